@@ -1,0 +1,77 @@
+#include "app/ztclient/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zt::app {
+
+namespace {
+
+bool ParseLevel(const std::string& text, engine::LogType& level) {
+    if (text == "debug" || text == "info") level = engine::LogType::Log;
+    else if (text == "warning") level = engine::LogType::Warning;
+    else if (text == "error") level = engine::LogType::Error;
+    else return false;
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    double value = 0.0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return false;
+    if (!std::isfinite(value) || value < 0.0) return false;
+    seconds = value;
+    return true;
+}
+
+}  // namespace
+
+std::string Usage(const std::string& program) {
+    return "usage: " + program +
+           " [options]\n"
+           "  --data-root PATH        folder for persistent data, cache and downloads\n"
+           "                          (default: $ZT_DATA_ROOT, else ~/.local/share/ztclient)\n"
+           "  --service-config ADDR   service configuration: a file path or an http(s) address\n"
+           "  --log-level LEVEL       least level shown on the console: debug, info, warning, error\n"
+           "                          (default: info)\n"
+           "  --run-time SECONDS      quit cleanly after this many seconds (default: run until a signal)\n"
+           "  --help                  show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        std::string name = arg;
+        std::optional<std::string> value;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+        }
+        auto take = [&]() -> std::optional<std::string> {
+            if (value) return value;
+            if (i + 1 < arguments.size()) return arguments[++i];
+            return std::nullopt;
+        };
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name != "--data-root" && name != "--service-config" && name != "--log-level" && name != "--run-time")
+            return {std::nullopt, "unknown option: " + arg};
+        auto text = take();
+        if (!text) return {std::nullopt, "option " + name + " needs a value"};
+        if (name == "--data-root") {
+            options.dataRoot = *text;
+        } else if (name == "--service-config") {
+            options.serviceConfig = *text;
+        } else if (name == "--log-level") {
+            if (!ParseLevel(*text, options.logLevel)) return {std::nullopt, "unknown log level: " + *text};
+        } else if (!ParseSeconds(*text, options.runSeconds)) {
+            return {std::nullopt, "bad run time: " + *text};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace zt::app

@@ -1,0 +1,25 @@
+# Compiler, linker and cache choices shared by every target.
+
+find_program(ZT_CCACHE ccache)
+if(ZT_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZT_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZT_CCACHE})
+endif()
+
+find_program(ZT_MOLD mold)
+if(ZT_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Applied to our own targets only (zt_target_defaults), so generated and
+# third-party code can be built without them.
+set(ZT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+set(ZT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+if(ZT_SANITIZE)
+  add_link_options(${ZT_SANITIZER_FLAGS})
+endif()

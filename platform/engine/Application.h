@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/Debug.h"
+
+namespace engine {
+
+enum class RuntimePlatform { LinuxPlayer, IPhonePlayer, Android, WindowsEditor, OSXEditor };
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+
+// Data folders, frame rate, platform and quitting. All data folders lie under
+// one data root, chosen by the program's command line, else the ZT_DATA_ROOT
+// environment variable, else a per-user default ($XDG_DATA_HOME/ztclient or
+// ~/.local/share/ztclient).
+class Application {
+public:
+    static void SetDataRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& dataRoot();
+    // Writable, kept between runs.
+    static std::string persistentDataPath();
+    // Read-only data shipped with the program.
+    static std::string streamingAssetsPath();
+    static std::string dataPath();
+    static std::string temporaryCachePath();
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    static ThreadPriority backgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(ThreadPriority priority);
+
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform platform);
+    static bool isEditor();
+    static bool isPlaying();
+    static std::string version();
+
+    static void Quit();
+    static bool quitRequested();
+
+    // Messages of the engine's log on the main thread; messages logged on
+    // other threads are handed over at the start of the next frame.
+    static LogCallback logMessageReceived;
+    // Every message, on the thread that logged it.
+    static LogCallback logMessageReceivedThreaded;
+
+    static void ResetForTest();
+};
+
+// Screen settings the game sets; there is no screen.
+class Screen {
+public:
+    static constexpr int NeverSleep = -1;
+    static int sleepTimeout();
+    static void SetSleepTimeout(int timeout);
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+    static float dpi();
+};
+
+}  // namespace engine

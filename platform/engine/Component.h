@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/TypeInfo.h"
+#include "platform/runtime/Box.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+// Something attached to a game object. Components are created by
+// GameObject::AddComponent only, which gives them their game object.
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy belongs to no game object until the engine attaches it.
+    Component(const Component& other) : Object(other) {}
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const override;
+    void SetName(std::string name) override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+
+    void SendMessage(std::string_view method, const runtime::Box& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+    const Type* type() const { return type_; }
+
+private:
+    friend class GameObject;
+    friend class detail::World;
+    GameObject* gameObject_ = nullptr;
+    const Type* type_ = nullptr;
+    bool awoken_ = false;
+};
+
+// A component that can be switched on and off.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+private:
+    friend class detail::World;
+    bool enabled_ = true;
+};
+
+// Base of game scripts. The engine calls the callbacks below in its fixed
+// order: Awake when the component is added to (or its object becomes) active,
+// OnEnable after it, Start before the first Update (for a component added
+// during a frame: in the next frame), Update and LateUpdate every frame while
+// active and enabled, OnDisable and OnDestroy when it goes.
+class MonoBehaviour : public Behaviour {
+public:
+    MonoBehaviour() = default;
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    ~MonoBehaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationFocus(bool focus) {}
+    virtual void OnApplicationPause(bool pause) {}
+
+    // Runs `routine` up to its first step now and the rest in later frames.
+    // Refused (with an error and an invalid handle) while the object is inactive.
+    Coroutine StartCoroutine(IEnumerator routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // SendMessage by method name reaches the handlers registered here.
+    using MessageHandler = std::function<void(const runtime::Box&)>;
+    void RegisterMessage(std::string method, MessageHandler handler);
+    bool ReceiveMessage(std::string_view method, const runtime::Box& argument);
+
+private:
+    friend class detail::World;
+    std::unordered_map<std::string, MessageHandler> messageHandlers_;
+    bool started_ = false;
+    bool inStartQueue_ = false;
+    int updateIndex_ = -1;
+    int lateUpdateIndex_ = -1;
+};
+
+namespace detail {
+template <class T>
+constexpr bool DeclaresUpdate() {
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        return !std::is_same_v<decltype(&T::Update), void (MonoBehaviour::*)()>;
+    else
+        return false;
+}
+template <class T>
+constexpr bool DeclaresLateUpdate() {
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        return !std::is_same_v<decltype(&T::LateUpdate), void (MonoBehaviour::*)()>;
+    else
+        return false;
+}
+}  // namespace detail
+
+// One Type per component class. Only classes that declare Update or
+// LateUpdate are put on the per-frame lists, as the original engine did.
+template <class T>
+const Type& TypeOf() {
+    static_assert(std::is_base_of_v<Component, T>, "TypeOf needs a component type");
+    static const Type type(
+        std::type_index(typeid(T)), FullTypeName<T>(),
+        []() -> std::unique_ptr<Component> {
+            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+                return std::make_unique<T>();
+            else
+                return nullptr;
+        },
+        [](const Component& original) -> std::unique_ptr<Component> {
+            if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
+                return std::make_unique<T>(static_cast<const T&>(original));
+            else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+                return std::make_unique<T>();
+            else
+                return nullptr;
+        },
+        detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>());
+    return type;
+}
+
+}  // namespace engine

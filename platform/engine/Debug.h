@@ -1,0 +1,47 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Delegate.h"
+
+namespace engine {
+
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+
+const char* LogTypeName(LogType type);
+
+// The engine's log. Safe to call from any thread. Every message goes to the
+// console sink (standard error, filtered by the minimum level) and to the
+// message-received events of Application.
+class Debug {
+public:
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void LogException(const std::exception& exception);
+    static void LogException(std::exception_ptr exception);
+    static void LogAssertion(std::string_view message);
+    static void LogFormat(LogType type, std::string_view message);
+
+    // Messages below this severity do not reach the console (the events still get them).
+    static void SetConsoleLevel(LogType least);
+    static LogType consoleLevel();
+    static void SetConsoleEnabled(bool enabled);
+
+    static bool isDebugBuild();
+
+    // The current call stack as text, one frame per line.
+    static std::string StackTrace(int skipFrames = 1);
+};
+
+// Subscribers of the engine's log, as the original engine exposed them on its application object.
+using LogCallback = runtime::Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+
+namespace detail {
+void DeliverQueuedLogMessages();
+void ResetLog();
+}  // namespace detail
+
+}  // namespace engine

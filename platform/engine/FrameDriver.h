@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "platform/engine/Time.h"
+
+namespace engine {
+
+// Runs the engine's frames: time, scene loads, Start, Update, coroutines,
+// LateUpdate, end-of-frame coroutines, then destruction.
+class FrameDriver {
+public:
+    // The clock that real time comes from. Tests get a ManualClock after every reset.
+    static void UseClock(std::shared_ptr<Clock> clock);
+    static Clock& clock();
+    // The manual clock in use, or null when the real clock drives.
+    static ManualClock* manualClock();
+
+    // One frame; its length is the clock's advance since the previous frame.
+    static void Step();
+
+    // Called once per frame before the scripts' Update, on the main thread
+    // (the downloader and other pollers hang here).
+    static int AddFramePoller(std::function<void()> poller);
+    static void RemoveFramePoller(int id);
+
+    struct RunOptions {
+        // Quit after this many seconds of real time; 0 runs until asked to stop.
+        double runSeconds = 0.0;
+        const std::atomic<bool>* stopRequested = nullptr;
+    };
+    // Runs frames at Application's target frame rate until Application::Quit,
+    // the run time or the stop flag; then quits. Returns the exit code.
+    static int Run(const RunOptions& options);
+
+    // OnApplicationQuit on every script, then every object is destroyed.
+    static void Quit();
+    static void SetFocus(bool focus);
+    static void SetPause(bool pause);
+};
+
+}  // namespace engine

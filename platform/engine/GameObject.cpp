@@ -1,0 +1,154 @@
+#include "platform/engine/GameObject.h"
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/World.h"
+
+namespace engine {
+
+using detail::World;
+
+// ---- Object ------------------------------------------------------------------
+
+Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()), instanceId_(World::Get().NextInstanceId()) {
+    handle_->object = this;
+}
+
+Object::Object(const Object& other)
+    : handle_(std::make_shared<detail::ObjectHandle>()), name_(other.name_), instanceId_(World::Get().NextInstanceId()) {
+    handle_->object = this;
+}
+
+Object::~Object() { handle_->object = nullptr; }
+
+void Object::Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
+void Object::DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
+void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(object); }
+
+// ---- Type --------------------------------------------------------------------
+
+Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
+           bool hasLateUpdate)
+    : index_(index),
+      fullName_(std::move(fullName)),
+      name_(detail::SimpleName(fullName_)),
+      factory_(factory),
+      cloner_(cloner),
+      hasUpdate_(hasUpdate),
+      hasLateUpdate_(hasLateUpdate) {}
+
+std::unique_ptr<Component> Type::Create() const { return factory_ ? factory_() : nullptr; }
+std::unique_ptr<Component> Type::Clone(const Component& original) const {
+    return cloner_ ? cloner_(original) : nullptr;
+}
+
+// ---- GameObject --------------------------------------------------------------
+
+GameObject::GameObject(std::string name) { SetName(std::move(name)); }
+
+GameObject::~GameObject() {
+    // Components go before the object; the transform last, as others may read it.
+    while (components_.size() > 1) components_.pop_back();
+    components_.clear();
+}
+
+GameObject* GameObject::Create(std::string name) { return World::Get().CreateGameObject(std::move(name)); }
+
+GameObject* GameObject::Find(std::string_view name) { return World::Get().Find(name); }
+
+void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
+
+Component* GameObject::AddComponent(const Type& type) {
+    if (IsDestroying()) return nullptr;
+    return World::Get().AddComponent(this, type, type.Create());
+}
+
+Component* GameObject::GetComponent(const Type& type) const {
+    for (const auto& component : components_)
+        if (component->type() && *component->type() == type && !component->IsDestroying()) return component.get();
+    return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method, const runtime::Box& argument, SendMessageOptions options) {
+    bool received = false;
+    std::vector<std::shared_ptr<detail::ObjectHandle>> scripts;
+    for (auto& c : components_)
+        if (dynamic_cast<MonoBehaviour*>(c.get())) scripts.push_back(c->handle());
+    for (auto& h : scripts) {
+        auto* script = static_cast<MonoBehaviour*>(h->object);
+        if (!script) continue;
+        try {
+            if (script->ReceiveMessage(method, argument)) received = true;
+        } catch (...) {
+            received = true;
+            Debug::LogException(std::current_exception());
+        }
+    }
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + std::string(method) + " has no receiver!");
+}
+
+int GameObject::sceneHandle() const { return World::Get().SceneOf(this); }
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    return World::Get().Instantiate(original, parent);
+}
+
+// ---- Component ---------------------------------------------------------------
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
+
+void Component::SetName(std::string name) {
+    if (gameObject_)
+        gameObject_->SetName(std::move(name));
+    else
+        Object::SetName(std::move(name));
+}
+
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return gameObject_ ? gameObject_->tag() : untagged;
+}
+
+bool Component::CompareTag(std::string_view tag) const { return this->tag() == tag; }
+
+void Component::SendMessage(std::string_view method, const runtime::Box& argument, SendMessageOptions options) const {
+    if (gameObject_) gameObject_->SendMessage(method, argument, options);
+}
+
+void Behaviour::SetEnabled(bool enabled) { World::Get().SetEnabled(this, enabled); }
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy() && !IsDestroying();
+}
+
+// ---- MonoBehaviour -----------------------------------------------------------
+
+MonoBehaviour::~MonoBehaviour() = default;
+
+Coroutine MonoBehaviour::StartCoroutine(IEnumerator routine) {
+    return World::Get().StartCoroutine(this, std::move(routine));
+}
+
+void MonoBehaviour::StopCoroutine(const Coroutine& coroutine) {
+    if (coroutine.state() && coroutine.state()->owner == this) World::Get().StopCoroutine(coroutine);
+}
+
+void MonoBehaviour::StopAllCoroutines() { World::Get().StopAllCoroutines(this); }
+
+void MonoBehaviour::RegisterMessage(std::string method, MessageHandler handler) {
+    messageHandlers_[std::move(method)] = std::move(handler);
+}
+
+bool MonoBehaviour::ReceiveMessage(std::string_view method, const runtime::Box& argument) {
+    auto it = messageHandlers_.find(std::string(method));
+    if (it == messageHandlers_.end() || !it->second) return false;
+    auto handler = it->second;  // the handler may replace itself
+    handler(argument);
+    return true;
+}
+
+bool Coroutine::IsFinished() const { return !state_ || state_->finished || state_->stopped; }
+
+}  // namespace engine

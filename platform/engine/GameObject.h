@@ -1,0 +1,134 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+// An object of the scene: a name, an active flag, a layer, a tag, a transform
+// and components. Created with GameObject::Create; owned by the engine.
+class GameObject final : public Object {
+public:
+    static GameObject* Create(std::string name = "New Game Object");
+    // The first active game object with this name, in creation order.
+    static GameObject* Find(std::string_view name);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return transform_; }
+    GameObject* gameObject() { return this; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    template <class T>
+    T* AddComponent() {
+        return static_cast<T*>(AddComponent(TypeOf<T>()));
+    }
+    Component* AddComponent(const Type& type);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) return typed;
+        return nullptr;
+    }
+    Component* GetComponent(const Type& type) const;
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (const auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
+                result.push_back(typed);
+        return result;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* own = GetComponent<T>()) return own;
+        for (Transform* child : transform_->children())
+            if (auto* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> result;
+        CollectInChildren<T>(includeInactive, result);
+        return result;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (auto* found = t->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the handler named `method` on every script of this object.
+    void SendMessage(std::string_view method, const runtime::Box& argument = {},
+                     SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+    // Handle of the scene the object belongs to (the scene of its root).
+    int sceneHandle() const;
+
+private:
+    friend class detail::World;
+    friend class Transform;
+    explicit GameObject(std::string name);
+
+    template <class T>
+    void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto* c : GetComponents<T>()) out.push_back(c);
+        for (Transform* child : transform_->children())
+            child->gameObject()->CollectInChildren<T>(includeInactive, out);
+    }
+
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    int scene_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
+}
+
+// Clones `original` with its children and components. The clone has no parent
+// unless one is given and is as active as the original (an inactive template
+// gives an inactive clone).
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+template <class T>
+T* Instantiate(const T* original, Transform* parent = nullptr) {
+    static_assert(std::is_base_of_v<Component, T>);
+    if (!original || !original->gameObject()) return nullptr;
+    const GameObject* source = original->gameObject();
+    int index = 0;
+    for (const auto& c : source->components()) {
+        if (c.get() == original) break;
+        ++index;
+    }
+    GameObject* clone = Instantiate(source, parent);
+    if (!clone || index >= static_cast<int>(clone->components().size())) return nullptr;
+    return dynamic_cast<T*>(clone->components()[index].get());
+}
+
+}  // namespace engine

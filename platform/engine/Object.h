@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Transform;
+
+namespace detail {
+// Shared by an object and every Ref to it; the engine clears `object` when the
+// object is destroyed, which is what makes a Ref read as null afterwards.
+struct ObjectHandle {
+    Object* object = nullptr;
+};
+class World;
+}  // namespace detail
+
+// Base of everything the engine owns: game objects and components.
+class Object {
+public:
+    Object();
+    // A copy is a new object: new instance id, same name.
+    Object(const Object& other);
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    int GetInstanceID() const { return instanceId_; }
+    virtual const std::string& name() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    // True once Destroy was called (the object goes at the end of the frame).
+    bool IsDestroying() const { return destroying_; }
+
+    // Destroys the object at the end of the frame (after `delay` seconds of
+    // game time when given). Destroying a game object destroys its children.
+    static void Destroy(Object* object, float delay = 0.0f);
+    static void DestroyImmediate(Object* object);
+    // Keeps a root game object (or the game object of a component) across scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    const std::shared_ptr<detail::ObjectHandle>& handle() const { return handle_; }
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+
+    std::shared_ptr<detail::ObjectHandle> handle_;
+    std::string name_;
+    int instanceId_;
+    bool destroying_ = false;
+};
+
+// A weak reference to an engine object. It compares equal to null once the
+// object has been destroyed, as references to engine objects did in the
+// original client; game code keeps these instead of raw pointers.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : nullptr) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : handle_(other.handle_) {}
+
+    T* get() const {
+        if (!handle_ || !handle_->object) return nullptr;
+        return static_cast<T*>(handle_->object);
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    void reset() { handle_.reset(); }
+
+    friend bool operator==(const Ref& ref, std::nullptr_t) { return ref.get() == nullptr; }
+    template <class U>
+    friend bool operator==(const Ref& a, const Ref<U>& b) {
+        return a.get() == static_cast<const Object*>(b.get()) || (a.handle_ == b.handle_);
+    }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    template <class U>
+    friend class Ref;
+    std::shared_ptr<detail::ObjectHandle> handle_;
+};
+
+// Reads as true while `ref` names a live object; mirrors the implicit
+// null test of the original's object references.
+template <class T>
+bool IsAlive(const Ref<T>& ref) {
+    return ref.get() != nullptr;
+}
+
+}  // namespace engine

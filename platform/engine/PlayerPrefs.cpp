@@ -1,0 +1,264 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* Header = "ztprefs 1";
+// Bounds on what a store may hold; a file beyond them is treated as corrupt.
+constexpr std::uintmax_t MaxFileBytes = 64u * 1024u * 1024u;
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    bool loaded = false;
+    bool dirty = false;
+    std::filesystem::path path;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool Unescape(std::string_view text, std::string& out) {
+    out.clear();
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= text.size()) return false;
+        switch (text[i]) {
+            case '\\': out += '\\'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool ParseLine(std::string_view line, std::string& key, Value& value) {
+    if (line.size() < 3 || line[1] != '\t') return false;
+    char kind = line[0];
+    std::string_view rest = line.substr(2);
+    size_t tab = rest.find('\t');
+    if (tab == std::string_view::npos) return false;
+    if (!Unescape(rest.substr(0, tab), key)) return false;
+    std::string_view text = rest.substr(tab + 1);
+    if (kind == 'i') {
+        int v = 0;
+        auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+        value = v;
+    } else if (kind == 'f') {
+        float v = 0;
+        auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return false;
+        value = v;
+    } else if (kind == 's') {
+        std::string s;
+        if (!Unescape(text, s)) return false;
+        value = std::move(s);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SetAside(const std::filesystem::path& path) {
+    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+    auto aside = path;
+    aside += ".corrupt-" + std::to_string(stamp);
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error)
+        Debug::LogError("PlayerPrefs: could not set the corrupt store aside: " + error.message());
+    else
+        Debug::LogWarning("PlayerPrefs: the corrupt store was kept as " + aside.string());
+}
+
+void Load(Store& store) {
+    store.path = std::filesystem::path(Application::persistentDataPath()) / PlayerPrefs::FileName;
+    store.values.clear();
+    store.dirty = false;
+    store.loaded = true;
+    std::error_code error;
+    if (!std::filesystem::exists(store.path, error)) return;
+    auto size = std::filesystem::file_size(store.path, error);
+    bool ok = !error && size <= MaxFileBytes;
+    std::map<std::string, Value, std::less<>> values;
+    if (ok) {
+        std::ifstream in(store.path, std::ios::binary);
+        std::string line;
+        ok = static_cast<bool>(std::getline(in, line)) && line == Header;
+        bool ended = false;
+        while (ok && std::getline(in, line)) {
+            if (line == "end") {
+                ended = true;
+                break;
+            }
+            std::string key;
+            Value value;
+            if (!ParseLine(line, key, value)) ok = false;
+            else values[std::move(key)] = std::move(value);
+        }
+        // A store without its end line was cut short.
+        ok = ok && ended;
+    }
+    if (!ok) {
+        Debug::LogError("PlayerPrefs: the store " + store.path.string() + " is corrupt; starting empty");
+        SetAside(store.path);
+        return;
+    }
+    store.values = std::move(values);
+}
+
+Store& Loaded() {
+    auto& store = TheStore();
+    if (!store.loaded) Load(store);
+    return store;
+}
+
+template <class T>
+void Set(std::string_view key, T value) {
+    auto& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end())
+        store.values.emplace(std::string(key), Value(std::move(value)));
+    else
+        it->second = Value(std::move(value));
+    store.dirty = true;
+}
+
+}  // namespace
+
+void PlayerPrefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    auto& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return defaultValue;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    auto& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return defaultValue;
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    auto& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return std::string(defaultValue);
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return std::string(defaultValue);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) { return Loaded().values.count(key) != 0; }
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    auto& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return;
+    store.values.erase(it);
+    store.dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+    auto& store = Loaded();
+    store.values.clear();
+    store.dirty = true;
+}
+
+void PlayerPrefs::Save() {
+    auto& store = TheStore();
+    if (!store.loaded || !store.dirty) return;
+    std::ostringstream out;
+    out << Header << '\n';
+    for (const auto& [key, value] : store.values) {
+        if (auto* i = std::get_if<int>(&value))
+            out << "i\t" << Escape(key) << '\t' << *i << '\n';
+        else if (auto* f = std::get_if<float>(&value))
+            out << "f\t" << Escape(key) << '\t' << FloatText(*f) << '\n';
+        else
+            out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
+    }
+    out << "end\n";
+    const std::string text = out.str();
+    auto temp = store.path;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool ok = fd >= 0;
+    size_t written = 0;
+    while (ok && written < text.size()) {
+        ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (ok) ok = ::fsync(fd) == 0;
+    if (fd >= 0) ok = (::close(fd) == 0) && ok;
+    if (ok) ok = std::rename(temp.c_str(), store.path.c_str()) == 0;
+    if (!ok) {
+        Debug::LogError("PlayerPrefs: could not save " + store.path.string());
+        ::unlink(temp.c_str());
+        return;
+    }
+    store.dirty = false;
+}
+
+void PlayerPrefs::ResetForTest() { TheStore() = Store{}; }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Coroutine.h"
+
+namespace engine {
+
+struct Scene {
+    int handle = 0;
+    std::string name;
+    bool IsValid() const { return handle != 0; }
+};
+
+// Scenes have no files here: a scene is a builder function registered under
+// its name that creates the scene's objects. Loading a scene destroys every
+// object not kept by DontDestroyOnLoad and then runs the builder; like the
+// original engine, the load takes effect at the start of the next frame.
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+    static void RegisterScene(std::string name, Builder builder);
+    static bool HasScene(std::string_view name);
+
+    static void LoadScene(std::string_view name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    static Scene GetActiveScene();
+
+    // Handle of the scene of the objects that survive scene loads.
+    static int dontDestroyOnLoadHandle();
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+// Position, rotation and scale of a game object, and its place in the
+// hierarchy. Every game object has exactly one; it cannot be removed.
+class Transform final : public Component {
+public:
+    Transform() = default;
+    Transform(const Transform& other);
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& angles) { localRotation_ = Quaternion::Euler(angles); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(const Vector3& angles) { SetRotation(Quaternion::Euler(angles)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(const Vector3& point) const {
+        return worldToLocalMatrix().MultiplyPoint3x4(point);
+    }
+    Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+
+    void Translate(const Vector3& translation) { SetPosition(position() + translation); }
+    void Rotate(const Vector3& eulerAngles) { localRotation_ = localRotation_ * Quaternion::Euler(eulerAngles); }
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world position, rotation and scale unless `worldPositionStays` is false.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    // A child by name, or by a path of names separated by "/".
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* ancestor) const;
+    void DetachChildren();
+    const std::vector<Transform*>& children() const { return children_; }
+
+private:
+    friend class detail::World;
+    friend class GameObject;
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

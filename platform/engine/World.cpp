@@ -1,0 +1,814 @@
+#include "platform/engine/World.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <exception>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/StaticState.h"
+
+namespace engine {
+
+namespace detail {
+
+std::string Demangle(const char* mangled) {
+    int status = 0;
+    char* text = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string result = (status == 0 && text) ? text : mangled;
+    std::free(text);
+    return result;
+}
+
+std::string SimpleName(std::string_view input) {
+    // Drop namespaces, also inside template arguments: "zt::Singleton<zt::X>" -> "Singleton<X>".
+    std::string fullName(input);
+    const std::string anonymous = "(anonymous namespace)::";
+    for (auto at = fullName.find(anonymous); at != std::string::npos; at = fullName.find(anonymous))
+        fullName.erase(at, anonymous.size());
+    std::string result;
+    std::string segment;
+    for (char c : fullName) {
+        if (c == ':') {
+            segment.clear();
+            continue;
+        }
+        if (c == '<' || c == '>' || c == ',' || c == ' ') {
+            result += segment;
+            result += c;
+            segment.clear();
+            continue;
+        }
+        segment += c;
+    }
+    result += segment;
+    return result;
+}
+
+namespace {
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+
+MonoBehaviour* AsScript(Component* component) { return dynamic_cast<MonoBehaviour*>(component); }
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() { Reset(); }
+
+void World::Reset() {
+    // Objects go without callbacks: a reset is not a frame of the game.
+    for (auto& state : coroutines_) state->stack.clear();
+    coroutines_.clear();
+    updateList_.clear();
+    lateUpdateList_.clear();
+    startQueue_.clear();
+    pendingDestroy_.clear();
+    delayedDestroys_.clear();
+    pendingLoads_.clear();
+    auto objects = std::move(gameObjects_);
+    gameObjects_.clear();
+    for (auto& go : objects)
+        if (go) go->transform_->children_.clear();
+    objects.clear();
+    pollers_.clear();
+    builders_.clear();
+    nextSceneHandle_ = 1;
+    ddolHandle_ = nextSceneHandle_++;
+    activeScene_ = Scene{nextSceneHandle_++, "Untitled"};
+    inEndOfFrame_ = false;
+
+    clock = std::make_shared<ManualClock>();
+    startupReal = clock->Now();
+    lastFrameReal = startupReal;
+    firstFrame = true;
+    time = unscaledTime = levelLoadTime = 0.0;
+    deltaTime = unscaledDeltaTime = 0.0f;
+    timeScale = 1.0f;
+    maximumDeltaTime = 1.0f / 3.0f;
+    frameCount = 0;
+}
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    raw->scene_ = activeScene_.handle;
+    gameObjects_.push_back(std::move(go));
+    auto transform = TypeOf<Transform>().Create();
+    transform->gameObject_ = raw;
+    transform->type_ = &TypeOf<Transform>();
+    transform->awoken_ = true;
+    raw->transform_ = static_cast<Transform*>(transform.get());
+    raw->components_.push_back(std::move(transform));
+    return raw;
+}
+
+Component* World::AddComponent(GameObject* go, const Type& type, std::unique_ptr<Component> component) {
+    if (!go || !component) return nullptr;
+    if (type == TypeOf<Transform>() && go->transform_) {
+        Debug::LogError("Can't add component 'Transform' to " + go->name() + " because it already has one.");
+        return nullptr;
+    }
+    Component* raw = component.get();
+    raw->gameObject_ = go;
+    raw->type_ = &type;
+    go->components_.push_back(std::move(component));
+    if (go->activeInHierarchy_) {
+        auto handle = raw->handle();
+        Awaken(raw);
+        if (handle->object && go->activeInHierarchy_) {
+            if (auto* script = AsScript(raw); script && script->enabled()) EnableBehaviour(script);
+        }
+    }
+    return raw;
+}
+
+void World::Awaken(Component* component) {
+    if (component->awoken_) return;
+    component->awoken_ = true;
+    if (auto* script = AsScript(component)) Guarded([&] { script->Awake(); });
+}
+
+void World::EnableBehaviour(MonoBehaviour* script) {
+    const Type* type = script->type();
+    if (type && type->hasUpdate() && script->updateIndex_ < 0) {
+        script->updateIndex_ = static_cast<int>(updateList_.size());
+        updateList_.push_back(script);
+    }
+    if (type && type->hasLateUpdate() && script->lateUpdateIndex_ < 0) {
+        script->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
+        lateUpdateList_.push_back(script);
+    }
+    if (!script->started_ && !script->inStartQueue_) {
+        script->inStartQueue_ = true;
+        startQueue_.push_back(script->handle());
+    }
+    Guarded([&] { script->OnEnable(); });
+}
+
+void World::Unlist(MonoBehaviour* script) {
+    if (script->updateIndex_ >= 0) {
+        updateList_[script->updateIndex_] = nullptr;
+        script->updateIndex_ = -1;
+    }
+    if (script->lateUpdateIndex_ >= 0) {
+        lateUpdateList_[script->lateUpdateIndex_] = nullptr;
+        script->lateUpdateIndex_ = -1;
+    }
+}
+
+void World::DisableBehaviour(MonoBehaviour* script) {
+    Unlist(script);
+    Guarded([&] { script->OnDisable(); });
+}
+
+void World::SetActive(GameObject* go, bool active) {
+    if (go->activeSelf_ == active) return;
+    go->activeSelf_ = active;
+    Transform* parent = go->transform_->parent_;
+    ApplyActiveState(go, parent ? parent->gameObject()->activeInHierarchy_ : true);
+}
+
+void World::ApplyActiveState(GameObject* go, bool parentActive) {
+    bool now = parentActive && go->activeSelf_;
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    auto goHandle = go->handle();
+    // Callbacks may add or destroy components: walk by index over handles.
+    std::vector<std::shared_ptr<ObjectHandle>> components;
+    for (auto& c : go->components_) components.push_back(c->handle());
+    for (auto& h : components) {
+        auto* component = static_cast<Component*>(h->object);
+        if (!component || component->IsDestroying()) continue;
+        if (!goHandle->object || go->activeInHierarchy_ != now) return;
+        auto* script = AsScript(component);
+        if (now) {
+            Awaken(component);
+            if (h->object && script && script->enabled() && go->activeInHierarchy_) EnableBehaviour(script);
+        } else if (script) {
+            if (component->awoken_ && script->enabled()) DisableBehaviour(script);
+            StopAllCoroutines(script);
+        }
+    }
+    if (!goHandle->object) return;
+    std::vector<std::shared_ptr<ObjectHandle>> children;
+    for (Transform* child : go->transform_->children_) children.push_back(child->gameObject()->handle());
+    for (auto& h : children) {
+        auto* child = static_cast<GameObject*>(h->object);
+        if (child && child->transform_->parent_ == go->transform_) ApplyActiveState(child, go->activeInHierarchy_);
+    }
+}
+
+void World::SetEnabled(Behaviour* behaviour, bool enabled) {
+    if (behaviour->enabled_ == enabled) return;
+    behaviour->enabled_ = enabled;
+    auto* script = AsScript(behaviour);
+    GameObject* go = behaviour->gameObject();
+    if (!script || !go || !go->activeInHierarchy_ || !behaviour->awoken_ || behaviour->IsDestroying()) return;
+    if (enabled)
+        EnableBehaviour(script);
+    else
+        DisableBehaviour(script);
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object || object->destroying_) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        return;
+    }
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({object->handle(), time + delay});
+        return;
+    }
+    object->destroying_ = true;
+    pendingDestroy_.push_back(object->handle());
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+        return;
+    }
+    object->destroying_ = true;
+    DestroyNow(object);
+}
+
+void World::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyGameObjectNow(go);
+    else if (auto* component = dynamic_cast<Component*>(object))
+        DestroyComponentNow(component);
+}
+
+void World::CollectSubtree(GameObject* go, std::vector<std::shared_ptr<ObjectHandle>>& out) const {
+    out.push_back(go->handle());
+    for (Transform* child : go->transform_->children_) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyGameObjectNow(GameObject* go) {
+    std::vector<std::shared_ptr<ObjectHandle>> tree;
+    CollectSubtree(go, tree);
+    for (auto& h : tree) static_cast<Object*>(h->object)->destroying_ = true;
+    // First every script leaves (OnDisable), then every script hears OnDestroy.
+    for (auto& h : tree) {
+        auto* node = static_cast<GameObject*>(h->object);
+        if (!node) continue;
+        for (auto& c : node->components_) {
+            auto* script = AsScript(c.get());
+            if (!script) continue;
+            if (node->activeInHierarchy_ && script->awoken_ && script->enabled()) DisableBehaviour(script);
+            StopAllCoroutines(script);
+        }
+    }
+    for (auto& h : tree) {
+        auto* node = static_cast<GameObject*>(h->object);
+        if (!node) continue;
+        for (size_t i = 0; i < node->components_.size(); ++i) {
+            auto* script = AsScript(node->components_[i].get());
+            if (script && script->awoken_) {
+                Unlist(script);
+                Guarded([&] { script->OnDestroy(); });
+                StopAllCoroutines(script);
+            }
+        }
+    }
+    if (!go->handle()->object) return;
+    Transform* parent = go->transform_->parent_;
+    if (parent) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), go->transform_), siblings.end());
+        go->transform_->parent_ = nullptr;
+    }
+    DeleteSubtree(go);
+}
+
+void World::DeleteSubtree(GameObject* go) {
+    std::vector<std::shared_ptr<ObjectHandle>> tree;
+    CollectSubtree(go, tree);
+    for (auto& h : tree) {
+        auto* node = static_cast<GameObject*>(h->object);
+        if (!node) continue;
+        for (auto& c : node->components_)
+            if (auto* script = AsScript(c.get())) Unlist(script);
+        node->transform_->children_.clear();
+        node->transform_->parent_ = nullptr;
+    }
+    for (auto& h : tree) {
+        auto* node = static_cast<GameObject*>(h->object);
+        if (!node) continue;
+        for (auto& slot : gameObjects_)
+            if (slot.get() == node) {
+                slot.reset();
+                break;
+            }
+    }
+}
+
+void World::DestroyComponentNow(Component* component) {
+    GameObject* go = component->gameObject();
+    if (auto* script = AsScript(component)) {
+        if (go && go->activeInHierarchy_ && script->awoken_ && script->enabled()) DisableBehaviour(script);
+        StopAllCoroutines(script);
+        if (script->awoken_) Guarded([&] { script->OnDestroy(); });
+        Unlist(script);
+        StopAllCoroutines(script);
+    }
+    if (!go) return;
+    auto& list = go->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == component) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            break;
+        }
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go)
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+    if (!go) return;
+    if (go->transform_->parent_) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    go->scene_ = ddolHandle_;
+}
+
+int World::SceneOf(const GameObject* go) const {
+    const Transform* t = go->transform_;
+    while (t->parent_) t = t->parent_;
+    return t->gameObject()->scene_;
+}
+
+void World::Reparent(Transform* child, Transform* parent) {
+    GameObject* go = child->gameObject();
+    if (Transform* old = child->parent_) {
+        go->scene_ = SceneOf(go);  // a root keeps the scene it had as a child
+        auto& siblings = old->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+    }
+    child->parent_ = parent;
+    if (parent) parent->children_.push_back(child);
+    ApplyActiveState(go, parent ? parent->gameObject()->activeInHierarchy_ : true);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& go : gameObjects_)
+        if (go && !go->destroying_ && go->activeInHierarchy_ && go->name() == name) return go.get();
+    return nullptr;
+}
+
+GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot) {
+    GameObject* clone = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name());
+    clone->activeSelf_ = original->activeSelf_;
+    clone->activeInHierarchy_ = false;  // switched on once the whole tree exists
+    clone->layer_ = original->layer_;
+    clone->tag_ = original->tag_;
+    const Transform* from = original->transform_;
+    Transform* to = clone->transform_;
+    to->localPosition_ = from->localPosition_;
+    to->localRotation_ = from->localRotation_;
+    to->localScale_ = from->localScale_;
+    if (parent) {
+        to->parent_ = parent;
+        parent->children_.push_back(to);
+    }
+    for (const auto& c : original->components_) {
+        if (c.get() == from || c->IsDestroying()) continue;
+        auto copy = c->type()->Clone(*c);
+        if (!copy) continue;
+        copy->gameObject_ = clone;
+        copy->type_ = c->type();
+        copy->awoken_ = false;
+        if (auto* script = AsScript(copy.get())) {
+            script->started_ = false;
+            script->inStartQueue_ = false;
+            script->updateIndex_ = script->lateUpdateIndex_ = -1;
+        }
+        clone->components_.push_back(std::move(copy));
+    }
+    for (Transform* child : from->children_) CloneTree(child->gameObject(), to, false);
+    return clone;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    GameObject* clone = CloneTree(original, parent, true);
+    // Clones start inactive in hierarchy; bring up those that should be active.
+    std::vector<std::shared_ptr<ObjectHandle>> tree;
+    CollectSubtree(clone, tree);
+    for (auto& h : tree) static_cast<GameObject*>(h->object)->activeInHierarchy_ = false;
+    ApplyActiveState(clone, parent ? parent->gameObject()->activeInHierarchy_ : true);
+    return clone;
+}
+
+// ---- coroutines ------------------------------------------------------------
+
+Coroutine World::StartCoroutine(MonoBehaviour* owner, IEnumerator routine) {
+    if (!owner || !routine.IsValid()) return {};
+    GameObject* go = owner->gameObject();
+    if (!go || !go->activeInHierarchy_ || owner->IsDestroying()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        (go ? go->name() : std::string()) + "' is inactive!");
+        return {};
+    }
+    auto state = std::make_shared<CoroutineState>();
+    state->owner = owner;
+    state->stack.push_back(std::make_shared<IEnumerator>(std::move(routine)));
+    coroutines_.push_back(state);
+    Advance(state);
+    return Coroutine(state);
+}
+
+void World::StopCoroutine(const Coroutine& coroutine) {
+    auto& state = coroutine.state();
+    if (!state) return;
+    state->stopped = true;
+    if (!state->running) state->stack.clear();
+}
+
+void World::StopAllCoroutines(const MonoBehaviour* owner) {
+    for (auto& state : coroutines_)
+        if (state->owner == owner && !state->finished && !state->stopped) {
+            state->stopped = true;
+            if (!state->running) state->stack.clear();
+        }
+}
+
+void World::Advance(const std::shared_ptr<CoroutineState>& state) {
+    state->running = true;
+    while (!state->stopped && !state->stack.empty()) {
+        auto top = state->stack.back();
+        bool more = false;
+        try {
+            more = top->MoveNext();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+            state->finished = true;
+            break;
+        }
+        if (state->stopped) break;
+        if (!more) {
+            state->stack.pop_back();
+            if (state->stack.empty()) state->finished = true;
+            continue;  // the caller of a nested enumerator goes on at once
+        }
+        YieldValue value = top->TakeCurrent();
+        if (auto* nested = std::get_if<std::shared_ptr<IEnumerator>>(&value)) {
+            if (*nested && (*nested)->IsValid()) state->stack.push_back(*nested);
+            continue;
+        }
+        state->wait = std::move(value);
+        state->notBeforeFrame = frameCount + 1;
+        state->waitingEndOfFrame = std::holds_alternative<WaitForEndOfFrame>(state->wait);
+        if (state->waitingEndOfFrame && !inEndOfFrame_) state->notBeforeFrame = frameCount;
+        if (auto* seconds = std::get_if<WaitForSeconds>(&state->wait)) state->resumeAt = time + seconds->seconds;
+        if (auto* real = std::get_if<WaitForSecondsRealtime>(&state->wait))
+            state->resumeAt = (clock->Now() - startupReal) + real->seconds;
+        break;
+    }
+    state->running = false;
+    if (state->stopped || state->finished) state->stack.clear();
+}
+
+bool World::IsReady(const CoroutineState& state) const {
+    if (frameCount < state.notBeforeFrame) return false;
+    return std::visit(
+        [&](const auto& wait) -> bool {
+            using W = std::decay_t<decltype(wait)>;
+            if constexpr (std::is_same_v<W, WaitForSeconds>)
+                return time >= state.resumeAt;
+            else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>)
+                return clock->Now() - startupReal >= state.resumeAt;
+            else if constexpr (std::is_same_v<W, std::shared_ptr<CustomYieldInstruction>>)
+                return !wait || !wait->keepWaiting();
+            else if constexpr (std::is_same_v<W, Coroutine>)
+                return !wait.IsValid() || wait.IsFinished();
+            else
+                return true;
+        },
+        state.wait);
+}
+
+void World::RunCoroutines(bool endOfFrame) {
+    inEndOfFrame_ = endOfFrame;
+    size_t count = coroutines_.size();
+    for (size_t i = 0; i < count && i < coroutines_.size(); ++i) {
+        auto state = coroutines_[i];
+        if (state->finished || state->stopped || state->running) continue;
+        if (state->waitingEndOfFrame != endOfFrame) continue;
+        if (IsReady(*state)) Advance(state);
+    }
+    inEndOfFrame_ = false;
+}
+
+// ---- frames ----------------------------------------------------------------
+
+void World::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& h : queue) {
+        auto* script = static_cast<MonoBehaviour*>(h->object);
+        if (!script) continue;
+        script->inStartQueue_ = false;
+        if (script->started_ || script->IsDestroying() || !script->isActiveAndEnabled()) continue;
+        script->started_ = true;
+        Guarded([&] { script->Start(); });
+    }
+}
+
+void World::RunUpdates(std::vector<MonoBehaviour*>& list, bool late) {
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        MonoBehaviour* script = list[i];
+        if (!script || !script->started_ || script->IsDestroying()) continue;
+        try {
+            if (late)
+                script->LateUpdate();
+            else
+                script->Update();
+        } catch (...) {
+            Debug::LogException(std::current_exception());
+        }
+    }
+}
+
+void World::ProcessDestroys() {
+    if (!delayedDestroys_.empty()) {
+        auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                                         [&](const DelayedDestroy& d) { return d.at > time; });
+        std::vector<DelayedDestroy> ready(due, delayedDestroys_.end());
+        delayedDestroys_.erase(due, delayedDestroys_.end());
+        for (auto& d : ready)
+            if (d.handle->object) Destroy(static_cast<Object*>(d.handle->object), 0.0f);
+    }
+    while (!pendingDestroy_.empty()) {
+        auto pending = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& h : pending)
+            if (h->object) DestroyNow(static_cast<Object*>(h->object));
+    }
+}
+
+void World::Compact() {
+    auto compactList = [](std::vector<MonoBehaviour*>& list, bool late) {
+        size_t out = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            (late ? list[i]->lateUpdateIndex_ : list[i]->updateIndex_) = static_cast<int>(out);
+            list[out++] = list[i];
+        }
+        list.resize(out);
+    };
+    compactList(updateList_, false);
+    compactList(lateUpdateList_, true);
+    std::erase_if(gameObjects_, [](const std::unique_ptr<GameObject>& go) { return !go; });
+    std::erase_if(coroutines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished || s->stopped; });
+}
+
+void World::Step() {
+    double now = clock->Now();
+    double unscaled = now - lastFrameReal;
+    if (unscaled < 0.0) unscaled = 0.0;
+    firstFrame = false;
+    lastFrameReal = now;
+    unscaledDeltaTime = static_cast<float>(unscaled);
+    unscaledTime += unscaled;
+    double scaled = std::min(unscaled, static_cast<double>(maximumDeltaTime)) * timeScale;
+    deltaTime = static_cast<float>(scaled);
+    time += scaled;
+    ++frameCount;
+
+    DeliverQueuedLogMessages();
+    ProcessSceneLoad();
+    for (size_t i = 0; i < pollers_.size(); ++i) {
+        auto poller = pollers_[i].second;
+        Guarded([&] { poller(); });
+    }
+    RunStarts();
+    RunUpdates(updateList_, false);
+    RunCoroutines(false);
+    RunUpdates(lateUpdateList_, true);
+    RunCoroutines(true);
+    ProcessDestroys();
+    Compact();
+}
+
+void World::Quit() {
+    std::vector<std::shared_ptr<ObjectHandle>> scripts;
+    for (auto& go : gameObjects_) {
+        if (!go) continue;
+        for (auto& c : go->components_)
+            if (AsScript(c.get()) && c->awoken_) scripts.push_back(c->handle());
+    }
+    for (auto& h : scripts)
+        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { script->OnApplicationQuit(); });
+    PlayerPrefs::Save();
+    std::vector<std::shared_ptr<ObjectHandle>> roots;
+    for (auto& go : gameObjects_)
+        if (go && !go->transform_->parent_) roots.push_back(go->handle());
+    for (auto& h : roots)
+        if (h->object) {
+            static_cast<Object*>(h->object)->destroying_ = true;
+            DestroyNow(static_cast<Object*>(h->object));
+        }
+    Compact();
+}
+
+void World::BroadcastFocus(bool focus) {
+    std::vector<std::shared_ptr<ObjectHandle>> scripts;
+    for (auto& go : gameObjects_) {
+        if (!go || !go->activeInHierarchy_) continue;
+        for (auto& c : go->components_)
+            if (AsScript(c.get()) && c->awoken_) scripts.push_back(c->handle());
+    }
+    for (auto& h : scripts)
+        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { script->OnApplicationFocus(focus); });
+}
+
+void World::BroadcastPause(bool pause) {
+    std::vector<std::shared_ptr<ObjectHandle>> scripts;
+    for (auto& go : gameObjects_) {
+        if (!go || !go->activeInHierarchy_) continue;
+        for (auto& c : go->components_)
+            if (AsScript(c.get()) && c->awoken_) scripts.push_back(c->handle());
+    }
+    for (auto& h : scripts)
+        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { script->OnApplicationPause(pause); });
+}
+
+int World::AddPoller(std::function<void()> poller) {
+    int id = nextPollerId_++;
+    pollers_.emplace_back(id, std::move(poller));
+    return id;
+}
+
+void World::RemovePoller(int id) {
+    std::erase_if(pollers_, [id](const auto& p) { return p.first == id; });
+}
+
+// ---- scenes ----------------------------------------------------------------
+
+void World::RegisterScene(std::string name, SceneManager::Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+bool World::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+std::shared_ptr<AsyncOperation> World::RequestSceneLoad(std::string_view name) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!HasScene(name)) {
+        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered.");
+        operation->Complete();
+        return operation;
+    }
+    pendingLoads_.push_back({std::string(name), operation});
+    return operation;
+}
+
+void World::ProcessSceneLoad() {
+    while (!pendingLoads_.empty()) {
+        PendingLoad load = std::move(pendingLoads_.front());
+        pendingLoads_.erase(pendingLoads_.begin());
+        std::vector<std::shared_ptr<ObjectHandle>> doomed;
+        for (auto& go : gameObjects_)
+            if (go && !go->transform_->parent_ && go->scene_ != ddolHandle_) doomed.push_back(go->handle());
+        for (auto& h : doomed)
+            if (h->object) {
+                static_cast<Object*>(h->object)->destroying_ = true;
+                DestroyNow(static_cast<Object*>(h->object));
+            }
+        activeScene_ = Scene{nextSceneHandle_++, load.name};
+        levelLoadTime = time;
+        auto builder = builders_.find(load.name);
+        if (builder != builders_.end() && builder->second) {
+            auto build = builder->second;
+            Guarded([&] { build(); });
+        }
+        load.operation->Complete();
+    }
+}
+
+}  // namespace detail
+
+// ---- public faces ------------------------------------------------------------
+
+using detail::World;
+
+namespace {
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void StaticState::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+
+void StaticState::ResetAll() {
+    auto& hooks = ResetHooks();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+    World::Get().Reset();
+    PlayerPrefs::ResetForTest();
+    Application::ResetForTest();
+    detail::ResetLog();
+}
+
+double RealClock::Now() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+float Time::deltaTime() { return World::Get().deltaTime; }
+float Time::time() { return static_cast<float>(World::Get().time); }
+double Time::timeAsDouble() { return World::Get().time; }
+float Time::unscaledDeltaTime() { return World::Get().unscaledDeltaTime; }
+float Time::unscaledTime() { return static_cast<float>(World::Get().unscaledTime); }
+float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+double Time::realtimeSinceStartupAsDouble() {
+    auto& world = World::Get();
+    return world.clock->Now() - world.startupReal;
+}
+float Time::timeSinceLevelLoad() {
+    auto& world = World::Get();
+    return static_cast<float>(world.time - world.levelLoadTime);
+}
+int Time::frameCount() { return World::Get().frameCount; }
+float Time::timeScale() { return World::Get().timeScale; }
+void Time::SetTimeScale(float scale) { World::Get().timeScale = scale < 0.0f ? 0.0f : scale; }
+float Time::maximumDeltaTime() { return World::Get().maximumDeltaTime; }
+void Time::SetMaximumDeltaTime(float seconds) { World::Get().maximumDeltaTime = seconds; }
+
+void FrameDriver::UseClock(std::shared_ptr<Clock> clock) {
+    auto& world = World::Get();
+    if (!clock) clock = std::make_shared<ManualClock>();
+    // Real time keeps counting from where it was, on the new clock.
+    double sinceStartup = world.clock->Now() - world.startupReal;
+    double sinceFrame = world.clock->Now() - world.lastFrameReal;
+    world.clock = std::move(clock);
+    world.startupReal = world.clock->Now() - sinceStartup;
+    world.lastFrameReal = world.clock->Now() - sinceFrame;
+}
+Clock& FrameDriver::clock() { return *World::Get().clock; }
+ManualClock* FrameDriver::manualClock() { return dynamic_cast<ManualClock*>(World::Get().clock.get()); }
+void FrameDriver::Step() { World::Get().Step(); }
+int FrameDriver::AddFramePoller(std::function<void()> poller) { return World::Get().AddPoller(std::move(poller)); }
+void FrameDriver::RemoveFramePoller(int id) { World::Get().RemovePoller(id); }
+void FrameDriver::Quit() { World::Get().Quit(); }
+void FrameDriver::SetFocus(bool focus) { World::Get().BroadcastFocus(focus); }
+void FrameDriver::SetPause(bool pause) { World::Get().BroadcastPause(pause); }
+
+int FrameDriver::Run(const RunOptions& options) {
+    auto& world = World::Get();
+    const double start = world.clock->Now();
+    double nextFrame = start;
+    while (true) {
+        if (Application::quitRequested()) break;
+        if (options.stopRequested && options.stopRequested->load()) break;
+        if (options.runSeconds > 0.0 && world.clock->Now() - start >= options.runSeconds) break;
+        Step();
+        int rate = Application::targetFrameRate();
+        // No display to pace the frames: an unset rate runs at 60.
+        double frame = 1.0 / (rate > 0 ? rate : 60);
+        nextFrame += frame;
+        double now = world.clock->Now();
+        if (nextFrame < now - frame) nextFrame = now;  // do not race to catch up after a stall
+        if (nextFrame > now) {
+            if (auto* manual = manualClock())
+                manual->Advance(nextFrame - now);
+            else
+                std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame - now));
+        }
+    }
+    Quit();
+    return 0;
+}
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+    World::Get().RegisterScene(std::move(name), std::move(builder));
+}
+bool SceneManager::HasScene(std::string_view name) { return World::Get().HasScene(name); }
+void SceneManager::LoadScene(std::string_view name) { World::Get().RequestSceneLoad(name); }
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    return World::Get().RequestSceneLoad(name);
+}
+Scene SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+int SceneManager::dontDestroyOnLoadHandle() { return World::Get().ddolHandle(); }
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+// The engine's own bookkeeping of objects, frames, coroutines and scenes.
+// Internal to platform/engine; game code uses the public classes.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+
+namespace engine::detail {
+
+struct CoroutineState {
+    MonoBehaviour* owner = nullptr;
+    std::vector<std::shared_ptr<IEnumerator>> stack;
+    YieldValue wait;
+    double resumeAt = 0.0;
+    int notBeforeFrame = 0;
+    bool waitingEndOfFrame = false;
+    bool finished = false;
+    bool stopped = false;
+    bool running = false;
+};
+
+class World {
+public:
+    static World& Get();
+
+    // objects
+    GameObject* CreateGameObject(std::string name);
+    Component* AddComponent(GameObject* go, const Type& type, std::unique_ptr<Component> component);
+    void SetActive(GameObject* go, bool active);
+    void ApplyActiveState(GameObject* go, bool parentActive);
+    void SetEnabled(Behaviour* behaviour, bool enabled);
+    void Destroy(Object* object, float delay);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(Object* object);
+    GameObject* Instantiate(const GameObject* original, Transform* parent);
+    GameObject* Find(std::string_view name) const;
+    int SceneOf(const GameObject* go) const;
+    void Reparent(Transform* child, Transform* parent);
+    int NextInstanceId() { return nextInstanceId_++; }
+
+    // coroutines
+    Coroutine StartCoroutine(MonoBehaviour* owner, IEnumerator routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines(const MonoBehaviour* owner);
+
+    // frames
+    void Step();
+    void Quit();
+    void BroadcastFocus(bool focus);
+    void BroadcastPause(bool pause);
+    int AddPoller(std::function<void()> poller);
+    void RemovePoller(int id);
+
+    // scenes
+    void RegisterScene(std::string name, SceneManager::Builder builder);
+    bool HasScene(std::string_view name) const;
+    std::shared_ptr<AsyncOperation> RequestSceneLoad(std::string_view name);
+    Scene activeScene() const { return activeScene_; }
+    int ddolHandle() const { return ddolHandle_; }
+
+    // time
+    std::shared_ptr<Clock> clock;
+    double startupReal = 0.0;
+    double lastFrameReal = 0.0;
+    bool firstFrame = true;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double levelLoadTime = 0.0;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    float maximumDeltaTime = 1.0f / 3.0f;
+    int frameCount = 0;
+
+    void Reset();
+
+private:
+    World();
+    void Awaken(Component* component);
+    void EnableBehaviour(MonoBehaviour* behaviour);
+    void DisableBehaviour(MonoBehaviour* behaviour);
+    void Unlist(MonoBehaviour* behaviour);
+    void DestroyNow(Object* object);
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* component);
+    void DeleteSubtree(GameObject* go);
+    void CollectSubtree(GameObject* go, std::vector<std::shared_ptr<ObjectHandle>>& out) const;
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void RunStarts();
+    void RunUpdates(std::vector<MonoBehaviour*>& list, bool late);
+    void RunCoroutines(bool endOfFrame);
+    void Advance(const std::shared_ptr<CoroutineState>& state);
+    bool IsReady(const CoroutineState& state) const;
+    void Compact();
+    GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot);
+
+    std::vector<std::unique_ptr<GameObject>> gameObjects_;
+    std::vector<MonoBehaviour*> updateList_;
+    std::vector<MonoBehaviour*> lateUpdateList_;
+    std::vector<std::shared_ptr<ObjectHandle>> startQueue_;
+    std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
+    struct DelayedDestroy {
+        std::shared_ptr<ObjectHandle> handle;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::shared_ptr<CoroutineState>> coroutines_;
+    std::vector<std::pair<int, std::function<void()>>> pollers_;
+    int nextPollerId_ = 1;
+    bool inEndOfFrame_ = false;
+    int nextInstanceId_ = 1;
+
+    std::map<std::string, SceneManager::Builder, std::less<>> builders_;
+    Scene activeScene_;
+    int nextSceneHandle_ = 1;
+    int ddolHandle_ = -1;
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    std::vector<PendingLoad> pendingLoads_;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,56 @@
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "testing/FrameStepper.h"
+
+namespace {
+
+using engine::Application;
+using engine::Debug;
+using engine::LogType;
+
+TEST(DebugLog, OtherThreadsReachMainThreadSubscribersAtTheNextFrame) {
+    std::vector<std::string> onMain;
+    std::atomic<int> threaded{0};
+    Application::logMessageReceived += [&](const std::string& m, const std::string&, LogType) {
+        onMain.push_back(m);
+    };
+    Application::logMessageReceivedThreaded += [&](const std::string&, const std::string&, LogType) { ++threaded; };
+    Debug::SetConsoleEnabled(false);
+    std::thread worker([] {
+        for (int i = 0; i < 100; ++i) Debug::LogWarning("from worker");
+    });
+    worker.join();
+    Debug::Log("from main");
+    EXPECT_EQ(onMain, std::vector<std::string>{"from main"});
+    EXPECT_EQ(threaded.load(), 101);
+    zt::testing::FrameStepper().Step();
+    EXPECT_EQ(onMain.size(), 101u);
+    Debug::SetConsoleEnabled(true);
+}
+
+TEST(DebugLog, SubscriberThatLogsDoesNotRecurse) {
+    int calls = 0;
+    Application::logMessageReceived += [&](const std::string&, const std::string&, LogType) {
+        ++calls;
+        Debug::LogError("writing the log failed");
+    };
+    Debug::Log("hello");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(DebugLog, ErrorsCarryAStackTrace) {
+    std::string trace;
+    Application::logMessageReceived += [&](const std::string&, const std::string& stack, LogType type) {
+        if (type == LogType::Error) trace = stack;
+    };
+    Debug::LogError("bad");
+    EXPECT_FALSE(trace.empty());
+}
+
+}  // namespace

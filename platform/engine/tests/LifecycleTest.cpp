@@ -1,0 +1,229 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "testing/FrameStepper.h"
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public engine::MonoBehaviour {
+public:
+    std::string label = "?";
+    std::function<void(Probe&)> onUpdate;
+
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) {
+            auto action = std::move(onUpdate);
+            action(*this);
+        }
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) { journal.push_back(label + ":" + what); }
+};
+
+// A script with no per-frame callbacks is never put on the frame lists.
+class Quiet : public engine::MonoBehaviour {};
+
+Probe* AddProbe(engine::GameObject* go, const std::string& label) {
+    // The label is set after Awake, so name the object instead and read it back.
+    auto* probe = go->AddComponent<Probe>();
+    probe->label = label;
+    return probe;
+}
+
+void Mark(const std::string& text) { journal.push_back("--" + text); }
+
+struct LifecycleCase {
+    const char* name;
+    std::function<void(zt::testing::FrameStepper&)> script;
+    std::vector<std::string> expected;
+};
+
+class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {
+protected:
+    void SetUp() override { journal.clear(); }
+};
+
+TEST_P(LifecycleOrder, CallbacksComeInEngineOrder) {
+    zt::testing::FrameStepper frames;
+    GetParam().script(frames);
+    EXPECT_EQ(journal, GetParam().expected);
+}
+
+using Frames = zt::testing::FrameStepper;
+
+const LifecycleCase cases[] = {
+    {"AddedToActiveObject",
+     [](Frames& f) {
+         auto* go = engine::GameObject::Create("a");
+         go->AddComponent<Probe>();  // label "?" during Awake and OnEnable
+         go->GetComponent<Probe>()->label = "a";
+         Mark("frame1");
+         f.Step();
+         Mark("frame2");
+         f.Step();
+     },
+     {"?:Awake", "?:OnEnable", "--frame1", "a:Start", "a:Update", "a:LateUpdate", "--frame2", "a:Update",
+      "a:LateUpdate"}},
+    {"AddedToInactiveObjectWaitsForActivation",
+     [](Frames& f) {
+         auto* go = engine::GameObject::Create("a");
+         go->SetActive(false);
+         AddProbe(go, "a");
+         Mark("frame1");
+         f.Step();
+         Mark("activate");
+         go->SetActive(true);
+         Mark("frame2");
+         f.Step();
+     },
+     {"--frame1", "--activate", "a:Awake", "a:OnEnable", "--frame2", "a:Start", "a:Update", "a:LateUpdate"}},
+    {"AddedDuringUpdateStartsNextFrame",
+     [](Frames& f) {
+         auto* go = engine::GameObject::Create("a");
+         auto* a = AddProbe(go, "a");
+         f.Step();
+         journal.clear();
+         a->onUpdate = [](Probe& self) { AddProbe(self.gameObject(), "b"); };
+         Mark("frame2");
+         f.Step();
+         Mark("frame3");
+         f.Step();
+     },
+     {"--frame2", "a:Update", "?:Awake", "?:OnEnable", "a:LateUpdate", "--frame3", "b:Start", "a:Update",
+      "b:Update", "a:LateUpdate", "b:LateUpdate"}},
+    {"DestroyedDuringUpdateGoesAtEndOfFrame",
+     [](Frames& f) {
+         auto* go = engine::GameObject::Create("a");
+         auto* a = AddProbe(go, "a");
+         AddProbe(engine::GameObject::Create("b"), "b");
+         f.Step();
+         journal.clear();
+         a->onUpdate = [](Probe& self) { engine::Object::Destroy(&self); };
+         Mark("frame2");
+         f.Step();
+         Mark("frame3");
+         f.Step();
+     },
+     {"--frame2", "a:Update", "b:Update", "b:LateUpdate", "a:OnDisable", "a:OnDestroy", "--frame3", "b:Update",
+      "b:LateUpdate"}},
+    {"ChildrenGoWithTheirParent",
+     [](Frames& f) {
+         auto* parent = engine::GameObject::Create("p");
+         auto* child = engine::GameObject::Create("c");
+         child->transform()->SetParent(parent->transform());
+         AddProbe(parent, "p");
+         AddProbe(child, "c");
+         f.Step();
+         journal.clear();
+         engine::Object::Destroy(parent);
+         Mark("frame");
+         f.Step();
+     },
+     {"--frame", "p:Update", "c:Update", "p:LateUpdate", "c:LateUpdate", "p:OnDisable", "c:OnDisable",
+      "p:OnDestroy", "c:OnDestroy"}},
+    {"InactiveParentHoldsBackChild",
+     [](Frames& f) {
+         auto* parent = engine::GameObject::Create("p");
+         parent->SetActive(false);
+         auto* child = engine::GameObject::Create("c");
+         child->transform()->SetParent(parent->transform());
+         AddProbe(child, "c");
+         AddProbe(parent, "p");
+         f.Step();
+         Mark("activate");
+         parent->SetActive(true);
+         Mark("deactivate");
+         parent->SetActive(false);
+     },
+     {"--activate", "p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "--deactivate", "p:OnDisable",
+      "c:OnDisable"}},
+    {"DisableAndEnableKeepAwakeAndStartOnce",
+     [](Frames& f) {
+         auto* a = AddProbe(engine::GameObject::Create("a"), "a");
+         f.Step();
+         journal.clear();
+         a->SetEnabled(false);
+         Mark("disabled frame");
+         f.Step();
+         a->SetEnabled(true);
+         a->gameObject()->SetActive(false);
+         a->gameObject()->SetActive(true);
+         Mark("frame");
+         f.Step();
+     },
+     {"a:OnDisable", "--disabled frame", "a:OnEnable", "a:OnDisable", "a:OnEnable", "--frame", "a:Update",
+      "a:LateUpdate"}},
+    {"DisabledBeforeFirstFrameStartsWhenEnabled",
+     [](Frames& f) {
+         auto* go = engine::GameObject::Create("a");
+         go->SetActive(false);
+         auto* a = AddProbe(go, "a");
+         a->SetEnabled(false);
+         go->SetActive(true);
+         Mark("frame1");
+         f.Step();
+         a->SetEnabled(true);
+         Mark("frame2");
+         f.Step();
+     },
+     {"a:Awake", "--frame1", "a:OnEnable", "--frame2", "a:Start", "a:Update", "a:LateUpdate"}},
+    {"ReparentingUnderInactiveParentDisables",
+     [](Frames& f) {
+         auto* parent = engine::GameObject::Create("p");
+         parent->SetActive(false);
+         auto* c = AddProbe(engine::GameObject::Create("c"), "c");
+         f.Step();
+         journal.clear();
+         c->transform()->SetParent(parent->transform());
+         Mark("frame");
+         f.Step();
+         c->transform()->SetParent(nullptr);
+     },
+     {"c:OnDisable", "--frame", "c:OnEnable"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lifecycle, ScriptsWithoutFrameCallbacksCostNothingPerFrame) {
+    auto* go = engine::GameObject::Create("q");
+    go->AddComponent<Quiet>();
+    EXPECT_FALSE(engine::TypeOf<Quiet>().hasUpdate());
+    EXPECT_TRUE(engine::TypeOf<Probe>().hasUpdate());
+    zt::testing::FrameStepper().Step();
+}
+
+TEST(Lifecycle, ExceptionInUpdateIsLoggedAndOthersGoOn) {
+    journal.clear();
+    std::vector<std::string> logged;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Exception) logged.push_back(text);
+    };
+    auto* a = AddProbe(engine::GameObject::Create("a"), "a");
+    AddProbe(engine::GameObject::Create("b"), "b");
+    zt::testing::FrameStepper frames;
+    frames.Step();
+    journal.clear();
+    a->onUpdate = [](Probe&) { throw std::runtime_error("boom"); };
+    frames.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("boom"), std::string::npos);
+}
+
+}  // namespace

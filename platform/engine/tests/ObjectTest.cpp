@@ -1,0 +1,140 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "testing/FrameStepper.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Object;
+using engine::Ref;
+
+class Counter : public engine::MonoBehaviour {
+public:
+    int value = 0;
+    int awakes = 0;
+    std::vector<std::string> messages;
+    void Awake() override {
+        ++awakes;
+        RegisterMessage("onLoginFinish", [this](const runtime::Box& arg) { messages.push_back(arg.As<std::string>()); });
+    }
+};
+
+TEST(Ref, ReadsNullOnlyOnceTheObjectIsGone) {
+    zt::testing::FrameStepper frames;
+    auto* go = GameObject::Create("x");
+    auto* counter = go->AddComponent<Counter>();
+    Ref<GameObject> goRef(go);
+    Ref<Counter> counterRef(counter);
+    Ref<engine::Component> baseRef = counterRef;
+
+    Object::Destroy(go);
+    EXPECT_TRUE(goRef) << "destruction waits for the end of the frame";
+    frames.Step();
+    EXPECT_TRUE(goRef == nullptr);
+    EXPECT_TRUE(counterRef == nullptr);
+    EXPECT_TRUE(baseRef == nullptr);
+
+    auto* other = GameObject::Create("y");
+    Ref<GameObject> otherRef(other);
+    Object::DestroyImmediate(other);
+    EXPECT_TRUE(otherRef == nullptr);
+}
+
+TEST(Ref, SceneLoadKeepsOnlyWhatSurvivesLoads) {
+    zt::testing::FrameStepper frames;
+    engine::SceneManager::RegisterScene("Next", [] { GameObject::Create("built by Next"); });
+    Ref<GameObject> plain(GameObject::Create("plain"));
+    auto* kept = GameObject::Create("kept");
+    Object::DontDestroyOnLoad(kept);
+    auto* keptChild = GameObject::Create("kept child");
+    keptChild->transform()->SetParent(kept->transform());
+    Ref<GameObject> keptRef(kept), keptChildRef(keptChild);
+
+    engine::SceneManager::LoadScene("Next");
+    EXPECT_TRUE(plain) << "a load takes effect in the next frame";
+    frames.Step();
+    EXPECT_TRUE(plain == nullptr);
+    EXPECT_TRUE(keptRef);
+    EXPECT_TRUE(keptChildRef);
+    EXPECT_NE(GameObject::Find("built by Next"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Next");
+
+    // Once detached, the child stays in the surviving scene.
+    keptChild->transform()->SetParent(nullptr);
+    engine::SceneManager::LoadScene("Next");
+    frames.Step();
+    EXPECT_TRUE(keptChildRef);
+}
+
+TEST(Instantiate, CloneCopiesStateAndActivity) {
+    auto* original = GameObject::Create("template");
+    original->AddComponent<Counter>()->value = 7;
+    auto* child = GameObject::Create("child");
+    child->transform()->SetParent(original->transform());
+    child->transform()->SetLocalPosition(engine::Vector3(1, 2, 3));
+    original->SetActive(false);
+
+    GameObject* clone = engine::Instantiate(original);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(clone->activeSelf()) << "an inactive template gives an inactive clone";
+    EXPECT_EQ(clone->transform()->parent(), nullptr);
+    auto* counter = clone->GetComponent<Counter>();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->value, 7);
+    EXPECT_EQ(counter->awakes, 1) << "state is copied; no Awake while inactive";
+    ASSERT_EQ(clone->transform()->childCount(), 1);
+    EXPECT_EQ(clone->transform()->Find("child")->localPosition(), engine::Vector3(1, 2, 3));
+    clone->SetActive(true);
+    EXPECT_EQ(counter->awakes, 2);
+
+    auto* copy = engine::Instantiate(counter);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->gameObject(), clone);
+    EXPECT_EQ(copy->value, 7);
+}
+
+TEST(SendMessage, ReachesNamedHandlerOrReportsMissingReceiver) {
+    auto* go = GameObject::Create("PlatformManager");
+    auto* counter = go->AddComponent<Counter>();
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    };
+    GameObject::Find("PlatformManager")->SendMessage("onLoginFinish", runtime::Box(std::string("{\"code\":0}")));
+    EXPECT_EQ(counter->messages, std::vector<std::string>{"{\"code\":0}"});
+    go->SendMessage("onNothing");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("onNothing"), std::string::npos);
+    go->SendMessage("onNothing", {}, engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST(Transform, WorldPlacementFollowsParent) {
+    auto* parent = GameObject::Create("p");
+    parent->transform()->SetPosition(engine::Vector3(10, 0, 0));
+    parent->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    auto* child = GameObject::Create("c");
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition(engine::Vector3(0, 0, 1));
+    EXPECT_EQ(child->transform()->position(), engine::Vector3(11, 0, 0));
+    child->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(child->transform()->position(), engine::Vector3(11, 0, 0));
+    EXPECT_EQ(child->transform()->localPosition(), engine::Vector3(11, 0, 0));
+    // A transform cannot become its own descendant.
+    child->transform()->SetParent(parent->transform());
+    parent->transform()->SetParent(child->transform());
+    EXPECT_EQ(parent->transform()->parent(), nullptr);
+}
+
+TEST(TypeNames, SimpleNameDropsNamespaces) {
+    EXPECT_EQ(engine::TypeOf<Counter>().Name(), "Counter");
+    EXPECT_EQ(engine::TypeName<std::vector<int>>().substr(0, 7), "vector<");
+}
+
+}  // namespace

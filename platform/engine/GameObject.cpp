@@ -89,6 +89,8 @@ void GameObject::SendMessage(std::string_view method, const runtime::Box& argume
 
 int GameObject::sceneHandle() const { return World::Get().SceneOf(this); }
 
+std::vector<GameObject*> AllGameObjects() { return World::Get().AllGameObjects(); }
+
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return World::Get().Instantiate(original, parent);
 }

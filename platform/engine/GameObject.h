@@ -112,6 +112,31 @@ T* Component::GetComponent() const {
     return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;
 }
 
+// Live game objects in creation order (those being destroyed left out).
+std::vector<GameObject*> AllGameObjects();
+
+// Enabled components of a type on active objects, in creation order; as the
+// engine's query for loaded objects of a type.
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    for (GameObject* go : AllGameObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        for (T* c : go->GetComponents<T>()) {
+            if constexpr (std::is_base_of_v<Behaviour, T>) {
+                if (!c->enabled()) continue;
+            }
+            found.push_back(c);
+        }
+    }
+    return found;
+}
+template <class T>
+T* FindObjectOfType() {
+    auto all = FindObjectsOfType<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
 // Clones `original` with its children and components. The clone has no parent
 // unless one is given and is as active as the original (an inactive template
 // gives an inactive clone).

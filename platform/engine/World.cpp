@@ -375,6 +375,14 @@ GameObject* World::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<GameObject*> World::AllGameObjects() const {
+    std::vector<GameObject*> all;
+    all.reserve(gameObjects_.size());
+    for (const auto& go : gameObjects_)
+        if (go && !go->destroying_) all.push_back(go.get());
+    return all;
+}
+
 GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot) {
     GameObject* clone = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name());
     clone->activeSelf_ = original->activeSelf_;

@@ -43,6 +43,7 @@ public:
     void DontDestroyOnLoad(Object* object);
     GameObject* Instantiate(const GameObject* original, Transform* parent);
     GameObject* Find(std::string_view name) const;
+    std::vector<GameObject*> AllGameObjects() const;
     int SceneOf(const GameObject* go) const;
     void Reparent(Transform* child, Transform* parent);
     int NextInstanceId() { return nextInstanceId_++; }

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <deque>
+#include <list>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "core/MonoBehaviourSingle.h"
+#include "platform/engine/Object.h"
+#include "platform/runtime/Box.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace zt {
+
+// Value types of the argument lists: reading a null argument as one of these
+// is a null-reference error, as unboxing null was. Everything else reads null
+// as its default.
+template <class T>
+struct IsEventValueType : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+
+// One event: an id and its arguments. Listeners must not keep it after their
+// callback returns: the object is reset and reused.
+class ClientEvent {
+public:
+    ClientEvent() = default;
+
+    int eventId() const { return eventId_; }
+    float timelock() const { return timelock_; }
+    void SetTimelock(float value) { timelock_ = value; }
+    const runtime::BoxArray& arms() const { return arms_; }
+    bool hasArms() const { return hasArms_; }
+
+    void SetEvent(int eventId, runtime::BoxArray arms, float timelock) {
+        eventId_ = eventId;
+        arms_ = std::move(arms);
+        hasArms_ = true;
+        timelock_ = timelock;
+    }
+    void Reset() {
+        arms_.clear();
+        hasArms_ = false;
+        eventId_ = -1;
+        timelock_ = 0.0f;
+    }
+
+    // The argument at `index` as T; T's default when there is none or it is
+    // another type.
+    template <class T>
+    T GetParameter(int index) const {
+        T value{};
+        GetParameter(index, value);
+        return value;
+    }
+    // True when an argument was taken, false when the default was returned.
+    template <class T>
+    bool GetParameter(int index, T& value) const {
+        value = T{};
+        if (!hasArms_ || index >= static_cast<int>(arms_.size())) return false;
+        if (index < 0) throw runtime::IndexOutOfRangeException("Index was outside the bounds of the array.");
+        const runtime::Box& element = arms_[static_cast<size_t>(index)];
+        if (element.IsNull()) {
+            if constexpr (IsEventValueType<T>::value)
+                throw runtime::NullReferenceException("Object reference not set to an instance of an object.");
+            return true;
+        }
+        const T* typed = element.Get<T>();
+        if (!typed) return false;
+        value = *typed;
+        return true;
+    }
+
+private:
+    runtime::BoxArray arms_;
+    int eventId_ = -1;
+    float timelock_ = 0.0f;
+    bool hasArms_ = false;
+};
+
+using EventDelegate = runtime::Delegate<void(const ClientEvent&)>;
+
+// The client's integer-id event bus. A manager pushes an event; every
+// listener registered for its id receives it, at once or after a delay of
+// game time. Main thread only.
+class ClientEventManager : public MonoBehaviourSingle<ClientEventManager> {
+public:
+    void RegisterEvent(int eventId, const EventDelegate& listener);
+    void UnRegisterEvent(int eventId, const EventDelegate& listener, bool flag = true);
+
+    template <class... Args>
+    void PushEvent(int eventId, bool immediate, float delay, Args&&... args) {
+        runtime::BoxArray arms;
+        arms.reserve(sizeof...(Args));
+        (arms.emplace_back(std::forward<Args>(args)), ...);
+        PushEventArray(eventId, immediate, delay, std::move(arms));
+    }
+    void PushEventArray(int eventId, bool immediate, float delay, runtime::BoxArray arms);
+
+    // Counts delayed events down and delivers those that are due. The engine
+    // and, after start-up, the main game object both call it each frame; the
+    // delays are counted once per frame all the same.
+    void Update() override;
+
+    // Introspection for diagnostics and tests.
+    size_t ListenerCount(int eventId) const;
+    size_t DelayedCount() const { return delayedEvents_.size(); }
+    size_t PoolSize() const { return eventPool_.size(); }
+
+private:
+    ClientEvent* TakeEvent();
+    void Deliver(ClientEvent* event);
+    void Recycle(ClientEvent* event);
+
+    std::vector<std::unique_ptr<ClientEvent>> allEvents_;
+    std::deque<ClientEvent*> eventPool_;
+    std::list<ClientEvent*> delayedEvents_;
+    std::unordered_map<int, std::vector<EventDelegate>> listeners_;
+    std::unordered_map<int, int> deliveryDepth_;
+    // One snapshot list per nesting level of deliveries, reused between them.
+    std::vector<std::vector<EventDelegate>> snapshots_;
+    int depth_ = 0;
+    int lastCountedFrame_ = -1;
+};
+
+}  // namespace zt

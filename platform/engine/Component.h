@@ -121,6 +121,13 @@ constexpr bool DeclaresLateUpdate() {
     else
         return false;
 }
+template <class T>
+constexpr bool CopiesOnInstantiate() {
+    if constexpr (requires { T::CopyOnInstantiate; })
+        return T::CopyOnInstantiate && std::is_copy_constructible_v<T> && !std::is_abstract_v<T>;
+    else
+        return false;
+}
 }  // namespace detail
 
 // One Type per component class. Only classes that declare Update or
@@ -137,7 +144,9 @@ const Type& TypeOf() {
                 return nullptr;
         },
         [](const Component& original) -> std::unique_ptr<Component> {
-            if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
+            // Copying is opt-in (`static constexpr bool CopyOnInstantiate = true;`):
+            // the copy traits cannot see whether a member can really be copied.
+            if constexpr (detail::CopiesOnInstantiate<T>())
                 return std::make_unique<T>(static_cast<const T&>(original));
             else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 return std::make_unique<T>();

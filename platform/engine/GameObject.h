@@ -137,7 +137,8 @@ T* FindObjectOfType() {
     return all.empty() ? nullptr : all.front();
 }
 
-// Clones `original` with its children and components. The clone has no parent
+// Clones `original` with its children and components (a component's state is
+// copied when its class opts in with CopyOnInstantiate, else it starts fresh). The clone has no parent
 // unless one is given and is as active as the original (an inactive template
 // gives an inactive clone).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);

@@ -76,12 +76,13 @@ std::string FormatFixed(float value, int decimals) {
         if (intPart.empty() && d == '0') continue;
         intPart += d;
     }
-    if (intPart.empty()) intPart = "0";
+    if (intPart.empty()) intPart.push_back('0');
     std::string fracPart;
     for (int placeIndex = 1; placeIndex <= decimals; ++placeIndex) fracPart += digitAt(pointPos - 1 + placeIndex);
 
     bool zero = digits.find_first_not_of('0') == std::string::npos;
-    std::string result = negative && !zero ? "-" : "";
+    std::string result;
+    if (negative && !zero) result += '-';
     result += intPart;
     if (decimals > 0) {
         result += '.';

@@ -73,8 +73,8 @@ void Random::SetState(const State& state) {
     g.s[1] = static_cast<std::uint32_t>(state.s1);
     g.s[2] = static_cast<std::uint32_t>(state.s2);
     g.s[3] = static_cast<std::uint32_t>(state.s3);
-    // An all-zero xorshift state would only ever yield zeros.
-    if ((g.s[0] | g.s[1] | g.s[2] | g.s[3]) == 0) g.s[3] = 1;
+    // An all-zero xorshift state would only ever yield zeros; take it as seed 0.
+    if ((g.s[0] | g.s[1] | g.s[2] | g.s[3]) == 0) g.Seed(0);
     g.seeded = true;
 }
 

@@ -25,6 +25,7 @@ public:
 
     static void InitState(int seed);
     static State GetState();
+    // An all-zero state (which xorshift cannot leave) is taken as InitState(0).
     static void SetState(const State& state);
 
     // Uniform in [0, 1], both ends included.

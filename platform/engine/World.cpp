@@ -9,6 +9,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/Random.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/engine/StaticState.h"
 
 namespace engine {
@@ -735,6 +737,8 @@ void StaticState::ResetAll() {
     World::Get().Reset();
     PlayerPrefs::ResetForTest();
     Application::ResetForTest();
+    Random::ResetForTest();
+    runtime::DateTime::SetNowProviderForTest(nullptr);
     detail::ResetLog();
 }
 

@@ -128,7 +128,9 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
         out += '+';
     }
     const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits) {
+        out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    }
     out += digits;
 }
 
@@ -532,7 +534,9 @@ std::string Decimal(bool negative, std::uint64_t magnitude, int minDigits) {
     std::string digits = std::to_string(magnitude);
     std::string out;
     if (negative) out += '-';
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits) {
+        out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    }
     out += digits;
     return out;
 }

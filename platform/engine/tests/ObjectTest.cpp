@@ -16,6 +16,7 @@ using engine::Ref;
 
 class Counter : public engine::MonoBehaviour {
 public:
+    static constexpr bool CopyOnInstantiate = true;
     int value = 0;
     int awakes = 0;
     std::vector<std::string> messages;
@@ -23,6 +24,11 @@ public:
         ++awakes;
         RegisterMessage("onLoginFinish", [this](const runtime::Box& arg) { messages.push_back(arg.As<std::string>()); });
     }
+};
+
+class Fresh : public engine::MonoBehaviour {
+public:
+    int value = 0;
 };
 
 TEST(Ref, ReadsNullOnlyOnceTheObjectIsGone) {
@@ -97,6 +103,11 @@ TEST(Instantiate, CloneCopiesStateAndActivity) {
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->gameObject(), clone);
     EXPECT_EQ(copy->value, 7);
+
+    // Without the opt-in a clone starts from a fresh component.
+    auto* plain = GameObject::Create("plain");
+    plain->AddComponent<Fresh>()->value = 5;
+    EXPECT_EQ(engine::Instantiate(plain)->GetComponent<Fresh>()->value, 0);
 }
 
 TEST(SendMessage, ReachesNamedHandlerOrReportsMissingReceiver) {

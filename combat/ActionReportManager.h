@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/SingleManager.h"
+
+namespace zt {
+
+// Manager of the fight-report list; for now it only initialises.
+class ActionReportManager : public SingleBase<ActionReportManager> {
+public:
+    void Init() override { SetInited(true); }
+};
+
+}  // namespace zt

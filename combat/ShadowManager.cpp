@@ -1,0 +1,15 @@
+#include "combat/ShadowManager.h"
+
+namespace zt {
+
+ShadowManager* ShadowManager::Manager() {
+    static engine::Ref<ShadowManager> manager;
+    if (!manager) {
+        auto* go = engine::GameObject::Create("ShadowManager");
+        engine::Object::DontDestroyOnLoad(go);
+        manager = go->AddComponent<ShadowManager>();
+    }
+    return manager.get();
+}
+
+}  // namespace zt

@@ -1,0 +1,161 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/ClientEventManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Vector3.h"
+#include "testing/FrameStepper.h"
+
+namespace {
+
+using zt::ClientEvent;
+using zt::ClientEventManager;
+using zt::EventDelegate;
+
+class Listener {
+public:
+    explicit Listener(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    void OnEvent(const ClientEvent& e) {
+        log->push_back(name + ":" + std::to_string(e.eventId()));
+        if (action) action(e);
+    }
+    EventDelegate delegate() { return ZT_DELEGATE(this, &Listener::OnEvent); }
+
+    std::string name;
+    std::vector<std::string>* log;
+    std::function<void(const ClientEvent&)> action;
+};
+
+class ClientEventManagerTest : public ::testing::Test {
+protected:
+    ClientEventManager* events = ClientEventManager::GetInstance();
+    std::vector<std::string> log;
+    zt::testing::FrameStepper frames;
+};
+
+TEST_F(ClientEventManagerTest, ImmediateAndDelayedDelivery) {
+    Listener a("a", &log);
+    events->RegisterEvent(5, a.delegate());
+    events->RegisterEvent(5, a.delegate());  // kept once
+    events->PushEvent(5, true, 0.0f);
+    EXPECT_EQ(log, std::vector<std::string>{"a:5"});
+
+    log.clear();
+    events->PushEvent(5, false, 0.0f, 1);
+    events->PushEvent(6, false, 0.0f);
+    events->PushEvent(5, false, 0.0f, 2);
+    EXPECT_TRUE(log.empty()) << "a delay of 0 waits for the next update";
+    frames.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:5", "a:5"})) << "due events in push order";
+
+    log.clear();
+    events->PushEvent(5, false, 1.0f);
+    frames.StepFrames(29, 1.0f / 30);
+    EXPECT_TRUE(log.empty());
+    frames.StepFrames(2, 1.0f / 30);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(ClientEventManagerTest, DelaysCountOnceAFrameHoweverOftenUpdateRuns) {
+    Listener a("a", &log);
+    events->RegisterEvent(1, a.delegate());
+    events->PushEvent(1, false, 1.0f);
+    for (int i = 0; i < 20; ++i) {
+        frames.Step(1.0f / 30);
+        events->Update();  // the main game object's second call in the same frame
+    }
+    EXPECT_TRUE(log.empty()) << "a one-second delay must not elapse in two thirds of a second";
+    frames.StepFrames(12, 1.0f / 30);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(ClientEventManagerTest, TimeScaleZeroHoldsDelayedEvents) {
+    Listener a("a", &log);
+    events->RegisterEvent(1, a.delegate());
+    events->PushEvent(1, false, 0.1f);
+    engine::Time::SetTimeScale(0.0f);
+    frames.StepFrames(30);
+    EXPECT_TRUE(log.empty());
+    engine::Time::SetTimeScale(1.0f);
+    frames.StepFrames(5);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(ClientEventManagerTest, ChangesDuringDeliveryFollowTheSnapshot) {
+    Listener a("a", &log), b("b", &log), c("c", &log);
+    a.action = [&](const ClientEvent&) {
+        events->UnRegisterEvent(7, a.delegate(), true);  // itself
+        events->UnRegisterEvent(7, b.delegate(), true);  // the next one still hears this event
+        events->RegisterEvent(7, c.delegate());          // hears only later events
+    };
+    events->RegisterEvent(7, a.delegate());
+    events->RegisterEvent(7, b.delegate());
+    events->PushEvent(7, true, 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:7", "b:7"}));
+    log.clear();
+    events->PushEvent(7, true, 0.0f);
+    EXPECT_EQ(log, std::vector<std::string>{"c:7"});
+}
+
+TEST_F(ClientEventManagerTest, NestedPushOfTheSameIdReachesEveryListenerOfBoth) {
+    Listener a("a", &log), b("b", &log), c("c", &log);
+    bool nested = false;
+    b.action = [&](const ClientEvent&) {
+        if (nested) return;
+        nested = true;
+        events->PushEvent(9, true, 0.0f);
+    };
+    events->RegisterEvent(9, a.delegate());
+    events->RegisterEvent(9, b.delegate());
+    events->RegisterEvent(9, c.delegate());
+    events->PushEvent(9, true, 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:9", "b:9", "a:9", "b:9", "c:9", "c:9"}));
+}
+
+TEST_F(ClientEventManagerTest, ThrowingListenerIsLoggedAndTheNextOneRuns) {
+    Listener a("a", &log), b("b", &log);
+    a.action = [](const ClientEvent&) { throw std::runtime_error("listener broke"); };
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    };
+    events->RegisterEvent(3, a.delegate());
+    events->RegisterEvent(3, b.delegate());
+    events->PushEvent(3, true, 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:3", "b:3"}));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("event 3"), std::string::npos);
+    EXPECT_NE(errors[0].find("Listener::OnEvent"), std::string::npos);
+    EXPECT_NE(errors[0].find("listener broke"), std::string::npos);
+}
+
+TEST_F(ClientEventManagerTest, EventObjectsAreRecycled) {
+    events->PushEvent(1, true, 0.0f);
+    events->PushEvent(1, true, 0.0f);
+    EXPECT_EQ(events->PoolSize(), 1u) << "the same event object serves both pushes";
+}
+
+TEST(ClientEventParameters, WrongTypeOrMissingArgumentGivesTheDefault) {
+    ClientEvent e;
+    EXPECT_EQ(e.GetParameter<int>(0), 0) << "no arguments at all";
+    e.SetEvent(1, {runtime::Box(std::string("text")), runtime::Box(3), runtime::Box(), runtime::Box(engine::Vector3(1, 2, 3))}, 0);
+    EXPECT_EQ(e.GetParameter<int>(0), 0);
+    EXPECT_EQ(e.GetParameter<std::string>(0), "text");
+    EXPECT_EQ(e.GetParameter<int>(1), 3);
+    EXPECT_EQ(e.GetParameter<float>(1), 0.0f) << "exact types only";
+    EXPECT_EQ(e.GetParameter<std::string>(9), "");
+    EXPECT_EQ(e.GetParameter<std::string>(2), "") << "null reads as the reference default";
+    EXPECT_THROW(e.GetParameter<int>(2), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<int>(-1), runtime::IndexOutOfRangeException);
+    EXPECT_EQ(e.GetParameter<engine::Vector3>(3), engine::Vector3(1, 2, 3));
+    int value = 7;
+    EXPECT_FALSE(e.GetParameter(0, value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(e.GetParameter(1, value));
+    EXPECT_EQ(value, 3);
+}
+
+}  // namespace

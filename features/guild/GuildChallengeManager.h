@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/SingleManager.h"
+
+namespace zt {
+
+// Manager of guild challenges; for now it only initialises.
+class GuildChallengeManager : public SingleBase<GuildChallengeManager> {
+public:
+    void Init() override { SetInited(true); }
+};
+
+}  // namespace zt

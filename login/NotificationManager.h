@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+
+#include "core/Singleton.h"
+
+namespace zt {
+
+// Manager of local notifications; for now it counts what it was asked to cancel and schedule.
+class NotificationManager : public Singleton<NotificationManager> {
+public:
+    void Init() {}
+    // Cancels, and schedules, the configured local notifications of a type.
+    void ClearPushMsg(int type) { ++cleared_[type]; }
+    void UpdatePushMsg(int type) { ++scheduled_[type]; }
+    int clearedCount(int type) const { return cleared_.count(type) ? cleared_.at(type) : 0; }
+    int scheduledCount(int type) const { return scheduled_.count(type) ? scheduled_.at(type) : 0; }
+
+private:
+    std::map<int, int> cleared_;
+    std::map<int, int> scheduled_;
+};
+
+}  // namespace zt

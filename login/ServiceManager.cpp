@@ -1,0 +1,65 @@
+#include "login/ServiceManager.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
+
+namespace zt {
+
+namespace {
+void EnsureResetHook() {
+    static const bool registered = [] {
+        engine::StaticState::AddResetHook([] {
+            ServiceManager::SetServiceConfAddress({});
+        });
+        return true;
+    }();
+    (void)registered;
+}
+}  // namespace
+
+std::string ServiceManager::ServiceConfAddress() {
+    if (!address_.empty()) return address_;
+    return (std::filesystem::path(engine::Application::streamingAssetsPath()) / DefaultFileName).string();
+}
+
+bool ServiceManager::StartLoadServiceConf(ServiceDelegate onDone) {
+    EnsureResetHook();
+    const std::string address = ServiceConfAddress();
+    int code = Load(address);
+    if (code == 0)
+        engine::Debug::Log("ServiceManager: service configuration loaded from " + address);
+    else
+        engine::Debug::LogError("ServiceManager: service configuration " + address + " failed with code " +
+                                std::to_string(code));
+    if (onDone) onDone(code);
+    return true;
+}
+
+int ServiceManager::Load(const std::string& address) {
+    if (address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0) return AddressNotSupported;
+    std::error_code error;
+    auto size = std::filesystem::file_size(address, error);
+    if (error || size > MaxBytes) return ReadFailed;
+    std::ifstream in(address, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    if (!in && !in.eof()) return ReadFailed;
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return Malformed;
+    values_.clear();
+    for (auto& [key, value] : json.items()) values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    if (auto it = json.find("game_id"); it != json.end() && it->is_number_integer()) trueGameId_ = it->get<int>();
+    if (auto it = json.find("channel"); it != json.end() && it->is_array()) {
+        packADIDConfg_ = {};
+        if (it->size() > 0 && (*it)[0].is_string()) packADIDConfg_.first = (*it)[0].get<std::string>();
+        if (it->size() > 1 && (*it)[1].is_string()) packADIDConfg_.second = (*it)[1].get<std::string>();
+    }
+    return 0;
+}
+
+}  // namespace zt

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "core/SingleManager.h"
+#include "platform/engine/GameObject.h"
+
+namespace zt {
+
+class GameInitController;
+
+// The root of the client's life: the one component the first scene carries.
+// It starts the application, walks the start-up steps, then drives every
+// frame the shell's single managers, the simple timers, the client event
+// queue, the feature managers and the entities.
+class ZtGame : public engine::MonoBehaviour {
+public:
+    static ZtGame* Instance() { return instance_.get(); }
+    // The managers the frame loop updates, in order; filled by start-up.
+    static std::vector<SingleManager*>& singleManagers();
+    // False once the application is quitting; destroy handlers skip their clean-up then.
+    static bool running() { return running_; }
+
+    GameInitController* initController();
+    bool inited() const { return inited_; }
+    void SetInited(bool value) { inited_ = value; }
+    bool serviceConfLoaded() const { return serviceConfLoaded_; }
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationQuit() override;
+    void OnApplicationFocus(bool focus) override;
+
+    void LoadUpdateConfEnd(int code);
+    void OnUpdateEnd();
+    void Init();
+    void InitEnd();
+    void GoLoginState();
+    void SetFrameRate();
+    void ClearFrameRate();
+
+    // Name of the particle effect loaded out of sight at the end of start-up.
+    static constexpr const char* PreloadParticle = "fx_preload_warmup";
+
+private:
+    inline static engine::Ref<ZtGame> instance_;
+    inline static bool running_ = true;
+    engine::Ref<GameInitController> initController_;
+    bool inited_ = false;
+    bool serviceConfLoaded_ = false;
+};
+
+// Types of the original shell that carry no behaviour of their own.
+class ZtConst {};
+class PkgSetting {};
+class GameConfigOption {};
+class InitPropertyAttribute {};
+class MethodDel {
+public:
+    MethodDel(int value, const void* target) : value(value), target(target) {}
+    int value;
+    const void* target;
+};
+
+}  // namespace zt

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "config/RecordBases.h"
-#include "core/SingletonBase.h"
+#include "config/BinaryFileConfigManager.h"
+#include "config/IFileConfigManager.h"
 
 namespace zt {
 
-// Manager of the single configuration objects of the object group file.
-// Until the configuration runtime reads group files it knows no objects.
-class XmlConfigManager : public SingletonBase<XmlConfigManager> {
+// The process-wide configuration-object manager.
+class XmlConfigManager {
 public:
-    void Init() { open_ = true; }
-    void Clear() { open_ = false; }
-    bool isOpen() const { return open_; }
-    std::vector<std::string> GetAllXmls() const { return {}; }
-    template <class T>
-    const T* GetEntityXmlByName(const std::string& name) {
-        return nullptr;
-    }
-
-private:
-    bool open_ = false;
+    static IFileConfigManager* GetInstance() { return BinaryFileConfigManager::GetInstance(); }
 };
 
 }  // namespace zt

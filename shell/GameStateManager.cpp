@@ -1,5 +1,6 @@
 #include "shell/GameStateManager.h"
 
+#include "platform/engine/Debug.h"
 #include "shell/GameStates.h"
 
 namespace zt {
@@ -53,6 +54,7 @@ bool GameStateManager::SetActiveState(int id) {
     previousState_ = currentState_;
     currentState_ = target;
     target->EnterState(previousState_);
+    engine::Debug::Log("GameStateManager: entered state " + std::to_string(id));
     return true;
 }
 

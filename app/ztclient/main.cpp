@@ -1,5 +1,6 @@
-// The headless client: runs the engine's frame loop on the first scene until
-// a signal, Application::Quit or the requested run time ends it.
+// The headless client: loads the first scene, whose main game object walks the
+// start-up steps, and runs the frame loop until a signal, Application::Quit or
+// the requested run time ends it.
 
 #include <atomic>
 #include <csignal>
@@ -13,7 +14,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
+#include "login/ServiceManager.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/LaunchScene.h"
 
 namespace {
 
@@ -28,8 +31,6 @@ void InstallSignalHandlers() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }
-
-constexpr const char* FirstScene = "Launch";
 
 }  // namespace
 
@@ -52,10 +53,10 @@ int main(int argc, char** argv) {
     engine::FrameDriver::UseClock(std::make_shared<engine::RealClock>());
     InstallSignalHandlers();
 
-    engine::SceneManager::RegisterScene(FirstScene, [] { engine::GameObject::Create("Main"); });
-    engine::SceneManager::LoadScene(FirstScene);
+    zt::ServiceManager::SetServiceConfAddress(options.serviceConfig);
+    zt::LaunchScene::Register();
+    engine::SceneManager::LoadScene(zt::LaunchScene::Name);
     engine::Debug::Log("ztclient: data root " + engine::Application::dataRoot().string());
-    if (!options.serviceConfig.empty()) engine::Debug::Log("ztclient: service configuration " + options.serviceConfig);
 
     engine::FrameDriver::RunOptions run;
     run.runSeconds = options.runSeconds;

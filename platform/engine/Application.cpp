@@ -40,8 +40,8 @@ std::string Folder(const char* name) {
 
 }  // namespace
 
-LogCallback Application::logMessageReceived;
-LogCallback Application::logMessageReceivedThreaded;
+LogEvent Application::logMessageReceived;
+LogEvent Application::logMessageReceivedThreaded;
 
 void Application::SetDataRoot(const std::filesystem::path& root) { State().dataRoot = root; }
 

@@ -41,9 +41,9 @@ public:
 
     // Messages of the engine's log on the main thread; messages logged on
     // other threads are handed over at the start of the next frame.
-    static LogCallback logMessageReceived;
+    static LogEvent logMessageReceived;
     // Every message, on the thread that logged it.
-    static LogCallback logMessageReceivedThreaded;
+    static LogEvent logMessageReceivedThreaded;
 
     static void ResetForTest();
 };

@@ -69,7 +69,8 @@ void WriteConsole(LogType type, std::string_view message, const std::string& sta
     std::fflush(stderr);
 }
 
-void Invoke(LogCallback& callback, const std::string& condition, const std::string& stackTrace, LogType type) {
+void Invoke(const LogEvent& event, const std::string& condition, const std::string& stackTrace, LogType type) {
+    const LogCallback callback = event.Snapshot();
     if (callback.IsEmpty()) return;
     ++handlerDepth;
     try {
@@ -109,6 +110,29 @@ std::string ExceptionText(const std::exception& exception) {
 }
 
 }  // namespace
+
+LogEvent& LogEvent::operator+=(const LogCallback& handler) {
+    std::lock_guard lock(mutex_);
+    handlers_ += handler;
+    return *this;
+}
+
+LogEvent& LogEvent::operator-=(const LogCallback& handler) {
+    std::lock_guard lock(mutex_);
+    handlers_ -= handler;
+    return *this;
+}
+
+LogEvent& LogEvent::operator=(const LogCallback& handlers) {
+    std::lock_guard lock(mutex_);
+    handlers_ = handlers;
+    return *this;
+}
+
+LogCallback LogEvent::Snapshot() const {
+    std::lock_guard lock(mutex_);
+    return handlers_;
+}
 
 const char* LogTypeName(LogType type) {
     switch (type) {
@@ -190,8 +214,8 @@ void ResetLog() {
         std::lock_guard lock(state.queueMutex);
         state.queue.clear();
     }
-    Application::logMessageReceived = LogCallback();
-    Application::logMessageReceivedThreaded = LogCallback();
+    Application::logMessageReceived.Clear();
+    Application::logMessageReceivedThreaded.Clear();
 }
 
 }  // namespace detail

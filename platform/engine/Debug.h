@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,21 @@ public:
 
 // Subscribers of the engine's log, as the original engine exposed them on its application object.
 using LogCallback = runtime::Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+
+// A log event that may be subscribed to on one thread while another logs.
+class LogEvent {
+public:
+    LogEvent& operator+=(const LogCallback& handler);
+    LogEvent& operator-=(const LogCallback& handler);
+    LogEvent& operator=(const LogCallback& handlers);
+    void Clear() { *this = LogCallback(); }
+    // The handlers as they are now; a call runs on this copy.
+    LogCallback Snapshot() const;
+
+private:
+    mutable std::mutex mutex_;
+    LogCallback handlers_;
+};
 
 namespace detail {
 void DeliverQueuedLogMessages();

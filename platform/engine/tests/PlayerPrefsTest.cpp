@@ -75,7 +75,7 @@ TEST_F(PlayerPrefsTest, CorruptStoreIsLoggedSetAsideAndReadAsEmpty) {
         for (auto& entry : fs::directory_iterator(StorePath().parent_path())) fs::remove(entry.path());
         std::ofstream(StorePath(), std::ios::binary) << text;
         std::vector<std::string> errors;
-        engine::Application::logMessageReceived = {};
+        engine::Application::logMessageReceived.Clear();
         engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error) errors.push_back(m);
         };

@@ -1,0 +1,43 @@
+#include "config/BinaryFileConfigManager.h"
+
+#include "config/XmlDatabase.h"
+#include "resources/HotfixManager.h"
+
+namespace zt {
+
+void BinaryFileConfigManager::Init() {
+    XmlDatabase::get_Instance()->Reset();
+    open_ = false;
+    InitFromStream(FileConfigStream::Open(HotfixManager::GetConfigPath(FileName)));
+}
+
+void BinaryFileConfigManager::InitFromStream(std::unique_ptr<ConfigStream> stream) {
+    XmlDatabase::get_Instance()->Reset();
+    open_ = false;
+    XmlDatabase::get_Instance()->AddToDatabaseFromStream(std::move(stream));
+    open_ = true;
+}
+
+void BinaryFileConfigManager::Clear() {
+    if (auto stream = XmlDatabase::get_Instance()->RemoveFromDatabase(FileName)) stream->Close();
+    open_ = false;
+}
+
+const PBEntityXml* BinaryFileConfigManager::GetEntityXml(const std::string& name, const RecordClass& type) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return it->second->IsA(type) ? it->second.get() : nullptr;
+    std::unique_ptr<PBEntityXml> object = XmlDatabase::get_Instance()->Get<PBEntityXml>(name);
+    if (!object) return nullptr;
+    object->set_name(name);
+    const PBEntityXml* result = object.get();
+    cache_.emplace(name, std::move(object));
+    return result->IsA(type) ? result : nullptr;
+}
+
+std::vector<std::string> BinaryFileConfigManager::GetAllXmls() {
+    std::vector<std::string> names;
+    XmlDatabase::get_Instance()->GetAllXmls(&names);
+    return names;
+}
+
+}  // namespace zt

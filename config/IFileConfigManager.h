@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/RecordBases.h"
+
+namespace zt {
+
+// Hands out configuration objects by name. The generic getters are fronts
+// over one virtual getter that takes the requested class, so every
+// implementation applies the same class test.
+class IFileConfigManager {
+public:
+    virtual ~IFileConfigManager() = default;
+    virtual void Init() = 0;
+    virtual void Clear() = 0;
+    virtual bool isOpen() const = 0;
+
+    // The object under `name` when it is `type` or derives from it.
+    virtual const PBEntityXml* GetEntityXml(const std::string& name, const RecordClass& type) = 0;
+    template <class T>
+    const T* GetEntityXmlByName(const std::string& name) {
+        return static_cast<const T*>(GetEntityXml(name, T::StaticClass()));
+    }
+    // A record read from an XML text; null for an empty or broken text or a
+    // class that declares no XML form (T::ReadXml(const pugi::xml_node&)).
+    template <class T>
+    std::unique_ptr<T> GetXmlByStringText(const std::string& text);
+
+    virtual std::vector<std::string> GetAllXmls() = 0;
+};
+
+}  // namespace zt
+
+#include "config/XmlTextReader.h"
+
+namespace zt {
+
+template <class T>
+std::unique_ptr<T> IFileConfigManager::GetXmlByStringText(const std::string& text) {
+    if constexpr (requires(T& record, const pugi::xml_node& node) { { record.ReadXml(node) } -> std::convertible_to<bool>; }) {
+        pugi::xml_document document;
+        if (!XmlTextReader::Parse(text, document)) return nullptr;
+        auto record = std::make_unique<T>();
+        try {
+            if (!record->ReadXml(document.document_element())) return nullptr;
+        } catch (...) {
+            return nullptr;
+        }
+        return record;
+    } else {
+        return nullptr;
+    }
+}
+
+}  // namespace zt

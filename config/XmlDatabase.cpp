@@ -1,0 +1,100 @@
+#include "config/XmlDatabase.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/engine/Debug.h"
+
+namespace zt {
+
+void XmlDatabase::Reset() {
+    items_.clear();
+    for (auto& group : groups_) group->Dispose();
+    groups_.clear();
+}
+
+GroupMetaInfo* XmlDatabase::FindGroup(const std::string& name) const {
+    for (const auto& group : groups_)
+        if (group->name() == name) return group.get();
+    return nullptr;
+}
+
+std::unique_ptr<GroupMetaInfo> XmlDatabase::RemoveGroup(const std::string& name) {
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+        if ((*it)->name() != name) continue;
+        std::unique_ptr<GroupMetaInfo> group = std::move(*it);
+        groups_.erase(std::next(it).base());
+        return group;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream) {
+    if (!stream) throw runtime::ArgumentException("No stream to index");
+    DatabaseStreamReader reader(*stream);
+    std::string name = ReadGroupName(reader);
+    if (FindGroup(name)) return std::nullopt;
+
+    auto group = std::make_unique<GroupMetaInfo>(name);
+    std::uint16_t count = reader.ReadUShort();
+    reader.RequireItems(count, 6, "object entries");
+    std::vector<std::string> itemNames(count);
+    std::vector<std::pair<std::string, std::int32_t>> added;
+    std::unordered_set<std::string> addedNames;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string objectName = reader.ReadString16();
+        std::int32_t offset = reader.ReadInt();
+        if (items_.count(objectName) || addedNames.count(objectName)) {
+            engine::Debug::LogError("XmlDatabase: object \"" + objectName + "\" of group \"" + name +
+                                    "\" is already registered; skipped");
+            continue;
+        }
+        itemNames[i] = objectName;
+        addedNames.insert(objectName);
+        added.emplace_back(std::move(objectName), offset);
+    }
+    std::vector<std::string> typeNames = ReadTypeTable(reader);
+
+    group->BindStream(std::move(stream));
+    group->SetTypes(std::move(typeNames));
+    group->SetItemNames(std::move(itemNames));
+    for (auto& [objectName, offset] : added)
+        items_.emplace(objectName, Item{std::make_unique<StreamDataInfo>(group.get(), offset), nextSequence_++});
+    groups_.push_back(std::move(group));
+    return name;
+}
+
+std::unique_ptr<ConfigStream> XmlDatabase::RemoveFromDatabase(const std::string& groupName) {
+    std::unique_ptr<GroupMetaInfo> group = RemoveGroup(groupName);
+    if (!group) return nullptr;
+    for (const std::string& item : group->get_ItemNames())
+        if (!item.empty()) items_.erase(item);
+    std::unique_ptr<ConfigStream> stream = group->TakeStream();
+    group->Dispose();
+    return stream;
+}
+
+void XmlDatabase::GetAllXmls(std::vector<std::string>* list) const {
+    if (!list) return;
+    std::vector<std::pair<std::uint64_t, const std::string*>> ordered;
+    for (const auto& [name, item] : items_) ordered.emplace_back(item.sequence, &name);
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto& [seq, name] : ordered) list->push_back(*name);
+}
+
+std::unique_ptr<ConfRecord> XmlDatabase::Get(const std::string& name, const RecordClass& type) const {
+    if (name.empty()) return nullptr;
+    auto it = items_.find(name);
+    if (it == items_.end()) return nullptr;
+    return it->second.info->Get(type);
+}
+
+void XmlDatabase::Test_LoadAllData() {
+    loaded_.clear();
+    std::vector<std::string> names;
+    GetAllXmls(&names);
+    for (const auto& name : names)
+        if (auto record = Get(name, PBEntityXml::StaticClass())) loaded_.push_back(std::move(record));
+}
+
+}  // namespace zt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zt {
+
+// Base64 as the original's runtime wrote and read it: the standard alphabet
+// with '=' padding and no line breaks; reading skips white space and refuses
+// anything else that is not whole groups of four.
+class Base64 {
+public:
+    static std::string Encode(std::span<const std::uint8_t> bytes);
+    static std::string Encode(std::string_view bytes);
+    static bool TryDecode(std::string_view text, std::vector<std::uint8_t>& bytes);
+};
+
+}  // namespace zt

@@ -1,0 +1,75 @@
+#include "core/ClientCommon.h"
+
+#include <memory>
+
+#include "platform/engine/StaticState.h"
+#include "platform/runtime/StringFormat.h"
+#include "richtext/StaticStringMgr.h"
+
+namespace zt {
+
+namespace {
+
+std::string Text(const char* key) {
+    return StaticStringMgr::GetInstance()->GetStaticString(ClientCommon::LeftTimeType, key);
+}
+
+// The bounds are strictly greater: 3600 seconds read as 60 minutes, 60 as
+// 60 seconds, 86400 as 24 hours.
+struct LeftTime {
+    int32_t days = 0;
+    int32_t hours = 0;
+    int32_t minutes = 0;
+    int32_t seconds = 0;
+};
+
+LeftTime Split(int32_t s, bool withDays) {
+    LeftTime left;
+    if (withDays && s > 86400) {
+        left.days = s / 86400;
+        s %= 86400;
+    }
+    if (s > 3600) {
+        left.hours = s / 3600;
+        s %= 3600;
+    }
+    if (s > 60) {
+        left.minutes = s / 60;
+        s %= 60;
+    }
+    left.seconds = s;
+    return left;
+}
+
+std::string Format(const LeftTime& left) {
+    if (left.days >= 1) {
+        return runtime::Format(Text(ClientCommon::KeyDayHourMinuteSecond), left.days, left.hours, left.minutes,
+                               left.seconds);
+    }
+    if (left.hours >= 1) {
+        return runtime::Format(Text(ClientCommon::KeyHourMinuteSecond), left.hours, left.minutes, left.seconds);
+    }
+    if (left.minutes >= 1) return runtime::Format(Text(ClientCommon::KeyMinuteSecond), left.minutes, left.seconds);
+    return runtime::Format(Text(ClientCommon::KeySecond), left.seconds);
+}
+
+}  // namespace
+
+std::string& ClientCommon::get_tempStrBuilder() {
+    static std::unique_ptr<std::string> builder = [] {
+        engine::StaticState::AddResetHook([] { builder.reset(); });
+        return std::unique_ptr<std::string>();
+    }();
+    if (!builder) builder = std::make_unique<std::string>();
+    return *builder;
+}
+
+std::string ClientCommon::GetLeftTimeFormatHourMinuteSecond(int32_t seconds) {
+    return Format(Split(seconds, false));
+}
+
+std::string ClientCommon::GetLeftTimeFormatDayHourMinuteSecond(int32_t seconds) {
+    return Format(Split(seconds, true));
+}
+
+}  // namespace zt

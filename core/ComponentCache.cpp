@@ -1,0 +1,93 @@
+#include "core/ComponentCache.h"
+
+#include <algorithm>
+
+#include "core/RootUtility.h"
+#include "platform/engine/GameObject.h"
+
+namespace zt {
+
+namespace {
+void ResetLocal(engine::Transform* transform) {
+    transform->SetLocalRotation(engine::Quaternion::identity());
+    transform->SetLocalPosition(engine::Vector3::zero());
+    transform->SetLocalScale(engine::Vector3::one());
+}
+}  // namespace
+
+ComponentCache::ComponentCache(const engine::Type& type) : type_(&type), templeteName_(type.Name()) {}
+
+engine::Transform* ComponentCache::rootTran() {
+    if (!rootTran_) {
+        auto* go = engine::GameObject::Create("[Pool] " + templeteName_);
+        engine::Object::DontDestroyOnLoad(go);
+        go->transform()->SetParent(RootUtility::poolRootTran(), false);
+        rootTran_ = go->transform();
+    }
+    return rootTran_.get();
+}
+
+engine::Component* ComponentCache::templete() {
+    if (!templete_ && rootTran_) {
+        auto* go = engine::GameObject::Create("[Template] " + templeteName_);
+        engine::Component* component = go->AddComponent(*type_);
+        if (!component) {
+            engine::Object::Destroy(go);
+            return nullptr;
+        }
+        go->transform()->SetParent(rootTran_.get(), false);
+        ResetLocal(go->transform());
+        go->SetActive(false);
+        templete_ = component;
+    }
+    return templete_.get();
+}
+
+bool ComponentCache::IsCached(const engine::Component* component) const {
+    return std::any_of(cached_.begin(), cached_.end(),
+                       [&](const engine::Ref<engine::Component>& c) { return c.get() == component; });
+}
+
+bool ComponentCache::PrepareAdd(engine::Component* component) {
+    engine::GameObject* go = component->gameObject();
+    engine::Transform* transform = go->transform();
+    const auto& components = go->components();
+    for (size_t i = components.size(); i-- > 0;) {
+        engine::Component* other = components[i].get();
+        if (other != component && other != transform) engine::Object::Destroy(other);
+    }
+    go->SetActive(false);
+    go->SetName(templeteName_);
+    transform->SetParent(rootTran(), false);
+    ResetLocal(transform);
+    return !IsCached(component);
+}
+
+void ComponentCache::DoAdd(engine::Component* component) {
+    if (!IsCached(component)) cached_.emplace_back(component);
+}
+
+engine::Component* ComponentCache::GetMonoBehaviour() {
+    // An instance destroyed by someone else while parked is no longer there to give.
+    while (!cached_.empty()) {
+        engine::Component* component = cached_.back().get();
+        cached_.pop_back();
+        if (component && !component->IsDestroying()) return component;
+    }
+    rootTran();
+    engine::Component* source = templete();
+    if (!source) return nullptr;
+    engine::Component* clone = engine::Instantiate(source);
+    if (!clone) return nullptr;
+    clone->gameObject()->SetName(templeteName_);
+    return clone;
+}
+
+void ComponentCache::Clear() {
+    if (rootTran_) engine::Object::Destroy(rootTran_->gameObject());
+    rootTran_.reset();
+    templete_.reset();
+    cached_.clear();
+}
+
+}  // namespace zt

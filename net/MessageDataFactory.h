@@ -1,0 +1,122 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include <google/protobuf/message.h>
+
+#include "net/FixedMemoryStream.h"
+#include "net/MessagePackage.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/runtime/Exceptions.h"
+#include "protocol/RecordCodec.h"
+
+namespace zt {
+
+// Decodes one body (none: an empty body) into a record, or none.
+using DoMsgDeserialDelegate = runtime::Delegate<RecordPtr(const FixedMemoryStream* stream)>;
+// Delivers one decoded record (or none) to its feature.
+using DoMsgCallbackDelegate = runtime::Delegate<void(const RecordPtr& record)>;
+// A feature's typed callback: the identifier and the record (or none).
+template <class T>
+using MsgPBCallbackDelegate = runtime::Delegate<void(int id, const std::shared_ptr<T>& record)>;
+using ReceiveMessageNotify = runtime::Delegate<void(int id, const RecordPtr& record)>;
+
+// The bindings of server message identifiers to their record type and their
+// feature callback. Bindings are made and removed on the main thread; the
+// processing thread decodes through them at the same time, so the tables
+// are locked (callbacks and decoders run outside the lock).
+class MessageDataFactory {
+public:
+    template <class T>
+        requires std::is_base_of_v<google::protobuf::Message, T>
+    static void RegisterDeserializeDataType(int id, const MsgPBCallbackDelegate<T>& callback) {
+        if (id < 0) return;
+        auto binding = std::make_shared<Binding<T>>(id, callback);
+        SetBinding(id, DoMsgDeserialDelegate([binding](const FixedMemoryStream* stream) { return binding->Decode(stream); }),
+                   DoMsgCallbackDelegate([binding](const RecordPtr& record) { binding->Deliver(record); }));
+    }
+
+    // Whatever is registered under `id` goes; the callback is not compared.
+    template <class T>
+    static void UnRegisterDeserializeDataType(int id, const MsgPBCallbackDelegate<T>& /*callback*/) {
+        if (id < 0) return;
+        RemoveBinding(id);
+    }
+
+    // Processing thread. None, without a log line, for an identifier nobody registered.
+    static RecordPtr DeserializeMessageData(int id, const FixedMemoryStream* stream);
+    // Main thread.
+    static void DispatcherMessageData(int id, const RecordPtr& record);
+
+    template <class T>
+        requires std::is_base_of_v<google::protobuf::Message, T>
+    static void RegisterCreatingDataType(int module, int sub) {
+        if (module < 0 || sub < 0) return;
+        SetCreator(CreatorKey(module, sub), [](int) -> RecordPtr {
+            try {
+                return std::make_shared<T>();
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+        });
+    }
+    static RecordPtr CreateMessageData(int module, int sub);
+
+    // The untyped tables behind the templates.
+    static void SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgCallbackDelegate deliver);
+    static void RemoveBinding(int id);
+    static void SetCreator(int key, std::function<RecordPtr(int key)> creator);
+    static bool IsRegistered(int id);
+    // module × 256 + sub, wrapping as the original's int arithmetic did.
+    static int CreatorKey(int module, int sub) {
+        return static_cast<int>(static_cast<unsigned>(module) * 256u + static_cast<unsigned>(sub));
+    }
+
+    static void LogDecodeError(int id, const std::string& text);
+    static void LogDeliverError(int id, const std::string& text);
+
+private:
+    template <class T>
+    struct Binding {
+        Binding(int bindingId, MsgPBCallbackDelegate<T> bindingCallback)
+            : id(bindingId), callback(std::move(bindingCallback)) {}
+
+        RecordPtr Decode(const FixedMemoryStream* stream) const {
+            try {
+                auto record = std::make_shared<T>();
+                if (stream == nullptr) return record;
+                const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
+                if (!RecordCodec::Decode(*record, stream->GetBuffer() + offset,
+                                         static_cast<std::size_t>(stream->Length() - offset))) {
+                    LogDecodeError(id, "the body is no valid " + T::descriptor()->full_name() + " record");
+                    return nullptr;
+                }
+                return record;
+            } catch (const std::exception& error) {
+                LogDecodeError(id, error.what());
+                return nullptr;
+            }
+        }
+
+        void Deliver(const RecordPtr& record) const {
+            try {
+                if (record && record->GetDescriptor() != T::descriptor()) {
+                    throw runtime::InvalidCastException("a " + record->GetDescriptor()->full_name() +
+                                                        " record is no " + T::descriptor()->full_name());
+                }
+                callback(id, std::static_pointer_cast<T>(record));
+            } catch (const std::exception& error) {
+                LogDeliverError(id, error.what());
+            }
+        }
+
+        int id;
+        MsgPBCallbackDelegate<T> callback;
+    };
+};
+
+}  // namespace zt

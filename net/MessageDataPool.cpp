@@ -1,0 +1,87 @@
+#include "net/MessageDataPool.h"
+
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "net/FixedMemoryStream.h"
+#include "platform/engine/StaticState.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace zt {
+
+namespace {
+
+struct BlockPool {
+    std::mutex lock;
+    std::vector<MessageDataBlockPtr> free;
+};
+
+BlockPool& Pool() {
+    static BlockPool pool;
+    static const bool registered = [] {
+        engine::StaticState::AddResetHook([] {
+            std::lock_guard lock(Pool().lock);
+            Pool().free.clear();
+        });
+        return true;
+    }();
+    (void)registered;
+    return pool;
+}
+
+MessageDataBlockPtr TakeBlock(int id, int size) {
+    if (size < 0) throw runtime::ArgumentOutOfRangeException("Block size must be non-negative: " + std::to_string(size));
+    MessageDataBlockPtr block;
+    {
+        auto& pool = Pool();
+        std::lock_guard lock(pool.lock);
+        if (!pool.free.empty()) {
+            block = std::move(pool.free.back());
+            pool.free.pop_back();
+        }
+    }
+    if (!block) block = std::make_unique<MessageDataBlock>();
+    block->id = id;
+    block->SetDataSize(size);
+    return block;
+}
+
+}  // namespace
+
+MessageDataBlockPtr MessageDataPool::ApplyDataBlock(int id, int size, FixedMemoryStream& stream) {
+    if (size > stream.Remaining()) {
+        throw runtime::ArgumentException("The stream holds " + std::to_string(stream.Remaining()) + " of the " +
+                                         std::to_string(size) + " bytes of message " + std::to_string(id));
+    }
+    auto block = TakeBlock(id, size);
+    stream.Read(block->Buffer(), size);
+    return block;
+}
+
+MessageDataBlockPtr MessageDataPool::ApplyDataBlock(int id, int size, const std::uint8_t* bytes) {
+    auto block = TakeBlock(id, size);
+    if (size > 0) std::memcpy(block->Buffer(), bytes, static_cast<std::size_t>(size));
+    return block;
+}
+
+void MessageDataPool::ReclaimDataBlock(MessageDataBlockPtr block) {
+    if (!block) return;
+    block->Dispose();
+    auto& pool = Pool();
+    std::lock_guard lock(pool.lock);
+    if (static_cast<int>(pool.free.size()) < MaxFreeBlocks) {
+        pool.free.push_back(std::move(block));
+    } else {
+        block->Release();
+    }
+}
+
+int MessageDataPool::FreeCount() {
+    auto& pool = Pool();
+    std::lock_guard lock(pool.lock);
+    return static_cast<int>(pool.free.size());
+}
+
+}  // namespace zt

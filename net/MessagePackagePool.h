@@ -1,0 +1,17 @@
+#pragma once
+
+#include "net/MessagePackage.h"
+
+namespace zt {
+
+// The free list of identifier-record pairs, shared by every network thread.
+// It keeps any number of free packages.
+class MessagePackagePool {
+public:
+    static MessagePackagePtr ApplyPackage(int id, RecordPtr record);
+    static void ReclaimPackage(MessagePackagePtr package);
+
+    static int FreeCount();
+};
+
+}  // namespace zt

@@ -1,0 +1,186 @@
+#include "net/MessageProcessHelper.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+
+#include "net/FixedMemoryStream.h"
+#include "net/IMessageProtocal.h"
+#include "net/ISocketSender.h"
+#include "net/MessageDataFactory.h"
+#include "net/MessageDataPool.h"
+#include "net/MessagePackagePool.h"
+#include "platform/engine/Debug.h"
+
+namespace zt {
+
+namespace {
+
+// While frames wait for a busy socket: how soon to look again when the
+// socket does not say that its send is done.
+constexpr auto BusySocketWait = std::chrono::milliseconds(1);
+// With nothing to do every producer wakes the thread; this only bounds a wait.
+constexpr auto IdleWait = std::chrono::milliseconds(50);
+
+}  // namespace
+
+MessageProcessHelper::MessageProcessHelper(ISocketSender* tcpClient, IMessageProtocal* protocol)
+    : tcpClient_(tcpClient), protocol_(protocol) {}
+
+MessageProcessHelper::~MessageProcessHelper() { Dispose(); }
+
+void MessageProcessHelper::Init() {
+    std::lock_guard lifecycle(lifecycleLock_);
+    if (parseThread_.joinable()) return;
+    running_.store(true, std::memory_order_release);
+    parseThread_ = std::thread([this] { ParseMessageThread(); });
+}
+
+void MessageProcessHelper::OnReceiveMessageData(int /*id*/, MessageDataBlockPtr& block) {
+    if (!block) return;
+    {
+        std::lock_guard lock(receiveLock_);
+        receivedBlocks_.Enqueue(std::move(block));
+    }
+    Wake();
+}
+
+void MessageProcessHelper::Send(int id, RecordPtr record) {
+    if (id <= 0 || !record) return;
+    outgoingPackages_.Enqueue(MessagePackagePool::ApplyPackage(id, std::move(record)));
+    Wake();
+}
+
+void MessageProcessHelper::OnFrameUpdate() {
+    // Bounded by what was decoded when the frame began, so a flood of
+    // messages cannot keep the main thread in one frame for ever.
+    for (int pending = decodedQueue_.Count(); pending > 0; --pending) {
+        MessagePackagePtr package = decodedQueue_.Dequeue();
+        if (!package) break;
+        MessageDataFactory::DispatcherMessageData(package->id, package->record);
+        MessagePackagePool::ReclaimPackage(std::move(package));
+    }
+}
+
+void MessageProcessHelper::Dispose() {
+    std::lock_guard lifecycle(lifecycleLock_);
+    StopThread();
+    try {
+        _ClearPackageData();
+        decodedQueue_.Clear();
+        outgoingPackages_.Clear();
+    } catch (const std::exception&) {
+        // Nothing of a disposal failure matters to the caller.
+    }
+}
+
+void MessageProcessHelper::_ClearPackageData() {
+    {
+        std::lock_guard lock(receiveLock_);
+        receivedBlocks_.Clear();
+    }
+    std::lock_guard lock(sendLock_);
+    encodedBlocks_.Clear();
+}
+
+void MessageProcessHelper::OnSendCompleted() { Wake(); }
+
+void MessageProcessHelper::Wake() {
+    {
+        std::lock_guard lock(wakeLock_);
+        workPending_ = true;
+    }
+    wakeSignal_.notify_one();
+}
+
+void MessageProcessHelper::StopThread() {
+    if (!parseThread_.joinable()) return;
+    running_.store(false, std::memory_order_release);
+    Wake();
+    if (parseThread_.get_id() == std::this_thread::get_id()) {
+        parseThread_.detach();
+        return;
+    }
+    parseThread_.join();
+}
+
+void MessageProcessHelper::ParseMessageThread() {
+    while (running_.load(std::memory_order_acquire)) {
+        {
+            // Cleared before the work: whatever arrives from here on wakes the next wait.
+            std::lock_guard lock(wakeLock_);
+            workPending_ = false;
+        }
+        const bool decoded = DecodeReceived();
+        const bool encoded = EncodeOutgoing();
+        const bool socketBusy = StartSends();
+        if (decoded || encoded) continue;
+        std::unique_lock lock(wakeLock_);
+        wakeSignal_.wait_for(lock, socketBusy ? BusySocketWait : IdleWait, [this] {
+            return workPending_ || !running_.load(std::memory_order_acquire);
+        });
+    }
+}
+
+bool MessageProcessHelper::DecodeReceived() {
+    bool any = false;
+    // What was queued when the turn began: the send side waits one turn at most.
+    for (int pending = receivedBlocks_.Count(); pending > 0 && running_.load(std::memory_order_acquire); --pending) {
+        std::lock_guard lock(receiveLock_);
+        MessageDataBlockPtr block = receivedBlocks_.Dequeue();
+        if (!block) break;
+        any = true;
+        RecordPtr record;
+        try {
+            if (block->DataSize() < 1) {
+                record = MessageDataFactory::DeserializeMessageData(block->id, nullptr);
+            } else {
+                FixedMemoryStream body(block->Buffer(), block->DataSize());
+                body.SetLength(block->DataSize());
+                record = MessageDataFactory::DeserializeMessageData(block->id, &body);
+            }
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(error.what());
+            record = nullptr;
+        }
+        decodedQueue_.Enqueue(MessagePackagePool::ApplyPackage(block->id, std::move(record)));
+        MessageDataPool::ReclaimDataBlock(std::move(block));
+    }
+    return any;
+}
+
+bool MessageProcessHelper::EncodeOutgoing() {
+    bool any = false;
+    for (int pending = outgoingPackages_.Count(); pending > 0 && running_.load(std::memory_order_acquire); --pending) {
+        std::lock_guard lock(sendLock_);
+        MessagePackagePtr package = outgoingPackages_.Dequeue();
+        if (!package) break;
+        any = true;
+        try {
+            MessageDataBlockPtr block = protocol_->EncodeMessage(package->id, package->record.get());
+            if (block) encodedBlocks_.Enqueue(std::move(block));
+        } catch (const std::exception& error) {
+            engine::Debug::LogError("Message " + std::to_string(package->id) + " was not sent: " + error.what());
+        }
+        MessagePackagePool::ReclaimPackage(std::move(package));
+    }
+    return any;
+}
+
+bool MessageProcessHelper::StartSends() {
+    std::lock_guard lock(sendLock_);
+    while (running_.load(std::memory_order_acquire) && !tcpClient_->IsSending()) {
+        MessageDataBlockPtr block = encodedBlocks_.Dequeue();
+        if (!block) return false;
+        try {
+            tcpClient_->SendData(block->Buffer(), block->DataSize());
+        } catch (const std::exception& error) {
+            // The socket closes itself on a failed send; the loop goes on.
+            engine::Debug::LogError(std::string("SendData: ") + error.what());
+        }
+        MessageDataPool::ReclaimDataBlock(std::move(block));
+    }
+    return encodedBlocks_.Count() > 0;
+}
+
+}  // namespace zt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "core/ThreadSafeQueue.h"
+#include "net/MessageDataBlock.h"
+#include "net/MessagePackage.h"
+
+namespace zt {
+
+class IMessageProtocal;
+class ISocketSender;
+
+// The processing thread between the socket and the game: it decodes every
+// cut body into a record for the main thread, encodes every record the main
+// thread sends, and starts sends on the socket as it allows. The threads
+// share only the four queues (and the pools); no game callback runs on the
+// processing thread.
+class MessageProcessHelper {
+public:
+    MessageProcessHelper(ISocketSender* tcpClient, IMessageProtocal* protocol);
+    ~MessageProcessHelper();
+    MessageProcessHelper(const MessageProcessHelper&) = delete;
+    MessageProcessHelper& operator=(const MessageProcessHelper&) = delete;
+
+    // Starts the processing thread unless one runs.
+    void Init();
+    // The codec's notification (socket completion thread): queues the body.
+    void OnReceiveMessageData(int id, MessageDataBlockPtr& block);
+    // Main thread. Nothing for an identifier of 0 or less or a missing record.
+    void Send(int id, RecordPtr record);
+    // Main thread: dispatches every message decoded before the call, in arrival order.
+    void OnFrameUpdate();
+    // Stops and joins the processing thread, then drops everything queued.
+    void Dispose();
+    void _ClearPackageData();
+    // The socket finished a send: a waiting frame can go now.
+    void OnSendCompleted();
+
+    bool IsRunning() const { return parseThread_.joinable(); }
+
+private:
+    void ParseMessageThread();
+    bool DecodeReceived();
+    bool EncodeOutgoing();
+    // True when frames still wait for the socket.
+    bool StartSends();
+    void Wake();
+    void StopThread();
+
+    ISocketSender* tcpClient_;
+    IMessageProtocal* protocol_;
+    ThreadSafeQueue<MessagePackagePtr> decodedQueue_;
+    ThreadSafeQueue<MessageDataBlockPtr> receivedBlocks_;
+    ThreadSafeQueue<MessagePackagePtr> outgoingPackages_;
+    ThreadSafeQueue<MessageDataBlockPtr> encodedBlocks_;
+    std::mutex receiveLock_;
+    std::mutex sendLock_;
+
+    std::mutex lifecycleLock_;
+    std::thread parseThread_;
+    std::atomic<bool> running_{false};
+    std::mutex wakeLock_;
+    std::condition_variable wakeSignal_;
+    bool workPending_ = false;
+};
+
+}  // namespace zt

@@ -1,0 +1,101 @@
+#include "net/MessageProtocal.h"
+
+#include <cstring>
+#include <string>
+
+#include "net/MessageDataPool.h"
+#include "net/MessageUtils.h"
+#include "platform/engine/Debug.h"
+#include "platform/runtime/Exceptions.h"
+#include "protocol/RecordCodec.h"
+
+namespace zt {
+
+MessageProtocal::MessageProtocal()
+    : receiveWindowBytes_(std::make_unique<std::uint8_t[]>(ReceiveWindowSize)),
+      receiveWindow_(receiveWindowBytes_.get(), ReceiveWindowSize),
+      sendBufferBytes_(std::make_unique<std::uint8_t[]>(SendBufferSize)),
+      sendBuffer_(sendBufferBytes_.get(), SendBufferSize) {}
+
+MessageDataBlockPtr MessageProtocal::EncodeMessage(int id, const google::protobuf::Message* record) {
+    sendBuffer_.SetPosition(SendHeaderSize);
+    if (record != nullptr) {
+        const std::size_t body = RecordCodec::Encode(*record, sendBufferBytes_.get() + SendHeaderSize,
+                                                     static_cast<std::size_t>(SendBufferSize - SendHeaderSize));
+        sendBuffer_.SetPosition(SendHeaderSize + static_cast<int>(body));
+    }
+    const int frameLength = sendBuffer_.Position();
+
+    std::uint16_t current = sequence_.load(std::memory_order_relaxed);
+    int offset = MessageUtils::writeIntToBuffer(sendHeader_, frameLength, 0);
+    offset = MessageUtils::writeIntToBuffer(sendHeader_, id, offset);
+    offset = MessageUtils::writeByteToBuffer(sendHeader_, flag_, offset);
+    MessageUtils::writeUshortToBuffer(sendHeader_, current, offset);
+    const std::uint16_t next =
+        current >= LastSequence ? RestartSequence : static_cast<std::uint16_t>(current + 1);
+    // SetMsgCount from another thread between the load and here wins.
+    sequence_.compare_exchange_strong(current, next, std::memory_order_relaxed);
+
+    sendBuffer_.SetPosition(0);
+    sendBuffer_.Write(sendHeader_.data(), SendHeaderSize);
+    sendBuffer_.SetPosition(frameLength);
+
+    if (frameLength > 10) return MessageDataPool::ApplyDataBlock(id, frameLength, sendBufferBytes_.get());
+    engine::Debug::LogError("EncodeMessage: frame of message " + std::to_string(id) + " is too short");
+    return nullptr;
+}
+
+void MessageProtocal::SetMsgCount(int value) {
+    sequence_.store(static_cast<std::uint16_t>(static_cast<unsigned>(value) & 0xFFFFu), std::memory_order_relaxed);
+}
+
+int MessageProtocal::ReceiveData(const std::uint8_t* bytes, int count) {
+    receiveWindow_.SetPosition(receiveWindow_.Length());
+    receiveWindow_.Write(bytes, count);
+    receiveWindow_.SetPosition(0);
+    const int available = receiveWindow_.Length();
+    if (available < ReceiveHeaderSize) return 1;
+
+    for (;;) {
+        const int frameStart = receiveWindow_.Position();
+        if (!MessageDecode()) {
+            receiveWindow_.SetPosition(frameStart);
+            break;
+        }
+        if (available - receiveWindow_.Position() < ReceiveHeaderSize) break;
+    }
+
+    // Compacted once per call, after every complete frame was cut.
+    const int position = receiveWindow_.Position() < available ? receiveWindow_.Position() : available;
+    const int tail = available - position;
+    if (tail > 0 && position > 0) {
+        std::memmove(receiveWindowBytes_.get(), receiveWindowBytes_.get() + position, static_cast<std::size_t>(tail));
+    }
+    receiveWindow_.SetLength(tail);
+    receiveWindow_.SetPosition(0);
+    return 1;
+}
+
+bool MessageProtocal::MessageDecode() {
+    receiveWindow_.Read(receiveHeader_.data(), ReceiveHeaderSize);
+    const std::int32_t totalLength = MessageUtils::readInt32FromBuffer(receiveHeader_, 0);
+    const std::int32_t id = MessageUtils::readInt32FromBuffer(receiveHeader_, 4);
+    const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
+    try {
+        if (bodyLength < 0) {
+            // Nothing to copy: the header alone is consumed and cutting goes on behind it.
+            throw runtime::ArgumentOutOfRangeException("frame of message " + std::to_string(id) +
+                                                       " announces the total length " + std::to_string(totalLength) +
+                                                       ", shorter than its header");
+        }
+        if (receiveWindow_.Remaining() < bodyLength) return false;
+        auto block = MessageDataPool::ApplyDataBlock(id, static_cast<int>(bodyLength), receiveWindow_);
+        if (onReceiveMessageData_) onReceiveMessageData_(id, block);
+        MessageDataPool::ReclaimDataBlock(std::move(block));
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("MessageDecode: ") + error.what());
+    }
+    return true;
+}
+
+}  // namespace zt

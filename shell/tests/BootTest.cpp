@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/XmlConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "core/Singleton.h"
+#include "login/NotificationManager.h"
+#include "login/ServiceManager.h"
+#include "net/NetManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/SceneManager.h"
+#include "shell/GameInitController.h"
+#include "shell/GameStateManager.h"
+#include "shell/LaunchScene.h"
+#include "shell/ZtGame.h"
+#include "testing/FrameStepper.h"
+#include "testing/TempDataRoot.h"
+#include "ui/ZtUIManager.h"
+#include "world/LoadingController.h"
+
+namespace {
+
+using zt::ZtGame;
+
+std::vector<std::string> journal;
+
+class ProbeSingle : public zt::SingleBase<ProbeSingle> {
+public:
+    void Init() override { SetInited(true); }
+    void DoUpdate(float) override { journal.push_back("single"); }
+};
+
+class ProbeFeature : public zt::Singleton<ProbeFeature> {
+public:
+    void OnUpdate(float) override { journal.push_back("feature"); }
+};
+
+class BrokenSingle : public zt::SingleBase<BrokenSingle> {
+public:
+    void Init() override { throw std::runtime_error("broken manager"); }
+    void DoUpdate(float) override { journal.push_back("broken"); }
+};
+
+class BootTest : public zt::testing::DataRootTest {
+protected:
+    void SetUp() override {
+        journal.clear();
+        WriteServiceConf(R"({"game_id": 7, "channel": ["a", "b"]})");
+        engine::Application::logMessageReceived += [this](const std::string& m, const std::string&, engine::LogType t) {
+            if (t == engine::LogType::Error || t == engine::LogType::Warning) problems.push_back(m);
+        };
+        zt::LaunchScene::Register();
+        engine::SceneManager::LoadScene(zt::LaunchScene::Name);
+    }
+    void WriteServiceConf(const std::string& text) {
+        auto path = std::filesystem::path(engine::Application::streamingAssetsPath()) / "service_conf.json";
+        std::ofstream(path) << text;
+    }
+    bool Boot() {
+        return frames.StepUntil([] { return ZtGame::Instance() && ZtGame::Instance()->inited(); }, 200);
+    }
+    static int StateId() { return zt::SingleBase<zt::GameStateManager>::GetInstance()->GetCurrentStateId(); }
+
+    zt::testing::FrameStepper frames;
+    std::vector<std::string> problems;
+};
+
+TEST_F(BootTest, ReachesTheLoginStateOverFrames) {
+    frames.Step();
+    ASSERT_NE(ZtGame::Instance(), nullptr);
+    EXPECT_EQ(StateId(), 0);
+    EXPECT_TRUE(ZtGame::Instance()->serviceConfLoaded());
+    EXPECT_EQ(zt::ServiceManager::TrueGameId(), 7);
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(StateId(), 2);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+    EXPECT_EQ(zt::LoadingController::instance()->barValue(), 1.0f);
+    EXPECT_EQ(zt::ZtGame::singleManagers().size(), 13u);
+    auto* ui = zt::SingleBase<zt::ZtUIManager>::GetInstance();
+    EXPECT_TRUE(ui->IsPanelShown(zt::GameInitController::FirstPanel));
+    EXPECT_TRUE(ui->IsPanelShown("UILoginPanel"));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(BootTest, FrameLoopRunsItsPartsInOrderOnlyAfterStartUp) {
+    frames.Step();
+    ZtGame::singleManagers().push_back(zt::SingleBase<ProbeSingle>::GetInstance());
+    ProbeFeature::GetInstance();
+    auto* events = zt::ClientEventManager::GetInstance();
+    events->RegisterEvent(900, runtime::Delegate<void(const zt::ClientEvent&)>(
+                                   [](const zt::ClientEvent&) { journal.push_back("event"); }));
+    frames.Step();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "single"), 0) << "nothing before start-up ends";
+    ASSERT_TRUE(Boot());
+    journal.clear();
+    events->PushEvent(900, false, 0.0f);
+    frames.Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"single", "event", "feature"}));
+}
+
+TEST_F(BootTest, ManagerThatFailsToInitialiseIsLoggedAndLeftOut) {
+    // In the list before start-up appends its own: initialised with the others.
+    frames.Step();
+    ZtGame::singleManagers().push_back(zt::SingleBase<BrokenSingle>::GetInstance());
+    ASSERT_TRUE(Boot());
+    frames.StepFrames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "broken"), 0);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("broken manager"), std::string::npos);
+    EXPECT_TRUE(zt::SingleBase<BrokenSingle>::GetInstance()->initing());
+    EXPECT_FALSE(zt::SingleBase<BrokenSingle>::GetInstance()->inited());
+    EXPECT_EQ(StateId(), 2) << "the other managers went on";
+}
+
+TEST_F(BootTest, MissingServiceConfigurationStopsWithAClearError) {
+    std::filesystem::remove(std::filesystem::path(engine::Application::streamingAssetsPath()) / "service_conf.json");
+    frames.StepFrames(20);
+    EXPECT_EQ(StateId(), 0);
+    EXPECT_FALSE(ZtGame::Instance()->serviceConfLoaded());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.back().find("service configuration"), std::string::npos);
+}
+
+TEST_F(BootTest, MalformedServiceConfigurationIsRefused) {
+    WriteServiceConf("{ not json");
+    frames.StepFrames(5);
+    EXPECT_EQ(StateId(), 0);
+    EXPECT_FALSE(problems.empty());
+}
+
+TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {
+    ASSERT_TRUE(Boot());
+    auto* notifications = zt::Singleton<zt::NotificationManager>::GetInstance();
+    engine::FrameDriver::SetFocus(false);
+    engine::FrameDriver::SetFocus(true);
+    EXPECT_EQ(notifications->scheduledCount(1), 1);
+    EXPECT_EQ(notifications->clearedCount(1), 1);
+
+    auto* net = zt::NetManager::GetInstance();
+    bool runningDuringQuit = true;
+    struct Watcher : engine::MonoBehaviour {
+        bool* seen = nullptr;
+        void OnDestroy() override { *seen = ZtGame::running(); }
+    };
+    auto* watcher = engine::GameObject::Create("watcher")->AddComponent<Watcher>();
+    watcher->seen = &runningDuringQuit;
+    engine::FrameDriver::Quit();
+    EXPECT_FALSE(ZtGame::running());
+    EXPECT_FALSE(runningDuringQuit) << "destroy handlers see the quit";
+    (void)net;
+    EXPECT_FALSE(zt::XmlConfigManager::GetInstance()->isOpen());
+}
+
+}  // namespace

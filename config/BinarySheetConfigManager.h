@@ -32,7 +32,8 @@ public:
 
     const PBIEntitySheet* GetSheetRow(std::int32_t id, const std::string& sheetName, const RecordClass& type) override;
     const PBIEntitySheet* GetSheetRow(std::int32_t id, const RecordClass& type) override {
-        return GetSheetRow(id, DefaultSheet, type);
+        static const std::string defaultSheet = DefaultSheet;
+        return GetSheetRow(id, defaultSheet, type);
     }
     const PBSEntitySheet* GetSheetRow(const std::string& key, const RecordClass& type) override;
 

@@ -1,5 +1,8 @@
 #include "config/DatabaseStreamReader.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zt {
 
 void DatabaseStreamReader::Seek(std::int64_t offset) {
@@ -9,7 +12,30 @@ void DatabaseStreamReader::Seek(std::int64_t offset) {
     position_ = offset;
 }
 
+bool DatabaseStreamReader::Fill(std::size_t count) {
+    std::int64_t offsetInBuffer = position_ - bufferStart_;
+    if (offsetInBuffer >= 0 && static_cast<std::size_t>(offsetInBuffer) + count <= buffer_.size()) return true;
+    std::int64_t left = stream_.size() - position_;
+    if (position_ < 0 || left < static_cast<std::int64_t>(count)) return false;
+    std::size_t n = std::min<std::size_t>(bufferSize_, static_cast<std::size_t>(left));
+    buffer_.resize(n);
+    if (!stream_.ReadAt(position_, buffer_.data(), n)) {
+        buffer_.clear();
+        return false;
+    }
+    bufferStart_ = position_;
+    return true;
+}
+
 void DatabaseStreamReader::ReadBytes(void* destination, std::size_t count) {
+    if (count != 0 && count <= bufferSize_) {
+        if (!Fill(count))
+            throw ConfigFormatException("Container ends early: " + std::to_string(count) + " bytes wanted at offset " +
+                                        std::to_string(position_) + " of " + std::to_string(stream_.size()));
+        std::memcpy(destination, buffer_.data() + (position_ - bufferStart_), count);
+        position_ += static_cast<std::int64_t>(count);
+        return;
+    }
     if (!stream_.ReadAt(position_, destination, count))
         throw ConfigFormatException("Container ends early: " + std::to_string(count) + " bytes wanted at offset " +
                                     std::to_string(position_) + " of " + std::to_string(stream_.size()));

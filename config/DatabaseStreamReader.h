@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/ConfigStream.h"
 #include "platform/runtime/Exceptions.h"
@@ -23,8 +24,12 @@ class DatabaseStreamReader {
 public:
     static constexpr std::size_t MaxStringLength = 1024;
 
-    explicit DatabaseStreamReader(const ConfigStream& stream, std::int64_t position = 0)
-        : stream_(stream), position_(position) {}
+    // Index tables are read through a read-ahead buffer of this size; rows
+    // (a few small reads at a known place) go to the stream directly.
+    static constexpr std::size_t IndexBufferSize = 64 * 1024;
+
+    explicit DatabaseStreamReader(const ConfigStream& stream, std::int64_t position = 0, std::size_t bufferSize = 0)
+        : stream_(stream), position_(position), bufferSize_(bufferSize) {}
 
     std::int64_t position() const { return position_; }
     // Moves to an absolute offset read from the file; negative or past-the-end offsets are errors.
@@ -47,8 +52,12 @@ public:
 
 private:
     std::string ReadString(std::size_t length);
+    bool Fill(std::size_t count);
     const ConfigStream& stream_;
     std::int64_t position_;
+    std::size_t bufferSize_;
+    std::vector<std::uint8_t> buffer_;
+    std::int64_t bufferStart_ = 0;
 };
 
 }  // namespace zt

@@ -7,6 +7,15 @@
 
 namespace zt {
 
+namespace {
+
+std::int32_t LoadInt(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                     std::uint32_t{p[3]} << 24);
+}
+
+}  // namespace
+
 void SheetDatabase::Reset() {
     sheets_.clear();
     for (auto& group : groups_) group->Dispose();
@@ -31,7 +40,7 @@ std::unique_ptr<GroupMetaInfo> SheetDatabase::RemoveGroup(const std::string& nam
 
 std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream) {
     if (!stream) throw runtime::ArgumentException("No stream to index");
-    DatabaseStreamReader reader(*stream);
+    DatabaseStreamReader reader(*stream, 0, DatabaseStreamReader::IndexBufferSize);
     std::string name = ReadGroupName(reader);
     if (FindGroup(name)) return std::nullopt;
 
@@ -65,11 +74,14 @@ std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_pt
             }
         } else {
             reader.RequireItems(entries, 8, "id entries");
-            ids.reserve(entries);
-            offsets.reserve(entries);
+            // Fixed-size entries: one read for the whole table.
+            std::vector<std::uint8_t> table(static_cast<std::size_t>(entries) * 8);
+            reader.ReadBytes(table.data(), table.size());
+            ids.resize(entries);
+            offsets.resize(entries);
             for (std::uint32_t e = 0; e < entries; ++e) {
-                ids.push_back(reader.ReadInt());
-                offsets.push_back(reader.ReadInt());
+                ids[e] = LoadInt(table.data() + 8 * static_cast<std::size_t>(e));
+                offsets[e] = LoadInt(table.data() + 8 * static_cast<std::size_t>(e) + 4);
             }
         }
         if (sheets_.count(sheetName) || addedNames.count(sheetName)) {

@@ -1,75 +1,158 @@
 #include "config/TypeParser.h"
 
+#include <array>
+#include <charconv>
 #include <vector>
 
 namespace zt {
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHex(std::string_view digits, std::uint32_t& value) {
-    value = 0;
-    for (char c : digits) {
-        int digit = HexDigit(c);
-        if (digit < 0) return false;
-        value = value * 16u + static_cast<std::uint32_t>(digit);
-    }
-    return true;
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     return text;
 }
 
-bool ParseComponents(std::string_view inner, std::vector<std::uint32_t>& parts) {
+bool IsHexDigits(std::string_view text, std::size_t count) {
+    if (text.size() != count) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// "RRGGBBAA" / "RRGGBB", with an optional '#'.
+bool MatchHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (!IsHexDigits(text, digits)) return false;
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return true;
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
     while (true) {
-        std::size_t comma = inner.find(',');
-        std::string_view piece = Trim(inner.substr(0, comma));
-        if (piece.empty() || piece.size() > 3) return false;
-        std::uint32_t value = 0;
-        for (char c : piece) {
-            if (c < '0' || c > '9') return false;
-            value = value * 10u + static_cast<std::uint32_t>(c - '0');
-        }
-        if (value > 255) return false;
-        parts.push_back(value);
-        if (comma == std::string_view::npos) return true;
-        inner.remove_prefix(comma + 1);
+        std::size_t comma = text.find(',');
+        parts.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) return parts;
+        text.remove_prefix(comma + 1);
     }
+}
+
+bool ParseInt(std::string_view text, std::int32_t& value) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFloat(std::string_view text, float& value) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+template <std::size_t N>
+bool ParseFloats(std::string_view text, std::array<float, N>& values) {
+    values.fill(0.0f);
+    if (text.empty()) return false;
+    std::string inner = TypeParser::trimBracket(text);
+    std::vector<std::string_view> parts = Split(inner);
+    if (parts.size() != N) return false;
+    std::array<float, N> parsed{};
+    for (std::size_t i = 0; i < N; ++i)
+        if (!ParseFloat(parts[i], parsed[i])) return false;
+    values = parsed;
+    return true;
 }
 
 }  // namespace
 
-bool TypeParser::ParseColorToInt(std::string_view text, std::uint32_t& color) {
-    color = 0;
+std::string TypeParser::trimBracket(std::string_view text) {
+    if (text.size() >= 2 && text.front() == OpenBracket && text.back() == CloseBracket)
+        return std::string(text.substr(1, text.size() - 2));
+    return std::string(Trim(text));
+}
+
+bool TypeParser::ParseColorToInt(std::string_view text, std::uint32_t& packed) {
+    packed = 0;
     if (text.empty()) return false;
-    std::string_view hex = text.front() == '#' ? text.substr(1) : text;
     std::uint32_t value = 0;
-    if (hex.size() == 8 && ParseHex(hex, value)) {
-        color = value;
+    if (MatchHex(text, 8, value)) {
+        packed = value;
         return true;
     }
-    if (hex.size() == 6 && ParseHex(hex, value)) {
-        color = value * 256u + 255u;
+    if (MatchHex(text, 6, value)) {
+        packed = value * 256u + 255u;
         return true;
     }
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
-        std::vector<std::uint32_t> parts;
-        if (!ParseComponents(text.substr(1, text.size() - 2), parts)) return false;
-        if (parts.size() == 3) parts.push_back(255);
-        if (parts.size() != 4) return false;
-        color = parts[0] << 24 | parts[1] << 16 | parts[2] << 8 | parts[3];
-        return true;
+    std::string inner = trimBracket(text);
+    std::vector<std::string_view> parts = Split(inner);
+    if (parts.size() != 3 && parts.size() != 4) return false;
+    std::array<std::uint32_t, 4> channels{0, 0, 0, 0xFF};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::int32_t number = 0;
+        if (!ParseInt(parts[i], number)) return false;
+        channels[i] = static_cast<std::uint32_t>(number) & 0xFFu;
     }
-    return false;
+    packed = channels[0] << 24 | channels[1] << 16 | channels[2] << 8 | channels[3];
+    return true;
+}
+
+std::uint32_t TypeParser::getColorFromString(std::string_view text) {
+    std::uint32_t packed = 0;
+    ParseColorToInt(text, packed);
+    return packed;
+}
+
+bool TypeParser::ParseColor(std::string_view text, engine::Color& colour) {
+    std::uint32_t packed = 0;
+    if (!ParseColorToInt(text, packed)) {
+        colour = engine::Color(0, 0, 0, 0);
+        return false;
+    }
+    colour = engine::Color(static_cast<float>(packed >> 24 & 0xFF) / 255.0f, static_cast<float>(packed >> 16 & 0xFF) / 255.0f,
+                           static_cast<float>(packed >> 8 & 0xFF) / 255.0f, static_cast<float>(packed & 0xFF) / 255.0f);
+    return true;
+}
+
+bool TypeParser::ParseVector2(std::string_view text, engine::Vector2& v) {
+    std::array<float, 2> f;
+    bool ok = ParseFloats(text, f);
+    v = engine::Vector2(f[0], f[1]);
+    return ok;
+}
+
+bool TypeParser::ParseVector3(std::string_view text, engine::Vector3& v) {
+    std::array<float, 3> f;
+    bool ok = ParseFloats(text, f);
+    v = engine::Vector3(f[0], f[1], f[2]);
+    return ok;
+}
+
+bool TypeParser::ParseVector4(std::string_view text, engine::Vector4& v) {
+    std::array<float, 4> f;
+    bool ok = ParseFloats(text, f);
+    v = engine::Vector4(f[0], f[1], f[2], f[3]);
+    return ok;
+}
+
+bool TypeParser::ParseRect(std::string_view text, engine::Rect& r) {
+    std::array<float, 4> f;
+    bool ok = ParseFloats(text, f);
+    r = engine::Rect(f[0], f[1], f[2], f[3]);
+    return ok;
 }
 
 }  // namespace zt

@@ -31,7 +31,7 @@ std::unique_ptr<GroupMetaInfo> XmlDatabase::RemoveGroup(const std::string& name)
 
 std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream) {
     if (!stream) throw runtime::ArgumentException("No stream to index");
-    DatabaseStreamReader reader(*stream);
+    DatabaseStreamReader reader(*stream, 0, DatabaseStreamReader::IndexBufferSize);
     std::string name = ReadGroupName(reader);
     if (FindGroup(name)) return std::nullopt;
 

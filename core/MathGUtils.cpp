@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LayerUtils.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Physics.h"
 
 namespace zt {
 
@@ -44,10 +46,22 @@ bool MathGUtils::Vector3EqualRejectY(const engine::Vector3& a, const engine::Vec
 bool MathGUtils::floatEqual(float a, float b) { return std::fabs(a - b) <= 1e-4f; }
 
 float MathGUtils::ComputePosHeight(int kind, const engine::Vector3& position, engine::Ray& ray) {
-    (void)kind;
     ray.origin = engine::Vector3(position.x, 1000.0f, position.z);
     ray.direction = engine::Vector3(0.0f, -1.0f, 0.0f);
-    return position.y;
+    int mask;
+    if (kind == 2) {
+        mask = LayerUtils::FlyHighMask();
+    } else if (kind == 1) {
+        mask = LayerUtils::FlyLowMask();
+    } else {
+        mask = (1 << (LayerUtils::PointToObjectLayer() & 31)) | (1 << (LayerUtils::TerrainLayer() & 31));
+    }
+    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, 2000.0f, mask);
+    if (hits.empty()) return position.y;
+    float height = 0.0f;
+    for (const engine::RaycastHit& hit : hits)
+        if (hit.point.y > height) height = hit.point.y;
+    return height + 0.01f;
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/LoggerHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
@@ -31,6 +32,8 @@ std::string ServiceManager::ServiceConfAddress() {
 bool ServiceManager::StartLoadServiceConf(ServiceDelegate onDone) {
     EnsureResetHook();
     const std::string address = ServiceConfAddress();
+    // The first record of the daily log file: from here on it copies the engine log.
+    LoggerHelper::Instance()->Info(runtime::Box("ServiceManager: loading the service configuration from " + address));
     int code = Load(address);
     if (code == 0)
         engine::Debug::Log("ServiceManager: service configuration loaded from " + address);

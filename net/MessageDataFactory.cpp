@@ -37,38 +37,34 @@ Tables& State() {
 }  // namespace
 
 RecordPtr MessageDataFactory::DeserializeMessageData(int id, const FixedMemoryStream* stream) {
-    DoMsgDeserialDelegate decode;
-    {
-        auto& state = State();
-        std::shared_lock lock(state.lock);
-        auto found = state.deserializers.find(id);
-        if (found == state.deserializers.end()) return nullptr;
-        decode = found->second;
-    }
-    if (!decode) {
+    auto& state = State();
+    // Held while decoding: a decoder never registers, and the main thread's
+    // changes wait for at most one decode.
+    std::shared_lock lock(state.lock);
+    auto found = state.deserializers.find(id);
+    if (found == state.deserializers.end()) return nullptr;
+    if (!found->second) {
+        lock.unlock();
         engine::Debug::LogError("DeserializeMessageData: message " + std::to_string(id) + " has an empty decoder");
         return nullptr;
     }
-    return decode(stream);
+    return found->second(stream);
 }
 
 void MessageDataFactory::DispatcherMessageData(int id, const RecordPtr& record) {
-    DoMsgCallbackDelegate deliver;
-    {
-        auto& state = State();
-        std::shared_lock lock(state.lock);
-        if (state.deserializers.find(id) == state.deserializers.end()) {
-            lock.unlock();
-            engine::Debug::LogWarning("DispatcherMessageData: message " + std::to_string(id) + " is not registered");
-            return;
-        }
-        auto found = state.callbacks.find(id);
-        if (found != state.callbacks.end()) deliver = found->second;
+    // The main thread is the only one that changes the tables, so its own
+    // reads need no lock. The callback is copied: it may remove its binding.
+    auto& state = State();
+    if (state.deserializers.find(id) == state.deserializers.end()) {
+        engine::Debug::LogWarning("DispatcherMessageData: message " + std::to_string(id) + " is not registered");
+        return;
     }
-    if (!deliver) {
+    auto found = state.callbacks.find(id);
+    if (found == state.callbacks.end() || !found->second) {
         engine::Debug::LogError("DispatcherMessageData: message " + std::to_string(id) + " has no callback");
         return;
     }
+    const DoMsgCallbackDelegate deliver = found->second;
     deliver(record);
 }
 

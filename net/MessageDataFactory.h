@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include <google/protobuf/message.h>
 
@@ -87,10 +88,11 @@ private:
 
         RecordPtr Decode(const FixedMemoryStream* stream) const {
             try {
+                static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
                 auto record = std::make_shared<T>();
                 if (stream == nullptr) return record;
                 const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
-                if (!RecordCodec::Decode(*record, stream->GetBuffer() + offset,
+                if (!RecordCodec::Decode(*record, shape, stream->GetBuffer() + offset,
                                          static_cast<std::size_t>(stream->Length() - offset))) {
                     LogDecodeError(id, "the body is no valid " + T::descriptor()->full_name() + " record");
                     return nullptr;
@@ -104,7 +106,7 @@ private:
 
         void Deliver(const RecordPtr& record) const {
             try {
-                if (record && record->GetDescriptor() != T::descriptor()) {
+                if (record && typeid(*record) != typeid(T)) {
                     throw runtime::InvalidCastException("a " + record->GetDescriptor()->full_name() +
                                                         " record is no " + T::descriptor()->full_name());
                 }

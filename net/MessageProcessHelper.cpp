@@ -86,11 +86,13 @@ void MessageProcessHelper::_ClearPackageData() {
 void MessageProcessHelper::OnSendCompleted() { Wake(); }
 
 void MessageProcessHelper::Wake() {
-    {
+    workPending_.store(true);
+    // Sequentially consistent with the waiter's store of waiting_ and load of
+    // workPending_: one of the two sides sees the other, so no wake is lost.
+    if (waiting_.load()) {
         std::lock_guard lock(wakeLock_);
-        workPending_ = true;
+        wakeSignal_.notify_one();
     }
-    wakeSignal_.notify_one();
 }
 
 void MessageProcessHelper::StopThread() {
@@ -106,19 +108,18 @@ void MessageProcessHelper::StopThread() {
 
 void MessageProcessHelper::ParseMessageThread() {
     while (running_.load(std::memory_order_acquire)) {
-        {
-            // Cleared before the work: whatever arrives from here on wakes the next wait.
-            std::lock_guard lock(wakeLock_);
-            workPending_ = false;
-        }
+        // Cleared before the work: whatever arrives from here on wakes the next wait.
+        workPending_.store(false);
         const bool decoded = DecodeReceived();
         const bool encoded = EncodeOutgoing();
         const bool socketBusy = StartSends();
         if (decoded || encoded) continue;
         std::unique_lock lock(wakeLock_);
+        waiting_.store(true);
         wakeSignal_.wait_for(lock, socketBusy ? BusySocketWait : IdleWait, [this] {
-            return workPending_ || !running_.load(std::memory_order_acquire);
+            return workPending_.load() || !running_.load();
         });
+        waiting_.store(false);
     }
 }
 
@@ -126,8 +127,12 @@ bool MessageProcessHelper::DecodeReceived() {
     bool any = false;
     // What was queued when the turn began: the send side waits one turn at most.
     for (int pending = receivedBlocks_.Count(); pending > 0 && running_.load(std::memory_order_acquire); --pending) {
-        std::lock_guard lock(receiveLock_);
-        MessageDataBlockPtr block = receivedBlocks_.Dequeue();
+        MessageDataBlockPtr block;
+        {
+            // Only the take is locked: the socket thread queues while a body decodes.
+            std::lock_guard lock(receiveLock_);
+            block = receivedBlocks_.Dequeue();
+        }
         if (!block) break;
         any = true;
         RecordPtr record;

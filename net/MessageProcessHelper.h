@@ -41,6 +41,8 @@ public:
     void OnSendCompleted();
 
     bool IsRunning() const { return parseThread_.joinable(); }
+    // Records decoded and waiting for the main thread.
+    int decodedCount() const { return decodedQueue_.Count(); }
 
 private:
     void ParseMessageThread();
@@ -65,7 +67,9 @@ private:
     std::atomic<bool> running_{false};
     std::mutex wakeLock_;
     std::condition_variable wakeSignal_;
-    bool workPending_ = false;
+    // Producers signal only while the thread waits (or is about to).
+    std::atomic<bool> workPending_{false};
+    std::atomic<bool> waiting_{false};
 };
 
 }  // namespace zt

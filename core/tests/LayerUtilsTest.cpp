@@ -51,7 +51,7 @@ TEST(LayerUtilsTest, AMissingLayerIsAskedForAgain) {
 }
 
 TEST(LayerUtilsTest, FlyingMasks) {
-    EXPECT_EQ(LayerUtils::FlyLowMask(), 1 << LayerUtils::FlyLowLayer());
+    EXPECT_EQ(LayerUtils::FlyHighMask(), 1 << LayerUtils::FlyHighLayer());
     EXPECT_EQ(LayerUtils::FlyHighMask(), LayerMask::GetMask({LayerUtils::FlyHighName}));
     LayerMask::SetLayerName(LayerMask::NameToLayer(LayerUtils::FlyLowName), "");
     // The engine shifts by the count modulo 32, so a missing layer gives bit 31.

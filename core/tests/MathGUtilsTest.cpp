@@ -5,7 +5,11 @@
 
 #include "core/Bezier.h"
 #include "core/CPolygon.h"
+#include "core/LayerUtils.h"
 #include "core/MathGUtils.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Physics.h"
 
 namespace {
 
@@ -37,6 +41,33 @@ TEST(MathGUtilsTest, ExtremesAndTolerances) {
     EXPECT_TRUE(MathGUtils::Vector3EqualRejectY(Vector3(1, 1, 1), Vector3(1, 50, 1.0005f)));
     EXPECT_TRUE(MathGUtils::floatEqual(1.0f, 1.00009f));
     EXPECT_FALSE(MathGUtils::floatEqual(1.0f, 1.0002f));
+}
+
+engine::GameObject* Surface(const char* layerName, float top) {
+    engine::GameObject* go = engine::GameObject::Create(layerName);
+    go->SetLayer(engine::LayerMask::NameToLayer(layerName));
+    go->transform()->SetPosition(Vector3(0, top - 0.5f, 0));
+    go->AddComponent<engine::BoxCollider>()->size = Vector3(10, 1, 10);
+    return go;
+}
+
+TEST(MathGUtilsTest, GroundHeightUnderAPosition) {
+    ASSERT_GE(engine::LayerMask::NameToLayer(zt::LayerUtils::TerrainName), 0);
+    engine::Ray ray;
+    // No hit: the position's own height.
+    EXPECT_EQ(MathGUtils::ComputePosHeight(0, Vector3(50, 7, 50), ray), 7.0f);
+    EXPECT_EQ(ray.origin, Vector3(50, 1000, 50));
+    EXPECT_EQ(ray.direction, Vector3(0, -1, 0));
+
+    Surface(zt::LayerUtils::TerrainName, -3.0f);  // below 0 never wins
+    EXPECT_FLOAT_EQ(MathGUtils::ComputePosHeight(0, Vector3(1, 7, 1), ray), 0.01f);
+    Surface(zt::LayerUtils::PointToObjectName, 4.0f);
+    Surface(zt::LayerUtils::FlyHighName, 30.0f);
+    Surface(zt::LayerUtils::FlyLowName, 12.0f);
+    EXPECT_FLOAT_EQ(MathGUtils::ComputePosHeight(0, Vector3(1, 7, 1), ray), 4.01f);
+    EXPECT_FLOAT_EQ(MathGUtils::ComputePosHeight(1, Vector3(1, 7, 1), ray), 12.01f);
+    EXPECT_FLOAT_EQ(MathGUtils::ComputePosHeight(2, Vector3(1, 7, 1), ray), 30.01f);
+    EXPECT_EQ(MathGUtils::ComputePosHeight(0, Vector3(20, 7, 1), ray), 7.0f);  // beside the surfaces
 }
 
 TEST(BezierTest, ZeroTangentsGiveTheSegmentWithCubicTiming) {

@@ -642,7 +642,7 @@ void World::Quit() {
     Compact();
 }
 
-void World::BroadcastFocus(bool focus) {
+void World::BroadcastToActiveScripts(const std::function<void(MonoBehaviour&)>& call) {
     std::vector<std::shared_ptr<ObjectHandle>> scripts;
     for (auto& go : gameObjects_) {
         if (!go || !go->activeInHierarchy_) continue;
@@ -650,18 +650,15 @@ void World::BroadcastFocus(bool focus) {
             if (AsScript(c.get()) && c->awoken_) scripts.push_back(c->handle());
     }
     for (auto& h : scripts)
-        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { script->OnApplicationFocus(focus); });
+        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { call(*script); });
+}
+
+void World::BroadcastFocus(bool focus) {
+    BroadcastToActiveScripts([focus](MonoBehaviour& script) { script.OnApplicationFocus(focus); });
 }
 
 void World::BroadcastPause(bool pause) {
-    std::vector<std::shared_ptr<ObjectHandle>> scripts;
-    for (auto& go : gameObjects_) {
-        if (!go || !go->activeInHierarchy_) continue;
-        for (auto& c : go->components_)
-            if (AsScript(c.get()) && c->awoken_) scripts.push_back(c->handle());
-    }
-    for (auto& h : scripts)
-        if (auto* script = static_cast<MonoBehaviour*>(h->object)) Guarded([&] { script->OnApplicationPause(pause); });
+    BroadcastToActiveScripts([pause](MonoBehaviour& script) { script.OnApplicationPause(pause); });
 }
 
 int World::AddPoller(std::function<void()> poller) {

@@ -103,6 +103,7 @@ private:
     void Advance(const std::shared_ptr<CoroutineState>& state);
     bool IsReady(const CoroutineState& state) const;
     void Compact();
+    void BroadcastToActiveScripts(const std::function<void(MonoBehaviour&)>& call);
     GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot);
 
     std::vector<std::unique_ptr<GameObject>> gameObjects_;

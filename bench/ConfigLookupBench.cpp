@@ -1,0 +1,113 @@
+// Sheet look-ups over a 100,000-row container: a cached row by id, an
+// uncached row decoded from the container, and indexing a container file
+// against reading its bytes once.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "config/BinarySheetConfigManager.h"
+#include "config/SheetDatabase.h"
+#include "platform/engine/StaticState.h"
+#include "testing/ConfigContainerWriter.h"
+
+namespace {
+
+constexpr int Rows = 100000;
+constexpr const char* Sheet = zt::BinarySheetConfigManager::DefaultSheet;
+
+const zt::testing::ContainerBytes& Container() {
+    static const zt::testing::ContainerBytes bytes = [] {
+        zt::testing::SheetContainerBuilder b(zt::BinarySheetConfigManager::FileName);
+        b.IdSheet(Sheet);
+        for (int id = 0; id < Rows; ++id)
+            b.Row(id * 3, "PBIEntitySheet",
+                  zt::testing::RowMessage().Int32(1, id * 3).Int32(2, 5).String(11, "row text of some length").bytes());
+        return b.Build();
+    }();
+    return bytes;
+}
+
+std::vector<int> Ids(std::size_t count) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, Rows - 1);
+    std::vector<int> ids(count);
+    for (auto& id : ids) id = pick(rng) * 3;
+    return ids;
+}
+
+void BM_CachedLookupById(benchmark::State& state) {
+    engine::StaticState::ResetAll();
+    auto* manager = zt::BinarySheetConfigManager::GetInstance();
+    manager->InitFromStream(std::make_unique<zt::MemoryConfigStream>(Container().bytes));
+    for (int id = 0; id < Rows; ++id) manager->GetEntitySheetById<zt::PBIEntitySheet>(id * 3);
+    std::vector<int> ids = Ids(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager->GetEntitySheetById<zt::PBIEntitySheet>(ids[i++ & 4095]));
+    }
+    state.SetItemsProcessed(state.iterations());
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_CachedLookupById);
+
+void BM_UncachedLookupById(benchmark::State& state) {
+    engine::StaticState::ResetAll();
+    auto* db = zt::SheetDatabase::get_Instance();
+    db->AddToDatabaseFromStream(std::make_unique<zt::MemoryConfigStream>(Container().bytes));
+    std::vector<int> ids = Ids(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db->GetSheetItems<zt::PBIEntitySheet>(Sheet, ids[i++ & 4095]));
+    }
+    state.SetItemsProcessed(state.iterations());
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_UncachedLookupById);
+
+std::string ContainerFile() {
+    static const std::string path = [] {
+        auto p = std::filesystem::temp_directory_path() / ("zt_config_bench_" + std::to_string(::getpid()) + ".bytes");
+        Container().WriteTo(p);
+        return p.string();
+    }();
+    return path;
+}
+
+// Baseline: the container's bytes read once from the file.
+void BM_ReadContainerBytes(benchmark::State& state) {
+    std::string path = ContainerFile();
+    std::vector<char> buffer(Container().bytes.size());
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(buffer.size()));
+}
+BENCHMARK(BM_ReadContainerBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_IndexContainerFile(benchmark::State& state) {
+    std::string path = ContainerFile();
+    engine::StaticState::ResetAll();
+    auto* db = zt::SheetDatabase::get_Instance();
+    for (auto _ : state) {
+        db->Reset();
+        benchmark::DoNotOptimize(db->AddToDatabaseFromStream(zt::FileConfigStream::Open(path)));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(Container().bytes.size()));
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_IndexContainerFile)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(ContainerFile());
+    return 0;
+}

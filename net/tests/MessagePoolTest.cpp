@@ -1,0 +1,82 @@
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "net/FixedMemoryStream.h"
+#include "net/MessageDataPool.h"
+#include "net/MessagePackagePool.h"
+#include "protocol/records/position.pb.h"
+
+namespace {
+
+using zt::MessageDataBlock;
+using zt::MessageDataBlockPtr;
+using zt::MessageDataPool;
+
+TEST(MessageDataBlockTest, DataSizeStoresNoNegativeAndBuffersOnlyGrow) {
+    MessageDataBlock block;
+    block.SetDataSize(-3);
+    EXPECT_EQ(block.DataSize(), 0);
+    block.SetDataSize(100);
+    EXPECT_EQ(block.BufferLength(), 100);
+    block.SetDataSize(10);
+    EXPECT_EQ(block.DataSize(), 10);
+    EXPECT_EQ(block.BufferLength(), 100);
+    block.id = 7;
+    block.Dispose();
+    EXPECT_EQ(block.DataSize(), 0);
+    EXPECT_EQ(block.id, 0);
+    EXPECT_EQ(block.BufferLength(), 100);
+    block.Release();
+    EXPECT_EQ(block.Buffer(), nullptr);
+}
+
+TEST(MessageDataPoolTest, KeepsThirtyFreeBlocksWithTheBuffersTheyGrewTo) {
+    std::vector<MessageDataBlockPtr> taken;
+    const std::uint8_t bytes[64] = {1, 2, 3};
+    for (int i = 0; i < 31; ++i) taken.push_back(MessageDataPool::ApplyDataBlock(i, 64, bytes));
+    for (auto& block : taken) MessageDataPool::ReclaimDataBlock(std::move(block));
+    EXPECT_EQ(MessageDataPool::FreeCount(), 30);
+
+    // A reused block keeps its larger buffer and reports the smaller size.
+    auto reused = MessageDataPool::ApplyDataBlock(9, 10, bytes);
+    EXPECT_EQ(reused->id, 9);
+    EXPECT_EQ(reused->DataSize(), 10);
+    EXPECT_EQ(reused->BufferLength(), 64);
+    EXPECT_EQ(reused->Buffer()[2], 3);
+    EXPECT_EQ(MessageDataPool::FreeCount(), 29);
+
+    MessageDataPool::ReclaimDataBlock(nullptr);
+    EXPECT_EQ(MessageDataPool::FreeCount(), 29);
+}
+
+TEST(MessageDataPoolTest, ReadsABodyFromTheStreamPosition) {
+    std::uint8_t window[16] = {9, 9, 4, 5, 6, 7};
+    zt::FixedMemoryStream stream(window, sizeof window);
+    stream.SetLength(6);
+    stream.SetPosition(2);
+    auto block = MessageDataPool::ApplyDataBlock(3, 3, stream);
+    EXPECT_EQ(stream.Position(), 5);
+    EXPECT_EQ(std::vector<std::uint8_t>(block->Buffer(), block->Buffer() + block->DataSize()),
+              (std::vector<std::uint8_t>{4, 5, 6}));
+    EXPECT_ANY_THROW(MessageDataPool::ApplyDataBlock(3, 2, stream));
+    EXPECT_ANY_THROW(MessageDataPool::ApplyDataBlock(3, -1, stream));
+}
+
+TEST(MessagePackagePoolTest, ReclaimedPackagesLetGoOfTheirRecordAndAreReused) {
+    auto record = std::make_shared<zt::pb::PBPosition>();
+    auto package = zt::MessagePackagePool::ApplyPackage(513, record);
+    EXPECT_EQ(package->id, 513);
+    EXPECT_EQ(record.use_count(), 2);
+    const auto* address = package.get();
+    zt::MessagePackagePool::ReclaimPackage(std::move(package));
+    EXPECT_EQ(record.use_count(), 1);
+    EXPECT_EQ(zt::MessagePackagePool::FreeCount(), 1);
+    auto again = zt::MessagePackagePool::ApplyPackage(5, nullptr);
+    EXPECT_EQ(again.get(), address);
+    EXPECT_EQ(again->record, nullptr);
+}
+
+}  // namespace

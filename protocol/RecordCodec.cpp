@@ -1,0 +1,222 @@
+#include "protocol/RecordCodec.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+#include <type_traits>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
+
+namespace zt {
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using google::protobuf::Reflection;
+
+bool EqualsDefault(const Message& record, const Reflection& reflection, const FieldDescriptor& field) {
+    switch (field.cpp_type()) {
+        case FieldDescriptor::CPPTYPE_INT32: return reflection.GetInt32(record, &field) == field.default_value_int32();
+        case FieldDescriptor::CPPTYPE_INT64: return reflection.GetInt64(record, &field) == field.default_value_int64();
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return reflection.GetUInt32(record, &field) == field.default_value_uint32();
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return reflection.GetUInt64(record, &field) == field.default_value_uint64();
+        // By value, as the protocol compares: -0 equals a default of 0, NaN equals nothing.
+        case FieldDescriptor::CPPTYPE_FLOAT: return reflection.GetFloat(record, &field) == field.default_value_float();
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return reflection.GetDouble(record, &field) == field.default_value_double();
+        case FieldDescriptor::CPPTYPE_BOOL: return reflection.GetBool(record, &field) == field.default_value_bool();
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return reflection.GetEnumValue(record, &field) == field.default_value_enum()->number();
+        case FieldDescriptor::CPPTYPE_STRING: {
+            if (field.type() == FieldDescriptor::TYPE_BYTES) return false;
+            std::string scratch;
+            return reflection.GetStringReference(record, &field, &scratch) == field.default_value_string();
+        }
+        case FieldDescriptor::CPPTYPE_MESSAGE: return false;
+    }
+    return false;
+}
+
+// Visits every record nested in `record` (present singular ones and list elements).
+template <class Record, class Visit>
+bool AnyNested(Record& record, const Reflection& reflection, const FieldDescriptor& field, Visit&& visit) {
+    if (field.is_repeated()) {
+        const int size = reflection.FieldSize(record, &field);
+        for (int i = 0; i < size; ++i) {
+            if constexpr (std::is_const_v<Record>) {
+                if (visit(reflection.GetRepeatedMessage(record, &field, i))) return true;
+            } else {
+                if (visit(*reflection.MutableRepeatedMessage(&record, &field, i))) return true;
+            }
+        }
+        return false;
+    }
+    if (!reflection.HasField(record, &field)) return false;
+    if constexpr (std::is_const_v<Record>) {
+        return visit(reflection.GetMessage(record, &field));
+    } else {
+        return visit(*reflection.MutableMessage(&record, &field));
+    }
+}
+
+}  // namespace
+
+bool RecordCodec::HasExplicitDefaults(const Message& record) {
+    const auto* descriptor = record.GetDescriptor();
+    const auto* reflection = record.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor& field = *descriptor->field(i);
+        if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (AnyNested(record, *reflection, field, [](const Message& nested) { return HasExplicitDefaults(nested); }))
+                return true;
+        } else if (!field.is_repeated() && reflection->HasField(record, &field) &&
+                   EqualsDefault(record, *reflection, field)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RecordCodec::ClearDefaults(Message& record) {
+    const auto* descriptor = record.GetDescriptor();
+    const auto* reflection = record.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor& field = *descriptor->field(i);
+        if (field.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
+            AnyNested(record, *reflection, field, [](Message& nested) {
+                ClearDefaults(nested);
+                return false;
+            });
+        } else if (!field.is_repeated() && reflection->HasField(record, &field) &&
+                   EqualsDefault(record, *reflection, field)) {
+            reflection->ClearField(&record, &field);
+        }
+    }
+}
+
+class RecordCodec::RecordShape {
+public:
+    const google::protobuf::Descriptor* descriptor = nullptr;
+    const Reflection* reflection = nullptr;
+    // The fields holding records, with the shape of the record they hold.
+    std::vector<std::pair<const FieldDescriptor*, const RecordShape*>> nested;
+};
+
+const RecordCodec::RecordShape& RecordCodec::ShapeOf(const google::protobuf::Descriptor* descriptor) {
+    static std::mutex lock;
+    // Shapes live for the process, like the descriptors they describe.
+    static auto* shapes = new std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<RecordShape>>();
+    std::lock_guard guard(lock);
+    // Built iteratively so that a record type that holds itself terminates.
+    std::vector<RecordShape*> pending;
+    auto shapeFor = [&](const google::protobuf::Descriptor* type) -> RecordShape* {
+        auto& slot = (*shapes)[type];
+        if (!slot) {
+            slot = std::make_unique<RecordShape>();
+            slot->descriptor = type;
+            // Types outside the generated pool (dynamic records) use each record's own reflection.
+            if (type->file()->pool() == google::protobuf::DescriptorPool::generated_pool()) {
+                const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+                if (prototype != nullptr) slot->reflection = prototype->GetReflection();
+            }
+            pending.push_back(slot.get());
+        }
+        return slot.get();
+    };
+    RecordShape* root = shapeFor(descriptor);
+    while (!pending.empty()) {
+        RecordShape* shape = pending.back();
+        pending.pop_back();
+        for (int i = 0; i < shape->descriptor->field_count(); ++i) {
+            const FieldDescriptor* field = shape->descriptor->field(i);
+            if (field->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE)
+                shape->nested.emplace_back(field, shapeFor(field->message_type()));
+        }
+    }
+    return *root;
+}
+
+bool RecordCodec::HasMisreadFields(const Message& record) {
+    return HasMisreadFields(record, ShapeOf(record.GetDescriptor()));
+}
+
+bool RecordCodec::HasMisreadFields(const Message& record, const RecordShape& shape) {
+    const Reflection& reflection = shape.reflection != nullptr ? *shape.reflection : *record.GetReflection();
+    const auto& unknown = reflection.GetUnknownFields(record);
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        if (shape.descriptor->FindFieldByNumber(unknown.field(i).number()) != nullptr) return true;
+    }
+    for (const auto& [field, nestedShape] : shape.nested) {
+        if (field->is_repeated()) {
+            const int size = reflection.FieldSize(record, field);
+            for (int i = 0; i < size; ++i) {
+                if (HasMisreadFields(reflection.GetRepeatedMessage(record, field, i), *nestedShape)) return true;
+            }
+        } else if (reflection.HasField(record, field) &&
+                   HasMisreadFields(reflection.GetMessage(record, field), *nestedShape)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t RecordCodec::EncodedSize(const Message& record) {
+    if (!HasExplicitDefaults(record)) return record.ByteSizeLong();
+    std::unique_ptr<Message> normal(record.New());
+    normal->CopyFrom(record);
+    ClearDefaults(*normal);
+    return normal->ByteSizeLong();
+}
+
+namespace {
+
+std::size_t EncodeNormal(const Message& record, std::uint8_t* out, std::size_t capacity) {
+    const std::size_t size = record.ByteSizeLong();
+    if (size > capacity) {
+        throw RecordEncodeError("record " + record.GetTypeName() + " of " + std::to_string(size) +
+                                " bytes does not fit into " + std::to_string(capacity) + " bytes");
+    }
+    record.SerializeWithCachedSizesToArray(out);
+    return size;
+}
+
+}  // namespace
+
+std::size_t RecordCodec::Encode(const Message& record, std::uint8_t* out, std::size_t capacity) {
+    // The sender may still read its record, so explicit defaults are cleared
+    // on a copy, never on the record itself.
+    if (!HasExplicitDefaults(record)) return EncodeNormal(record, out, capacity);
+    std::unique_ptr<Message> normal(record.New());
+    normal->CopyFrom(record);
+    ClearDefaults(*normal);
+    return EncodeNormal(*normal, out, capacity);
+}
+
+std::string RecordCodec::EncodeToString(const Message& record) {
+    std::string bytes(EncodedSize(record), '\0');
+    if (!bytes.empty()) Encode(record, reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+    return bytes;
+}
+
+bool RecordCodec::Decode(Message& record, const void* data, std::size_t size) {
+    return Decode(record, ShapeOf(record.GetDescriptor()), data, size);
+}
+
+bool RecordCodec::Decode(Message& record, const RecordShape& shape, const void* data, std::size_t size) {
+    if (size == 0) {
+        record.Clear();
+        return true;
+    }
+    if (size > static_cast<std::size_t>(INT32_MAX)) return false;
+    if (!record.ParseFromArray(data, static_cast<int>(size))) return false;
+    return !HasMisreadFields(record, shape);
+}
+
+}  // namespace zt

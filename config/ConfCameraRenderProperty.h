@@ -81,11 +81,30 @@ public:
     bool isopenlight() const { return isOpenLight_; }
     float intensity() const { return intensity_; }
     float bounceintensity() const { return bounceIntensity_; }
+    void set_headcameraisprojection(bool v) { headCameraIsProjection_ = v; }
+    void set_headcameraorthographicsize(float v) { headCameraOrthoGraphicSize_ = v; }
+    void set_halfcameraisprojection(bool v) { halfCameraIsProjection_ = v; }
+    void set_halfcameraorthographicsize(float v) { halfCameraOrthoGraphicSize_ = v; }
+    void set_halfrenderoffsetx(float v) { halfRenderOffsetX_ = v; }
+    void set_fullcameraisprojection(bool v) { fullCameraIsProjection_ = v; }
+    void set_fullcameraprojfov(float v) { fullCameraProjFov_ = v; }
+    void set_fullcameraorthographicsize(float v) { fullCameraOrthoGraphicSize_ = v; }
+    void set_fullrenderwidth(std::int32_t v) { fullRenderWidth_ = v; }
+    void set_fullrenderheight(std::int32_t v) { fullRenderHeight_ = v; }
+    void set_modelsize(float v) { modelSize_ = v; }
+    void set_isopenshadow(bool v) { isOpenShadow_ = v; }
+    void set_isopenlight(bool v) { isOpenLight_ = v; }
+    void set_intensity(float v) { intensity_ = v; }
+    void set_bounceintensity(float v) { bounceIntensity_ = v; }
     // Nested rotations; null when the row carries none.
     const ConfQuaternion* lightdir() const { return lightDir_ ? &*lightDir_ : nullptr; }
     const ConfQuaternion* headcamerarot() const { return headCameraRot_ ? &*headCameraRot_ : nullptr; }
     const ConfQuaternion* halfcamerarot() const { return halfCameraRot_ ? &*halfCameraRot_ : nullptr; }
     const ConfQuaternion* fullcamerarot() const { return fullCameraRot_ ? &*fullCameraRot_ : nullptr; }
+    ConfQuaternion* mutable_lightdir() { return &lightDir_.emplace(); }
+    ConfQuaternion* mutable_headcamerarot() { return &headCameraRot_.emplace(); }
+    ConfQuaternion* mutable_halfcamerarot() { return &halfCameraRot_.emplace(); }
+    ConfQuaternion* mutable_fullcamerarot() { return &fullCameraRot_.emplace(); }
 
 protected:
     bool MergeField(const WireField& field) override;

@@ -21,6 +21,17 @@ public:
     bool is_use_loading() const { return isUseLoading_; }
     bool is_auto_remove() const { return isAutoRemove_; }
     bool is_hud() const { return isHud_; }
+    void set_layer(std::int32_t v) { layer_ = v; }
+    void set_is_mask(bool v) { isMask_ = v; }
+    void set_is_mask_close(bool v) { isMaskClose_ = v; }
+    void set_is_base_panel(bool v) { isBasePanel_ = v; }
+    void set_close_time(std::int32_t v) { closeTime_ = v; }
+    void set_is_rollback(bool v) { isRollback_ = v; }
+    void set_is_hide(bool v) { isHide_ = v; }
+    void set_esc_state(std::int32_t v) { escState_ = v; }
+    void set_is_use_loading(bool v) { isUseLoading_ = v; }
+    void set_is_auto_remove(bool v) { isAutoRemove_ = v; }
+    void set_is_hud(bool v) { isHud_ = v; }
 
 protected:
     bool MergeField(const WireField& field) override;

@@ -27,7 +27,9 @@ class PBGameStateInfo : public PBIEntitySheet {
     ZT_CONF_RECORD(PBGameStateInfo, PBIEntitySheet)
 public:
     const std::string& scene() const { return scene_; }
+    void set_scene(std::string v) { scene_ = std::move(v); }
     const std::vector<PBShowPanel>& showpanel() const { return showPanel_; }
+    std::vector<PBShowPanel>* mutable_showpanel() { return &showPanel_; }
 
 protected:
     bool MergeField(const WireField& field) override;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/BinaryFileConfigManager.h"
+#include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
@@ -20,6 +22,8 @@
 #include "shell/GameStateManager.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
+#include "resources/HotfixManager.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
 #include "ui/ZtUIManager.h"
@@ -53,6 +57,13 @@ protected:
     void SetUp() override {
         journal.clear();
         WriteServiceConf(R"({"game_id": 7, "channel": ["a", "b"]})");
+        // An empty configuration: start-up needs the two containers to exist.
+        zt::testing::ObjectContainerBuilder(zt::BinaryFileConfigManager::FileName)
+            .Build()
+            .WriteTo(zt::HotfixManager::GetConfigPath(zt::BinaryFileConfigManager::FileName));
+        zt::testing::SheetContainerBuilder(zt::BinarySheetConfigManager::FileName)
+            .Build()
+            .WriteTo(zt::HotfixManager::GetConfigPath(zt::BinarySheetConfigManager::FileName));
         engine::Application::logMessageReceived += [this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error || t == engine::LogType::Warning) problems.push_back(m);
         };

@@ -170,3 +170,46 @@ TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BootTest, ManagersAreInitialisedThreeAFrame) {
+    frames.Step();
+    auto* init = ZtGame::Instance()->initController();
+    std::vector<float> seen;
+    for (int i = 0; i < 100 && !ZtGame::Instance()->inited(); ++i) {
+        frames.Step();
+        if (seen.empty() || seen.back() != init->progress_mgr) seen.push_back(init->progress_mgr);
+    }
+    std::vector<float> expected = {0.0f, 3.0f / 13, 6.0f / 13, 9.0f / 13, 12.0f / 13, 1.0f};
+    EXPECT_EQ(seen, expected) << "13 managers: a frame after the 1st, 4th, 7th, 10th and 13th";
+}
+
+struct ProgressCase {
+    bool initSheetConfig, compileSheetProto;
+    float xml, sheet, sheetProto, mgr, expected;
+};
+
+class LoadingBarWeights : public zt::testing::DataRootTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(LoadingBarWeights, BlendTheStepProgresses) {
+    // No resource explorer yet: the shader progress counts 0.
+    auto* init = engine::GameObject::Create("init")->AddComponent<zt::GameInitController>();
+    const auto& c = GetParam();
+    init->initSheetConfig = c.initSheetConfig;
+    init->compileSheetProto = c.compileSheetProto;
+    init->progress_xml = c.xml;
+    init->progress_sheet = c.sheet;
+    init->progress_sheet_proto = c.sheetProto;
+    init->progress_mgr = c.mgr;
+    EXPECT_FLOAT_EQ(init->progress(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, LoadingBarWeights,
+                         ::testing::Values(ProgressCase{false, false, 1, 1, 1, 1, 0.55f},
+                                           ProgressCase{false, false, 0.5f, 0, 0, 0, 0.225f},
+                                           ProgressCase{true, false, 1, 0.5f, 1, 1, 0.55f},
+                                           ProgressCase{true, true, 1, 0, 0.5f, 1, 0.55f},
+                                           ProgressCase{false, true, 0, 1, 1, 0, 0.3f}));
+
+}  // namespace

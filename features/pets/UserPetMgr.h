@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "core/Singleton.h"
+#include "features/pets/Pet.h"
+
+namespace zt {
+
+// The player's pets; holds only the active one so far.
+class UserPetMgr : public Singleton<UserPetMgr> {
+public:
+    // The active pet, or null when none is out.
+    Pet* get_userPet() const { return userPet_.get(); }
+    void SetUserPet(std::unique_ptr<Pet> pet) { userPet_ = std::move(pet); }
+
+private:
+    std::unique_ptr<Pet> userPet_;
+};
+
+}  // namespace zt

@@ -190,6 +190,11 @@ std::size_t EncodeNormal(const Message& record, std::uint8_t* out, std::size_t c
 }  // namespace
 
 std::size_t RecordCodec::Encode(const Message& record, std::uint8_t* out, std::size_t capacity) {
+    // A value outside its closed enumeration can only be put in through
+    // reflection, which parks it among the unknown fields under the known
+    // number; such a record must not reach the wire.
+    if (HasMisreadFields(record))
+        throw RecordEncodeError("record " + record.GetTypeName() + " holds a value outside its enumeration");
     // The sender may still read its record, so explicit defaults are cleared
     // on a copy, never on the record itself.
     if (!HasExplicitDefaults(record)) return EncodeNormal(record, out, capacity);

@@ -218,3 +218,18 @@ TEST(PBPositionExtensionTest, ConvertsAxisForAxisAndRefusesAnAbsentRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordCodecEnumerations, ValueOutsideItsEnumerationFailsTheEncode) {
+    zt::pb::PBPositionData data;
+    const auto* field = data.GetDescriptor()->FindFieldByName("layer");
+    ASSERT_NE(field, nullptr);
+    // Reflection is the one way such a value gets into a record.
+    data.GetReflection()->SetEnumValue(&data, field, 12345);
+    EXPECT_THROW(zt::RecordCodec::EncodeToString(data), zt::RecordEncodeError);
+    uint8_t buffer[64];
+    EXPECT_THROW(zt::RecordCodec::Encode(data, buffer, sizeof buffer), zt::RecordEncodeError);
+}
+
+}  // namespace

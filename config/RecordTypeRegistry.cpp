@@ -5,6 +5,7 @@
 #include "config/ConfAllSheetProto.h"
 #include "config/ConfCameraRenderProperty.h"
 #include "config/ConfPanelInfo.h"
+#include "config/ConfRecordRegistration.h"
 #include "config/PBGameStateInfo.h"
 #include "config/PBLang.h"
 #include "platform/engine/StaticState.h"
@@ -38,6 +39,7 @@ void RecordTypeRegistry::RegisterBuiltIns() {
     Register<ConfRuntime::ConfPanelInfo>();
     Register<ConfRuntime::PBGameStateInfo>();
     Register<ConfRuntime::PBShowPanel>();
+    RegisterConfRecords(*this);
 }
 
 const RecordClass* RecordTypeRegistry::Find(std::string_view name) const {

@@ -1,0 +1,221 @@
+#include "platform/engine/WWW.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/StaticState.h"
+
+namespace engine {
+
+struct WWW::Job {
+    std::string url;
+    bool post = false;
+    std::string postBody;
+    double timeoutSeconds = 0.0;
+
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> finished{false};
+    std::mutex multiMutex;
+    CURLM* multi = nullptr;  // set while the transfer runs, for the wake-up on cancel
+    std::thread worker;
+
+    // Written by the worker before `finished`, read by the main thread after it.
+    std::string body;
+    std::string statusLine;
+    std::string error;
+    long code = 0;
+};
+
+namespace {
+
+std::atomic<int> activeJobs{0};
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<WWW::Job*>(user)->body.append(data, size * count);
+    return size * count;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* job = static_cast<WWW::Job*>(user);
+    std::string_view line(data, size * count);
+    // Every response of a redirect chain starts with its status line; keep the last.
+    if (line.starts_with("HTTP/")) {
+        job->body.clear();
+        size_t space = line.find(' ');
+        std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
+        while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n' || rest.back() == ' ')) rest.remove_suffix(1);
+        job->statusLine.assign(rest);
+    }
+    return size * count;
+}
+
+void Transfer(WWW::Job* job) {
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        job->error = "Failed to start the download";
+        job->finished.store(true, std::memory_order_release);
+        return;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
+    // Addresses come from downloaded configuration: nothing but the web.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, job);
+    if (job->post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job->postBody.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, job->postBody.c_str());
+    }
+    if (job->timeoutSeconds > 0.0)
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1.0, job->timeoutSeconds * 1000.0)));
+
+    CURLM* multi = curl_multi_init();
+    curl_multi_add_handle(multi, easy);
+    {
+        std::lock_guard lock(job->multiMutex);
+        job->multi = multi;
+    }
+    CURLcode result = CURLE_OK;
+    while (!job->cancel.load(std::memory_order_acquire)) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE) result = message->data.result;
+        if (running == 0) break;
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    {
+        std::lock_guard lock(job->multiMutex);
+        job->multi = nullptr;
+    }
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &job->code);
+    if (job->cancel.load()) {
+        job->error = "Download aborted";
+    } else if (result != CURLE_OK) {
+        job->error = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
+    } else if (job->code >= 400) {
+        job->error = job->statusLine.empty() ? std::to_string(job->code) : job->statusLine;
+    }
+    curl_multi_remove_handle(multi, easy);
+    curl_multi_cleanup(multi);
+    curl_easy_cleanup(easy);
+    job->finished.store(true, std::memory_order_release);
+}
+
+void Join(WWW::Job& job) {
+    if (!job.worker.joinable()) return;
+    job.worker.join();
+    --activeJobs;
+}
+
+}  // namespace
+
+// Downloads still watched by their owners; main thread only.
+struct WWWPoller {
+    static std::vector<WWW*>& live() {
+        static std::vector<WWW*> downloads;
+        return downloads;
+    }
+    static bool& registered() {
+        static bool value = false;
+        return value;
+    }
+    static void Ensure() {
+        static const bool hook = [] {
+            // The engine drops its pollers on a reset; register again afterwards.
+            StaticState::AddResetHook([] { registered() = false; });
+            return true;
+        }();
+        (void)hook;
+        if (registered()) return;
+        registered() = true;
+        FrameDriver::AddFramePoller([] {
+            // Copy: a completion may lead a caller to create or drop downloads.
+            std::vector<WWW*> current = live();
+            for (WWW* download : current)
+                if (std::find(live().begin(), live().end(), download) != live().end()) download->Poll();
+        });
+    }
+};
+
+std::string WWWForm::Encode() const {
+    std::string out;
+    for (const auto& [name, value] : fields_) {
+        if (!out.empty()) out += '&';
+        char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
+        char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+        if (n) out += n;
+        out += '=';
+        if (v) out += v;
+        curl_free(n);
+        curl_free(v);
+    }
+    return out;
+}
+
+WWW::WWW(std::string url) : WWW(std::move(url), nullptr, Options{}) {}
+WWW::WWW(std::string url, const WWWForm& form) : WWW(std::move(url), &form, Options{}) {}
+
+WWW::WWW(std::string url, const WWWForm* form, const Options& options) : url_(std::move(url)) {
+    GlobalInit();
+    job_ = std::make_shared<Job>();
+    job_->url = url_;
+    job_->post = form != nullptr;
+    if (form) job_->postBody = form->Encode();
+    job_->timeoutSeconds = options.timeoutSeconds;
+    ++activeJobs;
+    job_->worker = std::thread(&Transfer, job_.get());
+    WWWPoller::Ensure();
+    WWWPoller::live().push_back(this);
+}
+
+WWW::~WWW() {
+    Dispose();
+    std::erase(WWWPoller::live(), this);
+}
+
+void WWW::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (!job_->finished.load(std::memory_order_acquire)) {
+        job_->cancel.store(true, std::memory_order_release);
+        std::lock_guard lock(job_->multiMutex);
+        if (job_->multi) curl_multi_wakeup(job_->multi);
+    }
+    Join(*job_);
+}
+
+void WWW::Poll() {
+    if (done_ || disposed_ || !job_->finished.load(std::memory_order_acquire)) return;
+    Join(*job_);
+    text_ = std::move(job_->body);
+    error_ = std::move(job_->error);
+    responseCode_ = job_->code;
+    done_ = true;
+}
+
+int WWW::ActiveCount() { return activeJobs.load(); }
+
+}  // namespace engine

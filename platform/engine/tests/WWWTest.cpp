@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/engine/WWW.h"
+#include "testing/FrameStepper.h"
+#include "testing/LoopbackHttpServer.h"
+
+namespace {
+
+using engine::WWW;
+using zt::testing::LoopbackHttpServer;
+
+class WWWTest : public ::testing::Test {
+protected:
+    // Runs frames until `done` holds or two seconds of real time have gone.
+    bool PumpUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            frames.Step();
+            std::this_thread::yield();
+        }
+        return true;
+    }
+
+    LoopbackHttpServer server;
+    zt::testing::FrameStepper frames;
+};
+
+TEST_F(WWWTest, GetCompletesOnlyInAFrameWithTheBody) {
+    server.Answer("/list", "alpha,beta");
+    WWW www(server.Url("/list?zone=3"));
+    // Without frames nothing is published, however long the transfer takes.
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    EXPECT_FALSE(www.isDone());
+
+    ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
+    EXPECT_EQ(www.text(), "alpha,beta");
+    EXPECT_EQ(www.error(), "");
+    EXPECT_EQ(www.responseCode(), 200);
+    ASSERT_EQ(server.RequestCount(), 1u);
+    auto request = server.Requests()[0];
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/list");
+    EXPECT_EQ(request.query, "zone=3");
+    EXPECT_EQ(WWW::ActiveCount(), 0);
+}
+
+TEST_F(WWWTest, FormIsPostedUrlEncodedInFieldOrder) {
+    server.Answer("/code", "ok");
+    engine::WWWForm form;
+    form.AddField("code", "A B&C");
+    form.AddField("role", "7");
+    WWW www(server.Url("/code"), form);
+    ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "POST");
+    EXPECT_EQ(server.Requests()[0].body, "code=A%20B%26C&role=7");
+    EXPECT_EQ(www.text(), "ok");
+}
+
+TEST_F(WWWTest, FailuresCarryAnErrorText) {
+    server.Fail("/broken", "oops");
+    WWW status(server.Url("/broken"));
+    LoopbackHttpServer closed;
+    std::string refusedUrl = closed.Url("/x");
+    closed.Stop();
+    WWW refused(refusedUrl);
+    // Only the web: a local file address is not fetched.
+    WWW file("file:///etc/hostname");
+    WWW empty("");
+
+    ASSERT_TRUE(PumpUntil([&] { return status.isDone() && refused.isDone() && file.isDone() && empty.isDone(); }));
+    EXPECT_EQ(status.error(), "500 Internal Server Error");
+    EXPECT_EQ(status.text(), "oops");
+    EXPECT_EQ(status.responseCode(), 500);
+    EXPECT_NE(refused.error(), "");
+    EXPECT_EQ(refused.responseCode(), 0);
+    EXPECT_NE(file.error(), "");
+    EXPECT_EQ(file.text(), "");
+    EXPECT_NE(empty.error(), "");
+}
+
+TEST_F(WWWTest, OwnTimeOutEndsASilentTransfer) {
+    server.Silent("/silent");
+    WWW www(server.Url("/silent"), nullptr, WWW::Options{0.2});
+    ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
+    EXPECT_NE(www.error().find("timed out"), std::string::npos) << www.error();
+}
+
+TEST_F(WWWTest, DisposeCancelsARunningTransferAtOnce) {
+    server.Silent("/silent");
+    auto www = std::make_unique<WWW>(server.Url("/silent"));
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
+    www->Dispose();
+    EXPECT_EQ(WWW::ActiveCount(), 0);
+    // The connection is really dropped, not left running.
+    ASSERT_TRUE(PumpUntil([&] { return server.ClosedCount() == 1; }));
+    frames.Step();
+    EXPECT_FALSE(www->isDone());
+    www.reset();
+}
+
+TEST_F(WWWTest, DestroyingARunningDownloadJoinsItsWorker) {
+    server.Slow("/slow", 5.0, "late");
+    {
+        WWW www(server.Url("/slow"));
+        ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
+    }
+    EXPECT_EQ(WWW::ActiveCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "testing/LoopbackHttpServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace zt::testing {
+
+namespace {
+
+const char* Reason(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
+    }
+}
+
+void SendAll(int fd, const std::string& data) {
+    size_t sent = 0;
+    while (sent < data.size()) {
+        ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        sent += static_cast<size_t>(n);
+    }
+}
+
+}  // namespace
+
+LoopbackHttpServer::LoopbackHttpServer() {
+    if (::pipe2(wakeFds_, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd_ < 0) throw std::runtime_error("socket failed");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listenFd_, 64) != 0)
+        throw std::runtime_error("bind/listen failed");
+    socklen_t length = sizeof address;
+    ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
+
+std::string LoopbackHttpServer::Url(const std::string& pathAndQuery) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + pathAndQuery;
+}
+
+void LoopbackHttpServer::SetRoute(const std::string& path, Route route) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(route);
+}
+
+void LoopbackHttpServer::Answer(const std::string& path, std::string body) { SetRoute(path, {200, std::move(body)}); }
+void LoopbackHttpServer::Fail(const std::string& path, std::string body) { SetRoute(path, {500, std::move(body)}); }
+void LoopbackHttpServer::Slow(const std::string& path, double delaySeconds, std::string body) {
+    SetRoute(path, {200, std::move(body), delaySeconds});
+}
+void LoopbackHttpServer::Silent(const std::string& path) { SetRoute(path, {200, {}, 0.0, true}); }
+
+std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+size_t LoopbackHttpServer::RequestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_.size();
+}
+size_t LoopbackHttpServer::ConnectionCount() const {
+    std::lock_guard lock(mutex_);
+    return connections_;
+}
+size_t LoopbackHttpServer::ClosedCount() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
+bool LoopbackHttpServer::WaitReadable(int fd) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
+    for (;;) {
+        int n = ::poll(fds, 2, -1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (fds[1].revents & POLLIN)) return false;
+        if (fds[0].revents) return true;
+    }
+}
+
+void LoopbackHttpServer::AcceptLoop() {
+    while (WaitReadable(listenFd_)) {
+        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            ::close(fd);
+            break;
+        }
+        ++connections_;
+        connectionThreads_.emplace_back([this, fd] { Serve(fd); });
+    }
+}
+
+void LoopbackHttpServer::Serve(int fd) {
+    std::string data;
+    Request request;
+    bool complete = false;
+    char chunk[4096];
+    while (!complete && WaitReadable(fd)) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        data.append(chunk, static_cast<size_t>(n));
+        size_t headerEnd = data.find("\r\n\r\n");
+        if (headerEnd == std::string::npos) continue;
+        size_t contentLength = 0;
+        std::string headers = data.substr(0, headerEnd);
+        for (size_t at = headers.find("\r\n"); at != std::string::npos; at = headers.find("\r\n", at + 2)) {
+            std::string line = headers.substr(at + 2, headers.find("\r\n", at + 2) - at - 2);
+            if (strncasecmp(line.c_str(), "content-length:", 15) == 0) contentLength = std::stoul(line.substr(15));
+        }
+        if (data.size() < headerEnd + 4 + contentLength) continue;
+        std::string requestLine = headers.substr(0, headers.find("\r\n"));
+        size_t first = requestLine.find(' ');
+        size_t second = requestLine.find(' ', first + 1);
+        request.method = requestLine.substr(0, first);
+        request.target = requestLine.substr(first + 1, second - first - 1);
+        size_t question = request.target.find('?');
+        request.path = request.target.substr(0, question);
+        request.query = question == std::string::npos ? "" : request.target.substr(question + 1);
+        request.body = data.substr(headerEnd + 4, contentLength);
+        complete = true;
+    }
+    if (complete) {
+        Route route{404, "not found"};
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+            auto it = routes_.find(request.path);
+            if (it != routes_.end()) route = it->second;
+        }
+        bool answer = true;
+        if (route.silent) {
+            // Hold the connection until the client gives up or the server stops.
+            while (WaitReadable(fd)) {
+                if (::recv(fd, chunk, sizeof chunk, 0) <= 0) break;
+            }
+            answer = false;
+        } else if (route.delaySeconds > 0) {
+            std::unique_lock lock(mutex_);
+            answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
+                                           [this] { return stopping_; });
+        }
+        if (answer) {
+            std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
+                                   "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                                   std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n" + route.body;
+            SendAll(fd, response);
+        }
+    }
+    ::close(fd);
+    std::lock_guard lock(mutex_);
+    ++closed_;
+}
+
+void LoopbackHttpServer::Stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return;
+        stopping_ = true;
+    }
+    stopSignal_.notify_all();
+    char byte = 1;
+    (void)!::write(wakeFds_[1], &byte, 1);
+    if (acceptThread_.joinable()) acceptThread_.join();
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mutex_);
+        threads.swap(connectionThreads_);
+    }
+    for (auto& thread : threads) thread.join();
+    ::close(listenFd_);
+    ::close(wakeFds_[0]);
+    ::close(wakeFds_[1]);
+}
+
+}  // namespace zt::testing

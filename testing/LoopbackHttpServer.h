@@ -1,0 +1,88 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zt::testing {
+
+// A plain-HTTP/1.1 server on 127.0.0.1 and an ephemeral port, answering each
+// path the way a test scripted it and recording every request it read. One
+// request per connection (it answers with "Connection: close").
+//   LoopbackHttpServer server;
+//   server.Answer("/list", "a,b");
+//   server.Silent("/notice");
+//   ... server.Url("/list?x=1") ...
+class LoopbackHttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;  // path and query, as sent
+        std::string path;
+        std::string query;   // without the question mark
+        std::string body;
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();  // Stop()
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    // "http://127.0.0.1:<port><pathAndQuery>"
+    std::string Url(const std::string& pathAndQuery) const;
+
+    // 200 with `body`.
+    void Answer(const std::string& path, std::string body);
+    // 500 with `body`.
+    void Fail(const std::string& path, std::string body = "failure");
+    // 200 with `body` after `delaySeconds` of real time.
+    void Slow(const std::string& path, double delaySeconds, std::string body);
+    // Reads the request and never answers (the connection stays open until Stop).
+    void Silent(const std::string& path);
+    // Unscripted paths get 404.
+
+    std::vector<Request> Requests() const;
+    size_t RequestCount() const;
+    // Connections accepted so far, answered or not.
+    size_t ConnectionCount() const;
+    // Connections whose peer has gone (closed by the client) or that were answered.
+    size_t ClosedCount() const;
+
+    // Stops listening, drops open connections and joins every thread; idempotent.
+    void Stop();
+
+private:
+    struct Route {
+        int status = 200;
+        std::string body;
+        double delaySeconds = 0.0;
+        bool silent = false;
+    };
+
+    void AcceptLoop();
+    void Serve(int fd);
+    // Waits for readability of `fd` or the stop signal; false on stop.
+    bool WaitReadable(int fd);
+    void SetRoute(const std::string& path, Route route);
+
+    int listenFd_ = -1;
+    int wakeFds_[2] = {-1, -1};
+    uint16_t port_ = 0;
+    bool stopping_ = false;
+
+    mutable std::mutex mutex_;
+    std::condition_variable stopSignal_;
+    std::map<std::string, Route> routes_;
+    std::vector<Request> requests_;
+    size_t connections_ = 0;
+    size_t closed_ = 0;
+    std::thread acceptThread_;
+    std::vector<std::thread> connectionThreads_;
+};
+
+}  // namespace zt::testing

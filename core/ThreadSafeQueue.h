@@ -54,6 +54,18 @@ public:
         queue_.clear();
     }
 
+    // Moves every queued element, head first, to the back of `into` under one
+    // lock, so a consumer can take a whole batch per turn.
+    void TakeAll(std::deque<T>& into) {
+        std::lock_guard lock(syncRoot_);
+        if (into.empty()) {
+            into.swap(queue_);
+            return;
+        }
+        for (T& item : queue_) into.push_back(std::move(item));
+        queue_.clear();
+    }
+
     // A copy of the queued elements, head first; the only safe way to look at
     // all of them while other threads use the queue.
     std::vector<T> CopyToArray() const {

@@ -78,6 +78,22 @@ void MessageDataPool::ReclaimDataBlock(MessageDataBlockPtr block) {
     }
 }
 
+void MessageDataPool::ReclaimDataBlocks(std::deque<MessageDataBlockPtr>& blocks) {
+    auto& pool = Pool();
+    {
+        std::lock_guard lock(pool.lock);
+        for (MessageDataBlockPtr& block : blocks) {
+            if (!block || static_cast<int>(pool.free.size()) >= MaxFreeBlocks) continue;
+            block->Dispose();
+            pool.free.push_back(std::move(block));
+        }
+    }
+    // Beyond the free list's bound: the buffers go outside the lock.
+    for (MessageDataBlockPtr& block : blocks)
+        if (block) block->Release();
+    blocks.clear();
+}
+
 int MessageDataPool::FreeCount() {
     auto& pool = Pool();
     std::lock_guard lock(pool.lock);

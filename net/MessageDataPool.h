@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "net/MessageDataBlock.h"
 
@@ -20,6 +21,8 @@ public:
     // A block holding a copy of the first `size` bytes.
     static MessageDataBlockPtr ApplyDataBlock(int id, int size, const std::uint8_t* bytes);
     static void ReclaimDataBlock(MessageDataBlockPtr block);
+    // The same for a batch, under one lock; empties `blocks`.
+    static void ReclaimDataBlocks(std::deque<MessageDataBlockPtr>& blocks);
 
     static int FreeCount();
 };

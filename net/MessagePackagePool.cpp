@@ -53,6 +53,18 @@ void MessagePackagePool::ReclaimPackage(MessagePackagePtr package) {
     pool.free.push_back(std::move(package));
 }
 
+void MessagePackagePool::ReclaimPackages(std::deque<MessagePackagePtr>& packages) {
+    for (MessagePackagePtr& package : packages)
+        if (package) package->Dispose();
+    auto& pool = Pool();
+    {
+        std::lock_guard lock(pool.lock);
+        for (MessagePackagePtr& package : packages)
+            if (package) pool.free.push_back(std::move(package));
+    }
+    packages.clear();
+}
+
 int MessagePackagePool::FreeCount() {
     auto& pool = Pool();
     std::lock_guard lock(pool.lock);

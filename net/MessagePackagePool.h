@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "net/MessagePackage.h"
 
 namespace zt {
@@ -10,6 +12,8 @@ class MessagePackagePool {
 public:
     static MessagePackagePtr ApplyPackage(int id, RecordPtr record);
     static void ReclaimPackage(MessagePackagePtr package);
+    // The same for a batch, under one lock; empties `packages`.
+    static void ReclaimPackages(std::deque<MessagePackagePtr>& packages);
 
     static int FreeCount();
 };

@@ -52,18 +52,22 @@ void MessageProcessHelper::Send(int id, RecordPtr record) {
 }
 
 void MessageProcessHelper::OnFrameUpdate() {
-    // Bounded by what was decoded when the frame began, so a flood of
+    // What was decoded when the frame began, taken at once, so a flood of
     // messages cannot keep the main thread in one frame for ever.
-    for (int pending = decodedQueue_.Count(); pending > 0; --pending) {
-        MessagePackagePtr package = decodedQueue_.Dequeue();
-        if (!package) break;
-        MessageDataFactory::DispatcherMessageData(package->id, package->record);
-        MessagePackagePool::ReclaimPackage(std::move(package));
+    std::deque<MessagePackagePtr> batch;
+    decodedQueue_.TakeAll(batch);
+    const unsigned epoch = disposeEpoch_.load(std::memory_order_acquire);
+    for (MessagePackagePtr& package : batch) {
+        // A callback that dropped the queues (a reconnection) drops the rest of the batch too.
+        if (disposeEpoch_.load(std::memory_order_acquire) != epoch) break;
+        if (package) MessageDataFactory::DispatcherMessageData(package->id, package->record);
     }
+    MessagePackagePool::ReclaimPackages(batch);
 }
 
 void MessageProcessHelper::Dispose() {
     std::lock_guard lifecycle(lifecycleLock_);
+    disposeEpoch_.fetch_add(1, std::memory_order_acq_rel);
     StopThread();
     try {
         _ClearPackageData();
@@ -124,17 +128,17 @@ void MessageProcessHelper::ParseMessageThread() {
 }
 
 bool MessageProcessHelper::DecodeReceived() {
-    bool any = false;
-    // What was queued when the turn began: the send side waits one turn at most.
-    for (int pending = receivedBlocks_.Count(); pending > 0 && running_.load(std::memory_order_acquire); --pending) {
-        MessageDataBlockPtr block;
-        {
-            // Only the take is locked: the socket thread queues while a body decodes.
-            std::lock_guard lock(receiveLock_);
-            block = receivedBlocks_.Dequeue();
-        }
-        if (!block) break;
-        any = true;
+    // What was queued when the turn began, in one take: the send side waits
+    // one turn at most, and the socket thread queues while the bodies decode.
+    std::deque<MessageDataBlockPtr>& batch = decodeBatch_;
+    {
+        std::lock_guard lock(receiveLock_);
+        receivedBlocks_.TakeAll(batch);
+    }
+    if (batch.empty()) return false;
+    for (MessageDataBlockPtr& block : batch) {
+        if (!running_.load(std::memory_order_acquire)) break;
+        if (!block) continue;
         RecordPtr record;
         try {
             if (block->DataSize() < 1) {
@@ -149,9 +153,11 @@ bool MessageProcessHelper::DecodeReceived() {
             record = nullptr;
         }
         decodedQueue_.Enqueue(MessagePackagePool::ApplyPackage(block->id, std::move(record)));
+        // Back at once, so the socket thread reuses it while this batch decodes.
         MessageDataPool::ReclaimDataBlock(std::move(block));
     }
-    return any;
+    MessageDataPool::ReclaimDataBlocks(batch);
+    return true;
 }
 
 bool MessageProcessHelper::EncodeOutgoing() {

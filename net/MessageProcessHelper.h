@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -61,6 +62,10 @@ private:
     ThreadSafeQueue<MessageDataBlockPtr> encodedBlocks_;
     std::mutex receiveLock_;
     std::mutex sendLock_;
+    // Processing thread only: the bodies of one turn.
+    std::deque<MessageDataBlockPtr> decodeBatch_;
+    // Counts disposals, so a dispatch knows when its batch was dropped.
+    std::atomic<unsigned> disposeEpoch_{0};
 
     std::mutex lifecycleLock_;
     std::thread parseThread_;

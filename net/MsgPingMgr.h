@@ -1,17 +1,47 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
+#include "platform/timer/vp_Timer.h"
+
+namespace zt::pb {
+class PBMsgS2CPingResponse;
+}
 
 namespace zt {
 
-// Manager of the ping watchdog; for now it holds no state of its own.
+// The ping watchdog: while in the world, a ping every 5 seconds and its round
+// trip; four late ticks in a row in the play state give the connection up
+// (a loud close, so the login flow's disconnection dialog follows).
 class MsgPingMgr : public Singleton<MsgPingMgr> {
 public:
-    void StopMsgPing() { running_ = false; }
-    bool running() const { return running_; }
+    static constexpr float PingInterval = 5.0f;
+    static constexpr float LateThreshold = 1.0f;
+    static constexpr int LateTicksToDisconnect = 4;
+    static constexpr int PlayStateId = 6;
+
+    void StartMsgPing();
+    void StopMsgPing();
+    // The timer's tick.
+    void PingGameServer();
+    void OnMsgPingResponse(const std::shared_ptr<pb::PBMsgS2CPingResponse>& record);
+
+    // Milliseconds between the latest ping and its answer; 0 until the first answer.
+    float GetCostTime() const { return costTime_; }
+    float CostTime() const { return costTime_; }
+    bool pinging() const { return pinging_; }
+    int lateCount() const { return lateCount_; }
+    float lastSendTime() const { return lastSendTime_; }
+    float lastReplyTime() const { return lastReplyTime_; }
 
 private:
-    bool running_ = false;
+    float costTime_ = 0.0f;
+    bool pinging_ = false;
+    float lastSendTime_ = -1.0f;
+    float lastReplyTime_ = -1.0f;
+    int lateCount_ = 0;
+    vp_Timer::Handle timer_;
 };
 
 }  // namespace zt

@@ -1,18 +1,81 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <type_traits>
+
 #include "core/MonoBehaviourSingle.h"
+#include "net/ISimpleNet.h"
+#include "platform/runtime/Box.h"
+#include "platform/runtime/Delegate.h"
 
 namespace zt {
 
-// Owner of the live game connection and its message processing.
+// Judges a response's return code: true for success (code 0); any other code
+// is presented to the player and answered with false.
+using HandleReturnCodeDelegate = runtime::Delegate<bool(int code, const runtime::BoxArray& args)>;
+
+// The one way the game reaches its game server. Lives on its own persistent
+// object under the manager root; its Update is the network pump: the
+// connection event of the frame, then every message decoded since the last.
+// Main thread only.
 class NetManager : public MonoBehaviourSingle<NetManager> {
 public:
-    // Disposes the message processing: stops its loop, empties its queues, ends its thread.
-    void Clear() override { ++clears_; }
-    int clears() const { return clears_; }
+    // Installed by the return-code presenter at start-up; empty until then.
+    static HandleReturnCodeDelegate returnCodeHandler;
+
+    NetManager();
+    ~NetManager() override;
+
+    // Quietly closes any earlier connection (and forgets its disconnect
+    // callback), then connects; `onConnected` hears the result on a later frame.
+    void Connect(const std::string& host, int port, ConnectCallback onConnected);
+    // Quiet: no callback follows, and the disconnect callback is forgotten.
+    // Loud: the disconnect callback runs once on a later frame.
+    void DisConnect(int reason, bool quiet);
+    // None clears it.
+    void RegisterDisconnectDelegate(DisconnectCallback callback);
+
+    // Queues the record; what becomes of it is the processing thread's affair.
+    template <class T>
+        requires std::is_base_of_v<google::protobuf::Message, T>
+    void Send(int id, std::shared_ptr<T> record) {
+        client_->Send(id, std::move(record));
+    }
+    template <class T>
+        requires std::is_base_of_v<google::protobuf::Message, T>
+    void Send(int id, const T& record) {
+        client_->Send(id, std::make_shared<T>(record));
+    }
+    template <class T>
+    void Register(int id, const MsgPBCallbackDelegate<T>& callback) {
+        client_->template Register<T>(id, callback);
+    }
+    template <class T>
+    void UnRegister(int id, const MsgPBCallbackDelegate<T>& callback) {
+        client_->template UnRegister<T>(id, callback);
+    }
+
+    const NetSendDelegate& netSendDelegate() const { return client_->DoNetSend(); }
+    void set_netSendDelegate(NetSendDelegate hook) { client_->SetDoNetSend(std::move(hook)); }
+    int ReceiveCount() const { return client_->ReceivedCount(); }
+    int SendCount() const { return client_->SentCount(); }
+    // The server's sequence reset is not applied on this connection.
+    void setMsgCount(int /*count*/) {}
+
+    // Drops the processing state before a reconnection; the socket stays as it is.
+    void OnReConnect() override;
+    // Stops the processing thread and drops its queues.
+    void Clear() override;
+
+    void Update() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    ISimpleNet* client() { return client_.get(); }
 
 private:
-    int clears_ = 0;
+    std::unique_ptr<ISimpleNet> client_;
 };
 
 }  // namespace zt

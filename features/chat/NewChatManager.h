@@ -1,11 +1,29 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Singleton.h"
 
 namespace zt {
 
-// Manager of chat; for now it holds no state of its own.
+// Manager of chat; for now it remembers the system messages it was given.
 class NewChatManager : public Singleton<NewChatManager> {
+public:
+    struct SystemContent {
+        int channel = 0;
+        std::string text;
+        bool hud = false;
+    };
+
+    // A system message in the chat channel, also on the head-up chat when `hud`.
+    void SendSystemContent(int channel, const std::string& text, bool hud) {
+        systemContents_.push_back({channel, text, hud});
+    }
+    const std::vector<SystemContent>& systemContents() const { return systemContents_; }
+
+private:
+    std::vector<SystemContent> systemContents_;
 };
 
 }  // namespace zt

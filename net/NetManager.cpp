@@ -1,0 +1,45 @@
+#include "net/NetManager.h"
+
+#include "net/SimpleClient.h"
+#include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
+
+namespace zt {
+
+HandleReturnCodeDelegate NetManager::returnCodeHandler;
+
+namespace {
+const bool resetHookRegistered = [] {
+    engine::StaticState::AddResetHook([] { NetManager::returnCodeHandler = nullptr; });
+    return true;
+}();
+}  // namespace
+
+NetManager::NetManager() : client_(std::make_unique<SimpleClient>()) {}
+
+NetManager::~NetManager() = default;
+
+void NetManager::Connect(const std::string& host, int port, ConnectCallback onConnected) {
+    RegisterDisconnectDelegate(nullptr);
+    client_->DisConnect(0, true);
+    client_->Connect(host, port, std::move(onConnected));
+}
+
+void NetManager::DisConnect(int reason, bool quiet) {
+    if (quiet) RegisterDisconnectDelegate(nullptr);
+    client_->DisConnect(reason, quiet);
+}
+
+void NetManager::RegisterDisconnectDelegate(DisconnectCallback callback) { client_->SetOnDisconnected(std::move(callback)); }
+
+void NetManager::OnReConnect() { client_->ReConnect(); }
+
+void NetManager::Clear() { client_->Dispose(); }
+
+void NetManager::Update() { client_->UpdateNetwork(engine::Time::deltaTime()); }
+
+void NetManager::OnApplicationQuit() { DisConnect(0, true); }
+
+void NetManager::OnDestroy() { client_->DisConnect(0, true); }
+
+}  // namespace zt

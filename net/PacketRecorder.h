@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace zt::pb {
+class PBRobotSendingRecord;
+}
+
+namespace zt {
+
+// Records the outgoing frames of the game connection for the test robot to
+// replay: it hooks itself into the facade's send hook, and writes what it
+// recorded as one record file into the streaming-assets folder of the data
+// root. The frames hold the log-in request, so the file is readable by its
+// owner only.
+class PacketRecorder {
+public:
+    static constexpr const char* RecordFileName = "robot_sending_record.bytes";
+
+    PacketRecorder();
+    ~PacketRecorder();
+
+    void StartRecord();
+    // Nothing while no record is open. Any thread.
+    void RecordPacket(const std::uint8_t* bytes, int length);
+    // Moves an earlier file aside (its name gets the date and time), then
+    // writes the record and closes it. Nothing while no record is open.
+    void StopRecord();
+
+    bool IsRecording() const;
+    static std::string RecordFilePath();
+
+private:
+    mutable std::mutex lock_;
+    std::unique_ptr<pb::PBRobotSendingRecord> record_;
+    std::chrono::steady_clock::time_point startTime_;
+};
+
+}  // namespace zt

@@ -1,0 +1,76 @@
+#include "net/SimpleClient.h"
+
+#include <exception>
+
+#include "net/MessageProcessHelper.h"
+#include "net/MessageProtocal.h"
+#include "net/TcpClient.h"
+
+namespace zt {
+
+SimpleClient::SimpleClient() {
+    tcpClient_ = std::make_unique<TcpClient>();
+    tcpClient_->SetConnectedNotify(ConnectedNotifyDelegate([this](bool connected) { OnConnected(connected); }));
+    tcpClient_->SetConnectionClosedNotify(ConnectionClosedNotifyDelegate([this] { OnConnectionClosed(); }));
+    protocol_ = std::make_unique<MessageProtocal>();
+    processHelper_ = std::make_unique<MessageProcessHelper>(tcpClient_.get(), protocol_.get());
+    protocol_->SetOnReceiveMessageData(ReceiveMessageDataNotify(
+        [helper = processHelper_.get()](int id, MessageDataBlockPtr& block) { helper->OnReceiveMessageData(id, block); }));
+    tcpClient_->SetOnReceiveDataNotify(
+        DataProcess([this](const std::uint8_t* bytes, int count) { return DoReceiveDataFromNet(bytes, count); }));
+    tcpClient_->SetSendCompletedNotify(SendCompletedNotifyDelegate([helper = processHelper_.get()] { helper->OnSendCompleted(); }));
+    processHelper_->Init();
+}
+
+SimpleClient::~SimpleClient() {
+    // The processing thread uses the socket client: it stops first.
+    processHelper_->Dispose();
+    tcpClient_.reset();
+}
+
+int SimpleClient::ReceivedCount() const { return tcpClient_->ReceivedCount(); }
+int SimpleClient::SentCount() const { return tcpClient_->SentCount(); }
+
+void SimpleClient::Connect(const std::string& host, int port, ConnectCallback callback) {
+    connectCallback_ = std::move(callback);
+    tcpClient_->Connect(host, port);
+}
+
+void SimpleClient::DisConnect(int /*reason*/, bool quiet) { tcpClient_->Close(quiet, 0); }
+
+void SimpleClient::Send(int id, RecordPtr record) { processHelper_->Send(id, std::move(record)); }
+
+void SimpleClient::UpdateNetwork(float /*deltaTime*/) {
+    tcpClient_->DoFrameUpdate();
+    processHelper_->OnFrameUpdate();
+}
+
+void SimpleClient::SetMsgCount(int count) { protocol_->SetMsgCount(count); }
+
+void SimpleClient::ReConnect() { Dispose(); }
+
+void SimpleClient::Dispose() { processHelper_->Dispose(); }
+
+void SimpleClient::OnConnected(bool connected) {
+    isActive_ = connected;
+    try {
+        if (connectCallback_) connectCallback_(connected);
+    } catch (...) {
+        // The error still leaves the frame, but what the callback queued must
+        // not wait for a thread that never starts.
+        processHelper_->Init();
+        throw;
+    }
+    processHelper_->Init();
+}
+
+void SimpleClient::OnConnectionClosed() {
+    isActive_ = false;
+    if (onDisconnected_) onDisconnected_();
+}
+
+bool SimpleClient::DoReceiveDataFromNet(const std::uint8_t* bytes, int count) {
+    return protocol_->ReceiveData(bytes, count) != 2;
+}
+
+}  // namespace zt

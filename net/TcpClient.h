@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+#include "net/ISocketSender.h"
+#include "platform/runtime/Delegate.h"
+
+namespace zt {
+
+// Takes the received bytes; false refuses them (and closes the connection).
+using DataProcess = runtime::Delegate<bool(const std::uint8_t* bytes, int count)>;
+using ConnectedNotifyDelegate = runtime::Delegate<void(bool connected)>;
+using ConnectionClosedNotifyDelegate = runtime::Delegate<void()>;
+using SendCompletedNotifyDelegate = runtime::Delegate<void()>;
+
+// The one TCP socket of the game connection. Completions run on the client's
+// own I/O thread, which is also the only thread that touches the socket: the
+// main thread and the processing thread hand it work. Completions only change
+// the state; the main thread turns it into the connected or closed
+// notification in DoFrameUpdate, once per frame.
+class TcpClient : public ISocketSender {
+public:
+    enum StatusValue : int {
+        Idle = 0,
+        Connecting = 1,
+        Connected = 2,
+        ConnectFailed = 3,
+        ClosedPending = 4,
+    };
+
+    static constexpr int ReceiveBufferSize = 4096;
+    static constexpr int SendBufferSize = 16384;
+    static constexpr int SocketSendBufferSize = 0x20000;
+    static constexpr int SocketReceiveBufferSize = 0x40000;
+
+    TcpClient();
+    ~TcpClient() override;
+    TcpClient(const TcpClient&) = delete;
+    TcpClient& operator=(const TcpClient&) = delete;
+
+    // Main thread. Quietly replaces any earlier connection.
+    void Connect(const std::string& host, int port);
+    // Any thread. A quiet close notifies nothing; a loud one notifies once.
+    void Close(bool quiet, int reason);
+    // Processing thread; see ISocketSender.
+    void SendData(const std::uint8_t* bytes, int length) override;
+    // A send is in flight, or the connection is still being made (frames
+    // then wait in the processing queue instead of failing the attempt).
+    bool IsSending() const override;
+    // Main thread, once per frame.
+    void DoFrameUpdate();
+
+    int Status() const { return status_.load(); }
+    bool IsConnected() const;
+    // Over all connections of this object; wraps as the original's int did.
+    int ReceivedCount() const { return static_cast<int>(receivedCount_.load()); }
+    int SentCount() const { return static_cast<int>(sentCount_.load()); }
+
+    // Set by the owner before the first Connect.
+    void SetConnectedNotify(ConnectedNotifyDelegate notify) { connectedNotify_ = std::move(notify); }
+    void SetConnectionClosedNotify(ConnectionClosedNotifyDelegate notify) { closedNotify_ = std::move(notify); }
+    void SetOnReceiveDataNotify(DataProcess notify) { onReceiveDataNotify_ = std::move(notify); }
+    // I/O thread: a send finished, so the next frame may go.
+    void SetSendCompletedNotify(SendCompletedNotifyDelegate notify) { sendCompletedNotify_ = std::move(notify); }
+
+private:
+    struct Connection;
+    using ConnectionPtr = std::shared_ptr<Connection>;
+
+    void CheckConnectionState();
+    void StartConnect(const ConnectionPtr& connection, const std::string& host, int port);
+    void OnConnected(const ConnectionPtr& connection, bool succeeded, const std::string& error);
+    void StartReceive(const ConnectionPtr& connection);
+    void OnReceived(const ConnectionPtr& connection, int generation, const std::error_code& error, std::size_t count);
+    void OnSent(const ConnectionPtr& connection, int generation, const std::error_code& error);
+    // False when the receive loop must stop.
+    bool ParseReceiveData(const ConnectionPtr& connection, const std::uint8_t* bytes, int count);
+    bool IsCurrent(const ConnectionPtr& connection) const;
+    void ReleaseSocket(const ConnectionPtr& connection, bool shutdown);
+
+    struct IoService;
+    std::unique_ptr<IoService> io_;
+
+    // Guards `connection_` and every status change that goes with it.
+    mutable std::mutex stateLock_;
+    ConnectionPtr connection_;
+    std::atomic<int> status_{Idle};
+    std::atomic<int> connectionGeneration_{1};
+    std::atomic<bool> resultNotified_{false};
+    std::atomic<int> sending_{0};
+    std::atomic<std::uint32_t> receivedCount_{0};
+    std::atomic<std::uint32_t> sentCount_{0};
+
+    ConnectedNotifyDelegate connectedNotify_;
+    ConnectionClosedNotifyDelegate closedNotify_;
+    DataProcess onReceiveDataNotify_;
+    SendCompletedNotifyDelegate sendCompletedNotify_;
+};
+
+}  // namespace zt

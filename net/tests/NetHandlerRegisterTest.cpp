@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/MessageDataFactory.h"
+#include "net/MsgHandlerBase.h"
+#include "net/MsgPingMgr.h"
+#include "net/NetHandlerRegister.h"
+#include "net/NetManager.h"
+#include "net/tests/LoopbackPump.h"
+#include "net/tests/NetLogCapture.h"
+#include "protocol/ids/core.pb.h"
+#include "protocol/messages/core.pb.h"
+#include "testing/FakeGameServer.h"
+#include "testing/FrameStepper.h"
+
+namespace zt {
+namespace {
+
+class NetHandlerRegisterTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (MonoBehaviourSingle<NetManager>::HasInstance())
+            engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
+    }
+    testing::NetLogCapture log;
+};
+
+TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessages) {
+    std::vector<std::string> names;
+    for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "MsgPingMgrHandler"}));
+
+    EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
+    NetHandlerRegister::RegisterAllHandler();
+    EXPECT_TRUE(MonoBehaviourSingle<NetManager>::HasInstance()) << "the first binding creates the facade";
+    EXPECT_TRUE(MessageDataFactory::IsRegistered(pb::ID_CORE_PING_RESPONSE));
+    EXPECT_TRUE(MessageDataFactory::IsRegistered(pb::ID_CORE_MSG_CODE_NOTIFY));
+    EXPECT_FALSE(MessageDataFactory::IsRegistered(pb::ID_CORE_PING_REQUEST)) << "only received identifiers are bound";
+
+    // 269 goes to the shared return-code handler without arguments.
+    std::vector<int> codes;
+    std::vector<std::size_t> argumentCounts;
+    NetManager::returnCodeHandler = HandleReturnCodeDelegate([&](int code, const runtime::BoxArray& args) {
+        codes.push_back(code);
+        argumentCounts.push_back(args.size());
+        return code == 0;
+    });
+    auto notify = std::make_shared<pb::PBMsgCodeNotify>();
+    notify->set_code(40034);
+    MessageDataFactory::DispatcherMessageData(pb::ID_CORE_MSG_CODE_NOTIFY, notify);
+    EXPECT_EQ(codes, std::vector<int>{40034});
+    EXPECT_EQ(argumentCounts, std::vector<std::size_t>{0});
+
+    // 268 reaches the ping manager.
+    MessageDataFactory::DispatcherMessageData(pb::ID_CORE_PING_RESPONSE, std::make_shared<pb::PBMsgS2CPingResponse>());
+    EXPECT_GE(Singleton<MsgPingMgr>::GetInstance()->lastReplyTime(), 0.0f);
+}
+
+TEST_F(NetHandlerRegisterTest, SendToServerQueuesLikeSendAndSaysTrue) {
+    testing::FakeGameServer server;
+    testing::FrameStepper frames;
+    auto* net = MonoBehaviourSingle<NetManager>::GetInstance();
+    bool connected = false;
+    net->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));
+
+    pb::PBMsgC2SPingRequest request;
+    request.set_key(99);
+    EXPECT_TRUE(MsgHandlerBase::SendToServer(pb::ID_CORE_PING_REQUEST, request));
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; }));
+    pb::PBMsgC2SPingRequest sent;
+    ASSERT_TRUE(sent.ParseFromString(server.Received()[0].body));
+    EXPECT_EQ(sent.key(), 99);
+    EXPECT_EQ(server.Received()[0].id, pb::ID_CORE_PING_REQUEST);
+}
+
+}  // namespace
+}  // namespace zt

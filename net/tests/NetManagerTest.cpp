@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/MessageProcessHelper.h"
+#include "net/MessageProtocal.h"
+#include "net/NetManager.h"
+#include "net/SimpleClient.h"
+#include "net/TcpClient.h"
+#include "net/tests/LoopbackPump.h"
+#include "net/tests/NetLogCapture.h"
+#include "protocol/ids/core.pb.h"
+#include "protocol/messages/core.pb.h"
+#include "testing/FakeGameServer.h"
+#include "testing/FrameStepper.h"
+
+namespace zt {
+namespace {
+
+using pb::PBMsgC2SPingRequest;
+using pb::PBMsgS2CPingResponse;
+using testing::FakeGameServer;
+
+std::string PingBody(int key) {
+    PBMsgS2CPingResponse record;
+    record.set_key(key);
+    return record.SerializeAsString();
+}
+
+class NetManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        net = MonoBehaviourSingle<NetManager>::GetInstance();
+        mainThread = std::this_thread::get_id();
+        net->Register<PBMsgS2CPingResponse>(
+            pb::ID_CORE_PING_RESPONSE,
+            MsgPBCallbackDelegate<PBMsgS2CPingResponse>([this](int, const std::shared_ptr<PBMsgS2CPingResponse>& record) {
+                onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+                answers.push_back(record ? record->key() : -1);
+            }));
+    }
+
+    // Gone while the log capture still listens: its sockets log as they close.
+    void TearDown() override { engine::Object::DestroyImmediate(net->gameObject()); }
+
+    SimpleClient& client() { return *static_cast<SimpleClient*>(net->client()); }
+
+    bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
+
+    // Connects and registers a disconnect callback that counts.
+    bool ConnectAndWatch() {
+        const std::size_t before = results.size();
+        const int accepted = server.AcceptedCount();
+        net->Connect(server.host(), server.port(), ConnectCallback([this](bool connected) { results.push_back(connected); }));
+        if (!Pump([&] { return results.size() > before; }) || !results.back()) return false;
+        if (!server.WaitUntil([&] { return server.AcceptedCount() > accepted; })) return false;
+        net->RegisterDisconnectDelegate(DisconnectCallback([this] { ++disconnects; }));
+        return true;
+    }
+
+    void SendPing(int key) {
+        PBMsgC2SPingRequest request;
+        request.set_key(key);
+        net->Send(pb::ID_CORE_PING_REQUEST, request);
+    }
+
+    testing::NetLogCapture log;
+    testing::FrameStepper frames;
+    FakeGameServer server;
+    NetManager* net = nullptr;
+    std::thread::id mainThread;
+    bool onMainThread = true;
+    std::vector<bool> results;
+    std::vector<int> answers;
+    int disconnects = 0;
+};
+
+TEST_F(NetManagerTest, ARequestIsAnsweredThroughTheRegisteredCallbackOnTheMainThread) {
+    // Queued from inside the connect callback: it leaves as soon as the processing thread runs.
+    net->Connect(server.host(), server.port(), ConnectCallback([this](bool connected) {
+                     results.push_back(connected);
+                     for (int key : {11, 22, 33}) SendPing(key);
+                 }));
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(answers, (std::vector<int>{11, 22, 33}));
+    EXPECT_TRUE(onMainThread);
+
+    const auto sent = server.ReceivedWithId(pb::ID_CORE_PING_REQUEST);
+    ASSERT_EQ(sent.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sent[i].sequence, i);
+        EXPECT_EQ(sent[i].flag, 0);
+    }
+    EXPECT_TRUE(client().IsActive());
+    EXPECT_EQ(net->SendCount(), static_cast<int>(server.ReceivedBytes()));
+}
+
+TEST_F(NetManagerTest, AScriptedRequestIsAnsweredUnderItsOwnIdentifier) {
+    pb::PBMsgCodeNotify answer;
+    answer.set_code(-50002);
+    server.AnswerRequest(pb::ID_CORE_LOGIN_INFO_REQUEST, pb::ID_CORE_MSG_CODE_NOTIFY, answer.SerializeAsString());
+    std::vector<int> codes;
+    net->Register<pb::PBMsgCodeNotify>(
+        pb::ID_CORE_MSG_CODE_NOTIFY, MsgPBCallbackDelegate<pb::PBMsgCodeNotify>([&](int id, const std::shared_ptr<pb::PBMsgCodeNotify>& record) {
+            EXPECT_EQ(id, pb::ID_CORE_MSG_CODE_NOTIFY);
+            onMainThread = onMainThread && std::this_thread::get_id() == mainThread;
+            codes.push_back(record ? record->code() : 0);
+        }));
+    ASSERT_TRUE(ConnectAndWatch());
+    net->Send(pb::ID_CORE_LOGIN_INFO_REQUEST, PBMsgC2SPingRequest());
+    ASSERT_TRUE(Pump([&] { return !codes.empty(); }));
+    EXPECT_EQ(codes, std::vector<int>{-50002});
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 1u);
+}
+
+TEST_F(NetManagerTest, FramesFromTheServerArriveWhateverTheirCutting) {
+    ASSERT_TRUE(ConnectAndWatch());
+    ASSERT_TRUE(server.SendSplit(pb::ID_CORE_PING_RESPONSE, PingBody(1), {3, 9}));
+    ASSERT_TRUE(server.SendMany({{pb::ID_CORE_PING_RESPONSE, PingBody(2)}, {pb::ID_CORE_PING_RESPONSE, PingBody(3)}}));
+    ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(NetManagerTest, LoudDisconnectCallsBackOnceAndQuietNever) {
+    struct Case {
+        int reason;
+        bool quiet;
+        int callbacks;
+    };
+    for (const Case& c : {Case{0, false, 1}, Case{5, false, 1}, Case{0, true, 0}, Case{9, true, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "reason " << c.reason << (c.quiet ? " quiet" : " loud"));
+        disconnects = 0;
+        ASSERT_TRUE(ConnectAndWatch());
+        net->DisConnect(c.reason, c.quiet);
+        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+        frames.StepFrames(3);
+        EXPECT_EQ(disconnects, c.callbacks);
+        EXPECT_FALSE(client().IsActive() && !c.quiet);
+        EXPECT_EQ(static_cast<bool>(client().OnDisconnected()), !c.quiet) << "a quiet close forgets the callback";
+        EXPECT_EQ(client().tcpClient().Status(), TcpClient::Idle);
+    }
+}
+
+TEST_F(NetManagerTest, PeerCloseIsReportedOnceOnALaterFrame) {
+    ASSERT_TRUE(ConnectAndWatch());
+    server.CloseGracefully();
+    ASSERT_TRUE(Pump([&] { return disconnects > 0; }));
+    frames.StepFrames(3);
+    EXPECT_EQ(disconnects, 1);
+    EXPECT_FALSE(client().IsActive());
+}
+
+TEST_F(NetManagerTest, AFailingDisconnectCallbackIsCalledOnceAndLogged) {
+    ASSERT_TRUE(ConnectAndWatch());
+    net->RegisterDisconnectDelegate(DisconnectCallback([this] {
+        ++disconnects;
+        throw std::runtime_error("dialog broke");
+    }));
+    server.CloseAbruptly();
+    ASSERT_TRUE(Pump([&] { return disconnects > 0; }));
+    frames.StepFrames(5);
+    EXPECT_EQ(disconnects, 1);
+    bool logged = false;
+    for (const auto& line : log.Of(engine::LogType::Exception)) logged = logged || line.text.find("dialog broke") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(NetManagerTest, ASecondConnectReplacesTheFirstWithoutACallback) {
+    ASSERT_TRUE(ConnectAndWatch());
+    FakeGameServer sceneServer;
+    net->Connect(sceneServer.host(), sceneServer.port(), ConnectCallback([this](bool connected) { results.push_back(connected); }));
+    ASSERT_TRUE(Pump([&] { return results.size() == 2; }));
+    EXPECT_TRUE(results.back());
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    frames.StepFrames(3);
+    EXPECT_EQ(disconnects, 0);
+    EXPECT_FALSE(client().OnDisconnected()) << "the old callback is gone";
+
+    SendPing(5);
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    EXPECT_EQ(sceneServer.ReceivedCount(), 1u);
+    EXPECT_EQ(server.ReceivedCount(), 0u);
+}
+
+TEST_F(NetManagerTest, ARefusedConnectReportsFalse) {
+    server.StopListening();
+    net->Connect(server.host(), server.port(), ConnectCallback([this](bool connected) { results.push_back(connected); }));
+    ASSERT_TRUE(Pump([&] { return !results.empty(); }));
+    frames.StepFrames(3);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(client().IsActive());
+}
+
+TEST_F(NetManagerTest, ARecordSentWhileConnectingLeavesOnceConnected) {
+    net->Connect(server.host(), server.port(), ConnectCallback([this](bool connected) { results.push_back(connected); }));
+    SendPing(77);  // the socket is still connecting
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers, std::vector<int>{77});
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(NetManagerTest, ReconnectDropsUndeliveredMessagesAndTrafficFlowsAfterwards) {
+    ASSERT_TRUE(ConnectAndWatch());
+    ASSERT_TRUE(server.Send(pb::ID_CORE_PING_RESPONSE, PingBody(1)));
+    // Decoded but not yet dispatched: no frame has run since it arrived.
+    ASSERT_TRUE(testing::WaitFor([&] { return client().processHelper().decodedCount() == 1; }));
+
+    net->OnReConnect();
+    EXPECT_FALSE(client().processHelper().IsRunning());
+    frames.StepFrames(3);
+    EXPECT_TRUE(answers.empty());
+
+    ASSERT_TRUE(ConnectAndWatch());
+    EXPECT_TRUE(client().processHelper().IsRunning());
+    SendPing(2);
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers, std::vector<int>{2});
+}
+
+TEST_F(NetManagerTest, SendingBeforeAnyConnectionReachesNoSocketAndFailsNothing) {
+    SendPing(1);
+    ASSERT_TRUE(testing::WaitFor([&] { return client().protocol().sequence() == 1; })) << "encoded";
+    frames.StepFrames(5);
+    EXPECT_EQ(net->SendCount(), 0);
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(client().tcpClient().Status(), TcpClient::Idle);
+}
+
+TEST_F(NetManagerTest, ClearStopsTheProcessingThreadAndQuitClosesQuietly) {
+    ASSERT_TRUE(ConnectAndWatch());
+    net->Clear();
+    EXPECT_FALSE(client().processHelper().IsRunning());
+    net->OnApplicationQuit();
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    frames.StepFrames(3);
+    EXPECT_EQ(disconnects, 0);
+}
+
+}  // namespace
+}  // namespace zt

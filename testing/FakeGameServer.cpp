@@ -1,0 +1,393 @@
+#ifndef ASIO_STANDALONE
+#define ASIO_STANDALONE
+#endif
+#include "testing/FakeGameServer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+
+#include <asio.hpp>
+
+namespace zt::testing {
+
+namespace {
+
+void PutLe32(std::string& out, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+std::int32_t GetLe32(const std::uint8_t* at) {
+    return static_cast<std::int32_t>(std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16 |
+                                     std::uint32_t{at[3]} << 24);
+}
+
+}  // namespace
+
+struct FakeGameServer::Session : std::enable_shared_from_this<Session> {
+    Session(FakeGameServer& owner, asio::ip::tcp::socket socketIn, int numberIn)
+        : server(owner), socket(std::move(socketIn)), number(numberIn) {}
+
+    void Start() { Read(); }
+
+    void Read() {
+        auto self = shared_from_this();
+        socket.async_read_some(asio::buffer(chunk), [self](const asio::error_code& error, std::size_t count) {
+            if (error) {
+                self->Closed();
+                return;
+            }
+            self->pending.insert(self->pending.end(), self->chunk.begin(), self->chunk.begin() + count);
+            self->server.OnBytes(count);
+            if (!self->CutFrames()) return;
+            self->Read();
+        });
+    }
+
+    // False when the connection was dropped for a malformed header.
+    bool CutFrames() {
+        std::size_t at = 0;
+        while (pending.size() - at >= static_cast<std::size_t>(ClientHeaderSize)) {
+            const std::uint8_t* header = pending.data() + at;
+            const std::int32_t total = GetLe32(header);
+            if (total < ClientHeaderSize || total > MaxClientFrame) {
+                server.OnMalformed();
+                Drop();
+                return false;
+            }
+            if (pending.size() - at < static_cast<std::size_t>(total)) break;
+            ReceivedFrame frame;
+            frame.connection = number;
+            frame.id = GetLe32(header + 4);
+            frame.flag = header[8];
+            frame.sequence = static_cast<std::uint16_t>(header[9] | header[10] << 8);
+            frame.body.assign(reinterpret_cast<const char*>(header + ClientHeaderSize),
+                              static_cast<std::size_t>(total - ClientHeaderSize));
+            at += static_cast<std::size_t>(total);
+            server.OnFrame(*this, std::move(frame));
+        }
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
+        return true;
+    }
+
+    // I/O thread. Blocking writes keep the order of everything sent.
+    void Write(std::string_view bytes) {
+        if (!open) return;
+        asio::error_code error;
+        asio::write(socket, asio::buffer(bytes.data(), bytes.size()), error);
+        if (error) Drop();
+    }
+
+    void Drop() {
+        if (!open) return;
+        asio::error_code ignored;
+        socket.close(ignored);
+        Closed();
+    }
+
+    void Closed() {
+        if (!open) return;
+        open = false;
+        server.OnClosed();
+    }
+
+    FakeGameServer& server;
+    asio::ip::tcp::socket socket;
+    int number;
+    bool open = true;
+    std::array<std::uint8_t, 4096> chunk{};
+    std::vector<std::uint8_t> pending;
+};
+
+struct FakeGameServer::Impl {
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    asio::ip::tcp::acceptor acceptor{context};
+    std::thread thread;
+
+    // I/O thread only.
+    std::vector<std::shared_ptr<Session>> sessions;
+
+    // Shared with the callers' threads.
+    mutable std::mutex lock;
+    mutable std::condition_variable changed;
+    std::vector<ReceivedFrame> received;
+    std::size_t receivedBytes = 0;
+    int accepted = 0;
+    int open = 0;
+    int malformed = 0;
+    bool answerPings = true;
+    bool silent = false;
+    std::map<std::int32_t, Responder> responders;
+
+    std::shared_ptr<Session> Latest() const {
+        for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
+            if ((*it)->open) return *it;
+        return nullptr;
+    }
+};
+
+FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), 0);
+    impl_->acceptor.open(endpoint.protocol());
+    impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    impl_->acceptor.bind(endpoint);
+    impl_->acceptor.listen();
+    port_ = impl_->acceptor.local_endpoint().port();
+
+    auto accept = std::make_shared<std::function<void()>>();
+    *accept = [this, weak = std::weak_ptr<std::function<void()>>(accept)] {
+        impl_->acceptor.async_accept([this, weak](const asio::error_code& error, asio::ip::tcp::socket socket) {
+            if (error) return;  // stopped listening
+            asio::error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            int number = 0;
+            {
+                std::lock_guard guard(impl_->lock);
+                number = ++impl_->accepted;
+                ++impl_->open;
+            }
+            auto session = std::make_shared<Session>(*this, std::move(socket), number);
+            impl_->sessions.push_back(session);
+            session->Start();
+            Notify();
+            if (auto next = weak.lock()) (*next)();
+        });
+    };
+    impl_->thread = std::thread([this, accept] {
+        (*accept)();
+        impl_->context.run();
+    });
+}
+
+FakeGameServer::~FakeGameServer() {
+    asio::post(impl_->context, [this] {
+        asio::error_code ignored;
+        impl_->acceptor.close(ignored);
+        for (auto& session : impl_->sessions) session->Drop();
+        impl_->sessions.clear();
+    });
+    impl_->work.reset();
+    impl_->thread.join();
+}
+
+void FakeGameServer::Notify() const {
+    std::lock_guard guard(impl_->lock);
+    impl_->changed.notify_all();
+}
+
+void FakeGameServer::SetAnswerPings(bool answer) {
+    std::lock_guard guard(impl_->lock);
+    impl_->answerPings = answer;
+}
+
+void FakeGameServer::AnswerRequest(std::int32_t requestId, std::int32_t responseId, std::string responseBody) {
+    AnswerRequest(requestId, [responseId, body = std::move(responseBody)](const ReceivedFrame&) {
+        return std::vector<OutFrame>{{responseId, body}};
+    });
+}
+
+void FakeGameServer::AnswerRequest(std::int32_t requestId, Responder responder) {
+    std::lock_guard guard(impl_->lock);
+    impl_->responders[requestId] = std::move(responder);
+}
+
+void FakeGameServer::SetSilent(bool silent) {
+    std::lock_guard guard(impl_->lock);
+    impl_->silent = silent;
+}
+
+void FakeGameServer::OnBytes(std::size_t count) {
+    std::lock_guard guard(impl_->lock);
+    impl_->receivedBytes += count;
+}
+
+void FakeGameServer::OnMalformed() {
+    std::lock_guard guard(impl_->lock);
+    ++impl_->malformed;
+    impl_->changed.notify_all();
+}
+
+void FakeGameServer::OnClosed() {
+    std::lock_guard guard(impl_->lock);
+    --impl_->open;
+    impl_->changed.notify_all();
+}
+
+void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
+    std::vector<OutFrame> answers;
+    {
+        std::lock_guard guard(impl_->lock);
+        if (!impl_->silent) {
+            auto scripted = impl_->responders.find(frame.id);
+            if (scripted != impl_->responders.end()) {
+                answers = scripted->second(frame);
+            } else if (frame.id == PingRequestId && impl_->answerPings) {
+                // The answer has the request's shape: the body goes back as it came.
+                answers.push_back({PingResponseId, frame.body});
+            }
+        }
+        impl_->received.push_back(std::move(frame));
+        impl_->changed.notify_all();
+    }
+    for (const OutFrame& answer : answers) session.Write(ServerFrame(answer.id, answer.body));
+}
+
+bool FakeGameServer::Send(std::int32_t id, std::string_view body) { return SendRaw(ServerFrame(id, body)); }
+
+bool FakeGameServer::SendMany(const std::vector<OutFrame>& frames) {
+    std::string bytes;
+    for (const OutFrame& frame : frames) bytes += ServerFrame(frame.id, frame.body);
+    return SendRaw(bytes);
+}
+
+bool FakeGameServer::SendRaw(std::string_view bytes) {
+    if (OpenCount() == 0) return false;
+    asio::post(impl_->context, [this, data = std::string(bytes)] {
+        if (auto session = impl_->Latest()) session->Write(data);
+    });
+    return true;
+}
+
+bool FakeGameServer::SendSplit(std::int32_t id, std::string_view body, std::vector<std::size_t> offsets,
+                               std::chrono::milliseconds pause) {
+    if (OpenCount() == 0) return false;
+    std::string frame = ServerFrame(id, body);
+    std::sort(offsets.begin(), offsets.end());
+    asio::post(impl_->context, [this, frame = std::move(frame), offsets = std::move(offsets), pause] {
+        auto session = impl_->Latest();
+        if (!session) return;
+        std::size_t from = 0;
+        for (std::size_t offset : offsets) {
+            if (offset <= from || offset >= frame.size()) continue;
+            session->Write(std::string_view(frame).substr(from, offset - from));
+            from = offset;
+            // The server's own thread pauses so the pieces arrive apart.
+            std::this_thread::sleep_for(pause);
+        }
+        session->Write(std::string_view(frame).substr(from));
+    });
+    return true;
+}
+
+void FakeGameServer::CloseGracefully() {
+    asio::post(impl_->context, [this] {
+        for (auto& session : impl_->sessions) {
+            if (!session->open) continue;
+            asio::error_code ignored;
+            session->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            session->Drop();
+        }
+    });
+}
+
+void FakeGameServer::CloseAbruptly() {
+    asio::post(impl_->context, [this] {
+        for (auto& session : impl_->sessions) {
+            if (!session->open) continue;
+            asio::error_code ignored;
+            // Linger 0: the close sends a reset instead of the end of the stream.
+            session->socket.set_option(asio::socket_base::linger(true, 0), ignored);
+            session->Drop();
+        }
+    });
+}
+
+void FakeGameServer::StopListening() {
+    std::mutex done;
+    std::condition_variable signal;
+    bool closed = false;
+    asio::post(impl_->context, [&] {
+        asio::error_code ignored;
+        impl_->acceptor.close(ignored);
+        std::lock_guard guard(done);
+        closed = true;
+        signal.notify_all();
+    });
+    // Returns only once no connect can be accepted any more.
+    std::unique_lock wait(done);
+    signal.wait(wait, [&] { return closed; });
+}
+
+std::vector<FakeGameServer::ReceivedFrame> FakeGameServer::Received() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->received;
+}
+
+std::vector<FakeGameServer::ReceivedFrame> FakeGameServer::ReceivedWithId(std::int32_t id) const {
+    std::lock_guard guard(impl_->lock);
+    std::vector<ReceivedFrame> found;
+    for (const auto& frame : impl_->received)
+        if (frame.id == id) found.push_back(frame);
+    return found;
+}
+
+std::size_t FakeGameServer::ReceivedCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->received.size();
+}
+
+std::size_t FakeGameServer::ReceivedBytes() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->receivedBytes;
+}
+
+int FakeGameServer::AcceptedCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->accepted;
+}
+
+int FakeGameServer::OpenCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->open;
+}
+
+int FakeGameServer::MalformedCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->malformed;
+}
+
+bool FakeGameServer::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (done()) return true;
+        std::unique_lock guard(impl_->lock);
+        // Short waits: `done` may look at things the server does not signal.
+        if (impl_->changed.wait_until(guard, std::min(deadline, std::chrono::steady_clock::now() +
+                                                                    std::chrono::milliseconds(10))) ==
+                std::cv_status::timeout &&
+            std::chrono::steady_clock::now() >= deadline) {
+            guard.unlock();
+            return done();
+        }
+    }
+}
+
+std::string FakeGameServer::ServerFrame(std::int32_t id, std::string_view body) {
+    std::string frame = ServerHeader(static_cast<std::int32_t>(ServerHeaderSize + body.size()), id);
+    frame.append(body);
+    return frame;
+}
+
+std::string FakeGameServer::ServerHeader(std::int32_t totalLength, std::int32_t id) {
+    std::string header;
+    PutLe32(header, totalLength);
+    PutLe32(header, id);
+    return header;
+}
+
+std::string FakeGameServer::ClientFrame(std::int32_t id, std::uint16_t sequence, std::string_view body,
+                                        std::uint8_t flag) {
+    std::string frame;
+    PutLe32(frame, static_cast<std::int32_t>(ClientHeaderSize + body.size()));
+    PutLe32(frame, id);
+    frame.push_back(static_cast<char>(flag));
+    frame.push_back(static_cast<char>(sequence & 0xFF));
+    frame.push_back(static_cast<char>(sequence >> 8));
+    frame.append(body);
+    return frame;
+}
+
+}  // namespace zt::testing

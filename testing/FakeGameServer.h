@@ -1,0 +1,131 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace zt::testing {
+
+// A game server on the loopback interface for tests and the demo. It listens
+// on 127.0.0.1 and an ephemeral port from construction on and speaks the
+// game connection's frames:
+//   client to server: int32 total length (header included), int32 message
+//   identifier, uint8 flag, uint16 sequence number, then the body;
+//   server to client: int32 total length (header included), int32 identifier,
+//   then the body. All little-endian.
+//
+// It records every frame it receives, answers each ping (267) with its
+// answer (268) carrying the same key, and answers scripted requests. Tests
+// send frames to the latest connection whole, split at chosen offsets, many
+// in one write, or as raw bytes (malformed headers); they can make it silent,
+// close the connection gracefully or abruptly, and stop listening so that
+// connects are refused.
+//
+//   FakeGameServer server;
+//   server.AnswerRequest(257, 258, responseBody);
+//   net->Connect(server.host(), server.port(), ...);
+//   server.WaitUntil([&] { return server.ReceivedCount() >= 1; });
+//
+// Bodies are raw bytes (a serialized record): the server knows no record types.
+// One I/O thread of its own; every method may be called from any thread.
+class FakeGameServer {
+public:
+    static constexpr int ClientHeaderSize = 11;
+    static constexpr int ServerHeaderSize = 8;
+    static constexpr int PingRequestId = 267;
+    static constexpr int PingResponseId = 268;
+    // Client frames announcing more than this are malformed; the connection is dropped.
+    static constexpr int MaxClientFrame = 1 << 20;
+
+    struct ReceivedFrame {
+        int connection = 0;  // 1 for the first accepted connection, 2 for the next...
+        std::int32_t id = 0;
+        std::uint8_t flag = 0;
+        std::uint16_t sequence = 0;
+        std::string body;
+    };
+    struct OutFrame {
+        std::int32_t id = 0;
+        std::string body;
+    };
+    // Frames to send back for one received request (none: no answer).
+    using Responder = std::function<std::vector<OutFrame>(const ReceivedFrame& request)>;
+
+    FakeGameServer();
+    ~FakeGameServer();
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    std::string host() const { return "127.0.0.1"; }
+    int port() const { return port_; }
+
+    // --- answers -----------------------------------------------------------
+    // Pings are answered unless turned off (or the server is silent).
+    void SetAnswerPings(bool answer);
+    // Every request `requestId` is answered with one frame.
+    void AnswerRequest(std::int32_t requestId, std::int32_t responseId, std::string responseBody);
+    void AnswerRequest(std::int32_t requestId, Responder responder);
+    // A silent server answers nothing (it still receives and records).
+    void SetSilent(bool silent);
+
+    // --- sending to the latest open connection; false when there is none ---
+    bool Send(std::int32_t id, std::string_view body);
+    // One frame written in pieces: a write ends before each offset (offsets
+    // into the whole frame, header included), with `pause` between writes.
+    bool SendSplit(std::int32_t id, std::string_view body, std::vector<std::size_t> offsets,
+                   std::chrono::milliseconds pause = std::chrono::milliseconds(5));
+    // Several frames in one write.
+    bool SendMany(const std::vector<OutFrame>& frames);
+    // Any bytes, for malformed headers (see ServerFrame and ServerHeader).
+    bool SendRaw(std::string_view bytes);
+
+    // --- connections -------------------------------------------------------
+    // FIN: the client reads the end of the stream.
+    void CloseGracefully();
+    // RST: the client sees a reset.
+    void CloseAbruptly();
+    // Later connects are refused; the open connections stay.
+    void StopListening();
+
+    // --- what happened -----------------------------------------------------
+    std::vector<ReceivedFrame> Received() const;
+    std::vector<ReceivedFrame> ReceivedWithId(std::int32_t id) const;
+    std::size_t ReceivedCount() const;
+    // Bytes received over all connections.
+    std::size_t ReceivedBytes() const;
+    int AcceptedCount() const;
+    int OpenCount() const;
+    // Connections dropped because their client sent a malformed header.
+    int MalformedCount() const;
+    // Waits (without pumping anything) until `done` holds or the time is up.
+    bool WaitUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+
+    // Frame builders.
+    static std::string ServerFrame(std::int32_t id, std::string_view body);
+    static std::string ServerHeader(std::int32_t totalLength, std::int32_t id);
+    static std::string ClientFrame(std::int32_t id, std::uint16_t sequence, std::string_view body, std::uint8_t flag = 0);
+
+private:
+    struct Impl;
+    struct Session;
+
+    void Notify() const;
+    // I/O thread.
+    void OnBytes(std::size_t count);
+    void OnFrame(Session& session, ReceivedFrame frame);
+    void OnMalformed();
+    void OnClosed();
+
+    std::unique_ptr<Impl> impl_;
+    int port_ = 0;
+};
+
+}  // namespace zt::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zt {
+
+// An asynchronous TCP client to one numeric address. Its events run on the
+// channel's own I/O thread.
+class AsyncTcpChannel {
+public:
+    // The received bytes are buffer[start, end).
+    using DataHandler = std::function<void(const std::vector<uint8_t>& buffer, int start, int end)>;
+
+    // Throws std::invalid_argument for an address that is not numeric IPv4 or IPv6.
+    AsyncTcpChannel(const std::string& address, int port);
+    ~AsyncTcpChannel();
+    AsyncTcpChannel(const AsyncTcpChannel&) = delete;
+    AsyncTcpChannel& operator=(const AsyncTcpChannel&) = delete;
+
+    void Connect();
+    void Send(const std::vector<uint8_t>& bytes, int offset, int count);
+    void Close();
+
+    std::function<void()> connected;
+    std::function<void()> closed;
+    std::function<void(const std::string& error)> error;
+    DataHandler dataReceived;
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace zt

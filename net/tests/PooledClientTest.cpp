@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Base64.h"
+#include "core/ClientEventManager.h"
+#include "net/secondary/NetClientPool.h"
+#include "net/secondary/SerializationManager.h"
+#include "net/tests/LoopbackPump.h"
+#include "net/tests/NetLogCapture.h"
+#include "protocol/records/position.pb.h"
+#include "testing/FakeGameServer.h"
+
+namespace {
+
+using zt::ByteArray;
+using zt::NetClient;
+using zt::NetClientPool;
+using zt::SerializationManager;
+using zt::pb::PBPositionData;
+using zt::testing::FakeGameServer;
+
+// scene_id 300, service_id 1: the five bytes 08 AC 02 20 01.
+PBPositionData FiveByteRecord() {
+    PBPositionData record;
+    record.set_scene_id(300);
+    record.set_service_id(1);
+    return record;
+}
+
+ByteArray Bytes(const std::string& s) { return ByteArray(s.begin(), s.end()); }
+
+std::string Encoded(int sceneId) {
+    PBPositionData record;
+    record.set_scene_id(sceneId);
+    return record.SerializeAsString();
+}
+
+class PooledClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SerializationManager::Register<PBPositionData>(700, [this](int id, const PBPositionData* record) {
+            scenes.push_back(record ? record->scene_id() : -1);
+            ids.push_back(id);
+        });
+        auto* events = zt::MonoBehaviourSingle<zt::ClientEventManager>::GetInstance();
+        for (int id : {NetClient::ConnectedEventId, NetClient::ClosedEventId})
+            events->RegisterEvent(id, zt::EventDelegate([this](const zt::ClientEvent& event) {
+                                      clientEvents.push_back(event.eventId());
+                                      eventClients.push_back(event.GetParameter<std::shared_ptr<NetClient>>(0));
+                                  }));
+    }
+
+    // One frame of the owner's work: connection events, then the decoding.
+    bool Pump(const std::function<bool()>& done) {
+        return zt::testing::PumpUntil(frames, [&] {
+            NetClientPool::Update();
+            SerializationManager::Update();
+            return done();
+        });
+    }
+
+    std::shared_ptr<NetClient> ConnectedClient(int key = 1) {
+        auto client = NetClientPool::RigisterSocketServer(server.host(), server.port(), key);
+        NetClientPool::ConnentSocketServer(key);
+        EXPECT_TRUE(Pump([&] { return !clientEvents.empty(); }));
+        EXPECT_TRUE(client->IsSocketOk());
+        EXPECT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
+        return client;
+    }
+
+    zt::testing::NetLogCapture logs;
+    zt::testing::FrameStepper frames;
+    FakeGameServer server;
+    std::vector<int> scenes;
+    std::vector<int> ids;
+    std::vector<int> clientEvents;
+    std::vector<std::shared_ptr<NetClient>> eventClients;
+};
+
+TEST_F(PooledClientTest, RequestFrameAndSequenceAcrossCallsAndWrap) {
+    PBPositionData record = FiveByteRecord();
+    ByteArray first = SerializationManager::Serialization(513, &record);
+    EXPECT_EQ(first, (ByteArray{0x10, 0, 0, 0, 0x01, 0x02, 0, 0, 0, 0, 0, 0x08, 0xAC, 0x02, 0x20, 0x01}));
+
+    ByteArray empty = SerializationManager::Serialization(7, nullptr);
+    EXPECT_EQ(empty, (ByteArray{11, 0, 0, 0, 7, 0, 0, 0, 0, 1, 0}));
+
+    for (int i = 2; i < 65536; ++i) SerializationManager::Interation(11, 1);
+    EXPECT_EQ(SerializationManager::Interation(11, 1)[9], 0);  // sequence 0 again
+    EXPECT_EQ(SerializationManager::Interation(11, 1)[9], 1);
+}
+
+TEST_F(PooledClientTest, TextRecordsSplitAtTheGreaterThanSign) {
+    PBPositionData record = FiveByteRecord();
+    std::string text = "1>" + zt::Base64::Encode(record.SerializeAsString());
+    ByteArray frame = SerializationManager::Serialization(513, text);
+    ASSERT_EQ(frame.size(), 16u);
+    EXPECT_EQ(frame[4], 0x01);  // the argument's identifier, not the text's
+    EXPECT_EQ(ByteArray(frame.begin() + 11, frame.end()), Bytes(record.SerializeAsString()));
+
+    EXPECT_TRUE(SerializationManager::Serialization(1, std::string("no separator")).empty());
+    EXPECT_TRUE(SerializationManager::Serialization(1, std::string("1>AA==>x")).empty());
+    EXPECT_THROW(SerializationManager::Serialization(1, std::string("1>not*base64")), std::invalid_argument);
+
+    SerializationManager::AddTextId(900);
+    auto data = SerializationManager::Deserialization(Bytes(FakeGameServer::ServerFrame(900, "\x01\x02")));
+    ASSERT_TRUE(data);
+    EXPECT_TRUE(data->isText);
+    EXPECT_EQ(data->text, "900>AQI=");
+}
+
+TEST_F(PooledClientTest, FramesSurviveEverySplitAndBatching) {
+    auto client = NetClient::NetClientFactory("127.0.0.1", 1, 5);
+    std::string stream = FakeGameServer::ServerFrame(700, Encoded(11)) + FakeGameServer::ServerFrame(700, "") +
+                         FakeGameServer::ServerFrame(700, Encoded(33));
+    ByteArray bytes = Bytes(stream);
+    // Two cuts anywhere: partial headers and bodies must carry over.
+    for (size_t a = 0; a <= bytes.size(); a += 3) {
+        for (size_t b = a; b <= bytes.size(); b += 5) {
+            scenes.clear();
+            client->OnDataReceive(bytes, 0, static_cast<int>(a));
+            client->OnDataReceive(bytes, static_cast<int>(a), static_cast<int>(b));
+            client->OnDataReceive(bytes, static_cast<int>(b), static_cast<int>(bytes.size()));
+            SerializationManager::Update();
+            ASSERT_EQ(scenes, (std::vector<int>{11, -1, 33})) << a << "," << b;
+        }
+    }
+}
+
+TEST_F(PooledClientTest, FramesFromTheServerAndRequestsToIt) {
+    auto client = ConnectedClient();
+    EXPECT_EQ(clientEvents, std::vector<int>{NetClient::ConnectedEventId});
+    EXPECT_EQ(eventClients[0], client);
+
+    ASSERT_TRUE(server.SendSplit(700, Encoded(123456), {3, 7}));
+    ASSERT_TRUE(server.SendMany({{700, Encoded(1)}, {701, Encoded(2)}, {700, Encoded(3)}}));
+    ASSERT_TRUE(Pump([&] { return scenes.size() == 3; }));
+    EXPECT_EQ(scenes, (std::vector<int>{123456, 1, 3}));  // 701 has no decoder
+
+    PBPositionData record = FiveByteRecord();
+    NetClientPool::SendToSocketServer(1, 513, &record);
+    NetClientPool::SendToSocketServer(1, 514, nullptr);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 2; }));
+    auto received = server.Received();
+    EXPECT_EQ(received[0].id, 513);
+    EXPECT_EQ(received[0].body, record.SerializeAsString());
+    EXPECT_EQ(received[1].id, 514);
+    EXPECT_EQ(received[1].sequence, static_cast<uint16_t>(received[0].sequence + 1));
+
+    NetClientPool::ConnentSocketServer(1);  // already connected: an error, nothing else
+    EXPECT_EQ(logs.Errors().size(), 1u);
+    EXPECT_EQ(server.AcceptedCount(), 1);
+
+    server.CloseGracefully();
+    ASSERT_TRUE(Pump([&] { return clientEvents.size() == 2; }));
+    EXPECT_EQ(clientEvents[1], NetClient::ClosedEventId);
+    EXPECT_FALSE(client->IsSocketOk());
+}
+
+TEST_F(PooledClientTest, LengthsOutsideTheFrameCloseTheConnection) {
+    for (int32_t length : {-5, 0, 1, 7, NetClient::MaxFrameLength + 1}) {
+        SCOPED_TRACE(length);
+        clientEvents.clear();
+        auto client = ConnectedClient(100 + length);
+        ASSERT_TRUE(server.SendRaw(FakeGameServer::ServerHeader(length, 700) + std::string(8, '\0')));
+        ASSERT_TRUE(Pump([&] { return clientEvents.size() == 2; }));
+        EXPECT_EQ(clientEvents[1], NetClient::ClosedEventId);
+        EXPECT_FALSE(client->IsSocketOk());
+        EXPECT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    }
+    EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(PooledClientTest, RegistryAndDispatchErrors) {
+    EXPECT_THROW(SerializationManager::Register<zt::pb::PBShield>(700, [](int, const zt::pb::PBShield*) {}),
+                 std::logic_error);
+    SerializationManager::Register<PBPositionData>(700, [this](int, const PBPositionData*) { scenes.push_back(0); });
+
+    SerializationManager::PushMsg(Bytes(FakeGameServer::ServerFrame(700, Encoded(8))));
+    SerializationManager::PushMsg(Bytes(FakeGameServer::ServerFrame(999, Encoded(9))));
+    ByteArray wrongLength = Bytes(FakeGameServer::ServerFrame(700, Encoded(10)));
+    wrongLength.push_back(0);
+    SerializationManager::PushMsg(wrongLength);
+    SerializationManager::Update();
+    EXPECT_EQ(scenes, (std::vector<int>{8, 0}));  // both callbacks, in order; the others dropped
+
+    auto first = NetClientPool::RigisterSocketServer("127.0.0.1", 1, 3);
+    EXPECT_EQ(NetClientPool::RigisterSocketServer("::1", 2, 3), first);
+    NetClientPool::ConnentSocketServer(42);
+    first->SendToSocketServer(1, nullptr);
+    EXPECT_EQ(logs.Errors().size(), 2u);
+}
+
+}  // namespace

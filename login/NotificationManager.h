@@ -16,6 +16,12 @@ public:
     int clearedCount(int type) const { return cleared_.count(type) ? cleared_.at(type) : 0; }
     int scheduledCount(int type) const { return scheduled_.count(type) ? scheduled_.at(type) : 0; }
 
+    // Cancels the notifications of a type (on = false) or schedules them again (on = true).
+    void SwitchNotificationState(int type, bool on) {
+        if (on) UpdatePushMsg(type);
+        else ClearPushMsg(type);
+    }
+
 private:
     std::map<int, int> cleared_;
     std::map<int, int> scheduled_;

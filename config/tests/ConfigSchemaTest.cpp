@@ -10,14 +10,76 @@
 #include <vector>
 
 #include "config/RecordTypeRegistry.h"
+#include "config/records/achievement.pb.h"
+#include "config/records/activities_config.pb.h"
+#include "config/records/animation_speed.pb.h"
+#include "config/records/atlas_group_config.pb.h"
+#include "config/records/auto_fight_setting.pb.h"
+#include "config/records/award.pb.h"
 #include "config/records/bases.pb.h"
+#include "config/records/bubble_talk.pb.h"
 #include "config/records/cfg_options.pb.h"
+#include "config/records/change_camp.pb.h"
 #include "config/records/character.pb.h"
+#include "config/records/chat_channel_data.pb.h"
+#include "config/records/client_setting.pb.h"
+#include "config/records/common_interactive.pb.h"
+#include "config/records/common_progress.pb.h"
+#include "config/records/common_tips.pb.h"
+#include "config/records/constellation_config.pb.h"
+#include "config/records/currency_exchange_setting.pb.h"
+#include "config/records/cutscene.pb.h"
+#include "config/records/device_info_config.pb.h"
+#include "config/records/equip.pb.h"
+#include "config/records/equip_engrave_data.pb.h"
+#include "config/records/equip_gem.pb.h"
+#include "config/records/evolution_config.pb.h"
+#include "config/records/exp_add.pb.h"
+#include "config/records/exp_info.pb.h"
+#include "config/records/fashion.pb.h"
+#include "config/records/fly_animation_fx_set.pb.h"
+#include "config/records/friend.pb.h"
+#include "config/records/gmlist.pb.h"
+#include "config/records/guides.pb.h"
+#include "config/records/guild.pb.h"
+#include "config/records/guild_activity.pb.h"
+#include "config/records/head_info_config.pb.h"
+#include "config/records/item_base.pb.h"
+#include "config/records/item_digit.pb.h"
+#include "config/records/jian_hun_config.pb.h"
+#include "config/records/mail.pb.h"
+#include "config/records/mount_config.pb.h"
+#include "config/records/mount_sheet.pb.h"
+#include "config/records/new_server.pb.h"
+#include "config/records/npcbehaviour_config.pb.h"
+#include "config/records/offline_arena_config.pb.h"
+#include "config/records/open_function_config.pb.h"
+#include "config/records/personal_shop_list_ui.pb.h"
+#include "config/records/pet.pb.h"
+#include "config/records/pet_common.pb.h"
+#include "config/records/pet_skill.pb.h"
+#include "config/records/player_templete_list.pb.h"
+#include "config/records/portrait.pb.h"
 #include "config/records/preload_teleport.pb.h"
+#include "config/records/present_gifts_root.pb.h"
+#include "config/records/property_rule.pb.h"
+#include "config/records/rank_list_ui.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/skill.pb.h"
+#include "config/records/skill_id_list.pb.h"
 #include "config/records/skill_logic.pb.h"
+#include "config/records/soul_star_config.pb.h"
+#include "config/records/static_string.pb.h"
+#include "config/records/story_config.pb.h"
+#include "config/records/task_info.pb.h"
+#include "config/records/team_hud_func_list.pb.h"
+#include "config/records/tian_ming.pb.h"
+#include "config/records/title.pb.h"
+#include "config/records/title_item.pb.h"
+#include "config/records/treasure.pb.h"
 #include "config/records/ui.pb.h"
+#include "config/records/world_level.pb.h"
+#include "config/records/xinmo_config.pb.h"
 #include "protocol/enums/entity.pb.h"
 #include "protocol/enums/item.pb.h"
 
@@ -30,10 +92,75 @@ namespace pb = google::protobuf;
 
 std::vector<const pb::FileDescriptor*> SchemaFiles() {
     // Naming one message per file links that file's descriptors in.
-    return {cfg::PBEntityXml::descriptor()->file(),     cfg::ConfUIInfo::descriptor()->file(),
-            cfg::ConfScene::descriptor()->file(),       cfg::ConfPreloadAnimation::descriptor()->file(),
-            cfg::ConfCharacterSheet::descriptor()->file(), cfg::ConfSkill::descriptor()->file(),
-            cfg::ConfSkillLogic::descriptor()->file()};
+    return {cfg::ConfAchievementInfo::descriptor()->file(),
+            cfg::EActivityType::descriptor()->file(),
+            cfg::eActionParamsType::descriptor()->file(),
+            cfg::PBAtlasLevel::descriptor()->file(),
+            cfg::EConfShopType::descriptor()->file(),
+            cfg::ModelType::descriptor()->file(),
+            cfg::PBEntityXml::descriptor()->file(),
+            cfg::Comment::descriptor()->file(),
+            cfg::Confchange_camp::descriptor()->file(),
+            cfg::EAttackType::descriptor()->file(),
+            cfg::ConfChatConsumeData::descriptor()->file(),
+            cfg::ConfBroadcastSetting::descriptor()->file(),
+            cfg::InteractiveBtnType::descriptor()->file(),
+            cfg::ConfCountDownEffect::descriptor()->file(),
+            cfg::DropOutTipsType::descriptor()->file(),
+            cfg::ConfComment::descriptor()->file(),
+            cfg::ConfCurrencyExchangeInfo::descriptor()->file(),
+            cfg::ECinemaAction::descriptor()->file(),
+            cfg::ConfDeviceInfo::descriptor()->file(),
+            cfg::eItemEquipType::descriptor()->file(),
+            cfg::ConfEngraveResonate::descriptor()->file(),
+            cfg::GemResonant::descriptor()->file(),
+            cfg::ConfEvolutionItem::descriptor()->file(),
+            cfg::EShopHandleType::descriptor()->file(),
+            cfg::Exp_info::descriptor()->file(),
+            cfg::ConfFashionBaseInfo::descriptor()->file(),
+            cfg::ConfFlyAnimationFxSet::descriptor()->file(),
+            cfg::ConfFriendApplyAutoDelete::descriptor()->file(),
+            cfg::ConfGMPartInfo::descriptor()->file(),
+            cfg::ETriggerType::descriptor()->file(),
+            cfg::ConfGuildBase::descriptor()->file(),
+            cfg::GuildActivityType::descriptor()->file(),
+            cfg::eHudButtonType::descriptor()->file(),
+            cfg::eUseRequire::descriptor()->file(),
+            cfg::eItemFashionType::descriptor()->file(),
+            cfg::Jianhun::descriptor()->file(),
+            cfg::ConfMailInfo::descriptor()->file(),
+            cfg::ConfMountEquipShowItem::descriptor()->file(),
+            cfg::ConfMountClientInfo::descriptor()->file(),
+            cfg::ConfNewServerDetailItem::descriptor()->file(),
+            cfg::ELimitType::descriptor()->file(),
+            cfg::ConfRankAwardItem::descriptor()->file(),
+            cfg::EConditionType::descriptor()->file(),
+            cfg::ConfPersonalShopServerID::descriptor()->file(),
+            cfg::ConfZiZhiRandSegment::descriptor()->file(),
+            cfg::ConfPetDuanDan::descriptor()->file(),
+            cfg::ConfPetSkillFamily::descriptor()->file(),
+            cfg::ConfPlayerGenderInfo::descriptor()->file(),
+            cfg::ConfPortraitBasic::descriptor()->file(),
+            cfg::ConfPreloadAnimation::descriptor()->file(),
+            cfg::ConfPresentGiftsRoot::descriptor()->file(),
+            cfg::ConfPropertyRuleInfo::descriptor()->file(),
+            cfg::ConfServerID::descriptor()->file(),
+            cfg::EMapType::descriptor()->file(),
+            cfg::ConfSkill::descriptor()->file(),
+            cfg::ConfSkillIDInfo::descriptor()->file(),
+            cfg::ConfSkillLogic::descriptor()->file(),
+            cfg::ConfPropertyShow::descriptor()->file(),
+            cfg::ConfStringInfo::descriptor()->file(),
+            cfg::ConfStoryBranch::descriptor()->file(),
+            cfg::ETaskLevelType::descriptor()->file(),
+            cfg::eTeamHudFuncType::descriptor()->file(),
+            cfg::ConfTianMingStar::descriptor()->file(),
+            cfg::TITLE_NAME_TYPE::descriptor()->file(),
+            cfg::ConfTitleItem::descriptor()->file(),
+            cfg::ConfTreasureLevel::descriptor()->file(),
+            cfg::ConfUIPanelInfo::descriptor()->file(),
+            cfg::ConfWorldLevelExpAdditionItem::descriptor()->file(),
+            cfg::ConfXinmoBoss::descriptor()->file()};
 }
 
 std::vector<const pb::Descriptor*> RecordMessages() {
@@ -72,7 +199,7 @@ TEST(ConfigSchemaTest, FilesFollowTheSchemaConventions) {
         EXPECT_EQ(file->options().optimize_for(), pb::FileOptions::CODE_SIZE);
         EXPECT_EQ(file->syntax(), pb::FileDescriptor::SYNTAX_PROTO2);
     }
-    EXPECT_GT(RecordMessages().size(), 40u);
+    EXPECT_GT(RecordMessages().size(), 600u);
 }
 
 TEST(ConfigSchemaTest, EveryRecordIsRegisteredUnderItsNameWithItsKind) {
@@ -92,7 +219,7 @@ TEST(ConfigSchemaTest, EveryRecordIsRegisteredUnderItsNameWithItsKind) {
             ASSERT_TRUE(baseType) << base;
             EXPECT_TRUE(type->IsA(*baseType));
             EXPECT_EQ(kind == cfg::RECORD_KIND_XML_ENTITY, type->IsA(PBEntityXml::StaticClass()));
-            EXPECT_EQ(kind == cfg::RECORD_KIND_SHEET_ROW, type->IsA(PBIEntitySheet::StaticClass()));
+            EXPECT_EQ(kind == cfg::RECORD_KIND_SHEET_ROW || kind == cfg::RECORD_KIND_ITEM_ROW, type->IsA(PBIEntitySheet::StaticClass()));
         }
         // Every record class a field holds is itself a registered record.
         for (const RecordClass* held : type->fieldClasses()) EXPECT_EQ(registry.Find(held->name), held);
@@ -197,9 +324,11 @@ TEST(ConfigSchemaTest, EveryStoredFieldIsTakenByItsRecordClass) {
             for (int n = 0; n < count; ++n) {
                 switch (f->cpp_type()) {
                 case pb::FieldDescriptor::CPPTYPE_INT32:
-                    f->is_repeated() ? r->AddInt32(row.get(), f, 7) : r->SetInt32(row.get(), f, f->default_value_int32() + 7);
+                    f->is_repeated() ? r->AddInt32(row.get(), f, 7) : r->SetInt32(row.get(), f, static_cast<std::int32_t>(static_cast<std::uint32_t>(f->default_value_int32()) + 7u));
                     break;
                 case pb::FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(row.get(), f, f->default_value_uint32() + 7); break;
+                case pb::FieldDescriptor::CPPTYPE_INT64: r->SetInt64(row.get(), f, f->default_value_int64() + 7); break;
+                case pb::FieldDescriptor::CPPTYPE_DOUBLE: r->SetDouble(row.get(), f, f->default_value_double() + 1.5); break;
                 case pb::FieldDescriptor::CPPTYPE_BOOL: r->SetBool(row.get(), f, !f->default_value_bool()); break;
                 case pb::FieldDescriptor::CPPTYPE_FLOAT:
                     f->is_repeated() ? r->AddFloat(row.get(), f, 1.5f + n)

@@ -1,0 +1,24 @@
+#include "platform/touch/EasyTouch.h"
+
+#include "platform/engine/StaticState.h"
+
+namespace zt {
+
+EasyTouch::GestureHandler EasyTouch::On_PinchIn, EasyTouch::On_PinchOut;
+EasyTouch::GestureHandler EasyTouch::On_DragStart, EasyTouch::On_Drag, EasyTouch::On_DragEnd;
+EasyTouch::GestureHandler EasyTouch::On_SwipeStart, EasyTouch::On_Swipe, EasyTouch::On_SwipeEnd;
+
+void EasyTouch::EnsureResetHook() {
+    static const bool hooked = [] {
+    engine::StaticState::AddResetHook([] {
+        for (auto* h : {&EasyTouch::On_PinchIn, &EasyTouch::On_PinchOut, &EasyTouch::On_DragStart, &EasyTouch::On_Drag,
+                        &EasyTouch::On_DragEnd, &EasyTouch::On_SwipeStart, &EasyTouch::On_Swipe,
+                        &EasyTouch::On_SwipeEnd})
+            *h = EasyTouch::GestureHandler();
+    });
+    return true;
+    }();
+    (void)hooked;
+}
+
+}  // namespace zt

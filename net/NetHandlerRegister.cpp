@@ -1,10 +1,13 @@
 #include "net/NetHandlerRegister.h"
 
 #include <array>
+#include <vector>
 
 #include "login/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
 #include "net/MsgPingMgrHandler.h"
+#include "platform/engine/StaticState.h"
+#include "shell/SysSettingMsgHandler.h"
 
 namespace zt {
 
@@ -20,16 +23,29 @@ std::unique_ptr<MsgHandlerBase> Make() {
 constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"LoginMsgHandler", &Make<LoginMsgHandler>},
     NetHandlerRegister::Entry{"MsgPingMgrHandler", &Make<MsgPingMgrHandler>},
+    NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
 };
+
+// Handlers bind their own methods as callbacks, so they live as long as the
+// registrations do: for the whole run.
+std::vector<std::unique_ptr<MsgHandlerBase>>& LiveHandlers() {
+    static std::vector<std::unique_ptr<MsgHandlerBase>> handlers = [] {
+        engine::StaticState::AddResetHook([] { LiveHandlers().clear(); });
+        return std::vector<std::unique_ptr<MsgHandlerBase>>();
+    }();
+    return handlers;
+}
 
 }  // namespace
 
 std::span<const NetHandlerRegister::Entry> NetHandlerRegister::Handlers() { return kHandlers; }
 
 void NetHandlerRegister::RegisterAllHandler() {
+    auto& live = LiveHandlers();
     for (const Entry& entry : kHandlers) {
         std::unique_ptr<MsgHandlerBase> handler = entry.create();
         handler->RegisterMessageHandler();
+        live.push_back(std::move(handler));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "protocol/ids/scene.pb.h"
+#include "protocol/messages/player_data.pb.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +32,7 @@ protected:
 TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessages) {
     std::vector<std::string> names;
     for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "MsgPingMgrHandler"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "MsgPingMgrHandler", "SysSettingMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();
@@ -52,6 +54,12 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     MessageDataFactory::DispatcherMessageData(pb::ID_CORE_MSG_CODE_NOTIFY, notify);
     EXPECT_EQ(codes, std::vector<int>{40034});
     EXPECT_EQ(argumentCounts, std::vector<std::size_t>{0});
+
+    // The shield switches' handler outlives its registration: its own
+    // methods are the callbacks.
+    EXPECT_TRUE(MessageDataFactory::IsRegistered(pb::ID_S2C_SHIELD_DATA_NOTIFY));
+    MessageDataFactory::DispatcherMessageData(pb::ID_S2C_SHIELD_DATA_NOTIFY,
+                                              std::make_shared<pb::PBMsgS2CShieldDataNotify>());
 
     // 268 reaches the ping manager.
     MessageDataFactory::DispatcherMessageData(pb::ID_CORE_PING_RESPONSE, std::make_shared<pb::PBMsgS2CPingResponse>());

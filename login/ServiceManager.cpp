@@ -8,6 +8,7 @@
 #include "core/LoggerHelper.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/StaticState.h"
 
 namespace zt {
@@ -34,24 +35,60 @@ bool ServiceManager::StartLoadServiceConf(ServiceDelegate onDone) {
     const std::string address = ServiceConfAddress();
     // The first record of the daily log file: from here on it copies the engine log.
     LoggerHelper::Instance()->Info(runtime::Box("ServiceManager: loading the service configuration from " + address));
-    int code = Load(address);
+    onDone_ = std::move(onDone);
+    loadingAddress_ = address;
+    if (address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0) {
+        engine::WWW::Options options;
+        options.timeoutSeconds = DownloadTimeoutSeconds;
+        download_ = std::make_unique<engine::WWW>(address, nullptr, options);
+        if (pollerId_ == 0) pollerId_ = engine::FrameDriver::AddFramePoller([this] { PollDownload(); });
+        return true;
+    }
+    Finish(address, LoadFile(address));
+    return true;
+}
+
+ServiceManager::~ServiceManager() {
+    if (pollerId_ != 0) engine::FrameDriver::RemoveFramePoller(pollerId_);
+}
+
+void ServiceManager::PollDownload() {
+    if (!download_ || !download_->isDone()) return;
+    std::unique_ptr<engine::WWW> done = std::move(download_);
+    int code = 0;
+    if (!done->error().empty()) {
+        engine::Debug::LogError("ServiceManager: downloading " + done->url() + " failed: " + done->error());
+        code = DownloadFailed;
+    } else if (done->text().size() > MaxBytes) {
+        code = ReadFailed;
+    } else {
+        code = Parse(done->text());
+    }
+    Finish(done->url(), code);
+}
+
+void ServiceManager::Finish(const std::string& address, int code) {
     if (code == 0)
         engine::Debug::Log("ServiceManager: service configuration loaded from " + address);
     else
         engine::Debug::LogError("ServiceManager: service configuration " + address + " failed with code " +
                                 std::to_string(code));
-    if (onDone) onDone(code);
-    return true;
+    ServiceDelegate done = std::move(onDone_);
+    onDone_ = ServiceDelegate();
+    if (done) done(code);
 }
 
-int ServiceManager::Load(const std::string& address) {
-    if (address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0) return AddressNotSupported;
+int ServiceManager::LoadFile(const std::string& address) {
     std::error_code error;
     auto size = std::filesystem::file_size(address, error);
     if (error || size > MaxBytes) return ReadFailed;
     std::ifstream in(address, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     if (!in && !in.eof()) return ReadFailed;
+    return Parse(text);
+}
+
+int ServiceManager::Parse(const std::string& text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Malformed;
     values_.clear();

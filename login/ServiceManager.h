@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "core/SingletonBase.h"
+#include "platform/engine/WWW.h"
 #include "platform/runtime/Delegate.h"
 
 namespace zt {
@@ -15,13 +17,15 @@ struct ADIDConfg {
 };
 
 // Service configuration: where the servers are and what the client is.
-// It is read from a file path or, once the downloader exists, an http address.
+// It is read from a file path at once, or downloaded from an http(s) address
+// over the following frames.
 class ServiceManager : public SingletonBase<ServiceManager> {
 public:
     using ServiceDelegate = runtime::Delegate<void(int code)>;
 
     // Completion codes other than 0.
-    enum ErrorCode { ReadFailed = 2, Malformed = 3, AddressNotSupported = 4 };
+    enum ErrorCode { ReadFailed = 2, Malformed = 3, DownloadFailed = 5 };
+    static constexpr double DownloadTimeoutSeconds = 30.0;
     static constexpr const char* DefaultFileName = "service_conf.json";
     static constexpr size_t MaxBytes = 1u << 20;
 
@@ -37,8 +41,18 @@ public:
     // The configuration's top-level values as texts.
     const std::map<std::string, std::string>& values() const { return values_; }
 
+    ~ServiceManager();
+
 private:
-    int Load(const std::string& address);
+    int LoadFile(const std::string& address);
+    int Parse(const std::string& text);
+    void Finish(const std::string& address, int code);
+    void PollDownload();
+
+    ServiceDelegate onDone_;
+    std::string loadingAddress_;
+    std::unique_ptr<engine::WWW> download_;
+    int pollerId_ = 0;
 
     inline static std::string address_;
     inline static int trueGameId_ = 0;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "protocol/MessageCatalogue.h"
 #include "protocol/RecordCodec.h"
+#include "protocol/tests/MessageIdentifierRows.h"
 
 namespace {
 
@@ -95,6 +97,110 @@ TEST(MessageCatalogueTest, IdentifiersWithoutARecordAndSharedBodies) {
     EXPECT_NE(MessageCatalogue::FindRecord("PBMsgCond"), nullptr);
     EXPECT_NE(MessageCatalogue::FindRecord("PBMsgCloseSocket"), nullptr);
     EXPECT_EQ(MessageCatalogue::FindRecord("NoSuchRecord"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using zt::MessageIdTable;
+namespace rows = zt::testing::messagerows;
+
+MessageDirection DirectionOf(rows::Way way) {
+    return way == rows::Way::ToServer ? MessageDirection::C2S : MessageDirection::S2C;
+}
+
+// Every row of the modules' identifier tables: its identifier is the one the
+// table knows, its record is in the schema, and the catalogue reads or writes
+// the record that way exactly when the client uses the identifier.
+TEST(MessageCatalogueTest, EveryModuleIdentifierRowIsCatalogued) {
+    for (const rows::ModuleRow& row : rows::kModuleRows) {
+        SCOPED_TRACE(row.name);
+        const auto* entry = MessageIdTable::FindByName(row.name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->id, row.id);
+        const std::string record = row.record;
+        if (!record.empty()) {
+            EXPECT_NE(MessageCatalogue::FindRecord(record), nullptr) << record;
+        }
+        if (entry->direction == MessageDirection::C2S || entry->direction == MessageDirection::S2C) {
+            ASSERT_NE(row.way, rows::Way::Neither);
+            EXPECT_EQ(entry->direction, DirectionOf(row.way));
+            EXPECT_EQ(entry->record, record);
+            EXPECT_EQ(RecordName(row.id, entry->direction), record);
+        } else {
+            // Declared, or an answer the server sends that the client never
+            // binds: nothing is read or written under it that way.
+            EXPECT_TRUE(entry->record.empty());
+            if (row.way != rows::Way::Neither && MessageIdTable::Find(row.id).size() == 1) {
+                EXPECT_EQ(MessageCatalogue::RecordOf(row.id, DirectionOf(row.way)), nullptr);
+            }
+        }
+    }
+}
+
+// The listing of what the client does with each identifier, against the
+// table and the catalogue.
+TEST(MessageCatalogueTest, TheUseListingMatchesTheCatalogue) {
+    std::set<std::string> names;
+    for (const rows::UseRow& use : rows::kUseRows) {
+        SCOPED_TRACE(use.name);
+        EXPECT_TRUE(names.insert(use.name).second);
+        const auto* entry = MessageIdTable::FindByName(use.name);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->id, use.value);
+        EXPECT_EQ(entry->direction, use.direction);
+        EXPECT_EQ(entry->record, use.record);
+        if (use.direction == MessageDirection::C2S || use.direction == MessageDirection::S2C) {
+            EXPECT_EQ(RecordName(use.value, use.direction), use.record);
+        }
+    }
+    for (const auto& entry : MessageIdTable::All()) EXPECT_EQ(names.count(std::string(entry.name)), 1u) << entry.name;
+}
+
+// The two sources are independent transcriptions; they must agree wherever
+// both speak. The listing adds only range markers, the counters and titles
+// (their records are shared ones) and the team kick-out notice, which is
+// declared and never used.
+TEST(MessageCatalogueTest, ModuleRowsAndTheUseListingAgree) {
+    std::map<std::string, const rows::UseRow*> listing;
+    for (const rows::UseRow& use : rows::kUseRows) listing[use.name] = &use;
+    std::set<std::string> inModules;
+    for (const rows::ModuleRow& row : rows::kModuleRows) {
+        SCOPED_TRACE(row.name);
+        inModules.insert(row.name);
+        const auto found = listing.find(row.name);
+        ASSERT_NE(found, listing.end());
+        const rows::UseRow& use = *found->second;
+        EXPECT_EQ(use.value, row.id);
+        if (use.direction == MessageDirection::C2S || use.direction == MessageDirection::S2C) {
+            EXPECT_EQ(use.direction, DirectionOf(row.way));
+            EXPECT_EQ(std::string(use.record), row.record);
+        }
+    }
+    const std::set<std::string> outsideTheModuleRows = {
+        "ID_MODULE_COUNT_NOTIFY",       "ID_MODULE_COUNT_MODIFY_NOTIFY", "ID_S2C_TITLE_NOTIFY",
+        "ID_C2S_WEAR_TITLE_REQUEST",    "ID_S2C_WEAR_TITLE_RESPONSE",    "ID_C2S_UNWEAR_TITLE_REQUEST",
+        "ID_S2C_UNWEAR_TITLE_RESPONSE", "ID_C2S_CHOOSE_TITLE_REQUEST",   "ID_S2C_CHOOSE_TITLE_RESPONSE",
+        "ID_C2S_UNCHOOSE_TITLE_REQUEST", "ID_S2C_UNCHOOSE_TITLE_RESPONSE", "ID_S2C_DELETE_TITLE_NOTIFY",
+        "ID_S2C_TEAM_KICKOUT_NOTIFY",
+    };
+    for (const rows::UseRow& use : rows::kUseRows) {
+        if (inModules.count(use.name) == 1 || use.direction == MessageDirection::Marker) continue;
+        EXPECT_EQ(outsideTheModuleRows.count(use.name), 1u) << use.name;
+    }
+}
+
+// The struggle answer is bound to its own answer identifier. Binding it to
+// the request's 8728 would never match what comes back under 8729, and would
+// claim an identifier the client only sends.
+TEST(MessageCatalogueTest, TheStruggleAnswerIsReadUnderItsOwnIdentifier) {
+    EXPECT_EQ(RecordName(8729, MessageDirection::S2C), "PBMsgS2CGuildChallengeStruggleResponse");
+    EXPECT_EQ(RecordName(8728, MessageDirection::S2C), "");
+    EXPECT_EQ(RecordName(8728, MessageDirection::C2S), "PBMsgC2SGuildChallengeStruggleRequest");
+    const auto answer = MessageCatalogue::NewRecord(8729, MessageDirection::S2C);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_TRUE(zt::RecordCodec::Decode(*answer, "\x08\x05", 2));
 }
 
 }  // namespace

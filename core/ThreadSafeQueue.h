@@ -66,6 +66,19 @@ public:
         queue_.clear();
     }
 
+    // Appends every element of `items`, in order, under one lock, so a
+    // producer hands over a whole batch per turn; empties `items`.
+    void EnqueueAll(std::deque<T>& items) {
+        if (items.empty()) return;
+        std::lock_guard lock(syncRoot_);
+        if (queue_.empty()) {
+            queue_.swap(items);
+            return;
+        }
+        for (T& item : items) queue_.push_back(std::move(item));
+        items.clear();
+    }
+
     // A copy of the queued elements, head first; the only safe way to look at
     // all of them while other threads use the queue.
     std::vector<T> CopyToArray() const {

@@ -2,11 +2,26 @@
 
 namespace zt {
 
+MessageDataBlock::~MessageDataBlock() { DropBuffer(); }
+
+MessageDataBlockPtr MessageDataBlock::Create(int size) {
+    const std::size_t bytes = size > 0 ? static_cast<std::size_t>(size) : 0;
+    MessageDataBlockPtr block(new (TrailingBytes{bytes}) MessageDataBlock());
+    if (bytes > 0) {
+        block->buffer_ = reinterpret_cast<std::uint8_t*>(block.get()) + sizeof(MessageDataBlock);
+        block->bufferLength_ = static_cast<int>(bytes);
+    }
+    return block;
+}
+
 void MessageDataBlock::SetDataSize(int size) {
     dataSize_ = size > 0 ? size : 0;
-    if (!buffer_ || bufferLength_ < dataSize_) {
-        buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(dataSize_));
+    if (buffer_ == nullptr || bufferLength_ < dataSize_) {
+        auto* grown = new std::uint8_t[static_cast<std::size_t>(dataSize_)];
+        DropBuffer();
+        buffer_ = grown;
         bufferLength_ = dataSize_;
+        ownsBuffer_ = true;
     }
 }
 
@@ -17,8 +32,14 @@ void MessageDataBlock::Dispose() {
 
 void MessageDataBlock::Release() {
     Dispose();
-    buffer_.reset();
+    DropBuffer();
+}
+
+void MessageDataBlock::DropBuffer() {
+    if (ownsBuffer_) delete[] buffer_;
+    buffer_ = nullptr;
     bufferLength_ = 0;
+    ownsBuffer_ = false;
 }
 
 }  // namespace zt

@@ -16,6 +16,7 @@ struct Tables {
     std::unordered_map<int, DoMsgDeserialDelegate> deserializers;
     std::unordered_map<int, DoMsgCallbackDelegate> callbacks;
     std::unordered_map<int, std::function<RecordPtr(int)>> creators;
+    std::unordered_map<int, std::shared_ptr<MessageDataFactory::SpareRecords>> spares;
 };
 
 Tables& State() {
@@ -27,6 +28,7 @@ Tables& State() {
             state.deserializers.clear();
             state.callbacks.clear();
             state.creators.clear();
+            state.spares.clear();
         });
         return true;
     }();
@@ -68,6 +70,30 @@ void MessageDataFactory::DispatcherMessageData(int id, const RecordPtr& record) 
     deliver(record);
 }
 
+void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages) {
+    // Main thread, the only one that changes the tables: no table lock. One
+    // spare-list lock per run of messages with the same identifier.
+    auto& state = State();
+    int currentId = 0;
+    SpareRecords* current = nullptr;
+    std::unique_lock<std::mutex> held;
+    for (MessagePackagePtr& package : packages) {
+        // A record some feature kept is that feature's now.
+        if (!package || !package->record || package->record.use_count() != 1) continue;
+        if (current == nullptr || package->id != currentId) {
+            if (held.owns_lock()) held.unlock();
+            auto found = state.spares.find(package->id);
+            current = found == state.spares.end() ? nullptr : found->second.get();
+            currentId = package->id;
+            if (current == nullptr) continue;
+            held = std::unique_lock(current->lock);
+        }
+        if (current == nullptr || current->records.size() >= SpareRecords::MaxSpares) continue;
+        if (typeid(*package->record) != current->type) continue;
+        current->records.push_back(std::move(package->record));
+    }
+}
+
 RecordPtr MessageDataFactory::CreateMessageData(int module, int sub) {
     std::function<RecordPtr(int)> creator;
     const int key = CreatorKey(module, sub);
@@ -81,11 +107,17 @@ RecordPtr MessageDataFactory::CreateMessageData(int module, int sub) {
     return creator ? creator(key) : nullptr;
 }
 
-void MessageDataFactory::SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgCallbackDelegate deliver) {
+void MessageDataFactory::SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgCallbackDelegate deliver,
+                                    std::shared_ptr<SpareRecords> spares) {
     auto& state = State();
     std::unique_lock lock(state.lock);
     state.deserializers[id] = std::move(decode);
     state.callbacks[id] = std::move(deliver);
+    if (spares) {
+        state.spares[id] = std::move(spares);
+    } else {
+        state.spares.erase(id);
+    }
 }
 
 void MessageDataFactory::RemoveBinding(int id) {
@@ -102,6 +134,7 @@ void MessageDataFactory::RemoveBinding(int id) {
         oldDeliver = std::move(found->second);
         state.callbacks.erase(found);
     }
+    state.spares.erase(id);
     lock.unlock();
 }
 

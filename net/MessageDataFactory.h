@@ -1,11 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include <google/protobuf/message.h>
 
@@ -32,13 +35,25 @@ using ReceiveMessageNotify = runtime::Delegate<void(int id, const RecordPtr& rec
 // are locked (callbacks and decoders run outside the lock).
 class MessageDataFactory {
 public:
+    // Records of one binding that nobody kept after their dispatch, decoded
+    // into again: a record's memory then stays with the decoding thread
+    // instead of being freed by the main thread once per message.
+    struct SpareRecords {
+        static constexpr std::size_t MaxSpares = 1024;
+        explicit SpareRecords(const std::type_info& recordType) : type(recordType) {}
+        const std::type_info& type;
+        std::mutex lock;
+        std::vector<RecordPtr> records;
+    };
+
     template <class T>
         requires std::is_base_of_v<google::protobuf::Message, T>
     static void RegisterDeserializeDataType(int id, const MsgPBCallbackDelegate<T>& callback) {
         if (id < 0) return;
         auto binding = std::make_shared<Binding<T>>(id, callback);
         SetBinding(id, DoMsgDeserialDelegate([binding](const FixedMemoryStream* stream) { return binding->Decode(stream); }),
-                   DoMsgCallbackDelegate([binding](const RecordPtr& record) { binding->Deliver(record); }));
+                   DoMsgCallbackDelegate([binding](const RecordPtr& record) { binding->Deliver(record); }),
+                   binding->spares);
     }
 
     // Whatever is registered under `id` goes; the callback is not compared.
@@ -52,6 +67,9 @@ public:
     static RecordPtr DeserializeMessageData(int id, const FixedMemoryStream* stream);
     // Main thread.
     static void DispatcherMessageData(int id, const RecordPtr& record);
+    // Main thread, after the dispatch: takes back the records of `packages`
+    // that only their package still holds, for their bindings to decode into.
+    static void RecycleRecords(std::deque<MessagePackagePtr>& packages);
 
     template <class T>
         requires std::is_base_of_v<google::protobuf::Message, T>
@@ -68,7 +86,8 @@ public:
     static RecordPtr CreateMessageData(int module, int sub);
 
     // The untyped tables behind the templates.
-    static void SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgCallbackDelegate deliver);
+    static void SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgCallbackDelegate deliver,
+                           std::shared_ptr<SpareRecords> spares = nullptr);
     static void RemoveBinding(int id);
     static void SetCreator(int key, std::function<RecordPtr(int key)> creator);
     static bool IsRegistered(int id);
@@ -89,7 +108,8 @@ private:
         RecordPtr Decode(const FixedMemoryStream* stream) const {
             try {
                 static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
-                auto record = std::make_shared<T>();
+                std::shared_ptr<T> record = TakeSpare();
+                if (!record) record = std::make_shared<T>();
                 if (stream == nullptr) return record;
                 const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
                 if (!RecordCodec::Decode(*record, shape, stream->GetBuffer() + offset,
@@ -116,8 +136,23 @@ private:
             }
         }
 
+        std::shared_ptr<T> TakeSpare() const {
+            RecordPtr spare;
+            {
+                std::lock_guard lock(spares->lock);
+                if (spares->records.empty()) return nullptr;
+                spare = std::move(spares->records.back());
+                spares->records.pop_back();
+            }
+            // Only records of this binding's type are given back.
+            auto record = std::static_pointer_cast<T>(std::move(spare));
+            record->Clear();
+            return record;
+        }
+
         int id;
         MsgPBCallbackDelegate<T> callback;
+        std::shared_ptr<SpareRecords> spares = std::make_shared<SpareRecords>(typeid(T));
     };
 };
 

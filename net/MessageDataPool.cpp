@@ -42,7 +42,7 @@ MessageDataBlockPtr TakeBlock(int id, int size) {
             pool.free.pop_back();
         }
     }
-    if (!block) block = std::make_unique<MessageDataBlock>();
+    if (!block) block = MessageDataBlock::Create(size);
     block->id = id;
     block->SetDataSize(size);
     return block;

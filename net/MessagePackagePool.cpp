@@ -44,6 +44,21 @@ MessagePackagePtr MessagePackagePool::ApplyPackage(int id, RecordPtr record) {
     return package;
 }
 
+void MessagePackagePool::ApplyPackages(int count, std::vector<MessagePackagePtr>& into) {
+    if (count <= 0) return;
+    const std::size_t wanted = into.size() + static_cast<std::size_t>(count);
+    into.reserve(wanted);
+    {
+        auto& pool = Pool();
+        std::lock_guard lock(pool.lock);
+        while (into.size() < wanted && !pool.free.empty()) {
+            into.push_back(std::move(pool.free.back()));
+            pool.free.pop_back();
+        }
+    }
+    while (into.size() < wanted) into.push_back(std::make_unique<MessagePackage>());
+}
+
 void MessagePackagePool::ReclaimPackage(MessagePackagePtr package) {
     if (!package) return;
     // The record goes outside the pool lock: its destructor may be long.

@@ -1,5 +1,6 @@
 #include "net/MessageProcessHelper.h"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -62,6 +63,7 @@ void MessageProcessHelper::OnFrameUpdate() {
         if (disposeEpoch_.load(std::memory_order_acquire) != epoch) break;
         if (package) MessageDataFactory::DispatcherMessageData(package->id, package->record);
     }
+    MessageDataFactory::RecycleRecords(batch);
     MessagePackagePool::ReclaimPackages(batch);
 }
 
@@ -90,7 +92,9 @@ void MessageProcessHelper::_ClearPackageData() {
 void MessageProcessHelper::OnSendCompleted() { Wake(); }
 
 void MessageProcessHelper::Wake() {
-    workPending_.store(true);
+    // Read first: a flood of producers then shares the flag's cache line
+    // instead of writing it once per message.
+    if (!workPending_.load()) workPending_.store(true);
     // Sequentially consistent with the waiter's store of waiting_ and load of
     // workPending_: one of the two sides sees the other, so no wake is lost.
     if (waiting_.load()) {
@@ -136,26 +140,43 @@ bool MessageProcessHelper::DecodeReceived() {
         receivedBlocks_.TakeAll(batch);
     }
     if (batch.empty()) return false;
-    for (MessageDataBlockPtr& block : batch) {
-        if (!running_.load(std::memory_order_acquire)) break;
-        if (!block) continue;
-        RecordPtr record;
-        try {
-            if (block->DataSize() < 1) {
-                record = MessageDataFactory::DeserializeMessageData(block->id, nullptr);
-            } else {
-                FixedMemoryStream body(block->Buffer(), block->DataSize());
-                body.SetLength(block->DataSize());
-                record = MessageDataFactory::DeserializeMessageData(block->id, &body);
+    // Handed on in slices: one lock each for the packages, the main thread's
+    // queue and the block pool per slice rather than per message, while the
+    // main thread still sees the first records before the whole batch is done.
+    constexpr std::size_t SliceSize = 128;
+    std::size_t next = 0;
+    while (next < batch.size() && running_.load(std::memory_order_acquire)) {
+        const std::size_t end = std::min(batch.size(), next + SliceSize);
+        freePackages_.clear();
+        MessagePackagePool::ApplyPackages(static_cast<int>(end - next), freePackages_);
+        std::size_t used = 0;
+        for (; next < end; ++next) {
+            MessageDataBlockPtr& block = batch[next];
+            if (!block) continue;
+            RecordPtr record;
+            try {
+                if (block->DataSize() < 1) {
+                    record = MessageDataFactory::DeserializeMessageData(block->id, nullptr);
+                } else {
+                    FixedMemoryStream body(block->Buffer(), block->DataSize());
+                    body.SetLength(block->DataSize());
+                    record = MessageDataFactory::DeserializeMessageData(block->id, &body);
+                }
+            } catch (const std::exception& error) {
+                engine::Debug::LogError(error.what());
+                record = nullptr;
             }
-        } catch (const std::exception& error) {
-            engine::Debug::LogError(error.what());
-            record = nullptr;
+            MessagePackagePtr package = std::move(freePackages_[used++]);
+            package->Init(block->id, std::move(record));
+            decodedPackages_.push_back(std::move(package));
+            decodedBlocks_.push_back(std::move(block));
         }
-        decodedQueue_.Enqueue(MessagePackagePool::ApplyPackage(block->id, std::move(record)));
-        // Back at once, so the socket thread reuses it while this batch decodes.
-        MessageDataPool::ReclaimDataBlock(std::move(block));
+        decodedQueue_.EnqueueAll(decodedPackages_);
+        // Back after each slice, so the socket thread reuses them while the rest decodes.
+        MessageDataPool::ReclaimDataBlocks(decodedBlocks_);
+        for (std::size_t i = used; i < freePackages_.size(); ++i) MessagePackagePool::ReclaimPackage(std::move(freePackages_[i]));
     }
+    freePackages_.clear();
     MessageDataPool::ReclaimDataBlocks(batch);
     return true;
 }

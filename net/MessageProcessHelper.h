@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/ThreadSafeQueue.h"
 #include "net/MessageDataBlock.h"
@@ -64,6 +65,9 @@ private:
     std::mutex sendLock_;
     // Processing thread only: the bodies of one turn.
     std::deque<MessageDataBlockPtr> decodeBatch_;
+    std::deque<MessageDataBlockPtr> decodedBlocks_;
+    std::deque<MessagePackagePtr> decodedPackages_;
+    std::vector<MessagePackagePtr> freePackages_;
     // Counts disposals, so a dispatch knows when its batch was dropped.
     std::atomic<unsigned> disposeEpoch_{0};
 

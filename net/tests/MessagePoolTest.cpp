@@ -52,6 +52,24 @@ TEST(MessageDataPoolTest, KeepsThirtyFreeBlocksWithTheBuffersTheyGrewTo) {
     EXPECT_EQ(MessageDataPool::FreeCount(), 29);
 }
 
+TEST(MessageDataPoolTest, AFreshBlockHasExactlyItsSizeAndGrowsLikeAnyOther) {
+    const std::uint8_t bytes[48] = {5, 6, 7};
+    auto block = MessageDataPool::ApplyDataBlock(4, 20, bytes);
+    EXPECT_EQ(block->BufferLength(), 20);
+    EXPECT_EQ(block->Buffer()[1], 6);
+    block->SetDataSize(48);
+    EXPECT_EQ(block->BufferLength(), 48);
+    block->Buffer()[47] = 1;
+    block->Release();
+    EXPECT_EQ(block->Buffer(), nullptr);
+    EXPECT_EQ(block->BufferLength(), 0);
+    block->SetDataSize(8);
+    EXPECT_EQ(block->BufferLength(), 8);
+    auto empty = MessageDataPool::ApplyDataBlock(4, 0, bytes);
+    EXPECT_EQ(empty->DataSize(), 0);
+    EXPECT_NE(empty->Buffer(), nullptr);
+}
+
 TEST(MessageDataPoolTest, ReadsABodyFromTheStreamPosition) {
     std::uint8_t window[16] = {9, 9, 4, 5, 6, 7};
     zt::FixedMemoryStream stream(window, sizeof window);
@@ -77,6 +95,26 @@ TEST(MessagePackagePoolTest, ReclaimedPackagesLetGoOfTheirRecordAndAreReused) {
     auto again = zt::MessagePackagePool::ApplyPackage(5, nullptr);
     EXPECT_EQ(again.get(), address);
     EXPECT_EQ(again->record, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessagePackagePoolTest, ABatchTakesFreePackagesFirstThenMakesTheRest) {
+    auto first = zt::MessagePackagePool::ApplyPackage(1, nullptr);
+    const auto* address = first.get();
+    zt::MessagePackagePool::ReclaimPackage(std::move(first));
+    std::vector<zt::MessagePackagePtr> batch;
+    zt::MessagePackagePool::ApplyPackages(3, batch);
+    ASSERT_EQ(batch.size(), 3u);
+    EXPECT_EQ(batch[0].get(), address);
+    for (const auto& package : batch) {
+        ASSERT_NE(package, nullptr);
+        EXPECT_EQ(package->id, 0);
+        EXPECT_EQ(package->record, nullptr);
+    }
+    EXPECT_EQ(zt::MessagePackagePool::FreeCount(), 0);
 }
 
 }  // namespace

@@ -136,6 +136,46 @@ TEST_F(MessageProcessHelperTest, ReceivedFramesReachTheirCallbacksInArrivalOrder
     EXPECT_EQ(delivered[10].record->layer(), zt::pb::LAYER_GROUND);
 }
 
+TEST_F(MessageProcessHelperTest, ARecordNobodyKeptIsDecodedIntoAgainClearedAndAKeptOneNever) {
+    struct Seen {
+        const PBPositionData* address;
+        int scene;
+        zt::pb::PBEntityLayer layer;
+        bool hasPosition;
+    };
+    std::vector<Seen> seen;
+    zt::MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(
+        519, [&](int, const std::shared_ptr<PBPositionData>& record) {
+            seen.push_back({record.get(), record->scene_id(), record->layer(), record->has_position()});
+        });
+    helper.Init();
+    const auto dispatchSeen = [&](std::size_t count) {
+        return WaitFor([&] {
+            helper.OnFrameUpdate();
+            return seen.size() >= count;
+        });
+    };
+    ReceiveChunk(ServerFrame(519, {0x08, 0x07, 0x12, 0x00, 0x18, 0x02}));
+    ASSERT_TRUE(dispatchSeen(1));
+    ReceiveChunk(ServerFrame(519, {}));
+    ASSERT_TRUE(dispatchSeen(2));
+    EXPECT_EQ(seen[0].scene, 7);
+    EXPECT_TRUE(seen[0].hasPosition);
+    EXPECT_EQ(seen[1].address, seen[0].address);  // the record came back for reuse
+    EXPECT_EQ(seen[1].scene, 0);
+    EXPECT_EQ(seen[1].layer, zt::pb::LAYER_GROUND);
+    EXPECT_FALSE(seen[1].hasPosition);
+
+    // The fixture's callback keeps every 518 record: none may be decoded into again.
+    ReceiveChunk(ServerFrame(518, {0x08, 0x01}));
+    ASSERT_TRUE(DispatchUntil(1));
+    ReceiveChunk(ServerFrame(518, {0x08, 0x02}));
+    ASSERT_TRUE(DispatchUntil(2));
+    EXPECT_NE(delivered[1].record, delivered[0].record);
+    EXPECT_EQ(delivered[0].record->scene_id(), 1);
+    EXPECT_EQ(delivered[1].record->scene_id(), 2);
+}
+
 TEST_F(MessageProcessHelperTest, AnUndecodableBodyReachesItsCallbackAsNone) {
     helper.Init();
     ReceiveChunk(ServerFrame(518, {0x18, 0x03}));

@@ -12,9 +12,10 @@ find_package(PNG REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
+find_package(LibXml2 REQUIRED)
 add_library(zt_game_deps INTERFACE)
 target_link_libraries(zt_game_deps INTERFACE OpenSSL::Crypto ZLIB::ZLIB BZip2::BZip2 PNG::PNG PkgConfig::LIBZIP
-  nlohmann_json::nlohmann_json pugixml::pugixml)
+  nlohmann_json::nlohmann_json pugixml::pugixml LibXml2::LibXml2)
 add_library(ZT::GameDeps ALIAS zt_game_deps)
 
 set(game_sources)

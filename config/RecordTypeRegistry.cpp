@@ -6,6 +6,7 @@
 #include "config/ConfCameraRenderProperty.h"
 #include "config/ConfPanelInfo.h"
 #include "config/ConfRecordRegistration.h"
+#include "config/ConfRuntimeRecordRegistration.h"
 #include "config/PBGameStateInfo.h"
 #include "config/PBLang.h"
 #include "platform/engine/StaticState.h"
@@ -40,6 +41,7 @@ void RecordTypeRegistry::RegisterBuiltIns() {
     Register<ConfRuntime::PBGameStateInfo>();
     Register<ConfRuntime::PBShowPanel>();
     RegisterConfRecords(*this);
+    RegisterConfRuntimeRecords(*this);
 }
 
 const RecordClass* RecordTypeRegistry::Find(std::string_view name) const {

@@ -1,0 +1,119 @@
+#include "config/Xml_FileConfigManager.h"
+
+#include <mutex>
+
+#include "config/BinaryFileConfigManager.h"
+#include "config/BinarySheetConfigManager.h"
+#include "config/ConfigPathUtility.h"
+#include "config/ConfigStream.h"
+#include "config/DevLayoutReader.h"
+#include "config/SheetDatabase.h"
+#include "config/XmlDatabase.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
+
+namespace zt {
+
+namespace {
+
+template <class Manager>
+Manager* Instance() {
+    static std::unique_ptr<Manager> instance;
+    static std::once_flag hook;
+    std::call_once(hook, [] { engine::StaticState::AddResetHook([] { instance.reset(); }); });
+    if (!instance) instance = std::make_unique<Manager>();
+    return instance.get();
+}
+
+template <class Row>
+const Row* FirstOf(const std::vector<std::unique_ptr<Row>>& rows, const RecordClass& type) {
+    for (const auto& row : rows)
+        if (row->IsA(type)) return row.get();
+    return nullptr;
+}
+
+}  // namespace
+
+Xml_FileConfigManager* Xml_FileConfigManager::GetInstance() { return Instance<Xml_FileConfigManager>(); }
+
+void Xml_FileConfigManager::Init() {
+    XmlDatabase::get_Instance()->Reset();
+    open_ = false;
+    const std::string group = std::string(ConfigPathUtility::GroupPrefix) + BinaryFileConfigManager::FileName;
+    auto bytes = DevLayoutReader::ReadXmlGroup(ConfigPathUtility::GetXmlGroupSettingsByName(group));
+    if (!bytes) {
+        engine::Debug::LogError("Xml_FileConfigManager: no XML group \"" + group + "\" in the group settings");
+        return;
+    }
+    XmlDatabase::get_Instance()->AddToDatabaseFromStream(std::make_unique<MemoryConfigStream>(std::move(*bytes)));
+    open_ = true;
+}
+
+void Xml_FileConfigManager::Clear() {
+    if (auto stream = XmlDatabase::get_Instance()->RemoveFromDatabase(BinaryFileConfigManager::FileName)) stream->Close();
+    open_ = false;
+}
+
+const PBEntityXml* Xml_FileConfigManager::GetEntityXml(const std::string& name, const RecordClass& type) {
+    auto it = cache_.find(name);
+    if (it != cache_.end()) return it->second->IsA(type) ? it->second.get() : nullptr;
+    std::unique_ptr<PBEntityXml> object = XmlDatabase::get_Instance()->Get<PBEntityXml>(name);
+    if (!object) return nullptr;
+    object->set_name(name);
+    const PBEntityXml* result = object.get();
+    cache_.emplace(name, std::move(object));
+    return result->IsA(type) ? result : nullptr;
+}
+
+std::vector<std::string> Xml_FileConfigManager::GetAllXmls() {
+    std::vector<std::string> names;
+    XmlDatabase::get_Instance()->GetAllXmls(&names);
+    return names;
+}
+
+Xml_SheetConfigManager* Xml_SheetConfigManager::GetInstance() { return Instance<Xml_SheetConfigManager>(); }
+
+void Xml_SheetConfigManager::Init() {
+    SheetDatabase::get_Instance()->Reset();
+    open_ = false;
+    const std::string group = std::string(ConfigPathUtility::GroupPrefix) + BinarySheetConfigManager::FileName;
+    auto bytes = DevLayoutReader::ReadSheetGroup(ConfigPathUtility::GetXmlSheetGroupSettingsByName(group));
+    if (!bytes) {
+        engine::Debug::LogError("Xml_SheetConfigManager: no sheet group \"" + group + "\" in the group settings");
+        return;
+    }
+    SheetDatabase::get_Instance()->AddToDatabaseFromStream(std::make_unique<MemoryConfigStream>(std::move(*bytes)));
+    open_ = true;
+}
+
+void Xml_SheetConfigManager::Clear() {
+    if (auto stream = SheetDatabase::get_Instance()->RemoveFromDatabase(BinarySheetConfigManager::FileName)) stream->Close();
+    open_ = false;
+}
+
+const PBIEntitySheet* Xml_SheetConfigManager::GetSheetRow(std::int32_t id, const std::string& sheetName, const RecordClass& type) {
+    auto it = idCache_.find(id);
+    if (it == idCache_.end()) {
+        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id);  // failures reach the caller
+        if (rows.empty()) return nullptr;
+        it = idCache_.emplace(id, std::move(rows)).first;
+    }
+    return FirstOf(it->second, type);
+}
+
+const PBIEntitySheet* Xml_SheetConfigManager::GetSheetRow(std::int32_t id, const RecordClass& type) {
+    static const std::string defaultSheet = BinarySheetConfigManager::DefaultSheet;
+    return GetSheetRow(id, defaultSheet, type);
+}
+
+const PBSEntitySheet* Xml_SheetConfigManager::GetSheetRow(const std::string& key, const RecordClass& type) {
+    auto it = keyCache_.find(key);
+    if (it == keyCache_.end()) {
+        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBSEntitySheet>(BinarySheetConfigManager::KeySheet, key);
+        if (rows.empty()) return nullptr;
+        it = keyCache_.emplace(key, std::move(rows)).first;
+    }
+    return FirstOf(it->second, type);
+}
+
+}  // namespace zt

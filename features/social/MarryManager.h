@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zt {
+
+// Marriage manager; holds only the named operations the marriage panel's
+// configuration refers to (des_func, do_func, red_check_func). Names are
+// resolved through a fixed table, never by reflection, so configuration text
+// can only pick among these operations.
+class MarryManager {
+public:
+    using CheckOperation = bool (MarryManager::*)();
+    using TextOperation = std::string (*)();
+    using DoOperation = void (*)();
+
+    static MarryManager* GetInstance();
+
+    // An empty name or one outside the table yields false / empty / nothing;
+    // a name outside the table is logged as an error.
+    bool InvokeCheckFunc(std::string_view name);
+    static std::string InvokeGetStringFunc(std::string_view name);
+    static void InvokeDoFunc(std::string_view name);
+
+    static CheckOperation FindCheckOperation(std::string_view name);
+    static TextOperation FindTextOperation(std::string_view name);
+    static DoOperation FindDoOperation(std::string_view name);
+
+private:
+    bool CheckJiNianRiRedPoint();
+    bool CheckRoseLoveRedPoint();
+    bool CheckFriedPointRedPoint();
+    static std::string GetJiNianRiDesFunc();
+    static void OnClickJiNianRi();
+    static void OnClickRoseLove();
+    static void OnClickFriendPoint();
+    static void OnClickMission();
+};
+
+}  // namespace zt

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/DevLayoutBuilder.h"
 
 namespace zt::app {
 
@@ -22,12 +23,26 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
 }
 )";
     if (!out) throw std::runtime_error("cannot write " + serviceConf.string());
-    // An empty configuration: both containers exist and hold nothing yet.
+    // The game configuration is authored as development-layout XML (kept in
+    // <data root>/dev for people to read and change) and compiled into the
+    // two containers the client reads.
     auto objects = HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName);
     auto sheets = HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName);
     std::filesystem::create_directories(std::filesystem::path(objects).parent_path());
-    testing::ObjectContainerBuilder(BinaryFileConfigManager::FileName).Build().WriteTo(objects);
-    testing::SheetContainerBuilder(BinarySheetConfigManager::FileName).Build().WriteTo(sheets);
+    testing::DevLayoutBuilder dev(dataRoot / "dev");
+    dev.Object("FightSetting", "ConfRuntime.PBFightSettingConfig", R"(<PBFightSettingConfig>
+  <warningInfo radius="20" change_target_radius="6"/>
+</PBFightSettingConfig>)");
+    dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
+  <marry_base limit_lv="30"/>
+</PBMarryConfig>)");
+    dev.Sheet(BinarySheetConfigManager::DefaultSheet)
+        .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
+  <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
+</rows>)");
+    auto settings = dev.WriteSettings(BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName);
+    testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
+                                       objects, sheets);
     return serviceConf;
 }
 

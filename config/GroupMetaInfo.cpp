@@ -52,6 +52,27 @@ void GroupMetaInfo::Dispose() {
     stream_.reset();
 }
 
+GroupMetaInfo* GroupMetaList::Find(const std::string& name) const {
+    for (const auto& group : groups_)
+        if (group->name() == name) return group.get();
+    return nullptr;
+}
+
+std::unique_ptr<GroupMetaInfo> GroupMetaList::Remove(const std::string& name) {
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
+        if ((*it)->name() != name) continue;
+        std::unique_ptr<GroupMetaInfo> group = std::move(*it);
+        groups_.erase(std::next(it).base());
+        return group;
+    }
+    return nullptr;
+}
+
+void GroupMetaList::DisposeAll() {
+    for (auto& group : groups_) group->Dispose();
+    groups_.clear();
+}
+
 std::string ReadGroupName(DatabaseStreamReader& reader) {
     reader.Seek(0);
     std::string name = reader.ReadString16();

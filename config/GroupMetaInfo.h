@@ -56,6 +56,21 @@ private:
     std::unique_ptr<ConfigStream> stream_;
 };
 
+// The registered containers of one database, in registration order. Both
+// databases keep their groups the same way; only their items differ.
+class GroupMetaList {
+public:
+    GroupMetaInfo* Find(const std::string& name) const;
+    // The most recently registered group of that name, taken out of the list.
+    std::unique_ptr<GroupMetaInfo> Remove(const std::string& name);
+    void Add(std::unique_ptr<GroupMetaInfo> group) { groups_.push_back(std::move(group)); }
+    // Closes every group's file and forgets them.
+    void DisposeAll();
+
+private:
+    std::vector<std::unique_ptr<GroupMetaInfo>> groups_;
+};
+
 // Reads the group name at offset 0 (prefix removed).
 std::string ReadGroupName(DatabaseStreamReader& reader);
 // Reads a type table at the reader's position.

@@ -18,25 +18,12 @@ std::int32_t LoadInt(const std::uint8_t* p) {
 
 void SheetDatabase::Reset() {
     sheets_.clear();
-    for (auto& group : groups_) group->Dispose();
-    groups_.clear();
+    groups_.DisposeAll();
 }
 
-GroupMetaInfo* SheetDatabase::FindGroup(const std::string& name) const {
-    for (const auto& group : groups_)
-        if (group->name() == name) return group.get();
-    return nullptr;
-}
+GroupMetaInfo* SheetDatabase::FindGroup(const std::string& name) const { return groups_.Find(name); }
 
-std::unique_ptr<GroupMetaInfo> SheetDatabase::RemoveGroup(const std::string& name) {
-    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-        if ((*it)->name() != name) continue;
-        std::unique_ptr<GroupMetaInfo> group = std::move(*it);
-        groups_.erase(std::next(it).base());
-        return group;
-    }
-    return nullptr;
-}
+std::unique_ptr<GroupMetaInfo> SheetDatabase::RemoveGroup(const std::string& name) { return groups_.Remove(name); }
 
 std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream) {
     if (!stream) throw runtime::ArgumentException("No stream to index");
@@ -104,7 +91,7 @@ std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_pt
     group->BindStream(std::move(stream));
     group->SetTypes(std::move(typeNames));
     group->SetItemNames(std::move(itemNames));
-    groups_.push_back(std::move(group));
+    groups_.Add(std::move(group));
     for (auto& [sheetName, info] : added) sheets_.emplace(sheetName, SheetEntry{std::move(info), nextSequence_++});
     return name;
 }

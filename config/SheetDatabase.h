@@ -56,7 +56,7 @@ private:
         std::unique_ptr<ISheetInfo> info;
         std::uint64_t sequence;
     };
-    std::vector<std::unique_ptr<GroupMetaInfo>> groups_;
+    GroupMetaList groups_;
     std::unordered_map<std::string, SheetEntry> sheets_;
     std::uint64_t nextSequence_ = 0;
 };

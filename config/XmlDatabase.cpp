@@ -9,25 +9,12 @@ namespace zt {
 
 void XmlDatabase::Reset() {
     items_.clear();
-    for (auto& group : groups_) group->Dispose();
-    groups_.clear();
+    groups_.DisposeAll();
 }
 
-GroupMetaInfo* XmlDatabase::FindGroup(const std::string& name) const {
-    for (const auto& group : groups_)
-        if (group->name() == name) return group.get();
-    return nullptr;
-}
+GroupMetaInfo* XmlDatabase::FindGroup(const std::string& name) const { return groups_.Find(name); }
 
-std::unique_ptr<GroupMetaInfo> XmlDatabase::RemoveGroup(const std::string& name) {
-    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) {
-        if ((*it)->name() != name) continue;
-        std::unique_ptr<GroupMetaInfo> group = std::move(*it);
-        groups_.erase(std::next(it).base());
-        return group;
-    }
-    return nullptr;
-}
+std::unique_ptr<GroupMetaInfo> XmlDatabase::RemoveGroup(const std::string& name) { return groups_.Remove(name); }
 
 std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream) {
     if (!stream) throw runtime::ArgumentException("No stream to index");
@@ -60,7 +47,7 @@ std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<
     group->SetItemNames(std::move(itemNames));
     for (auto& [objectName, offset] : added)
         items_.emplace(objectName, Item{std::make_unique<StreamDataInfo>(group.get(), offset), nextSequence_++});
-    groups_.push_back(std::move(group));
+    groups_.Add(std::move(group));
     return name;
 }
 

@@ -41,7 +41,7 @@ private:
         std::unique_ptr<IDataInfo> info;
         std::uint64_t sequence;
     };
-    std::vector<std::unique_ptr<GroupMetaInfo>> groups_;
+    GroupMetaList groups_;
     std::unordered_map<std::string, Item> items_;
     std::uint64_t nextSequence_ = 0;
     std::vector<std::unique_ptr<ConfRecord>> loaded_;

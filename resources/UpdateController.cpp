@@ -1,7 +1,6 @@
 #include "resources/UpdateController.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/DateTime.h"
 #include "shell/ZtGame.h"

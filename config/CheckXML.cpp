@@ -11,6 +11,7 @@
 #include "config/records/cfg_options.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
+#include "platform/runtime/Exceptions.h"
 
 namespace zt {
 
@@ -237,7 +238,7 @@ std::string Node::GetPathName() const {
     return path;
 }
 
-std::string Node::GetPosition() const { return CheckXML::GetPosition(line, column); }
+std::string Node::GetPosition() const { return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")"; }
 
 std::string Node::GetText() const {
     std::string out = std::string(2 * GetDepth(), ' ') + name + " = " + value + GetPosition() + "\n";
@@ -249,7 +250,7 @@ std::string Node::Check(const XmlType* shape, const IgnoreNode* ignore, bool rep
     if (!shape || !ignore) return {};
     if (shape->name() != name) {
         if (!report || ignore->IsIgnored(shape, "")) return {};
-        return "  wrong element " + GetPathName() + GetPosition() + ", expected " + shape->name() + "\n";
+        return "  wrong element " + GetPathName() + GetPosition() + "\n";
     }
     std::map<std::string, const XmlType*> left;
     shape->GetAllMembers(left);
@@ -292,14 +293,54 @@ void CheckXML::Clear() {
 }
 
 std::string CheckXML::GetPosition(int line, int column) {
+    if (line <= 0) return {};  // the reader gave no position
     return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
 }
 
 namespace {
 
-void AddElement(Node& node, const DevXmlElement& e) {
-    for (const auto& [name, value] : e.attributes) node.AddChild(name, value, e.line, 0);
-    for (const auto& c : e.children) AddElement(*node.AddChild(c.name, c.text, c.line, 0), c);
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Builds the node tree as far as the file reads; whatever stops the reading
+// is logged and the tree read so far is kept.
+void BuildTree(DevXmlReader& reader, const std::string& path, Node& root) {
+    Node* current = nullptr;
+    DevXmlReader::Node node;
+    while (reader.Read(node)) {
+        if (node.kind == DevXmlReader::Kind::Text) {
+            if (current && !Blank(node.text)) current->value = node.text;
+            continue;
+        }
+        if (node.kind != DevXmlReader::Kind::Element) continue;
+        if (!current) {
+            root.name = node.name;
+            root.line = node.line;
+            root.column = node.column;
+            current = &root;
+        } else {
+            Node* parent = current;
+            const int c = current->GetDepth();
+            if (c == node.depth) {
+                parent = current->parent;
+                if (!parent) {
+                    engine::Debug::LogError("CheckXML: " + path + ": a second top-level element ends the reading");
+                    return;
+                }
+            } else if (c > node.depth) {
+                while (parent && parent->GetDepth() >= node.depth) parent = parent->parent;
+                if (!parent) {
+                    engine::Debug::LogError("CheckXML: " + path + ": elements close above the root; the reading ends");
+                    return;
+                }
+            }
+            current = parent->AddChild(node.name, "", node.line, node.column);
+        }
+        for (const auto& a : node.attributes) current->AddChild(a.name, a.value, a.line, a.column);
+    }
+    if (reader.failed())
+        engine::Debug::LogException(runtime::Exception("CheckXML: reading " + path + " failed" +
+                                                        CheckXML::GetPosition(reader.errorLine(), reader.errorColumn()) +
+                                                        ": " + reader.message()));
 }
 
 }  // namespace
@@ -312,15 +353,11 @@ std::string CheckXML::Check(const std::string& registryName, const std::string& 
     auto shape = std::make_unique<XmlType>(type);
     shape->set_name(type ? type->name() : registryName);
 
-    DevXmlDocument document;
     Node root;
-    if (document.Load(path)) {
-        root.name = document.root().name;
-        root.value = document.root().text;
-        AddElement(root, document.root());
-    } else {
-        // The tree stays empty; the check below still reports against it.
-        engine::Debug::LogError("CheckXML: " + path + " could not be read: " + document.error());
+    {
+        DevXmlReader reader;
+        if (!reader.OpenFile(path)) throw runtime::Exception("CheckXML: " + reader.error());
+        BuildTree(reader, path, root);
     }
     std::unique_ptr<XmlType> wrapper;
     const XmlType* against = shape.get();
@@ -332,7 +369,7 @@ std::string CheckXML::Check(const std::string& registryName, const std::string& 
         against = wrapper.get();
     }
     std::string text = root.Check(against, ignoreRoot_.get(), report);
-    if (!text.empty()) engine::Debug::LogError("CheckXML: " + currentPath_ + " does not fit its type:\n" + text);
+    if (!text.empty()) engine::Debug::LogError(currentPath_ + " does not fit its type:\n" + text);
     return text;
 }
 

@@ -96,8 +96,11 @@ public:
 
     bool LoadIgnoreFile();
     // The error text it logged (empty when all fits or the checker is off).
+    // A malformed file is checked as far as it was read; a file that cannot
+    // be opened throws runtime::Exception.
     std::string Check(const std::string& registryName, const std::string& path, bool wrapRoot, bool report);
     void Clear();
+    // Empty when the reader gave no position (line 0).
     static std::string GetPosition(int line, int column);
     void LogTime() {}
 

@@ -1,105 +1,13 @@
 #include "config/DevLayoutReader.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <map>
-#include <set>
 #include <stdexcept>
 
-#include "config/DevXmlDocument.h"
+#include "config/ProtoBufInheritSupport.h"
+#include "config/RecordTypeRegistry.h"
 #include "config/RecordXmlForm.h"
-#include "config/records/cfg_options.pb.h"
-#include <google/protobuf/descriptor.h>
 #include "platform/engine/Debug.h"
-#include "platform/runtime/Number.h"
 
 namespace zt {
-
-namespace {
-
-class Sink {
-public:
-    std::vector<std::uint8_t> bytes;
-    void U8(std::uint8_t v) { bytes.push_back(v); }
-    void U16(std::uint16_t v) {
-        U8(static_cast<std::uint8_t>(v));
-        U8(static_cast<std::uint8_t>(v >> 8));
-    }
-    void I32(std::int32_t v) {
-        auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) U8(static_cast<std::uint8_t>(u >> (8 * i)));
-    }
-    void Raw(std::string_view s) { bytes.insert(bytes.end(), s.begin(), s.end()); }
-    void Str16(std::string_view s) {
-        if (s.size() > 0xFFFF) throw std::length_error("name longer than 65535 bytes");
-        U16(static_cast<std::uint16_t>(s.size()));
-        Raw(s);
-    }
-    void Str8(std::string_view s) {
-        if (s.size() > 255) throw std::length_error("text longer than 255 bytes: " + std::string(s.substr(0, 32)));
-        U8(static_cast<std::uint8_t>(s.size()));
-        Raw(s);
-    }
-    void Patch(std::size_t at, std::int32_t v) {
-        auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(u >> (8 * i));
-    }
-    std::int32_t Row(std::uint16_t type, const std::string& message) {
-        auto at = static_cast<std::int32_t>(bytes.size());
-        U16(type);
-        I32(static_cast<std::int32_t>(message.size()));
-        Raw(message);
-        return at;
-    }
-};
-
-class Types {
-public:
-    std::uint16_t IndexOf(const std::string& name) {
-        auto it = std::find(names.begin(), names.end(), name);
-        if (it != names.end()) return static_cast<std::uint16_t>(it - names.begin());
-        names.push_back(name);
-        return static_cast<std::uint16_t>(names.size() - 1);
-    }
-    void WriteTo(Sink& out) const {
-        out.U16(static_cast<std::uint16_t>(names.size()));
-        for (const auto& n : names) out.Str8(n);
-    }
-    std::vector<std::string> names;
-};
-
-struct Row {
-    std::int32_t id = 0;
-    std::string key;
-    std::uint16_t type = 0;
-    std::string message;
-};
-
-// The key member is the row's field with tag 1 (the id of the sheet bases).
-std::optional<std::string> KeyText(const DevXmlElement& row) {
-    if (const auto* v = row.Attribute("id")) return *v;
-    for (const auto& c : row.children)
-        if (c.name == "id") return c.text;
-    return std::nullopt;
-}
-
-bool StringKeyed(const std::string& typeName) {
-    const auto* d = RecordXmlForm::FindSchema(typeName);
-    if (!d) throw std::invalid_argument("unknown row type");
-    const auto* key = d->FindFieldByNumber(1);
-    // Own field 1 or, for rows, the base's id: walk to the base declaring it.
-    for (int guard = 0; !key && guard < 16; ++guard) {
-        const std::string& base = d->options().GetExtension(cfg::base);
-        if (base.empty()) break;
-        d = RecordXmlForm::FindSchema(base);
-        if (!d) break;
-        key = d->FindFieldByNumber(1);
-    }
-    if (!key) throw std::invalid_argument("row type without a key member");
-    return key->type() == google::protobuf::FieldDescriptor::TYPE_STRING;
-}
-
-}  // namespace
 
 std::string DevLayoutReader::GroupName(const std::optional<std::string>& group) {
     std::string name = group.value_or("");
@@ -108,126 +16,260 @@ std::string DevLayoutReader::GroupName(const std::optional<std::string>& group) 
     return name;
 }
 
-std::optional<std::vector<std::uint8_t>> DevLayoutReader::ReadXmlGroup(const XmlGroupSettings* settings) {
-    if (!settings) return std::nullopt;
-    Types types;
-    std::vector<std::pair<std::string, Row>> objects;
-    std::set<std::string> names;
-    for (const auto& file : settings->xmlFiles) {
-        const std::string path = file.path.value_or("");
-        const std::string name = std::filesystem::path(path).stem().string();
-        if (!names.insert(name).second) {
-            engine::Debug::LogError("DevLayoutReader: configuration object \"" + name + "\" is listed twice; " + path + " is skipped");
-            continue;
-        }
-        DevXmlDocument doc;
-        std::string error;
-        std::optional<std::string> bytes;
-        if (doc.Load(path)) bytes = RecordXmlForm::EncodeRow(doc.root(), file.typeName.value_or(""), error);
-        else error = doc.error();
-        if (!bytes) {
-            engine::Debug::LogError("DevLayoutReader: object file " + path + " could not be read: " + error);
-            continue;
-        }
-        objects.push_back({name, Row{0, {}, types.IndexOf(file.typeName.value_or("")), std::move(*bytes)}});
+std::unique_ptr<ConfRecord> FileDataInfo::Get(const RecordClass& requested) const {
+    const RecordClass* stored = group_->GetType(typeIndex_);
+    const RecordClass* type = stored ? stored : &requested;
+    if (!type->IsA(requested)) return nullptr;
+    DevXmlDocument document;
+    std::string error;
+    std::optional<std::string> bytes;
+    if (document.Load(path_))
+        bytes = RecordXmlForm::EncodeRow(document.root(), type->name, error);
+    else
+        error = document.error();
+    if (!bytes) {
+        engine::Debug::LogError("FileDataInfo: object file " + path_ + " could not be read: " + error);
+        return nullptr;
     }
-    Sink out;
-    out.Str16(GroupName(settings->group));
-    out.U16(static_cast<std::uint16_t>(objects.size()));
-    std::vector<std::size_t> slots;
-    for (const auto& [name, row] : objects) {
-        out.Str16(name);
-        slots.push_back(out.bytes.size());
-        out.I32(0);
+    if (!type->create) return nullptr;
+    auto record = type->create();
+    try {
+        record->MergeFromBytes(*bytes);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("FileDataInfo: object file " + path_ + " could not be read: " + e.what());
+        return nullptr;
     }
-    types.WriteTo(out);
-    for (std::size_t i = 0; i < objects.size(); ++i) out.Patch(slots[i], out.Row(objects[i].second.type, objects[i].second.message));
-    return std::move(out.bytes);
+    return record;
 }
 
-std::optional<std::vector<std::uint8_t>> DevLayoutReader::ReadSheetGroup(const XmlSheetGroupSettings* settings) {
-    if (!settings) return std::nullopt;
-    struct Sheet {
-        std::string name;
-        bool keyed = false;
-        std::vector<Row> rows;
+std::unique_ptr<ConfRecord> SheetRow::Decode() const {
+    if (!type || !type->create) return nullptr;
+    auto record = type->create();
+    record->MergeFromBytes(bytes);
+    return record;
+}
+
+XmlDataPattern::XmlDataPattern(const std::string& typeName) : typeName_(typeName) {
+    type_ = RecordTypeRegistry::Instance().Find(typeName);
+    if (!type_ || !type_->create) throw std::invalid_argument("no row class named \"" + typeName + "\"");
+    if (type_->IsA(PBSEntitySheet::StaticClass()))
+        isStrKey_ = true;
+    else if (!type_->IsA(PBIEntitySheet::StaticClass()))
+        throw std::invalid_argument("\"" + typeName + "\" is not a sheet row class");
+    if (!RecordXmlForm::FindSchema(typeName)) throw std::invalid_argument("no XML form for \"" + typeName + "\"");
+    ProtoBufInheritSupport::AddType(type_);
+}
+
+std::optional<SheetRow> XmlDataPattern::Read(const DevXmlElement& element, std::int32_t& id, std::string& key,
+                                             std::string& error) const {
+    auto bytes = RecordXmlForm::EncodeRow(element, typeName_, error);
+    if (!bytes) return std::nullopt;
+    SheetRow row{type_, std::move(*bytes)};
+    try {
+        auto record = row.Decode();
+        if (isStrKey_)
+            key = static_cast<const PBSEntitySheet&>(*record).id();
+        else
+            id = static_cast<const PBIEntitySheet&>(*record).id();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    return row;
+}
+
+XmlIdReader::XmlIdReader(std::string path, std::shared_ptr<const XmlDataPattern> pattern)
+    : path_(std::move(path)), pattern_(std::move(pattern)) {
+    if (!pattern_) throw std::invalid_argument("no row pattern");
+    if (!reader_.OpenFile(path_)) throw std::runtime_error(reader_.error());
+}
+
+void XmlIdReader::LogBroken(const std::string& node, int line, int column, const std::string& error) const {
+    engine::Debug::LogError("XmlIdReader: " + path_ + ": row <" + node + "> of " + pattern_->typeName() + " at line " +
+                            std::to_string(line) + ", column " + std::to_string(column) + " is broken (" + error +
+                            "); the rest of the file is dropped");
+}
+
+bool XmlIdReader::MoveNext() {
+    if (!reader_.isOpen()) return false;
+    DevXmlReader::Node node;
+    while (reader_.Read(node)) {
+        if (node.kind != DevXmlReader::Kind::Element || node.depth < 1) continue;
+        DevXmlElement element;
+        std::string error;
+        std::optional<SheetRow> row;
+        if (!ReadDevXmlElement(reader_, node, element))
+            error = "line " + std::to_string(reader_.errorLine()) + ", column " + std::to_string(reader_.errorColumn()) +
+                    ": " + reader_.message();
+        else
+            row = pattern_->Read(element, currentId_, currentKey_, error);
+        if (!row) {
+            LogBroken(node.name, node.line, node.column, error);
+            Close();
+            return false;
+        }
+        current_ = std::move(*row);
+        return true;
+    }
+    if (reader_.failed())
+        LogBroken("", reader_.errorLine(), reader_.errorColumn(), reader_.error());
+    Close();
+    return false;
+}
+
+std::pair<std::int32_t, const SheetRow*> XmlIdReader::CurrentIdItem() const {
+    if (pattern_->isStrKey()) throw std::logic_error("rows of " + pattern_->typeName() + " are keyed by strings");
+    return {currentId_, current_.type ? &current_ : nullptr};
+}
+
+std::pair<std::string, const SheetRow*> XmlIdReader::CurrentKeyItem() const {
+    if (!pattern_->isStrKey()) throw std::logic_error("rows of " + pattern_->typeName() + " are keyed by ids");
+    return {currentKey_, current_.type ? &current_ : nullptr};
+}
+
+void XmlIdReader::Close() {
+    reader_.Close();
+    currentKey_.clear();
+}
+
+void SheetItemValues::Add(std::optional<SheetRow> row) {
+    if (!row) return;
+    if (!first_) {
+        first_ = std::move(row);
+        return;
+    }
+    if (list_.empty()) list_.push_back(*first_);
+    list_.push_back(std::move(*row));
+}
+
+const SheetRow* SheetItemValues::operator[](int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return list_.empty() ? &*first_ : &list_[static_cast<std::size_t>(index)];
+}
+
+SheetDatas::SheetDatas(const std::vector<std::string>& paths, const std::vector<std::string>& typeNames,
+                       Patterns& patterns) {
+    bool decided = false;
+    for (std::size_t i = 0; i < paths.size() && i < typeNames.size(); ++i) {
+        try {
+            auto& pattern = patterns[typeNames[i]];
+            if (!pattern) {
+                try {
+                    pattern = std::make_shared<XmlDataPattern>(typeNames[i]);
+                } catch (...) {
+                    patterns.erase(typeNames[i]);
+                    throw;
+                }
+            }
+            auto reader = std::make_unique<XmlIdReader>(paths[i], pattern);
+            if (!decided) {
+                isStrKey_ = pattern->isStrKey();
+                decided = true;
+            } else if (pattern->isStrKey() != isStrKey_) {
+                std::string all;
+                for (const auto& p : paths) all += (all.empty() ? "" : ", ") + p;
+                throw std::invalid_argument(paths[i] + " has the other key kind than the sheet's files " + all);
+            }
+            (isStrKey_ ? keyReaders_ : idReaders_).push_back(std::move(reader));
+        } catch (const std::exception&) {
+            // The file is left out; the others still make the sheet.
+        }
+    }
+}
+
+void SheetDatas::ReadAllIdItems() const {
+    if (idReaders_.empty()) return;
+    for (auto& reader : idReaders_)
+        while (reader->MoveNext()) idRows_[reader->CurrentIdItem().first].Add(reader->TakeCurrentRow());
+    idReaders_.clear();
+    ids_.clear();
+    for (const auto& [id, values] : idRows_) ids_.push_back(id);
+}
+
+void SheetDatas::ReadAllKeyItems() const {
+    if (keyReaders_.empty()) return;
+    for (auto& reader : keyReaders_)
+        while (reader->MoveNext()) keyRows_[reader->CurrentKeyItem().first].Add(reader->TakeCurrentRow());
+    keyReaders_.clear();
+    keys_.clear();
+    for (const auto& [key, values] : keyRows_) keys_.push_back(key);
+}
+
+ISheetInfo::Rows SheetDatas::Matching(const SheetItemValues* values, const RecordClass& type, bool firstOnly) {
+    Rows rows;
+    if (!values) return rows;
+    for (int i = 0; i < values->Count(); ++i) {
+        const SheetRow* row = (*values)[i];
+        if (!row->type->IsA(type)) continue;  // never decoded
+        rows.push_back(row->Decode());
+        if (firstOnly) break;
+    }
+    return rows;
+}
+
+void SheetDatas::Test_ReadAllItems() {
+    loaded_.clear();
+    auto keep = [this](const SheetItemValues& values) {
+        for (int i = 0; i < values.Count(); ++i) loaded_.push_back(values[i]->Decode());
     };
-    Types types;
-    std::vector<Sheet> sheets;
-    std::set<std::string> names;
-    for (const auto& data : settings->sheetFiles) {
-        const std::string sheetName = data.sheetName.value_or("");
-        if (!names.insert(sheetName).second) {
-            engine::Debug::LogError("DevLayoutReader: sheet \"" + sheetName + "\" is listed twice; the later one is skipped");
-            continue;
-        }
-        Sheet sheet{sheetName, false, {}};
-        std::optional<bool> keyed;
-        for (const auto& file : data.files) {
-            const std::string path = file.filePath.value_or("");
-            const std::string type = file.typeName.value_or("");
-            bool fileKeyed = false;
-            try {
-                fileKeyed = StringKeyed(type);
-            } catch (const std::exception&) {
-                continue;  // a file of an unknown row type is left out
-            }
-            if (keyed && *keyed != fileKeyed) continue;  // the first file decides the key kind
-            keyed = fileKeyed;
-            DevXmlDocument doc;
-            if (!doc.Load(path)) {
-                engine::Debug::LogError("DevLayoutReader: sheet file " + path + " could not be read: " + doc.error());
-                continue;
-            }
-            for (const auto& element : doc.root().children) {
-                std::string error;
-                auto bytes = RecordXmlForm::EncodeRow(element, type, error);
-                auto key = KeyText(element);
-                std::int32_t id = 0;
-                if (bytes && !fileKeyed && !runtime::Int32::TryParse(key.value_or(""), id)) {
-                    error = "line " + std::to_string(element.line) + ": id \"" + key.value_or("") + "\" is not an integer";
-                    bytes.reset();
-                }
-                if (bytes && fileKeyed && key.value_or("").size() > 255) {
-                    error = "line " + std::to_string(element.line) + ": key longer than 255 bytes";
-                    bytes.reset();
-                }
-                if (!bytes) {
-                    engine::Debug::LogError("DevLayoutReader: row <" + element.name + "> of " + type + " in " + path + " is broken (" +
-                                            error + "); the rest of the file is dropped");
-                    break;
-                }
-                sheet.rows.push_back({id, fileKeyed ? key.value_or("") : std::string(), types.IndexOf(type), std::move(*bytes)});
-            }
-        }
-        sheet.keyed = keyed.value_or(false);
-        // Stable, so the rows of one key keep file order, files in list order.
-        std::stable_sort(sheet.rows.begin(), sheet.rows.end(), [&](const Row& a, const Row& b) {
-            return sheet.keyed ? a.key < b.key : a.id < b.id;
-        });
-        sheets.push_back(std::move(sheet));
+    if (isStrKey_) {
+        ReadAllKeyItems();
+        for (const auto& [key, values] : keyRows_) keep(values);
+    } else {
+        ReadAllIdItems();
+        for (const auto& [id, values] : idRows_) keep(values);
     }
-    Sink out;
-    out.Str16(GroupName(settings->group));
-    out.U16(static_cast<std::uint16_t>(sheets.size()));
-    const std::size_t sheetSlots = out.bytes.size();
-    for (std::size_t i = 0; i < sheets.size(); ++i) out.I32(0);
-    std::vector<std::vector<std::size_t>> rowSlots(sheets.size());
-    for (std::size_t i = 0; i < sheets.size(); ++i) {
-        out.Patch(sheetSlots + 4 * i, static_cast<std::int32_t>(out.bytes.size()));
-        out.Str16(sheets[i].name);
-        out.I32(static_cast<std::int32_t>(static_cast<std::uint32_t>(sheets[i].rows.size()) | (sheets[i].keyed ? 0x80000000u : 0u)));
-        for (const auto& row : sheets[i].rows) {
-            sheets[i].keyed ? out.Str8(row.key) : out.I32(row.id);
-            rowSlots[i].push_back(out.bytes.size());
-            out.I32(0);
-        }
-    }
-    types.WriteTo(out);
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        for (std::size_t r = 0; r < sheets[i].rows.size(); ++r)
-            out.Patch(rowSlots[i][r], out.Row(sheets[i].rows[r].type, sheets[i].rows[r].message));
-    return std::move(out.bytes);
+}
+
+ISheetInfo::Rows SheetDatas::GetSheetItems(std::int32_t id, const RecordClass& type) {
+    if (isStrKey_) return {};
+    ReadAllIdItems();
+    auto it = idRows_.find(id);
+    return Matching(it == idRows_.end() ? nullptr : &it->second, type, false);
+}
+
+ISheetInfo::Rows SheetDatas::GetSheetItems(const std::string& key, const RecordClass& type) {
+    if (!isStrKey_) return {};
+    ReadAllKeyItems();
+    auto it = keyRows_.find(key);
+    return Matching(it == keyRows_.end() ? nullptr : &it->second, type, false);
+}
+
+std::unique_ptr<ConfRecord> SheetDatas::GetSheetItem(std::int32_t id, const RecordClass& type) {
+    if (isStrKey_) return nullptr;
+    ReadAllIdItems();
+    auto it = idRows_.find(id);
+    auto rows = Matching(it == idRows_.end() ? nullptr : &it->second, type, true);
+    return rows.empty() ? nullptr : std::move(rows.front());
+}
+
+std::unique_ptr<ConfRecord> SheetDatas::GetSheetItem(const std::string& key, const RecordClass& type) {
+    if (!isStrKey_) return nullptr;
+    ReadAllKeyItems();
+    auto it = keyRows_.find(key);
+    auto rows = Matching(it == keyRows_.end() ? nullptr : &it->second, type, true);
+    return rows.empty() ? nullptr : std::move(rows.front());
+}
+
+const std::vector<std::int32_t>& SheetDatas::GetItemIds() const {
+    static const std::vector<std::int32_t> none;
+    if (isStrKey_) return none;
+    ReadAllIdItems();
+    return ids_;
+}
+
+const std::vector<std::string>& SheetDatas::GetItemKeys() const {
+    static const std::vector<std::string> none;
+    if (!isStrKey_) return none;
+    ReadAllKeyItems();
+    return keys_;
+}
+
+void SheetDatas::Close() {
+    for (auto& reader : idReaders_) reader->Close();
+    for (auto& reader : keyReaders_) reader->Close();
+    idReaders_.clear();
+    keyReaders_.clear();
 }
 
 }  // namespace zt

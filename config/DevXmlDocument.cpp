@@ -1,50 +1,158 @@
 #include "config/DevXmlDocument.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstring>
 
 #include <libxml/parser.h>
-#include <libxml/tree.h>
+#include <libxml/parserInternals.h>
 
 namespace zt {
 
 namespace {
 
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-struct CtxtFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
+constexpr std::size_t ChunkBytes = 64 * 1024;
 
-bool Convert(const xmlNode* node, DevXmlElement& out, int depth, std::string& error) {
-    if (depth > DevXmlDocument::MaxDepth) {
-        error = "line " + std::to_string(xmlGetLineNo(node)) + ": elements nested too deeply";
-        return false;
-    }
-    out.name = reinterpret_cast<const char*>(node->name);
-    out.line = static_cast<int>(xmlGetLineNo(node));
-    for (const xmlAttr* a = node->properties; a; a = a->next) {
-        xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
-        out.attributes.emplace_back(reinterpret_cast<const char*>(a->name), value ? reinterpret_cast<const char*>(value) : "");
-        xmlFree(value);
-    }
-    for (const xmlNode* c = node->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE) {
-            if (!Convert(c, out.children.emplace_back(), depth + 1, error)) return false;
-        } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
-            out.text += reinterpret_cast<const char*>(c->content);
-        } else if (c->type == XML_ENTITY_REF_NODE) {
-            // Custom entities stay unexpanded, so their references are refused rather than read as empty.
-            error = "line " + std::to_string(xmlGetLineNo(c)) + ": entity reference &" +
-                    reinterpret_cast<const char*>(c->name) + "; is not allowed";
-            return false;
-        }
-    }
-    return true;
+bool IsLead(xmlChar c) { return (c & 0xC0) != 0x80; }
+
+std::string Trimmed(const char* message) {
+    std::string text = message ? message : "malformed document";
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    return text;
 }
 
 }  // namespace
+
+struct DevXmlReader::Parser {
+    DevXmlReader* owner = nullptr;
+    xmlParserCtxtPtr ctxt = nullptr;
+    int depth = 0;
+    std::string pendingText;
+
+    ~Parser() {
+        if (ctxt) xmlFreeParserCtxt(ctxt);
+    }
+
+    // The parser reports the position of its input cursor; a node's own
+    // position is found by walking back from it over the bytes still buffered.
+    void PositionOf(const xmlChar* p, int& line, int& column) const {
+        const xmlParserInputPtr in = ctxt->input;
+        line = in->line;
+        column = in->col;
+        if (!p || p < in->base || p > in->cur) return;
+        int newlines = 0, chars = 0;
+        for (const xmlChar* q = p; q < in->cur; ++q) {
+            if (*q == '\n') ++newlines;
+            if (IsLead(*q)) ++chars;
+        }
+        if (newlines == 0) {
+            column = in->col - chars;
+            return;
+        }
+        line -= newlines;
+        int before = 0;
+        const xmlChar* s = p;
+        while (s > in->base && s[-1] != '\n') {
+            --s;
+            if (IsLead(*s)) ++before;
+        }
+        column = (s > in->base || in->consumed == 0) ? before + 1 : 0;
+    }
+
+    const xmlChar* TagStart() const {
+        const xmlParserInputPtr in = ctxt->input;
+        for (const xmlChar* q = in->cur; q > in->base;)
+            if (*--q == '<') return q;
+        return nullptr;
+    }
+
+    const xmlChar* AttributeStart(const xmlChar* value, std::size_t nameLength) const {
+        const xmlParserInputPtr in = ctxt->input;
+        if (!value || value <= in->base || value > in->cur) return nullptr;
+        const xmlChar* q = value - 1;  // the opening quote
+        auto blank = [](xmlChar c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+        while (q > in->base && blank(q[-1])) --q;
+        if (q <= in->base || q[-1] != '=') return nullptr;
+        --q;
+        while (q > in->base && blank(q[-1])) --q;
+        if (static_cast<std::size_t>(q - in->base) < nameLength) return nullptr;
+        return q - nameLength;
+    }
+
+    void FlushText() {
+        if (pendingText.empty()) return;
+        Node node;
+        node.kind = Kind::Text;
+        node.depth = depth;
+        node.text = std::move(pendingText);
+        pendingText.clear();
+        owner->ready_.push_back(std::move(node));
+    }
+
+    static void OnStart(void* self, const xmlChar* localname, const xmlChar* prefix, const xmlChar*, int, const xmlChar**,
+                        int attributeCount, int, const xmlChar** attributes) {
+        auto* p = static_cast<Parser*>(self);
+        p->FlushText();
+        Node node;
+        node.kind = Kind::Element;
+        node.depth = p->depth;
+        node.name = prefix ? std::string(reinterpret_cast<const char*>(prefix)) + ":" : std::string();
+        node.name += reinterpret_cast<const char*>(localname);
+        p->PositionOf(p->TagStart(), node.line, node.column);
+        for (int i = 0; i < attributeCount; ++i) {
+            const xmlChar* const* a = attributes + 5 * i;
+            Attribute attribute;
+            if (a[1]) attribute.name = std::string(reinterpret_cast<const char*>(a[1])) + ":";
+            attribute.name += reinterpret_cast<const char*>(a[0]);
+            attribute.value.assign(reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3]));
+            if (const xmlChar* at = p->AttributeStart(a[3], attribute.name.size()))
+                p->PositionOf(at, attribute.line, attribute.column);
+            else
+                attribute.line = node.line, attribute.column = node.column;
+            node.attributes.push_back(std::move(attribute));
+        }
+        const int line = node.line, column = node.column;
+        p->owner->ready_.push_back(std::move(node));
+        if (++p->depth > MaxDepth) p->Stop("elements nested deeper than " + std::to_string(MaxDepth), line, column);
+    }
+
+    static void OnEnd(void* self, const xmlChar* localname, const xmlChar* prefix, const xmlChar*) {
+        auto* p = static_cast<Parser*>(self);
+        p->FlushText();
+        Node node;
+        node.kind = Kind::EndElement;
+        node.depth = --p->depth;
+        node.name = prefix ? std::string(reinterpret_cast<const char*>(prefix)) + ":" : std::string();
+        node.name += reinterpret_cast<const char*>(localname);
+        p->owner->ready_.push_back(std::move(node));
+    }
+
+    static void OnText(void* self, const xmlChar* text, int length) {
+        static_cast<Parser*>(self)->pendingText.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+    }
+
+    static void OnDoctype(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {
+        auto* p = static_cast<Parser*>(self);
+        int line = 0, column = 0;
+        p->PositionOf(nullptr, line, column);
+        p->Stop("document type declarations are not allowed", line, column);
+    }
+
+    static void OnReference(void* self, const xmlChar* name) {
+        auto* p = static_cast<Parser*>(self);
+        int line = 0, column = 0;
+        p->PositionOf(nullptr, line, column);
+        p->Stop(std::string("entity reference &") + reinterpret_cast<const char*>(name) + "; is not allowed", line, column);
+    }
+
+    static void OnError(void* self, xmlErrorPtr error) {
+        if (!error || error->level < XML_ERR_ERROR) return;
+        static_cast<Parser*>(self)->owner->Fail(Trimmed(error->message), error->line, error->int2);
+    }
+
+    void Stop(std::string message, int line, int column) {
+        owner->Fail(std::move(message), line, column);
+        xmlStopParser(ctxt);
+    }
+};
 
 const std::string* DevXmlElement::Attribute(std::string_view attributeName) const {
     for (const auto& [key, value] : attributes)
@@ -52,61 +160,172 @@ const std::string* DevXmlElement::Attribute(std::string_view attributeName) cons
     return nullptr;
 }
 
-bool DevXmlDocument::Parse(std::string_view text, std::string_view sourceName) {
-    root_ = DevXmlElement();
-    error_.clear();
+DevXmlReader::DevXmlReader() = default;
+
+DevXmlReader::~DevXmlReader() { Close(); }
+
+bool DevXmlReader::OpenFile(const std::string& path) {
+    Close();
+    source_ = path;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (!file_) {
+        Fail("cannot be opened", 0, 0);
+        error_ = path + ": cannot be opened";
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void DevXmlReader::OpenText(std::string_view text, std::string sourceName) {
+    Close();
+    source_ = std::move(sourceName);
+    open_ = true;
     if (text.size() > MaxBytes) {
-        error_ = std::string(sourceName) + ": document of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
-                 std::to_string(MaxBytes);
+        Fail("document of " + std::to_string(text.size()) + " bytes exceeds the limit of " + std::to_string(MaxBytes), 0, 0);
+        return;
+    }
+    text_.assign(text);
+}
+
+void DevXmlReader::Close() {
+    parser_.reset();
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    text_.clear();
+    textAt_ = 0;
+    fed_ = 0;
+    ready_.clear();
+    open_ = false;
+    finished_ = false;
+    error_.clear();
+    message_.clear();
+    errorLine_ = errorColumn_ = 0;
+}
+
+void DevXmlReader::Fail(std::string message, int line, int column) {
+    if (!error_.empty()) return;  // the first failure is the one that counts
+    message_ = std::move(message);
+    errorLine_ = line;
+    errorColumn_ = column;
+    error_ = source_ + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message_;
+}
+
+bool DevXmlReader::Feed() {
+    if (!open_ || finished_ || failed()) return false;
+    char buffer[ChunkBytes];
+    std::size_t n = 0;
+    bool last = false;
+    if (file_) {
+        n = std::fread(buffer, 1, sizeof buffer, file_);
+        last = n < sizeof buffer;
+    } else {
+        n = std::min(ChunkBytes, text_.size() - textAt_);
+        std::memcpy(buffer, text_.data() + textAt_, n);
+        textAt_ += n;
+        last = textAt_ == text_.size();
+    }
+    fed_ += n;
+    if (fed_ > MaxBytes) {
+        Fail("document exceeds the limit of " + std::to_string(MaxBytes) + " bytes", 0, 0);
         return false;
     }
-    if (text.empty()) {
-        error_ = std::string(sourceName) + ": empty document";
-        return false;
+    if (!parser_) {
+        xmlInitParser();
+        xmlSAXHandler sax;
+        std::memset(&sax, 0, sizeof sax);
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElementNs = &Parser::OnStart;
+        sax.endElementNs = &Parser::OnEnd;
+        sax.characters = &Parser::OnText;
+        sax.cdataBlock = &Parser::OnText;
+        sax.internalSubset = &Parser::OnDoctype;
+        sax.reference = &Parser::OnReference;
+        sax.serror = &Parser::OnError;
+        parser_ = std::make_unique<Parser>();
+        parser_->owner = this;
+        parser_->ctxt = xmlCreatePushParserCtxt(&sax, parser_.get(), nullptr, 0, source_.c_str());
+        if (!parser_->ctxt) {
+            Fail("out of memory", 0, 0);
+            return false;
+        }
+        xmlCtxtUseOptions(parser_->ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     }
-    std::unique_ptr<xmlParserCtxt, CtxtFree> ctxt(xmlNewParserCtxt());
-    if (!ctxt) {
-        error_ = std::string(sourceName) + ": out of memory";
-        return false;
+    const int rc = xmlParseChunk(parser_->ctxt, buffer, static_cast<int>(n), last ? 1 : 0);
+    if (rc != 0 && !failed()) {
+        const xmlError* e = xmlCtxtGetLastError(parser_->ctxt);
+        Fail(Trimmed(e ? e->message : nullptr), e ? e->line : 0, e ? e->int2 : 0);
     }
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::unique_ptr<xmlDoc, DocFree> doc(xmlCtxtReadMemory(ctxt.get(), text.data(), static_cast<int>(text.size()),
-                                                           std::string(sourceName).c_str(), nullptr, options));
-    const xmlError* err = xmlCtxtGetLastError(ctxt.get());
-    if (!doc || (err && err->level >= XML_ERR_ERROR)) {
-        std::string message = err && err->message ? err->message : "malformed document";
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        error_ = std::string(sourceName) + ": line " + std::to_string(err ? err->line : 0) + ", column " +
-                 std::to_string(err ? err->int2 : 0) + ": " + message;
-        return false;
+    if (last) {
+        finished_ = true;
+        parser_->pendingText.clear();  // text after the root element belongs to no element
     }
-    const xmlNode* rootNode = xmlDocGetRootElement(doc.get());
-    if (!rootNode) {
-        error_ = std::string(sourceName) + ": no root element";
-        return false;
+    return !failed();
+}
+
+bool DevXmlReader::Read(Node& node) {
+    while (ready_.empty()) {
+        if (!open_ || finished_ || failed()) return false;
+        Feed();
     }
-    if (!Convert(rootNode, root_, 0, error_)) {
-        error_ = std::string(sourceName) + ": " + error_;
+    node = std::move(ready_.front());
+    ready_.pop_front();
+    return true;
+}
+
+bool ReadDevXmlElement(DevXmlReader& reader, const DevXmlReader::Node& start, DevXmlElement& out) {
+    out = DevXmlElement();
+    out.name = start.name;
+    out.line = start.line;
+    out.column = start.column;
+    for (const auto& a : start.attributes) out.attributes.emplace_back(a.name, a.value);
+    DevXmlReader::Node node;
+    while (reader.Read(node)) {
+        if (node.kind == DevXmlReader::Kind::EndElement && node.depth == start.depth) return true;
+        if (node.kind == DevXmlReader::Kind::Text) out.text += node.text;
+        else if (node.kind == DevXmlReader::Kind::Element && !ReadDevXmlElement(reader, node, out.children.emplace_back()))
+            return false;
+    }
+    return false;
+}
+
+bool DevXmlDocument::Read(DevXmlReader& reader) {
+    bool haveRoot = false;
+    DevXmlReader::Node node;
+    while (reader.Read(node)) {
+        if (node.kind != DevXmlReader::Kind::Element) continue;
+        if (!ReadDevXmlElement(reader, node, root_)) break;
+        haveRoot = true;
+    }
+    if (reader.failed()) {
+        error_ = reader.error();
         root_ = DevXmlElement();
+        return false;
+    }
+    if (!haveRoot) {
+        error_ = reader.source() + ": no root element";
         return false;
     }
     return true;
 }
 
+bool DevXmlDocument::Parse(std::string_view text, std::string_view sourceName) {
+    root_ = DevXmlElement();
+    error_.clear();
+    DevXmlReader reader;
+    reader.OpenText(text, std::string(sourceName));
+    return Read(reader);
+}
+
 bool DevXmlDocument::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        root_ = DevXmlElement();
-        error_ = path + ": cannot be opened";
+    root_ = DevXmlElement();
+    error_.clear();
+    DevXmlReader reader;
+    if (!reader.OpenFile(path)) {
+        error_ = reader.error();
         return false;
     }
-    std::string text;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MaxBytes) break;  // Parse reports the size
-    }
-    return Parse(text, path);
+    return Read(reader);
 }
 
 }  // namespace zt

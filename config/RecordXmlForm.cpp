@@ -106,13 +106,17 @@ bool SetScalar(pb::Message& m, const pb::FieldDescriptor* f, const std::string& 
     }
 }
 
+std::string At(const DevXmlElement& e) {
+    return "line " + std::to_string(e.line) + ", column " + std::to_string(e.column) + ": ";
+}
+
 // Fills the fields m's type declares; attributes and elements of other levels are left to them.
 bool Fill(pb::Message& m, const DevXmlElement& e, std::string& error);
 
 bool FillField(pb::Message& m, const pb::FieldDescriptor* f, const DevXmlElement& child, std::string& error) {
     if (f->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) {
         if (!SetScalar(m, f, child.text, error)) {
-            error = "line " + std::to_string(child.line) + ": " + error;
+            error = At(child) + error;
             return false;
         }
         return true;
@@ -128,7 +132,7 @@ bool Fill(pb::Message& m, const DevXmlElement& e, std::string& error) {
         const pb::FieldDescriptor* f = d->FindFieldByName(name);
         if (!f || f->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
         if (!SetScalar(m, f, value, error)) {
-            error = "line " + std::to_string(e.line) + ": " + error;
+            error = At(e) + error;
             return false;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "config/DevLayoutReader.h"
 #include "platform/engine/Debug.h"
 
 namespace zt {
@@ -93,6 +94,36 @@ std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_pt
     group->SetItemNames(std::move(itemNames));
     groups_.Add(std::move(group));
     for (auto& [sheetName, info] : added) sheets_.emplace(sheetName, SheetEntry{std::move(info), nextSequence_++});
+    return name;
+}
+
+std::optional<std::string> SheetDatabase::AddToDatabaseFromDisk(const XmlSheetGroupSettings* settings) {
+    if (!settings) return std::nullopt;
+    std::string name = DevLayoutReader::GroupName(settings->group);
+    if (FindGroup(name)) return std::nullopt;
+    auto owned = std::make_unique<GroupMetaInfo>(name);
+    GroupMetaInfo* group = owned.get();
+    groups_.Add(std::move(owned));
+
+    SheetDatas::Patterns patterns;  // shared by the sheets of this group only
+    std::vector<std::string> itemNames(settings->sheetFiles.size());
+    for (std::size_t i = 0; i < settings->sheetFiles.size(); ++i) {
+        const XmlSheetData& sheet = settings->sheetFiles[i];
+        std::string sheetName = sheet.sheetName.value_or("");
+        if (sheets_.count(sheetName)) {
+            engine::Debug::LogError("SheetDatabase: sheet \"" + sheetName + "\" of group \"" + name +
+                                    "\" is already registered; skipped");
+            continue;
+        }
+        std::vector<std::string> paths, typeNames;
+        for (const XmlSheetFile& file : sheet.files) {
+            paths.push_back(file.filePath.value_or(""));
+            typeNames.push_back(DevLayoutReader::SheetTypeName(file.typeName.value_or("")));
+        }
+        sheets_.emplace(sheetName, SheetEntry{std::make_unique<SheetDatas>(paths, typeNames, patterns), nextSequence_++});
+        itemNames[i] = std::move(sheetName);
+    }
+    group->SetItemNames(std::move(itemNames));
     return name;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigPathUtility.h"
 #include "config/GroupMetaInfo.h"
 #include "config/SheetData.h"
 #include "core/SingletonBase.h"
@@ -26,6 +27,10 @@ public:
     // then closed). A malformed container throws ConfigFormatException (or
     // IndexOutOfRangeException) and registers nothing.
     std::optional<std::string> AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream);
+    // Registers a sheet group of the development layout: each sheet a list
+    // of XML files of rows, read on the sheet's first look-up. The group
+    // name, or nothing for absent settings or a group already registered.
+    std::optional<std::string> AddToDatabaseFromDisk(const XmlSheetGroupSettings* settings);
     // Unregisters the group's sheets and hands its stream back to be closed.
     std::unique_ptr<ConfigStream> RemoveFromDatabase(const std::string& groupName);
 

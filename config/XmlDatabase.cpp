@@ -1,8 +1,10 @@
 #include "config/XmlDatabase.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_set>
 
+#include "config/DevLayoutReader.h"
 #include "platform/engine/Debug.h"
 
 namespace zt {
@@ -48,6 +50,37 @@ std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<
     for (auto& [objectName, offset] : added)
         items_.emplace(objectName, Item{std::make_unique<StreamDataInfo>(group.get(), offset), nextSequence_++});
     groups_.Add(std::move(group));
+    return name;
+}
+
+std::optional<std::string> XmlDatabase::AddToDatabaseFromDisk(const XmlGroupSettings* settings) {
+    if (!settings) return std::nullopt;
+    std::string name = DevLayoutReader::GroupName(settings->group);
+    if (FindGroup(name)) return std::nullopt;
+    auto owned = std::make_unique<GroupMetaInfo>(name);
+    GroupMetaInfo* group = owned.get();
+    groups_.Add(std::move(owned));
+
+    std::vector<std::string> typeNames;
+    std::vector<std::string> itemNames(settings->xmlFiles.size());
+    for (std::size_t i = 0; i < settings->xmlFiles.size(); ++i) {
+        const XmlData& file = settings->xmlFiles[i];
+        const std::string path = file.path.value_or("");
+        std::string objectName = std::filesystem::path(path).stem().string();
+        if (items_.count(objectName)) {
+            engine::Debug::LogError("XmlDatabase: object \"" + objectName + "\" of group \"" + name +
+                                    "\" is already registered; " + path + " is skipped");
+            continue;
+        }
+        const std::string typeName = file.typeName.value_or("");
+        auto at = std::find(typeNames.begin(), typeNames.end(), typeName);
+        if (at == typeNames.end()) at = typeNames.insert(typeNames.end(), typeName);
+        const auto typeIndex = static_cast<std::uint16_t>(at - typeNames.begin());
+        items_.emplace(objectName, Item{std::make_unique<FileDataInfo>(path, group, typeIndex), nextSequence_++});
+        itemNames[i] = std::move(objectName);
+    }
+    group->SetTypes(std::move(typeNames));
+    group->SetItemNames(std::move(itemNames));
     return name;
 }
 

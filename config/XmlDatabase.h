@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigPathUtility.h"
 #include "config/GroupMetaInfo.h"
 #include "core/SingletonBase.h"
 
@@ -22,6 +23,11 @@ public:
     std::unique_ptr<GroupMetaInfo> RemoveGroup(const std::string& name);
     // As SheetDatabase::AddToDatabaseFromStream, for an object container.
     std::optional<std::string> AddToDatabaseFromStream(std::unique_ptr<ConfigStream> stream);
+    // Registers a group of the development layout, one file per object
+    // (named after the file without folder and extension); the files are
+    // read on every Get. The group name, or nothing for absent settings or a
+    // group already registered.
+    std::optional<std::string> AddToDatabaseFromDisk(const XmlGroupSettings* settings);
     std::unique_ptr<ConfigStream> RemoveFromDatabase(const std::string& groupName);
 
     // Object names in registration order.

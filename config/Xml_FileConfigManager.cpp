@@ -5,8 +5,6 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/ConfigPathUtility.h"
-#include "config/ConfigStream.h"
-#include "config/DevLayoutReader.h"
 #include "config/SheetDatabase.h"
 #include "config/XmlDatabase.h"
 #include "platform/engine/Debug.h"
@@ -40,12 +38,12 @@ void Xml_FileConfigManager::Init() {
     XmlDatabase::get_Instance()->Reset();
     open_ = false;
     const std::string group = std::string(ConfigPathUtility::GroupPrefix) + BinaryFileConfigManager::FileName;
-    auto bytes = DevLayoutReader::ReadXmlGroup(ConfigPathUtility::GetXmlGroupSettingsByName(group));
-    if (!bytes) {
+    const XmlGroupSettings* settings = ConfigPathUtility::GetXmlGroupSettingsByName(group);
+    if (!settings) {
         engine::Debug::LogError("Xml_FileConfigManager: no XML group \"" + group + "\" in the group settings");
         return;
     }
-    XmlDatabase::get_Instance()->AddToDatabaseFromStream(std::make_unique<MemoryConfigStream>(std::move(*bytes)));
+    XmlDatabase::get_Instance()->AddToDatabaseFromDisk(settings);
     open_ = true;
 }
 
@@ -77,12 +75,12 @@ void Xml_SheetConfigManager::Init() {
     SheetDatabase::get_Instance()->Reset();
     open_ = false;
     const std::string group = std::string(ConfigPathUtility::GroupPrefix) + BinarySheetConfigManager::FileName;
-    auto bytes = DevLayoutReader::ReadSheetGroup(ConfigPathUtility::GetXmlSheetGroupSettingsByName(group));
-    if (!bytes) {
+    const XmlSheetGroupSettings* settings = ConfigPathUtility::GetXmlSheetGroupSettingsByName(group);
+    if (!settings) {
         engine::Debug::LogError("Xml_SheetConfigManager: no sheet group \"" + group + "\" in the group settings");
         return;
     }
-    SheetDatabase::get_Instance()->AddToDatabaseFromStream(std::make_unique<MemoryConfigStream>(std::move(*bytes)));
+    SheetDatabase::get_Instance()->AddToDatabaseFromDisk(settings);
     open_ = true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/CheckXML.h"
+#include "platform/engine/Application.h"
 #include "testing/TempDataRoot.h"
 
 // The XML checker: unknown and missing members against a record's shape, less the ignore file.
@@ -30,7 +32,30 @@ TEST_F(CheckXMLTest, ReportsUnknownWrongAndMissingMembers) {
     EXPECT_NE(text.find("unknown element PBPlayerModeTpl/extra"), std::string::npos) << text;
     EXPECT_NE(text.find("missing member PBPlayerModeTpl/name"), std::string::npos) << text;  // the base's field
     EXPECT_EQ(text.find("freshmanlv"), std::string::npos) << text;  // values are never checked
-    EXPECT_NE(Run("", "<Other/>").find("wrong element Other"), std::string::npos);
+    EXPECT_NE(Run("", "<Other/>").find("wrong element Other (line 1, column 1)\n"), std::string::npos);
+}
+
+TEST_F(CheckXMLTest, EntriesCarryTheLineAndColumnOfTheirNode) {
+    const std::string text = Run("", "<PBPlayerModeTpl>\n  <base_conf freshmanlv=\"1\"  bad=\"1\"/>\n\t<extra/>\n</PBPlayerModeTpl>");
+    EXPECT_NE(text.find("  unknown element PBPlayerModeTpl/base_conf/bad (line 2, column 30)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  unknown element PBPlayerModeTpl/extra (line 3, column 2)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  missing member PBPlayerModeTpl/name (line 1, column 1)\n"), std::string::npos) << text;
+}
+
+TEST_F(CheckXMLTest, MalformedFileIsCheckedAsFarAsItReads) {
+    std::vector<std::string> logs;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType) {
+        logs.push_back(text);
+    };
+    const std::string text = Run("", "<PBPlayerModeTpl>\n  <extra/>\n  <base_conf freshmanlv=\"1\">\n  <name>n</nam>\n");
+    EXPECT_NE(text.find("unknown element PBPlayerModeTpl/extra (line 2, column 3)"), std::string::npos) << text;
+    EXPECT_NE(text.find("missing member PBPlayerModeTpl/name"), std::string::npos) << text;  // read inside the unclosed base_conf
+    EXPECT_EQ(text.find("missing member PBPlayerModeTpl/base_conf\n"), std::string::npos) << text;
+    ASSERT_GE(logs.size(), 2u);
+    EXPECT_NE(logs[0].find("file.xml failed (line 4, column "), std::string::npos) << logs[0];
+    EXPECT_NE(logs[1].find("file.xml does not fit its type:\n"), std::string::npos) << logs[1];
+    EXPECT_THROW(CheckXML::GetInstance()->Check("ConfRuntime.PBPlayerModeTpl", (dataRoot.path() / "none.xml").string(), false, true),
+                 std::exception);
 }
 
 TEST_F(CheckXMLTest, WithoutReportOnlyMissingMembersRemain) {

@@ -8,6 +8,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/DevLayoutReader.h"
 #include "config/ConfRuntimeRecordRegistration.h"
 #include "config/PBCampConfig.h"
 #include "config/PBFightSettingConfig.h"
@@ -16,6 +17,7 @@
 #include "config/RecordTypeRegistry.h"
 #include "config/SheetDatabase.h"
 #include "config/XmlConfigManager.h"
+#include "config/XmlDatabase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "config/Xml_FileConfigManager.h"
 #include "platform/engine/Application.h"
@@ -175,16 +177,26 @@ TEST_F(DevLayoutFailureTest, DuplicatesAndBrokenObjectsAreLoggedAndSkipped) {
     ConfigPathUtility::SetSettingsPath(settings.string());
     Xml_FileConfigManager::GetInstance()->Init();
 
+    ASSERT_EQ(errors.size(), 1u);  // objects are read when asked for, duplicates are found at once
+    EXPECT_NE(errors[0].find("object \"Duel\" of group \"ConfXmlGroup.bytes\" is already registered"), std::string::npos)
+        << errors[0];
     auto* objects = Xml_FileConfigManager::GetInstance();
     ASSERT_TRUE(objects->GetEntityXmlByName<PBPlayerPKConfig>("Duel"));
     EXPECT_FLOAT_EQ(objects->GetEntityXmlByName<PBPlayerPKConfig>("Duel")->radius(), 5);
+    // The class test comes first: an unrelated class never opens the broken file.
+    EXPECT_FALSE(XmlDatabase::get_Instance()->Get<PBMarryConfig>("Broken"));
+    EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(objects->GetEntityXmlByName<PBPlayerPKConfig>("Broken"));
     ASSERT_TRUE(objects->GetEntityXmlByName<PBPlayerModeTpl>("Mode"));
     EXPECT_TRUE(objects->GetEntityXmlByName<PBPlayerModeTpl>("Mode")->IsNewcomer(29));
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("Broken.xml could not be read"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("line "), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("\"Duel\" is listed twice"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("Broken.xml could not be read: "), std::string::npos) << errors[1];
+    EXPECT_NE(errors[1].find("Broken.xml: line 1, column "), std::string::npos) << errors[1];
+    // Every read goes to the file.
+    std::ofstream(dataRoot.path() / "dev" / "objects" / "Duel.xml", std::ios::trunc) << "<PBPlayerPKConfig radius=\"7\"/>";
+    auto fresh = XmlDatabase::get_Instance()->Get<PBPlayerPKConfig>("Duel");
+    ASSERT_TRUE(fresh);
+    EXPECT_FLOAT_EQ(fresh->radius(), 7);
 }
 
 TEST_F(DevLayoutFailureTest, BrokenRowDropsTheRestOfItsFileAndForeignKeyKindsAreSkipped) {
@@ -206,8 +218,68 @@ TEST_F(DevLayoutFailureTest, BrokenRowDropsTheRestOfItsFileAndForeignKeyKindsAre
     auto rowsOfOne = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(BinarySheetConfigManager::DefaultSheet, 1);
     EXPECT_EQ(rowsOfOne.size(), 2u);  // one per file, in file order
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("line 3: value \"many\" does not fit field property_floor"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("the rest of the file is dropped"), std::string::npos);
+    EXPECT_NE(errors[0].find("row <PropertyLibrary> of ConfRuntime.PropertyLibrary at line 3, column 3 is broken (line 3, "
+                             "column 27: value \"many\" does not fit field property_floor); the rest of the file is dropped"),
+              std::string::npos)
+        << errors[0];
+}
+
+// Rows are read on the first look-up of their kind, one file after the other.
+TEST_F(DevLayoutFailureTest, SheetFilesAreReadOnFirstUseInFileOrder) {
+    DevLayoutBuilder dev(dataRoot.path() / "dev");
+    dev.Sheet("Runs")
+        .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows><PropertyLibrary id="7"><Property property_floor="1"/></PropertyLibrary></rows>)")
+        .SheetFile("PBSEntitySheet", R"(<rows><PBSEntitySheet id="7"/></rows>)")
+        .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows><PropertyLibrary id="7"><Property property_floor="2"/></PropertyLibrary></rows>)")
+        .SheetFile("ConfRuntime.PropertyLibrary", "<rows>\n<PropertyLibrary id=\"7\"><Property property_floor=\"3\"/></PropertyLibrary>\n"
+                                                  "<PropertyLibrary id=\"8\"><Property</PropertyLibrary></rows>");
+    dev.Sheet("Keys").SheetFile("PBSEntitySheet", R"(<rows><PBSEntitySheet id="b"/><PBSEntitySheet id="B"/><PBSEntitySheet id="a"/></rows>)");
+    Use(dev);
+    auto* database = SheetDatabase::get_Instance();
+    ASSERT_TRUE(database->FindGroup(BinarySheetConfigManager::FileName));  // registered without the prefix
+    EXPECT_FALSE(database->FindGroup(std::string(ConfigPathUtility::GroupPrefix) + BinarySheetConfigManager::FileName));
+    auto* runs = dynamic_cast<SheetDatas*>(database->FindSheet("Runs"));
+    auto* keys = dynamic_cast<SheetDatas*>(database->FindSheet("Keys"));
+    ASSERT_TRUE(runs && keys);
+    EXPECT_EQ(runs->pendingReaders(), 3u);  // the file of the other key kind is left out
+    EXPECT_TRUE(keys->isStrKey());
+
+    EXPECT_TRUE(database->GetSheetItems<PBIEntitySheet>("Keys", 7).empty());
+    EXPECT_FALSE(database->GetSheetItem<PBIEntitySheet>("Keys", 7));
+    EXPECT_TRUE(database->GetSheetItemIds("Keys").empty());
+    EXPECT_EQ(keys->pendingReaders(), 1u);  // asking by id read nothing
+    EXPECT_EQ(database->GetSheetItemKeys("Keys"), (std::vector<std::string>{"B", "a", "b"}));  // ordinal, as the containers
+    EXPECT_EQ(keys->pendingReaders(), 0u);
+    EXPECT_TRUE(errors.empty());
+
+    auto sevens = database->GetSheetItems<PropertyLibrary>("Runs", 7);
+    ASSERT_EQ(sevens.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(sevens[i]->property().at(0).property_floor(), i + 1) << i;
+    EXPECT_FALSE(database->GetSheetItem<PropertyLibrary>("Runs", 8));
+    EXPECT_EQ(database->GetSheetItemIds("Runs"), (std::vector<std::int32_t>{7}));
+    EXPECT_TRUE(database->GetSheetItems<PBSEntitySheet>("Runs", std::string("7")).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Runs_3.xml: row <PropertyLibrary> of ConfRuntime.PropertyLibrary at line 3, column 1 is broken ("),
+              std::string::npos) << errors[0];
+    runs->Test_ReadAllItems();
+    EXPECT_EQ(runs->loadedItems().size(), 3u);
+
+    EXPECT_FALSE(database->AddToDatabaseFromDisk(ConfigPathUtility::GetXmlSheetGroupSettingsByName(
+        std::string(ConfigPathUtility::GroupPrefix) + BinarySheetConfigManager::FileName)));  // already registered
+    EXPECT_FALSE(database->AddToDatabaseFromDisk(nullptr));
+    EXPECT_FALSE(database->RemoveFromDatabase(BinarySheetConfigManager::FileName));  // no stream to hand back
+    EXPECT_FALSE(database->FindSheet("Runs"));
+}
+
+TEST_F(DevLayoutFailureTest, ClosedSheetReadsNothingMore) {
+    DevLayoutBuilder dev(dataRoot.path() / "dev");
+    dev.Sheet("Runs").SheetFile("ConfRuntime.PropertyLibrary", R"(<rows><PropertyLibrary id="1"/></rows>)");
+    Use(dev);
+    auto* runs = dynamic_cast<SheetDatas*>(SheetDatabase::get_Instance()->FindSheet("Runs"));
+    ASSERT_TRUE(runs);
+    runs->Close();
+    EXPECT_EQ(runs->pendingReaders(), 0u);
+    EXPECT_TRUE(runs->GetItemIds().empty());
 }
 
 TEST_F(DevLayoutFailureTest, MissingGroupIsLoggedAndLeavesNothing) {
@@ -223,7 +295,7 @@ TEST(DevLayoutXmlFormTest, ValuesThatDoNotFitAreReportedWithTheirLine) {
     ASSERT_TRUE(doc.Parse("<PBPlayerPKConfig>\n  <radius>x</radius>\n</PBPlayerPKConfig>"));
     std::string error;
     EXPECT_FALSE(RecordXmlForm::EncodeRow(doc.root(), "ConfRuntime.PBPlayerPKConfig", error));
-    EXPECT_NE(error.find("line 2: value \"x\" does not fit field radius"), std::string::npos) << error;
+    EXPECT_NE(error.find("line 2, column 3: value \"x\" does not fit field radius"), std::string::npos) << error;
     EXPECT_FALSE(RecordXmlForm::EncodeRow(doc.root(), "ConfRuntime.NoSuchRecord", error));
     EXPECT_NE(error.find("no record type named"), std::string::npos);
 }

@@ -72,6 +72,23 @@ TEST_F(XMLParserTest, MalformedDocumentsGiveNoTreeAndAPositionedError) {
     EXPECT_NE(document.error().find("broken.xml: line 3, column"), std::string::npos) << document.error();
 }
 
+// Files are read in chunks; positions must not drift where a chunk ends.
+TEST_F(XMLParserTest, ElementPositionsHoldAcrossTheWholeFile) {
+    std::string text = "<root>\n";
+    const int rows = 20000;
+    for (int i = 0; i < rows; ++i) text += "  <r a=\"" + std::to_string(i) + "\"><v>\u00e9</v></r>\n";
+    text += "</root>\n";
+    DevXmlDocument document;
+    ASSERT_TRUE(document.Load(Write("rows.xml", text))) << document.error();
+    ASSERT_EQ(document.root().children.size(), static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        const auto& r = document.root().children[static_cast<std::size_t>(i)];
+        ASSERT_EQ(r.line, i + 2) << i;
+        ASSERT_EQ(r.column, 3) << i;
+        ASSERT_EQ(r.children.at(0).column, 11 + static_cast<int>(std::to_string(i).size())) << i;
+    }
+}
+
 TEST_F(XMLParserTest, EntitiesExternalReferencesAndSizeAreRefused) {
     DevXmlDocument document;
     const std::string external = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><r>&x;</r>";

@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StaticState.h"
+#include "resources/WWWPathManager.h"
 
 #include <google/protobuf/descriptor.h>
 
@@ -45,7 +46,7 @@ std::string GameConfigManager::GetConfigPath(const std::string& name) { return G
 
 std::string GameConfigManager::LoadPath(const std::string& name) const {
     if (usePersistentPath_) return GetConfigPath(name);
-    std::optional<std::string> path = loadPath_ ? loadPath_(name) : std::nullopt;
+    std::optional<std::string> path = WWWPathManager::GetInstance()->GetWWWLoadPath(name);
     if (!path) throw runtime::ArgumentException("GameConfigManager: no load path for \"" + name + "\"");
     return *path;
 }

@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,21 +37,15 @@ private:
 // managers over caches of its own.
 class GameConfigManager {
 public:
-    // Where a group file is loaded from; nothing for a file it does not know.
-    using LoadPathService = std::function<std::optional<std::string>(const std::string& fileName)>;
-
     GameConfigManager();
     static GameConfigManager* GetInstance();
 
     static std::string GetConfPath();
     static std::string GetConfigPath(const std::string& name);
 
-    // The load path service of the resource layer; without one no group
-    // file is known.
-    void SetLoadPathService(LoadPathService service) { loadPath_ = std::move(service); }
-
-    // Opens and indexes every group of both name lists. A file without a
-    // load path or that does not open throws; groups registered before stay.
+    // Opens and indexes every group of both name lists, found through the
+    // resource layer's load paths. A file without a load path or that does
+    // not open throws; groups registered before stay.
     void RegisterToDatabase();
     void UnRegisterFromDatabaseByGroupName(const std::string& name);
     void UnRegisterFromDatabase();
@@ -116,7 +109,6 @@ private:
     std::string LoadPath(const std::string& name) const;
 
     bool usePersistentPath_ = false;
-    LoadPathService loadPath_;
     std::vector<std::string> xmlGroupNames_;
     std::vector<std::string> sheetGroupNames_;
     std::map<std::string, GameConfigTypeStreamData> registered_;

@@ -16,6 +16,7 @@
 #include "config/XmlDatabase.h"
 #include "config/tests/TestRecords.h"
 #include "platform/engine/Application.h"
+#include "resources/WWWPathManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 
@@ -38,7 +39,7 @@ protected:
         engine::Application::logMessageReceived += [this](const std::string& text, const std::string&, engine::LogType type) {
             if (type == engine::LogType::Error) errors.push_back(text);
         };
-        folder = dataRoot.path() / "groups";
+        folder = std::filesystem::path(engine::Application::persistentDataPath()) / "groups";
         std::filesystem::create_directories(folder);
         ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
         objects.Add("Settings", "TestSettings", RowMessage().Int32(11, 42).bytes());
@@ -52,18 +53,13 @@ protected:
         auto bytes = sheets.Build();
         bytes.PutI32(static_cast<std::size_t>(bytes.rowOffsets[1]) + 2, 1 << 20);  // row 5 runs past the file
         bytes.WriteTo(folder / "sheets.bytes");
-        paths = {{BinaryFileConfigManager::FileName, (folder / "objects.bytes").string()},
-                 {BinarySheetConfigManager::FileName, (folder / "sheets.bytes").string()}};
-        manager()->SetLoadPathService([this](const std::string& name) -> std::optional<std::string> {
-            auto it = paths.find(name);
-            if (it == paths.end()) return std::nullopt;
-            return it->second;
-        });
+        auto* paths = WWWPathManager::GetInstance();
+        paths->SetFile(BinaryFileConfigManager::FileName, "groups/objects.bytes", WWWPathManager::Location::Downloaded);
+        paths->SetFile(BinarySheetConfigManager::FileName, "groups/sheets.bytes", WWWPathManager::Location::Downloaded);
     }
     static GameConfigManager* manager() { return GameConfigManager::GetInstance(); }
 
     std::filesystem::path folder;
-    std::map<std::string, std::string> paths;
     std::vector<std::string> errors;
 };
 
@@ -106,7 +102,7 @@ TEST_F(GameConfigManagerTest, UnknownLoadPathEndsRegisteringAndKeepsEarlierGroup
     EXPECT_THROW(manager()->RegisterToDatabase(), std::exception);
     EXPECT_EQ(manager()->registeredGroups().size(), 1u);
     EXPECT_TRUE(manager()->registeredGroups().contains(BinaryFileConfigManager::FileName));
-    paths["Unknown.bytes"] = (folder / "missing.bytes").string();
+    WWWPathManager::GetInstance()->SetFile("Unknown.bytes", "groups/missing.bytes", WWWPathManager::Location::Downloaded);
     manager()->UnRegisterFromDatabase();
     EXPECT_THROW(manager()->RegisterToDatabase(), std::exception);  // known, but the file does not open
 }

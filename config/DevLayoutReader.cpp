@@ -1,5 +1,7 @@
 #include "config/DevLayoutReader.h"
 
+#include <cstdio>
+
 #include <stdexcept>
 
 #include "config/ProtoBufInheritSupport.h"
@@ -81,7 +83,11 @@ std::optional<SheetRow> XmlDataPattern::Read(const DevXmlElement& element, std::
 XmlIdReader::XmlIdReader(std::string path, std::shared_ptr<const XmlDataPattern> pattern)
     : path_(std::move(path)), pattern_(std::move(pattern)) {
     if (!pattern_) throw std::invalid_argument("no row pattern");
-    if (!reader_.OpenFile(path_)) throw std::runtime_error(reader_.error());
+    // Checked now, opened on the first row: a large layout registers many more
+    // sheet files than a process may keep open at once.
+    std::FILE* probe = std::fopen(path_.c_str(), "rb");
+    if (!probe) throw std::runtime_error(path_ + ": cannot be opened");
+    std::fclose(probe);
 }
 
 void XmlIdReader::LogBroken(const std::string& node, int line, int column, const std::string& error) const {
@@ -91,6 +97,13 @@ void XmlIdReader::LogBroken(const std::string& node, int line, int column, const
 }
 
 bool XmlIdReader::MoveNext() {
+    if (!started_) {
+        started_ = true;
+        if (!reader_.OpenFile(path_)) {
+            LogBroken("", 0, 0, reader_.error());
+            return false;
+        }
+    }
     if (!reader_.isOpen()) return false;
     DevXmlReader::Node node;
     while (reader_.Read(node)) {
@@ -128,6 +141,7 @@ std::pair<std::string, const SheetRow*> XmlIdReader::CurrentKeyItem() const {
 }
 
 void XmlIdReader::Close() {
+    started_ = true;
     reader_.Close();
     currentKey_.clear();
 }

@@ -88,7 +88,8 @@ private:
 // The rows of one file, read one at a time.
 class XmlIdReader {
 public:
-    // Throws std::runtime_error when the file cannot be opened.
+    // Throws std::runtime_error when the file cannot be opened; the file is
+    // opened again and kept open from the first row to the end.
     XmlIdReader(std::string path, std::shared_ptr<const XmlDataPattern> pattern);
     ~XmlIdReader() { Close(); }
 
@@ -112,6 +113,7 @@ private:
     std::string path_;
     std::shared_ptr<const XmlDataPattern> pattern_;
     DevXmlReader reader_;
+    bool started_ = false;  // the file was opened (or closed) once
     std::int32_t currentId_ = 0;
     std::string currentKey_;
     SheetRow current_;

@@ -282,6 +282,26 @@ TEST_F(DevLayoutFailureTest, ClosedSheetReadsNothingMore) {
     EXPECT_TRUE(runs->GetItemIds().empty());
 }
 
+// A large layout registers more sheet files than a process may keep open.
+TEST_F(DevLayoutFailureTest, RegisteredSheetFilesStayClosedUntilRead) {
+    auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+    };
+    DevLayoutBuilder dev(dataRoot.path() / "dev");
+    auto& sheet = dev.Sheet("Many");
+    for (int i = 1; i <= 40; ++i)
+        sheet.SheetFile("ConfRuntime.PropertyLibrary", "<rows><PropertyLibrary id=\"" + std::to_string(i) + "\"/></rows>");
+    const auto before = openFiles();
+    Use(dev);
+    auto* many = dynamic_cast<SheetDatas*>(SheetDatabase::get_Instance()->FindSheet("Many"));
+    ASSERT_TRUE(many);
+    EXPECT_EQ(many->pendingReaders(), 40u);
+    EXPECT_LE(openFiles(), before);
+    EXPECT_EQ(many->GetItemIds().size(), 40u);
+    EXPECT_LE(openFiles(), before);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(DevLayoutFailureTest, MissingGroupIsLoggedAndLeavesNothing) {
     ConfigPathUtility::SetSettingsPath((dataRoot.path() / "none.xml").string());
     Xml_FileConfigManager::GetInstance()->Init();

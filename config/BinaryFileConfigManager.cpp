@@ -24,14 +24,7 @@ void BinaryFileConfigManager::Clear() {
 }
 
 const PBEntityXml* BinaryFileConfigManager::GetEntityXml(const std::string& name, const RecordClass& type) {
-    auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second->IsA(type) ? it->second.get() : nullptr;
-    std::unique_ptr<PBEntityXml> object = XmlDatabase::get_Instance()->Get<PBEntityXml>(name);
-    if (!object) return nullptr;
-    object->set_name(name);
-    const PBEntityXml* result = object.get();
-    cache_.emplace(name, std::move(object));
-    return result->IsA(type) ? result : nullptr;
+    return cache_.Get(name, type);
 }
 
 std::vector<std::string> BinaryFileConfigManager::GetAllXmls() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "config/ConfigCaches.h"
 #include "config/ConfigStream.h"
 #include "config/IFileConfigManager.h"
 #include "core/SingletonBase.h"
@@ -33,7 +34,7 @@ public:
     std::size_t cachedCount() const { return cache_.size(); }
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<PBEntityXml>> cache_;
+    ConfigObjectCache cache_;
     bool open_ = false;
 };
 

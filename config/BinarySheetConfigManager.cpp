@@ -8,12 +8,6 @@ namespace zt {
 
 namespace {
 
-template <class Row>
-const Row* FirstOf(const std::vector<std::unique_ptr<Row>>& rows, const RecordClass& type) {
-    for (const auto& row : rows)
-        if (row->IsA(type)) return row.get();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -37,30 +31,17 @@ void BinarySheetConfigManager::Clear() {
 
 const PBIEntitySheet* BinarySheetConfigManager::GetSheetRow(std::int32_t id, const std::string& sheetName,
                                                             const RecordClass& type) {
-    auto it = idCache_.find(id);
-    if (it == idCache_.end()) {
-        std::vector<std::unique_ptr<PBIEntitySheet>> rows;
-        try {
-            rows = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id);
-        } catch (const std::exception& error) {
-            engine::Debug::LogError("BinarySheetConfigManager: rows of id " + std::to_string(id) + " in sheet \"" +
-                                    sheetName + "\" could not be read: " + error.what());
-            return nullptr;
-        }
-        if (rows.empty()) return nullptr;
-        it = idCache_.emplace(id, std::move(rows)).first;
+    try {
+        return rows_.Get(id, sheetName, type);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("BinarySheetConfigManager: rows of id " + std::to_string(id) + " in sheet \"" +
+                                sheetName + "\" could not be read: " + error.what());
+        return nullptr;
     }
-    return FirstOf(it->second, type);
 }
 
 const PBSEntitySheet* BinarySheetConfigManager::GetSheetRow(const std::string& key, const RecordClass& type) {
-    auto it = keyCache_.find(key);
-    if (it == keyCache_.end()) {
-        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBSEntitySheet>(KeySheet, key);
-        if (rows.empty()) return nullptr;
-        it = keyCache_.emplace(key, std::move(rows)).first;
-    }
-    return FirstOf(it->second, type);
+    return rows_.Get(key, KeySheet, type);
 }
 
 }  // namespace zt

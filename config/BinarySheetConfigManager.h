@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigCaches.h"
 #include "config/ConfigStream.h"
 #include "config/ISheetConfigManager.h"
 #include "core/SingletonBase.h"
@@ -37,12 +38,11 @@ public:
     }
     const PBSEntitySheet* GetSheetRow(const std::string& key, const RecordClass& type) override;
 
-    std::size_t cachedIdCount() const { return idCache_.size(); }
-    std::size_t cachedKeyCount() const { return keyCache_.size(); }
+    std::size_t cachedIdCount() const { return rows_.idCount(); }
+    std::size_t cachedKeyCount() const { return rows_.keyCount(); }
 
 private:
-    std::unordered_map<std::int32_t, std::vector<std::unique_ptr<PBIEntitySheet>>> idCache_;
-    std::unordered_map<std::string, std::vector<std::unique_ptr<PBSEntitySheet>>> keyCache_;
+    ConfigRowCache rows_;
     bool open_ = false;
 };
 

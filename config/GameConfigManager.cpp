@@ -18,17 +18,6 @@
 
 namespace zt {
 
-namespace {
-
-template <class Row>
-const Row* FirstOf(const std::vector<std::unique_ptr<Row>>& rows, const RecordClass& type) {
-    for (const auto& row : rows)
-        if (row->IsA(type)) return row.get();
-    return nullptr;
-}
-
-}  // namespace
-
 GameConfigManager::GameConfigManager()
     : xmlGroupNames_{BinaryFileConfigManager::FileName}, sheetGroupNames_{BinarySheetConfigManager::FileName} {}
 
@@ -93,14 +82,7 @@ void GameConfigManager::UnRegisterFromDatabase() {
 }
 
 const PBEntityXml* GameConfigManager::GetEntityXml(const std::string& name, const RecordClass& type) {
-    auto it = objects_.find(name);
-    if (it != objects_.end()) return it->second->IsA(type) ? it->second.get() : nullptr;
-    std::unique_ptr<PBEntityXml> object = XmlDatabase::get_Instance()->Get<PBEntityXml>(name);
-    if (!object) return nullptr;
-    object->set_name(name);
-    const PBEntityXml* result = object.get();
-    objects_.emplace(name, std::move(object));
-    return result->IsA(type) ? result : nullptr;
+    return objects_.Get(name, type);
 }
 
 const PBIEntitySheet* GameConfigManager::GetSheetRow(std::int32_t id, const RecordClass& type) {
@@ -109,23 +91,11 @@ const PBIEntitySheet* GameConfigManager::GetSheetRow(std::int32_t id, const Reco
 }
 
 const PBIEntitySheet* GameConfigManager::GetSheetRow(std::int32_t id, const std::string& sheetName, const RecordClass& type) {
-    auto it = idRows_.find(id);
-    if (it == idRows_.end()) {
-        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id);  // failures reach the caller
-        if (rows.empty()) return nullptr;
-        it = idRows_.emplace(id, std::move(rows)).first;
-    }
-    return FirstOf(it->second, type);
+    return rows_.Get(id, sheetName, type);  // failures reach the caller
 }
 
 const PBSEntitySheet* GameConfigManager::GetSheetRow(const std::string& key, const RecordClass& type) {
-    auto it = keyRows_.find(key);
-    if (it == keyRows_.end()) {
-        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBSEntitySheet>(BinarySheetConfigManager::KeySheet, key);
-        if (rows.empty()) return nullptr;
-        it = keyRows_.emplace(key, std::move(rows)).first;
-    }
-    return FirstOf(it->second, type);
+    return rows_.Get(key, BinarySheetConfigManager::KeySheet, type);
 }
 
 std::unique_ptr<ConfRecord> GameConfigManager::ReadRecordXml(const std::string& text, const RecordClass& type) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigCaches.h"
 #include "config/ConfigStream.h"
 #include "config/GroupMetaInfo.h"
 #include "config/RecordBases.h"
@@ -112,9 +113,8 @@ private:
     std::vector<std::string> xmlGroupNames_;
     std::vector<std::string> sheetGroupNames_;
     std::map<std::string, GameConfigTypeStreamData> registered_;
-    std::unordered_map<std::string, std::unique_ptr<PBEntityXml>> objects_;
-    std::unordered_map<std::int32_t, std::vector<std::unique_ptr<PBIEntitySheet>>> idRows_;
-    std::unordered_map<std::string, std::vector<std::unique_ptr<PBSEntitySheet>>> keyRows_;
+    ConfigObjectCache objects_;
+    ConfigRowCache rows_;
 };
 
 template <class T>

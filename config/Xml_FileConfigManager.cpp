@@ -23,12 +23,6 @@ Manager* Instance() {
     return instance.get();
 }
 
-template <class Row>
-const Row* FirstOf(const std::vector<std::unique_ptr<Row>>& rows, const RecordClass& type) {
-    for (const auto& row : rows)
-        if (row->IsA(type)) return row.get();
-    return nullptr;
-}
 
 }  // namespace
 
@@ -53,14 +47,7 @@ void Xml_FileConfigManager::Clear() {
 }
 
 const PBEntityXml* Xml_FileConfigManager::GetEntityXml(const std::string& name, const RecordClass& type) {
-    auto it = cache_.find(name);
-    if (it != cache_.end()) return it->second->IsA(type) ? it->second.get() : nullptr;
-    std::unique_ptr<PBEntityXml> object = XmlDatabase::get_Instance()->Get<PBEntityXml>(name);
-    if (!object) return nullptr;
-    object->set_name(name);
-    const PBEntityXml* result = object.get();
-    cache_.emplace(name, std::move(object));
-    return result->IsA(type) ? result : nullptr;
+    return cache_.Get(name, type);
 }
 
 std::vector<std::string> Xml_FileConfigManager::GetAllXmls() {
@@ -90,13 +77,7 @@ void Xml_SheetConfigManager::Clear() {
 }
 
 const PBIEntitySheet* Xml_SheetConfigManager::GetSheetRow(std::int32_t id, const std::string& sheetName, const RecordClass& type) {
-    auto it = idCache_.find(id);
-    if (it == idCache_.end()) {
-        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id);  // failures reach the caller
-        if (rows.empty()) return nullptr;
-        it = idCache_.emplace(id, std::move(rows)).first;
-    }
-    return FirstOf(it->second, type);
+    return rows_.Get(id, sheetName, type);  // failures reach the caller
 }
 
 const PBIEntitySheet* Xml_SheetConfigManager::GetSheetRow(std::int32_t id, const RecordClass& type) {
@@ -105,13 +86,7 @@ const PBIEntitySheet* Xml_SheetConfigManager::GetSheetRow(std::int32_t id, const
 }
 
 const PBSEntitySheet* Xml_SheetConfigManager::GetSheetRow(const std::string& key, const RecordClass& type) {
-    auto it = keyCache_.find(key);
-    if (it == keyCache_.end()) {
-        auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBSEntitySheet>(BinarySheetConfigManager::KeySheet, key);
-        if (rows.empty()) return nullptr;
-        it = keyCache_.emplace(key, std::move(rows)).first;
-    }
-    return FirstOf(it->second, type);
+    return rows_.Get(key, BinarySheetConfigManager::KeySheet, type);
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "config/ConfigCaches.h"
 #include "config/IFileConfigManager.h"
 #include "config/ISheetConfigManager.h"
 #include "config/RecordBases.h"
@@ -24,7 +25,7 @@ public:
     std::vector<std::string> GetAllXmls() override;
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<PBEntityXml>> cache_;
+    ConfigObjectCache cache_;
     bool open_ = false;
 };
 
@@ -42,8 +43,7 @@ public:
     const PBSEntitySheet* GetSheetRow(const std::string& key, const RecordClass& type) override;
 
 private:
-    std::unordered_map<std::int32_t, std::vector<std::unique_ptr<PBIEntitySheet>>> idCache_;
-    std::unordered_map<std::string, std::vector<std::unique_ptr<PBSEntitySheet>>> keyCache_;
+    ConfigRowCache rows_;
     bool open_ = false;
 };
 

@@ -14,22 +14,12 @@
 #include "platform/widgets/UIToggle.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingItem.h"
+#include "ui/UIFind.h"
 #include "ui/UIListView.h"
 
 namespace zt {
 
 namespace {
-
-engine::GameObject* FindChild(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* FindWidget(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* child = FindChild(root, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 MedicineSettingDataManager* Medicine() { return Singleton<MedicineSettingDataManager>::GetInstance(); }
 
@@ -47,15 +37,15 @@ void UIMedicineSettingController::Awake() {
     static constexpr const char* clickNames[SlotCount] = {"OnBtnMedicine1Click", "OnBtnMedicine2Click",
                                                           "OnBtnMedicine3Click"};
     for (int i = 0; i < SlotCount; ++i) {
-        engine::GameObject* slot = FindChild(gameObject(), std::string(SlotPath) + std::to_string(i + 1));
-        UIButton* button = FindWidget<UIButton>(slot, SlotButtonPath);
+        engine::GameObject* slot = FindChildObject(gameObject(), std::string(SlotPath) + std::to_string(i + 1));
+        UIButton* button = FindChildWidget<UIButton>(slot, SlotButtonPath);
         if (!button) continue;
         button->onClick = {UIButton::ClickHandler(this, clicks[i], clickNames[i])};
         // Marks and icons of the slots found, in slot order; a slot may lack either.
-        selectMarks_.emplace_back(FindChild(slot, SlotMarkPath));
-        slotIcons_.emplace_back(FindWidget<UISprite>(slot, SlotIconPath));
+        selectMarks_.emplace_back(FindChildObject(slot, SlotMarkPath));
+        slotIcons_.emplace_back(FindChildWidget<UISprite>(slot, SlotIconPath));
     }
-    list_ = FindWidget<UIListView>(gameObject(), ListPath);
+    list_ = FindChildWidget<UIListView>(gameObject(), ListPath);
 }
 
 // Unregistered even while the application quits: the event queue holds a

@@ -13,22 +13,12 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "shell/MedicineSettingDataManager.h"
+#include "ui/UIFind.h"
 #include "ui/ZtUIEventListener.h"
 
 namespace zt {
 
 namespace {
-
-engine::GameObject* FindChild(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* FindWidget(engine::GameObject* root, std::string_view path) {
-    engine::GameObject* child = FindChild(root, path);
-    return child ? child->GetComponent<T>() : nullptr;
-}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -41,16 +31,16 @@ ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::G
 
 void UIMedicineSettingItem::Awake() {
     engine::GameObject* root = gameObject();
-    equipBtn_ = FindChild(root, EquipPath);
-    unEquipBtn_ = FindChild(root, UnEquipPath);
-    name_ = FindWidget<UILabel>(root, NamePath);
-    description_ = FindWidget<UILabel>(root, DescriptionPath);
-    icon_ = FindWidget<UISprite>(root, IconPath);
-    frame_ = FindWidget<UISprite>(root, FramePath);
-    background_ = FindWidget<UISprite>(root, BackgroundPath);
-    count_ = FindWidget<UILabel>(root, CountPath);
-    outOfStock_ = FindChild(root, OutOfStockPath);
-    getMore_ = FindWidget<UIButton>(root, GetMorePath);
+    equipBtn_ = FindChildObject(root, EquipPath);
+    unEquipBtn_ = FindChildObject(root, UnEquipPath);
+    name_ = FindChildWidget<UILabel>(root, NamePath);
+    description_ = FindChildWidget<UILabel>(root, DescriptionPath);
+    icon_ = FindChildWidget<UISprite>(root, IconPath);
+    frame_ = FindChildWidget<UISprite>(root, FramePath);
+    background_ = FindChildWidget<UISprite>(root, BackgroundPath);
+    count_ = FindChildWidget<UILabel>(root, CountPath);
+    outOfStock_ = FindChildObject(root, OutOfStockPath);
+    getMore_ = FindChildWidget<UIButton>(root, GetMorePath);
     if (equipBtn_)
         ZtUIEventListener::Get(equipBtn_.get())->onClick = ZT_DELEGATE(this, &UIMedicineSettingItem::OnBtnEquipClick);
     if (unEquipBtn_)

@@ -1,21 +1,15 @@
 #include "shell/UIMedicineSettingPanel.h"
 
-#include <string_view>
-
 #include "platform/engine/GameObject.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingController.h"
+#include "ui/UIFind.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/ZtUIManager.h"
 
 namespace zt {
 
 namespace {
-
-engine::GameObject* FindChild(engine::GameObject* root, std::string_view path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
 
 UIMedicineSettingController* ControllerOf(engine::GameObject* half) {
     if (!half) return nullptr;
@@ -26,11 +20,11 @@ UIMedicineSettingController* ControllerOf(engine::GameObject* half) {
 }  // namespace
 
 void UIMedicineSettingPanel::OnStart() {
-    closeBtn_ = FindChild(gameObject(), ClosePath);
+    closeBtn_ = FindChildObject(gameObject(), ClosePath);
     if (closeBtn_)
         ZtUIEventListener::Get(closeBtn_.get())->onClick = ZT_DELEGATE(this, &UIMedicineSettingPanel::OnBtnCloseClick);
-    player_ = ControllerOf(FindChild(gameObject(), PlayerPath));
-    pet_ = ControllerOf(FindChild(gameObject(), PetPath));
+    player_ = ControllerOf(FindChildObject(gameObject(), PlayerPath));
+    pet_ = ControllerOf(FindChildObject(gameObject(), PetPath));
 }
 
 void UIMedicineSettingPanel::OnShow() {

@@ -2,6 +2,30 @@
 
 namespace zt {
 
+namespace {
+
+std::string EChatChannelTypeName(std::int32_t value) {
+    if (!pb::EChatChannelType_IsValid(value)) return std::to_string(value);
+    return pb::EChatChannelType_Name(static_cast<pb::EChatChannelType>(value));
+}
+
+}  // namespace
+
+std::string EMsgChannelName(std::int32_t value) {
+    switch (value) {
+    case 1: return "Broadcast";
+    case 2: return "Televation";
+    case 3: return "Chat";
+    case 4: return "Notice";
+    case 5: return "Toast";
+    case 6: return "AeraTip";
+    case 7: return "HintTip";
+    case 8: return "DialogTip";
+    case 9: return "DialogBoxTip";
+    default: return std::to_string(value);
+    }
+}
+
 ZT_CONF_RECORD_CLASS(ConfChannelItem, "ConfChannelItem")
 
 bool ConfChannelItem::MergeField(const WireField& f) {
@@ -15,8 +39,8 @@ bool ConfChannelItem::MergeField(const WireField& f) {
 
 void ConfChannelItem::AppendFields(std::string& out) const {
     Super::AppendFields(out);
-    AppendField(out, "channel_type", std::to_string(channelType_));
-    AppendField(out, "chat_type", std::to_string(chatType_));
+    AppendField(out, "channel_type", EMsgChannelName(channelType_));
+    AppendField(out, "chat_type", EChatChannelTypeName(chatType_));
     AppendField(out, "show_hud", showHud_ ? "true" : "false");
 }
 

@@ -5,19 +5,40 @@
 #include <vector>
 
 #include "config/RecordBases.h"
+#include "protocol/enums/social.pb.h"
 
+// Message codes and the channel sets that show them.
 namespace zt {
 
-// One presentation of a return code's text: the kind of channel, the chat
-// channel for chat lines, and whether a chat line also goes to the head-up chat.
+// Display channel of a message. There is no member 0; fields of this type are
+// stored as int32 so any stored value survives.
+enum class EMsgChannel : std::int32_t {
+    Broadcast = 1,
+    Televation = 2,
+    Chat = 3,
+    Notice = 4,
+    Toast = 5,
+    AeraTip = 6,
+    HintTip = 7,
+    DialogTip = 8,
+    DialogBoxTip = 9,
+};
+// Member name, or the number for a value without a member.
+std::string EMsgChannelName(std::int32_t value);
+
+// Nested row (element of field channel of ConfMultiChannel).
 class ConfChannelItem : public ConfRecord {
     ZT_CONF_RECORD(ConfChannelItem, ConfRecord)
 public:
     std::int32_t channel_type() const { return channelType_; }
-    std::int32_t chat_type() const { return chatType_; }
-    bool show_hud() const { return showHud_; }
     void set_channel_type(std::int32_t v) { channelType_ = v; }
+    // Typed view; the stored number may name no member.
+    EMsgChannel channel_type_enum() const { return static_cast<EMsgChannel>(channelType_); }
+    std::int32_t chat_type() const { return chatType_; }
     void set_chat_type(std::int32_t v) { chatType_ = v; }
+    // Typed view; the stored number may name no member.
+    pb::EChatChannelType chat_type_enum() const { return static_cast<pb::EChatChannelType>(chatType_); }
+    bool show_hud() const { return showHud_; }
     void set_show_hud(bool v) { showHud_ = v; }
 
 protected:
@@ -30,13 +51,13 @@ private:
     bool showHud_ = false;
 };
 
-// A named group of presentations, which return-code rows refer to by key.
+// Nested row (element of field multi_channel of ConfChannelConfig): a named channel set.
 class ConfMultiChannel : public ConfRecord {
     ZT_CONF_RECORD(ConfMultiChannel, ConfRecord)
 public:
     const std::string& key() const { return key_; }
-    const std::vector<ConfChannelItem>& channel() const { return channel_; }
     void set_key(std::string v) { key_ = std::move(v); }
+    const std::vector<ConfChannelItem>& channel() const { return channel_; }
     std::vector<ConfChannelItem>* mutable_channel() { return &channel_; }
 
 protected:
@@ -48,7 +69,7 @@ private:
     std::vector<ConfChannelItem> channel_;
 };
 
-// The channel groups of the return codes (one configuration object).
+// XML entity (base PBEntityXml, tag 1 name in the base).
 class ConfChannelConfig : public PBEntityXml {
     ZT_CONF_RECORD(ConfChannelConfig, PBEntityXml)
 public:

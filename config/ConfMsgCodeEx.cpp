@@ -28,7 +28,7 @@ void ConfMsgCodeEx::AppendFields(std::string& out) const {
     Super::AppendFields(out);
     AppendField(out, "channel", channel_);
     AppendField(out, "need_queue", needQueue_ ? "true" : "false");
-    AppendField(out, "_content", content_);
+    AppendField(out, "content", content());
     AppendField(out, "audio", std::to_string(audio_));
     AppendField(out, "effect", effect_);
     AppendField(out, "npc_id", std::to_string(npcId_));

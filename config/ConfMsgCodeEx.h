@@ -6,18 +6,19 @@
 #include "config/MultiLanguageSupport.h"
 #include "config/RecordBases.h"
 
+// Message codes.
 namespace zt {
 
-// One row of the return-code table, keyed by the code: how the code is
-// shown (channel group, text, effect, sound, events) and for how long.
+// Sheet row keyed by the message code (base PBIEntitySheet, tags 1-2 in the base). Its tags are 11 and 14 to 24.
 class ConfMsgCodeEx : public PBIEntitySheet {
     ZT_CONF_RECORD(ConfMsgCodeEx, PBIEntitySheet)
 public:
     const std::string& channel() const { return channel_; }
     bool need_queue() const { return needQueue_; }
-    // The stored text key, and the display text it resolves to.
     const std::string& _content() const { return content_; }
+    // Resolved on first successful read and kept; a later write of the raw key leaves it.
     std::string content() const { return contentText_.Get(content_); }
+    void set_content(std::string v) { content_ = std::move(v); }
     std::int32_t audio() const { return audio_; }
     const std::string& effect() const { return effect_; }
     std::int32_t npc_id() const { return npcId_; }

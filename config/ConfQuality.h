@@ -2,154 +2,236 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/RecordBases.h"
 
+// Graphics quality: device classes, graphic levels and layer culling distances.
 namespace zt {
 
-// Entity limits of a device tier (tags 1..3 in accessor order).
+// Nested row (held by field entity_setting of ConfQualitySetting).
 class ConfQualityEntityInfo : public ConfRecord {
     ZT_CONF_RECORD(ConfQualityEntityInfo, ConfRecord)
 public:
-    std::int32_t player_max_count() const { return playerMax_; }
-    std::int32_t player_cur_count() const { return playerCur_; }
-    std::int32_t pet_max_count() const { return petMax_; }
-    void set_player_max_count(std::int32_t v) { playerMax_ = v; }
-    void set_player_cur_count(std::int32_t v) { playerCur_ = v; }
-    void set_pet_max_count(std::int32_t v) { petMax_ = v; }
+    std::int32_t player_max_count() const { return playerMaxCount_; }
+    void set_player_max_count(std::int32_t v) { playerMaxCount_ = v; }
+    std::int32_t player_cur_count() const { return playerCurCount_; }
+    void set_player_cur_count(std::int32_t v) { playerCurCount_ = v; }
+    std::int32_t pet_max_count() const { return petMaxCount_; }
+    void set_pet_max_count(std::int32_t v) { petMaxCount_ = v; }
+    std::int32_t pet_cur_count() const { return petCurCount_; }
+    void set_pet_cur_count(std::int32_t v) { petCurCount_ = v; }
+    std::int32_t monster_max_count() const { return monsterMaxCount_; }
+    void set_monster_max_count(std::int32_t v) { monsterMaxCount_ = v; }
+    std::int32_t monster_cur_count() const { return monsterCurCount_; }
+    void set_monster_cur_count(std::int32_t v) { monsterCurCount_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::int32_t playerMax_ = 0, playerCur_ = 0, petMax_ = 0;
+    std::int32_t playerMaxCount_ = 0;
+    std::int32_t playerCurCount_ = 0;
+    std::int32_t petMaxCount_ = 0;
+    std::int32_t petCurCount_ = 0;
+    std::int32_t monsterMaxCount_ = 0;
+    std::int32_t monsterCurCount_ = 0;
 };
 
-// What a device tier may show and load (tags: 1 graphic_level,
-// 2 entity_setting, 3 loader_max_count, 4 loader_nor_count).
+// Nested row (the d_ fields of ConfQuality): what a device class may show and load.
 class ConfQualitySetting : public ConfRecord {
     ZT_CONF_RECORD(ConfQualitySetting, ConfRecord)
 public:
     std::int32_t graphic_level() const { return graphicLevel_; }
-    const std::optional<ConfQualityEntityInfo>& entity_setting() const { return entity_; }
-    std::optional<ConfQualityEntityInfo>& mutable_entity_setting() { return entity_; }
-    std::int32_t loader_max_count() const { return loaderMax_; }
-    std::int32_t loader_nor_count() const { return loaderNor_; }
     void set_graphic_level(std::int32_t v) { graphicLevel_ = v; }
-    void set_loader_max_count(std::int32_t v) { loaderMax_ = v; }
-    void set_loader_nor_count(std::int32_t v) { loaderNor_ = v; }
+    const ConfQualityEntityInfo* entity_setting() const { return entitySetting_ ? &*entitySetting_ : nullptr; }
+    bool has_entity_setting() const { return entitySetting_.has_value(); }
+    ConfQualityEntityInfo* mutable_entity_setting() {
+        if (!entitySetting_) entitySetting_.emplace();
+        return &*entitySetting_;
+    }
+    std::int32_t loader_max_count() const { return loaderMaxCount_; }
+    void set_loader_max_count(std::int32_t v) { loaderMaxCount_ = v; }
+    std::int32_t loader_nor_count() const { return loaderNorCount_; }
+    void set_loader_nor_count(std::int32_t v) { loaderNorCount_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
     std::int32_t graphicLevel_ = 0;
-    std::optional<ConfQualityEntityInfo> entity_;
-    std::int32_t loaderMax_ = 0, loaderNor_ = 0;
+    std::optional<ConfQualityEntityInfo> entitySetting_;
+    std::int32_t loaderMaxCount_ = 10;
+    std::int32_t loaderNorCount_ = 2;
 };
 
-// Engine settings of a graphic level (tags 1..4 in accessor order).
+// Nested row (held by field basic_setting of ConfGraphicSetting).
 class ConfQualityBasicInfo : public ConfRecord {
     ZT_CONF_RECORD(ConfQualityBasicInfo, ConfRecord)
 public:
-    std::int32_t QualitySettingsLevel() const { return qualityLevel_; }
+    std::int32_t qualitysettingslevel() const { return qualitySettingsLevel_; }
+    void set_qualitysettingslevel(std::int32_t v) { qualitySettingsLevel_ = v; }
+    float screenresolution() const { return screenResolution_; }
+    void set_screenresolution(float v) { screenResolution_ = v; }
     std::int32_t shader_lod() const { return shaderLod_; }
-    bool enable_bloom() const { return bloom_; }
-    std::int32_t runtime_shadow() const { return shadow_; }
-    void set_QualitySettingsLevel(std::int32_t v) { qualityLevel_ = v; }
     void set_shader_lod(std::int32_t v) { shaderLod_ = v; }
-    void set_enable_bloom(bool v) { bloom_ = v; }
-    void set_runtime_shadow(std::int32_t v) { shadow_ = v; }
+    bool enable_bloom() const { return enableBloom_; }
+    void set_enable_bloom(bool v) { enableBloom_ = v; }
+    std::int32_t runtime_shadow() const { return runtimeShadow_; }
+    void set_runtime_shadow(std::int32_t v) { runtimeShadow_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::int32_t qualityLevel_ = 0, shaderLod_ = 0;
-    bool bloom_ = false;
-    std::int32_t shadow_ = 0;
+    std::int32_t qualitySettingsLevel_ = 0;
+    float screenResolution_ = 0;
+    std::int32_t shaderLod_ = 400;
+    bool enableBloom_ = false;
+    std::int32_t runtimeShadow_ = 0;
 };
 
-// Effect limits of a graphic level (tags 1..4 in accessor order).
+// Nested row (held by field fx_setting of ConfGraphicSetting).
 class ConfQualityFxInfo : public ConfRecord {
     ZT_CONF_RECORD(ConfQualityFxInfo, ConfRecord)
 public:
     std::int32_t fx_level() const { return fxLevel_; }
-    std::int32_t other_active_count() const { return otherCount_; }
-    std::int32_t skill_active_count() const { return skillCount_; }
-    bool enable_scene_fx() const { return sceneFx_; }
     void set_fx_level(std::int32_t v) { fxLevel_ = v; }
-    void set_other_active_count(std::int32_t v) { otherCount_ = v; }
-    void set_skill_active_count(std::int32_t v) { skillCount_ = v; }
-    void set_enable_scene_fx(bool v) { sceneFx_ = v; }
+    std::int32_t other_active_count() const { return otherActiveCount_; }
+    void set_other_active_count(std::int32_t v) { otherActiveCount_ = v; }
+    std::int32_t skill_active_count() const { return skillActiveCount_; }
+    void set_skill_active_count(std::int32_t v) { skillActiveCount_ = v; }
+    bool enable_scene_fx() const { return enableSceneFx_; }
+    void set_enable_scene_fx(bool v) { enableSceneFx_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::int32_t fxLevel_ = 0, otherCount_ = 0, skillCount_ = 0;
-    bool sceneFx_ = false;
+    std::int32_t fxLevel_ = 0;
+    std::int32_t otherActiveCount_ = 0;
+    std::int32_t skillActiveCount_ = 0;
+    bool enableSceneFx_ = false;
 };
 
-// One graphic level (tags: 1 basic_setting, 2 fx_setting).
+// Nested row (the g_ fields of ConfQuality): the settings of one graphic level.
 class ConfGraphicSetting : public ConfRecord {
     ZT_CONF_RECORD(ConfGraphicSetting, ConfRecord)
 public:
-    const std::optional<ConfQualityBasicInfo>& basic_setting() const { return basic_; }
-    const std::optional<ConfQualityFxInfo>& fx_setting() const { return fx_; }
-    std::optional<ConfQualityBasicInfo>& mutable_basic_setting() { return basic_; }
-    std::optional<ConfQualityFxInfo>& mutable_fx_setting() { return fx_; }
+    const ConfQualityBasicInfo* basic_setting() const { return basicSetting_ ? &*basicSetting_ : nullptr; }
+    bool has_basic_setting() const { return basicSetting_.has_value(); }
+    ConfQualityBasicInfo* mutable_basic_setting() {
+        if (!basicSetting_) basicSetting_.emplace();
+        return &*basicSetting_;
+    }
+    const ConfQualityFxInfo* fx_setting() const { return fxSetting_ ? &*fxSetting_ : nullptr; }
+    bool has_fx_setting() const { return fxSetting_.has_value(); }
+    ConfQualityFxInfo* mutable_fx_setting() {
+        if (!fxSetting_) fxSetting_.emplace();
+        return &*fxSetting_;
+    }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::optional<ConfQualityBasicInfo> basic_;
-    std::optional<ConfQualityFxInfo> fx_;
+    std::optional<ConfQualityBasicInfo> basicSetting_;
+    std::optional<ConfQualityFxInfo> fxSetting_;
 };
 
-// The quality table: tier records d_* (tags 11..14) and graphic records
-// g_* (tags 15..18), high to very low.
+// XML entity (base PBEntityXml, tag 1 name in the base). Tags 15-20 do not occur.
 class ConfQuality : public PBEntityXml {
     ZT_CONF_RECORD(ConfQuality, PBEntityXml)
 public:
-    const std::optional<ConfQualitySetting>& d_high() const { return d_[0]; }
-    const std::optional<ConfQualitySetting>& d_medium() const { return d_[1]; }
-    const std::optional<ConfQualitySetting>& d_low() const { return d_[2]; }
-    const std::optional<ConfQualitySetting>& d_very_low() const { return d_[3]; }
-    const std::optional<ConfGraphicSetting>& g_high() const { return g_[0]; }
-    const std::optional<ConfGraphicSetting>& g_medium() const { return g_[1]; }
-    const std::optional<ConfGraphicSetting>& g_low() const { return g_[2]; }
-    const std::optional<ConfGraphicSetting>& g_very_low() const { return g_[3]; }
-    // By level 0..3 (high .. very low).
-    std::optional<ConfQualitySetting>& mutable_d(int level) { return d_[level]; }
-    std::optional<ConfGraphicSetting>& mutable_g(int level) { return g_[level]; }
+    const ConfQualitySetting* d_high() const { return dHigh_ ? &*dHigh_ : nullptr; }
+    bool has_d_high() const { return dHigh_.has_value(); }
+    ConfQualitySetting* mutable_d_high() {
+        if (!dHigh_) dHigh_.emplace();
+        return &*dHigh_;
+    }
+    const ConfQualitySetting* d_medium() const { return dMedium_ ? &*dMedium_ : nullptr; }
+    bool has_d_medium() const { return dMedium_.has_value(); }
+    ConfQualitySetting* mutable_d_medium() {
+        if (!dMedium_) dMedium_.emplace();
+        return &*dMedium_;
+    }
+    const ConfQualitySetting* d_low() const { return dLow_ ? &*dLow_ : nullptr; }
+    bool has_d_low() const { return dLow_.has_value(); }
+    ConfQualitySetting* mutable_d_low() {
+        if (!dLow_) dLow_.emplace();
+        return &*dLow_;
+    }
+    const ConfQualitySetting* d_very_low() const { return dVeryLow_ ? &*dVeryLow_ : nullptr; }
+    bool has_d_very_low() const { return dVeryLow_.has_value(); }
+    ConfQualitySetting* mutable_d_very_low() {
+        if (!dVeryLow_) dVeryLow_.emplace();
+        return &*dVeryLow_;
+    }
+    const ConfGraphicSetting* g_high() const { return gHigh_ ? &*gHigh_ : nullptr; }
+    bool has_g_high() const { return gHigh_.has_value(); }
+    ConfGraphicSetting* mutable_g_high() {
+        if (!gHigh_) gHigh_.emplace();
+        return &*gHigh_;
+    }
+    const ConfGraphicSetting* g_medium() const { return gMedium_ ? &*gMedium_ : nullptr; }
+    bool has_g_medium() const { return gMedium_.has_value(); }
+    ConfGraphicSetting* mutable_g_medium() {
+        if (!gMedium_) gMedium_.emplace();
+        return &*gMedium_;
+    }
+    const ConfGraphicSetting* g_low() const { return gLow_ ? &*gLow_ : nullptr; }
+    bool has_g_low() const { return gLow_.has_value(); }
+    ConfGraphicSetting* mutable_g_low() {
+        if (!gLow_) gLow_.emplace();
+        return &*gLow_;
+    }
+    const ConfGraphicSetting* g_very_low() const { return gVeryLow_ ? &*gVeryLow_ : nullptr; }
+    bool has_g_very_low() const { return gVeryLow_.has_value(); }
+    ConfGraphicSetting* mutable_g_very_low() {
+        if (!gVeryLow_) gVeryLow_.emplace();
+        return &*gVeryLow_;
+    }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::optional<ConfQualitySetting> d_[4];
-    std::optional<ConfGraphicSetting> g_[4];
+    std::optional<ConfQualitySetting> dHigh_;
+    std::optional<ConfQualitySetting> dMedium_;
+    std::optional<ConfQualitySetting> dLow_;
+    std::optional<ConfQualitySetting> dVeryLow_;
+    std::optional<ConfGraphicSetting> gHigh_;
+    std::optional<ConfGraphicSetting> gMedium_;
+    std::optional<ConfGraphicSetting> gLow_;
+    std::optional<ConfGraphicSetting> gVeryLow_;
 };
 
-// Per-layer culling distances: tags 11 high_dis, 12 medium_dis, 13 low_dis.
+// XML entity (base PBEntityXml, tag 1 name in the base): culling distance per layer and level.
 class ConfLayerDistanceSetting : public PBEntityXml {
     ZT_CONF_RECORD(ConfLayerDistanceSetting, PBEntityXml)
 public:
-    const std::vector<float>& high_dis() const { return high_; }
-    const std::vector<float>& medium_dis() const { return medium_; }
-    const std::vector<float>& low_dis() const { return low_; }
-    std::vector<float>& mutable_high_dis() { return high_; }
-    std::vector<float>& mutable_medium_dis() { return medium_; }
-    std::vector<float>& mutable_low_dis() { return low_; }
+    const std::vector<float>& high_dis() const { return highDis_; }
+    std::vector<float>* mutable_high_dis() { return &highDis_; }
+    const std::vector<float>& medium_dis() const { return mediumDis_; }
+    std::vector<float>* mutable_medium_dis() { return &mediumDis_; }
+    const std::vector<float>& low_dis() const { return lowDis_; }
+    std::vector<float>* mutable_low_dis() { return &lowDis_; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    std::vector<float> high_, medium_, low_;
+    std::vector<float> highDis_;
+    std::vector<float> mediumDis_;
+    std::vector<float> lowDis_;
 };
 
 }  // namespace zt

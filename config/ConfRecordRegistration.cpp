@@ -2,11 +2,16 @@
 
 #include "config/ConfAchievement.h"
 #include "config/ConfActivitiesConfig.h"
+#include "config/ConfAnimationFxSet.h"
 #include "config/ConfAnimationSpeed.h"
+#include "config/ConfAudio.h"
+#include "config/ConfAudioConfig.h"
 #include "config/ConfAward.h"
 #include "config/ConfBubbleTalk.h"
+#include "config/ConfChannelConfig.h"
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfChatChannelData.h"
+#include "config/ConfChatPrivateInfo.h"
 #include "config/ConfClientSetting.h"
 #include "config/ConfCommonInteractive.h"
 #include "config/ConfCommonProgress.h"
@@ -34,6 +39,7 @@
 #include "config/ConfMail.h"
 #include "config/ConfMountConfig.h"
 #include "config/ConfMountSheet.h"
+#include "config/ConfMsgCodeEx.h"
 #include "config/ConfNPCBehaviourConfig.h"
 #include "config/ConfNewServer.h"
 #include "config/ConfOfflineArenaConfig.h"
@@ -47,6 +53,7 @@
 #include "config/ConfPreloadAnimation.h"
 #include "config/ConfPresentGiftsRoot.h"
 #include "config/ConfPropertyRule.h"
+#include "config/ConfQuality.h"
 #include "config/ConfRankList_UI.h"
 #include "config/ConfScene.h"
 #include "config/ConfSkill.h"
@@ -55,6 +62,7 @@
 #include "config/ConfSoulStarConfig.h"
 #include "config/ConfStaticString.h"
 #include "config/ConfStoryConfig.h"
+#include "config/ConfSystemSetting.h"
 #include "config/ConfTaskInfo.h"
 #include "config/ConfTeamHudFuncList.h"
 #include "config/ConfTianMing.h"
@@ -686,6 +694,27 @@ void RegisterConfRecords(RecordTypeRegistry& registry) {
     registry.Register<PBAtlasGroupConfig>();
     registry.Register<ConfStyleInfo>();
     registry.Register<ConfStyleConfig>();
+    registry.Register<ConfAudio>();
+    registry.Register<ConfUIAudio>();
+    registry.Register<ConfAudioConfig>();
+    registry.Register<ConfAnimationFxSet>();
+    registry.Register<ConfDisplaySetting>();
+    registry.Register<ConfAudioSetting>();
+    registry.Register<ConfOpSetting>();
+    registry.Register<ConfSystemSetting>();
+    registry.Register<ConfQualityEntityInfo>();
+    registry.Register<ConfQualitySetting>();
+    registry.Register<ConfQualityBasicInfo>();
+    registry.Register<ConfQualityFxInfo>();
+    registry.Register<ConfGraphicSetting>();
+    registry.Register<ConfQuality>();
+    registry.Register<ConfLayerDistanceSetting>();
+    registry.Register<ConfMsgCodeEx>();
+    registry.Register<ConfChannelItem>();
+    registry.Register<ConfMultiChannel>();
+    registry.Register<ConfChannelConfig>();
+    registry.Register<ConfChatPrivateBroadCasts>();
+    registry.Register<ConfChatPrivateInfo>();
 }
 
 }  // namespace zt

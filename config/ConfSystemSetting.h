@@ -1,104 +1,138 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "config/RecordBases.h"
 
+// Default system settings: display, audio and operation defaults of a first start.
 namespace zt {
 
-// First-start display switches.
+// Nested row (held by field display of ConfSystemSetting).
 class ConfDisplaySetting : public ConfRecord {
     ZT_CONF_RECORD(ConfDisplaySetting, ConfRecord)
 public:
     bool disable_head() const { return disableHead_; }
-    bool disable_fx() const { return disableFx_; }
-    bool disable_fashion() const { return disableFashion_; }
-    bool disable_screen_fx() const { return disableScreenFx_; }
     void set_disable_head(bool v) { disableHead_ = v; }
+    bool disable_fx() const { return disableFx_; }
     void set_disable_fx(bool v) { disableFx_ = v; }
+    bool disable_fashion() const { return disableFashion_; }
     void set_disable_fashion(bool v) { disableFashion_ = v; }
+    bool disable_screen_fx() const { return disableScreenFx_; }
     void set_disable_screen_fx(bool v) { disableScreenFx_ = v; }
+    bool disable_notification() const { return disableNotification_; }
+    void set_disable_notification(bool v) { disableNotification_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    bool disableHead_ = false, disableFx_ = false, disableFashion_ = false, disableScreenFx_ = false;
+    bool disableHead_ = false;
+    bool disableFx_ = false;
+    bool disableFashion_ = false;
+    bool disableScreenFx_ = false;
+    bool disableNotification_ = false;
 };
 
-// First-start audio switches and volumes.
+// Nested row (held by field audio of ConfSystemSetting).
 class ConfAudioSetting : public ConfRecord {
     ZT_CONF_RECORD(ConfAudioSetting, ConfRecord)
 public:
     bool enable_music() const { return enableMusic_; }
-    float music_volume() const { return musicVolume_; }
-    bool enable_sound() const { return enableSound_; }
-    float sound_volume() const { return soundVolume_; }
-    bool enable_voice() const { return enableVoice_; }
-    float voice_volume() const { return voiceVolume_; }
-    bool auto_play() const { return autoPlay_; }
-    bool voice_guild() const { return voiceGuild_; }
-    bool voice_world() const { return voiceWorld_; }
-    bool voice_camp() const { return voiceCamp_; }
-    bool voice_team() const { return voiceTeam_; }
     void set_enable_music(bool v) { enableMusic_ = v; }
+    float music_volume() const { return musicVolume_; }
     void set_music_volume(float v) { musicVolume_ = v; }
+    bool enable_sound() const { return enableSound_; }
     void set_enable_sound(bool v) { enableSound_ = v; }
+    float sound_volume() const { return soundVolume_; }
     void set_sound_volume(float v) { soundVolume_ = v; }
+    bool enable_voice() const { return enableVoice_; }
     void set_enable_voice(bool v) { enableVoice_ = v; }
+    float voice_volume() const { return voiceVolume_; }
     void set_voice_volume(float v) { voiceVolume_ = v; }
+    bool auto_play() const { return autoPlay_; }
     void set_auto_play(bool v) { autoPlay_ = v; }
+    bool voice_guild() const { return voiceGuild_; }
     void set_voice_guild(bool v) { voiceGuild_ = v; }
+    bool voice_world() const { return voiceWorld_; }
     void set_voice_world(bool v) { voiceWorld_ = v; }
+    bool voice_camp() const { return voiceCamp_; }
     void set_voice_camp(bool v) { voiceCamp_ = v; }
+    bool voice_team() const { return voiceTeam_; }
     void set_voice_team(bool v) { voiceTeam_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
     bool enableMusic_ = false;
-    float musicVolume_ = 0.0f;
+    float musicVolume_ = 0;
     bool enableSound_ = false;
-    float soundVolume_ = 0.0f;
+    float soundVolume_ = 0;
     bool enableVoice_ = false;
-    float voiceVolume_ = 0.0f;
-    bool autoPlay_ = false, voiceGuild_ = false, voiceWorld_ = false, voiceCamp_ = false, voiceTeam_ = false;
+    float voiceVolume_ = 0;
+    bool autoPlay_ = false;
+    bool voiceGuild_ = false;
+    bool voiceWorld_ = false;
+    bool voiceCamp_ = false;
+    bool voiceTeam_ = false;
 };
 
-// First-start operation switches.
+// Nested row (held by field op of ConfSystemSetting).
 class ConfOpSetting : public ConfRecord {
     ZT_CONF_RECORD(ConfOpSetting, ConfRecord)
 public:
     bool lock_camera() const { return lockCamera_; }
-    bool enable_rocker() const { return enableRocker_; }
-    bool system_push() const { return systemPush_; }
     void set_lock_camera(bool v) { lockCamera_ = v; }
+    bool enable_rocker() const { return enableRocker_; }
     void set_enable_rocker(bool v) { enableRocker_ = v; }
+    bool system_push() const { return systemPush_; }
     void set_system_push(bool v) { systemPush_ = v; }
+    bool disable_hug() const { return disableHug_; }
+    void set_disable_hug(bool v) { disableHug_ = v; }
+    bool disable_pk() const { return disablePk_; }
+    void set_disable_pk(bool v) { disablePk_ = v; }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
-    bool lockCamera_ = false, enableRocker_ = false, systemPush_ = false;
+    bool lockCamera_ = false;
+    bool enableRocker_ = false;
+    bool systemPush_ = false;
+    bool disableHug_ = false;
+    bool disablePk_ = false;
 };
 
-// The device-wide settings a first start begins with. Tags: 11 display,
-// 12 audio, 13 operation; the sections number their fields from 1 in the
-// order of their accessors.
+// XML entity (base PBEntityXml, tag 1 name in the base).
 class ConfSystemSetting : public PBEntityXml {
     ZT_CONF_RECORD(ConfSystemSetting, PBEntityXml)
 public:
-    const std::optional<ConfDisplaySetting>& display_setting() const { return display_; }
-    const std::optional<ConfAudioSetting>& audio_setting() const { return audio_; }
-    const std::optional<ConfOpSetting>& op_setting() const { return op_; }
-    std::optional<ConfDisplaySetting>& mutable_display_setting() { return display_; }
-    std::optional<ConfAudioSetting>& mutable_audio_setting() { return audio_; }
-    std::optional<ConfOpSetting>& mutable_op_setting() { return op_; }
+    const ConfDisplaySetting* display() const { return display_ ? &*display_ : nullptr; }
+    bool has_display() const { return display_.has_value(); }
+    ConfDisplaySetting* mutable_display() {
+        if (!display_) display_.emplace();
+        return &*display_;
+    }
+    const ConfAudioSetting* audio() const { return audio_ ? &*audio_ : nullptr; }
+    bool has_audio() const { return audio_.has_value(); }
+    ConfAudioSetting* mutable_audio() {
+        if (!audio_) audio_.emplace();
+        return &*audio_;
+    }
+    const ConfOpSetting* op() const { return op_ ? &*op_ : nullptr; }
+    bool has_op() const { return op_.has_value(); }
+    ConfOpSetting* mutable_op() {
+        if (!op_) op_.emplace();
+        return &*op_;
+    }
 
 protected:
-    bool MergeField(const WireField& field) override;
+    bool MergeField(const WireField& f) override;
+    void AppendFields(std::string& out) const override;
 
 private:
     std::optional<ConfDisplaySetting> display_;

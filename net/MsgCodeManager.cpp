@@ -4,7 +4,6 @@
 
 #include "config/ConfChannelConfig.h"
 #include "config/ConfMsgCodeEx.h"
-#include "config/RecordTypeRegistry.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -100,13 +99,6 @@ std::string TextOf(const runtime::Box& value) {
 }  // namespace
 
 void MsgCodeManager::Init() {
-    // The return-code records are known to the containers' type tables even
-    // before the generated configuration schema registers its classes.
-    auto& registry = RecordTypeRegistry::Instance();
-    registry.Register<ConfMsgCodeEx>();
-    registry.Register<ConfChannelConfig>();
-    registry.Register<ConfMultiChannel>();
-    registry.Register<ConfChannelItem>();
     try {
         channelConfig_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfChannelConfig>(ChannelConfigName);
     } catch (const std::exception& error) {

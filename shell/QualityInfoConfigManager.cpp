@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/ConfDeviceInfoConfig.h"
 #include "config/ConfQuality.h"
 #include "config/XmlConfigManager.h"
 #include "platform/engine/StaticState.h"
@@ -25,6 +26,38 @@ Caches& State() {
     return caches;
 }
 
+std::string Lower(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Both passes over one table, shared by the processor and graphics-chip tables.
+template <class Entry, class NameOf, class Adjust>
+const Entry* FindByName(const std::vector<Entry>* table, const std::string& name, NameOf nameOf, Adjust adjust) {
+    if (!table || name.empty()) return nullptr;
+    const std::string lower = Lower(name);
+    for (const Entry& entry : *table)
+        if (lower.find(Lower(nameOf(entry))) != std::string::npos) return &entry;
+    for (const Entry& entry : *table)
+        if (adjust(entry, lower)) return &entry;
+    return nullptr;
+}
+
+bool AdjustWare(const std::string& adjust, const std::string& entryName, const std::string& lowerName) {
+    if (adjust.empty()) return false;
+    const std::string entryLower = Lower(entryName);
+    if (QualityInfoConfigManager::GetHardWareHeadName(entryLower)
+            .find(QualityInfoConfigManager::GetHardWareHeadName(lowerName)) == std::string::npos)
+        return false;
+    const std::int32_t entryVer = QualityInfoConfigManager::GetHardWareVer(entryLower);
+    const std::int32_t ver = QualityInfoConfigManager::GetHardWareVer(lowerName);
+    if (adjust == QualityInfoConfigManager::AdjustUp) return ver > entryVer;
+    if (adjust == QualityInfoConfigManager::AdjustDown) return ver < entryVer;
+    return false;
+}
+
 }  // namespace
 
 const ConfQuality* QualityInfoConfigManager::confQuality() {
@@ -43,29 +76,25 @@ const ConfLayerDistanceSetting* QualityInfoConfigManager::confLayerDis() {
 const ConfQualitySetting* QualityInfoConfigManager::GetQualitySetting(std::int32_t tier) {
     const ConfQuality* q = confQuality();
     if (!q) return nullptr;
-    const std::optional<ConfQualitySetting>* record = nullptr;
     switch (tier) {
-    case 0: record = &q->d_high(); break;
-    case 1: record = &q->d_medium(); break;
-    case 2: record = &q->d_low(); break;
-    case 3: record = &q->d_very_low(); break;
+    case 0: return q->d_high();
+    case 1: return q->d_medium();
+    case 2: return q->d_low();
+    case 3: return q->d_very_low();
     default: return nullptr;
     }
-    return *record ? &**record : nullptr;
 }
 
 const ConfGraphicSetting* QualityInfoConfigManager::GetGraphicSetting(std::int32_t level) {
     const ConfQuality* q = confQuality();
     if (!q) return nullptr;
-    const std::optional<ConfGraphicSetting>* record = nullptr;
     switch (level) {
-    case 0: record = &q->g_high(); break;
-    case 1: record = &q->g_medium(); break;
-    case 2: record = &q->g_low(); break;
-    case 3: record = &q->g_very_low(); break;
+    case 0: return q->g_high();
+    case 1: return q->g_medium();
+    case 2: return q->g_low();
+    case 3: return q->g_very_low();
     default: return nullptr;
     }
-    return *record ? &**record : nullptr;
 }
 
 std::optional<std::vector<float>> QualityInfoConfigManager::GetLayerDistances(std::int32_t level) {
@@ -81,6 +110,52 @@ std::optional<std::vector<float>> QualityInfoConfigManager::GetLayerDistances(st
     }
     if (list->empty()) return std::nullopt;
     return *list;
+}
+
+const ConfHardWareConfig* QualityInfoConfigManager::confHardWare() {
+    if (!hardWare_) hardWare_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfHardWareConfig>(HardWareName);
+    return hardWare_;
+}
+
+const ConfDeviceInfoConfig* QualityInfoConfigManager::confDeviceInfo() {
+    if (!deviceInfo_)
+        deviceInfo_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfDeviceInfoConfig>(DeviceInfoName);
+    return deviceInfo_;
+}
+
+const std::vector<ConfCPUHardWare>* QualityInfoConfigManager::GetCPUHardWare() {
+    const ConfHardWareConfig* config = confHardWare();
+    return config ? &config->cpuhardware() : nullptr;
+}
+
+const std::vector<ConfGPUHardWare>* QualityInfoConfigManager::GetGPUHardWare() {
+    const ConfHardWareConfig* config = confHardWare();
+    return config ? &config->gpuhardware() : nullptr;
+}
+
+const std::vector<ConfDeviceInfo>* QualityInfoConfigManager::GetSpecialDeviceLst() {
+    const ConfDeviceInfoConfig* config = confDeviceInfo();
+    return config ? &config->devicelst() : nullptr;
+}
+
+const ConfCPUHardWare* QualityInfoConfigManager::GetCPUHardWareByName(const std::string& name) {
+    return FindByName(
+        GetCPUHardWare(), name, [](const ConfCPUHardWare& e) -> const std::string& { return e.cpu_name(); },
+        [this](const ConfCPUHardWare& e, const std::string& lower) { return AdjustCpuWare(e, lower); });
+}
+
+const ConfGPUHardWare* QualityInfoConfigManager::GetGPUHardWareByName(const std::string& name) {
+    return FindByName(
+        GetGPUHardWare(), name, [](const ConfGPUHardWare& e) -> const std::string& { return e.gpu_name(); },
+        [this](const ConfGPUHardWare& e, const std::string& lower) { return AdjustGpuWare(e, lower); });
+}
+
+bool QualityInfoConfigManager::AdjustCpuWare(const ConfCPUHardWare& entry, const std::string& lowerName) const {
+    return AdjustWare(entry.adjust(), entry.cpu_name(), lowerName);
+}
+
+bool QualityInfoConfigManager::AdjustGpuWare(const ConfGPUHardWare& entry, const std::string& lowerName) const {
+    return AdjustWare(entry.adjust(), entry.gpu_name(), lowerName);
 }
 
 std::string QualityInfoConfigManager::GetHardWareHeadName(const std::string& name) {

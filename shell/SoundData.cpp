@@ -35,10 +35,10 @@ std::int32_t SoundData::TypeOf(std::int32_t t) {
 
 SoundData::SoundData(std::int32_t id, SoundPlayer* player) : audioId(id), owner(player) {
     EnsureResetHook();
-    conf = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAudio>(id, ConfAudio::SheetName, true);
+    conf = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAudio>(id, AudioSheetName, true);
     if (conf) {
         audioType = conf->audio_type();
-        playTimes = conf->audio_playTimes();
+        playTimes = conf->audio_playtimes();
         interval = conf->interval();
     }
     startTime = Now();

@@ -17,6 +17,7 @@ class SoundPlayer;
 class SoundData : public std::enable_shared_from_this<SoundData> {
 public:
     static constexpr std::int64_t LoadTimeoutMs = 10000;
+    static constexpr const char* AudioSheetName = "ConfAudio";
 
     SoundData(std::int32_t audioId, SoundPlayer* owner);
 

@@ -45,7 +45,7 @@ SoundPlayer* SoundManager::FindPlayer(std::int64_t handle) const {
 
 std::int64_t SoundManager::playSound(std::int32_t audioId) {
     if (audioId <= 0) return -1;
-    const ConfAudio* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAudio>(audioId, ConfAudio::SheetName, true);
+    const ConfAudio* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAudio>(audioId, SoundData::AudioSheetName, true);
     if (!row || row->audio_name().empty()) return -1;
     SoundPlayer* player = _GetFreePlayer(row->audio_type(), row->id());
     if (!player) return 0;
@@ -101,9 +101,9 @@ void SoundManager::stopSound(std::int64_t handle) {
 std::vector<std::int64_t> SoundManager::PlayAudioByAnimationID(std::int32_t animationId) {
     std::vector<std::int64_t> handles;
     const ConfAnimationFxSet* row =
-        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAnimationFxSet>(animationId, ConfAnimationFxSet::SheetName, true);
+        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAnimationFxSet>(animationId, AnimationFxSheetName, true);
     if (!row) return handles;
-    for (std::int32_t id : row->audioID_list()) handles.push_back(playSound(id));
+    for (std::int32_t id : row->audioid_list()) handles.push_back(playSound(id));
     return handles;
 }
 

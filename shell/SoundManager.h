@@ -16,6 +16,7 @@ class SoundPlayer;
 class SoundManager : public SingleBase<SoundManager> {
 public:
     static constexpr const char* RootName = "SoundRoot";
+    static constexpr const char* AnimationFxSheetName = "ConfAnimationFxSet";
 
     // Also brings up the clip cache, whose sweep runs every frame.
     void Init() override;

@@ -40,7 +40,7 @@ void ZtQualitySetting::Init() {
 
 void ZtQualitySetting::SetQuality(const ConfQualitySetting* record) {
     if (!record) return;
-    if (const auto& entity = record->entity_setting()) {
+    if (const ConfQualityEntityInfo* entity = record->entity_setting()) {
         ZtSystemSetting::get_display_setting()->set_player_maxCount(entity->player_max_count());
         Singleton<EntityManager>::GetInstance()->set_maxPetCount(entity->pet_max_count());
     }
@@ -53,7 +53,7 @@ void ZtQualitySetting::InitSystemSetting(bool firstStart) {
     if (const ConfQualitySetting* record = Current()) {
         ZtSystemDisplaySetting* display = ZtSystemSetting::get_display_setting();
         display->set_graphic_level(record->graphic_level());
-        if (const auto& entity = record->entity_setting()) display->set_player_count(entity->player_cur_count());
+        if (const ConfQualityEntityInfo* entity = record->entity_setting()) display->set_player_count(entity->player_cur_count());
     }
     // Marked as stored even without the tier's record: otherwise every later
     // start would be a first start and overwrite what the player chose.
@@ -69,9 +69,9 @@ void ZtQualitySetting::SetCurLevel(std::int32_t level) {
 void ZtQualitySetting::SetGraphicLevel(std::int32_t level) {
     const ConfGraphicSetting* g = QualityInfoConfigManager::GetGraphicSetting(level);
     if (!g) return;
-    SetFxQuality(g->fx_setting() ? &*g->fx_setting() : nullptr);
-    const auto& basic = g->basic_setting();
-    if (basic) engine::QualitySettings::SetQualityLevel(basic->QualitySettingsLevel(), true);
+    SetFxQuality(g->fx_setting());
+    const ConfQualityBasicInfo* basic = g->basic_setting();
+    if (basic) engine::QualitySettings::SetQualityLevel(basic->qualitysettingslevel(), true);
     Singleton<SceneResMgr>::GetInstance()->SetSceneQuality(level);
     if (basic) {
         Singleton<EntityManager>::GetInstance()->ShowRuntimeShadow = basic->runtime_shadow();

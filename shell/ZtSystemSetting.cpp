@@ -255,13 +255,13 @@ void ZtSystemSetting::InitDefaultFromConfig() {
     const ConfSystemSetting* conf = get_defalut_setting();
     if (!conf) return;
     SettingState& state = State();
-    if (const auto& d = conf->display_setting()) {
+    if (const ConfDisplaySetting* d = conf->display()) {
         state.display->set_disable_head(d->disable_head());
         state.display->set_disable_fx(d->disable_fx());
         state.display->set_disable_fashion(d->disable_fashion());
         state.display->set_disable_screen_fx(d->disable_screen_fx());
     }
-    if (const auto& a = conf->audio_setting()) {
+    if (const ConfAudioSetting* a = conf->audio()) {
         state.audio->set_enable_music(a->enable_music());
         state.audio->set_music_volume(a->music_volume());
         state.audio->set_enable_sound(a->enable_sound());
@@ -274,7 +274,7 @@ void ZtSystemSetting::InitDefaultFromConfig() {
         state.audio->set_voice_camp(a->voice_camp());
         state.audio->set_voice_team(a->voice_team());
     }
-    if (const auto& o = conf->op_setting()) {
+    if (const ConfOpSetting* o = conf->op()) {
         state.op->set_lock_camera(o->lock_camera());
         state.op->set_enable_rocker(o->enable_rocker());
         state.op->set_system_push(o->system_push());

@@ -12,8 +12,10 @@
 #include "config/RecordTypeRegistry.h"
 #include "config/records/achievement.pb.h"
 #include "config/records/activities_config.pb.h"
+#include "config/records/animation_fx_set.pb.h"
 #include "config/records/animation_speed.pb.h"
 #include "config/records/atlas_group_config.pb.h"
+#include "config/records/audio.pb.h"
 #include "config/records/auto_fight_setting.pb.h"
 #include "config/records/award.pb.h"
 #include "config/records/bases.pb.h"
@@ -22,6 +24,7 @@
 #include "config/records/change_camp.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/chat_channel_data.pb.h"
+#include "config/records/chat_private_info.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/common_interactive.pb.h"
 #include "config/records/common_progress.pb.h"
@@ -50,6 +53,7 @@
 #include "config/records/mail.pb.h"
 #include "config/records/mount_config.pb.h"
 #include "config/records/mount_sheet.pb.h"
+#include "config/records/msg_code.pb.h"
 #include "config/records/new_server.pb.h"
 #include "config/records/npcbehaviour_config.pb.h"
 #include "config/records/offline_arena_config.pb.h"
@@ -63,6 +67,7 @@
 #include "config/records/preload_teleport.pb.h"
 #include "config/records/present_gifts_root.pb.h"
 #include "config/records/property_rule.pb.h"
+#include "config/records/quality.pb.h"
 #include "config/records/rank_list_ui.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/skill.pb.h"
@@ -71,6 +76,7 @@
 #include "config/records/soul_star_config.pb.h"
 #include "config/records/static_string.pb.h"
 #include "config/records/story_config.pb.h"
+#include "config/records/system_setting.pb.h"
 #include "config/records/task_info.pb.h"
 #include "config/records/team_hud_func_list.pb.h"
 #include "config/records/tian_ming.pb.h"
@@ -160,7 +166,13 @@ std::vector<const pb::FileDescriptor*> SchemaFiles() {
             cfg::ConfTreasureLevel::descriptor()->file(),
             cfg::ConfUIPanelInfo::descriptor()->file(),
             cfg::ConfWorldLevelExpAdditionItem::descriptor()->file(),
-            cfg::ConfXinmoBoss::descriptor()->file()};
+            cfg::ConfXinmoBoss::descriptor()->file(),
+            cfg::ConfAnimationFxSet::descriptor()->file(),
+            cfg::ConfAudio::descriptor()->file(),
+            cfg::ConfChatPrivateInfo::descriptor()->file(),
+            cfg::EMsgChannel::descriptor()->file(),
+            cfg::ConfQuality::descriptor()->file(),
+            cfg::ConfSystemSetting::descriptor()->file()};
 }
 
 std::vector<const pb::Descriptor*> RecordMessages() {

@@ -25,9 +25,9 @@ protected:
         config.Audio(501, 300, "click").Audio(502, 310, "tick");
         RowMessage row;
         row.String(1, AudioConfigManager::AudioConfigName);
-        row.Message(11, RowMessage().Int32(1, 1).Int32(2, 7).Int32(3, 501));
-        row.Message(11, RowMessage().Int32(1, 1).Int32(2, 7).Int32(3, 502));
-        row.Message(11, RowMessage().Int32(1, 1).Int32(2, 8).Int32(3, 502));
+        row.Message(11, RowMessage().String(1, "click").Int32(2, 7).Int32(3, 501));
+        row.Message(11, RowMessage().String(1, "click").Int32(2, 7).Int32(3, 502));
+        row.Message(11, RowMessage().String(1, "click").Int32(2, 8).Int32(3, 502));
         config.objects.Add(AudioConfigManager::AudioConfigName, "ConfAudioConfig", row.bytes());
         config.Install();
     }

@@ -5,15 +5,11 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
-#include "config/ConfAnimationFxSet.h"
-#include "config/ConfAudio.h"
-#include "config/ConfAudioConfig.h"
-#include "config/ConfQuality.h"
-#include "config/ConfSystemSetting.h"
-#include "config/RecordTypeRegistry.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "resources/HotfixManager.h"
+#include "shell/SoundData.h"
+#include "shell/SoundManager.h"
 #include "testing/ConfigContainerWriter.h"
 
 namespace zt::testing {
@@ -26,34 +22,27 @@ public:
     SheetContainerBuilder sheets{BinarySheetConfigManager::FileName};
 
     ShellConfig() {
-        sheets.IdSheet(ConfAudio::SheetName);
+        sheets.IdSheet(SoundData::AudioSheetName);
     }
 
     ShellConfig& Audio(std::int32_t id, std::int32_t type, const std::string& names, std::int32_t playTimes = 1,
                        std::int32_t intervalMs = 0, float delayMs = 0.0f) {
         RowMessage row;
-        row.Int32(1, id).Int32(11, type).String(12, names).Int32(13, playTimes).Int32(14, intervalMs).Float(15, delayMs);
+        row.Int32(1, id).String(11, names).Float(12, delayMs).Int32(13, playTimes).Int32(16, type).Int32(17, intervalMs);
         audioRows_.push_back({id, row.bytes()});
         return *this;
     }
     ShellConfig& AnimationFx(std::int32_t id, const std::vector<std::int32_t>& audioIds) {
         RowMessage row;
         row.Int32(1, id);
-        for (auto a : audioIds) row.Int32(11, a);
+        for (auto a : audioIds) row.Int32(15, a);
         fxRows_.push_back({id, row.bytes()});
         return *this;
     }
 
     void Install() {
-        auto& registry = RecordTypeRegistry::Instance();
-        registry.Register<ConfSystemSetting>();
-        registry.Register<ConfQuality>();
-        registry.Register<ConfLayerDistanceSetting>();
-        registry.Register<ConfAudioConfig>();
-        registry.Register<ConfAudio>();
-        registry.Register<ConfAnimationFxSet>();
         for (auto& [id, bytes] : audioRows_) sheets.Row(id, "ConfAudio", bytes);
-        sheets.IdSheet(ConfAnimationFxSet::SheetName);
+        sheets.IdSheet(SoundManager::AnimationFxSheetName);
         for (auto& [id, bytes] : fxRows_) sheets.Row(id, "ConfAnimationFxSet", bytes);
         objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));

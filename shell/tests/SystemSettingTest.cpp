@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/ParticleManager.h"
+#include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
 #include "login/NotificationManager.h"
 #include "platform/engine/Camera.h"
@@ -49,7 +50,7 @@ RowMessage TierRecord(int graphicLevel, int playerMax, int playerCur, int petMax
 
 RowMessage GraphicRecord(int engineLevel, int lod, bool bloom, int shadow, int fxLevel) {
     RowMessage basic, fx, g;
-    basic.Int32(1, engineLevel).Int32(2, lod).Bool(3, bloom).Int32(4, shadow);
+    basic.Int32(1, engineLevel).Int32(3, lod).Bool(4, bloom).Int32(5, shadow);
     fx.Int32(1, fxLevel).Int32(2, 10 + fxLevel).Int32(3, 20 + fxLevel).Bool(4, fxLevel == 0);
     g.Message(1, basic).Message(2, fx);
     return g;
@@ -66,7 +67,7 @@ RowMessage QualityRow(bool withTierRecords = true) {
         q.Message(13, TierRecord(3, 40, 10, 1));
     }
     for (int level = 0; level < 4; ++level)
-        q.Message(15 + level, GraphicRecord(10 + level, 100 * (level + 1), level < 2, level, level));
+        q.Message(21 + level, GraphicRecord(10 + level, 100 * (level + 1), level < 2, level, level));
     return q;
 }
 
@@ -298,6 +299,79 @@ TEST(HardwareNameTest, HeadNameAndVersion) {
     EXPECT_EQ(QualityInfoConfigManager::GetHardWareVer("adreno 530 v2"), 530);
     EXPECT_EQ(QualityInfoConfigManager::GetHardWareVer("mali"), 0);
     EXPECT_EQ(QualityInfoConfigManager::GetHardWareVer("x99999999999"), 0);
+}
+
+class HardwareTableTest : public testing::DataRootTest {
+protected:
+    static RowMessage Cpu(const std::string& name, const std::string& adjust) {
+        return RowMessage().String(1, name).Int32(2, 1).String(3, adjust);
+    }
+    static RowMessage Gpu(const std::string& name, const std::string& adjust) {
+        return RowMessage().String(1, name).Int32(2, 1).Bool(3, true).Int32(4, 1280).String(5, adjust);
+    }
+    void InstallTables() {
+        testing::ShellConfig config;
+        RowMessage hardware;
+        hardware.String(1, QualityInfoConfigManager::HardWareName)
+            .Message(11, Cpu("Kirin 970", ""))
+            .Message(11, Cpu("MT67", QualityInfoConfigManager::AdjustUp))
+            .Message(11, Cpu("Snapdragon 835", QualityInfoConfigManager::AdjustDown))
+            .Message(11, Cpu("Exynos", "sideways"))
+            .Message(12, Gpu("Adreno (TM) 540", ""))
+            .Message(12, Gpu("Mali-G7", QualityInfoConfigManager::AdjustUp));
+        config.objects.Add(QualityInfoConfigManager::HardWareName, "ConfHardWareConfig", hardware.bytes());
+        RowMessage devices;
+        devices.String(1, QualityInfoConfigManager::DeviceInfoName)
+            .Message(11, RowMessage().String(1, "iPad6,3").Int32(2, 0).Int32(3, 1920));
+        config.objects.Add(QualityInfoConfigManager::DeviceInfoName, "ConfDeviceInfoConfig", devices.bytes());
+        config.Install();
+    }
+    static QualityInfoConfigManager* manager() { return QualityInfoConfigManager::GetInstance(); }
+};
+
+TEST_F(HardwareTableTest, NamesMatchByContainmentThenByVersionRule) {
+    InstallTables();
+    ASSERT_NE(manager()->GetCPUHardWare(), nullptr);
+    const auto& cpus = *manager()->GetCPUHardWare();
+    ASSERT_EQ(cpus.size(), 4u);
+    struct Case {
+        const char* name;
+        const ConfCPUHardWare* expected;
+    } cases[] = {
+        {"HiSilicon KIRIN 970", &cpus[0]},  // contained, case ignored
+        {"Exynos 9810", &cpus[3]},          // the first pass ignores adjust
+        {"MT6795", &cpus[1]},               // same family, later version, "up"
+        {"MT60", nullptr},                  // earlier version under "up"
+        {"MTK6795", nullptr},               // the device's family must lie inside the entry's
+        {"Snapdragon 820", &cpus[2]},       // earlier version, "down"
+        {"Snapdragon 845", nullptr},        // later version under "down"
+        {"9810", &cpus[1]},                 // no family: every family contains it
+        {"Kirin", nullptr},                 // an entry without adjust never widens
+        {"", nullptr},
+    };
+    for (const Case& c : cases) EXPECT_EQ(manager()->GetCPUHardWareByName(c.name), c.expected) << c.name;
+
+    const auto& gpus = *manager()->GetGPUHardWare();
+    ASSERT_EQ(gpus.size(), 2u);
+    EXPECT_EQ(manager()->GetGPUHardWareByName("adreno (tm) 540"), &gpus[0]);
+    EXPECT_EQ(manager()->GetGPUHardWareByName("Mali-G8 MP10"), &gpus[1]);
+    EXPECT_EQ(manager()->GetGPUHardWareByName("Mali-G5"), nullptr);
+    EXPECT_EQ(manager()->GetGPUHardWareByName("PowerVR GT7600"), nullptr);
+    // An unknown marker accepts nothing.
+    EXPECT_FALSE(manager()->AdjustCpuWare(cpus[3], "exynos9"));
+
+    ASSERT_NE(manager()->GetSpecialDeviceLst(), nullptr);
+    ASSERT_EQ(manager()->GetSpecialDeviceLst()->size(), 1u);
+    EXPECT_EQ(manager()->GetSpecialDeviceLst()->front().maxresolution(), 1920);
+}
+
+TEST_F(HardwareTableTest, MissingTablesGiveNothing) {
+    testing::ShellConfig().Install();
+    EXPECT_EQ(manager()->GetCPUHardWare(), nullptr);
+    EXPECT_EQ(manager()->GetGPUHardWare(), nullptr);
+    EXPECT_EQ(manager()->GetSpecialDeviceLst(), nullptr);
+    EXPECT_EQ(manager()->GetCPUHardWareByName("Kirin 970"), nullptr);
+    EXPECT_EQ(manager()->GetGPUHardWareByName("Mali-G76"), nullptr);
 }
 
 }  // namespace

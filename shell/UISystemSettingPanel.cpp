@@ -15,6 +15,7 @@
 #include "shell/ZtQualitySetting.h"
 #include "shell/ZtSystemSetting.h"
 #include "ui/DialogBoxManager.h"
+#include "ui/UIFind.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/ZtUIManager.h"
 #include "world/LoadingController.h"
@@ -22,13 +23,6 @@
 namespace zt {
 
 namespace {
-
-template <class T>
-T* FindWidget(engine::GameObject* root, std::string_view path) {
-    if (!root) return nullptr;
-    engine::Transform* t = root->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 std::string& RecommendCache() {
     static std::string text;
@@ -52,16 +46,16 @@ ZtSystemOpSetting* Op() { return ZtSystemSetting::get_op_setting(); }
 
 void UISystemDiplaySetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    recommend_ = FindWidget<UILabel>(root, "Display/Recommend");
-    low_ = FindWidget<UIToggle>(root, "Display/Low");
-    medium_ = FindWidget<UIToggle>(root, "Display/Medium");
-    high_ = FindWidget<UIToggle>(root, "Display/High");
-    playerSlider_ = FindWidget<UISlider>(root, "Display/PlayerSlider");
-    playerLabel_ = FindWidget<UILabel>(root, "Display/PlayerCount");
-    head_ = FindWidget<UIToggle>(root, "Display/Head");
-    fx_ = FindWidget<UIToggle>(root, "Display/Fx");
-    fashion_ = FindWidget<UIToggle>(root, "Display/Fashion");
-    screenFx_ = FindWidget<UIToggle>(root, "Display/ScreenFx");
+    recommend_ = FindChildWidget<UILabel>(root, "Display/Recommend");
+    low_ = FindChildWidget<UIToggle>(root, "Display/Low");
+    medium_ = FindChildWidget<UIToggle>(root, "Display/Medium");
+    high_ = FindChildWidget<UIToggle>(root, "Display/High");
+    playerSlider_ = FindChildWidget<UISlider>(root, "Display/PlayerSlider");
+    playerLabel_ = FindChildWidget<UILabel>(root, "Display/PlayerCount");
+    head_ = FindChildWidget<UIToggle>(root, "Display/Head");
+    fx_ = FindChildWidget<UIToggle>(root, "Display/Fx");
+    fashion_ = FindChildWidget<UIToggle>(root, "Display/Fashion");
+    screenFx_ = FindChildWidget<UIToggle>(root, "Display/ScreenFx");
     if (low_) low_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnLowLevelClick);
     if (medium_) medium_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnMediumLevelClick);
     if (high_) high_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnHigLevelClick);
@@ -166,17 +160,17 @@ const std::string& UISystemDiplaySetting::get_strQualityRecommend() {
 
 void UISystemAudioSetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    musicSlider_ = FindWidget<UISlider>(root, "Audio/MusicSlider");
-    musicToggle_ = FindWidget<UIToggle>(root, "Audio/Music");
-    soundSlider_ = FindWidget<UISlider>(root, "Audio/SoundSlider");
-    soundToggle_ = FindWidget<UIToggle>(root, "Audio/Sound");
-    voiceSlider_ = FindWidget<UISlider>(root, "Audio/VoiceSlider");
-    voiceToggle_ = FindWidget<UIToggle>(root, "Audio/Voice");
-    autoPlay_ = FindWidget<UIToggle>(root, "Audio/AutoPlay");
-    team_ = FindWidget<UIToggle>(root, "Audio/Team");
-    guild_ = FindWidget<UIToggle>(root, "Audio/Guild");
-    camp_ = FindWidget<UIToggle>(root, "Audio/Camp");
-    world_ = FindWidget<UIToggle>(root, "Audio/World");
+    musicSlider_ = FindChildWidget<UISlider>(root, "Audio/MusicSlider");
+    musicToggle_ = FindChildWidget<UIToggle>(root, "Audio/Music");
+    soundSlider_ = FindChildWidget<UISlider>(root, "Audio/SoundSlider");
+    soundToggle_ = FindChildWidget<UIToggle>(root, "Audio/Sound");
+    voiceSlider_ = FindChildWidget<UISlider>(root, "Audio/VoiceSlider");
+    voiceToggle_ = FindChildWidget<UIToggle>(root, "Audio/Voice");
+    autoPlay_ = FindChildWidget<UIToggle>(root, "Audio/AutoPlay");
+    team_ = FindChildWidget<UIToggle>(root, "Audio/Team");
+    guild_ = FindChildWidget<UIToggle>(root, "Audio/Guild");
+    camp_ = FindChildWidget<UIToggle>(root, "Audio/Camp");
+    world_ = FindChildWidget<UIToggle>(root, "Audio/World");
     const UISlider::Handler change = ZT_DELEGATE(this, &UISystemAudioSetting::OnAudioChange);
     for (UISlider* s : {musicSlider_.get(), soundSlider_.get(), voiceSlider_.get()})
         if (s) s->onChange.push_back(change);
@@ -218,14 +212,14 @@ void UISystemAudioSetting::Apply() {
 
 void UISystemOpSetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    lockCamera_ = FindWidget<UIToggle>(root, "Op/LockCamera");
-    freeCamera_ = FindWidget<UIToggle>(root, "Op/FreeCamera");
-    rockerOn_ = FindWidget<UIToggle>(root, "Op/RockerOn");
-    rockerOff_ = FindWidget<UIToggle>(root, "Op/RockerOff");
-    push_ = FindWidget<UIToggle>(root, "Op/Push");
-    hug_ = FindWidget<UIToggle>(root, "Op/Hug");
-    pk_ = FindWidget<UIToggle>(root, "Op/Pk");
-    team_ = FindWidget<UIToggle>(root, "Op/Team");
+    lockCamera_ = FindChildWidget<UIToggle>(root, "Op/LockCamera");
+    freeCamera_ = FindChildWidget<UIToggle>(root, "Op/FreeCamera");
+    rockerOn_ = FindChildWidget<UIToggle>(root, "Op/RockerOn");
+    rockerOff_ = FindChildWidget<UIToggle>(root, "Op/RockerOff");
+    push_ = FindChildWidget<UIToggle>(root, "Op/Push");
+    hug_ = FindChildWidget<UIToggle>(root, "Op/Hug");
+    pk_ = FindChildWidget<UIToggle>(root, "Op/Pk");
+    team_ = FindChildWidget<UIToggle>(root, "Op/Team");
 }
 
 void UISystemOpSetting::ShowRefursh() {

@@ -30,6 +30,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
@@ -119,21 +120,7 @@ protected:
     }
 
     static engine::GameObject* Child(engine::GameObject* from, const std::string& path) {
-        engine::Transform* parent = from->transform();
-        size_t start = 0;
-        while (true) {
-            const size_t slash = path.find('/', start);
-            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            engine::Transform* found = parent->Find(name);
-            if (!found) {
-                auto* go = engine::GameObject::Create(name);
-                go->transform()->SetParent(parent, false);
-                found = go->transform();
-            }
-            parent = found;
-            if (slash == std::string::npos) return parent->gameObject();
-            start = slash + 1;
-        }
+        return testing::EnsureChild(from, path);
     }
 
     void Load(std::vector<Entry> player, std::vector<Entry> pet = {}) {

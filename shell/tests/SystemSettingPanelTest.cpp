@@ -15,6 +15,7 @@
 #include "shell/ZtSystemSetting.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "net/tests/LoopbackPump.h"
 #include "ui/DialogBoxManager.h"
@@ -43,23 +44,7 @@ protected:
         panel = root->AddComponent<UISystemSettingPanel>();
         panel->OnStart();
     }
-    engine::GameObject* Child(const std::string& path) {
-        engine::Transform* parent = root->transform();
-        size_t start = 0;
-        while (true) {
-            size_t slash = path.find('/', start);
-            std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            engine::Transform* found = parent->Find(name);
-            if (!found) {
-                auto* go = engine::GameObject::Create(name);
-                go->transform()->SetParent(parent, false);
-                found = go->transform();
-            }
-            parent = found;
-            if (slash == std::string::npos) return parent->gameObject();
-            start = slash + 1;
-        }
-    }
+    engine::GameObject* Child(const std::string& path) { return testing::EnsureChild(root, path); }
     template <class T>
     T* W(const std::string& path) { return root->transform()->Find(path)->gameObject()->GetComponent<T>(); }
 

@@ -38,8 +38,9 @@ template <class Entry, class NameOf, class Adjust>
 const Entry* FindByName(const std::vector<Entry>* table, const std::string& name, NameOf nameOf, Adjust adjust) {
     if (!table || name.empty()) return nullptr;
     const std::string lower = Lower(name);
+    // An entry without a name would occur in every name and take every device.
     for (const Entry& entry : *table)
-        if (lower.find(Lower(nameOf(entry))) != std::string::npos) return &entry;
+        if (!nameOf(entry).empty() && lower.find(Lower(nameOf(entry))) != std::string::npos) return &entry;
     for (const Entry& entry : *table)
         if (adjust(entry, lower)) return &entry;
     return nullptr;

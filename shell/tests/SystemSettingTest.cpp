@@ -313,6 +313,7 @@ protected:
         testing::ShellConfig config;
         RowMessage hardware;
         hardware.String(1, QualityInfoConfigManager::HardWareName)
+            .Message(11, Cpu("", ""))
             .Message(11, Cpu("Kirin 970", ""))
             .Message(11, Cpu("MT67", QualityInfoConfigManager::AdjustUp))
             .Message(11, Cpu("Snapdragon 835", QualityInfoConfigManager::AdjustDown))
@@ -333,19 +334,19 @@ TEST_F(HardwareTableTest, NamesMatchByContainmentThenByVersionRule) {
     InstallTables();
     ASSERT_NE(manager()->GetCPUHardWare(), nullptr);
     const auto& cpus = *manager()->GetCPUHardWare();
-    ASSERT_EQ(cpus.size(), 4u);
+    ASSERT_EQ(cpus.size(), 5u);  // the first entry has no name and matches nothing
     struct Case {
         const char* name;
         const ConfCPUHardWare* expected;
     } cases[] = {
-        {"HiSilicon KIRIN 970", &cpus[0]},  // contained, case ignored
-        {"Exynos 9810", &cpus[3]},          // the first pass ignores adjust
-        {"MT6795", &cpus[1]},               // same family, later version, "up"
+        {"HiSilicon KIRIN 970", &cpus[1]},  // contained, case ignored
+        {"Exynos 9810", &cpus[4]},          // the first pass ignores adjust
+        {"MT6795", &cpus[2]},               // same family, later version, "up"
         {"MT60", nullptr},                  // earlier version under "up"
         {"MTK6795", nullptr},               // the device's family must lie inside the entry's
-        {"Snapdragon 820", &cpus[2]},       // earlier version, "down"
+        {"Snapdragon 820", &cpus[3]},       // earlier version, "down"
         {"Snapdragon 845", nullptr},        // later version under "down"
-        {"9810", &cpus[1]},                 // no family: every family contains it
+        {"9810", &cpus[2]},                 // no family: every family contains it
         {"Kirin", nullptr},                 // an entry without adjust never widens
         {"", nullptr},
     };
@@ -358,7 +359,7 @@ TEST_F(HardwareTableTest, NamesMatchByContainmentThenByVersionRule) {
     EXPECT_EQ(manager()->GetGPUHardWareByName("Mali-G5"), nullptr);
     EXPECT_EQ(manager()->GetGPUHardWareByName("PowerVR GT7600"), nullptr);
     // An unknown marker accepts nothing.
-    EXPECT_FALSE(manager()->AdjustCpuWare(cpus[3], "exynos9"));
+    EXPECT_FALSE(manager()->AdjustCpuWare(cpus[4], "exynos9"));
 
     ASSERT_NE(manager()->GetSpecialDeviceLst(), nullptr);
     ASSERT_EQ(manager()->GetSpecialDeviceLst()->size(), 1u);

@@ -19,6 +19,22 @@ std::string Trimmed(const char* message) {
     return text;
 }
 
+// Without entity substitution (which stays off) the parser hands every
+// ampersand of an attribute value back as "&#38;"; no other text yields that.
+void UnescapeAmpersands(std::string& value) {
+    std::size_t at = value.find("&#38;");
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(value.size());
+    std::size_t from = 0;
+    for (; at != std::string::npos; at = value.find("&#38;", from)) {
+        out.append(value, from, at - from).push_back('&');
+        from = at + 5;
+    }
+    out.append(value, from, std::string::npos);
+    value = std::move(out);
+}
+
 }  // namespace
 
 struct DevXmlReader::Parser {
@@ -103,6 +119,7 @@ struct DevXmlReader::Parser {
             if (a[1]) attribute.name = std::string(reinterpret_cast<const char*>(a[1])) + ":";
             attribute.name += reinterpret_cast<const char*>(a[0]);
             attribute.value.assign(reinterpret_cast<const char*>(a[3]), static_cast<std::size_t>(a[4] - a[3]));
+            UnescapeAmpersands(attribute.value);
             if (const xmlChar* at = p->AttributeStart(a[3], attribute.name.size()))
                 p->PositionOf(at, attribute.line, attribute.column);
             else

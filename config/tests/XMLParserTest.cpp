@@ -95,9 +95,10 @@ TEST_F(XMLParserTest, EntitiesExternalReferencesAndSizeAreRefused) {
     EXPECT_FALSE(document.Parse(external));
     const std::string internal = "<!DOCTYPE r [<!ENTITY big \"boom\">]><r>&big;</r>";
     EXPECT_FALSE(document.Parse(internal));
-    EXPECT_TRUE(document.Parse("<r a=\"1\">x&amp;y</r>"));
-    EXPECT_EQ(document.root().text, "x&y");
+    EXPECT_TRUE(document.Parse("<r a=\"1\" b=\"&lt;&#x4E2D;&amp;&quot;&#38;#38;\">x&amp;y&#65;</r>"));
+    EXPECT_EQ(document.root().text, "x&yA");
     EXPECT_EQ(*document.root().Attribute("a"), "1");
+    EXPECT_EQ(*document.root().Attribute("b"), "<\u4E2D&\"&#38;");  // predefined and character references still read
     EXPECT_FALSE(document.Parse(std::string(DevXmlDocument::MaxBytes + 1, ' ')));
     EXPECT_NE(document.error().find("exceeds the limit"), std::string::npos);
     std::string deep;

@@ -238,7 +238,15 @@ std::string Node::GetPathName() const {
     return path;
 }
 
-std::string Node::GetPosition() const { return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")"; }
+namespace {
+
+std::string PositionText(int line, int column) {
+    return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+}
+
+}  // namespace
+
+std::string Node::GetPosition() const { return PositionText(line, column); }
 
 std::string Node::GetText() const {
     std::string out = std::string(2 * GetDepth(), ' ') + name + " = " + value + GetPosition() + "\n";
@@ -294,7 +302,7 @@ void CheckXML::Clear() {
 
 std::string CheckXML::GetPosition(int line, int column) {
     if (line <= 0) return {};  // the reader gave no position
-    return " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+    return PositionText(line, column);
 }
 
 namespace {

@@ -1,7 +1,5 @@
 #include "config/GameConfigManager.h"
 
-#include <mutex>
-
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/DevXmlDocument.h"
@@ -11,7 +9,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/StaticState.h"
 #include "resources/WWWPathManager.h"
 
 #include <google/protobuf/descriptor.h>
@@ -20,14 +17,6 @@ namespace zt {
 
 GameConfigManager::GameConfigManager()
     : xmlGroupNames_{BinaryFileConfigManager::FileName}, sheetGroupNames_{BinarySheetConfigManager::FileName} {}
-
-GameConfigManager* GameConfigManager::GetInstance() {
-    static std::unique_ptr<GameConfigManager> instance;
-    static std::once_flag hook;
-    std::call_once(hook, [] { engine::StaticState::AddResetHook([] { instance.reset(); }); });
-    if (!instance) instance = std::make_unique<GameConfigManager>();
-    return instance.get();
-}
 
 std::string GameConfigManager::GetConfPath() { return engine::Application::persistentDataPath(); }
 

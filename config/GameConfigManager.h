@@ -14,6 +14,7 @@
 #include "config/GroupMetaInfo.h"
 #include "config/RecordBases.h"
 #include "config/XmlTextReader.h"
+#include "core/SingletonBase.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace zt {
@@ -36,10 +37,9 @@ private:
 // Opens several group containers by name, objects and sheets alike, keeps
 // them registered until told otherwise and offers the getters of both
 // managers over caches of its own.
-class GameConfigManager {
+class GameConfigManager : public SingletonBase<GameConfigManager> {
 public:
     GameConfigManager();
-    static GameConfigManager* GetInstance();
 
     static std::string GetConfPath();
     static std::string GetConfigPath(const std::string& name);

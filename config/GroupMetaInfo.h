@@ -64,6 +64,12 @@ public:
     // The most recently registered group of that name, taken out of the list.
     std::unique_ptr<GroupMetaInfo> Remove(const std::string& name);
     void Add(std::unique_ptr<GroupMetaInfo> group) { groups_.push_back(std::move(group)); }
+    // A new group without a stream; null when one of that name is registered.
+    GroupMetaInfo* AddNew(const std::string& name) {
+        if (Find(name)) return nullptr;
+        groups_.push_back(std::make_unique<GroupMetaInfo>(name));
+        return groups_.back().get();
+    }
     // Closes every group's file and forgets them.
     void DisposeAll();
 

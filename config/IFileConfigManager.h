@@ -1,7 +1,9 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/RecordBases.h"
@@ -24,6 +26,11 @@ public:
     const T* GetEntityXmlByName(const std::string& name) {
         return static_cast<const T*>(GetEntityXml(name, T::StaticClass()));
     }
+    // For readers that treat an object that does not decode like a missing
+    // one: the error is logged naming the object and the reader, and null
+    // returned (nothing is cached, so the next call tries again).
+    template <class T>
+    const T* TryGetEntityXmlByName(const std::string& name, std::string_view reader);
     // A record read from an XML text; null for an empty or broken text or a
     // class that declares no XML form (T::ReadXml(const pugi::xml_node&)).
     template <class T>
@@ -35,8 +42,20 @@ public:
 }  // namespace zt
 
 #include "config/XmlTextReader.h"
+#include "platform/engine/Debug.h"
 
 namespace zt {
+
+template <class T>
+const T* IFileConfigManager::TryGetEntityXmlByName(const std::string& name, std::string_view reader) {
+    try {
+        return GetEntityXmlByName<T>(name);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string(reader) + ": configuration object \"" + name +
+                                "\" cannot be read: " + error.what());
+        return nullptr;
+    }
+}
 
 template <class T>
 std::unique_ptr<T> IFileConfigManager::GetXmlByStringText(const std::string& text) {

@@ -100,10 +100,8 @@ std::optional<std::string> SheetDatabase::AddToDatabaseFromStream(std::unique_pt
 std::optional<std::string> SheetDatabase::AddToDatabaseFromDisk(const XmlSheetGroupSettings* settings) {
     if (!settings) return std::nullopt;
     std::string name = DevLayoutReader::GroupName(settings->group);
-    if (FindGroup(name)) return std::nullopt;
-    auto owned = std::make_unique<GroupMetaInfo>(name);
-    GroupMetaInfo* group = owned.get();
-    groups_.Add(std::move(owned));
+    GroupMetaInfo* group = groups_.AddNew(name);
+    if (!group) return std::nullopt;
 
     SheetDatas::Patterns patterns;  // shared by the sheets of this group only
     std::vector<std::string> itemNames(settings->sheetFiles.size());

@@ -56,10 +56,8 @@ std::optional<std::string> XmlDatabase::AddToDatabaseFromStream(std::unique_ptr<
 std::optional<std::string> XmlDatabase::AddToDatabaseFromDisk(const XmlGroupSettings* settings) {
     if (!settings) return std::nullopt;
     std::string name = DevLayoutReader::GroupName(settings->group);
-    if (FindGroup(name)) return std::nullopt;
-    auto owned = std::make_unique<GroupMetaInfo>(name);
-    GroupMetaInfo* group = owned.get();
-    groups_.Add(std::move(owned));
+    GroupMetaInfo* group = groups_.AddNew(name);
+    if (!group) return std::nullopt;
 
     std::vector<std::string> typeNames;
     std::vector<std::string> itemNames(settings->xmlFiles.size());

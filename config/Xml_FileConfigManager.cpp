@@ -23,7 +23,6 @@ Manager* Instance() {
     return instance.get();
 }
 
-
 }  // namespace
 
 Xml_FileConfigManager* Xml_FileConfigManager::GetInstance() { return Instance<Xml_FileConfigManager>(); }

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/AsciiText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
@@ -31,12 +32,6 @@ std::function<void()>& BeforeRenameHook() {
     }();
     (void)registered;
     return hook;
-}
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // Resolves what exists (following links) and applies ".." to the rest.

@@ -99,12 +99,8 @@ std::string TextOf(const runtime::Box& value) {
 }  // namespace
 
 void MsgCodeManager::Init() {
-    try {
-        channelConfig_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfChannelConfig>(ChannelConfigName);
-    } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string("MsgCodeManager: the channel configuration cannot be read: ") + error.what());
-        channelConfig_ = nullptr;
-    }
+    channelConfig_ =
+        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfChannelConfig>(ChannelConfigName, "MsgCodeManager");
     NetManager::returnCodeHandler =
         HandleReturnCodeDelegate(this, &MsgCodeManager::ParseReturnCode, "ParseReturnCode");
     Events()->RegisterEvent(ShowItemTipsEvent, EventDelegate(this, &MsgCodeManager::ShowGetItemTips, "ShowGetItemTips"));

@@ -1,21 +1,15 @@
 #include "resources/WWWPathManager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
+#include "core/AsciiText.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
 namespace zt {
 
 namespace {
-
-std::string LowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 bool StaysInside(const std::string& relativePath) {
     if (relativePath.empty()) return false;
@@ -31,14 +25,14 @@ bool WWWPathManager::SetFile(const std::string& name, const std::string& relativ
         engine::Debug::LogError("WWWPathManager: refused the path of \"" + name + "\": it leaves its folder");
         return false;
     }
-    files_[LowerAscii(name)] = Entry{relativePath, location};
+    files_[AsciiLower(name)] = Entry{relativePath, location};
     return true;
 }
 
-void WWWPathManager::RemoveFile(const std::string& name) { files_.erase(LowerAscii(name)); }
+void WWWPathManager::RemoveFile(const std::string& name) { files_.erase(AsciiLower(name)); }
 
 std::optional<std::string> WWWPathManager::GetWWWLoadPath(const std::string& name) const {
-    auto it = files_.find(LowerAscii(name));
+    auto it = files_.find(AsciiLower(name));
     if (it == files_.end()) {
         engine::Debug::LogError("WWWPathManager: no entry for file \"" + name + "\"");
         return std::nullopt;

@@ -1,25 +1,15 @@
 #include "shell/ClientSettingManager.h"
 
-#include <exception>
-#include <string>
-
 #include "config/XmlConfigManager.h"
-#include "platform/engine/Debug.h"
 
 namespace zt {
 
 const ConfClientSetting* ClientSettingManager::get_client_setting() {
-    if (!clientSetting_) {
-        try {
-            clientSetting_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfClientSetting>(ClientSettingName);
-        } catch (const std::exception& error) {
-            // A damaged table reads as a missing one: the fall-backs apply and
-            // the next call tries again.
-            engine::Debug::LogError(std::string("ClientSettingManager: the client settings cannot be read: ") +
-                                    error.what());
-            clientSetting_ = nullptr;
-        }
-    }
+    // A damaged table reads as a missing one: the fall-backs apply and the
+    // next call tries again.
+    if (!clientSetting_)
+        clientSetting_ = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfClientSetting>(
+            ClientSettingName, "ClientSettingManager");
     return clientSetting_;
 }
 

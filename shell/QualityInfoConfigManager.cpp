@@ -5,6 +5,7 @@
 #include "config/ConfDeviceInfoConfig.h"
 #include "config/ConfQuality.h"
 #include "config/XmlConfigManager.h"
+#include "core/AsciiText.h"
 #include "platform/engine/StaticState.h"
 
 namespace zt {
@@ -26,21 +27,14 @@ Caches& State() {
     return caches;
 }
 
-std::string Lower(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 // Both passes over one table, shared by the processor and graphics-chip tables.
 template <class Entry, class NameOf, class Adjust>
 const Entry* FindByName(const std::vector<Entry>* table, const std::string& name, NameOf nameOf, Adjust adjust) {
     if (!table || name.empty()) return nullptr;
-    const std::string lower = Lower(name);
+    const std::string lower = AsciiLower(name);
     // An entry without a name would occur in every name and take every device.
     for (const Entry& entry : *table)
-        if (!nameOf(entry).empty() && lower.find(Lower(nameOf(entry))) != std::string::npos) return &entry;
+        if (!nameOf(entry).empty() && lower.find(AsciiLower(nameOf(entry))) != std::string::npos) return &entry;
     for (const Entry& entry : *table)
         if (adjust(entry, lower)) return &entry;
     return nullptr;
@@ -48,7 +42,7 @@ const Entry* FindByName(const std::vector<Entry>* table, const std::string& name
 
 bool AdjustWare(const std::string& adjust, const std::string& entryName, const std::string& lowerName) {
     if (adjust.empty()) return false;
-    const std::string entryLower = Lower(entryName);
+    const std::string entryLower = AsciiLower(entryName);
     if (QualityInfoConfigManager::GetHardWareHeadName(entryLower)
             .find(QualityInfoConfigManager::GetHardWareHeadName(lowerName)) == std::string::npos)
         return false;

@@ -1,23 +1,14 @@
 #include "features/items/ConfItemGroupEx.h"
 
-#include <exception>
-#include <string>
-
 #include "config/ConfItemBase.h"
 #include "config/ConfItemDigit.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
-#include "platform/engine/Debug.h"
 
 namespace zt {
 
 const ConfItemGroup* ConfItemGroupEx::GetItemGroup() {
-    try {
-        return XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfItemGroup>(ItemGroupName);
-    } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string("ConfItemGroupEx: the item group table cannot be read: ") + error.what());
-        return nullptr;
-    }
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfItemGroup>(ItemGroupName, "ConfItemGroupEx");
 }
 
 std::optional<std::vector<const ConfItemBase*>> ConfItemGroupEx::GetConfItemsByFamily(std::int32_t itemType) {

@@ -1,21 +1,14 @@
 #include "features/items/PackPredefine.h"
 
-#include <exception>
-
 #include "config/ConfItemDigit.h"
 #include "config/XmlConfigManager.h"
-#include "platform/engine/Debug.h"
 
 namespace zt {
 
 std::string PackPredefine::GetClassNameByType(std::int32_t classType, std::string& background, bool alternative) {
     background.clear();
-    const ConfItemClass* table = nullptr;
-    try {
-        table = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfItemClass>(ItemClassName);
-    } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string("PackPredefine: the item class table cannot be read: ") + error.what());
-    }
+    const ConfItemClass* table =
+        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfItemClass>(ItemClassName, "PackPredefine");
     if (!table || classType < 0 || static_cast<std::size_t>(classType) >= table->item_class_infos().size()) return {};
     const ConfItemClassInfo& info = table->item_class_infos()[static_cast<std::size_t>(classType)];
     background = alternative ? info.icon_bg1() : info.icon_bg();

@@ -1,7 +1,7 @@
 # zt_game: every game module folder, one library (the modules call each other
 # freely). Each folder below them that has tests/ gets one test executable.
 
-set(ZT_GAME_ROOTS core shell net config resources ui richtext login world combat features)
+set(ZT_GAME_ROOTS core shell net config resources ui richtext login world combat features platform/widgets)
 
 # Libraries the game modules call (all from Debian packages, see scripts/setup).
 find_package(OpenSSL REQUIRED)

@@ -10,7 +10,7 @@
 #include "features/items/ConfItemGroupEx.h"
 #include "features/items/PackDataManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/UIButton.h"
+#include "ui/widgets/UIButton.h"
 #include "platform/widgets/UIToggle.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingItem.h"

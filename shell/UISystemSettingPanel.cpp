@@ -6,7 +6,7 @@
 #include "net/MsgCodeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
-#include "platform/widgets/UILabel.h"
+#include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "resources/SceneResMgr.h"
 #include "richtext/StaticStringMgr.h"

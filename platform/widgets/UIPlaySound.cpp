@@ -4,7 +4,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/NGUITools.h"
-#include "platform/widgets/UIButton.h"
+#include "ui/widgets/UIButton.h"
 
 namespace zt {
 

@@ -4,7 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/NGUITools.h"
-#include "platform/widgets/UIButton.h"
+#include "ui/widgets/UIButton.h"
 #include "platform/widgets/UIPlaySound.h"
 #include "shell/AudioConfigManager.h"
 #include "shell/SoundManager.h"

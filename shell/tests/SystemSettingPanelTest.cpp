@@ -3,7 +3,7 @@
 #include "login/LoginManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/GameObject.h"
-#include "platform/widgets/UILabel.h"
+#include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/player_data.pb.h"

@@ -1,1 +1,0 @@
-#include "platform/widgets/UILabel.h"

@@ -101,11 +101,9 @@ void ClientEventManager::Recycle(ClientEvent* event) {
 }
 
 void ClientEventManager::Update() {
-    // The main game object calls this again after the engine's own call.
     const int frame = engine::Time::frameCount();
-    if (frame == lastCountedFrame_) return;
+    const float delta = frame == lastCountedFrame_ ? 0.0f : engine::Time::deltaTime();
     lastCountedFrame_ = frame;
-    const float delta = engine::Time::deltaTime();
     for (auto it = delayedEvents_.begin(); it != delayedEvents_.end();) {
         auto next = std::next(it);
         ClientEvent* event = *it;

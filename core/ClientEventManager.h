@@ -15,11 +15,35 @@
 
 namespace zt {
 
+}  // namespace zt
+
+namespace engine {
+struct Vector2;
+struct Vector3;
+struct Vector4;
+struct Quaternion;
+struct Color;
+struct Color32;
+struct Rect;
+struct Bounds;
+struct Matrix4x4;
+struct Ray;
+}  // namespace engine
+
+namespace zt {
+
 // Value types of the argument lists: reading a null argument as one of these
-// is a null-reference error, as unboxing null was. Everything else reads null
-// as its default.
+// is a null-reference error, as unboxing null was. Texts, arrays, pointers and
+// handles are references and read null as their default. A feature's own
+// structure passed as an argument specialises this to true.
 template <class T>
-struct IsEventValueType : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T>> {};
+struct IsEventValueType
+    : std::bool_constant<std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                         std::is_same_v<T, engine::Vector2> || std::is_same_v<T, engine::Vector3> ||
+                         std::is_same_v<T, engine::Vector4> || std::is_same_v<T, engine::Quaternion> ||
+                         std::is_same_v<T, engine::Color> || std::is_same_v<T, engine::Color32> ||
+                         std::is_same_v<T, engine::Rect> || std::is_same_v<T, engine::Bounds> ||
+                         std::is_same_v<T, engine::Matrix4x4> || std::is_same_v<T, engine::Ray>> {};
 
 // One event: an id and its arguments. Listeners must not keep it after their
 // callback returns: the object is reset and reused.
@@ -99,8 +123,10 @@ public:
     void PushEventArray(int eventId, bool immediate, float delay, runtime::BoxArray arms);
 
     // Counts delayed events down and delivers those that are due. The engine
-    // and, after start-up, the main game object both call it each frame; the
-    // delays are counted once per frame all the same.
+    // and, after start-up, the main game object both call it each frame: the
+    // delays are counted at the first call of a frame only, but every call
+    // delivers what is due, so an event pushed between the two calls with no
+    // delay still arrives in its own frame.
     void Update() override;
 
     // Introspection for diagnostics and tests.

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/AsciiText.h"
@@ -245,7 +247,10 @@ bool FileUtility::SafelyWriteFile(std::string_view path, std::span<const std::ui
 bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size_t size) {
     if (path.empty()) return false;
     std::string target = Normalize(path);
-    std::string temp = target + TempSuffix;
+    // A name of its own for every write: two writers of one file must never
+    // share a temporary file, or one renames the other's half-written content.
+    std::string temp = target + TempSuffix + ".XXXXXX";
+    bool tempMade = false;
     try {
         std::size_t slash = target.rfind('/');
         if (slash == std::string::npos) throw std::runtime_error("the path has no folder part: " + target);
@@ -254,10 +259,11 @@ bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size
         if (!folder.empty() && !CreateDirectoryChecked(folder))
             throw std::runtime_error("cannot create the folder " + folder);
 
-        ::unlink(temp.c_str());
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) throw std::runtime_error("cannot open " + temp + ": " + std::strerror(errno));
-        bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("cannot create a temporary file beside " + target + ": " + std::strerror(errno));
+        tempMade = true;
+        bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, data, size) && ::fsync(fd) == 0;
         int savedErrno = errno;
         ::close(fd);
         if (!written) throw std::runtime_error("cannot write " + temp + ": " + std::strerror(savedErrno));
@@ -267,9 +273,12 @@ bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size
         // a window in which a crash loses the file.
         if (::rename(temp.c_str(), target.c_str()) != 0)
             throw std::runtime_error("cannot rename " + temp + ": " + std::strerror(errno));
+        // The new name is on disk only once the folder is.
         SyncFolder(folder.empty() ? "/" : folder);
         return true;
     } catch (const std::exception& e) {
+        // Nobody reads a temporary file by its unique name again: leaving it would only pile up.
+        if (tempMade) ::unlink(temp.c_str());
         engine::Debug::LogError(std::string(WriteFailedLead) + e.what());
         return false;
     }

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,6 +8,7 @@
 
 #include "core/ClientEventManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
 #include "testing/FrameStepper.h"
 
@@ -70,6 +73,21 @@ TEST_F(ClientEventManagerTest, DelaysCountOnceAFrameHoweverOftenUpdateRuns) {
     EXPECT_TRUE(log.empty()) << "a one-second delay must not elapse in two thirds of a second";
     frames.StepFrames(12, 1.0f / 30);
     EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(ClientEventManagerTest, EverySecondUpdateOfAFrameDeliversWhatIsDue) {
+    Listener a("a", &log);
+    events->RegisterEvent(1, a.delegate());
+    frames.Step();  // the engine's own call of this frame has run
+    events->PushEvent(1, false, 0.0f);
+    events->PushEvent(1, false, 0.5f);
+    events->Update();  // the main game object's call in the same frame
+    EXPECT_EQ(log, std::vector<std::string>{"a:1"});
+    frames.StepFrames(14, 1.0f / 30);
+    events->Update();
+    EXPECT_EQ(log.size(), 1u) << "the second call of a frame counts nothing down";
+    frames.StepFrames(2, 1.0f / 30);
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(ClientEventManagerTest, TimeScaleZeroHoldsDelayedEvents) {
@@ -151,11 +169,36 @@ TEST(ClientEventParameters, WrongTypeOrMissingArgumentGivesTheDefault) {
     EXPECT_THROW(e.GetParameter<int>(2), runtime::NullReferenceException);
     EXPECT_THROW(e.GetParameter<int>(-1), runtime::IndexOutOfRangeException);
     EXPECT_EQ(e.GetParameter<engine::Vector3>(3), engine::Vector3(1, 2, 3));
+    EXPECT_THROW(e.GetParameter<engine::Vector3>(2), runtime::NullReferenceException) << "a structure";
     int value = 7;
     EXPECT_FALSE(e.GetParameter(0, value));
     EXPECT_EQ(value, 0);
     EXPECT_TRUE(e.GetParameter(1, value));
     EXPECT_EQ(value, 3);
+}
+
+enum class Mode : int32_t { Off, On };
+struct Shared {};
+
+// Null unboxed as a value type is an error; as a reference it reads as null.
+TEST(ClientEventParameters, NullArgumentByKindOfType) {
+    ClientEvent e;
+    e.SetEvent(1, {runtime::Box()}, 0);
+    EXPECT_THROW(e.GetParameter<bool>(0), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<float>(0), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<uint64_t>(0), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<Mode>(0), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<engine::Vector3>(0), runtime::NullReferenceException);
+    EXPECT_THROW(e.GetParameter<engine::Color>(0), runtime::NullReferenceException);
+
+    std::string text = "x";
+    EXPECT_TRUE(e.GetParameter(0, text));
+    EXPECT_EQ(text, "");
+    const Shared* record = reinterpret_cast<const Shared*>(&text);
+    EXPECT_TRUE(e.GetParameter(0, record));
+    EXPECT_EQ(record, nullptr);
+    EXPECT_EQ(e.GetParameter<std::shared_ptr<Shared>>(0), nullptr);
+    EXPECT_TRUE(e.GetParameter<std::vector<int>>(0).empty()) << "arrays are references";
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(FileHelperTest, SaveFileEncodings) {
     EXPECT_EQ(ReadAll(At("t/plain.txt")), "x");
 }
 
+// On Linux a backslash is a folder separator of the path, never part of a file name.
+TEST_F(FileHelperTest, SavesGoToTheSlashFormOfThePath) {
+    const std::string root = dataRoot.path().string();
+    ASSERT_EQ(FileHelper::SaveFile(root + "\\win\\text.txt", "t", TextEncoding::Utf8NoBom), FileHelper::Success);
+    ASSERT_EQ(FileHelper::SaveByteFile(root + "\\win\\bytes.bin", std::vector<std::uint8_t>{7}), FileHelper::Success);
+    EXPECT_EQ(ReadAll(At("win/text.txt")), "t");
+    EXPECT_EQ(ReadAll(At("win/bytes.bin")), "\x07");
+    for (const auto& entry : fs::directory_iterator(dataRoot.path()))
+        EXPECT_EQ(entry.path().filename().string().find('\\'), std::string::npos) << entry.path();
+}
+
 TEST_F(FileHelperTest, SaveFailures) {
     EXPECT_EQ(FileHelper::SaveFile("bare-name.txt", "x"), FileHelper::EmptyFolder);
     EXPECT_FALSE(fs::exists("bare-name.txt"));

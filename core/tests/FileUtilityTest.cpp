@@ -1,10 +1,12 @@
 #include "core/FileUtility.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ TEST_F(FileUtilityTest, SafeWriteCreatesFoldersAndReplacesContent) {
     ASSERT_TRUE(FileUtility::SafelyWriteFile(At("a/b/c.txt"), std::string_view("first")));
     ASSERT_TRUE(FileUtility::SafelyWriteFile(At("a/b/c.txt"), std::string_view("second, longer")));
     EXPECT_EQ(ReadAll(root() / "a/b/c.txt"), "second, longer");
-    EXPECT_FALSE(fs::exists(root() / "a/b/c.txt.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root() / "a/b"), fs::directory_iterator()), 1);
 
     const std::vector<std::uint8_t> bytes = {0, 1, 2, 255};
     ASSERT_TRUE(FileUtility::SafelyWriteFile(At("bin/data.bin"), std::span<const std::uint8_t>(bytes)));
@@ -93,16 +95,43 @@ TEST_F(FileUtilityTest, CrashBeforeTheRenameKeepsTheOldContent) {
 
     EXPECT_FALSE(FileUtility::SafelyWriteFile(At("save/state.txt"), std::string_view("new")));
     EXPECT_EQ(ReadAll(root() / "save/state.txt"), "old");
-    EXPECT_EQ(ReadAll(root() / "save/state.txt.tmp"), "new");
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("power lost"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(root() / "save"))
+        EXPECT_EQ(entry.path().filename(), "state.txt") << "a failed write takes its temporary file away";
 
-    // The next run overwrites the leftover and completes.
+    // A temporary file left by a crashed run is neither read nor in the way.
     FileUtility::SetBeforeRenameHookForTest(nullptr);
     WriteRaw(root() / "save/state.txt.tmp", "half-writ");
     ASSERT_TRUE(FileUtility::SafelyWriteFile(At("save/state.txt"), std::string_view("newer")));
     EXPECT_EQ(ReadAll(root() / "save/state.txt"), "newer");
-    EXPECT_FALSE(fs::exists(root() / "save/state.txt.tmp"));
+}
+
+// Two writers of one file at once: each write that reports success stored
+// its whole content, and the file ends as one of them.
+TEST_F(FileUtilityTest, ConcurrentWritesToOnePathNeverReportALostWrite) {
+    const std::string path = At("shared/state.bin");
+    const std::string first(4u << 20, 'a');
+    const std::string second(4u << 20, 'b');
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> go{false};
+        bool firstStored = false;
+        bool secondStored = false;
+        auto writer = [&](const std::string& content, bool& stored) {
+            while (!go.load()) std::this_thread::yield();
+            stored = FileUtility::SafelyWriteFile(path, std::string_view(content));
+        };
+        std::thread a(writer, std::cref(first), std::ref(firstStored));
+        std::thread b(writer, std::cref(second), std::ref(secondStored));
+        go = true;
+        a.join();
+        b.join();
+        ASSERT_TRUE(firstStored && secondStored) << "round " << round;
+        const std::string stored = ReadAll(root() / "shared/state.bin");
+        ASSERT_TRUE(stored == first || stored == second) << "round " << round << ": " << stored.size() << " bytes";
+    }
+    for (const auto& entry : fs::directory_iterator(root() / "shared"))
+        EXPECT_EQ(entry.path().filename(), "state.bin") << "no temporary file is left behind";
 }
 
 TEST_F(FileUtilityTest, DestructiveOperationsStayInsideTheDataRoot) {

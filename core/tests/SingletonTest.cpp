@@ -126,10 +126,15 @@ TEST_F(SingletonTest, MonoBehaviourSingleLivesUnderTheManagerRootAndIsRecreated)
     frames.Step();
     EXPECT_EQ(calls, std::vector<std::string>{"Service.OnUpdate"});
 
+    const engine::Ref<Service> old = service;
+    const int oldId = service->GetInstanceID();
     engine::Object::Destroy(service->gameObject());
     frames.Step();
+    EXPECT_FALSE(old);
     Service* again = Service::GetInstance();
-    EXPECT_EQ(again->inits, 1) << "a new object, initialised again";
+    EXPECT_NE(again->GetInstanceID(), oldId) << "a new object";
+    EXPECT_TRUE(engine::Ref<Service>(again));
+    EXPECT_EQ(again->inits, 1) << "initialised again";
 }
 
 }  // namespace

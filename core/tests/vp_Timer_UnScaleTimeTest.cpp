@@ -173,4 +173,32 @@ TEST_F(UnscaledTimerTest, AComponentAddedElsewhereRemovesItself) {
     EXPECT_FALSE(main->GetComponent<Timer>()->IsDestroying());
 }
 
+struct Receiver {
+    void Method(const runtime::Box&) {}
+};
+
+// Every element but the last is followed by the separator, also one equal to the last.
+TEST(UnscaledTimerEvent, MethodInfoSeparatesEveryArrayElement) {
+    Receiver receiver;
+    struct Case {
+        runtime::Box argument;
+        std::string arguments;
+    };
+    const std::vector<Case> cases = {
+        {runtime::BoxArray{runtime::Box(1), runtime::Box(2), runtime::Box(1)}, "(1, 2, 1)"},
+        {runtime::BoxArray{runtime::Box(5), runtime::Box(5)}, "(5, 5)"},
+        {runtime::BoxArray{}, "()"},
+        {runtime::Box(3), "(3)"},
+        {runtime::Box(), "()"},
+    };
+    for (const Case& c : cases) {
+        Timer::Event event;
+        event.argCallback = ZT_DELEGATE(&receiver, &Receiver::Method);
+        event.argument = c.argument;
+        const std::string info = event.MethodInfo();
+        EXPECT_EQ(info, event.MethodName() + c.arguments);
+    }
+    EXPECT_EQ(Timer::Event().MethodInfo(), "(function = null)");
+}
+
 }  // namespace

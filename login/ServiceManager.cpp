@@ -1,7 +1,12 @@
 #include "login/ServiceManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +27,26 @@ void EnsureResetHook() {
         return true;
     }();
     (void)registered;
+}
+// Deepest nesting of arrays and objects in a JSON text, strings skipped; the parsed
+// tree is walked recursively later, so its depth is bounded before it is parsed.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 }  // namespace
 
@@ -89,11 +114,20 @@ int ServiceManager::LoadFile(const std::string& address) {
 }
 
 int ServiceManager::Parse(const std::string& text) {
+    if (NestingDepth(text) > MaxDepth) return Malformed;
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Malformed;
+    std::optional<int> gameId;
+    if (auto it = json.find("game_id"); it != json.end() && it->is_number_integer()) {
+        // An id that does not fit would otherwise be cut silently to another game's.
+        if (it->is_number_unsigned() ? it->get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                     : !std::in_range<int>(it->get<int64_t>()))
+            return Malformed;
+        gameId = it->get<int>();
+    }
     values_.clear();
     for (auto& [key, value] : json.items()) values_[key] = value.is_string() ? value.get<std::string>() : value.dump();
-    if (auto it = json.find("game_id"); it != json.end() && it->is_number_integer()) trueGameId_ = it->get<int>();
+    if (gameId) trueGameId_ = *gameId;
     if (auto it = json.find("channel"); it != json.end() && it->is_array()) {
         packADIDConfg_ = {};
         if (it->size() > 0 && (*it)[0].is_string()) packADIDConfg_.first = (*it)[0].get<std::string>();

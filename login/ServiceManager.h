@@ -28,6 +28,8 @@ public:
     static constexpr double DownloadTimeoutSeconds = 30.0;
     static constexpr const char* DefaultFileName = "service_conf.json";
     static constexpr size_t MaxBytes = 1u << 20;
+    // More levels of arrays and objects than this (the top-level object is one) make the file malformed.
+    static constexpr int MaxDepth = 64;
 
     // Where the configuration comes from; empty: DefaultFileName in the streaming folder.
     static void SetServiceConfAddress(std::string address) { address_ = std::move(address); }

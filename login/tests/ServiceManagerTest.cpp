@@ -37,12 +37,25 @@ protected:
     zt::testing::FrameStepper frames;
 };
 
+// `levels` arrays inside the top-level object, as the value of "deep".
+std::string Nested(size_t levels) {
+    return R"({"deep": )" + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
 TEST_F(ServiceManagerTest, FileAddressesLoadAtOnce) {
     auto path = dataRoot.path() / "conf.json";
     const std::pair<std::string, int> cases[] = {
         {R"({"game_id": 42, "channel": ["first", "second"]})", 0},
         {"[1, 2]", ServiceManager::Malformed},
         {"{ broken", ServiceManager::Malformed},
+        // Deep nesting once overflowed the stack when the values were turned into texts.
+        {Nested(ServiceManager::MaxDepth - 1), 0},
+        {Nested(ServiceManager::MaxDepth), ServiceManager::Malformed},
+        {Nested(200000), ServiceManager::Malformed},
+        // A game id that does not fit is not cut down to one that does.
+        {R"({"game_id": 4294968297})", ServiceManager::Malformed},
+        {R"({"game_id": -2147483649})", ServiceManager::Malformed},
+        {R"({"game_id": 18446744073709551615})", ServiceManager::Malformed},
     };
     for (const auto& [text, expected] : cases) {
         std::ofstream(path, std::ios::trunc) << text;

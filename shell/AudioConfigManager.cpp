@@ -18,7 +18,9 @@ void AudioConfigManager::OnExUISoundPlay(ExAudioType type) {
 }
 
 const ConfAudioConfig* AudioConfigManager::audioConfig() {
-    if (!audioConfig_) audioConfig_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfAudioConfig>(AudioConfigName);
+    if (!audioConfig_)
+        audioConfig_ = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfAudioConfig>(AudioConfigName,
+                                                                                               "AudioConfigManager");
     return audioConfig_;
 }
 

@@ -53,18 +53,24 @@ bool AdjustWare(const std::string& adjust, const std::string& entryName, const s
     return false;
 }
 
+// A damaged table reads as a missing one: start-up must go on past the quality settings.
+template <class T>
+const T* Read(const char* name) {
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<T>(name, "QualityInfoConfigManager");
+}
+
 }  // namespace
 
 const ConfQuality* QualityInfoConfigManager::confQuality() {
     Caches& c = State();
-    if (!c.quality) c.quality = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfQuality>(QualityName);
+    if (!c.quality) c.quality = Read<ConfQuality>(QualityName);
     return c.quality;
 }
 
 const ConfLayerDistanceSetting* QualityInfoConfigManager::confLayerDis() {
     Caches& c = State();
     if (!c.layerDis)
-        c.layerDis = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfLayerDistanceSetting>(LayerDistanceName);
+        c.layerDis = Read<ConfLayerDistanceSetting>(LayerDistanceName);
     return c.layerDis;
 }
 
@@ -108,13 +114,13 @@ std::optional<std::vector<float>> QualityInfoConfigManager::GetLayerDistances(st
 }
 
 const ConfHardWareConfig* QualityInfoConfigManager::confHardWare() {
-    if (!hardWare_) hardWare_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfHardWareConfig>(HardWareName);
+    if (!hardWare_) hardWare_ = Read<ConfHardWareConfig>(HardWareName);
     return hardWare_;
 }
 
 const ConfDeviceInfoConfig* QualityInfoConfigManager::confDeviceInfo() {
     if (!deviceInfo_)
-        deviceInfo_ = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfDeviceInfoConfig>(DeviceInfoName);
+        deviceInfo_ = Read<ConfDeviceInfoConfig>(DeviceInfoName);
     return deviceInfo_;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfAudioConfig.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/NGUITools.h"
@@ -115,6 +116,22 @@ TEST_F(InterfaceSoundTest, GameTimeDelayWaitsForTheGame) {
     engine::Time::SetTimeScale(1.0f);
     stepper.StepFrames(18, 1.0f / 30.0f);
     EXPECT_EQ(NGUITools::playedSounds().size(), 1u);
+}
+
+// A damaged audio table once made every click throw.
+TEST_F(InterfaceSoundTest, DamagedAudioTableIsLoggedAndSilent) {
+    testing::ShellConfig config;
+    config.Audio(501, 300, "click");
+    config.objects.Add(AudioConfigManager::AudioConfigName, "ConfAudioConfig", "\x0a\x7f");
+    config.Install();
+    int errors = 0;
+    engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error && m.find(AudioConfigManager::AudioConfigName) != std::string::npos) ++errors;
+    };
+    Singleton<AudioConfigManager>::GetInstance()->Init();
+    EXPECT_NO_THROW(Widget(UIPlaySound::OnClickTrigger, 7)->OnClick());
+    EXPECT_TRUE(Played().empty());
+    EXPECT_EQ(errors, 1);
 }
 
 }  // namespace

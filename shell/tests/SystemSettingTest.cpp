@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "combat/ParticleManager.h"
 #include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
 #include "login/NotificationManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -187,6 +193,36 @@ TEST_F(SystemSettingTest, MissingConfigurationKeepsInitialValuesAndStoresNothing
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(ZtSystemSetting::saveKey + ".audio.enable_music"));
     EXPECT_TRUE(audio()->get_enable_music());
     EXPECT_FALSE(ZtSystemSetting::Init());
+}
+
+// A damaged quality record once threw out of start-up, so the managers after it never started.
+TEST_F(SystemSettingTest, DamagedQualityRecordsAreLoggedAndReadAsMissing) {
+    const std::string damaged = "\x0a\x7f";  // a text field running past its record
+    testing::ShellConfig config;
+    config.objects.Add(ZtSystemSetting::defaultSettingName, "ConfSystemSetting", SystemSettingRow().bytes());
+    config.objects.Add(QualityInfoConfigManager::QualityName, "ConfQuality", damaged);
+    config.objects.Add(QualityInfoConfigManager::LayerDistanceName, "ConfLayerDistanceSetting", damaged);
+    config.objects.Add(QualityInfoConfigManager::HardWareName, "ConfHardWareConfig", damaged);
+    config.objects.Add(QualityInfoConfigManager::DeviceInfoName, "ConfDeviceInfoConfig", damaged);
+    config.Install();
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    };
+    EXPECT_NO_THROW(ZtQualitySetting::Init());
+    EXPECT_EQ(ZtQualitySetting::curQuality(), nullptr);
+    EXPECT_TRUE(ZtSystemSetting::get_save()) << "start-up went on past the quality tables";
+    EXPECT_EQ(QualityInfoConfigManager::GetGraphicSetting(0), nullptr);
+    EXPECT_EQ(QualityInfoConfigManager::GetLayerDistances(0), std::nullopt);
+    EXPECT_EQ(QualityInfoConfigManager::GetInstance()->GetCPUHardWareByName("mt6750"), nullptr);
+    EXPECT_EQ(QualityInfoConfigManager::GetInstance()->GetSpecialDeviceLst(), nullptr);
+    for (const char* name : {QualityInfoConfigManager::QualityName, QualityInfoConfigManager::LayerDistanceName,
+                             QualityInfoConfigManager::HardWareName, QualityInfoConfigManager::DeviceInfoName}) {
+        const bool named = std::any_of(errors.begin(), errors.end(), [&](const std::string& m) {
+            return m.find(std::string("\"") + name + "\"") != std::string::npos;
+        });
+        EXPECT_TRUE(named) << name;
+    }
 }
 
 TEST_F(SystemSettingTest, PlayerCountIsClampedToTheMaximum) {

@@ -1,5 +1,7 @@
 #include "shell/JoystickInput.h"
 
+#include <utility>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UICamera.h"
@@ -15,14 +17,27 @@ void JoystickInput::OnInit() {
     auto* go = engine::GameObject::Create(ObjectName);
     easyTouch_ = go->AddComponent<EasyTouch>();
     engine::Object::DontDestroyOnLoad(go);
-    EasyTouch::On_PinchIn += ZT_DELEGATE(this, &JoystickInput::On_PinchIn);
-    EasyTouch::On_PinchOut += ZT_DELEGATE(this, &JoystickInput::On_PinchOut);
-    EasyTouch::On_DragStart += ZT_DELEGATE(this, &JoystickInput::On_DragStart);
-    EasyTouch::On_Drag += ZT_DELEGATE(this, &JoystickInput::On_Drag);
-    EasyTouch::On_DragEnd += ZT_DELEGATE(this, &JoystickInput::On_DragEnd);
-    EasyTouch::On_SwipeStart += ZT_DELEGATE(this, &JoystickInput::On_SwipeStart);
-    EasyTouch::On_Swipe += ZT_DELEGATE(this, &JoystickInput::On_Swipe);
-    EasyTouch::On_SwipeEnd += ZT_DELEGATE(this, &JoystickInput::On_SwipeEnd);
+    Subscribe(true);
+}
+
+// The events outlive every input, so an input leaves them when it goes.
+JoystickInput::~JoystickInput() { Subscribe(false); }
+
+void JoystickInput::Subscribe(bool join) {
+    const std::pair<EasyTouch::GestureHandler*, EasyTouch::GestureHandler> handlers[] = {
+        {&EasyTouch::On_PinchIn, ZT_DELEGATE(this, &JoystickInput::On_PinchIn)},
+        {&EasyTouch::On_PinchOut, ZT_DELEGATE(this, &JoystickInput::On_PinchOut)},
+        {&EasyTouch::On_DragStart, ZT_DELEGATE(this, &JoystickInput::On_DragStart)},
+        {&EasyTouch::On_Drag, ZT_DELEGATE(this, &JoystickInput::On_Drag)},
+        {&EasyTouch::On_DragEnd, ZT_DELEGATE(this, &JoystickInput::On_DragEnd)},
+        {&EasyTouch::On_SwipeStart, ZT_DELEGATE(this, &JoystickInput::On_SwipeStart)},
+        {&EasyTouch::On_Swipe, ZT_DELEGATE(this, &JoystickInput::On_Swipe)},
+        {&EasyTouch::On_SwipeEnd, ZT_DELEGATE(this, &JoystickInput::On_SwipeEnd)},
+    };
+    for (const auto& [event, handler] : handlers) {
+        if (join) *event += handler;
+        else *event -= handler;
+    }
 }
 
 void JoystickInput::Pinch(const Gesture& gesture, float sign) {

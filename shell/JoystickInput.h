@@ -17,6 +17,11 @@ public:
     MoveHandler move;
     MoveEndHandler moveEnd;
 
+    JoystickInput() = default;
+    JoystickInput(const JoystickInput&) = delete;
+    JoystickInput& operator=(const JoystickInput&) = delete;
+    ~JoystickInput();
+
     void OnInit();
     void set_active(bool value) { active = value; }
     bool get_active() const { return active; }
@@ -42,6 +47,8 @@ public:
     float get_screenReciprocal() const { return screenReciprocal; }
 
 private:
+    // Joins (true) or leaves (false) the touch kit's class-wide gesture events.
+    void Subscribe(bool join);
     void Pinch(const Gesture& gesture, float sign);
 
     engine::Ref<EasyTouch> easyTouch_;

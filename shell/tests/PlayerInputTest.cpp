@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,6 +221,21 @@ TEST_F(JoystickInputTest, JoystickMovesAndScaleChanges) {
     EXPECT_FLOAT_EQ(input.get_screenReciprocal(), 0.002f);
     input.ModifyScreen_Reciprocal(true, 0.0f);
     EXPECT_FLOAT_EQ(input.get_screenReciprocal(), 0.001f);
+}
+
+// The touch kit's events are class-wide: a destroyed input must leave them, or
+// the next gesture calls into freed memory (the sanitizers report it).
+TEST_F(JoystickInputTest, DestroyedInputHearsNoMoreGestures) {
+    auto gone = std::make_unique<JoystickInput>();
+    gone->OnInit();
+    gone.reset();
+    EasyTouch::RaisePinchIn(Pinch(2.0f));
+    EasyTouch::RaiseSwipeStart(Swipe(0, 0));
+    EasyTouch::RaiseSwipe(Swipe(500, 1000));
+    EasyTouch::RaiseSwipeEnd(Swipe(0, 0));
+    EasyTouch::RaiseDrag(Swipe(1, 1));
+    EXPECT_EQ(camera->distanceCalls(), 1) << "only the fixture's input is left";
+    EXPECT_EQ(camera->rotationCalls(), 1);
 }
 
 }  // namespace

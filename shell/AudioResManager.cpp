@@ -154,9 +154,17 @@ bool AudioResManager::_LoadAudioClip(const std::string& name, const std::string&
     if (!resource->invalid) {
         if (!resource->loaded) return false;
         if (resource->asset) clip = engine::AudioClip::Instantiate(*resource->asset);
-        auto& infos = State().clipInfos;
-        auto it = infos.find(name);
-        if (it != infos.end()) it->second->clip = clip;
+    }
+    auto& infos = State().clipInfos;
+    if (auto it = infos.find(name); it != infos.end()) {
+        AudioClipInfo& info = *it->second;
+        info.clip = clip;
+        // A failed load is no clip and no task, so the next play asks the loader again
+        // instead of waiting on a task that has already answered.
+        if (!clip && info.loadingTask) {
+            info.loadingTask->Dispose(true, true);
+            info.loadingTask.reset();
+        }
     }
     ActionLoadCompleteDel(callback, resource->name, clip);
     return true;

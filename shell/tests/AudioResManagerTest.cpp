@@ -119,6 +119,24 @@ TEST_F(AudioResManagerTest, EmptyNameInvalidAndUnloadedResources) {
     EXPECT_EQ(delivered.size(), 2u);  // no answer: the caller's own time-out covers it
 }
 
+// A failed load once kept its finished task: the next play waited on it for an answer that never came.
+TEST_F(AudioResManagerTest, FailedLoadKeepsNoTaskAndTheNextPlayLoadsAgain) {
+    AudioResManager::LoadRes("bad", Recorder());
+    AudioResManager::LoadRes("bad", Recorder());
+    ResourceExplorer::FailLoad(PathOf("bad"));
+    EXPECT_EQ(delivered, (std::vector<std::string>{"bad:none", "bad:none"}));
+    ASSERT_NE(AudioResManager::Find("bad"), nullptr);
+    EXPECT_EQ(AudioResManager::Find("bad")->loadingTask, nullptr);
+    EXPECT_EQ(AudioResManager::Find("bad")->clip, nullptr);
+    EXPECT_EQ(RefCount("bad"), 2);
+
+    AudioResManager::LoadRes("bad", Recorder());
+    EXPECT_EQ(ResourceExplorer::ApplyCount(), 2);
+    EXPECT_TRUE(ResourceExplorer::CompleteLoad(PathOf("bad"), engine::AudioClip::Create("bad", 1.0f)));
+    EXPECT_EQ(delivered.back(), "bad:bad");
+    EXPECT_EQ(RefCount("bad"), 3);
+}
+
 TEST_F(AudioResManagerTest, ThrowingCallbackIsLoggedAndTheCacheKeepsGoing) {
     std::vector<std::string> errors;
     engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {

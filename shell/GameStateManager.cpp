@@ -6,12 +6,20 @@
 namespace zt {
 
 void GameStateManager::Init() {
+    currentState_ = nullptr;
+    previousState_ = nullptr;
+    states_.clear();
+    retired_.clear();
+    InitGameState();
+    SetInited(true);
+}
+
+void GameStateManager::InitGameState() {
     RegisterState(std::make_unique<StartGameState>());
     RegisterState(std::make_unique<DemoLoginState>());
     RegisterState(std::make_unique<DemoCreateState>());
     RegisterState(std::make_unique<DemoSelectState>());
     RegisterState(std::make_unique<DemoPlayState>());
-    SetInited(true);
 }
 
 void GameStateManager::DoUpdate(float) {

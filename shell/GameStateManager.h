@@ -13,8 +13,11 @@ namespace zt {
 // consent; remembers the previous state.
 class GameStateManager : public SingleBase<GameStateManager> {
 public:
-    // Registers the five states and sets inited.
+    // Starts over: no current or previous state, the five states of the client
+    // registered afresh, inited set.
     void Init() override;
+    // Registers the five states of the client, each newly made.
+    void InitGameState();
     // The active state's OnUpdate (the frame time is not passed on).
     void DoUpdate(float deltaTime) override;
 

@@ -86,15 +86,32 @@ TEST_F(GameStateManagerTest, UpdateRunsTheActiveStateAndReplacementIsQuiet) {
     EXPECT_TRUE(states.SetActiveState(0));
 }
 
-TEST(GameStates, InitRegistersTheFiveStatesOfTheClient) {
-    GameStateManager states;
+TEST_F(GameStateManagerTest, InitStartsOverWithTheClientsOwnStates) {
+    states.SetActiveState(0);
+    states.SetActiveState(2);
+    states.RegisterState(std::make_unique<Probe>(5));
     states.Init();
-    EXPECT_TRUE(states.inited());
-    for (int id : {0, 2, 3, 4, 6}) {
-        EXPECT_TRUE(states.SetActiveState(id)) << id;
-        EXPECT_EQ(states.GetCurrentStateId(), id);
+    EXPECT_EQ(states.GetCurrentStateId(), -1);
+    EXPECT_EQ(states.previousState(), nullptr);
+    EXPECT_FALSE(states.SetActiveState(5)) << "earlier registrations are gone";
+    journal.clear();
+    EXPECT_TRUE(states.SetActiveState(0));
+    EXPECT_TRUE(journal.empty()) << "the client's own start state, not a probe, and nobody left";
+    EXPECT_EQ(states.previousState(), nullptr);
+}
+
+TEST(GameStates, InitRegistersTheFiveStatesOfTheClient) {
+    for (bool viaInit : {true, false}) {
+        GameStateManager states;
+        if (viaInit) states.Init();
+        else states.InitGameState();
+        EXPECT_EQ(states.inited(), viaInit);
+        for (int id : {0, 2, 3, 4, 6}) {
+            EXPECT_TRUE(states.SetActiveState(id)) << id;
+            EXPECT_EQ(states.GetCurrentStateId(), id);
+        }
+        EXPECT_FALSE(states.SetActiveState(1));
     }
-    EXPECT_FALSE(states.SetActiveState(1));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
+#include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
 #include "login/NotificationManager.h"
@@ -18,6 +20,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/SceneManager.h"
+#include "protocol/ids/core.pb.h"
+#include "protocol/messages/core_messages.pb.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStateManager.h"
 #include "shell/LaunchScene.h"
@@ -154,19 +158,36 @@ TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {
     EXPECT_EQ(notifications->scheduledCount(1), 1);
     EXPECT_EQ(notifications->clearedCount(1), 1);
 
-    auto* net = zt::NetManager::GetInstance();
-    bool runningDuringQuit = true;
+    // A record still queued for sending is dropped when the network manager is
+    // cleared: its release shows what the shut-down had done by then.
+    struct Seen {
+        bool released = false, running = true, objectsOpen = false, sheetsOpen = false;
+    } atNetworkClear;
+    auto record = std::shared_ptr<zt::pb::PBMsgC2SClientDataNotify>(
+        new zt::pb::PBMsgC2SClientDataNotify, [&atNetworkClear](zt::pb::PBMsgC2SClientDataNotify* r) {
+            atNetworkClear = {true, ZtGame::running(), zt::XmlConfigManager::GetInstance()->isOpen(),
+                              zt::XmlSheetConfigManager::GetInstance()->isOpen()};
+            delete r;
+        });
+    zt::NetManager::GetInstance()->Send(zt::pb::ID_CORE_CLIENTDATA_NOTIFY, std::move(record));
+    ASSERT_FALSE(atNetworkClear.released);
+    ASSERT_TRUE(zt::XmlSheetConfigManager::GetInstance()->isOpen());
+
+    bool runningDuringDestroy = true;
     struct Watcher : engine::MonoBehaviour {
         bool* seen = nullptr;
         void OnDestroy() override { *seen = ZtGame::running(); }
     };
     auto* watcher = engine::GameObject::Create("watcher")->AddComponent<Watcher>();
-    watcher->seen = &runningDuringQuit;
+    watcher->seen = &runningDuringDestroy;
     engine::FrameDriver::Quit();
     EXPECT_FALSE(ZtGame::running());
-    EXPECT_FALSE(runningDuringQuit) << "destroy handlers see the quit";
-    (void)net;
+    EXPECT_FALSE(runningDuringDestroy) << "destroy handlers see the quit";
+    ASSERT_TRUE(atNetworkClear.released) << "clearing the network manager drops what waits to be sent";
+    EXPECT_FALSE(atNetworkClear.running) << "running goes false before anything is cleared";
+    EXPECT_TRUE(atNetworkClear.objectsOpen && atNetworkClear.sheetsOpen) << "the network first, then the configuration";
     EXPECT_FALSE(zt::XmlConfigManager::GetInstance()->isOpen());
+    EXPECT_FALSE(zt::XmlSheetConfigManager::GetInstance()->isOpen());
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "shell/UIMedicineSettingController.h"
 #include "shell/UIMedicineSettingItem.h"
 #include "shell/UIMedicineSettingPanel.h"
+#include "shell/ZtGame.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -272,6 +273,24 @@ TEST_F(MedicineSettingPanelTest, SelectingASlot) {
     Open();
     EXPECT_EQ(Marks(true), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(Half(true)->shownSlot(), 2);
+}
+
+// The event queue holds plain pointers to the halves and rows: they leave it
+// when destroyed even once the game has stopped running (quitting).
+TEST_F(MedicineSettingPanelTest, DestroyedPanelLeavesTheEventQueueWhileQuitting) {
+    Load({Slot(A, 0)}, {Slot(Pet, 0)});
+    const size_t before = events->ListenerCount(MedicineSettingDataManager::SlotsChangedEvent);
+    Open();
+    ASSERT_GT(events->ListenerCount(MedicineSettingDataManager::SlotsChangedEvent), before + 2);
+    auto* game = engine::GameObject::Create("game");
+    game->AddComponent<ZtGame>()->OnApplicationQuit();
+    ASSERT_FALSE(ZtGame::running());
+    engine::Object::DestroyImmediate(game);
+    engine::Object::DestroyImmediate(root);
+    EXPECT_EQ(events->ListenerCount(MedicineSettingDataManager::SlotsChangedEvent), before);
+    events->PushEvent(MedicineSettingDataManager::SlotsChangedEvent, true, 0.0f, true, 1);
+    testing::FrameStepper().Step();  // would reach freed halves and rows (the sanitizers report it)
+    EXPECT_EQ(raised.back(), (std::pair<bool, int>{true, 1}));
 }
 
 // --- closing sends the client data -------------------------------------------

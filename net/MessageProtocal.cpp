@@ -76,18 +76,24 @@ int MessageProtocal::ReceiveData(const std::uint8_t* bytes, int count) {
     return 1;
 }
 
+void MessageProtocal::ClearReceiveWindow() {
+    receiveWindow_.SetLength(0);
+    receiveWindow_.SetPosition(0);
+}
+
 bool MessageProtocal::MessageDecode() {
     receiveWindow_.Read(receiveHeader_.data(), ReceiveHeaderSize);
     const std::int32_t totalLength = MessageUtils::readInt32FromBuffer(receiveHeader_, 0);
     const std::int32_t id = MessageUtils::readInt32FromBuffer(receiveHeader_, 4);
     const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
+    if (bodyLength < 0) {
+        // Nothing tells where the next frame starts: whatever followed would
+        // be cut at arbitrary bytes, so the connection goes as for an oversized frame.
+        throw runtime::ArgumentOutOfRangeException("frame of message " + std::to_string(id) +
+                                                   " announces the total length " + std::to_string(totalLength) +
+                                                   ", shorter than its header");
+    }
     try {
-        if (bodyLength < 0) {
-            // Nothing to copy: the header alone is consumed and cutting goes on behind it.
-            throw runtime::ArgumentOutOfRangeException("frame of message " + std::to_string(id) +
-                                                       " announces the total length " + std::to_string(totalLength) +
-                                                       ", shorter than its header");
-        }
         if (receiveWindow_.Remaining() < bodyLength) return false;
         auto block = MessageDataPool::ApplyDataBlock(id, static_cast<int>(bodyLength), receiveWindow_);
         if (onReceiveMessageData_) onReceiveMessageData_(id, block);

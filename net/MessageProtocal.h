@@ -38,8 +38,12 @@ public:
     // Sets the sequence counter to the low 16 bits of `value`; any thread.
     void SetMsgCount(int value) override;
     // Throws when the bytes would overflow the receive window (a frame that
-    // can never complete); the window keeps what it held.
+    // can never complete) or a header announces less than itself (the stream
+    // is out of step); the window keeps what it held until it is cleared.
     int ReceiveData(const std::uint8_t* bytes, int count) override;
+    // Socket thread, when a connection comes up and before its first receive:
+    // a new connection starts on a frame boundary, whatever the last one left.
+    void ClearReceiveWindow();
 
     std::uint16_t sequence() const { return sequence_.load(std::memory_order_relaxed); }
     // Received bytes not yet cut into frames.

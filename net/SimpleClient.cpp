@@ -19,6 +19,8 @@ SimpleClient::SimpleClient() {
     tcpClient_->SetOnReceiveDataNotify(
         DataProcess([this](const std::uint8_t* bytes, int count) { return DoReceiveDataFromNet(bytes, count); }));
     tcpClient_->SetSendCompletedNotify(SendCompletedNotifyDelegate([helper = processHelper_.get()] { helper->OnSendCompleted(); }));
+    tcpClient_->SetConnectionStartedNotify(
+        ConnectionStartedNotifyDelegate([codec = protocol_.get()] { codec->ClearReceiveWindow(); }));
     processHelper_->Init();
 }
 

@@ -168,6 +168,7 @@ void TcpClient::OnConnected(const ConnectionPtr& connection, bool succeeded, con
             engine::Debug::Log("TcpClient: connected" + Tick());
             connection->connected.store(true);
             connection->generation = connectionGeneration_.fetch_add(1) + 1;
+            if (startedNotify_) startedNotify_();
             StartReceive(connection);
             status_.store(Connected);
         } else {
@@ -238,10 +239,10 @@ void TcpClient::SendData(const std::uint8_t* bytes, int length) {
         connection = connection_;
     }
     // Frames wait while the connection is being made (IsSending); one that
-    // still arrives then, or after the attempt failed, belongs to no
-    // connection and goes without failing the attempt's own notification.
-    const int status = status_.load();
-    if (status == Connecting || status == ConnectFailed) return;
+    // still arrives then belongs to no connection yet and goes without
+    // failing the attempt. After a failed attempt the socket that never
+    // connected is closed loudly, so the send does not vanish unnoticed.
+    if (status_.load() == Connecting) return;
     if (!connection || !connection->connected.load() || status_.load() != Connected) {
         Close(false, 9);
         return;

@@ -18,6 +18,7 @@ using DataProcess = runtime::Delegate<bool(const std::uint8_t* bytes, int count)
 using ConnectedNotifyDelegate = runtime::Delegate<void(bool connected)>;
 using ConnectionClosedNotifyDelegate = runtime::Delegate<void()>;
 using SendCompletedNotifyDelegate = runtime::Delegate<void()>;
+using ConnectionStartedNotifyDelegate = runtime::Delegate<void()>;
 
 // The one TCP socket of the game connection. Completions run on the client's
 // own I/O thread, which is also the only thread that touches the socket: the
@@ -68,6 +69,9 @@ public:
     void SetOnReceiveDataNotify(DataProcess notify) { onReceiveDataNotify_ = std::move(notify); }
     // I/O thread: a send finished, so the next frame may go.
     void SetSendCompletedNotify(SendCompletedNotifyDelegate notify) { sendCompletedNotify_ = std::move(notify); }
+    // I/O thread: a connection is up and its first receive is about to start,
+    // so nothing of an earlier connection can reach the receive callback any more.
+    void SetConnectionStartedNotify(ConnectionStartedNotifyDelegate notify) { startedNotify_ = std::move(notify); }
 
 private:
     struct Connection;
@@ -101,6 +105,7 @@ private:
     ConnectionClosedNotifyDelegate closedNotify_;
     DataProcess onReceiveDataNotify_;
     SendCompletedNotifyDelegate sendCompletedNotify_;
+    ConnectionStartedNotifyDelegate startedNotify_;
 };
 
 }  // namespace zt

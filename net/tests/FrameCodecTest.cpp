@@ -180,18 +180,28 @@ TEST_F(FrameCodecTest, TotalLengthEightAnnouncesAnEmptyBody) {
     EXPECT_TRUE(announced[0].body.empty());
 }
 
-TEST_F(FrameCodecTest, TotalLengthBelowTheHeaderIsLoggedAndCuttingGoesOnBehindTheHeader) {
-    for (std::int32_t length : {4, 0, -100, INT32_MIN}) {
+TEST_F(FrameCodecTest, TotalLengthBelowTheHeaderEndsTheStreamUntilTheWindowIsCleared) {
+    for (std::int32_t length : {7, 4, 0, -100, INT32_MIN}) {
         SCOPED_TRACE(length);
         announced.clear();
-        const auto errorsBefore = logs.Errors().size();
-        Receive(Cat(ServerFrame(1030, {}, length), ServerFrame(5, {0xAB})));
+        const Bytes chunk = Cat(Cat(ServerFrame(1, {0x01}), ServerFrame(1030, {}, length)), ServerFrame(5, {0xAB}));
+        try {
+            codec.ReceiveData(chunk.data(), static_cast<int>(chunk.size()));
+            ADD_FAILURE() << "no error";
+        } catch (const runtime::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find("total length " + std::to_string(length)), std::string::npos)
+                << error.what();
+        }
+        // What came before the broken header was delivered, nothing behind it.
         ASSERT_EQ(announced.size(), 1u);
-        EXPECT_EQ(announced[0].id, 5);
-        EXPECT_EQ(announced[0].body, (Bytes{0xAB}));
-        ASSERT_EQ(logs.Errors().size(), errorsBefore + 1);
-        EXPECT_NE(logs.Errors().back().text.find("1030"), std::string::npos);
+        EXPECT_EQ(announced[0].id, 1);
+        EXPECT_TRUE(logs.Errors().empty()) << "the socket client logs the one error as it closes";
+
+        codec.ClearReceiveWindow();
         EXPECT_EQ(codec.pendingBytes(), 0);
+        Receive(ServerFrame(6, {0xCD}));
+        ASSERT_EQ(announced.size(), 2u);
+        EXPECT_EQ(announced[1].id, 6);
     }
 }
 
@@ -214,6 +224,12 @@ TEST_F(FrameCodecTest, AFrameThatCanNeverCompleteOverflowsTheWindow) {
     EXPECT_THROW(codec.ReceiveData(chunk.data(), static_cast<int>(chunk.size())), runtime::Exception);
     EXPECT_EQ(codec.pendingBytes(), appended);
     EXPECT_TRUE(announced.empty());
+
+    // A new connection starts on a frame boundary again.
+    codec.ClearReceiveWindow();
+    Receive(ServerFrame(10, {3}));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].id, 10);
 }
 
 TEST_F(FrameCodecTest, AReceiverMayKeepTheAnnouncedBlock) {

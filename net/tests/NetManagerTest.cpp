@@ -61,6 +61,14 @@ protected:
         return true;
     }
 
+    bool Logged(engine::LogType type, const std::string& part) const {
+        return testing::WaitFor([&] {
+            for (const auto& line : log.Of(type))
+                if (line.text.find(part) != std::string::npos) return true;
+            return false;
+        });
+    }
+
     void SendPing(int key) {
         PBMsgC2SPingRequest request;
         request.set_key(key);
@@ -230,6 +238,62 @@ TEST_F(NetManagerTest, SendingBeforeAnyConnectionReachesNoSocketAndFailsNothing)
     EXPECT_EQ(net->SendCount(), 0);
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_EQ(client().tcpClient().Status(), TcpClient::Idle);
+}
+
+TEST_F(NetManagerTest, ABrokenStreamEndsItsConnectionAndTheNextOneStartsOnAFrameBoundary) {
+    const std::string ping = FakeGameServer::ServerFrame(pb::ID_CORE_PING_RESPONSE, PingBody(1));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool serverCloses;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a connection ending inside a header", ping.substr(0, 5), true, "reason 7"},
+        {"a frame longer than the receive window",
+         FakeGameServer::ServerHeader(70000, pb::ID_CORE_PING_RESPONSE) + std::string(66000, '\0'), false, "reason 5"},
+        {"a header announcing less than itself", FakeGameServer::ServerHeader(4, pb::ID_CORE_PING_RESPONSE) + ping,
+         false, "reason 5"},
+    };
+    int key = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        disconnects = 0;
+        answers.clear();
+        ASSERT_TRUE(ConnectAndWatch());
+        ASSERT_TRUE(server.SendRaw(c.bytes));
+        if (c.serverCloses) server.CloseGracefully();
+        ASSERT_TRUE(Pump([&] { return disconnects == 1; }));
+        EXPECT_TRUE(Logged(engine::LogType::Log, c.reason));
+        EXPECT_TRUE(answers.empty()) << "nothing behind a broken header is cut";
+
+        disconnects = 0;
+        ASSERT_TRUE(ConnectAndWatch());
+        ASSERT_TRUE(server.Send(pb::ID_CORE_PING_RESPONSE, PingBody(++key)));
+        ASSERT_TRUE(Pump([&] { return !answers.empty(); }));
+        frames.StepFrames(3);
+        EXPECT_EQ(answers, std::vector<int>{key});
+        EXPECT_EQ(disconnects, 0);
+    }
+    int lengthErrors = 0;
+    for (const auto& line : log.Errors()) lengthErrors += line.text.find("total length 4") != std::string::npos;
+    EXPECT_EQ(lengthErrors, 1);
+}
+
+TEST_F(NetManagerTest, AThrowingConnectCallbackStillStartsTheProcessingThread) {
+    net->OnReConnect();
+    ASSERT_FALSE(client().processHelper().IsRunning());
+    net->Connect(server.host(), server.port(), ConnectCallback([this](bool connected) {
+                     results.push_back(connected);
+                     SendPing(42);
+                     throw std::runtime_error("login panel broke");
+                 }));
+    ASSERT_TRUE(Pump([&] { return !results.empty(); }));
+    EXPECT_TRUE(client().processHelper().IsRunning());
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; })) << "what the callback queued still leaves";
+    EXPECT_EQ(answers, std::vector<int>{42});
+    EXPECT_EQ(results, std::vector<bool>{true}) << "the result is told once";
+    EXPECT_TRUE(Logged(engine::LogType::Exception, "login panel broke"));
 }
 
 TEST_F(NetManagerTest, ClearStopsTheProcessingThreadAndQuitClosesQuietly) {

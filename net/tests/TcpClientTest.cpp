@@ -204,6 +204,23 @@ TEST_F(TcpClientTest, SendingWithoutAConnectionDropsTheFrameQuietly) {
     EXPECT_EQ(client.SentCount(), 0);
 }
 
+TEST_F(TcpClientTest, SendingAfterAFailedConnectClosesLoudly) {
+    server.StopListening();
+    client.Connect(server.host(), server.port());
+    ASSERT_TRUE(Frames([&] { return !results.empty(); }));
+    ASSERT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(client.IsSending()) << "the processing thread hands its frames over";
+    const std::string frame = FakeGameServer::ClientFrame(267, 0, "");
+    client.SendData(reinterpret_cast<const std::uint8_t*>(frame.data()), static_cast<int>(frame.size()));
+    EXPECT_EQ(client.Status(), TcpClient::ClosedPending);
+    IdleFrames(3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(client.SentCount(), 0);
+    EXPECT_EQ(client.Status(), TcpClient::Idle);
+    EXPECT_TRUE(LogShows("reason 9"));
+}
+
 TEST_F(TcpClientTest, AThrowingCloseCallbackIsToldOnceAndLogged) {
     client.SetConnectionClosedNotify(ConnectionClosedNotifyDelegate([this] {
         ++closed;

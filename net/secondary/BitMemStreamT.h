@@ -110,7 +110,14 @@ public:
         Serial(bits);
         if (this->isReading_) std::memcpy(&value, &bits, 4);
     }
-    // double stays whole bytes at pos, as the byte-level form.
+    // Its 64 bits as one more field, low word first: bytes copied at pos would
+    // overwrite the bits already used in the current byte.
+    void Serial(double& value) override {
+        uint64_t bits;
+        std::memcpy(&bits, &value, 8);
+        SerialUInt64(bits);
+        if (this->isReading_) std::memcpy(&value, &bits, 8);
+    }
     void Serial(std::string& value) override {
         uint32_t count = static_cast<uint32_t>(value.size());
         Serial(count);
@@ -152,6 +159,11 @@ public:
             Serial(shortForm);
             uint32_t length = 0;
             Serial(length, shortForm ? 7 : 23);
+            // The length is the other side's word: it must fit what follows before anything is allocated.
+            const int64_t bitsLeft = int64_t{Length()} * 8 - GetPosInBit();
+            if (int64_t{length} * 8 > bitsLeft)
+                throw runtime::IndexOutOfRangeException("memory stream of " + std::to_string(length) + " bytes, " +
+                                                        std::to_string(bitsLeft / 8) + " left");
             Bytes bytes(length);
             SerialBuffer(bytes, 0, static_cast<int32_t>(length));
             stream.assign(bytes.begin(), bytes.end());
@@ -231,7 +243,7 @@ public:
         try {
             std::string& scratch = Scratch();
             scratch.clear();
-            if (!record.SerializeToString(&scratch)) return false;
+            if (!record.SerializeToString(&scratch)) throw runtime::Exception("the record could not be encoded");
             SerialMemStream(scratch);
             return true;
         } catch (const std::exception& e) {

@@ -118,7 +118,8 @@ public:
         Serial(count);
         if (isReading_) {
             CheckCount(count);
-            value.assign(reinterpret_cast<const char*>(&At(pos_)), static_cast<size_t>(count));
+            // No element is taken: an empty text may end the data.
+            value.assign(reinterpret_cast<const char*>(buffer_.data()) + pos_, static_cast<size_t>(count));
             pos_ += count;
         } else {
             SerialRaw(value.data(), count);
@@ -178,23 +179,28 @@ public:
     void SerialUnicodeString(std::u16string& value) override {
         uint32_t count = static_cast<uint32_t>(value.size());
         Serial(count);
-        if (!isReading_) {
-            for (char16_t unit : value) {
-                uint16_t u = unit;
-                Serial(u);
-            }
-            return;
-        }
-        if (static_cast<int64_t>(Length()) - GetPos() + HeaderSize < static_cast<int64_t>(count))
+        if (isReading_ && static_cast<int64_t>(Length()) - GetPos() + HeaderSize < static_cast<int64_t>(count))
             throw runtime::IndexOutOfRangeException("fewer bytes left than the text announces");
-        std::u16string units;
-        for (uint32_t i = 0; i < count; ++i) {
-            uint16_t u = 0;
-            Serial(u);
-            units.push_back(static_cast<char16_t>(u));
+        // A failure among the characters ends the text, not the caller's whole record.
+        try {
+            if (!isReading_) {
+                for (char16_t unit : value) {
+                    uint16_t u = unit;
+                    Serial(u);
+                }
+                return;
+            }
+            std::u16string units;
+            for (uint32_t i = 0; i < count; ++i) {
+                uint16_t u = 0;
+                Serial(u);
+                units.push_back(static_cast<char16_t>(u));
+            }
+            value.clear();
+            for (char16_t unit : units) value.push_back(unit);
+        } catch (const std::exception& error) {
+            LogStreamException(error, !ByteAligned);
         }
-        value.clear();
-        for (char16_t unit : units) value.push_back(unit);
     }
 
     Bytes& Buffer() { return buffer_; }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <variant>
 
+#include "core/LoggerHelper.h"
 #include "net/secondary/BitMemStream.h"
 #include "net/secondary/t3/BitMemStream.h"
+#include "net/tests/NetLogCapture.h"
+#include "protocol/records/position.pb.h"
 
 namespace {
 
@@ -54,7 +60,6 @@ TEST(BitPackedStreamTest, ValuesRoundTrip) {
     std::u16string units = u"ab\u4e2d";
     uint64_t wide = 0x1FFFFFFFFFull;
     out.Serial(s);
-    // Whole bytes at pos whatever the bit position: only safe on a byte boundary.
     out.Serial(d);
     out.Serial(l);
     out.Serial(f);
@@ -85,6 +90,109 @@ TEST(BitPackedStreamTest, ValuesRoundTrip) {
     EXPECT_EQ(units2, units);
     EXPECT_EQ(wide2, wide);
     EXPECT_EQ(d2, d);
+}
+
+// What the file logger has written so far in this test's data root.
+std::string FileLog() {
+    std::ifstream in(zt::LoggerHelper::Instance()->logWriter()->logFilePath());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One field of a round trip: a bool, a 5-bit field or a double.
+using Field = std::variant<bool, uint32_t, double>;
+
+template <class Stream>
+void SerialFields(Stream& stream, std::vector<Field>& fields) {
+    for (Field& field : fields) {
+        if (auto* b = std::get_if<bool>(&field)) stream.Serial(*b);
+        if (auto* bits = std::get_if<uint32_t>(&field)) stream.Serial(*bits, 5);
+        if (auto* d = std::get_if<double>(&field)) stream.Serial(*d);
+    }
+}
+
+TEST(BitPackedStreamTest, DoublesKeepTheBitPositionOfTheFieldsAroundThem) {
+    const std::vector<std::vector<Field>> sequences = {
+        {true, -0.25},
+        {true, 1e300, false, 3.5},
+        {uint32_t{21}, 2.0 / 3.0, uint32_t{9}},
+        {-7.125, true, uint32_t{31}, -0.0, true},
+        {false, true, true, 123456.789, 42.0, false},
+    };
+    for (std::size_t i = 0; i < sequences.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::vector<Field> written = sequences[i];
+        zt::BitMemStream out(false);
+        SerialFields(out, written);
+        const int32_t used = out.Length();
+
+        std::vector<Field> read = sequences[i];
+        for (Field& field : read) std::visit([](auto& value) { value = {}; }, field);
+        zt::BitMemStream in(Slice(out.Buffer(), 4, static_cast<size_t>(used)), used);
+        SerialFields(in, read);
+        EXPECT_EQ(read, sequences[i]);
+        EXPECT_EQ(in.GetPosInBit(), out.GetPosInBit());
+    }
+}
+
+TEST(MemStreamTest, AnEmptyTextEndingTheDataReadsBack) {
+    zt::MemStream bitFamily(Bytes{0, 0, 0, 0});
+    zt::T3::MemStream byteFamily(Bytes{0, 0, 0, 0});
+    for (zt::secondary::IStream* stream : {static_cast<zt::secondary::IStream*>(&bitFamily),
+                                           static_cast<zt::secondary::IStream*>(&byteFamily)}) {
+        std::string text = "stale";
+        EXPECT_NO_THROW(stream->Serial(text));
+        EXPECT_EQ(text, "");
+    }
+    EXPECT_EQ(bitFamily.GetPos(), 4);
+    EXPECT_EQ(byteFamily.GetPos(), 4);
+}
+
+TEST(BitPackedStreamTest, AMemoryStreamLengthBeyondTheDataIsRefusedBeforeAnythingIsRead) {
+    struct Case {
+        const char* what;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {"long form, 2^23-1 bytes announced in 4", {0x7F, 0xFF, 0xFF, 0x00}},
+        {"short form, 100 bytes announced in 3", {0xE4, 'a', 'b'}},
+        {"long form, one byte more than follows", {0x00, 0x00, 0x05, 'a', 'b', 'c', 'd'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::BitMemStream in(c.data, static_cast<int32_t>(c.data.size()));
+        std::string stream;
+        EXPECT_THROW(in.SerialMemStream(stream), runtime::IndexOutOfRangeException);
+        EXPECT_TRUE(stream.empty());
+    }
+    // Exactly what follows is accepted.
+    zt::BitMemStream exact(Bytes{0x00, 0x00, 0x04, 'a', 'b', 'c', 'd'}, 7);
+    std::string stream;
+    exact.SerialMemStream(stream);
+    EXPECT_EQ(stream, "abcd");
+}
+
+TEST(StreamWriteFailureTest, TextsAndRecordsThatDoNotFitAreLoggedAndEndTheOperation) {
+    zt::testing::NetLogCapture logs;
+    std::u16string text = u"abcdef";
+
+    zt::BitMemStream bitPacked(12, false);
+    EXPECT_NO_THROW(bitPacked.SerialUnicodeString(text));
+    EXPECT_NE(FileLog().find("[Exception]"), std::string::npos) << "the bit-packed streams log through the file logger";
+
+    zt::T3::BitMemStream byteAligned(12, false);
+    EXPECT_NO_THROW(byteAligned.SerialUnicodeString(text));
+    ASSERT_EQ(logs.Errors().size(), 1u);
+
+    zt::pb::PBPositionData record;
+    record.set_scene_id(300);
+    record.set_service_id(1);
+    const std::size_t fileLogBefore = FileLog().size();
+    zt::BitMemStream tooSmall(6, false);
+    EXPECT_FALSE(tooSmall.WirtePB(record));
+    EXPECT_GT(FileLog().size(), fileLogBefore);
+    zt::T3::BitMemStream tooSmallT3(6, false);
+    EXPECT_FALSE(tooSmallT3.WirtePB(record));
+    EXPECT_EQ(logs.Errors().size(), 2u);
 }
 
 TEST(BitPackedStreamTest, MemoryStreamUsesTheShortFormUpTo126Bytes) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/DebugDraw.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector3.h"
 
@@ -19,6 +21,7 @@ template <class T>
 class OctreeNode {
 public:
     static constexpr int NumObjectsAllowed = 8;
+    static constexpr const char* ObjectIconName = "octree-item.png";
 
     struct OctreeObject {
         T item;
@@ -170,6 +173,24 @@ public:
         return child;
     }
 
+    // The node's cube and those below it, tinted from blue towards red with depth.
+    void DrawAllBounds(float depth = 0.0f) const {
+        const float tint = depth / 7.0f;
+        engine::DebugDraw::SetGizmoColor(engine::Color(tint, 0.0f, 1.0f - tint));
+        engine::DebugDraw::DrawWireCube(center_, actualBoundsSize_);
+        for (const auto& child : children_) child->DrawAllBounds(depth + 1.0f);
+        engine::DebugDraw::SetGizmoColor(engine::Color::white());
+    }
+
+    // An icon at every item's position, from green in small nodes towards blue in large ones.
+    void DrawAllObjects() const {
+        const float tint = sideLength_ / 20.0f;
+        engine::DebugDraw::SetGizmoColor(engine::Color(0.0f, 1.0f - tint, tint, 0.25f));
+        for (const OctreeObject& o : objects_) engine::DebugDraw::DrawIcon(o.position, ObjectIconName);
+        for (const auto& child : children_) child->DrawAllObjects();
+        engine::DebugDraw::SetGizmoColor(engine::Color::white());
+    }
+
     static float DistanceToRay(const engine::Ray& ray, const engine::Vector3& point) {
         return engine::Vector3::Cross(ray.direction, point - ray.origin).magnitude();
     }
@@ -249,6 +270,9 @@ public:
         }
         return removed;
     }
+
+    void DrawAllBounds() const { root_->DrawAllBounds(0.0f); }
+    void DrawAllObjects() const { root_->DrawAllObjects(); }
 
     std::vector<T> GetNearby(const engine::Ray& ray, float maxDistance) {
         std::vector<T> result;

@@ -6,9 +6,14 @@
 
 #include "core/Octree.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/DebugDraw.h"
+#include "testing/FrameStepper.h"
 
 namespace {
 
+using engine::Color;
+using engine::DebugDraw;
 using engine::Ray;
 using engine::Vector3;
 using Tree = zt::Octree<int>;
@@ -139,6 +144,44 @@ TEST(OctreeTest, FaultsAreLoggedAndRefused) {
     EXPECT_EQ(tree.Count(), 0);
     EXPECT_FALSE(node.HasChildren());
     EXPECT_FALSE(tree.Remove(42));
+}
+
+// Bounds tint from blue at the root towards red with depth; item icons from
+// green in small nodes towards blue in large ones; white again afterwards.
+TEST(OctreeTest, DrawsNodeBoundsAndItemPositionsAsGizmos) {
+    Tree tree(10.0f, Vector3::zero(), 1.0f);
+    for (int i = 0; i < 8; ++i) tree.Add(i, Node::OctantOffset(i) * 2.5f);  // one item per octant
+    tree.Add(8, Vector3(3.0f, 3.0f, 3.0f));                                   // the ninth splits the root
+    ASSERT_TRUE(tree.root().HasChildren());
+
+    tree.DrawAllBounds();
+    const auto cubes = DebugDraw::wireCubes();
+    ASSERT_EQ(cubes.size(), 9u);
+    EXPECT_EQ(cubes[0].center, Vector3::zero());
+    EXPECT_EQ(cubes[0].size, Vector3(10.0f, 10.0f, 10.0f));
+    EXPECT_EQ(cubes[0].color, Color(0.0f, 0.0f, 1.0f));
+    for (int i = 0; i < 8; ++i) {
+        const auto& cube = cubes[static_cast<size_t>(i) + 1];
+        EXPECT_EQ(cube.center, Node::OctantOffset(i) * 2.5f) << "child " << i << " in octant order";
+        EXPECT_EQ(cube.size, Vector3(5.0f, 5.0f, 5.0f));
+        EXPECT_EQ(cube.color, Color(1.0f / 7.0f, 0.0f, 1.0f - 1.0f / 7.0f));
+    }
+    EXPECT_EQ(DebugDraw::gizmoColor(), Color::white());
+
+    tree.DrawAllObjects();
+    const auto icons = DebugDraw::icons();
+    ASSERT_EQ(icons.size(), 9u);
+    for (const auto& icon : icons) {
+        EXPECT_EQ(icon.color, Color(0.0f, 0.75f, 0.25f, 0.25f)) << "items of nodes of side 5";
+        EXPECT_FALSE(icon.name.empty());
+    }
+    EXPECT_EQ(icons[0].position, Vector3(-2.5f, 2.5f, -2.5f));
+    EXPECT_EQ(DebugDraw::gizmoColor(), Color::white());
+
+    // Gizmos stay for the frame they were drawn in.
+    zt::testing::FrameStepper().Step();
+    EXPECT_TRUE(DebugDraw::wireCubes().empty());
+    EXPECT_TRUE(DebugDraw::icons().empty());
 }
 
 }  // namespace

@@ -13,6 +13,16 @@ namespace {
 struct Recorded {
     std::mutex mutex;
     std::vector<DebugLine> lines;
+    std::vector<DebugWireCube> cubes;
+    std::vector<DebugIcon> icons;
+    Color gizmoColor = Color::white();
+
+    void Forget() {
+        lines.clear();
+        cubes.clear();
+        icons.clear();
+        gizmoColor = Color::white();
+    }
 };
 
 Recorded& State() {
@@ -20,7 +30,7 @@ Recorded& State() {
     static const bool registered = [] {
         StaticState::AddResetHook([] {
             std::lock_guard lock(State().mutex);
-            State().lines.clear();
+            State().Forget();
         });
         return true;
     }();
@@ -41,6 +51,14 @@ void Prune(std::vector<DebugLine>& lines) {
                 lines.end());
 }
 
+// Gizmos are drawn anew every frame: those of earlier frames are gone.
+template <class Gizmo>
+void PruneGizmos(std::vector<Gizmo>& gizmos) {
+    const int frame = Time::frameCount();
+    gizmos.erase(std::remove_if(gizmos.begin(), gizmos.end(), [&](const Gizmo& g) { return g.frame != frame; }),
+                 gizmos.end());
+}
+
 }  // namespace
 
 void DebugDraw::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration,
@@ -58,10 +76,50 @@ std::vector<DebugLine> DebugDraw::lines() {
     return state.lines;
 }
 
+Color DebugDraw::gizmoColor() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.gizmoColor;
+}
+
+void DebugDraw::SetGizmoColor(const Color& color) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.gizmoColor = color;
+}
+
+void DebugDraw::DrawWireCube(const Vector3& center, const Vector3& size) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.cubes);
+    state.cubes.push_back({center, size, state.gizmoColor, Time::frameCount()});
+}
+
+void DebugDraw::DrawIcon(const Vector3& position, const std::string& name) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.icons);
+    state.icons.push_back({position, name, state.gizmoColor, Time::frameCount()});
+}
+
+std::vector<DebugWireCube> DebugDraw::wireCubes() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.cubes);
+    return state.cubes;
+}
+
+std::vector<DebugIcon> DebugDraw::icons() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.icons);
+    return state.icons;
+}
+
 void DebugDraw::Clear() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    state.lines.clear();
+    state.Forget();
 }
 
 }  // namespace engine

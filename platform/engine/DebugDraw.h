@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/Color.h"
@@ -18,6 +19,22 @@ struct DebugLine {
     float drawnAt = 0.0f;  // game time at which it was drawn
 };
 
+// A wire cube or an icon of the editor's gizmo drawing, in the gizmo colour
+// of the moment it was drawn.
+struct DebugWireCube {
+    Vector3 center;
+    Vector3 size;
+    Color color;
+    int frame = 0;
+};
+
+struct DebugIcon {
+    Vector3 position;
+    std::string name;
+    Color color;
+    int frame = 0;
+};
+
 // The engine's debug lines. Nothing is drawn: each line is recorded and stays
 // readable while it would be shown (the frame it was drawn in, or for its
 // duration of game time), so what a frame draws is observable.
@@ -28,6 +45,18 @@ public:
 
     // The lines still shown now, in drawing order.
     static std::vector<DebugLine> lines();
+
+    // Gizmos: drawn in the current gizmo colour (white until set), shown for
+    // the frame they are drawn in.
+    static Color gizmoColor();
+    static void SetGizmoColor(const Color& color);
+    static void DrawWireCube(const Vector3& center, const Vector3& size);
+    static void DrawIcon(const Vector3& position, const std::string& name);
+    // The gizmos of this frame, in drawing order.
+    static std::vector<DebugWireCube> wireCubes();
+    static std::vector<DebugIcon> icons();
+
+    // Forgets every line and gizmo.
     static void Clear();
 };
 

@@ -2,9 +2,14 @@
 
 #include <memory>
 
+#include "combat/DynamicMesh.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/widgets/TweenScale.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/StaticStringMgr.h"
+#include "world/avatar/ActorInstance.h"
 
 namespace zt {
 
@@ -70,6 +75,54 @@ std::string ClientCommon::GetLeftTimeFormatHourMinuteSecond(int32_t seconds) {
 
 std::string ClientCommon::GetLeftTimeFormatDayHourMinuteSecond(int32_t seconds) {
     return Format(Split(seconds, true));
+}
+
+void ClientCommon::Attach(ActorInstance* actor, engine::Transform* object, int32_t attachMode, int32_t boneIndex,
+                          const engine::Vector3& offset) {
+    Attach(actor, object, attachMode, boneIndex, offset, engine::Quaternion::identity());
+}
+
+void ClientCommon::Attach(ActorInstance* actor, engine::Transform* object, int32_t attachMode, int32_t boneIndex,
+                          const engine::Vector3& offset, const engine::Quaternion& rotation) {
+    if (!object || !actor || attachMode >= AttachModeCount) return;
+    switch (attachMode) {
+        case 0:
+            actor->MoveObjectToPosition(actor->get_tran(), object, offset, rotation);
+            break;
+        case 3:
+            if (boneIndex != FollowBoneA && boneIndex != FollowBoneB) {
+                engine::Debug::LogWarning("ClientCommon.Attach: attach mode 3 follows bone " +
+                                          std::to_string(FollowBoneA) + " or " + std::to_string(FollowBoneB) +
+                                          " only, not bone " + std::to_string(boneIndex));
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            actor->AttachingSth(object, boneIndex, true, offset);
+            break;
+        case 2:
+        case 4:
+            ActorInstance::MoveObjectToPosition(actor->GetBoneByIndex(boneIndex), object, false, offset);
+            break;
+        default:
+            break;
+    }
+}
+
+DynamicMesh* ClientCommon::DrawCircleWarnningArea(const engine::Vector3& position, float radius, float circleValue,
+                                                  const engine::Color& color, float lifeTime, float growTime) {
+    engine::GameObject* go = engine::GameObject::Create(WarningAreaName);
+    engine::Transform* transform = go->transform();
+    transform->SetPosition(position);
+    transform->SetLocalScale(engine::Vector3::one());
+    transform->SetRotation(engine::Quaternion::identity());
+    if (growTime > 0.0f) {
+        transform->SetLocalScale(engine::Vector3::zero());
+        TweenScale::Begin(go, growTime, engine::Vector3::one());
+    }
+    auto* mesh = go->AddComponent<DynamicMesh>();
+    mesh->CreateCircleMeshByParam(color, radius, circleValue, lifeTime);
+    return mesh;
 }
 
 }  // namespace zt

@@ -1,0 +1,299 @@
+#include "platform/ios/HttpClient.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "platform/engine/StaticState.h"
+#include "platform/ios/DeviceProfile.h"
+#include "platform/ios/GlobalQueue.h"
+#include "platform/ios/MainQueue.h"
+
+namespace zt::iOS {
+
+namespace {
+
+struct Task {
+    int id;
+    HttpRequest request;
+    CompletionQueue queue;
+    HttpClient::Completion completion;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    // Set when process state is reset: the completion must not outlive the test.
+    std::atomic<bool> abandoned{false};
+    std::thread thread;
+};
+
+struct ClientState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<int, std::shared_ptr<Task>> tasks;
+    std::vector<std::pair<std::string, int>> injected;
+    double timeoutScale = 1.0;
+    int nextId = 1;
+
+    // Joins the threads of finished tasks. Called with the mutex held.
+    void Reap() {
+        for (auto it = tasks.begin(); it != tasks.end();) {
+            if (it->second->done) {
+                if (it->second->thread.joinable()) it->second->thread.join();
+                it = tasks.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void StopAll() {
+        std::map<int, std::shared_ptr<Task>> running;
+        {
+            std::lock_guard lock(mutex);
+            running.swap(tasks);
+            injected.clear();
+            timeoutScale = 1.0;
+        }
+        for (auto& [id, task] : running) {
+            task->abandoned = true;
+            task->cancelled = true;
+        }
+        for (auto& [id, task] : running)
+            if (task->thread.joinable()) task->thread.join();
+    }
+
+    ~ClientState() { StopAll(); }
+};
+
+ClientState& State() {
+    static ClientState state;
+    static const bool hooked = [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        engine::StaticState::AddResetHook([] { state.StopAll(); });
+        return true;
+    }();
+    (void)hooked;
+    return state;
+}
+
+struct Transfer {
+    Task* task;
+    HttpResponse response;
+    bool tooLarge = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->response.body.size() + bytes > transfer->task->request.maxResponseBytes) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->response.body.append(data, bytes);
+    return bytes;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    std::string line(data, bytes);
+    if (line.rfind("HTTP/", 0) == 0) transfer->response.headers.clear();  // a new response (redirect, 100)
+    auto colon = line.find(':');
+    if (colon != std::string::npos && transfer->response.headers.size() < 200) {
+        auto value = line.substr(colon + 1);
+        auto start = value.find_first_not_of(" \t");
+        auto end = value.find_last_not_of(" \t\r\n");
+        transfer->response.headers.emplace_back(
+            line.substr(0, colon), start == std::string::npos ? std::string() : value.substr(start, end - start + 1));
+    }
+    return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<Transfer*>(user)->task->cancelled ? 1 : 0;
+}
+
+int CodeOf(CURLcode code) {
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return NSURLErrorTimedOut;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return NSURLErrorCannotFindHost;
+    case CURLE_COULDNT_CONNECT:
+        return NSURLErrorCannotConnectToHost;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return NSURLErrorNetworkConnectionLost;
+    case CURLE_URL_MALFORMAT:
+        return NSURLErrorBadURL;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return NSURLErrorUnsupportedURL;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return NSURLErrorCancelled;
+    case CURLE_FILESIZE_EXCEEDED:
+        return NSURLErrorDataLengthExceedsMaximum;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return NSURLErrorServerCertificateUntrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+        return NSURLErrorSecureConnectionFailed;
+    default:
+        return NSURLErrorUnknown;
+    }
+}
+
+std::string HostOf(const std::string& url) {
+    auto start = url.find("://");
+    if (start == std::string::npos) return {};
+    start += 3;
+    auto end = url.find_first_of(":/?#", start);
+    return url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+HttpResponse Perform(Task& task, double timeoutScale) {
+    Transfer transfer{&task, {}, false};
+    const HttpRequest& request = task.request;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        transfer.response.error = URLError{NSURLErrorUnknown, "no transfer handle"};
+        return transfer.response;
+    }
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    // No 100-continue round trip before a body: the platform sends at once.
+    headers = curl_slist_append(headers, "Expect:");
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    auto timeoutMs = static_cast<long>(request.timeoutSeconds * timeoutScale * 1000.0);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs > 0 ? timeoutMs : 1L);
+    if (request.method == "GET") {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else if (request.method == "POST") {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+    if (request.method != "GET" && (request.method == "POST" || !request.body.empty())) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    char message[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+
+    CURLcode result = curl_easy_perform(curl);
+    if (result == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.response.status);
+    } else {
+        int code = transfer.tooLarge ? NSURLErrorDataLengthExceedsMaximum : CodeOf(result);
+        transfer.response.error = URLError{code, message[0] ? message : curl_easy_strerror(result)};
+        transfer.response.status = 0;
+        transfer.response.body.clear();
+    }
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+    return transfer.response;
+}
+
+void Complete(const std::shared_ptr<Task>& task, HttpResponse response) {
+    if (task->cancelled && !response.error) response = HttpResponse{0, {}, {}, URLError{NSURLErrorCancelled, "cancelled"}};
+    auto deliver = [completion = task->completion, response = std::move(response)] {
+        if (completion) completion(response);
+    };
+    if (!task->abandoned) {
+        if (task->queue == CompletionQueue::Main)
+            MainQueue::async(std::move(deliver));
+        else
+            GlobalQueue::async(std::move(deliver));
+    }
+    auto& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        task->done = true;
+    }
+    state.changed.notify_all();
+}
+
+}  // namespace
+
+int HttpClient::dataTask(HttpRequest request, CompletionQueue queue, Completion completion) {
+    auto& state = State();
+    if (queue == CompletionQueue::Main) MainQueue::Attach();
+    auto task = std::make_shared<Task>();
+    task->request = std::move(request);
+    task->queue = queue;
+    task->completion = std::move(completion);
+    std::optional<int> injected;
+    double scale;
+    {
+        std::lock_guard lock(state.mutex);
+        state.Reap();
+        task->id = state.nextId++;
+        for (auto it = state.injected.begin(); it != state.injected.end(); ++it) {
+            if (task->request.url.rfind(it->first, 0) == 0) {
+                injected = it->second;
+                state.injected.erase(it);
+                break;
+            }
+        }
+        scale = state.timeoutScale;
+        state.tasks[task->id] = task;
+    }
+    if (!injected && Reachability::statusForHost(HostOf(task->request.url)) == Reachability::NotReachable)
+        injected = NSURLErrorNotConnectedToInternet;
+    if (injected) {
+        Complete(task, HttpResponse{0, {}, {}, URLError{*injected, "injected failure"}});
+        return task->id;
+    }
+    std::lock_guard lock(state.mutex);
+    task->thread = std::thread([task, scale] { Complete(task, Perform(*task, scale)); });
+    return task->id;
+}
+
+void HttpClient::cancel(int taskId) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    if (auto it = state.tasks.find(taskId); it != state.tasks.end()) it->second->cancelled = true;
+}
+
+void HttpClient::InjectError(const std::string& urlPrefix, int code) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.injected.emplace_back(urlPrefix, code);
+}
+
+void HttpClient::SetTimeoutScale(double scale) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.timeoutScale = scale > 0.0 ? scale : 1.0;
+}
+
+bool HttpClient::WaitIdle(double maxSeconds) {
+    auto& state = State();
+    std::unique_lock lock(state.mutex);
+    return state.changed.wait_for(lock, std::chrono::duration<double>(maxSeconds), [&] {
+        for (const auto& [id, task] : state.tasks)
+            if (!task->done) return false;
+        return true;
+    });
+}
+
+}  // namespace zt::iOS

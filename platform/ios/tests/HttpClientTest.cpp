@@ -1,0 +1,129 @@
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/ios/DeviceProfile.h"
+#include "platform/ios/HttpClient.h"
+#include "platform/ios/MainQueue.h"
+#include "testing/LoopbackHttpServer.h"
+
+namespace {
+
+using namespace zt::iOS;
+using zt::testing::LoopbackHttpServer;
+
+HttpRequest Get(std::string url) {
+    HttpRequest request;
+    request.url = std::move(url);
+    return request;
+}
+
+// Runs one task to its completion on the main queue.
+HttpResponse Fetch(HttpRequest request, int* taskId = nullptr, std::function<void(int)> started = {}) {
+    std::optional<HttpResponse> response;
+    int id = HttpClient::dataTask(std::move(request), CompletionQueue::Main,
+                                  [&](const HttpResponse& r) { response = r; });
+    if (taskId) *taskId = id;
+    if (started) started(id);
+    EXPECT_TRUE(MainQueue::PumpUntil([&] { return response.has_value(); }, 10.0));
+    return response.value_or(HttpResponse{});
+}
+
+TEST(HttpClient, AnswersOfAnyStatusCompleteOnTheMainThreadWithHeadersAndBody) {
+    LoopbackHttpServer server;
+    server.Answer("/login", "{\"code\":1}");
+    server.Fail("/broken", "down");
+    std::thread::id completedOn;
+    std::optional<HttpResponse> response;
+    HttpRequest post = Get(server.Url("/login?x=1"));
+    post.method = "POST";
+    post.headers = {{"Content-Type", "application/x-www-form-urlencoded"}};
+    post.body = "a=1&b=2";
+    HttpClient::dataTask(post, CompletionQueue::Main, [&](const HttpResponse& r) {
+        completedOn = std::this_thread::get_id();
+        response = r;
+    });
+    ASSERT_TRUE(MainQueue::PumpUntil([&] { return response.has_value(); }, 10.0));
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    EXPECT_FALSE(response->error);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->body, "{\"code\":1}");
+    EXPECT_FALSE(response->headers.empty());
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method, "POST");
+    EXPECT_EQ(server.Requests()[0].body, "a=1&b=2");
+
+    auto failed = Fetch(Get(server.Url("/broken")));
+    EXPECT_FALSE(failed.error);
+    EXPECT_EQ(failed.status, 500);
+    EXPECT_EQ(failed.body, "down");
+}
+
+TEST(HttpClient, TransportFailuresCarryThePlatformsCodes) {
+    LoopbackHttpServer server;
+    server.Silent("/hang");
+    server.Answer("/big", std::string(5000, 'x'));
+    LoopbackHttpServer closed;
+    std::string closedUrl = closed.Url("/x");
+    closed.Stop();
+
+    HttpRequest slow = Get(server.Url("/hang"));
+    slow.timeoutSeconds = 0.3;
+    HttpRequest big = Get(server.Url("/big"));
+    big.maxResponseBytes = 1000;
+    struct Row {
+        const char* name;
+        HttpRequest request;
+        int code;
+    } rows[] = {
+        {"refused", Get(closedUrl), NSURLErrorCannotConnectToHost},
+        {"time-out", slow, NSURLErrorTimedOut},
+        {"too large", big, NSURLErrorDataLengthExceedsMaximum},
+        {"bad url", Get("http://[::1"), NSURLErrorBadURL},
+        {"not http", Get("file:///etc/hostname"), NSURLErrorUnsupportedURL},
+    };
+    for (auto& row : rows) {
+        auto response = Fetch(row.request);
+        ASSERT_TRUE(response.error) << row.name;
+        EXPECT_EQ(response.error->code, row.code) << row.name << ": " << response.error->description;
+        EXPECT_EQ(response.status, 0) << row.name;
+    }
+}
+
+TEST(HttpClient, InjectedFailuresOfflineHostsAndCancelNeverReachTheServer) {
+    LoopbackHttpServer server;
+    server.Answer("/a", "ok");
+    server.Silent("/hang");
+    HttpClient::InjectError(server.Url("/a"), NSURLErrorCannotFindHost);
+    EXPECT_EQ(Fetch(Get(server.Url("/a"))).error->code, NSURLErrorCannotFindHost);
+    EXPECT_EQ(Fetch(Get(server.Url("/a"))).status, 200);  // the injection was for one task
+
+    Reachability::SetStatusForHost("127.0.0.1", Reachability::NotReachable);
+    EXPECT_EQ(Fetch(Get(server.Url("/a"))).error->code, NSURLErrorNotConnectedToInternet);
+    Reachability::SetStatusForHost("127.0.0.1", Reachability::ReachableViaWiFi);
+
+    auto cancelled = Fetch(Get(server.Url("/hang")), nullptr, [&](int id) {
+        ASSERT_TRUE(MainQueue::PumpUntil([&] { return server.RequestCount() >= 2; }, 5.0));
+        HttpClient::cancel(id);
+    });
+    ASSERT_TRUE(cancelled.error);
+    EXPECT_EQ(cancelled.error->code, NSURLErrorCancelled);
+    EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+TEST(HttpClient, CompletesOnTheBackgroundQueueWhenAsked) {
+    LoopbackHttpServer server;
+    server.Answer("/a", "ok");
+    std::atomic<bool> done{false};
+    std::atomic<bool> onMain{true};
+    HttpClient::dataTask(Get(server.Url("/a")), CompletionQueue::Global, [&](const HttpResponse& r) {
+        onMain = MainQueue::IsMainThread();
+        done = r.status == 200;
+    });
+    ASSERT_TRUE(MainQueue::PumpUntil([&] { return done.load(); }, 10.0));
+    EXPECT_FALSE(onMain);
+}
+
+}  // namespace

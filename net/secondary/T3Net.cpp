@@ -32,7 +32,7 @@ RecordObserver& T3Net::RecvObserver() { return State().recvObserver; }
 
 T3Net::~T3Net() = default;
 
-void T3Net::Connect(const std::string& host, int port, ConnectCallback done) {
+void T3Net::Connect(const std::string& host, int port, zt::ConnectCallback done) {
     connectCallback_ = std::move(done);
     BeginConnectServer(host, port, AF_INET);
 }

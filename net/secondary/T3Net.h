@@ -18,6 +18,8 @@
 namespace zt::T3 {
 
 using MsgStreamCallbackDelegate = runtime::Delegate<void(int id, BitMemStream& msg)>;
+// Kept with the client's callback types; nothing calls it.
+using UpdateChanges = runtime::Delegate<void()>;
 using RecordObserver = std::function<void(int id, const google::protobuf::MessageLite& record)>;
 
 // The game server's protocol over the threaded connection: 11-byte request
@@ -27,7 +29,7 @@ public:
     T3Net() = default;
     ~T3Net() override;
 
-    void Connect(const std::string& host, int port, ConnectCallback done);
+    void Connect(const std::string& host, int port, zt::ConnectCallback done);
     void UpdateNetwork() { UpdateConnection(); }
 
     template <class T>
@@ -95,7 +97,7 @@ public:
 private:
     uint8_t flag_ = 0;
     std::string scratch_;
-    ConnectCallback connectCallback_;
+    zt::ConnectCallback connectCallback_;
     std::map<int, std::vector<MsgStreamCallbackDelegate>> handlers_;
     int32_t counterA_ = 0;
     int32_t counterB_ = 0;

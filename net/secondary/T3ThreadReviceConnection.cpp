@@ -63,6 +63,13 @@ ThreadReviceConnection::~ThreadReviceConnection() {
 bool ThreadReviceConnection::BeginConnectServer(const std::string& host, int port, int addressFamily) {
     if (state_ == Connecting) return false;
     if (state_ == Connected && connectedNotified_) Disconnected(Idle);
+    if (socket_ >= 0) {
+        // Connected but not reported yet: that connection goes quietly, its
+        // descriptor with it, and its result is never told.
+        CloseAndJoin();
+        ResetCacheQueue();
+        connectedNotified_ = true;
+    }
     SetNetState(Connecting);
 
     int fd = ::socket(addressFamily, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -101,7 +108,7 @@ bool ThreadReviceConnection::BeginConnectServer(const std::string& host, int por
 
 // The connect completes on the socket; its completion is taken up by the
 // next update, so every callback still runs on the main thread.
-void ThreadReviceConnection::PollConnect() {
+void ThreadReviceConnection::ConnectCallback() {
     if (!pendingConnect_ || state_ != Connecting) return;
     int fd = socket_;
     pollfd p{fd, POLLOUT, 0};
@@ -136,7 +143,7 @@ void ThreadReviceConnection::InitConnection() {
 }
 
 bool ThreadReviceConnection::UpdateConnection() {
-    PollConnect();
+    ConnectCallback();
     if (!connectedNotified_) {
         connectedNotified_ = true;
         OnConnectedServer();
@@ -150,7 +157,7 @@ bool ThreadReviceConnection::UpdateConnection() {
     }
     for (int i = 0; i < 10; ++i) {
         MsgPtr msg;
-        if (!recvQueue_.Pop(msg)) break;
+        if (!GetOneMessage(msg)) break;
         OnNewMessage(*msg);
         ReturnRecvMsg(msg);
     }
@@ -256,6 +263,8 @@ MsgPtr ThreadReviceConnection::GetRecvMsg() {
 }
 
 void ThreadReviceConnection::ReturnRecvMsg(MsgPtr& msg) { freePool_.Push(msg); }
+
+bool ThreadReviceConnection::GetOneMessage(MsgPtr& msg) { return recvQueue_.Pop(msg) && msg; }
 
 BitMemStream& ThreadReviceConnection::GetSendMsg() {
     if (!sendMsg_) sendMsg_ = std::make_unique<BitMemStream>(BufferSize, false);

@@ -62,6 +62,11 @@ public:
     int32_t GetTotalRecvLength() const { return totalRecvLength_.load(); }
     int32_t GetTotalSendLength() const { return totalSendLength_; }
     bool SendSockMsg(BitMemStream& msg);
+    // The connect completion. Taken up by the next update, so every callback
+    // still runs on the main thread; an earlier call only takes it up sooner.
+    void ConnectCallback();
+    // The oldest complete message, if any (main thread).
+    bool GetOneMessage(MsgPtr& msg);
     BitMemStream& GetSendMsg();
     void ResetCacheQueue();
     bool ReceiveThreadRunning() const { return recvThread_.joinable(); }
@@ -79,7 +84,6 @@ private:
     void ReceiveMsg();
     // One pass over the readable bytes; false when the pass ended the connection.
     void ReceivePass();
-    void PollConnect();
     void CloseSocket();
     void StopReceiveThread();
 

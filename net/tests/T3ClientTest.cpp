@@ -201,6 +201,44 @@ TEST_F(T3ClientTest, RefusedConnectIsReportedOnceOnTheNextUpdate) {
     EXPECT_EQ(client.Net().GetNetState(), zt::T3::Idle);
 }
 
+TEST_F(T3ClientTest, AConnectionNotYetReportedGoesQuietlyWhenTheNextConnectStarts) {
+    for (bool secondListens : {true, false}) {
+        SCOPED_TRACE(secondListens ? "the next server answers" : "the next server refuses");
+        FakeGameServer first;
+        FakeGameServer second;
+        if (!secondListens) second.StopListening();
+        zt::T3::T3Net net;
+        std::vector<bool> results;
+        auto record = zt::ConnectCallback([&](bool ok) { results.push_back(ok); });
+        net.Connect(first.host(), first.port(), record);
+        ASSERT_TRUE(first.WaitUntil([&] { return first.AcceptedCount() == 1; }));
+        // The completion is taken up, the update that reports it has not run yet.
+        ASSERT_TRUE(zt::testing::WaitFor([&] {
+            net.ConnectCallback();
+            return net.GetNetState() == zt::T3::Connected;
+        }));
+
+        net.Connect(second.host(), second.port(), record);
+        EXPECT_TRUE(first.WaitUntil([&] { return first.OpenCount() == 0; })) << "the first socket is closed";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (results.empty() && std::chrono::steady_clock::now() < deadline) net.UpdateNetwork();
+        for (int i = 0; i < 5; ++i) net.UpdateNetwork();
+        EXPECT_EQ(results, std::vector<bool>{secondListens}) << "only the second attempt is told";
+    }
+}
+
+TEST_F(T3ClientTest, OneMessageIsTakenWithItsIdentifierFirst) {
+    ConnectAndWait();
+    ASSERT_TRUE(server.Send(700, Encoded(5)));
+    zt::T3::MsgPtr msg;
+    ASSERT_TRUE(zt::testing::WaitFor([&] { return client.Net().GetOneMessage(msg); }));
+    int32_t id = 0;
+    msg->Serial(id);
+    EXPECT_EQ(id, 700);
+    EXPECT_EQ(msg->ReadPB<PBPositionData>().scene_id(), 5);
+    EXPECT_FALSE(client.Net().GetOneMessage(msg));
+}
+
 TEST_F(T3ClientTest, AFullQueueHoldsBackTheRestUntilTheMainThreadCatchesUp) {
     ConnectAndWait();
     RegisterRecorder(700);

@@ -12,7 +12,8 @@ namespace zt {
 
 // The pooled connections by key. Their connected and closed events are
 // queued from the channel threads and pushed as client events by Update(),
-// which the owner calls once per frame on the main thread.
+// which SerializationManager::Update (the owner's per-frame call on the main
+// thread) runs first.
 class NetClientPool {
 public:
     static std::shared_ptr<NetClient> RigisterSocketServer(const std::string& ip, int port, int key);

@@ -1,6 +1,7 @@
 #include "net/secondary/SerializationManager.h"
 
 #include "core/Base64.h"
+#include "net/secondary/NetClientPool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 
@@ -117,6 +118,9 @@ size_t SerializationManager::PendingCount() {
 }
 
 void SerializationManager::Update() {
+    // The owner's one per-frame call: the pooled clients' connected and
+    // closed events come first, then the frames that arrived after them.
+    NetClientPool::Update();
     State& s = Get();
     for (;;) {
         ByteArray frame;

@@ -54,7 +54,8 @@ struct DeserializationData {
 };
 
 // The pooled clients' shared codec: frames requests, queues server frames and
-// dispatches them to typed decoders when the owner calls Update().
+// dispatches them to typed decoders when the owner calls Update() once per
+// frame, which also delivers the clients' connected and closed events.
 class SerializationManager {
 public:
     static constexpr int RequestHeaderSize = 11;

@@ -54,10 +54,9 @@ protected:
                                   }));
     }
 
-    // One frame of the owner's work: connection events, then the decoding.
+    // One frame of the owner's work: the codec's update is all it calls.
     bool Pump(const std::function<bool()>& done) {
         return zt::testing::PumpUntil(frames, [&] {
-            NetClientPool::Update();
             SerializationManager::Update();
             return done();
         });

@@ -15,6 +15,9 @@
 #include "net/NetManager.h"
 #include "platform/runtime/StringFormat.h"
 #include "resources/HotfixManager.h"
+#include "shell/SoundData.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundPlayer.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 #include "ui/ZtUIManager.h"
@@ -75,6 +78,9 @@ protected:
             .Row(1004, "ConfMsgCodeEx", Code(1004, "nowhere", "x").Int32(16, 5).String(17, "fx").bytes())
             .Row(1005, "ConfMsgCodeEx", Code(1005, "notice", "{0} and {1}").bytes())
             .Row(1006, "ConfMsgCodeEx", Code(1006, "silent", "").String(21, "oops:1").Int32(16, 0).bytes());
+        // The sound of row 1002; the other rows have none.
+        sheets.IdSheet(SoundData::AudioSheetName)
+            .Row(33, "ConfAudio", RowMessage().Int32(1, 33).String(11, "win").Int32(16, 1).bytes());
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
 
         manager = SingleBase<MsgCodeManager>::GetInstance();
@@ -86,6 +92,9 @@ protected:
         auto* eventManager = MonoBehaviourSingle<ClientEventManager>::GetInstance();
         for (int id : {101, 103, 104, 105, 107, 126, 215, 1214}) {
             eventManager->RegisterEvent(id, EventDelegate([this](const ClientEvent& event) {
+                                            if (event.eventId() == MsgCodeManager::NoticeEvent)
+                                                chatLinesAtNotices.push_back(
+                                                    Singleton<NewChatManager>::GetInstance()->systemContents().size());
                                             std::vector<std::string> texts;
                                             for (const auto& arm : event.arms()) texts.push_back(runtime::Format("{0}", runtime::BoxArray{arm}));
                                             events.emplace_back(event.eventId(), std::move(texts));
@@ -100,8 +109,18 @@ protected:
         return found;
     }
 
+    // The audio ids the sound manager was asked to play.
+    static std::vector<int> Played() {
+        std::vector<int> ids;
+        for (SoundPlayer* player : SingleBase<SoundManager>::GetInstance()->playerList())
+            if (player->AudioConfId() != 0) ids.push_back(player->AudioConfId());
+        return ids;
+    }
+
     MsgCodeManager* manager = nullptr;
     std::vector<Event> events;
+    // How many chat lines there were when each notice went out.
+    std::vector<std::size_t> chatLinesAtNotices;
 };
 
 TEST_F(MsgCodeManagerTest, ZeroIsSuccessAndAnyOtherCodeIsPresentedAsFailure) {
@@ -122,6 +141,8 @@ TEST_F(MsgCodeManagerTest, TheContentIsFormattedAndShownInEveryChannelOfItsGroup
     EXPECT_EQ(events, (std::vector<Event>{{107, {"You got 3 x gold"}}}));
     const auto& chat = Singleton<NewChatManager>::GetInstance()->systemContents();
     ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chatLinesAtNotices, std::vector<std::size_t>{0}) << "types 4 then 3: the notice before the chat line";
+    EXPECT_TRUE(Played().empty()) << "audio 0 plays nothing";
     EXPECT_EQ(chat[0].channel, 7);
     EXPECT_EQ(chat[0].text, "You got 3 x gold");
     EXPECT_TRUE(chat[0].hud);
@@ -150,6 +171,7 @@ TEST_F(MsgCodeManagerTest, EveryChannelTypeEffectSoundAndEventOfARow) {
                           {101, {"fx_win", "0", "True", "False"}},
                           {215, {"a", "b"}},
                       }));
+    EXPECT_EQ(Played(), std::vector<int>{33});
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(MsgCodeManager::BroadcastPanelName));
 }
 

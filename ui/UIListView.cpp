@@ -1,8 +1,12 @@
 #include "ui/UIListView.h"
 
+#include "platform/engine/ScriptRegistry.h"
+
 #include <string>
 
 namespace zt {
+
+ZT_SCRIPT(UIListView, engine::MonoBehaviour) { t.Field("itemTemplate", &UIListView::itemTemplate); }
 
 void UIListView::Clear() {
     for (auto& item : items_) {

@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "login/ServiceManager.h"
 #include "platform/engine/SceneManager.h"
+#include "shell/GameScripts.h"
 #include "shell/LaunchScene.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
 
     zt::ServiceManager::SetServiceConfAddress(options.serviceConfig);
+    zt::InstallGameScripts();
     zt::LaunchScene::Register();
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);
     engine::Debug::Log("ztclient: data root " + engine::Application::dataRoot().string());

@@ -92,7 +92,13 @@ public:
     void StopCoroutine(const Coroutine& coroutine);
     void StopAllCoroutines();
 
-    // SendMessage by method name reaches the handlers registered here.
+    // Calls the registered void() method `method` after `seconds` of game time.
+    void Invoke(std::string_view method, float seconds);
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+
+    // SendMessage by method name reaches the handlers registered here, then
+    // the methods of the script registry.
     using MessageHandler = std::function<void(const runtime::Box&)>;
     void RegisterMessage(std::string method, MessageHandler handler);
     bool ReceiveMessage(std::string_view method, const runtime::Box& argument);

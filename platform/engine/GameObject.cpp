@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/World.h"
 
 namespace engine {
@@ -77,7 +78,8 @@ void GameObject::SendMessage(std::string_view method, const runtime::Box& argume
         auto* script = static_cast<MonoBehaviour*>(h->object);
         if (!script) continue;
         try {
-            if (script->ReceiveMessage(method, argument)) received = true;
+            if (script->ReceiveMessage(method, argument) || ScriptRegistry::Dispatch(*script, method, argument))
+                received = true;
         } catch (...) {
             received = true;
             Debug::LogException(std::current_exception());
@@ -150,6 +152,23 @@ bool MonoBehaviour::ReceiveMessage(std::string_view method, const runtime::Box& 
     handler(argument);
     return true;
 }
+
+void MonoBehaviour::Invoke(std::string_view method, float seconds) {
+    if (!messageHandlers_.count(std::string(method))) {
+        const ScriptType* type = ScriptRegistry::TypeOf(*this);
+        const MethodInfo* info = type ? ScriptRegistry::FindMethod(*type, method) : nullptr;
+        if (!info || info->signature != MethodSignature::Void) {
+            Debug::LogWarning("Trying to Invoke method: " + (type ? type->name : this->type()->Name()) + "." +
+                              std::string(method) + " couldn't be called.");
+            return;
+        }
+    }
+    World::Get().AddInvoke(this, std::string(method), seconds);
+}
+
+void MonoBehaviour::CancelInvoke(std::string_view method) { World::Get().CancelInvoke(this, method); }
+
+bool MonoBehaviour::IsInvoking(std::string_view method) const { return World::Get().IsInvoking(this, method); }
 
 bool Coroutine::IsFinished() const { return !state_ || state_->finished || state_->stopped; }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/engine/StaticState.h"
 
@@ -74,6 +75,7 @@ void World::Reset() {
     // Objects go without callbacks: a reset is not a frame of the game.
     for (auto& state : coroutines_) state->stack.clear();
     coroutines_.clear();
+    invokes_.clear();
     updateList_.clear();
     lateUpdateList_.clear();
     startQueue_.clear();
@@ -429,6 +431,43 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     return clone;
 }
 
+// ---- invokes ---------------------------------------------------------------
+
+void World::AddInvoke(MonoBehaviour* owner, std::string method, float seconds) {
+    invokes_.push_back({owner->handle(), std::move(method), time + std::max(0.0f, seconds)});
+}
+
+void World::CancelInvoke(const MonoBehaviour* owner, std::string_view method) {
+    for (auto& invoke : invokes_)
+        if (invoke.owner->object == owner && invoke.method == method) invoke.cancelled = true;
+}
+
+bool World::IsInvoking(const MonoBehaviour* owner, std::string_view method) const {
+    for (const auto& invoke : invokes_)
+        if (!invoke.cancelled && invoke.owner->object == owner && invoke.method == method) return true;
+    return false;
+}
+
+void World::RunInvokes() {
+    if (invokes_.empty()) return;
+    // Due calls run in the order of their times; calls they add wait for a later frame.
+    std::vector<PendingInvoke> due;
+    for (auto& invoke : invokes_)
+        if (!invoke.cancelled && invoke.at <= time) {
+            due.push_back(invoke);
+            invoke.cancelled = true;
+        }
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::erase_if(invokes_, [](const PendingInvoke& invoke) { return invoke.cancelled || !invoke.owner->object; });
+    for (auto& invoke : due) {
+        auto* script = static_cast<MonoBehaviour*>(invoke.owner->object);
+        if (!script || script->IsDestroying()) continue;
+        Guarded([&] {
+            if (!script->ReceiveMessage(invoke.method, {})) ScriptRegistry::Dispatch(*script, invoke.method, {});
+        });
+    }
+}
+
 // ---- coroutines ------------------------------------------------------------
 
 Coroutine World::StartCoroutine(MonoBehaviour* owner, IEnumerator routine) {
@@ -614,6 +653,7 @@ void World::Step() {
     }
     RunStarts();
     RunUpdates(updateList_, false);
+    RunInvokes();
     RunCoroutines(false);
     RunUpdates(lateUpdateList_, true);
     RunCoroutines(true);

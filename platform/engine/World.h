@@ -53,6 +53,11 @@ public:
     void StopCoroutine(const Coroutine& coroutine);
     void StopAllCoroutines(const MonoBehaviour* owner);
 
+    // invokes by method name
+    void AddInvoke(MonoBehaviour* owner, std::string method, float seconds);
+    void CancelInvoke(const MonoBehaviour* owner, std::string_view method);
+    bool IsInvoking(const MonoBehaviour* owner, std::string_view method) const;
+
     // frames
     void Step();
     void Quit();
@@ -100,6 +105,7 @@ private:
     void RunStarts();
     void RunUpdates(std::vector<MonoBehaviour*>& list, bool late);
     void RunCoroutines(bool endOfFrame);
+    void RunInvokes();
     void Advance(const std::shared_ptr<CoroutineState>& state);
     bool IsReady(const CoroutineState& state) const;
     void Compact();
@@ -117,6 +123,13 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::shared_ptr<CoroutineState>> coroutines_;
+    struct PendingInvoke {
+        std::shared_ptr<ObjectHandle> owner;
+        std::string method;
+        double at;
+        bool cancelled = false;
+    };
+    std::vector<PendingInvoke> invokes_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
     bool inEndOfFrame_ = false;

@@ -1,0 +1,39 @@
+// The engine's own script classes, registered under the names game data uses.
+#include "platform/engine/Animation.h"
+#include "platform/engine/AudioSource.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/Transform.h"
+
+namespace engine {
+
+ZT_SCRIPT(Component, void) {}
+ZT_SCRIPT(Transform, Component) {}
+ZT_SCRIPT(Behaviour, Component) {}
+ZT_SCRIPT(MonoBehaviour, Behaviour) {}
+ZT_SCRIPT(Camera, Behaviour) {}
+ZT_SCRIPT(Animation, Behaviour) {}
+ZT_SCRIPT(AudioSource, Behaviour) {
+    t.Property("volume", &AudioSource::volume, &AudioSource::set_volume);
+    t.Property("pitch", &AudioSource::pitch, &AudioSource::set_pitch);
+    t.Property("loop", &AudioSource::loop, &AudioSource::set_loop);
+}
+ZT_SCRIPT(BoxCollider, Component) {
+    t.Field("center", &BoxCollider::center);
+    t.Field("size", &BoxCollider::size);
+    t.Field("enabled", &BoxCollider::enabled);
+}
+
+void RegisterEngineScripts(ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, Component);
+    ZT_USE_SCRIPT(r, Transform);
+    ZT_USE_SCRIPT(r, Behaviour);
+    ZT_USE_SCRIPT(r, MonoBehaviour);
+    ZT_USE_SCRIPT(r, Camera);
+    ZT_USE_SCRIPT(r, Animation);
+    ZT_USE_SCRIPT(r, AudioSource);
+    ZT_USE_SCRIPT(r, BoxCollider);
+}
+
+}  // namespace engine

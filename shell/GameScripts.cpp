@@ -1,0 +1,14 @@
+#include "shell/GameScripts.h"
+
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "ui/UiScripts.h"
+
+namespace zt {
+
+void InstallGameScripts() {
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
+}
+
+}  // namespace zt

@@ -8,7 +8,10 @@ endif()
 
 find_program(ZT_MOLD mold)
 if(ZT_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Whole pages per segment: with packed segments this mold can start the
+  # read-only-after-relocation range on a page no segment maps, and the
+  # program then fails to load.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

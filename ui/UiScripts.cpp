@@ -6,6 +6,8 @@
 #include "ui/UIListItem.h"
 #include "ui/UIPanelBase.h"
 #include "ui/ZtUIEventListener.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
 
 namespace zt {
 
@@ -17,11 +19,16 @@ ZT_SCRIPT(UIPanelBase, engine::MonoBehaviour) {
 ZT_SCRIPT(UIListItem, engine::MonoBehaviour) { t.Field("index", &UIListItem::index); }
 ZT_SCRIPT(ZtUIEventListener, engine::MonoBehaviour) { t.Method("Click", &ZtUIEventListener::Click); }
 
+ZT_SCRIPT(UIButton, engine::MonoBehaviour) { t.Property("isEnabled", &UIButton::isEnabled, &UIButton::set_isEnabled); }
+ZT_SCRIPT(UILabel, engine::MonoBehaviour) { t.Property("text", &UILabel::text, &UILabel::set_text); }
+
 void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
     ZT_USE_SCRIPT(r, UIListItem);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
     ZT_USE_SCRIPT(r, UIListView);
+    ZT_USE_SCRIPT(r, UIButton);
+    ZT_USE_SCRIPT(r, UILabel);
 }
 
 }  // namespace zt

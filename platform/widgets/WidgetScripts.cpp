@@ -2,27 +2,24 @@
 #include "platform/widgets/WidgetScripts.h"
 
 #include "platform/engine/ScriptRegistry.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UILabel.h"
+#include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UIPlaySound.h"
 #include "platform/widgets/UIToggle.h"
 
 namespace zt {
 
-ZT_SCRIPT(UIButton, engine::MonoBehaviour) { t.Property("isEnabled", &UIButton::isEnabled, &UIButton::set_isEnabled); }
-ZT_SCRIPT(UILabel, engine::MonoBehaviour) { t.Property("text", &UILabel::text, &UILabel::set_text); }
 ZT_SCRIPT(UIToggle, engine::MonoBehaviour) {}
 ZT_SCRIPT(UISlider, engine::MonoBehaviour) {}
 ZT_SCRIPT(UISprite, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIPlaySound, engine::MonoBehaviour) {}
+ZT_SCRIPT(TweenScale, engine::MonoBehaviour) {}
 
 void RegisterWidgetScripts(engine::ScriptRegistration& r) {
-    ZT_USE_SCRIPT(r, UIButton);
-    ZT_USE_SCRIPT(r, UILabel);
     ZT_USE_SCRIPT(r, UIToggle);
     ZT_USE_SCRIPT(r, UISlider);
     ZT_USE_SCRIPT(r, UISprite);
     ZT_USE_SCRIPT(r, UIPlaySound);
+    ZT_USE_SCRIPT(r, TweenScale);
 }
 
 }  // namespace zt

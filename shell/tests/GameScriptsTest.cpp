@@ -15,7 +15,7 @@ TEST(GameScriptsTest, StartUpRegistersEngineKitAndGameClassesThatOutliveResets) 
         ScriptOrigin origin;
     };
     for (const Case& c : {Case{"MonoBehaviour", ScriptOrigin::Engine}, Case{"Camera", ScriptOrigin::Engine},
-                          Case{"UILabel", ScriptOrigin::Kit}, Case{"UIButton", ScriptOrigin::Kit},
+                          Case{"UIToggle", ScriptOrigin::Kit}, Case{"UIPlaySound", ScriptOrigin::Kit}, Case{"UILabel", ScriptOrigin::Game},
                           Case{"UIListView", ScriptOrigin::Game}, Case{"UIPanelBase", ScriptOrigin::Game}}) {
         const auto* type = ScriptRegistry::FindType(c.name);
         ASSERT_NE(type, nullptr) << c.name;

@@ -26,6 +26,7 @@ public:
     virtual MessageDataBlockPtr EncodeMessage(int id, const google::protobuf::Message* record) = 0;
     virtual void SetMsgCount(int value) = 0;
     // Cuts and announces every complete frame received so far; returns 1.
+    // Throws when the stream can no longer be cut (the socket client closes).
     virtual int ReceiveData(const std::uint8_t* bytes, int count) = 0;
 };
 

@@ -55,6 +55,8 @@ foreach(root IN LISTS ZT_GAME_ROOTS)
   list(FILTER found EXCLUDE REGEX "/tests/")
   # config/records holds the configuration schema, built into its own library.
   list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/config/records/")
+  # config/codegen is the record generator, a build tool of its own.
+  list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/config/codegen/")
   list(APPEND game_sources ${found})
   file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/tests/*.cpp
     ${CMAKE_SOURCE_DIR}/${root}/tests/*.cpp)

@@ -16,12 +16,14 @@
 #include "config/records/animation_speed.pb.h"
 #include "config/records/atlas_group_config.pb.h"
 #include "config/records/audio.pb.h"
+#include "config/records/audio_config.pb.h"
 #include "config/records/auto_fight_setting.pb.h"
 #include "config/records/award.pb.h"
 #include "config/records/bases.pb.h"
 #include "config/records/bubble_talk.pb.h"
 #include "config/records/cfg_options.pb.h"
 #include "config/records/change_camp.pb.h"
+#include "config/records/channel_config.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/chat_channel_data.pb.h"
 #include "config/records/chat_private_info.pb.h"
@@ -169,8 +171,10 @@ std::vector<const pb::FileDescriptor*> SchemaFiles() {
             cfg::ConfXinmoBoss::descriptor()->file(),
             cfg::ConfAnimationFxSet::descriptor()->file(),
             cfg::ConfAudio::descriptor()->file(),
+            cfg::ConfAudioConfig::descriptor()->file(),
             cfg::ConfChatPrivateInfo::descriptor()->file(),
             cfg::EMsgChannel::descriptor()->file(),
+            cfg::ConfMsgCodeEx::descriptor()->file(),
             cfg::ConfQuality::descriptor()->file(),
             cfg::ConfSystemSetting::descriptor()->file()};
 }

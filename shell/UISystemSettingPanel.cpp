@@ -4,8 +4,11 @@
 
 #include "login/LoginManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/StringFormat.h"
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "resources/SceneResMgr.h"
@@ -150,8 +153,13 @@ const std::string& UISystemDiplaySetting::get_strQualityRecommend() {
         case 3: tier = StaticText(LowKey); break;
         default: break;
         }
-        const size_t at = format.find("{0}");
-        cached = at == std::string::npos ? format : format.replace(at, 3, tier);
+        try {
+            cached = runtime::Format(format, tier);
+        } catch (const runtime::FormatException& error) {
+            // A broken text from the configuration is shown as it stands.
+            engine::Debug::LogError("UISystemDiplaySetting: recommendation text \"" + format + "\": " + error.what());
+            cached = format;
+        }
     }
     return cached;
 }
@@ -179,8 +187,12 @@ void UISystemAudioSetting::InitWidget(engine::GameObject* root) {
 }
 
 void UISystemAudioSetting::ShowRefursh() {
-    // Showing must not write back half-shown values through the change handlers.
-    const ZtSystemAudioSetting shown = *Audio();
+    const ZtSystemAudioSetting& shown = *Audio();
+    filling_ = true;
+    struct Done {
+        bool& filling;
+        ~Done() { filling = false; }
+    } done{filling_};
     if (musicSlider_) musicSlider_->set_value(shown.get_music_volume());
     if (musicToggle_) musicToggle_->set_value(shown.get_enable_music());
     if (soundSlider_) soundSlider_->set_value(shown.get_sound_volume());

@@ -62,9 +62,14 @@ public:
     void InitWidget(engine::GameObject* root);
     void ShowRefursh();
     void Apply();
-    void OnAudioChange() { Apply(); }
+    // Ignored while the page is being filled: the widgets not filled yet still
+    // hold old values, which a write-back would store.
+    void OnAudioChange() {
+        if (!filling_) Apply();
+    }
 
 private:
+    bool filling_ = false;
     engine::Ref<engine::GameObject> root_;
     engine::Ref<UISlider> musicSlider_;
     engine::Ref<UIToggle> musicToggle_;

@@ -3,6 +3,7 @@
 #include "login/LoginManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/scene.pb.h"
@@ -92,6 +93,68 @@ TEST_F(SystemSettingPanelTest, ShowingKeepsTheAudioSettingsAndSlidersApplyAtOnce
     EXPECT_FALSE(SingleBase<SoundManager>::GetInstance()->get_enable_music());
 }
 
+// Filling the page fires the sliders' and toggles' change handlers one by one;
+// none of them may write back a widget not filled yet.
+TEST_F(SystemSettingPanelTest, ShowingTheAudioPageStoresNothingStale) {
+    struct Field {
+        const char* widget;
+        bool (ZtSystemAudioSetting::*get)() const;
+        void (ZtSystemAudioSetting::*set)(bool);
+        const char* key;
+    };
+    const Field toggles[] = {
+        {"Audio/Music", &ZtSystemAudioSetting::get_enable_music, &ZtSystemAudioSetting::set_enable_music, "enable_music"},
+        {"Audio/Sound", &ZtSystemAudioSetting::get_enable_sound, &ZtSystemAudioSetting::set_enable_sound, "enable_sound"},
+        {"Audio/Voice", &ZtSystemAudioSetting::get_enable_voice, &ZtSystemAudioSetting::set_enable_voice, "enable_voice"},
+        {"Audio/AutoPlay", &ZtSystemAudioSetting::get_voice_auto, &ZtSystemAudioSetting::set_voice_auto, "voice_auto"},
+        {"Audio/Team", &ZtSystemAudioSetting::get_voice_team, &ZtSystemAudioSetting::set_voice_team, "voice_team"},
+        {"Audio/Guild", &ZtSystemAudioSetting::get_voice_guild, &ZtSystemAudioSetting::set_voice_guild, "voice_guild"},
+        {"Audio/Camp", &ZtSystemAudioSetting::get_voice_camp, &ZtSystemAudioSetting::set_voice_camp, "voice_camp"},
+        {"Audio/World", &ZtSystemAudioSetting::get_voice_world, &ZtSystemAudioSetting::set_voice_world, "voice_world"},
+    };
+    struct Volume {
+        const char* widget;
+        float (ZtSystemAudioSetting::*get)() const;
+        void (ZtSystemAudioSetting::*set)(float);
+    };
+    const Volume sliders[] = {
+        {"Audio/MusicSlider", &ZtSystemAudioSetting::get_music_volume, &ZtSystemAudioSetting::set_music_volume},
+        {"Audio/SoundSlider", &ZtSystemAudioSetting::get_sound_volume, &ZtSystemAudioSetting::set_sound_volume},
+        {"Audio/VoiceSlider", &ZtSystemAudioSetting::get_voice_volume, &ZtSystemAudioSetting::set_voice_volume},
+    };
+    auto* audio = ZtSystemSetting::get_audio_setting();
+    // Every widget starts opposite to its setting, the first fill and a refill alike.
+    for (bool on : {true, false}) {
+        // Widgets first: setting one writes the whole page back.
+        for (const Field& f : toggles) W<UIToggle>(f.widget)->set_value(!on);
+        for (const Volume& v : sliders) W<UISlider>(v.widget)->set_value(on ? 0.0f : 1.0f);
+        for (const Field& f : toggles) (audio->*f.set)(on);
+        float volume = on ? 0.25f : 0.75f;
+        for (const Volume& v : sliders) {
+            (audio->*v.set)(volume);
+            volume += 0.125f;
+        }
+        panel->OnShow();
+        for (const Field& f : toggles) {
+            EXPECT_EQ(W<UIToggle>(f.widget)->value(), on) << f.widget;
+            EXPECT_EQ((audio->*f.get)(), on) << f.widget;
+            EXPECT_EQ(engine::PlayerPrefs::GetInt(ZtSystemSetting::saveKey + ".audio." + f.key, -1), on ? 1 : 0)
+                << f.key;
+        }
+        volume = on ? 0.25f : 0.75f;
+        for (const Volume& v : sliders) {
+            EXPECT_FLOAT_EQ(W<UISlider>(v.widget)->value(), volume) << v.widget;
+            EXPECT_FLOAT_EQ((audio->*v.get)(), volume) << v.widget;
+            volume += 0.125f;
+        }
+    }
+    // Moving a slider afterwards still writes the whole page at once.
+    W<UIToggle>("Audio/World")->set_value(true);
+    W<UISlider>("Audio/MusicSlider")->set_value(0.5f);
+    EXPECT_TRUE(audio->get_voice_world());
+    EXPECT_FLOAT_EQ(audio->get_music_volume(), 0.5f);
+}
+
 TEST_F(SystemSettingPanelTest, QualityChoiceByTier) {
     auto* display = ZtSystemSetting::get_display_setting();
     display->set_graphic_level(2);
@@ -119,11 +182,11 @@ TEST_F(SystemSettingPanelTest, QualityChoiceByTier) {
 
 TEST_F(SystemSettingPanelTest, RecommendationNamesTheTier) {
     auto* texts = Singleton<StaticStringMgr>::GetInstance();
-    texts->AddStaticString(0, UISystemDiplaySetting::RecommendKey, "Suggested: {0}");
+    texts->AddStaticString(0, UISystemDiplaySetting::RecommendKey, "Suggested: {0} ({{0}} is the tier)");
     texts->AddStaticString(0, UISystemDiplaySetting::LowKey, "low");
     DevicesQuality::set_DeviceLevel(2);
     panel->OnShow();
-    EXPECT_EQ(W<UILabel>("Display/Recommend")->text(), "Suggested: low");
+    EXPECT_EQ(W<UILabel>("Display/Recommend")->text(), "Suggested: low ({0} is the tier)");
 }
 
 TEST_F(SystemSettingPanelTest, ReturnLoginButton) {

@@ -15,6 +15,12 @@
 
 namespace zt {
 
+ConfigStream* GameConfigTypeStreamData::GetFileStream() const {
+    GroupMetaInfo* group = type_ == GameConfigType::Xml ? XmlDatabase::get_Instance()->FindGroup(groupName_)
+                                                        : SheetDatabase::get_Instance()->FindGroup(groupName_);
+    return group ? group->get_UsedStream() : nullptr;
+}
+
 GameConfigManager::GameConfigManager()
     : xmlGroupNames_{BinaryFileConfigManager::FileName}, sheetGroupNames_{BinarySheetConfigManager::FileName} {}
 
@@ -35,17 +41,17 @@ void GameConfigManager::RegisterToDatabase() {
             const std::string path = LoadPath(fileName);
             engine::Debug::Log("GameConfigManager: opening " + path);
             std::unique_ptr<ConfigStream> stream = FileConfigStream::Open(path);
-            ConfigStream* raw = stream.get();
             // A group the database already holds is refused there and its stream closed.
             std::optional<std::string> group = type == GameConfigType::Xml
                                                    ? XmlDatabase::get_Instance()->AddToDatabaseFromStream(std::move(stream))
                                                    : SheetDatabase::get_Instance()->AddToDatabaseFromStream(std::move(stream));
-            if (!group || registered_.contains(*group)) {
-                engine::Debug::LogError("GameConfigManager: the group of " + path + " (\"" + group.value_or(fileName) +
+            if (!group) {
+                engine::Debug::LogError("GameConfigManager: the group of " + path + " (\"" + fileName +
                                         "\") is already registered");
                 continue;
             }
-            registered_.emplace(*group, GameConfigTypeStreamData(type, raw));
+            // Accepted: an entry left from before a database reset is replaced.
+            registered_.insert_or_assign(*group, GameConfigTypeStreamData(type, *group));
         }
     };
     registerAll(xmlGroupNames_, GameConfigType::Xml);

@@ -21,17 +21,20 @@ namespace zt {
 
 enum class GameConfigType : std::int32_t { Xml = 0, Sheet = 1 };
 
-// One registered group: its kind and the stream it was opened from (owned
-// by the database it was indexed into).
+// One registered group: its kind and its name. The stream belongs to the
+// database the group was indexed into and is looked up there each time, so a
+// database reset leaves nothing dangling here.
 class GameConfigTypeStreamData {
 public:
-    GameConfigTypeStreamData(GameConfigType type, ConfigStream* stream) : type_(type), stream_(stream) {}
+    GameConfigTypeStreamData(GameConfigType type, std::string groupName)
+        : type_(type), groupName_(std::move(groupName)) {}
     GameConfigType GetGameConfigType() const { return type_; }
-    ConfigStream* GetFileStream() const { return stream_; }
+    // The stream the database holds for the group; null once it holds none.
+    ConfigStream* GetFileStream() const;
 
 private:
     GameConfigType type_;
-    ConfigStream* stream_;
+    std::string groupName_;
 };
 
 // Opens several group containers by name, objects and sheets alike, keeps

@@ -97,6 +97,34 @@ TEST_F(GameConfigManagerTest, RegistersBothListsAndUnregistersByName) {
     EXPECT_FALSE(SheetDatabase::get_Instance()->FindGroup(BinarySheetConfigManager::FileName));
 }
 
+// The databases own the streams; a reset (as the object manager's Init does)
+// drops them, and the groups registered here must neither point at freed
+// streams nor be refused when the databases take them again.
+TEST_F(GameConfigManagerTest, ResetDatabasesTakeTheGroupsAgain) {
+    manager()->RegisterToDatabase();
+    XmlDatabase::get_Instance()->Reset();
+    SheetDatabase::get_Instance()->Reset();
+    for (const char* group : {BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName})
+        EXPECT_EQ(manager()->registeredGroups().at(group).GetFileStream(), nullptr) << group;
+
+    manager()->RegisterToDatabase();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(manager()->registeredGroups().size(), 2u);
+    const auto& groups = manager()->registeredGroups();
+    ConfigStream* objects = groups.at(BinaryFileConfigManager::FileName).GetFileStream();
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(objects, XmlDatabase::get_Instance()->FindGroup(BinaryFileConfigManager::FileName)->get_UsedStream());
+    EXPECT_TRUE(objects->isOpen());
+    EXPECT_EQ(objects->size(), static_cast<std::int64_t>(std::filesystem::file_size(folder / "objects.bytes")));
+    ConfigStream* sheets = groups.at(BinarySheetConfigManager::FileName).GetFileStream();
+    ASSERT_NE(sheets, nullptr);
+    EXPECT_EQ(sheets, SheetDatabase::get_Instance()->FindGroup(BinarySheetConfigManager::FileName)->get_UsedStream());
+
+    manager()->UnRegisterFromDatabase();
+    EXPECT_FALSE(XmlDatabase::get_Instance()->FindGroup(BinaryFileConfigManager::FileName));
+    EXPECT_FALSE(SheetDatabase::get_Instance()->FindGroup(BinarySheetConfigManager::FileName));
+}
+
 TEST_F(GameConfigManagerTest, UnknownLoadPathEndsRegisteringAndKeepsEarlierGroups) {
     manager()->xmlGroupNames().push_back("Unknown.bytes");
     EXPECT_THROW(manager()->RegisterToDatabase(), std::exception);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +30,8 @@ using Value = std::variant<int, float, std::string>;
 struct Store {
     bool loaded = false;
     bool dirty = false;
+    // Saves follow every change: a failing store is reported once, not per change.
+    bool failing = false;
     std::filesystem::path path;
     std::map<std::string, Value, std::less<>> values;
 };
@@ -236,27 +239,35 @@ void PlayerPrefs::Save() {
     const std::string text = out.str();
     auto temp = store.path;
     temp += ".tmp";
+    int error = 0;
+    auto check = [&error](bool done) {
+        if (!done && error == 0) error = errno;
+        return done;
+    };
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0;
+    bool ok = check(fd >= 0);
     size_t written = 0;
     while (ok && written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            ok = check(false);
             break;
         }
         written += static_cast<size_t>(n);
     }
-    if (ok) ok = ::fsync(fd) == 0;
-    if (fd >= 0) ok = (::close(fd) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), store.path.c_str()) == 0;
+    if (ok) ok = check(::fsync(fd) == 0);
+    if (fd >= 0) ok = check(::close(fd) == 0) && ok;
+    if (ok) ok = check(std::rename(temp.c_str(), store.path.c_str()) == 0);
     if (!ok) {
-        Debug::LogError("PlayerPrefs: could not save " + store.path.string());
+        if (!store.failing)
+            Debug::LogError("PlayerPrefs: could not save " + store.path.string() + ": " + std::strerror(error));
+        store.failing = true;
         ::unlink(temp.c_str());
         return;
     }
     store.dirty = false;
+    store.failing = false;
 }
 
 void PlayerPrefs::ResetForTest() { TheStore() = Store{}; }

@@ -63,6 +63,34 @@ TEST_F(PlayerPrefsTest, CrashBetweenWriteAndRenameKeepsTheOldStore) {
     EXPECT_FALSE(fs::exists(temp));
 }
 
+// Settings are saved on every change: a store that cannot be written is said
+// once, with the system's reason, until a save works again.
+TEST_F(PlayerPrefsTest, FailingSavesAreLoggedOnceWithTheReason) {
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    };
+    fs::path temp = StorePath();
+    temp += ".tmp";
+    fs::create_directories(temp);  // the temporary file cannot be made
+    for (int i = 0; i < 5; ++i) {
+        PlayerPrefs::SetInt("level", i);
+        PlayerPrefs::Save();
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(StorePath().string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Is a directory"), std::string::npos) << errors[0];
+
+    fs::remove(temp);
+    PlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4) << "the change kept in memory is saved once it can be";
+    fs::create_directories(temp);
+    PlayerPrefs::SetInt("level", 5);
+    PlayerPrefs::Save();
+    EXPECT_EQ(errors.size(), 2u) << "a new failure after a working save is said again";
+}
+
 TEST_F(PlayerPrefsTest, CorruptStoreIsLoggedSetAsideAndReadAsEmpty) {
     const std::vector<std::string> corrupt = {
         "not a store at all",

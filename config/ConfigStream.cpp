@@ -15,12 +15,13 @@ std::unique_ptr<FileConfigStream> FileConfigStream::Open(const std::string& path
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         int error = errno;
-        throw runtime::Exception("Could not open file \"" + path + "\": " + std::strerror(error));
+        throw ConfigFileOpenException("Could not open file \"" + path + "\": " + std::strerror(error), path, error);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        throw runtime::Exception("Not a readable file: \"" + path + "\"");
+        throw ConfigFileOpenException("Not a readable file: \"" + path + "\"", path, error);
     }
     return std::unique_ptr<FileConfigStream>(new FileConfigStream(fd, static_cast<std::int64_t>(info.st_size)));
 }

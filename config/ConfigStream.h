@@ -6,7 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Exceptions.h"
+
 namespace zt {
+
+// A container file that cannot be opened, with the system's error code, so a
+// caller can say which file failed and why.
+class ConfigFileOpenException : public runtime::Exception {
+public:
+    ConfigFileOpenException(std::string message, std::string path, int errorCode)
+        : runtime::Exception(std::move(message)), path_(std::move(path)), errorCode_(errorCode) {}
+    const std::string& path() const noexcept { return path_; }
+    int errorCode() const noexcept { return errorCode_; }
+
+private:
+    std::string path_;
+    int errorCode_;
+};
 
 // A container file opened for reading. Every read names its own position, so
 // two look-ups never disturb each other's place in the file.
@@ -23,7 +39,7 @@ public:
 // A file on disk, read with pread.
 class FileConfigStream : public ConfigStream {
 public:
-    // Throws runtime::Exception (FileNotFound-style text) when the file cannot be opened.
+    // Throws ConfigFileOpenException (FileNotFound-style text) when the file cannot be opened.
     static std::unique_ptr<FileConfigStream> Open(const std::string& path);
     ~FileConfigStream() override;
     FileConfigStream(const FileConfigStream&) = delete;

@@ -50,6 +50,16 @@ int NestingDepth(const std::string& text) {
 }
 }  // namespace
 
+const char* ServiceManager::CodeMeaning(int code) {
+    switch (code) {
+    case 0: return "loaded";
+    case ReadFailed: return "the file is missing, unreadable or larger than 1 MiB";
+    case Malformed: return "the file is not a well-formed service configuration";
+    case DownloadFailed: return "the download failed";
+    default: return "unknown code";
+    }
+}
+
 std::string ServiceManager::ServiceConfAddress() {
     if (!address_.empty()) return address_;
     return (std::filesystem::path(engine::Application::streamingAssetsPath()) / DefaultFileName).string();

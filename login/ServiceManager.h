@@ -25,6 +25,8 @@ public:
 
     // Completion codes other than 0.
     enum ErrorCode { ReadFailed = 2, Malformed = 3, DownloadFailed = 5 };
+    // A completion code in words, for the people reading the log.
+    static const char* CodeMeaning(int code);
     static constexpr double DownloadTimeoutSeconds = 30.0;
     static constexpr const char* DefaultFileName = "service_conf.json";
     static constexpr size_t MaxBytes = 1u << 20;

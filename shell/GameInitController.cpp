@@ -1,10 +1,12 @@
 #include "shell/GameInitController.h"
 
+#include <cstring>
 #include <exception>
 
 #include "combat/ActionReportManager.h"
 #include "combat/ShadowManager.h"
 #include "config/ConfAllSheetProto.h"
+#include "config/ConfigStream.h"
 #include "config/ProtoBufInheritSupport.h"
 #include "config/SheetDatabase.h"
 #include "config/XmlConfigManager.h"
@@ -110,8 +112,14 @@ engine::IEnumerator GameInitController::InitAsync(Action onDone) {
 }
 
 void GameInitController::ConfigMgrInit() {
-    XmlConfigManager::GetInstance()->Init();
-    XmlSheetConfigManager::GetInstance()->Init();
+    try {
+        XmlConfigManager::GetInstance()->Init();
+        XmlSheetConfigManager::GetInstance()->Init();
+    } catch (const ConfigFileOpenException& error) {
+        // Start-up ends here as before; the program is told which file stopped it.
+        ZtGame::ReportStartFailure({error.path(), error.errorCode(), std::strerror(error.errorCode())});
+        throw;
+    }
 }
 
 engine::IEnumerator GameInitController::InitXmlConfigAsync() {

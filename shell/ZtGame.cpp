@@ -28,6 +28,7 @@ std::vector<SingleManager*>& ZtGame::singleManagers() {
             ZtGame::singleManagers().clear();
             ZtGame::instance_ = nullptr;
             ZtGame::running_ = true;
+            ZtGame::startFailure_.reset();
         });
         return std::vector<SingleManager*>();
     }();
@@ -56,11 +57,17 @@ void ZtGame::Start() {
     ServiceManager::instance()->StartLoadServiceConf(ZT_DELEGATE(this, &ZtGame::LoadUpdateConfEnd));
 }
 
+void ZtGame::ReportStartFailure(StartFailure failure) {
+    singleManagers();  // the reset hook exists before the first static is set
+    if (!startFailure_) startFailure_ = std::move(failure);
+}
+
 void ZtGame::LoadUpdateConfEnd(int code) {
     if (code != 0) {
         // The shell stays in the start state; say so rather than sit silently.
         engine::Debug::LogError("ZtGame: the service configuration did not load (code " + std::to_string(code) +
                                 "); start-up cannot go on");
+        ReportStartFailure({ServiceManager::ServiceConfAddress(), code, ServiceManager::CodeMeaning(code)});
         return;
     }
     serviceConfLoaded_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/SingleManager.h"
@@ -15,6 +17,17 @@ class GameInitController;
 // queue, the feature managers and the entities.
 class ZtGame : public engine::MonoBehaviour {
 public:
+    // Why start-up cannot go on: the file, a code and what the code means.
+    // The game itself stays where it stopped; the program reads this to end the run.
+    struct StartFailure {
+        std::string file;
+        int code = 0;
+        std::string meaning;
+    };
+    static const std::optional<StartFailure>& startFailure() { return startFailure_; }
+    // The first report of a run is kept.
+    static void ReportStartFailure(StartFailure failure);
+
     static ZtGame* Instance() { return instance_.get(); }
     // The managers the frame loop updates, in order; filled by start-up.
     static std::vector<SingleManager*>& singleManagers();
@@ -45,6 +58,7 @@ public:
 private:
     inline static engine::Ref<ZtGame> instance_;
     inline static bool running_ = true;
+    inline static std::optional<StartFailure> startFailure_;
     engine::Ref<GameInitController> initController_;
     bool inited_ = false;
     bool serviceConfLoaded_ = false;

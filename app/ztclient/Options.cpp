@@ -30,12 +30,15 @@ std::string Usage(const std::string& program) {
     return "usage: " + program +
            " [options]\n"
            "  --data-root PATH        folder for persistent data, cache and downloads\n"
-           "                          (default: $ZT_DATA_ROOT, else ~/.local/share/ztclient)\n"
+           "                          (default: $ZT_DATA_ROOT, else $XDG_DATA_HOME/ztclient,\n"
+           "                          else ~/.local/share/ztclient)\n"
            "  --service-config ADDR   service configuration: a file path or an http(s) address\n"
            "  --log-level LEVEL       least level shown on the console: debug, info, warning, error\n"
            "                          (default: info)\n"
-           "  --run-time SECONDS      quit cleanly after this many seconds (default: run until a signal)\n"
-           "  --help                  show this text\n";
+           "  --run-time SECONDS      quit cleanly after this many seconds; 0, the default, runs\n"
+           "                          until SIGINT or SIGTERM\n"
+           "  --help                  show this text\n"
+           "Exit status: 0 after a clean stop, 1 when start-up cannot go on, 2 for a usage error.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& arguments) {

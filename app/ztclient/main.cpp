@@ -1,6 +1,6 @@
 // The headless client: loads the first scene, whose main game object walks the
-// start-up steps, and runs the frame loop until a signal, Application::Quit or
-// the requested run time ends it.
+// start-up steps, and runs the frame loop until a signal, Application::Quit,
+// the requested run time or a start-up that cannot go on (status 1) ends it.
 
 #include <atomic>
 #include <csignal>
@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "shell/GameScripts.h"
 #include "shell/LaunchScene.h"
+#include "shell/ZtGame.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void InstallSignalHandlers() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // Output piped into a reader that stops early (head) must not kill the client.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace
@@ -60,10 +63,20 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);
     engine::Debug::Log("ztclient: data root " + engine::Application::dataRoot().string());
 
+    // When start-up cannot go on, the game waits where it stopped; the program ends the run.
+    const int watch = engine::FrameDriver::AddFramePoller([] {
+        if (zt::ZtGame::startFailure()) stopRequested.store(true);
+    });
     engine::FrameDriver::RunOptions run;
     run.runSeconds = options.runSeconds;
     run.stopRequested = &stopRequested;
     int code = engine::FrameDriver::Run(run);
+    engine::FrameDriver::RemoveFramePoller(watch);
     engine::Debug::Log("ztclient: stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
+    if (const auto& failure = zt::ZtGame::startFailure()) {
+        engine::Debug::LogError("ztclient: start-up cannot go on: " + failure->file + ": code " +
+                                std::to_string(failure->code) + " (" + failure->meaning + ")");
+        return 1;
+    }
     return code;
 }

@@ -12,7 +12,14 @@ ZT_SCRIPT(Component, void) {}
 ZT_SCRIPT(Transform, Component) {}
 ZT_SCRIPT(Behaviour, Component) {}
 ZT_SCRIPT(MonoBehaviour, Behaviour) {}
-ZT_SCRIPT(Camera, Behaviour) {}
+ZT_SCRIPT(Camera, Behaviour) {
+    t.Field("fieldOfView", &Camera::fieldOfView);
+    t.Field("nearClipPlane", &Camera::nearClipPlane);
+    t.Field("farClipPlane", &Camera::farClipPlane);
+    t.Field("orthographic", &Camera::orthographic);
+    t.Field("orthographicSize", &Camera::orthographicSize);
+    t.Field("rect", &Camera::rect);
+}
 ZT_SCRIPT(Animation, Behaviour) {}
 ZT_SCRIPT(AudioSource, Behaviour) {
     t.Property("volume", &AudioSource::volume, &AudioSource::set_volume);

@@ -11,6 +11,7 @@
 #include "platform/ios/Keychain.h"
 #include "platform/ios/KeyedArchiver.h"
 #include "platform/ios/NotificationCenter.h"
+#include "platform/ios/UIImageView.h"
 #include "platform/ios/UserDefaults.h"
 #include "testing/TempDataRoot.h"
 
@@ -140,6 +141,12 @@ TEST_F(PhoneStores, BundleFindsResourcesInfoAndTextsByLanguage) {
     ASSERT_TRUE(resources);
     EXPECT_EQ(resources->bundleIdentifier(), "res");
     EXPECT_FALSE(main.resourceBundle("Nope"));
+
+    Write(app / "btn_login@2x.png", "png");
+    auto image = UIImage::imageNamed("btn_login");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->path, (app / "btn_login@2x.png").string());
+    EXPECT_FALSE(UIImage::imageNamed("btn_none"));
 }
 
 TEST_F(PhoneStores, FileManagerCopiesWithoutOverwritingAndRecordsTheBackupMark) {

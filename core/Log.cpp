@@ -41,18 +41,10 @@ std::string ExceptionRendering(const std::exception& exception) {
     return engine::detail::SimpleName(engine::detail::Demangle(typeid(exception).name())) + ": " + exception.what();
 }
 
-// Drops everything up to and including the second line feed: the frames of
-// Log::log and of the overload that called it.
-std::string CallerStack() {
-    std::string stack = engine::Debug::StackTrace(1);
-    size_t cut = 0;
-    for (int line = 0; line < 2; ++line) {
-        size_t feed = stack.find('\n', cut);
-        if (feed == std::string::npos) return {};
-        cut = feed + 1;
-    }
-    return stack.substr(cut);
-}
+// The stack of whoever called the logging front-end: the frames of Log::log
+// and of the overload are left out by name, so an overload inlined into its
+// caller does not cost the caller's own frame.
+std::string CallerStack() { return engine::Debug::StackTrace(engine::Debug::StackFramesAbove({"zt::Log::"})); }
 
 }  // namespace
 
@@ -76,16 +68,8 @@ void Log::log(const engine::Object* /*context*/, LogType type, const runtime::Bo
     const runtime::DateTime time = runtime::DateTime::Now();
     const int32_t frameCount = engine::Time::frameCount();
 
-    std::string text;
-    std::string stackTrace;
     const std::exception* exception = message.exception();
-    if (exception) {
-        text = exception->what();
-        stackTrace = ExceptionRendering(*exception);
-    } else {
-        text = runtime::Format("{0}", message.value());
-        stackTrace = CallerStack();
-    }
+    const std::string text = exception ? std::string(exception->what()) : runtime::Format("{0}", message.value());
 
     if (state.enableEngineLog) {
         if (type == LogType::Exception) {
@@ -107,6 +91,8 @@ void Log::log(const engine::Object* /*context*/, LogType type, const runtime::Bo
         callbacks = state.callbacks;
     }
     if (callbacks.IsEmpty()) return;
+    // Only subscribers read the stack text, and naming the frames is not free.
+    const std::string stackTrace = exception ? ExceptionRendering(*exception) : CallerStack();
     try {
         callbacks(time, frameCount, type, tag, text, stackTrace);
     } catch (...) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exceptions.h"
@@ -37,25 +38,40 @@ std::string Rendering(const std::exception& exception) {
     return engine::detail::SimpleName(engine::detail::Demangle(typeid(exception).name())) + ": " + exception.what();
 }
 
-std::vector<std::string> StackLines() {
-    std::string stack = engine::Debug::StackTrace(1);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < stack.size()) {
-        size_t feed = stack.find('\n', start);
-        if (feed == std::string::npos) feed = stack.size();
-        lines.push_back(stack.substr(start, feed - start));
-        start = feed + 1;
-    }
-    return lines;
-}
+// The frames of whoever called the logging operation, found by name so that
+// inlining inside LoggerHelper cannot shift them.
+std::vector<engine::StackFrame> CallerFrames() { return engine::Debug::StackFramesAbove({"zt::LoggerHelper::"}); }
 
-// "ns::Class::Method(args)" -> ("ns::Class", "Method"); anything else is kept whole.
-std::string ClassAndMethod(const std::string& frame) {
-    std::string name = frame.substr(0, frame.find('('));
-    size_t split = name.rfind("::");
-    if (split == std::string::npos) return frame;
-    return runtime::Format("{0}:{1}", name.substr(0, split), name.substr(split + 2));
+// "ns::Class::Method(args) const" -> "ns::Class:Method". The argument list is
+// the last balanced parenthesis (an earlier "(anonymous namespace)" belongs to
+// the name); a return type in front and "[abi:...]" tags are dropped. A name
+// without a class is kept as it is.
+std::string ClassAndMethod(const std::string& function) {
+    std::string name = function;
+    if (size_t close = name.rfind(')'); close != std::string::npos) {
+        int depth = 0;
+        for (size_t i = close + 1; i-- > 0;) {
+            if (name[i] == ')') ++depth;
+            if (name[i] == '(' && --depth == 0) {
+                name.resize(i);
+                break;
+            }
+        }
+    }
+    for (size_t tag = name.find("[abi:"); tag != std::string::npos; tag = name.find("[abi:"))
+        name.erase(tag, name.find(']', tag) - tag + 1);
+    size_t start = 0;
+    size_t split = std::string::npos;
+    int depth = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ' ') start = i + 1;
+        else if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') split = i++;
+    }
+    if (split == std::string::npos || split < start) return name.substr(start);
+    return runtime::Format("{0}:{1}", name.substr(start, split - start), name.substr(split + 2));
 }
 
 bool IsNameChar(char c) {
@@ -192,20 +208,11 @@ void LoggerHelper::Release() {
 }
 
 std::string LoggerHelper::GetStackInfo() {
-    // 0 this function, 1 the logging operation, 2 its caller.
-    auto lines = StackLines();
-    return lines.size() > 2 ? ClassAndMethod(lines[2]) : std::string();
+    const auto frames = CallerFrames();
+    return frames.empty() ? std::string() : ClassAndMethod(frames.front().function);
 }
 
-std::string LoggerHelper::GetStacksInfo() {
-    auto lines = StackLines();
-    std::string text;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        text += lines[i];
-        text += '\n';
-    }
-    return text;
-}
+std::string LoggerHelper::GetStacksInfo() { return engine::Debug::StackTrace(CallerFrames()); }
 
 void LoggerHelper::ReplaceWriterForTest(std::unique_ptr<LogWriter> writer) { logWriter_ = std::move(writer); }
 

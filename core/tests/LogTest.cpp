@@ -142,6 +142,33 @@ TEST_F(LogTest, ExceptionFormGoesToTheEngineExceptionLogOnly) {
     EXPECT_EQ(received[0].tag, Log::ExceptionTag);
 }
 
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// Callers with names of their own, kept out of line so their frames exist.
+struct NamedCaller {
+    [[gnu::noinline]] static void LogWith(int form) {
+        switch (form) {
+            case 0: Log::d("plain"); break;
+            case 1: Log::wf("formatted {0}", 1); break;
+            case 2: Log::errt("tag", "tagged"); break;
+            default: Log::dtf(nullptr, "tag", "context {0}", 2); break;
+        }
+    }
+    [[gnu::noinline]] static void WriteFile(LoggerHelper* helper) {
+        helper->Debug("one frame", true);
+        helper->Error("whole stack", true);
+    }
+};
+
+TEST_F(LogTest, StackTextStartsAtTheCallerByName) {
+    for (int form = 0; form < 4; ++form) NamedCaller::LogWith(form);
+    ASSERT_EQ(received.size(), 4u);
+    for (const Received& r : received) {
+        EXPECT_NE(FirstLine(r.stackTrace).find("NamedCaller::LogWith"), std::string::npos) << r.stackTrace;
+        EXPECT_EQ(r.stackTrace.find("zt::Log::"), std::string::npos) << r.stackTrace;
+    }
+}
+
 TEST_F(LogTest, SwitchedOffEngineLogStillFeedsSubscribers) {
     Log::SetEnableEngineLog(false);
     Log::w("quiet");
@@ -242,6 +269,19 @@ TEST_F(LoggerHelperTest, RecordsAndEngineCopiesGoToTodaysFile) {
     // Records are separated by an empty line.
     EXPECT_NE(text.find("\n\n"), std::string::npos);
     EXPECT_TRUE(text.substr(1).starts_with(runtime::DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff") + " "));
+}
+
+TEST_F(LoggerHelperTest, StackTextsStartAtTheCallerByName) {
+    NamedCaller::WriteFile(LoggerHelper::Instance());
+    const std::string text = ReadFile(TodaysFile());
+    EXPECT_NE(text.find("[Debug] one frame\n(anonymous namespace)::NamedCaller:WriteFile\n"), std::string::npos)
+        << text;
+    const size_t stack = text.find("[Error] whole stack\n");
+    ASSERT_NE(stack, std::string::npos) << text;
+    const std::string frames = text.substr(stack + std::string("[Error] whole stack\n").size());
+    EXPECT_NE(FirstLine(frames).find("NamedCaller::WriteFile"), std::string::npos) << frames;
+    EXPECT_NE(frames.find("StackTextsStartAtTheCallerByName"), std::string::npos) << "and on to the test";
+    EXPECT_EQ(frames.find("LoggerHelper::"), std::string::npos) << frames;
 }
 
 TEST_F(LoggerHelperTest, EngineLogTypesMapToFileLevels) {

@@ -1,12 +1,18 @@
 #include "platform/engine/Debug.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <ctime>
 #include <deque>
-#include <execinfo.h>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
+
+#include <elfutils/libdwfl.h>
+#include <execinfo.h>
+#include <unistd.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/TypeInfo.h"
@@ -109,6 +115,85 @@ std::string ExceptionText(const std::exception& exception) {
     return name + ": " + exception.what();
 }
 
+// Names code addresses of this process from the symbol and line tables of
+// its binary and libraries (libdw), so stack texts read as functions and
+// source lines rather than bare addresses, with or without exported symbols.
+// libdwfl is not thread-safe: one lock around the shared session.
+class Symbolizer {
+public:
+    static Symbolizer& Instance() {
+        // Never destroyed: threads may still log while static objects go away.
+        static Symbolizer* instance = new Symbolizer;
+        return *instance;
+    }
+
+    StackFrame Describe(std::uintptr_t returnAddress) {
+        // A return address points after the call; its call site is one byte back.
+        const Dwarf_Addr address = returnAddress > 0 ? returnAddress - 1 : 0;
+        std::lock_guard lock(mutex_);
+        // The same call sites come back again and again; naming one walks the tables.
+        if (auto known = known_.find(address); known != known_.end()) return known->second;
+        if (known_.size() >= MaxKnown) known_.clear();
+        return known_[address] = Name(address, returnAddress);
+    }
+
+private:
+    static constexpr size_t MaxKnown = 16384;
+
+    StackFrame Name(Dwarf_Addr address, std::uintptr_t returnAddress) {
+        StackFrame frame;
+        Dwfl_Module* module = Module(address);
+        if (!module) {
+            frame.offset = returnAddress;
+            return frame;
+        }
+        Dwarf_Addr start = 0;
+        if (const char* name = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr))
+            frame.module = name;
+        frame.offset = static_cast<std::uintptr_t>(address - start);
+        if (const char* symbol = dwfl_module_addrname(module, address)) frame.function = detail::Demangle(symbol);
+        if (Dwfl_Line* line = dwfl_module_getsrc(module, address)) {
+            int lineNumber = 0;
+            if (const char* file = dwfl_lineinfo(line, nullptr, &lineNumber, nullptr, nullptr, nullptr)) {
+                frame.file = file;
+                frame.line = lineNumber;
+            }
+        }
+        return frame;
+    }
+
+    Symbolizer() {
+        static const Dwfl_Callbacks callbacks = {
+            .find_elf = dwfl_linux_proc_find_elf,
+            .find_debuginfo = dwfl_standard_find_debuginfo,
+            .section_address = nullptr,
+            .debuginfo_path = &debuginfoPath_,
+        };
+        session_ = dwfl_begin(&callbacks);
+        Report();
+    }
+
+    void Report() {
+        if (!session_) return;
+        dwfl_report_begin(session_);
+        dwfl_linux_proc_report(session_, getpid());
+        dwfl_report_end(session_, nullptr, nullptr);
+    }
+
+    // A library loaded after the last report is found by reporting again, once per miss.
+    Dwfl_Module* Module(Dwarf_Addr address) {
+        if (!session_) return nullptr;
+        if (Dwfl_Module* module = dwfl_addrmodule(session_, address)) return module;
+        Report();
+        return dwfl_addrmodule(session_, address);
+    }
+
+    inline static char* debuginfoPath_ = nullptr;
+    std::mutex mutex_;
+    Dwfl* session_ = nullptr;
+    std::unordered_map<Dwarf_Addr, StackFrame> known_;
+};
+
 }  // namespace
 
 LogEvent& LogEvent::operator+=(const LogCallback& handler) {
@@ -175,24 +260,74 @@ bool Debug::isDebugBuild() {
 #endif
 }
 
-std::string Debug::StackTrace(int skipFrames) {
-    void* frames[48];
-    int count = backtrace(frames, 48);
-    char** symbols = backtrace_symbols(frames, count);
+std::string StackFrame::ToString() const {
+    if (function.empty()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "+0x%" PRIxPTR, offset);
+        return (module.empty() ? std::string("?") : module) + text;
+    }
+    if (file.empty()) return function;
+    return function + " (at " + file + ":" + std::to_string(line) + ")";
+}
+
+std::vector<StackFrame> Debug::StackFrames(int skipFrames) {
+    void* addresses[64];
+    const int count = backtrace(addresses, 64);
+    std::vector<StackFrame> frames;
+    frames.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        frames.push_back(Symbolizer::Instance().Describe(reinterpret_cast<std::uintptr_t>(addresses[i])));
+    // Counted from this function's own frame: whatever stands before it (a
+    // sanitizer's wrapper of the stack walk) is not the caller's business.
+    auto own = std::find_if(frames.begin(), frames.end(), [](const StackFrame& frame) {
+        return frame.function.starts_with("engine::Debug::StackFrames(");
+    });
+    auto from = own == frames.end() ? frames.begin() : own;
+    const auto skip = std::min<std::ptrdiff_t>(std::max(skipFrames, 0), frames.end() - from);
+    frames.erase(frames.begin(), from + skip);
+    return frames;
+}
+
+namespace {
+
+// Whether the qualified name of a demangled function begins with the prefix;
+// a template function's name comes after its return type ("void ns::f<int>(...)"),
+// and nothing inside brackets or the argument list counts.
+bool NameBeginsWith(std::string_view function, std::string_view prefix) {
+    int depth = 0;
+    for (size_t i = 0; i < function.size(); ++i) {
+        if ((i == 0 || (depth == 0 && function[i - 1] == ' ')) && function.substr(i).starts_with(prefix)) return true;
+        const char c = function[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        if (depth < 0) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<StackFrame> Debug::StackFramesAbove(std::initializer_list<std::string_view> callee) {
+    std::vector<StackFrame> frames = StackFrames(2);
+    auto inCallee = [&](const StackFrame& frame) {
+        return std::any_of(callee.begin(), callee.end(),
+                           [&](std::string_view prefix) { return NameBeginsWith(frame.function, prefix); });
+    };
+    auto first = std::find_if(frames.begin(), frames.end(), inCallee);
+    if (first == frames.end()) return frames;
+    auto caller = std::find_if_not(first, frames.end(), inCallee);
+    frames.erase(frames.begin(), caller);
+    return frames;
+}
+
+std::string Debug::StackTrace(int skipFrames) { return StackTrace(StackFrames(skipFrames + 1)); }
+
+std::string Debug::StackTrace(const std::vector<StackFrame>& frames) {
     std::string text;
-    for (int i = skipFrames; i < count && symbols; ++i) {
-        std::string line = symbols[i];
-        // "binary(mangled+0x1f) [0x...]" -> demangle the name part when there is one
-        auto open = line.find('(');
-        auto plus = line.find('+', open);
-        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
-            std::string mangled = line.substr(open + 1, plus - open - 1);
-            line = detail::Demangle(mangled.c_str());
-        }
-        text += line;
+    for (const StackFrame& frame : frames) {
+        text += frame.ToString();
         text += '\n';
     }
-    std::free(symbols);
     return text;
 }
 

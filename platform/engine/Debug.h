@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Delegate.h"
 
@@ -12,6 +15,18 @@ namespace engine {
 enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
 
 const char* LogTypeName(LogType type);
+
+// One frame of a call stack, named from the program's symbol and line tables.
+struct StackFrame {
+    std::string function;  // demangled; empty when no symbol covers the address
+    std::string file;      // empty without line information
+    int line = 0;
+    std::string module;    // the binary or library, for frames without a name
+    std::uintptr_t offset = 0;
+
+    // "function (at file:line)", "function", or "module+0xoffset".
+    std::string ToString() const;
+};
 
 // The engine's log. Safe to call from any thread. Every message goes to the
 // console sink (standard error, filtered by the minimum level) and to the
@@ -33,8 +48,17 @@ public:
 
     static bool isDebugBuild();
 
+    // The current call stack, innermost frame first; `skipFrames` leaves out
+    // that many of the innermost (1: this function's own frame).
+    static std::vector<StackFrame> StackFrames(int skipFrames = 1);
+    // The frames of whoever called into the code whose function names begin
+    // with one of `callee`: everything up to and including the innermost run
+    // of such frames is left out (the capture helpers and the callee itself),
+    // so the caller's frame comes first however much of the callee was inlined.
+    static std::vector<StackFrame> StackFramesAbove(std::initializer_list<std::string_view> callee);
     // The current call stack as text, one frame per line.
     static std::string StackTrace(int skipFrames = 1);
+    static std::string StackTrace(const std::vector<StackFrame>& frames);
 };
 
 // Subscribers of the engine's log, as the original engine exposed them on its application object.

@@ -53,4 +53,14 @@ TEST(DebugLog, ErrorsCarryAStackTrace) {
     EXPECT_FALSE(trace.empty());
 }
 
+[[gnu::noinline]] std::string TraceFromANamedFunction() { return Debug::StackTrace(1); }
+
+TEST(DebugLog, StackTraceNamesFunctionsAndTheirSource) {
+    const std::string trace = TraceFromANamedFunction();
+    const std::string first = trace.substr(0, trace.find('\n'));
+    EXPECT_NE(first.find("TraceFromANamedFunction"), std::string::npos) << trace;
+    EXPECT_NE(first.find("DebugLogTest.cpp:"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("StackTraceNamesFunctionsAndTheirSource"), std::string::npos) << trace;
+}
+
 }  // namespace

@@ -1,74 +1,50 @@
 #include "platform/ios/Base64.h"
 
+#include <cctype>
+
+#include <openssl/evp.h>
+
 namespace zt::iOS {
 
 namespace {
-constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int ValueOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
+bool InAlphabet(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/'; }
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                     static_cast<unsigned char>(bytes[i + 2]);
-        out += Alphabet[(n >> 18) & 63];
-        out += Alphabet[(n >> 12) & 63];
-        out += Alphabet[(n >> 6) & 63];
-        out += Alphabet[n & 63];
-    }
-    if (i < bytes.size()) {
-        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        out += Alphabet[(n >> 18) & 63];
-        out += Alphabet[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? Alphabet[(n >> 6) & 63] : '=';
-        out += '=';
-    }
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                 reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(length));
     return out;
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text, bool lenient) {
     std::string symbols;
-    symbols.reserve(text.size());
+    symbols.reserve(text.size() + 3);
     std::size_t padding = 0;
     for (char c : text) {
         if (c == '=') {
             ++padding;
-            continue;
-        }
-        if (ValueOf(c) < 0) {
-            if (lenient) continue;
-            return std::nullopt;
-        }
-        // Nothing but padding may follow padding.
-        if (padding > 0 && !lenient) return std::nullopt;
-        symbols += c;
-    }
-    if (symbols.size() % 4 == 1) return std::nullopt;
-    if (!lenient && ((symbols.size() + padding) % 4 != 0 || padding > 2)) return std::nullopt;
-    std::string out;
-    out.reserve(symbols.size() / 4 * 3 + 2);
-    unsigned buffer = 0;
-    int bits = 0;
-    for (char c : symbols) {
-        buffer = (buffer << 6) | static_cast<unsigned>(ValueOf(c));
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out += static_cast<char>((buffer >> bits) & 0xFF);
+        } else if (!InAlphabet(c)) {
+            if (!lenient) return std::nullopt;
+        } else if (padding > 0 && !lenient) {
+            return std::nullopt;  // nothing but padding may follow padding
+        } else {
+            symbols += c;
         }
     }
+    std::size_t rest = symbols.size() % 4;
+    if (rest == 1) return std::nullopt;
+    if (!lenient && (padding > 2 || (rest == 0 ? padding != 0 : padding != 4 - rest))) return std::nullopt;
+    std::size_t missing = rest == 0 ? 0 : 4 - rest;
+    symbols.append(missing, '=');
+    if (symbols.empty()) return std::string();
+    std::string out(symbols.size() / 4 * 3, '\0');
+    int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                 reinterpret_cast<const unsigned char*>(symbols.data()), static_cast<int>(symbols.size()));
+    if (length < 0) return std::nullopt;
+    // The block decoder counts the padded group as three bytes.
+    out.resize(static_cast<std::size_t>(length) - missing);
     return out;
 }
 

@@ -4,10 +4,10 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/engine/StaticState.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/FileStore.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -16,16 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 std::mutex mainMutex;
 std::optional<Bundle>& MainSlot() {
-    static std::optional<Bundle> main;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            std::lock_guard lock(mainMutex);
-            main.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return main;
+    return ProcessState<std::optional<Bundle>>();
 }
 
 std::vector<std::string> Languages() {

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -16,22 +16,18 @@ struct PhoneState {
     Reachability::NetworkStatus status = Reachability::ReachableViaWiFi;
     std::map<std::string, Reachability::NetworkStatus> hosts;
     std::optional<double> now;
+
+    void Reset() {
+        std::lock_guard lock(mutex);
+        profile = DeviceProfile();
+        status = Reachability::ReachableViaWiFi;
+        hosts.clear();
+        now.reset();
+    }
 };
 
 PhoneState& State() {
-    static PhoneState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            std::lock_guard lock(state.mutex);
-            state.profile = DeviceProfile();
-            state.status = Reachability::ReachableViaWiFi;
-            state.hosts.clear();
-            state.now.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<PhoneState>();
 }
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/engine/Application.h"
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -16,19 +16,15 @@ namespace {
 struct BackupMarks {
     std::mutex mutex;
     std::set<std::string> excluded;
+
+    void Reset() {
+        std::lock_guard lock(mutex);
+        excluded.clear();
+    }
 };
 
 BackupMarks& Marks() {
-    static BackupMarks marks;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            std::lock_guard lock(marks.mutex);
-            marks.excluded.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return marks;
+    return ProcessState<BackupMarks>();
 }
 
 std::string Key(const fs::path& path) { return fs::absolute(path).lexically_normal().string(); }

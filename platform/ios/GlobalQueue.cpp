@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -23,6 +23,7 @@ struct Worker {
     std::thread thread;
 
     ~Worker() { Stop(); }
+    void Reset() { Stop(); }
 
     void Loop() {
         std::unique_lock lock(mutex);
@@ -60,13 +61,7 @@ struct Worker {
 };
 
 Worker& TheWorker() {
-    static Worker worker;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { worker.Stop(); });
-        return true;
-    }();
-    (void)hooked;
-    return worker;
+    return ProcessState<Worker>();
 }
 
 }  // namespace

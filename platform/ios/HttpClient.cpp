@@ -10,10 +10,10 @@
 
 #include <curl/curl.h>
 
-#include "platform/engine/StaticState.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/MainQueue.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -38,6 +38,9 @@ struct ClientState {
     std::vector<std::pair<std::string, int>> injected;
     double timeoutScale = 1.0;
     int nextId = 1;
+
+    ClientState() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    void Reset() { StopAll(); }
 
     // Joins the threads of finished tasks. Called with the mutex held.
     void Reap() {
@@ -71,14 +74,7 @@ struct ClientState {
 };
 
 ClientState& State() {
-    static ClientState state;
-    static const bool hooked = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        engine::StaticState::AddResetHook([] { state.StopAll(); });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<ClientState>();
 }
 
 struct Transfer {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/Base64.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/FileStore.h"
 #include "platform/ios/JSONSerialization.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -21,19 +21,15 @@ namespace {
 struct KeychainState {
     std::mutex mutex;
     std::optional<OSStatus> injected;
+
+    void Reset() {
+        std::lock_guard lock(mutex);
+        injected.reset();
+    }
 };
 
 KeychainState& State() {
-    static KeychainState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            std::lock_guard lock(state.mutex);
-            state.injected.reset();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<KeychainState>();
 }
 
 // The whole store is read for every call: it is small, and a reinstall or a

@@ -11,8 +11,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/Timer.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -35,27 +35,23 @@ struct QueueState {
     // Main thread only.
     std::vector<std::shared_ptr<Timer>> timers;
     bool pumpInstalled = false;
+
+    void Reset() {
+        std::deque<std::function<void()>> dropped;
+        std::vector<Delayed> droppedDelayed;
+        {
+            std::lock_guard lock(mutex);
+            dropped.swap(ready);
+            droppedDelayed.swap(delayed);
+        }
+        timers.clear();
+        // The engine drops its frame pollers right after the hooks.
+        pumpInstalled = false;
+    }
 };
 
 QueueState& State() {
-    static QueueState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            std::deque<std::function<void()>> ready;
-            std::vector<Delayed> delayed;
-            {
-                std::lock_guard lock(state.mutex);
-                ready.swap(state.ready);
-                delayed.swap(state.delayed);
-            }
-            state.timers.clear();
-            // The engine drops its frame pollers right after the hooks.
-            state.pumpInstalled = false;
-        });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<QueueState>();
 }
 
 void EnsurePump() {

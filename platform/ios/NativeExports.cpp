@@ -5,9 +5,9 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NativeFacade.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -16,19 +16,15 @@ namespace {
 struct BridgeState {
     std::atomic<NativeFacade*> facade{nullptr};
     std::atomic<bool> missingLogged{false};
+
+    void Reset() {
+        facade = nullptr;
+        missingLogged = false;
+    }
 };
 
 BridgeState& Bridge() {
-    static BridgeState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            state.facade = nullptr;
-            state.missingLogged = false;
-        });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<BridgeState>();
 }
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }

@@ -1,10 +1,10 @@
 #include "platform/ios/NibLoader.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/UIButton.h"
 #include "platform/ios/UILabel.h"
 #include "platform/ios/UITextField.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -15,13 +15,7 @@ struct LoaderState {
 };
 
 LoaderState& State() {
-    static LoaderState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { state = LoaderState(); });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<LoaderState>();
 }
 }  // namespace
 

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { center.Reset(); });
-        return true;
-    }();
-    (void)hooked;
-    return center;
+    return ProcessState<NotificationCenter>();
 }
 
 int NotificationCenter::addObserver(std::string name, const void* object, Observer observer) {

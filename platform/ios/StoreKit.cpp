@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/Bundle.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/FileStore.h"
 #include "platform/ios/JSONSerialization.h"
 #include "platform/ios/MainQueue.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -34,13 +34,7 @@ struct StoreState {
 };
 
 StoreState& State() {
-    static StoreState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { state = StoreState(); });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<StoreState>();
 }
 
 bool Pending(const SKPaymentTransaction& t) {

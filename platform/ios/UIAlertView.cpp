@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
 namespace {
 std::vector<std::shared_ptr<UIAlertView>>& Registry() {
-    static std::vector<std::shared_ptr<UIAlertView>> registry;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { registry.clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return registry;
+    return ProcessState<std::vector<std::shared_ptr<UIAlertView>>>();
 }
 }  // namespace
 

@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/engine/StaticState.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
 UIApplication& UIApplication::sharedApplication() {
-    static UIApplication application;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { application.Reset(); });
-        return true;
-    }();
-    (void)hooked;
-    return application;
+    return ProcessState<UIApplication>();
 }
 
 void UIApplication::Reset() { *this = UIApplication(); }

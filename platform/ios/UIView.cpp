@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/engine/StaticState.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/UIWindow.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
@@ -16,13 +16,7 @@ struct ViewState {
 };
 
 ViewState& State() {
-    static ViewState state;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { state = ViewState(); });
-        return true;
-    }();
-    (void)hooked;
-    return state;
+    return ProcessState<ViewState>();
 }
 }  // namespace
 

@@ -3,20 +3,14 @@
 #include <cstdlib>
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/StaticState.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/FileStore.h"
+#include "platform/ios/ProcessState.h"
 
 namespace zt::iOS {
 
 UserDefaults& UserDefaults::standard() {
-    static UserDefaults defaults;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] { ReloadFromDisk(); });
-        return true;
-    }();
-    (void)hooked;
-    return defaults;
+    return ProcessState<UserDefaults>();
 }
 
 std::filesystem::path UserDefaults::FilePath() {

@@ -42,6 +42,9 @@ public:
     static std::filesystem::path FilePath();
 
 private:
+    template <class T>
+    friend T& ProcessState();
+    void Reset() { ReloadFromDisk(); }
     void LoadIfNeeded() const;
 
     mutable std::mutex mutex_;

@@ -76,6 +76,7 @@ void AudioResManager::_disposeClipInfo(std::unique_ptr<AudioClipInfo> info) {
 }
 
 void AudioResManager::LoadRes(const std::string& name, const AudioComplete& callback) {
+    GetInstance();  // the cache's object, whose sweep releases unused clips, comes with the first request
     if (name.empty()) {
         ActionLoadCompleteDel(callback, name, nullptr);
         return;

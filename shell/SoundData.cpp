@@ -23,7 +23,11 @@ void SoundData::EnsureResetHook() {
     (void)hooked;
 }
 
-std::int64_t SoundData::Now() { return static_cast<std::int64_t>(std::llround(engine::Time::timeAsDouble() * 1000.0)); }
+// Unscaled engine time: a paused game (time scale 0) or slow motion must not
+// hold up delays, repeat pauses or the load limit, and tests still step it.
+std::int64_t SoundData::Now() {
+    return static_cast<std::int64_t>(std::llround(engine::Time::unscaledTimeAsDouble() * 1000.0));
+}
 
 std::int32_t SoundData::TypeOf(std::int32_t t) {
     if (t >= 100 && t <= 199) return 0;

@@ -21,8 +21,8 @@ public:
 
     SoundData(std::int32_t audioId, SoundPlayer* owner);
 
-    // Milliseconds of the game clock; sound timing never reads the wall
-    // clock, so a changed device clock cannot stall or cut a sound.
+    // Milliseconds of the engine's unscaled time: it ignores the time scale,
+    // and a changed device clock cannot stall or cut a sound.
     static std::int64_t Now();
 
     void init();

@@ -6,7 +6,6 @@
 #include "config/ConfAudio.h"
 #include "config/XmlSheetConfigManager.h"
 #include "platform/engine/GameObject.h"
-#include "shell/AudioResManager.h"
 #include "shell/SoundData.h"
 #include "shell/SoundPlayer.h"
 
@@ -16,10 +15,7 @@ namespace {
 bool IsMusicType(std::int32_t audioType) { return audioType >= 100 && audioType <= 199; }
 }  // namespace
 
-void SoundManager::Init() {
-    AudioResManager::GetInstance();
-    SetInited(true);
-}
+void SoundManager::Init() { SetInited(true); }
 
 engine::Transform* SoundManager::get_root() {
     if (!root) {

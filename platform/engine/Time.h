@@ -39,6 +39,7 @@ public:
     static double timeAsDouble();
     static float unscaledDeltaTime();
     static float unscaledTime();
+    static double unscaledTimeAsDouble();
     // Real time since start-up, read from the clock at the call.
     static float realtimeSinceStartup();
     static double realtimeSinceStartupAsDouble();

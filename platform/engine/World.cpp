@@ -789,6 +789,7 @@ float Time::time() { return static_cast<float>(World::Get().time); }
 double Time::timeAsDouble() { return World::Get().time; }
 float Time::unscaledDeltaTime() { return World::Get().unscaledDeltaTime; }
 float Time::unscaledTime() { return static_cast<float>(World::Get().unscaledTime); }
+double Time::unscaledTimeAsDouble() { return World::Get().unscaledTime; }
 float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
 double Time::realtimeSinceStartupAsDouble() {
     auto& world = World::Get();

@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Time.h"
+#include "platform/timer/vp_Timer.h"
 #include "resources/ResourceExplorer.h"
 #include "shell/AudioResManager.h"
 #include "shell/SoundData.h"
@@ -57,9 +58,10 @@ protected:
         stepper.Step(seconds);
         sound->DoUpdate(seconds);
     }
+    // Frames over `seconds` of unscaled time, so a paused game still moves on.
     void Run(float seconds) {
-        const double end = engine::Time::timeAsDouble() + seconds - 1e-4;
-        while (engine::Time::timeAsDouble() < end) Frame();
+        const double end = engine::Time::unscaledTimeAsDouble() + seconds - 1e-4;
+        while (engine::Time::unscaledTimeAsDouble() < end) Frame();
     }
     SoundPlayer* PlayerOf(std::int64_t handle) { return sound->FindPlayer(handle); }
 
@@ -205,19 +207,75 @@ TEST_F(SoundManagerTest, PlayTimesCountsEveryStart) {
     EXPECT_EQ(player->audioSource()->playCount(), 2);
 }
 
-TEST_F(SoundManagerTest, LoadDeadlineRunsOnTheGameClock) {
-    const auto handle = sound->playSound(Broken);  // its clip never reports
-    SoundPlayer* player = PlayerOf(handle);
-    // Real time jumping ahead (a stall, or a changed device clock) is not a timeout.
-    stepper.Stall(30.0f);
-    Frame();
-    EXPECT_NE(player->state(), SoundPlayer::Free);
-    Run(9.5f);
-    EXPECT_NE(player->state(), SoundPlayer::Free);
-    EXPECT_EQ(player->soundData()->Status(), 0);
-    Run(0.6f);
-    EXPECT_EQ(player->state(), SoundPlayer::Free);
-    EXPECT_EQ(PlayerOf(handle), nullptr);
+// Delays, repeat pauses and the load deadline run on the engine's unscaled
+// time: a paused game (time scale 0) or slow motion does not hold them up.
+TEST_F(SoundManagerTest, SoundTimingIgnoresTheTimeScale) {
+    for (float scale : {0.0f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        Load("a", 1.0f);
+        Load("b", 1.0f);
+        Load("c", 1.0f);
+        Load("rain", 0.5f);
+        engine::Time::SetTimeScale(1.0f);
+        const auto endless = sound->playSound(Endless);
+        Run(0.6f);  // the clip plays on the game clock: let it end before the pause
+        ASSERT_EQ(PlayerOf(endless)->state(), SoundPlayer::Interval);
+        engine::Time::SetTimeScale(scale);
+        const auto delayed = sound->playSound(Delayed);
+        const auto broken = sound->playSound(Broken);  // its clip never reports
+        Run(0.4f);
+        EXPECT_FALSE(PlayerOf(delayed)->audioSource()->isPlaying());
+        Run(0.2f);
+        EXPECT_TRUE(PlayerOf(delayed)->audioSource()->isPlaying()) << "the 500 ms delay passed";
+        Run(0.5f);
+        EXPECT_EQ(PlayerOf(endless)->audioSource()->playCount(), 2) << "the 1000 ms pause passed";
+        Run(8.7f);
+        ASSERT_NE(PlayerOf(broken), nullptr);
+        EXPECT_EQ(PlayerOf(broken)->soundData()->Status(), 0);
+        Run(0.5f);
+        EXPECT_EQ(PlayerOf(broken), nullptr) << "the 10 s load limit passed";
+        sound->stopSound(endless);
+        sound->stopSound(delayed);
+    }
+}
+
+TEST_F(SoundManagerTest, StoppingAPlayerCancelsItsFadeTimers) {
+    Load("songA", 60.0f);
+    Load("hit", 30.0f);
+    sound->set_sound_volume(0.3f);
+    const auto music = sound->playSound(MusicA);
+    Run(1.0f);
+    SoundPlayer* player = PlayerOf(music);
+    ASSERT_EQ(player->state(), SoundPlayer::FadingIn);
+    ASSERT_GT(vp_Timer::ActiveCount(), 0);
+    sound->stopSound(music);
+    EXPECT_EQ(vp_Timer::ActiveCount(), 0);
+    // The freed player takes the next sound; no old fade reaches it.
+    const auto sfx = sound->playSound(Sfx1);
+    ASSERT_EQ(PlayerOf(sfx), player);
+    Run(3.0f);
+    EXPECT_FLOAT_EQ(player->audioSource()->volume(), 0.3f);
+}
+
+// A play stopped while some of its clips still load gives back every clip it asked for.
+TEST_F(SoundManagerTest, PlayReleasedWhileLoadingGivesEveryReferenceBack) {
+    const auto handle = sound->playSound(Delayed);  // clips a, b and c
+    Load("a", 1.0f);
+    for (const char* clip : {"a", "b", "c"}) ASSERT_EQ(AudioResManager::Find(clip)->get_RefCount(), 1) << clip;
+    sound->stopSound(handle);
+    for (const char* clip : {"a", "b", "c"}) EXPECT_EQ(AudioResManager::Find(clip)->get_RefCount(), 0) << clip;
+    Load("b", 1.0f);  // a late answer changes nothing
+    EXPECT_EQ(AudioResManager::Find("b")->get_RefCount(), 0);
+}
+
+// The manager is only marked initialised; the clip cache comes with the first play.
+TEST(SoundManagerInit, OnlyMarksTheManagerInitialised) {
+    SoundManager* sound = SingleBase<SoundManager>::GetInstance();
+    sound->Init();
+    EXPECT_TRUE(sound->inited());
+    EXPECT_FALSE(AudioResManager::HasInstance());
+    AudioResManager::LoadRes("clip", AudioComplete());
+    EXPECT_TRUE(AudioResManager::HasInstance()) << "its sweep runs once a clip is asked for";
 }
 
 TEST_F(SoundManagerTest, FailedClipStopsThePlayerAndIsLogged) {

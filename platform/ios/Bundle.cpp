@@ -65,35 +65,38 @@ std::string Bundle::pathForResource(const std::string& name, const std::string& 
     return {};
 }
 
-const Value& Bundle::infoDictionary() const {
-    if (!info_) {
+Value Bundle::infoDictionary() const {
+    std::lock_guard lock(cache_->mutex);
+    if (!cache_->info) {
         auto bytes = FileStore::Read(path_ / "Info.json", MaxInfoBytes);
         auto parsed = bytes ? JSONSerialization::Parse(*bytes, MaxInfoBytes) : std::nullopt;
-        info_ = parsed && parsed->is_object() ? *parsed : Value::object();
+        cache_->info = parsed && parsed->is_object() ? *parsed : Value::object();
     }
-    return *info_;
+    return *cache_->info;
 }
 
 std::string Bundle::objectForInfoDictionaryKey(const std::string& key) const {
-    const Value& info = infoDictionary();
+    Value info = infoDictionary();
     auto it = info.find(key);
     return it != info.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 const std::map<std::string, std::string>* Bundle::Table(const std::string& language, const std::string& table) const {
     std::string id = language + "/" + table;
-    auto it = tables_.find(id);
-    if (it == tables_.end()) {
+    auto& tables = cache_->tables;
+    auto it = tables.find(id);
+    if (it == tables.end()) {
         std::optional<std::map<std::string, std::string>> parsed;
         auto bytes = FileStore::Read(path_ / (language + ".lproj") / (table + ".strings"), MaxStringsBytes);
         if (bytes) parsed = ParseStrings(*bytes);
-        it = tables_.emplace(id, std::move(parsed)).first;
+        it = tables.emplace(id, std::move(parsed)).first;
     }
     return it->second ? &*it->second : nullptr;
 }
 
 std::string Bundle::localizedString(const std::string& key, const std::string& value, const std::string& table) const {
     std::string name = table.empty() ? "Localizable" : table;
+    std::lock_guard lock(cache_->mutex);
     for (const auto& language : Languages())
         if (auto* strings = Table(language, name))
             if (auto found = strings->find(key); found != strings->end()) return found->second;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -31,7 +33,7 @@ public:
     // bundle's root and then in its language folders; empty when missing.
     std::string pathForResource(const std::string& name, const std::string& type) const;
 
-    const Value& infoDictionary() const;
+    Value infoDictionary() const;
     // A text of the information dictionary; empty when missing.
     std::string objectForInfoDictionaryKey(const std::string& key) const;
     std::string bundleIdentifier() const { return objectForInfoDictionaryKey("CFBundleIdentifier"); }
@@ -49,11 +51,17 @@ public:
     static std::map<std::string, std::string> ParseStrings(std::string_view text);
 
 private:
+    // With the cache locked.
     const std::map<std::string, std::string>* Table(const std::string& language, const std::string& table) const;
 
+    // Read once, shared by copies of the bundle; any thread may ask.
+    struct Cache {
+        std::mutex mutex;
+        std::optional<Value> info;
+        std::map<std::string, std::optional<std::map<std::string, std::string>>> tables;
+    };
     std::filesystem::path path_;
-    mutable std::optional<Value> info_;
-    mutable std::map<std::string, std::optional<std::map<std::string, std::string>>> tables_;
+    std::shared_ptr<Cache> cache_ = std::make_shared<Cache>();
 };
 
 }  // namespace zt::iOS

@@ -55,8 +55,9 @@ std::optional<Bundle> Bundle::resourceBundle(const std::string& name) const {
 }
 
 std::string Bundle::pathForResource(const std::string& name, const std::string& type) const {
-    if (name.empty() || name.find("..") != std::string::npos) return {};
     std::string file = type.empty() ? name : name + "." + type;
+    // Names come from settings and the game: they must not leave the bundle.
+    if (name.empty() || file.find("..") != std::string::npos || file.front() == '/') return {};
     if (FileManager::fileExistsAtPath(path_ / file)) return (path_ / file).string();
     for (const auto& language : Languages()) {
         auto candidate = path_ / (language + ".lproj") / file;

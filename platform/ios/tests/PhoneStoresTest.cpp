@@ -129,6 +129,8 @@ TEST_F(PhoneStores, BundleFindsResourcesInfoAndTextsByLanguage) {
     EXPECT_EQ(main.pathForResource("ux_config", "cfg"), (app / "ux_config.cfg").string());
     EXPECT_EQ(main.pathForResource("missing", "cfg"), "");
     EXPECT_EQ(main.pathForResource("../escape", ""), "");
+    EXPECT_EQ(main.pathForResource("Info", "/../../Info.json"), "");
+    EXPECT_EQ(main.pathForResource("/etc/hostname", ""), "");
     EXPECT_EQ(main.localizedString("bye", ""), "再见");
     EXPECT_EQ(main.localizedString("hello", ""), "u4f60\"x\"");
     EXPECT_EQ(main.localizedString("only", ""), "base");

@@ -39,7 +39,13 @@ struct ClientState {
     double timeoutScale = 1.0;
     int nextId = 1;
 
-    ClientState() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ClientState() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Resets run newest first: the queues must be made before this state,
+        // so that the tasks are stopped before the queues are emptied.
+        (void)MainQueue::pendingCount();
+        (void)GlobalQueue::WaitIdle(0.0);
+    }
     void Reset() { StopAll(); }
 
     // Joins the threads of finished tasks. Called with the mutex held.
@@ -61,10 +67,10 @@ struct ClientState {
             running.swap(tasks);
             injected.clear();
             timeoutScale = 1.0;
-        }
-        for (auto& [id, task] : running) {
-            task->abandoned = true;
-            task->cancelled = true;
+            for (auto& [id, task] : running) {
+                task->abandoned = true;
+                task->cancelled = true;
+            }
         }
         for (auto& [id, task] : running)
             if (task->thread.joinable()) task->thread.join();
@@ -214,15 +220,16 @@ void Complete(const std::shared_ptr<Task>& task, HttpResponse response) {
     auto deliver = [completion = task->completion, response = std::move(response)] {
         if (completion) completion(response);
     };
-    if (!task->abandoned) {
-        if (task->queue == CompletionQueue::Main)
-            MainQueue::async(std::move(deliver));
-        else
-            GlobalQueue::async(std::move(deliver));
-    }
     auto& state = State();
     {
+        // Under the lock, so that a reset either sees the completion queued or drops it.
         std::lock_guard lock(state.mutex);
+        if (!task->abandoned) {
+            if (task->queue == CompletionQueue::Main)
+                MainQueue::async(std::move(deliver));
+            else
+                GlobalQueue::async(std::move(deliver));
+        }
         task->done = true;
     }
     state.changed.notify_all();

@@ -8,6 +8,7 @@
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/MainQueue.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/ProcessReset.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ TEST(HttpClient, CompletesOnTheBackgroundQueueWhenAsked) {
     });
     ASSERT_TRUE(MainQueue::PumpUntil([&] { return done.load(); }, 10.0));
     EXPECT_FALSE(onMain);
+}
+
+TEST(HttpClient, AResetStopsRunningTasksAndDropsTheirCompletions) {
+    LoopbackHttpServer server;
+    server.Silent("/hang");
+    bool called = false;
+    HttpClient::dataTask(Get(server.Url("/hang")), CompletionQueue::Main, [&](const HttpResponse&) { called = true; });
+    ASSERT_TRUE(MainQueue::PumpUntil([&] { return server.RequestCount() == 1; }, 5.0));
+    zt::testing::ResetProcessState();
+    MainQueue::PumpUntil([] { return false; }, 0.05);
+    EXPECT_FALSE(called);
 }
 
 }  // namespace

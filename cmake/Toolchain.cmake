@@ -23,6 +23,17 @@ endif()
 set(ZT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 set(ZT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
+# The fuzz tree (clang only): every library gets coverage for libFuzzer on top
+# of the sanitizers; only the targets in fuzz/ link the fuzzer's main. clang-14
+# rejects the function-type check on C++20 coroutines under the fuzzer.
+if(ZT_FUZZ)
+  set(ZT_SANITIZE ON)
+  set(ZT_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # typeid(*record) is meant to look at the object.
+  list(APPEND ZT_WARNINGS -Wno-potentially-evaluated-expression)
+endif()
+
 if(ZT_SANITIZE)
   add_link_options(${ZT_SANITIZER_FLAGS})
 endif()

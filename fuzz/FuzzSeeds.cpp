@@ -1,0 +1,277 @@
+// Writes the first corpus of every fuzz target from the project's own
+// writers (frame and record codecs, container and development-layout
+// builders, the streams, the key-value store), so no input is committed.
+//   zt_fuzz_seeds <folder>   ->   <folder>/<target>/<seed>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/reflection.h>
+
+#include "config/BinaryFileConfigManager.h"
+#include "config/BinarySheetConfigManager.h"
+#include "config/RecordBases.h"
+#include "net/MessageUtils.h"
+#include "net/secondary/BitMemStream.h"
+#include "net/secondary/t3/BitMemStream.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "protocol/MessageCatalogue.h"
+#include "protocol/RecordCodec.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/DevLayoutBuilder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+using google::protobuf::FieldDescriptor;
+
+fs::path root;
+
+void Seed(const std::string& target, const std::string& name, const Bytes& bytes) {
+    const fs::path path = root / target / name;
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+void Seed(const std::string& target, const std::string& name, const std::string& text) {
+    Seed(target, name, Bytes(text.begin(), text.end()));
+}
+Bytes Cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+Bytes FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every field of the record set to a value that is not its default, two
+// levels deep, so a seed reaches every decoder path of its type.
+void Populate(google::protobuf::Message& record, int depth) {
+    const auto* descriptor = record.GetDescriptor();
+    const auto* reflection = record.GetReflection();
+    for (int i = 0; i < descriptor->field_count(); ++i) {
+        const FieldDescriptor* field = descriptor->field(i);
+        if (field->containing_oneof() != nullptr && field->index_in_oneof() != 0) continue;
+        const bool repeated = field->is_repeated();
+        switch (field->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32:
+                repeated ? reflection->AddInt32(&record, field, -7) : reflection->SetInt32(&record, field, -7);
+                break;
+            case FieldDescriptor::CPPTYPE_INT64:
+                repeated ? reflection->AddInt64(&record, field, 1LL << 40) : reflection->SetInt64(&record, field, 1LL << 40);
+                break;
+            case FieldDescriptor::CPPTYPE_UINT32:
+                repeated ? reflection->AddUInt32(&record, field, 300) : reflection->SetUInt32(&record, field, 300);
+                break;
+            case FieldDescriptor::CPPTYPE_UINT64:
+                repeated ? reflection->AddUInt64(&record, field, 70000) : reflection->SetUInt64(&record, field, 70000);
+                break;
+            case FieldDescriptor::CPPTYPE_FLOAT:
+                repeated ? reflection->AddFloat(&record, field, 1.5f) : reflection->SetFloat(&record, field, 1.5f);
+                break;
+            case FieldDescriptor::CPPTYPE_DOUBLE:
+                repeated ? reflection->AddDouble(&record, field, -2.25) : reflection->SetDouble(&record, field, -2.25);
+                break;
+            case FieldDescriptor::CPPTYPE_BOOL:
+                repeated ? reflection->AddBool(&record, field, true) : reflection->SetBool(&record, field, true);
+                break;
+            case FieldDescriptor::CPPTYPE_STRING:
+                repeated ? reflection->AddString(&record, field, "seed") : reflection->SetString(&record, field, "seed");
+                break;
+            case FieldDescriptor::CPPTYPE_ENUM: {
+                const auto* enumeration = field->enum_type();
+                const auto* value = enumeration->value(enumeration->value_count() > 1 ? 1 : 0);
+                repeated ? reflection->AddEnum(&record, field, value) : reflection->SetEnum(&record, field, value);
+                break;
+            }
+            case FieldDescriptor::CPPTYPE_MESSAGE:
+                if (depth <= 0) break;
+                Populate(repeated ? *reflection->AddMessage(&record, field) : *reflection->MutableMessage(&record, field),
+                         depth - 1);
+                break;
+        }
+    }
+}
+
+Bytes Le16(std::uint16_t value) { return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)}; }
+
+Bytes ServerFrame(std::int32_t id, const std::string& body) {
+    Bytes frame(8);
+    zt::MessageUtils::writeIntToBuffer(frame, 8 + static_cast<int>(body.size()), 0);
+    zt::MessageUtils::writeIntToBuffer(frame, id, 4);
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+void RecordSeeds() {
+    const auto entries = zt::MessageCatalogue::All();
+    Bytes stream;
+    int written = 0;
+    // One seed per record type would make a slow first pass; every eighth covers the shapes.
+    for (std::size_t i = 0; i < entries.size(); i += 8) {
+        auto record = zt::MessageCatalogue::NewRecord(entries[i].id->id, entries[i].id->direction);
+        if (!record) continue;
+        Populate(*record, 2);
+        const std::string body = zt::RecordCodec::EncodeToString(*record);
+        Seed("RecordCodecFuzz", "record-" + std::to_string(i), Cat(Le16(static_cast<std::uint16_t>(i)), Bytes(body.begin(), body.end())));
+        if (entries[i].id->direction == zt::MessageDirection::S2C && written++ < 16)
+            stream = Cat(stream, ServerFrame(entries[i].id->id, body));
+    }
+    // No cuts, then the same stream cut in four places.
+    Seed("FrameCodecFuzz", "whole", Cat({0}, stream));
+    Bytes cuts = {4};
+    for (std::uint16_t cut : {3, 9, 40, 41}) cuts = Cat(cuts, Le16(cut));
+    Seed("FrameCodecFuzz", "split", Cat(cuts, stream));
+    Seed("FrameCodecFuzz", "empty-body", Cat({0}, ServerFrame(entries.empty() ? 0 : entries[0].id->id, "")));
+    Seed("PooledClientFrameFuzz", "frames", Cat(cuts, stream));
+}
+
+void ConfigSeeds(const fs::path& scratch) {
+    using zt::testing::RowMessage;
+    const std::string idType = zt::PBIEntitySheet::StaticClass().name;
+    const std::string keyType = zt::PBSEntitySheet::StaticClass().name;
+    const std::string objectType = zt::PBEntityXml::StaticClass().name;
+    const auto sheets = zt::testing::SheetContainerBuilder("group:G")
+                            .IdSheet("Items")
+                            .Row(-3, idType, RowMessage().Int32(1, -3).bytes())
+                            .Row(9, idType, RowMessage().Int32(1, 9).Int32(2, 5).bytes())
+                            .Row(9, idType, RowMessage().Int32(1, 9).String(7, "again").bytes())
+                            .KeySheet("Texts")
+                            .Row(std::string("hello"), keyType, RowMessage().String(1, "hello").bytes())
+                            .Row(std::string("world"), keyType, RowMessage().String(1, "world").Float(3, 0.5f).bytes())
+                            .Build();
+    Seed("SheetContainerFuzz", "two-sheets", sheets.bytes);
+    const auto objects = zt::testing::ObjectContainerBuilder("G")
+                             .Add("First", objectType, RowMessage().String(1, "first").bytes())
+                             .Add("Second", objectType, RowMessage().Varint(2, 300).PackedFloats(4, {1, 2}).bytes())
+                             .Build();
+    Seed("ObjectContainerFuzz", "two-objects", objects.bytes);
+
+    // The same reads, unbuffered and buffered: group name, sheet count, first offset, seek.
+    Bytes program = {5, 5, 0, 0, 1, 0, 0, 2, 0, 0, 7, 11, 0, 5, 0, 0, 16};
+    Seed("DatabaseStreamReaderFuzz", "sheet-header", Cat(program, sheets.bytes));
+    Seed("DatabaseStreamReaderFuzz", "object-header", Cat(program, objects.bytes));
+
+    // A small development layout, compiled by the project's own compiler.
+    zt::testing::DevLayoutBuilder dev(scratch / "dev");
+    dev.Object("FightSetting", "ConfRuntime.PBFightSettingConfig", R"(<PBFightSettingConfig>
+  <warningInfo radius="20" change_target_radius="6"/>
+</PBFightSettingConfig>)");
+    dev.Sheet(zt::BinarySheetConfigManager::DefaultSheet)
+        .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
+  <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
+  <PropertyLibrary id="2"><!-- a comment --><Property property_type="4">text &amp; more</Property></PropertyLibrary>
+</rows>)");
+    const auto settings = dev.WriteSettings(zt::BinaryFileConfigManager::FileName, zt::BinarySheetConfigManager::FileName);
+    const auto objectFile = scratch / "objects.bytes";
+    const auto sheetFile = scratch / "sheets.bytes";
+    zt::testing::DevLayoutBuilder::Compile(settings, zt::BinaryFileConfigManager::FileName,
+                                           zt::BinarySheetConfigManager::FileName, objectFile, sheetFile);
+    Seed("ObjectContainerFuzz", "compiled", FileBytes(objectFile));
+    Seed("SheetContainerFuzz", "compiled", FileBytes(sheetFile));
+    int n = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(scratch / "dev")) {
+        if (entry.is_regular_file()) Seed("DevXmlFuzz", "layout-" + std::to_string(n++), FileBytes(entry.path()));
+    }
+    Seed("DevXmlFuzz", "table", R"(<?xml version="1.0" encoding="utf-8"?>
+<table><record><key>1</key><name_s>one</name_s><count_i>2</count_i></record></table>)");
+}
+
+template <class S>
+Bytes StreamSeed(bool bitStream) {
+    S out(1 << 12, false);
+    bool flag = true;
+    std::int32_t number = -5;
+    std::string text = "text";
+    std::u16string units = u"units";
+    std::uint64_t big = 1ULL << 50;
+    out.Serial(flag);
+    out.Serial(number);
+    out.Serial(text);
+    out.SerialUnicodeString(units);
+    out.Serial(big);
+    if (bitStream) out.SerialBit(flag);
+    const auto end = std::min<std::size_t>(out.Buffer().size(), 4 + static_cast<std::size_t>(out.Length()));
+    return Bytes(out.Buffer().begin() + 4, out.Buffer().begin() + static_cast<std::ptrdiff_t>(end));
+}
+
+void StreamSeeds() {
+    // Parse seeds: a variant, then a program of six reads (bool, i32, text, unicode, u64, bit).
+    auto parse = [&](std::uint8_t variant, const Bytes& data) {
+        Bytes seed = {variant, 6};
+        for (std::uint8_t op : {0, 5, 11, 14, 8, 12}) {
+            seed.push_back(op);
+            seed.insert(seed.end(), 1 + 8 + 1 + 1, 0);
+        }
+        return Cat(seed, data);
+    };
+    Seed("MemStreamFuzz", "mem", parse(4, StreamSeed<zt::MemStream>(false)));
+    Seed("MemStreamFuzz", "bit", parse(5, StreamSeed<zt::BitMemStream>(true)));
+    Seed("MemStreamFuzz", "t3-mem", parse(6, StreamSeed<zt::T3::MemStream>(false)));
+    Seed("MemStreamFuzz", "t3-bit", parse(7, StreamSeed<zt::T3::BitMemStream>(true)));
+    // Round trips: every field kind once, with values and texts.
+    for (std::uint8_t variant = 0; variant < 4; ++variant) {
+        Bytes seed = {variant, 16};
+        for (std::uint8_t op = 0; op < 16; ++op) {
+            seed.push_back(op);
+            seed.push_back(static_cast<std::uint8_t>(3 + op));
+            for (int i = 0; i < 8; ++i) seed.push_back(static_cast<std::uint8_t>(0x11 * (op + i)));
+            seed.push_back(3);
+            seed.insert(seed.end(), {'a', 'b', 'c'});
+            seed.push_back(2);
+            seed.insert(seed.end(), {'x', 0, 0x34, 0x12});
+        }
+        Seed("MemStreamFuzz", "round-trip-" + std::to_string(variant), seed);
+    }
+    Seed("FixedMemoryStreamFuzz", "stream", Bytes{1, 64, 12, 2, 4, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k',
+                                                  'l', 1, 1, 3, 2, 4, 0, 5, 0, 1, 2, 3, 4, 0, 100, 1, 0, 5, 2});
+    Seed("FixedMemoryStreamFuzz", "buffer", Bytes{0, 8, 4, 0, 2, 1, 2, 3, 4, 1, 4, 5, 6, 7, 8, 2, 6, 9, 9, 0, 0, 3, 3, 0, 0, 0, 0});
+}
+
+void TextSeeds(const fs::path& scratch) {
+    Seed("JsonParserFuzz", "object", "\x01{\"Name\":\"a\\u00e9\\n\",\"list\":[1,-2.5e3,true,false,null,{}],\"n\":{\"x\":[]}}");
+    Seed("JsonParserFuzz", "numbers", std::string("\0[0,-0,1e400,123456789012345678901234567890,0.1]", 48));
+    Seed("ServiceConfigFuzz", "demo", "{\n  \"game_id\": 1001,\n  \"channel\": [\"demo\", \"ztclient\"],\n  \"server\": {\"ip\": \"127.0.0.1\", \"port\": 9000}\n}\n");
+
+    engine::Application::SetDataRoot(scratch / "prefs");
+    engine::PlayerPrefs::ResetForTest();
+    engine::PlayerPrefs::SetInt("level", 12);
+    engine::PlayerPrefs::SetFloat("volume", 0.75f);
+    engine::PlayerPrefs::SetString("name", "tab\there\nnew line \\ back");
+    engine::PlayerPrefs::Save();
+    Seed("PlayerPrefsFuzz", "store",
+         FileBytes(fs::path(engine::Application::persistentDataPath()) / engine::PlayerPrefs::FileName));
+    engine::PlayerPrefs::ResetForTest();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zt_fuzz_seeds <folder>\n");
+        return 2;
+    }
+    root = argv[1];
+    engine::Debug::SetConsoleLevel(engine::LogType::Error);
+    const fs::path scratch = root / ".scratch";
+    try {
+        RecordSeeds();
+        ConfigSeeds(scratch);
+        StreamSeeds();
+        TextSeeds(scratch);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zt_fuzz_seeds: %s\n", error.what());
+        return 1;
+    }
+    fs::remove_all(scratch);
+    return 0;
+}

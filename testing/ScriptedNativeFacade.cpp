@@ -115,6 +115,11 @@ std::string ScriptedNativeFacade::receiver() const {
     return receiver_;
 }
 
+std::string ScriptedNativeFacade::portraitReceiver() const {
+    std::lock_guard lock(mutex_);
+    return portraitReceiver_;
+}
+
 bool ScriptedNativeFacade::Called(std::string function, std::vector<std::string> arguments) {
     NativeCall call{std::move(function), std::move(arguments), engine::Time::frameCount()};
     std::vector<Rule::Reply> replies;
@@ -129,7 +134,8 @@ bool ScriptedNativeFacade::Called(std::string function, std::vector<std::string>
             actions = it->second.actions_;
             result = it->second.result_;
         }
-        receiver = receiver_;
+        bool portrait = call.function == "StartUploadHeadImage" || call.function == "DeleteHeadImage";
+        receiver = portrait ? portraitReceiver_ : receiver_;
     }
     // Scripts run unlocked: an action may call back into the facade.
     for (const auto& reply : replies)
@@ -162,7 +168,13 @@ void ScriptedNativeFacade::openWWWURL(const std::string& url) { Called("openWWWU
 void ScriptedNativeFacade::RvTrackEvent(const std::string& eventType, const std::string& eventValue) {
     Called("RvTrackEvent", {eventType, eventValue});
 }
-void ScriptedNativeFacade::QCloudInit(const std::string& objectName) { Called("QCloudInit", {objectName}); }
+void ScriptedNativeFacade::QCloudInit(const std::string& objectName) {
+    {
+        std::lock_guard lock(mutex_);
+        portraitReceiver_ = objectName;
+    }
+    Called("QCloudInit", {objectName});
+}
 void ScriptedNativeFacade::StartUploadHeadImage(int useCamera, const std::string& fileId) {
     Called("StartUploadHeadImage", {std::to_string(useCamera), fileId});
 }

@@ -76,8 +76,11 @@ public:
     std::vector<NativeCall> calls() const;
     std::vector<NativeCall> CallsTo(const std::string& function) const;
     void ClearCalls();
-    // The object named by the last uxsdkSetMessageObjName.
+    // The object named by the last uxsdkSetMessageObjName: answers go there,
+    // except those to the portrait calls, which go to the object named by the
+    // last QCloudInit, as on the native side.
     std::string receiver() const;
+    std::string portraitReceiver() const;
 
     void uxsdkSetMessageObjName(const std::string& objectName) override;
     void uxsdkInit(const std::string& params) override;
@@ -113,6 +116,7 @@ private:
     std::vector<NativeCall> calls_;
     std::map<std::string, Rule> rules_;
     std::string receiver_;
+    std::string portraitReceiver_;
 };
 
 }  // namespace zt::testing

@@ -28,7 +28,8 @@ public:
     };
     std::vector<Message> messages;
     void Awake() override {
-        for (const char* method : {"onInitFinish", "onLoginFinish", "onLogoutFinish", "onLeavePlatform", "onPayFinish"})
+        for (const char* method : {"onInitFinish", "onLoginFinish", "onLogoutFinish", "onLeavePlatform", "onPayFinish",
+                                   "onSelectPhotoFinish"})
             RegisterMessage(method, [this, method](const runtime::Box& arg) {
                 messages.push_back({method, arg.As<std::string>(), engine::Time::frameCount(), std::this_thread::get_id()});
             });
@@ -95,6 +96,23 @@ TEST(NativeBridge, PresetAnswersInitLogoutAndLeavingOnTheNextFrame) {
     EXPECT_EQ(receiver->messages[2].text, R"({"code":1})");
     EXPECT_EQ(receiver->messages[3].method, "onLeavePlatform");
     EXPECT_EQ(receiver->messages[3].text, "");
+}
+
+TEST(NativeBridge, PortraitAnswersGoToTheObjectNamedAtCloudInit) {
+    ScriptedNativeFacade facade;
+    facade.On("StartUploadHeadImage").Answer("onSelectPhotoFinish", [](const zt::testing::NativeCall& call) {
+        return "http://127.0.0.1/head/" + call.arguments[1];
+    });
+    auto* platform = MakeReceiver("Platform");
+    auto* plugin = MakeReceiver("PluginUtil");
+    FrameStepper frames;
+    uxsdkSetMessageObjName("Platform");
+    QCloudInit("PluginUtil");
+    StartUploadHeadImage(1, "abc");
+    frames.Step();
+    EXPECT_TRUE(platform->messages.empty());
+    ASSERT_EQ(plugin->messages.size(), 1u);
+    EXPECT_EQ(plugin->messages[0].text, "http://127.0.0.1/head/abc");
 }
 
 TEST(NativeBridge, AnswerFromAnotherThreadIsDeliveredOnTheMainThreadNextFrame) {

@@ -40,7 +40,7 @@ void UIMedicineSettingController::Awake() {
         engine::GameObject* slot = FindChildObject(gameObject(), std::string(SlotPath) + std::to_string(i + 1));
         UIButton* button = FindChildWidget<UIButton>(slot, SlotButtonPath);
         if (!button) continue;
-        button->onClick = {UIButton::ClickHandler(this, clicks[i], clickNames[i])};
+        kit::EventDelegate::Set(button->onClick, kit::EventDelegate::Callback(this, clicks[i], clickNames[i]));
         // Marks and icons of the slots found, in slot order; a slot may lack either.
         selectMarks_.emplace_back(FindChildObject(slot, SlotMarkPath));
         slotIcons_.emplace_back(FindChildWidget<UISprite>(slot, SlotIconPath));

@@ -46,7 +46,7 @@ void UIMedicineSettingItem::Awake() {
     if (unEquipBtn_)
         ZtUIEventListener::Get(unEquipBtn_.get())->onClick =
             ZT_DELEGATE(this, &UIMedicineSettingItem::OnBtnUnEquipClick);
-    if (getMore_) getMore_->onClick.push_back(ZT_DELEGATE(this, &UIMedicineSettingItem::OnBtnAddItemClick));
+    if (getMore_) kit::EventDelegate::Add(getMore_->onClick, ZT_DELEGATE(this, &UIMedicineSettingItem::OnBtnAddItemClick));
     Events()->RegisterEvent(MedicineSettingDataManager::SlotsChangedEvent,
                             EventDelegate(ZT_DELEGATE(this, &UIMedicineSettingItem::FlushEquipBtnEvent)));
     registered_ = true;

@@ -7,7 +7,11 @@
 #include "ui/UIPanelBase.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIPanel.h"
+#include "ui/widgets/UIScrollView.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
@@ -19,16 +23,51 @@ ZT_SCRIPT(UIPanelBase, engine::MonoBehaviour) {
 ZT_SCRIPT(UIListItem, engine::MonoBehaviour) { t.Field("index", &UIListItem::index); }
 ZT_SCRIPT(ZtUIEventListener, engine::MonoBehaviour) { t.Method("Click", &ZtUIEventListener::Click); }
 
-ZT_SCRIPT(UIButton, engine::MonoBehaviour) { t.Property("isEnabled", &UIButton::isEnabled, &UIButton::set_isEnabled); }
-ZT_SCRIPT(UILabel, engine::MonoBehaviour) { t.Property("text", &UILabel::text, &UILabel::set_text); }
+ZT_SCRIPT(UIWidget, UIRect) {
+    t.Field("mColor", &UIWidget::mColor);
+    t.Field("mPivot", &UIWidget::mPivot);
+    t.Field("mWidth", &UIWidget::mWidth);
+    t.Field("mHeight", &UIWidget::mHeight);
+    t.Field("mDepth", &UIWidget::mDepth);
+    t.Field("autoResizeCollider", &UIWidget::autoResizeCollider);
+}
+ZT_SCRIPT(UILabel, UIWidget) { t.Property("text", &UILabel::text, &UILabel::set_text); }
+ZT_SCRIPT(UIPanel, UIRect) {
+    t.Field("mDepth", &UIPanel::mDepth);
+    t.Field("mAlpha", &UIPanel::mAlpha);
+    t.Field("mClipping", &UIPanel::mClipping);
+    t.Field("mClipRange", &UIPanel::mClipRange);
+    t.Field("mClipOffset", &UIPanel::mClipOffset);
+    t.Field("mClipSoftness", &UIPanel::mClipSoftness);
+}
+ZT_SCRIPT(UIButton, UIButtonColor) {
+    t.Property("isEnabled", &UIButton::isEnabled, &UIButton::set_isEnabled);
+    t.Method("OnClick", &UIButton::OnClick);
+}
+ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
+    t.Field("movement", &UIScrollView::movement);
+    t.Field("dragEffect", &UIScrollView::dragEffect);
+    t.Field("restrictToPanel", &UIScrollView::restrictToPanel);
+    t.Field("lockIfContentFits", &UIScrollView::lockIfContentFits);
+    t.Field("customAxes", &UIScrollView::customAxes);
+    t.Method("Press", &UIScrollView::Press);
+}
+ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
+    t.Field("springStrength", &UICenterOnChild::springStrength);
+    t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
+}
 
 void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
     ZT_USE_SCRIPT(r, UIListItem);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
     ZT_USE_SCRIPT(r, UIListView);
-    ZT_USE_SCRIPT(r, UIButton);
+    ZT_USE_SCRIPT(r, UIWidget);
     ZT_USE_SCRIPT(r, UILabel);
+    ZT_USE_SCRIPT(r, UIPanel);
+    ZT_USE_SCRIPT(r, UIButton);
+    ZT_USE_SCRIPT(r, UIScrollView);
+    ZT_USE_SCRIPT(r, UICenterOnChild);
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 // The engine's own script classes, registered under the names game data uses.
 #include "platform/engine/Animation.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/BoxCollider2D.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -31,6 +32,10 @@ ZT_SCRIPT(BoxCollider, Component) {
     t.Field("size", &BoxCollider::size);
     t.Field("enabled", &BoxCollider::enabled);
 }
+ZT_SCRIPT(BoxCollider2D, Behaviour) {
+    t.Field("offset", &BoxCollider2D::offset);
+    t.Field("size", &BoxCollider2D::size);
+}
 
 void RegisterEngineScripts(ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, Component);
@@ -41,6 +46,7 @@ void RegisterEngineScripts(ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, Animation);
     ZT_USE_SCRIPT(r, AudioSource);
     ZT_USE_SCRIPT(r, BoxCollider);
+    ZT_USE_SCRIPT(r, BoxCollider2D);
 }
 
 }  // namespace engine

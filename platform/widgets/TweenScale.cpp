@@ -1,30 +1,17 @@
 #include "platform/widgets/TweenScale.h"
 
-#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 
 namespace zt {
 
-TweenScale* TweenScale::Begin(engine::GameObject* go, float duration, const engine::Vector3& scale) {
-    if (!go) return nullptr;
-    TweenScale* tween = go->GetComponent<TweenScale>();
-    if (!tween) tween = go->AddComponent<TweenScale>();
-    tween->from = go->transform()->localScale();
-    tween->to = scale;
-    tween->duration = duration;
-    tween->elapsed_ = 0.0f;
-    tween->SetEnabled(true);
-    if (duration <= 0.0f) {
-        go->transform()->SetLocalScale(scale);
-        tween->SetEnabled(false);
-    }
-    return tween;
-}
+engine::Vector3 TweenScale::value() const { return transform()->localScale(); }
 
-void TweenScale::Update() {
-    elapsed_ += engine::Time::unscaledDeltaTime();
-    const float factor = duration > 0.0f ? elapsed_ / duration : 1.0f;
-    transform()->SetLocalScale(engine::Vector3::Lerp(from, to, factor));
-    if (factor >= 1.0f) SetEnabled(false);
+void TweenScale::set_value(const engine::Vector3& v) { transform()->SetLocalScale(v); }
+
+void TweenScale::OnUpdate(float factor, bool) { set_value(engine::Vector3::LerpUnclamped(from, to, factor)); }
+
+TweenScale* TweenScale::Begin(engine::GameObject* go, float duration, const engine::Vector3& scale) {
+    return BeginFromCurrent<TweenScale>(go, duration, scale);
 }
 
 }  // namespace zt

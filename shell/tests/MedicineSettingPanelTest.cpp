@@ -164,7 +164,7 @@ protected:
         for (int slot = 0; slot < 3; ++slot) marks.push_back(SlotPart(isUser, slot, "Select")->activeSelf());
         return marks;
     }
-    void ClickSlot(bool isUser, int slot) { SlotPart(isUser, slot, "Button")->GetComponent<UIButton>()->Click(); }
+    void ClickSlot(bool isUser, int slot) { SlotPart(isUser, slot, "Button")->GetComponent<UIButton>()->OnClick(); }
     static void Tap(UIListItem* row, const char* path) { Part(row, path)->GetComponent<ZtUIEventListener>()->Click(); }
 
     MedicineSettingDataManager* medicine = nullptr;
@@ -204,7 +204,7 @@ TEST_F(MedicineSettingPanelTest, ShowsEveryPotionOfTheSideByBagCount) {
     EXPECT_EQ(Part(c, "Count")->GetComponent<UILabel>()->text(), "0");
     EXPECT_TRUE(Shown(c, "OutOfStock"));
     ASSERT_TRUE(Shown(c, "BtnGetMore"));
-    Part(c, "BtnGetMore")->GetComponent<UIButton>()->Click();
+    Part(c, "BtnGetMore")->GetComponent<UIButton>()->OnClick();
     EXPECT_EQ(Singleton<ItemTipsManager>::GetInstance()->requests(),
               (std::vector<ItemTipsManager::TipsRequest>{{C, false, true, false, false}}));
 

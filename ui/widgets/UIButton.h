@@ -2,27 +2,26 @@
 
 #include <vector>
 
-#include "platform/engine/Component.h"
-#include "platform/runtime/Delegate.h"
+#include "platform/widgets/EventDelegate.h"
+#include "platform/widgets/UIButtonColor.h"
 
 namespace zt {
 
-// A clickable widget: an enabled state and the click handlers.
-class UIButton : public engine::MonoBehaviour {
+// The clickable button: the kit's colour feedback and a list of click
+// handlers, run in order on an accepted click.
+class UIButton : public UIButtonColor {
 public:
-    using ClickHandler = runtime::Delegate<void()>;
+    // The button whose handlers are running, else none.
+    static UIButton* current;
 
-    bool isEnabled() const { return isEnabled_; }
-    void set_isEnabled(bool value) { isEnabled_ = value; }
-    std::vector<ClickHandler> onClick;
+    std::vector<kit::EventDelegate> onClick;
 
-    // A tap: the handlers run when the button is enabled.
-    void Click() {
-        if (!isEnabled_ || !isActiveAndEnabled()) return;
-        auto handlers = onClick;
-        for (auto& handler : handlers)
-            if (handler) handler();
-    }
+    bool isEnabled() const override { return isEnabled_ && enabled(); }
+    void set_isEnabled(bool value) override;
+
+    // The event camera's click: nothing while another button's handlers run
+    // or while the button is disabled.
+    void OnClick();
 
 private:
     bool isEnabled_ = true;

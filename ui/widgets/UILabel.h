@@ -2,18 +2,21 @@
 
 #include <string>
 
-#include "platform/engine/Component.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
 // A text widget; the text is kept, not drawn.
-class UILabel : public engine::MonoBehaviour {
+class UILabel : public UIWidget {
 public:
-    const std::string& text() const { return text_; }
-    void set_text(std::string text) { text_ = std::move(text); }
+    const std::string& text() const { return mText; }
+    void set_text(std::string text) {
+        if (text == mText) return;
+        mText = std::move(text);
+        MarkAsChanged();
+    }
 
-private:
-    std::string text_;
+    std::string mText;
 };
 
 }  // namespace zt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/Vector3.h"
+
+namespace zt {
+
+class UIRect;
+
+// One side's anchor: a target transform, a relative position on the
+// target's side (0 = left or bottom, 1 = right or top) and an offset in units.
+class AnchorPoint {
+public:
+    AnchorPoint() = default;
+    explicit AnchorPoint(float relativeValue) : relative(relativeValue) {}
+
+    engine::Ref<engine::Transform> target;
+    float relative = 0.0f;
+    int absolute = 0;
+    // Set when the target holds a rect (or a camera for the screen's sides).
+    engine::Ref<UIRect> rect;
+
+    void Set(float relativeValue, float absoluteValue);
+    void Set(engine::Transform* targetValue, float relativeValue, float absoluteValue);
+    // The side of the target's rect at `relative`, in world space along one axis.
+    float Lerp(float a, float b) const { return a + (b - a) * relative; }
+};
+
+// Base of widgets and panels: the cached object and transform, the parent
+// rect, the four anchors and the alpha chain's last value.
+class UIRect : public engine::MonoBehaviour {
+public:
+    enum AnchorUpdate { OnEnableUpdate = 0, OnUpdate = 1, OnStartUpdate = 2 };
+
+    AnchorPoint leftAnchor = AnchorPoint(0.0f);
+    AnchorPoint rightAnchor = AnchorPoint(1.0f);
+    AnchorPoint bottomAnchor = AnchorPoint(0.0f);
+    AnchorPoint topAnchor = AnchorPoint(1.0f);
+    int updateAnchors = OnUpdate;
+
+    // The cumulative alpha as last computed.
+    float finalAlpha = 1.0f;
+
+    engine::GameObject* cachedGameObject() const { return gameObject(); }
+    engine::Transform* cachedTransform() const { return transform(); }
+    // The nearest rect above this one.
+    UIRect* parent() const;
+    // The rect at the top of this one's chain.
+    UIRect* root() const;
+    bool isAnchored() const;
+    bool isFullyAnchored() const;
+
+    virtual float alpha() const = 0;
+    virtual void set_alpha(float value) = 0;
+    virtual float CalculateFinalAlpha(int frame) = 0;
+    // Bottom-left, top-left, top-right, bottom-right.
+    virtual std::array<engine::Vector3, 4> localCorners() const = 0;
+    virtual std::array<engine::Vector3, 4> worldCorners() const = 0;
+    // Marks the rect for recomputation; children too when asked.
+    virtual void Invalidate(bool includeChildren);
+
+    bool changed = true;
+};
+
+}  // namespace zt

@@ -1,0 +1,57 @@
+#include "ui/widgets/UIPanel.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+
+namespace zt {
+
+void UIPanel::set_offsetLayer(int value) {
+    if (value == offsetLayer_) return;
+    mDepth += value - offsetLayer_;
+    offsetLayer_ = value;
+    for (UIPanel* child : gameObject()->GetComponentsInChildren<UIPanel>(true))
+        if (child != this) child->set_offsetLayer(value);
+}
+
+void UIPanel::set_alpha(float value) {
+    value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    if (value == mAlpha) return;
+    mAlpha = value;
+    Invalidate(true);
+}
+
+float UIPanel::CalculateFinalAlpha(int) {
+    UIRect* up = parent();
+    finalAlpha = up ? up->finalAlpha * mAlpha : mAlpha;
+    return finalAlpha;
+}
+
+void UIPanel::set_clipOffset(const engine::Vector2& value) {
+    if (std::fabs(mClipOffset.x - value.x) <= 0.001f && std::fabs(mClipOffset.y - value.y) <= 0.001f) return;
+    mClipOffset = value;
+    Invalidate(false);
+    if (onClipMove) onClipMove(this);
+}
+
+engine::Vector4 UIPanel::finalClipRegion() const {
+    return {mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, mClipRange.z, mClipRange.w};
+}
+
+std::array<engine::Vector3, 4> UIPanel::localCorners() const {
+    const engine::Vector4 region = finalClipRegion();
+    const float x0 = region.x - 0.5f * region.z;
+    const float y0 = region.y - 0.5f * region.w;
+    const float x1 = x0 + region.z;
+    const float y1 = y0 + region.w;
+    return {engine::Vector3(x0, y0, 0.0f), engine::Vector3(x0, y1, 0.0f), engine::Vector3(x1, y1, 0.0f),
+            engine::Vector3(x1, y0, 0.0f)};
+}
+
+std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
+    auto corners = localCorners();
+    for (auto& corner : corners) corner = transform()->TransformPoint(corner);
+    return corners;
+}
+
+}  // namespace zt

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector4.h"
+#include "platform/runtime/Delegate.h"
+#include "platform/widgets/UIRect.h"
+
+namespace zt {
+
+// A panel: the depth its widgets are drawn at, an alpha for all of them and
+// an optional clip area that scrollers slide through its clip offset.
+class UIPanel : public UIRect {
+public:
+    enum Clipping { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
+    using OnClippingMoved = runtime::Delegate<void(UIPanel*)>;
+
+    int depth() const { return mDepth; }
+    void set_depth(int value) { mDepth = value; }
+    // Moves the depth by the change and hands the offset to child panels.
+    int offsetLayer() const { return offsetLayer_; }
+    void set_offsetLayer(int value);
+
+    float alpha() const override { return mAlpha; }
+    void set_alpha(float value) override;
+    float CalculateFinalAlpha(int frame) override;
+
+    Clipping clipping() const { return mClipping; }
+    void set_clipping(Clipping value) { mClipping = value; }
+    bool hasClipping() const { return mClipping == SoftClip || mClipping == TextureMask; }
+    // Centre x, y and size z, w in the panel's local space.
+    engine::Vector4 baseClipRegion() const { return mClipRange; }
+    void set_baseClipRegion(const engine::Vector4& value) { mClipRange = value; }
+    engine::Vector2 clipOffset() const { return mClipOffset; }
+    // Changes under 0.001 on both axes are ignored; a change runs onClipMove.
+    void set_clipOffset(const engine::Vector2& value);
+    engine::Vector2 clipSoftness() const { return mClipSoftness; }
+    void set_clipSoftness(const engine::Vector2& value) { mClipSoftness = value; }
+    // The clip region moved by the clip offset.
+    engine::Vector4 finalClipRegion() const;
+
+    // Corners of the clip area; 0 bottom-left, 2 top-right.
+    std::array<engine::Vector3, 4> localCorners() const override;
+    std::array<engine::Vector3, 4> worldCorners() const override;
+
+    OnClippingMoved onClipMove;
+
+    int mDepth = 0;
+    float mAlpha = 1.0f;
+    Clipping mClipping = None;
+    engine::Vector4 mClipRange{0.0f, 0.0f, 300.0f, 200.0f};
+    engine::Vector2 mClipOffset;
+    engine::Vector2 mClipSoftness{4.0f, 4.0f};
+
+private:
+    int offsetLayer_ = 0;
+};
+
+}  // namespace zt

@@ -18,32 +18,6 @@ target_link_libraries(zt_game_deps INTERFACE OpenSSL::Crypto ZLIB::ZLIB BZip2::B
   nlohmann_json::nlohmann_json pugixml::pugixml LibXml2::LibXml2)
 add_library(ZT::GameDeps ALIAS zt_game_deps)
 
-# The configuration record classes were transcribed from config/records by a
-# generator: like protoc's output they are built without sanitizers and debug
-# information. They are the files whose headers the registration includes;
-# classes with hand-written queries beyond the record shape stay instrumented.
-set(ZT_RECORD_CLASSES_HAND_WRITTEN ConfSkillLogic)
-function(zt_mark_record_classes_generated)
-  set(registration ${CMAKE_SOURCE_DIR}/config/ConfRecordRegistration.cpp)
-  if(NOT EXISTS ${registration})
-    return()
-  endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${registration})
-  file(STRINGS ${registration} includes REGEX "^#include \"config/[A-Za-z0-9_]+\\.h\"")
-  set(generated)
-  foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^#include \"config/([A-Za-z0-9_]+)\\.h\".*" "\\1" name "${line}")
-    if(name IN_LIST ZT_RECORD_CLASSES_HAND_WRITTEN OR name STREQUAL "RecordTypeRegistry")
-      continue()
-    endif()
-    if(EXISTS ${CMAKE_SOURCE_DIR}/config/${name}.cpp)
-      list(APPEND generated ${CMAKE_SOURCE_DIR}/config/${name}.cpp)
-    endif()
-  endforeach()
-  set_source_files_properties(${generated} PROPERTIES
-    COMPILE_OPTIONS "-fno-sanitize=all;-g0;-O1")
-endfunction()
-
 set(game_sources)
 set(game_test_dirs)
 foreach(root IN LISTS ZT_GAME_ROOTS)
@@ -79,7 +53,6 @@ if(game_sources)
       target_link_libraries(zt_game PUBLIC ${schema})
     endif()
   endforeach()
-  zt_mark_record_classes_generated()
   foreach(dir IN LISTS game_test_dirs)
     zt_add_module_tests(${dir} LIBS zt_game zt_testing)
   endforeach()

@@ -39,36 +39,33 @@ function(zt_generate_records out_dir parameter sources_var)
       list(APPEND sources ${out_dir}/config/${header}.cpp)
     endif()
   endforeach()
+  set(option)
+  if(parameter)
+    set(option --ztrecords_opt=${parameter})
+  endif()
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:protobuf::protoc>
             --plugin=protoc-gen-ztrecords=$<TARGET_FILE:zt_record_codegen>
-            --ztrecords_out=${out_dir} --ztrecords_opt=${parameter} -I${CMAKE_SOURCE_DIR} ${ZT_RECORD_PROTOS} ${ZT_PROTOCOL_PROTOS}
+            --ztrecords_out=${out_dir} ${option} -I${CMAKE_SOURCE_DIR} ${ZT_RECORD_PROTOS} ${ZT_PROTOCOL_PROTOS}
     DEPENDS ${ZT_RECORD_PROTOS} ${ZT_PROTOCOL_PROTOS} zt_record_codegen protobuf::protoc
     COMMENT "record generator ${parameter}"
     VERBATIM)
   set(${sources_var} ${sources} PARENT_SCOPE)
 endfunction()
 
-# zt_record_library(<target> <out dir> <sources>)
-function(zt_record_library target out_dir)
-  add_library(${target} STATIC ${ARGN})
-  target_include_directories(${target} BEFORE PRIVATE ${out_dir})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_compile_options(${target} PRIVATE ${ZT_WARNINGS} -g0 -O1)
-  target_link_libraries(${target} PUBLIC zt_config_schema zt_platform)
-endfunction()
 
-# The classes under namespace zt::cmp without the hand-written members, built
-# beside the committed ones so that the record tests compare the two.
-if(ZT_BUILD_TESTS AND TARGET test_config)
-  set(cmp_dir ${CMAKE_BINARY_DIR}/records-cmp)
-  zt_generate_records(${cmp_dir} "namespace=zt::cmp,no_ext" cmp_sources)
-  zt_record_library(zt_config_records_cmp ${cmp_dir} ${cmp_sources})
-  target_link_libraries(zt_config_records_cmp PUBLIC zt_game)
-  target_link_libraries(test_config PRIVATE zt_config_records_cmp)
-endif()
+set(ZT_RECORDS_DIR ${CMAKE_BINARY_DIR}/records)
+zt_generate_records(${ZT_RECORDS_DIR} "" record_sources)
+# Its objects go into zt_game, which the classes and the game's callers of them both need.
+add_library(zt_config_records OBJECT ${record_sources})
+target_include_directories(zt_config_records PRIVATE ${ZT_RECORDS_DIR} ${CMAKE_SOURCE_DIR})
+target_compile_options(zt_config_records PRIVATE ${ZT_WARNINGS} -g0 $<$<CONFIG:Debug>:-O1>)
+target_link_libraries(zt_config_records PUBLIC zt_config_schema zt_platform)
+target_sources(zt_game PRIVATE $<TARGET_OBJECTS:zt_config_records>)
+target_include_directories(zt_game PUBLIC ${ZT_RECORDS_DIR})
+add_dependencies(zt_game zt_config_records)
 if(ZT_BUILD_TESTS AND TARGET test_config)
   # The schema checks walk every file of config/records, so every file's descriptors are linked in.
   target_link_options(test_config PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:zt_config_schema>"

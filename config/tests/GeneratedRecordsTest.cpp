@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "config/RecordTypeRegistry.h"
+#include "config/records/cfg_options.pb.h"
+#include "config/tests/SchemaRows.h"
+
+// Checks over every record type of the schema, from its descriptors: the
+// generated class is registered, reads a row with every field set and one
+// with none, and skips what it does not know.
+namespace zt {
+namespace {
+
+std::string Decode(const RecordClass& type, const std::string& bytes) {
+    auto record = type.create();
+    record->MergeFromBytes(bytes);
+    return record->ToString();
+}
+
+// Fields of no record: a varint, a fixed64, a length-delimited and a fixed32 under tags no level uses.
+const std::string UnknownFields = std::string("\xf8\x3f\x07", 3) + std::string("\xf9\x3f", 2) + std::string(8, '\x01') +
+                                  std::string("\xfa\x3f\x02\x08\x01", 5) + std::string("\xfd\x3f", 2) + std::string(4, '\x02');
+
+TEST(GeneratedRecordsTest, EveryRecordTypeReadsFullEmptyAndUnknownRows) {
+    const auto& registry = RecordTypeRegistry::Instance();
+    const auto messages = schemarows::RecordMessages();
+    ASSERT_GT(messages.size(), 600u);
+    for (const auto* m : messages) {
+        const std::string name = schemarows::RegistryName(m);
+        SCOPED_TRACE(name);
+        const RecordClass* type = registry.Find(name);
+        ASSERT_TRUE(type);
+        EXPECT_STREQ(type->name, name.c_str());
+        const std::string fresh = type->create()->ToString();
+        EXPECT_EQ(Decode(*type, std::string()), fresh);
+        const std::string full = schemarows::FullRow(m);
+        const std::string text = Decode(*type, full);
+        if (m->field_count() > 0) EXPECT_NE(text, fresh);
+        EXPECT_EQ(Decode(*type, UnknownFields + full + UnknownFields), text);
+    }
+}
+
+TEST(GeneratedRecordsTest, TextFollowsTheDeclarationOrderOfTheSchema) {
+    // The own fields of a record appear in the order the .proto declares them.
+    const auto& registry = RecordTypeRegistry::Instance();
+    for (const auto* m : schemarows::RecordMessages()) {
+        SCOPED_TRACE(m->name());
+        const std::string text = registry.Find(schemarows::RegistryName(m))->create()->ToString();
+        std::size_t at = 0;
+        for (int i = 0; i < m->field_count(); ++i) {
+            const auto* f = m->field(i);
+            std::string label = f->name();
+            for (const auto* derived : {&f->options().GetExtension(cfg::localized), &f->options().GetExtension(cfg::localized_list),
+                                        &f->options().GetExtension(cfg::vec2), &f->options().GetExtension(cfg::vec3)})
+                if (!derived->empty()) label = *derived;
+            std::size_t found = std::min(text.find(", " + label + "=", at), text.find("{" + label + "=", at));
+            ASSERT_NE(found, std::string::npos) << label << " in " << text;
+            at = found + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zt

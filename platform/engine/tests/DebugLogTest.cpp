@@ -59,7 +59,9 @@ TEST(DebugLog, StackTraceNamesFunctionsAndTheirSource) {
     const std::string trace = TraceFromANamedFunction();
     const std::string first = trace.substr(0, trace.find('\n'));
     EXPECT_NE(first.find("TraceFromANamedFunction"), std::string::npos) << trace;
+#ifndef NDEBUG  // debug builds carry line tables
     EXPECT_NE(first.find("DebugLogTest.cpp:"), std::string::npos) << trace;
+#endif
     EXPECT_NE(trace.find("StackTraceNamesFunctionsAndTheirSource"), std::string::npos) << trace;
 }
 

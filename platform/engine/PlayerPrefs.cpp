@@ -131,10 +131,20 @@ void Load(Store& store) {
     std::error_code error;
     if (!std::filesystem::exists(store.path, error)) return;
     auto size = std::filesystem::file_size(store.path, error);
-    bool ok = !error && size <= MaxFileBytes;
+    std::ifstream in;
+    if (!error) {
+        in.open(store.path, std::ios::binary);
+        if (!in) error = std::error_code(errno, std::generic_category());
+    }
+    if (error) {
+        // Unreadable is not corrupt: the store stays where it is, untouched.
+        Debug::LogError("PlayerPrefs: could not read the store " + store.path.string() + ": " + error.message() +
+                        "; starting empty");
+        return;
+    }
+    bool ok = size <= MaxFileBytes;
     std::map<std::string, Value, std::less<>> values;
     if (ok) {
-        std::ifstream in(store.path, std::ios::binary);
         std::string line;
         ok = static_cast<bool>(std::getline(in, line)) && line == Header;
         bool ended = false;

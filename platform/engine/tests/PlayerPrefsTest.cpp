@@ -91,6 +91,23 @@ TEST_F(PlayerPrefsTest, FailingSavesAreLoggedOnceWithTheReason) {
     EXPECT_EQ(errors.size(), 2u) << "a new failure after a working save is said again";
 }
 
+// A store that cannot be read is not corrupt: it is named with the reason and
+// left where it is, never renamed away.
+TEST_F(PlayerPrefsTest, UnreadableStoreIsLoggedAndLeftInPlace) {
+    fs::create_directories(StorePath() / "inside");
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    };
+    Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("level"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("could not read the store " + StorePath().string()), std::string::npos) << errors[0];
+    EXPECT_TRUE(fs::exists(StorePath() / "inside"));
+    for (auto& entry : fs::directory_iterator(StorePath().parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
 TEST_F(PlayerPrefsTest, CorruptStoreIsLoggedSetAsideAndReadAsEmpty) {
     const std::vector<std::string> corrupt = {
         "not a store at all",

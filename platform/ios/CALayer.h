@@ -18,7 +18,7 @@ class CAAnimationDelegate {
 public:
     virtual ~CAAnimationDelegate() = default;
     virtual void animationDidStart(CAAnimation&) {}
-    virtual void animationDidStop(CAAnimation&, bool finished) {}
+    virtual void animationDidStop(CAAnimation&, bool /*finished*/) {}
 };
 
 // An animation is recorded, not drawn: its key path, values, duration and

@@ -44,7 +44,7 @@ struct DeviceProfile {
     std::uint64_t diskFree = 4ull << 30;
     std::string locale = "zh_CN";
     std::vector<std::string> preferredLanguages{"zh-Hans-CN"};
-    Carrier carrier{"460", "01", "China Unicom"};
+    Carrier carrier{"460", "01", "Carrier"};
     std::string radioAccessTechnology = "CTRadioAccessTechnologyLTE";
     double screenWidth = 375.0;
     double screenHeight = 667.0;

@@ -253,10 +253,10 @@ std::vector<SKPayment> StoreKitTestControl::pendingPayments() {
 
 bool StoreKitTestControl::Approve() { return Decide(SKPaymentTransactionStatePurchased, std::nullopt); }
 bool StoreKitTestControl::Cancel() {
-    return Decide(SKPaymentTransactionStateFailed, SKError{SKErrorPaymentCancelled, "Cannot connect to iTunes Store"});
+    return Decide(SKPaymentTransactionStateFailed, SKError{SKErrorPaymentCancelled, "Cannot connect to the store"});
 }
 bool StoreKitTestControl::Fail(int code) {
-    return Decide(SKPaymentTransactionStateFailed, SKError{code, "Cannot connect to iTunes Store"});
+    return Decide(SKPaymentTransactionStateFailed, SKError{code, "Cannot connect to the store"});
 }
 bool StoreKitTestControl::Defer() {
     auto t = OldestPending();

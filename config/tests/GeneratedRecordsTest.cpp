@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config/ConfCommonProgress.h"
+#include "config/ConfCutscene.h"
+#include "config/ConfMail.h"
 #include "config/RecordTypeRegistry.h"
 #include "config/records/cfg_options.pb.h"
 #include "config/tests/SchemaRows.h"
@@ -59,6 +62,25 @@ TEST(GeneratedRecordsTest, TextFollowsTheDeclarationOrderOfTheSchema) {
             at = found + 1;
         }
     }
+}
+
+TEST(GeneratedRecordsTest, DerivedPropertiesReadTheirMarks) {
+    // Vectors need exactly their number of stored components; colours unpack 0xRRGGBBAA.
+    ConfCutscene cutscene;
+    *cutscene.mutable__fog() = {1.5f, 2.5f};
+    EXPECT_EQ(cutscene.fog(), engine::Vector2(1.5f, 2.5f));
+    *cutscene.mutable__fog() = {1.5f, 2.5f, 3.5f};
+    EXPECT_EQ(cutscene.fog(), engine::Vector2(0, 0));
+    ConfMiniMapIcon icon;
+    icon.set_hp_bar_pos(engine::Vector3(1, 2, 3));
+    EXPECT_EQ(icon._hp_bar_pos(), (std::vector<float>{1, 2, 3}));
+    *icon.mutable__size() = {4, 5, 6};
+    EXPECT_EQ(icon.size(), engine::Vector2(0, 0));
+    ConfCommonInfo info;
+    info.set__normal_color(static_cast<std::int32_t>(0xFF223344u));
+    EXPECT_EQ(info.normal_color(), engine::Color32(0xFF, 0x22, 0x33, 0x44));
+    info.set_enemy_color(engine::Color32(0x80, 1, 2, 3));
+    EXPECT_EQ(static_cast<std::uint32_t>(info._enemy_color()), 0x80010203u);
 }
 
 }  // namespace

@@ -3,15 +3,28 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Time.h"
 
 namespace engine {
 
-// Runs the engine's frames: time, scene loads, Start, Update, coroutines,
-// LateUpdate, end-of-frame coroutines, then destruction.
+// Where an engine system (physics, animation, rendering) runs in a frame.
+enum class FramePhase {
+    BeforeUpdate,  // after Start, before the scripts' Update: the physics step
+    AfterUpdate,   // after Update and its coroutines, before LateUpdate: animation
+    Render,        // after LateUpdate, before end-of-frame coroutines: the cameras
+};
+
+// Runs the engine's frames: time, scene loads, Start, the physics step,
+// Update, coroutines, animation, LateUpdate, rendering, end-of-frame
+// coroutines, then destruction.
 class FrameDriver {
 public:
+    // Systems are installed once for the process (from a static initialiser)
+    // and survive test resets; each keeps its own resettable state.
+    static void AddSystem(FramePhase phase, std::function<void()> system);
+
     // The clock that real time comes from. Tests get a ManualClock after every reset.
     static void UseClock(std::shared_ptr<Clock> clock);
     static Clock& clock();

@@ -632,6 +632,18 @@ void World::Compact() {
     std::erase_if(coroutines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished || s->stopped; });
 }
 
+namespace {
+std::vector<std::pair<FramePhase, std::function<void()>>>& Systems() {
+    static std::vector<std::pair<FramePhase, std::function<void()>>> systems;
+    return systems;
+}
+
+void RunSystems(FramePhase phase) {
+    for (auto& [at, system] : Systems())
+        if (at == phase) Guarded(system);
+}
+}  // namespace
+
 void World::Step() {
     double now = clock->Now();
     double unscaled = now - lastFrameReal;
@@ -652,10 +664,13 @@ void World::Step() {
         Guarded([&] { poller(); });
     }
     RunStarts();
+    RunSystems(FramePhase::BeforeUpdate);
     RunUpdates(updateList_, false);
     RunInvokes();
     RunCoroutines(false);
+    RunSystems(FramePhase::AfterUpdate);
     RunUpdates(lateUpdateList_, true);
+    RunSystems(FramePhase::Render);
     RunCoroutines(true);
     ProcessDestroys();
     Compact();
@@ -805,6 +820,9 @@ void Time::SetTimeScale(float scale) { World::Get().timeScale = scale < 0.0f ? 0
 float Time::maximumDeltaTime() { return World::Get().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { World::Get().maximumDeltaTime = seconds; }
 
+void FrameDriver::AddSystem(FramePhase phase, std::function<void()> system) {
+    detail::Systems().emplace_back(phase, std::move(system));
+}
 void FrameDriver::UseClock(std::shared_ptr<Clock> clock) {
     auto& world = World::Get();
     if (!clock) clock = std::make_shared<ManualClock>();

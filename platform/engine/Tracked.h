@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::detail {
+
+// Live instances of a component class in creation order, so that an engine
+// system (animation, particles, physics, cameras) can visit every one each
+// frame without walking the whole object world.
+template <class T>
+class Tracked {
+public:
+    // A copy: callbacks of a visit may create or destroy instances.
+    static std::vector<T*> Instances() {
+        std::vector<T*> out;
+        out.reserve(List().size());
+        for (Tracked* t : List()) out.push_back(static_cast<T*>(t));
+        return out;
+    }
+
+protected:
+    Tracked() { List().push_back(this); }
+    Tracked(const Tracked&) : Tracked() {}
+    Tracked& operator=(const Tracked&) = delete;
+    ~Tracked() {
+        auto& list = List();
+        list.erase(std::find(list.begin(), list.end(), this));
+    }
+
+private:
+    static std::vector<Tracked*>& List() {
+        static std::vector<Tracked*> list;
+        return list;
+    }
+};
+
+}  // namespace engine::detail

@@ -41,6 +41,11 @@ public:
 
     const Type* type() const { return type_; }
 
+protected:
+    // For engine components that react to their object becoming active or
+    // inactive in the hierarchy (a particle system that plays on awake).
+    virtual void OnActiveInHierarchyChanged(bool /*active*/) {}
+
 private:
     friend class GameObject;
     friend class detail::World;

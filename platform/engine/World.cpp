@@ -137,6 +137,7 @@ Component* World::AddComponent(GameObject* go, const Type& type, std::unique_ptr
         if (handle->object && go->activeInHierarchy_) {
             if (auto* script = AsScript(raw); script && script->enabled()) EnableBehaviour(script);
         }
+        if (handle->object && go->activeInHierarchy_) Guarded([&] { raw->OnActiveInHierarchyChanged(true); });
     }
     return raw;
 }
@@ -207,6 +208,7 @@ void World::ApplyActiveState(GameObject* go, bool parentActive) {
             if (component->awoken_ && script->enabled()) DisableBehaviour(script);
             StopAllCoroutines(script);
         }
+        if (!script && h->object) Guarded([&] { component->OnActiveInHierarchyChanged(now); });
     }
     if (!goHandle->object) return;
     std::vector<std::shared_ptr<ObjectHandle>> children;

@@ -1,0 +1,59 @@
+#include "platform/engine/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/StaticState.h"
+
+namespace engine {
+
+namespace detail {
+Bounds WorldBounds(const Transform* transform, const Bounds& local) {
+    if (!transform) return local;
+    const Matrix4x4 m = transform->localToWorldMatrix();
+    Bounds world(m.MultiplyPoint3x4(local.center), Vector3::zero());
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner(local.center.x + ((i & 1) ? local.extents.x : -local.extents.x),
+                             local.center.y + ((i & 2) ? local.extents.y : -local.extents.y),
+                             local.center.z + ((i & 4) ? local.extents.z : -local.extents.z));
+        world.Encapsulate(m.MultiplyPoint3x4(corner));
+    }
+    return world;
+}
+}  // namespace detail
+
+namespace {
+std::vector<Ref<GameObject>>& Combined() {
+    static std::vector<Ref<GameObject>> roots;
+    return roots;
+}
+const bool registered = [] {
+    StaticState::AddResetHook([] { Combined().clear(); });
+    return true;
+}();
+}  // namespace
+
+bool Renderer::isVisible() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
+
+Bounds Renderer::bounds() const {
+    return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());
+}
+
+Bounds MeshRenderer::bounds() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh()) return Renderer::bounds();
+    return detail::WorldBounds(transform(), filter->sharedMesh()->bounds());
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+    const Bounds local = sharedMesh && localBounds.extents == Vector3::zero() ? sharedMesh->bounds() : localBounds;
+    const Transform* root = rootBone ? rootBone.get() : transform();
+    return detail::WorldBounds(root, local);
+}
+
+void StaticBatchingUtility::Combine(GameObject* staticBatchRoot) { Combined().emplace_back(staticBatchRoot); }
+
+const std::vector<Ref<GameObject>>& StaticBatchingUtility::combinedRoots() { return Combined(); }
+
+}  // namespace engine

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
+class RenderTexture;
 class Transform;
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
@@ -90,6 +92,18 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationFocus(bool focus) {}
     virtual void OnApplicationPause(bool pause) {}
+    // From the trigger pass, before Update, with the other object's collider.
+    virtual void OnTriggerEnter(Collider* other) {}
+    virtual void OnTriggerStay(Collider* other) {}
+    virtual void OnTriggerExit(Collider* other) {}
+    // From a camera's render: on the camera's object before it renders, and
+    // on the objects of the renderers it is about to draw.
+    virtual void OnPreRender() {}
+    virtual void OnWillRenderObject() {}
+    virtual void OnPostRender() {}
+    // An image effect on a camera's object: reads source, writes destination.
+    // Only classes that declare it join the camera's effect chain.
+    virtual void OnRenderImage(RenderTexture* source, RenderTexture* destination) {}
 
     // Runs `routine` up to its first step now and the rest in later frames.
     // Refused (with an error and an invalid handle) while the object is inactive.
@@ -133,6 +147,13 @@ constexpr bool DeclaresLateUpdate() {
         return false;
 }
 template <class T>
+constexpr bool DeclaresRenderImage() {
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        return !std::is_same_v<decltype(&T::OnRenderImage), void (MonoBehaviour::*)(RenderTexture*, RenderTexture*)>;
+    else
+        return false;
+}
+template <class T>
 constexpr bool CopiesOnInstantiate() {
     if constexpr (requires { T::CopyOnInstantiate; })
         return T::CopyOnInstantiate && std::is_copy_constructible_v<T> && !std::is_abstract_v<T>;
@@ -164,7 +185,7 @@ const Type& TypeOf() {
             else
                 return nullptr;
         },
-        detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>());
+        detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>(), detail::DeclaresRenderImage<T>());
     return type;
 }
 

@@ -28,14 +28,15 @@ void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(
 // ---- Type --------------------------------------------------------------------
 
 Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-           bool hasLateUpdate)
+           bool hasLateUpdate, bool hasRenderImage)
     : index_(index),
       fullName_(std::move(fullName)),
       name_(detail::SimpleName(fullName_)),
       factory_(factory),
       cloner_(cloner),
       hasUpdate_(hasUpdate),
-      hasLateUpdate_(hasLateUpdate) {}
+      hasLateUpdate_(hasLateUpdate),
+      hasRenderImage_(hasRenderImage) {}
 
 std::unique_ptr<Component> Type::Create() const { return factory_ ? factory_() : nullptr; }
 std::unique_ptr<Component> Type::Clone(const Component& original) const {

@@ -24,7 +24,7 @@ public:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-         bool hasLateUpdate);
+         bool hasLateUpdate, bool hasRenderImage = false);
 
     std::type_index index() const { return index_; }
     // Namespace-qualified C++ name, e.g. "zt::ClientEventManager".
@@ -33,6 +33,8 @@ public:
     const std::string& Name() const { return name_; }
     bool hasUpdate() const { return hasUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
+    // Declares OnRenderImage: an image effect of the camera it sits on.
+    bool hasRenderImage() const { return hasRenderImage_; }
     std::unique_ptr<Component> Create() const;
     std::unique_ptr<Component> Clone(const Component& original) const;
 
@@ -46,6 +48,7 @@ private:
     Cloner cloner_;
     bool hasUpdate_;
     bool hasLateUpdate_;
+    bool hasRenderImage_;
 };
 
 template <class T>

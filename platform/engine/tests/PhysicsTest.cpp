@@ -1,0 +1,284 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/CharacterController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Plane.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Rigidbody.h"
+#include "platform/engine/Terrain.h"
+#include "testing/FrameStepper.h"
+#include "testing/ProcessReset.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+std::vector<std::string> journal;
+
+class TriggerProbe : public engine::MonoBehaviour {
+public:
+    void OnTriggerEnter(engine::Collider* other) override { Note("Enter", other); }
+    void OnTriggerStay(engine::Collider* other) override { Note("Stay", other); }
+    void OnTriggerExit(engine::Collider* other) override { Note("Exit", other); }
+
+private:
+    void Note(const char* what, engine::Collider* other) {
+        journal.push_back(gameObject()->name() + ":" + what + ":" + other->gameObject()->name());
+    }
+};
+
+struct Scene {
+    GameObject* zone = GameObject::Create("zone");
+    engine::BoxCollider* zoneBox = zone->AddComponent<engine::BoxCollider>();
+    GameObject* mover = GameObject::Create("mover");
+    engine::SphereCollider* moverSphere = mover->AddComponent<engine::SphereCollider>();
+    zt::testing::FrameStepper frames;
+
+    Scene() {
+        zoneBox->isTrigger = true;
+        zoneBox->size = Vector3(2, 2, 2);
+        moverSphere->radius = 0.5f;
+        zone->AddComponent<TriggerProbe>();
+        mover->AddComponent<TriggerProbe>();
+        mover->transform()->SetPosition(Vector3(5, 0, 0));
+    }
+    void At(float x, float z = 0.0f) {
+        mover->transform()->SetPosition(Vector3(x, 0, z));
+        frames.Step();
+        journal.push_back("|");
+    }
+};
+
+struct TriggerCase {
+    const char* what;
+    std::function<void(Scene&)> run;
+    std::vector<std::string> expected;
+};
+
+TEST(PhysicsTest, TriggerEnterStayExit) {
+    const std::vector<std::string> passThrough = {"|",
+                                                  "zone:Enter:mover", "mover:Enter:zone", "|",
+                                                  "zone:Stay:mover",  "mover:Stay:zone",  "|",
+                                                  "zone:Exit:mover",  "mover:Exit:zone",  "|"};
+    const std::vector<TriggerCase> cases = {
+        {"a trigger box passed through", [](Scene& s) { s.At(5), s.At(0), s.At(1.2f), s.At(5); }, passThrough},
+        {"touching the face counts", [](Scene& s) { s.At(5), s.At(1.5f), s.At(1.5f), s.At(1.6f); }, passThrough},
+        {"two triggers meet",
+         [](Scene& s) {
+             s.moverSphere->isTrigger = true;
+             s.At(5), s.At(0), s.At(0), s.At(5);
+         },
+         passThrough},
+        {"two solid colliders send nothing",
+         [](Scene& s) {
+             s.zoneBox->isTrigger = false;
+             s.At(0), s.At(0);
+         },
+         {"|", "|"}},
+        {"the box turns with its object",
+         [](Scene& s) {
+             s.zoneBox->size = Vector3(4, 1, 0.5f);
+             s.moverSphere->radius = 0.1f;
+             s.At(1.2f, 1.2f);  // beside the box while it lies along x
+             s.zone->transform()->SetRotation(engine::Quaternion::Euler(0, -45, 0));
+             s.At(1.2f, 1.2f);
+         },
+         {"|", "zone:Enter:mover", "mover:Enter:zone", "|"}},
+        {"a disabled collider leaves without an exit",
+         [](Scene& s) {
+             s.At(0);
+             s.zoneBox->SetEnabled(false);
+             s.At(0), s.At(5);
+         },
+         {"zone:Enter:mover", "mover:Enter:zone", "|", "|", "|"}},
+        {"a destroyed object leaves without an exit",
+         [](Scene& s) {
+             s.At(0);
+             engine::Object::Destroy(s.zone);
+             s.At(0);
+         },
+         {"zone:Enter:mover", "mover:Enter:zone", "|", "|"}},
+        {"an inactive object is not there",
+         [](Scene& s) {
+             s.zone->SetActive(false);
+             s.At(0);
+             s.zone->SetActive(true);
+             s.At(0);
+         },
+         {"|", "zone:Enter:mover", "mover:Enter:zone", "|"}},
+    };
+    for (const TriggerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::testing::ResetProcessState();
+        journal.clear();
+        Scene scene;
+        c.run(scene);
+        EXPECT_EQ(journal, c.expected);
+    }
+}
+
+struct GroundCase {
+    const char* what;
+    std::function<void()> build;  // around a floor of top 0
+    Vector3 start;                // feet position
+    Vector3 motion;
+    Vector3 end;
+    bool grounded;
+    int flags;
+};
+
+GameObject* Block(const char* name, const Vector3& center, const Vector3& size) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(center);
+    go->AddComponent<engine::BoxCollider>()->size = size;
+    return go;
+}
+
+TEST(PhysicsTest, GroundedCharacterController) {
+    using F = engine::CollisionFlags;
+    const std::vector<GroundCase> cases = {
+        {"falls onto the floor", [] {}, Vector3(0, 1, 0), Vector3(0, -5, 0), Vector3(0, 0, 0), true, F::Below},
+        {"stands on the floor", [] {}, Vector3(0, 0, 0), Vector3(0, -0.1f, 0), Vector3(0, 0, 0), true, F::Below},
+        {"in the air above it", [] {}, Vector3(0, 3, 0), Vector3(0, -1, 0), Vector3(0, 2, 0), false, F::None},
+        {"walks on it", [] {}, Vector3(0, 0, 0), Vector3(1, -0.1f, 2), Vector3(1, 0, 2), true, F::Below},
+        {"settles on the highest ground below",
+         [] { Block("crate", Vector3(0, 0.5f, 0), Vector3(2, 1, 2)); }, Vector3(0, 2, 0), Vector3(0, -5, 0),
+         Vector3(0, 1, 0), true, F::Below},
+        {"climbs a step", [] { Block("step", Vector3(2, 0.1f, 0), Vector3(2, 0.2f, 2)); }, Vector3(0, 0, 0),
+         Vector3(1.5f, -0.1f, 0), Vector3(1.5f, 0.2f, 0), true, F::Below},
+        {"slides along a wall",
+         [] { Block("wall", Vector3(2, 1, 0), Vector3(2, 2, 10)); }, Vector3(0, 0, 0), Vector3(1, -0.1f, 1),
+         Vector3(0, 0, 1), true, F::Below | F::Sides},
+        {"stops under a ceiling", [] { Block("roof", Vector3(0, 3.5f, 0), Vector3(4, 1, 4)); }, Vector3(0, 0, 0),
+         Vector3(0, 2, 0), Vector3(0, 1, 0), false, F::Above},
+        {"ignores triggers",
+         [] { Block("zone", Vector3(0, 0.5f, 0), Vector3(2, 1, 2))->GetComponent<engine::BoxCollider>()->isTrigger = true; },
+         Vector3(0, 2, 0), Vector3(0, -5, 0), Vector3(0, 0, 0), true, F::Below},
+        {"stands on the terrain",
+         [] {
+             auto* go = GameObject::Create("terrain");
+             go->transform()->SetPosition(Vector3(-50, -10, -50));
+             auto* terrain = go->AddComponent<engine::Terrain>();
+             terrain->terrainData = std::make_shared<engine::TerrainData>();
+             terrain->terrainData->size = Vector3(100, 20, 100);
+             terrain->terrainData->SetHeights(2, {0.75f, 0.75f, 0.75f, 0.75f});  // top at +5
+         },
+         Vector3(0, 8, 0), Vector3(0, -5, 0), Vector3(0, 5, 0), true, F::Below},
+    };
+    for (const GroundCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        zt::testing::ResetProcessState();
+        Block("floor", Vector3(0, -0.5f, 0), Vector3(100, 1, 100));
+        c.build();
+        auto* hero = GameObject::Create("hero");
+        auto* controller = hero->AddComponent<engine::CharacterController>();
+        controller->center = Vector3(0, 1, 0);  // feet at the object's position
+        hero->transform()->SetPosition(c.start);
+        EXPECT_EQ(controller->Move(c.motion), c.flags);
+        EXPECT_TRUE(hero->transform()->position() == c.end) << hero->transform()->position().ToString();
+        EXPECT_EQ(controller->isGrounded(), c.grounded);
+        EXPECT_EQ(controller->collisionFlags(), c.flags);
+    }
+}
+
+TEST(PhysicsTest, RaycastsAndOverlaps) {
+    Block("near", Vector3(0, 0, 5), Vector3(2, 2, 2));
+    auto* far = Block("far", Vector3(0, 0, 10), Vector3(2, 2, 2));
+    far->SetLayer(8);
+    auto* ball = GameObject::Create("ball");
+    ball->transform()->SetPosition(Vector3(0, 0, -5));
+    ball->AddComponent<engine::SphereCollider>()->radius = 1.0f;
+    auto* pole = GameObject::Create("pole");
+    pole->transform()->SetPosition(Vector3(5, 0, 0));
+    pole->AddComponent<engine::CapsuleCollider>();  // radius 0.5, height 2, upright
+
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "near");
+    EXPECT_FLOAT_EQ(hit.distance, 4.0f);
+    EXPECT_TRUE(hit.normal == Vector3(0, 0, -1));
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit, 100.0f, 1 << 8));
+    EXPECT_EQ(hit.transform(), far->transform());
+    EXPECT_FALSE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), 3.9f));
+    EXPECT_EQ(engine::Physics::RaycastAll(engine::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)), 100.0f,
+                                          engine::Physics::AllLayers).size(), 2u);
+    // From inside a collider it is not hit.
+    EXPECT_FALSE(engine::Physics::Raycast(Vector3(0, 0, 5), Vector3(0, 0, -1), 3.0f));
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, -1), hit));
+    EXPECT_FLOAT_EQ(hit.distance, 4.0f);  // the sphere
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(0, 0.9f, 0), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 4.7f, 1e-4f);  // the round top, not a box around it
+    ASSERT_TRUE(engine::Physics::Raycast(Vector3(5, 5, 0), Vector3(0, -1, 0), hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-4f);
+
+    auto names = [](const std::vector<engine::Collider*>& colliders) {
+        std::vector<std::string> out;
+        for (auto* c : colliders) out.push_back(c->gameObject()->name());
+        return out;
+    };
+    EXPECT_EQ(names(engine::Physics::OverlapSphere(Vector3(0, 0, 2.5f), 1.6f)), std::vector<std::string>{"near"});
+    EXPECT_EQ(names(engine::Physics::OverlapSphere(Vector3(0, 0, -2.5f), 1.6f)), std::vector<std::string>{"ball"});
+    EXPECT_EQ(names(engine::Physics::OverlapSphere(Vector3(0, 0, 10), 1.0f, 1 << 8)), std::vector<std::string>{"far"});
+    EXPECT_TRUE(engine::Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f).empty());
+
+    // Triggers answer queries unless told otherwise.
+    ball->GetComponent<engine::SphereCollider>()->isTrigger = true;
+    EXPECT_TRUE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, -1), 10.0f));
+    EXPECT_FALSE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, -1), hit, 10.0f,
+                                          engine::Physics::DefaultRaycastLayers, engine::QueryTriggerInteraction::Ignore));
+    engine::Physics::SetQueriesHitTriggers(false);
+    EXPECT_FALSE(engine::Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, -1), 10.0f));
+}
+
+TEST(PhysicsTest, ColliderBoundsFollowTheTransform) {
+    auto* go = Block("box", Vector3(1, 2, 3), Vector3(2, 4, 6));
+    go->transform()->SetLocalScale(Vector3(2, 1, 1));
+    EXPECT_TRUE(go->GetComponent<engine::BoxCollider>()->bounds() == engine::Bounds(Vector3(1, 2, 3), Vector3(4, 4, 6)));
+    go->transform()->SetRotation(engine::Quaternion::Euler(0, 90, 0));
+    EXPECT_TRUE(go->GetComponent<engine::BoxCollider>()->bounds() == engine::Bounds(Vector3(1, 2, 3), Vector3(6, 4, 4)));
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->SetVertices({Vector3(0, 0, 0), Vector3(1, 2, 3)});
+    auto* meshed = GameObject::Create("meshed");
+    meshed->transform()->SetPosition(Vector3(10, 0, 0));
+    meshed->AddComponent<engine::MeshCollider>()->sharedMesh = mesh;
+    EXPECT_TRUE(meshed->GetComponent<engine::MeshCollider>()->bounds() ==
+                engine::Bounds(Vector3(10.5f, 1, 1.5f), Vector3(1, 2, 3)));
+    meshed->AddComponent<engine::Rigidbody>()->MovePosition(Vector3(0, 0, 0));
+    EXPECT_EQ(meshed->GetComponent<engine::MeshCollider>()->attachedRigidbody(),
+              meshed->GetComponent<engine::Rigidbody>());
+}
+
+TEST(PhysicsTest, PlaneRaycastAndTerrainHeight) {
+    const engine::Plane ground(Vector3(0, 1, 0), Vector3(0, 2, 0));
+    float enter = 0.0f;
+    EXPECT_TRUE(ground.Raycast(engine::Ray(Vector3(0, 5, 0), Vector3(0, -1, 0)), enter));
+    EXPECT_FLOAT_EQ(enter, 3.0f);
+    EXPECT_FALSE(ground.Raycast(engine::Ray(Vector3(0, 5, 0), Vector3(0, 1, 0)), enter));
+    EXPECT_FLOAT_EQ(enter, -3.0f);
+    EXPECT_FALSE(ground.Raycast(engine::Ray(Vector3(0, 5, 0), Vector3(1, 0, 0)), enter));
+    EXPECT_FLOAT_EQ(enter, 0.0f);
+
+    EXPECT_EQ(engine::Terrain::activeTerrain(), nullptr);
+    auto* go = GameObject::Create("terrain");
+    go->transform()->SetPosition(Vector3(100, 7, 100));
+    auto* terrain = go->AddComponent<engine::Terrain>();
+    terrain->terrainData = std::make_shared<engine::TerrainData>();
+    terrain->terrainData->size = Vector3(10, 10, 10);
+    EXPECT_FALSE(terrain->terrainData->SetHeights(3, {0.0f}));
+    // Rows run along z: height 0 at the near edge, 1 (10 units) at the far one.
+    ASSERT_TRUE(terrain->terrainData->SetHeights(2, {0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(engine::Terrain::activeTerrain(), terrain);
+    EXPECT_FLOAT_EQ(terrain->SampleHeight(Vector3(105, 0, 102.5f)), 2.5f);
+    EXPECT_FLOAT_EQ(terrain->SampleHeight(Vector3(0, 0, 500)), 10.0f);  // beside it: the nearest edge
+    terrain->SetEnabled(false);
+    EXPECT_EQ(engine::Terrain::activeTerrain(), nullptr);
+}
+
+}  // namespace

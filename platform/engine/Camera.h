@@ -1,21 +1,37 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Tracked.h"
 
 namespace engine {
 
-// A camera without pixels: it keeps the settings it was given.
-class Camera : public Behaviour {
+class Shader;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredLighting = 2, DeferredShading = 3 };
+enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+
+// A camera without pixels: it keeps the settings it was given, and its
+// render calls the scripts in the engine's order (see Render).
+class Camera : public Behaviour, public detail::Tracked<Camera> {
 public:
     // The enabled camera on an active object tagged "MainCamera", if any.
     static Camera* main();
+    // Enabled cameras on active objects, in creation order.
+    static std::vector<Camera*> allCameras();
+    static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+    // The camera rendering now (inside Render), else null.
+    static Camera* current();
 
     // One distance per layer (32); 0 culls at the far plane.
     const std::vector<float>& layerCullDistances() const { return layerCullDistances_; }
@@ -62,12 +78,53 @@ public:
     Ray ScreenPointToRay(const Vector3& position) const;
     Ray ViewportPointToRay(const Vector3& position) const;
 
+    // ---- the rest of the settings, and the render ----
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor = Color(0.19215687f, 0.3019608f, 0.4745098f, 0.0f);
+    float depth = 0.0f;
+    int cullingMask = -1;
+    bool allowHDR = false;
+    bool allowMSAA = true;
+    bool useOcclusionCulling = true;
+    bool layerCullSpherical = false;
+    RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
+    int depthTextureMode = static_cast<int>(DepthTextureMode::None);
+
+    // Null renders to the screen.
+    RenderTexture* targetTexture() const { return targetTexture_.get(); }
+    void SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
+
+    void SetReplacementShader(const Shader* shader, std::string replacementTag);
+    void ResetReplacementShader();
+    const Shader* replacementShader() const { return replacementShader_; }
+    const std::string& replacementTag() const { return replacementTag_; }
+
+    // One render, in the engine's order:
+    // 1. OnPreRender on the camera object's enabled scripts;
+    // 2. OnWillRenderObject on the enabled scripts of every object with an
+    //    enabled renderer on an active object of a layer in cullingMask,
+    //    with current() set to this camera;
+    // 3. OnPostRender on the camera object's enabled scripts;
+    // 4. the image effects: every enabled script of the camera object that
+    //    declares OnRenderImage, in component order, from a temporary
+    //    source texture through temporaries to the target (the last writes
+    //    to the target texture or the screen);
+    // 5. the render is counted.
+    // Enabled cameras on active objects render once per frame, by depth,
+    // after LateUpdate.
+    void Render();
+    int renderCount() const { return renderCount_; }
+
 private:
     std::optional<float> aspect_;
     std::optional<Matrix4x4> projectionMatrix_;
     std::optional<Matrix4x4> worldToCameraMatrix_;
 
     std::vector<float> layerCullDistances_ = std::vector<float>(32, 0.0f);
+    Ref<RenderTexture> targetTexture_;
+    const Shader* replacementShader_ = nullptr;
+    std::string replacementTag_;
+    int renderCount_ = 0;
 };
 
 }  // namespace engine

@@ -192,7 +192,7 @@ TEST(RenderingTest, TemporaryTextureBalance) {
 TEST(RenderingTest, RenderTextureContents) {
     RenderTexture texture(512, 256, 24, engine::RenderTextureFormat::ARGB32);
     EXPECT_FALSE(texture.IsCreated());
-    EXPECT_FALSE(texture.isPowerOfTwo() == false);
+    EXPECT_TRUE(texture.isPowerOfTwo());
     EXPECT_TRUE(texture.Create());
     EXPECT_TRUE(texture.IsCreated());
     RenderTexture::LoseAllContentsForTest();

@@ -80,8 +80,8 @@ void Camera::set_layerCullDistances(const std::vector<float>& distances) {
     for (size_t i = 0; i < distances.size() && i < 32; ++i) layerCullDistances_[i] = distances[i];
 }
 
-void Camera::SetReplacementShader(const Shader* shader, std::string replacementTag) {
-    replacementShader_ = shader;
+void Camera::SetReplacementShader(ShaderPtr shader, std::string replacementTag) {
+    replacementShader_ = std::move(shader);
     replacementTag_ = std::move(replacementTag);
 }
 
@@ -119,8 +119,8 @@ void Camera::Render() {
         if (script->type() && script->type()->hasRenderImage()) effects.push_back(script);
     if (!effects.empty()) {
         RenderTexture* target = targetTexture();
-        const int width = target ? target->width : Screen::width();
-        const int height = target ? target->height : Screen::height();
+        const int width = target ? target->width() : pixelWidth();
+        const int height = target ? target->height() : pixelHeight();
         RenderTexture* source = RenderTexture::GetTemporary(width, height, 24);
         for (size_t i = 0; i < effects.size(); ++i) {
             const bool last = i + 1 == effects.size();

@@ -11,11 +11,11 @@
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/Shader.h"
 #include "platform/engine/Tracked.h"
 
 namespace engine {
 
-class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredLighting = 2, DeferredShading = 3 };
@@ -94,9 +94,9 @@ public:
     RenderTexture* targetTexture() const { return targetTexture_.get(); }
     void SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
 
-    void SetReplacementShader(const Shader* shader, std::string replacementTag);
+    void SetReplacementShader(ShaderPtr shader, std::string replacementTag);
     void ResetReplacementShader();
-    const Shader* replacementShader() const { return replacementShader_; }
+    const ShaderPtr& replacementShader() const { return replacementShader_; }
     const std::string& replacementTag() const { return replacementTag_; }
 
     // One render, in the engine's order:
@@ -122,7 +122,7 @@ private:
 
     std::vector<float> layerCullDistances_ = std::vector<float>(32, 0.0f);
     Ref<RenderTexture> targetTexture_;
-    const Shader* replacementShader_ = nullptr;
+    ShaderPtr replacementShader_;
     std::string replacementTag_;
     int renderCount_ = 0;
 };

@@ -30,7 +30,8 @@ ZT_SCRIPT(AudioSource, Behaviour) {
 ZT_SCRIPT(BoxCollider, Component) {
     t.Field("center", &BoxCollider::center);
     t.Field("size", &BoxCollider::size);
-    t.Field("enabled", &BoxCollider::enabled);
+    t.Property("enabled", &BoxCollider::enabled, &BoxCollider::SetEnabled);
+    t.Field("isTrigger", &BoxCollider::isTrigger);
 }
 ZT_SCRIPT(BoxCollider2D, Behaviour) {
     t.Field("offset", &BoxCollider2D::offset);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/RenderLog.h"
+
 namespace engine {
 
 // Colours and vectors are one kind of value to a shader: either reads the other.
@@ -88,6 +90,7 @@ bool Material::SetPass(int pass) {
     if (!shader_ || pass < 0 || pass >= shader_->passCount()) return false;
     lastPass_ = pass;
     ++setPassCount_;
+    GL::SetPassMaterial(this, pass);  // immediate drawing uses it
     return true;
 }
 

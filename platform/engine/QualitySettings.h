@@ -1,5 +1,8 @@
 #pragma once
 
+// The shader level of detail lives with the shaders (Shader::globalMaximumLOD).
+#include "platform/engine/Shader.h"
+
 namespace engine {
 
 // The engine's quality presets; nothing is rendered, the chosen level is kept.
@@ -9,12 +12,6 @@ public:
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
     // Whether the last change asked for the expensive changes too.
     static bool lastApplyExpensiveChanges();
-};
-
-class Shader {
-public:
-    static int globalMaximumLOD();
-    static void set_globalMaximumLOD(int lod);
 };
 
 }  // namespace engine

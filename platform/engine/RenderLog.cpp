@@ -1,7 +1,11 @@
 #include "platform/engine/RenderLog.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/StaticState.h"
 
@@ -11,7 +15,6 @@ namespace {
 
 struct DrawState {
     std::vector<RenderLogEntry> entries;
-    RenderLog::MaterialDescriber describer;
     const Material* passMaterial = nullptr;
     int pass = -1;
     int matrixDepth = 0;
@@ -30,14 +33,36 @@ DrawState& State() {
 }
 
 const bool installed = [] {
-    StaticState::AddResetHook([] {
-        auto describer = std::move(State().describer);
-        State() = DrawState{};
-        State().describer = std::move(describer);  // installed once by the material module
-    });
+    StaticState::AddResetHook([] { State() = DrawState{}; });
     FrameDriver::AddSystem(FramePhase::BeforeUpdate, [] { State().entries.clear(); });
     return true;
 }();
+
+std::string Text(const MaterialProperties::Value& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, float>)
+                return std::to_string(v);
+            else if constexpr (std::is_same_v<V, std::shared_ptr<Texture>>)
+                return v ? v->name() : std::string("null");
+            else
+                return v.ToString();
+        },
+        value);
+}
+
+// The material's identity, names and values as the call saw them.
+void Describe(const Material* material, int pass, RenderLogEntry& entry) {
+    entry.material = material;
+    entry.pass = pass;
+    if (!material) return;
+    entry.materialName = material->name();
+    entry.shaderName = material->shader() ? material->shader()->name() : std::string();
+    for (const auto& [id, value] : material->properties().values())
+        entry.properties.emplace_back(Shader::IdToName(id), Text(value));
+    std::sort(entry.properties.begin(), entry.properties.end());
+}
 
 void Target(RenderLogEntry& entry, const RenderTexture* destination) {
     entry.destinationId = destination ? destination->GetInstanceID() : 0;
@@ -49,21 +74,14 @@ void Target(RenderLogEntry& entry, const RenderTexture* destination) {
 const std::vector<RenderLogEntry>& RenderLog::entries() { return State().entries; }
 void RenderLog::Append(RenderLogEntry entry) { State().entries.push_back(std::move(entry)); }
 void RenderLog::Clear() { State().entries.clear(); }
-void RenderLog::SetMaterialDescriber(MaterialDescriber describer) { State().describer = std::move(describer); }
 
-void RenderLog::Describe(const Material* material, int pass, RenderLogEntry& entry) {
-    entry.material = material;
-    entry.pass = pass;
-    if (material && State().describer) State().describer(*material, entry);
-}
-
-void Graphics::Blit(const Object* source, RenderTexture* destination, const Material* material, int pass) {
+void Graphics::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
     RenderLogEntry entry;
     entry.kind = RenderLogEntry::Kind::Blit;
     entry.sourceId = source ? source->GetInstanceID() : 0;
     entry.sourceName = source ? source->name() : std::string();
     Target(entry, destination);
-    RenderLog::Describe(material, pass, entry);
+    Describe(material, pass, entry);
     entry.invertCulling = State().invertCulling;
     if (destination && !destination->IsCreated()) destination->Create();
     RenderTexture::SetActive(destination);
@@ -106,7 +124,7 @@ void GL::End() {
     RenderLogEntry entry;
     entry.kind = RenderLogEntry::Kind::Draw;
     Target(entry, RenderTexture::active());
-    RenderLog::Describe(s.passMaterial, s.pass, entry);
+    Describe(s.passMaterial, s.pass, entry);
     entry.mode = s.mode;
     entry.vertices = std::move(s.vertices);
     entry.invertCulling = s.invertCulling;

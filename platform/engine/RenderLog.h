@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,8 +11,8 @@
 namespace engine {
 
 class Material;
-class Object;
 class RenderTexture;
+class Texture;
 
 // One vertex of an immediate-mode draw.
 struct GLVertex {
@@ -35,7 +34,7 @@ struct RenderLogEntry {
     std::string materialName;
     std::string shaderName;
     int pass = -1;
-    // The material's values at the call, as "name=value" texts in its order.
+    // The material's values at the call (name, value as text), by name.
     std::vector<std::pair<std::string, std::string>> properties;
     int mode = 0;  // GL primitive (QUADS 7) of a Draw
     std::vector<GLVertex> vertices;
@@ -49,19 +48,13 @@ public:
     static const std::vector<RenderLogEntry>& entries();
     static void Append(RenderLogEntry entry);
     static void Clear();
-
-    // Fills in the material part of an entry. The material module installs
-    // it; until then entries carry only the material's identity.
-    using MaterialDescriber = std::function<void(const Material&, RenderLogEntry&)>;
-    static void SetMaterialDescriber(MaterialDescriber describer);
-    static void Describe(const Material* material, int pass, RenderLogEntry& entry);
 };
 
 // Blits: draws source into destination through a material's pass (a
 // plain copy without one). A null destination is the screen.
 class Graphics {
 public:
-    static void Blit(const Object* source, RenderTexture* destination, const Material* material = nullptr,
+    static void Blit(const Texture* source, RenderTexture* destination, const Material* material = nullptr,
                      int pass = -1);
 };
 

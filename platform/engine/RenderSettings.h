@@ -5,12 +5,11 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/RenderTexture.h"
+#include "platform/engine/Texture.h"
 
 namespace engine {
-
-class Material;
 
 enum class FogMode { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 enum class AmbientMode { Skybox = 0, Trilight = 1, Flat = 3, Custom = 4 };
@@ -26,7 +25,7 @@ struct RenderSettingsValues {
     AmbientMode ambientMode = AmbientMode::Skybox;
     Color ambientLight = Color(0.2f, 0.2f, 0.2f, 1.0f);
     float ambientIntensity = 1.0f;
-    const Material* skybox = nullptr;
+    MaterialPtr skybox;
     float reflectionIntensity = 1.0f;
     float flareStrength = 1.0f;
     float haloStrength = 0.5f;
@@ -45,7 +44,7 @@ struct RenderSettings {
     static AmbientMode& ambientMode;
     static Color& ambientLight;
     static float& ambientIntensity;
-    static const Material*& skybox;
+    static MaterialPtr& skybox;
     static float& reflectionIntensity;
     static float& flareStrength;
     static float& haloStrength;
@@ -53,8 +52,8 @@ struct RenderSettings {
 
 // One baked lightmap: its colour and direction textures.
 struct LightmapData {
-    Ref<Object> lightmapColor;
-    Ref<Object> lightmapDir;
+    Texture2DPtr lightmapColor;
+    Texture2DPtr lightmapDir;
 };
 
 enum class LightmapsMode { NonDirectional = 0, CombinedDirectional = 1 };

@@ -37,7 +37,7 @@ constexpr int kMaxSize = 16384;
 
 }  // namespace
 
-RenderTexture::RenderTexture(int w, int h, int d, RenderTextureFormat f) : width(w), height(h), depth(d), format(f) {
+RenderTexture::RenderTexture(int w, int h, int d, RenderTextureFormat f) : depth(d), format(f), width_(w), height_(h) {
     State().all.push_back(this);
 }
 
@@ -48,11 +48,11 @@ RenderTexture::~RenderTexture() {
 
 bool RenderTexture::isPowerOfTwo() const {
     auto pot = [](int v) { return v > 0 && (v & (v - 1)) == 0; };
-    return pot(width) && pot(height);
+    return pot(width_) && pot(height_);
 }
 
 bool RenderTexture::Create() {
-    if (width <= 0 || height <= 0 || width > kMaxSize || height > kMaxSize) {
+    if (width_ <= 0 || height_ <= 0 || width_ > kMaxSize || height_ > kMaxSize) {
         Debug::LogError("RenderTexture.Create failed: width & height must be larger than 0");
         return false;
     }
@@ -68,7 +68,7 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depth, Ren
     auto& pool = State();
     RenderTexture* found = nullptr;
     for (auto& t : pool.textures)
-        if (!t->inUse_ && t->width == width && t->height == height && t->depth == depth && t->format == format &&
+        if (!t->inUse_ && t->width_ == width && t->height_ == height && t->depth == depth && t->format == format &&
             t->antiAliasing == antiAliasing) {
             found = t.get();
             break;

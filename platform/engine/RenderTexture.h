@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine/Object.h"
+#include "platform/engine/Texture.h"
 
 namespace engine {
 
@@ -11,29 +11,26 @@ enum class RenderTextureFormat {
     ARGB32 = 0, Depth = 1, ARGBHalf = 2, Shadowmap = 3, RGB565 = 4, ARGB4444 = 5, ARGB1555 = 6, Default = 7,
     ARGB2101010 = 8, DefaultHDR = 9, ARGBFloat = 11, RGFloat = 12, RGHalf = 13, RFloat = 14, RHalf = 15, R8 = 16,
 };
-enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
-enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
 // A render target without pixels: its size and format, whether it holds
 // created contents, and the temporary pool. Textures from GetTemporary
 // belong to the pool and must go back through ReleaseTemporary; the pool
 // counts both, so a test can assert that a frame's effects return what they
 // took.
-class RenderTexture final : public Object {
+class RenderTexture final : public Texture {
 public:
     RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
     ~RenderTexture() override;
 
-    int width = 0;
-    int height = 0;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void set_width(int width) { width_ = width; }
+    void set_height(int height) { height_ = height; }
     int depth = 0;
     RenderTextureFormat format = RenderTextureFormat::Default;
-    FilterMode filterMode = FilterMode::Bilinear;
-    TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     bool useMipMap = false;
     bool autoGenerateMips = true;
     int antiAliasing = 1;
-    float mipMapBias = 0.0f;
     bool isPowerOfTwo() const;
 
     // Creates the contents (at the latest on first use); false for a size the device cannot make.
@@ -64,6 +61,8 @@ public:
     static void LoseAllContentsForTest();
 
 private:
+    int width_ = 0;
+    int height_ = 0;
     bool created_ = false;
     bool temporary_ = false;
     bool inUse_ = false;

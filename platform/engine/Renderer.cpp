@@ -34,6 +34,39 @@ const bool registered = [] {
 }();
 }  // namespace
 
+void Renderer::SetSharedMaterial(MaterialPtr material) {
+    if (shared_.empty()) {
+        shared_.push_back(std::move(material));
+        owned_.push_back(false);
+    } else {
+        shared_.front() = std::move(material);
+        owned_.front() = false;
+    }
+}
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    shared_ = std::move(materials);
+    owned_.assign(shared_.size(), false);
+}
+
+MaterialPtr Renderer::Own(size_t index) {
+    if (index >= shared_.size() || !shared_[index]) return nullptr;
+    if (!owned_[index]) {
+        auto copy = std::make_shared<Material>(*shared_[index]);
+        copy->SetName(shared_[index]->name() + " (Instance)");
+        shared_[index] = std::move(copy);
+        owned_[index] = true;
+    }
+    return shared_[index];
+}
+
+MaterialPtr Renderer::material() { return Own(0); }
+
+const std::vector<MaterialPtr>& Renderer::materials() {
+    for (size_t i = 0; i < shared_.size(); ++i) Own(i);
+    return shared_;
+}
+
 bool Renderer::isVisible() const { return enabled_ && gameObject() && gameObject()->activeInHierarchy(); }
 
 Bounds Renderer::bounds() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/Object.h"
@@ -46,8 +47,28 @@ public:
     // mesh, else a point at the object's position.
     virtual Bounds bounds() const;
 
+    // The materials it shares with others (the first, and all of them).
+    MaterialPtr sharedMaterial() const { return shared_.empty() ? nullptr : shared_.front(); }
+    void SetSharedMaterial(MaterialPtr material);
+    const std::vector<MaterialPtr>& sharedMaterials() const { return shared_; }
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
+    // Its own materials: the first access replaces each shared material with
+    // a copy named "<name> (Instance)", so changes stay on this renderer.
+    MaterialPtr material();
+    void SetMaterial(MaterialPtr material) { SetSharedMaterial(std::move(material)); }
+    const std::vector<MaterialPtr>& materials();
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
+    bool HasPropertyBlock() const { return !block_.isEmpty(); }
+
 private:
+    MaterialPtr Own(size_t index);
+
     bool enabled_ = true;
+    std::vector<MaterialPtr> shared_;
+    std::vector<bool> owned_;
+    MaterialPropertyBlock block_;
 };
 
 class MeshRenderer final : public Renderer {

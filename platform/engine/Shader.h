@@ -63,6 +63,9 @@ public:
     static Color GetGlobalColor(std::string_view name);
     static Matrix4x4 GetGlobalMatrix(std::string_view name);
     static std::shared_ptr<Texture> GetGlobalTexture(std::string_view name);
+    // The quality level's shader level of detail (kept by QualitySettings).
+    static int globalMaximumLOD();
+    static void set_globalMaximumLOD(int lod);
 
 private:
     ShaderDescription description_;

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/RenderSettings.h"
@@ -277,6 +278,47 @@ TEST(RenderingTest, MeshesRenderersAndSceneSettings) {
     EXPECT_EQ(engine::SystemInfo::deviceModel, "Linux");
     EXPECT_TRUE(engine::LightmapSettings::lightmaps.empty());
     EXPECT_TRUE(engine::StaticBatchingUtility::combinedRoots().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderingTest, MaterialsOfRenderersAndDrawCalls) {
+    auto shader = engine::Shader::Register({"Hidden/Blur", true, {"_MainTex", "_Radius"}, 2});
+    auto shared = std::make_shared<engine::Material>(shader);
+    shared->SetName("blur");
+    auto* a = GameObject::Create("a")->AddComponent<engine::MeshRenderer>();
+    auto* b = GameObject::Create("b")->AddComponent<engine::MeshRenderer>();
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    // The first access to a renderer's own material copies it; the others keep the shared one.
+    a->material()->SetFloat("_Radius", 3.0f);
+    EXPECT_EQ(a->material(), a->sharedMaterial());
+    EXPECT_EQ(a->material()->name(), "blur (Instance)");
+    EXPECT_EQ(b->sharedMaterial(), shared);
+    EXPECT_EQ(shared->GetFloat("_Radius"), 0.0f);
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_Radius", 1.0f);
+    b->SetPropertyBlock(block);
+    engine::MaterialPropertyBlock read;
+    b->GetPropertyBlock(read);
+    EXPECT_EQ(read.GetFloat("_Radius"), 1.0f);
+
+    RenderTexture source(64, 64, 0);
+    engine::Graphics::Blit(&source, nullptr, a->material().get(), 1);
+    ASSERT_TRUE(a->material()->SetPass(0));
+    engine::GL::Begin(engine::GL::QUADS);
+    engine::GL::End();
+    const auto& log = engine::RenderLog::entries();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].destinationId, 0);  // the screen
+    EXPECT_EQ(log[0].materialName, "blur (Instance)");
+    EXPECT_EQ(log[0].shaderName, "Hidden/Blur");
+    EXPECT_EQ(log[0].pass, 1);
+    EXPECT_EQ(log[0].properties, (std::vector<std::pair<std::string, std::string>>{{"_Radius", "3.000000"}}));
+    EXPECT_EQ(log[1].material, a->material().get());
+    EXPECT_EQ(log[1].pass, 0);
 }
 
 }  // namespace

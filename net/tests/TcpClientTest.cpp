@@ -188,8 +188,12 @@ TEST_F(TcpClientTest, FrameLongerThanTheSendBufferIsRefusedAndTheConnectionStays
 
 TEST_F(TcpClientTest, SendingWhileConnectingWaitsInsteadOfFailingTheAttempt) {
     client.Connect(server.host(), server.port());
-    // The processing thread asks first: the frame is kept back.
-    EXPECT_TRUE(client.IsSending());
+    // The processing thread asks first and keeps its frames back. On loopback
+    // the connect may already have finished, so either answer is sound.
+    EXPECT_TRUE(client.IsSending() || client.Status() == TcpClient::Connected);
+    // A frame that still arrives while connecting goes without failing the attempt.
+    const std::string frame = FakeGameServer::ClientFrame(267, 0, "");
+    client.SendData(reinterpret_cast<const std::uint8_t*>(frame.data()), static_cast<int>(frame.size()));
     ASSERT_TRUE(Frames([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_FALSE(client.IsSending());

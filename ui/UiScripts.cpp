@@ -2,6 +2,8 @@
 // source, the header-only ones here.
 #include "ui/UiScripts.h"
 
+#include "platform/widgets/UIFont.h"
+
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/UIListItem.h"
 #include "ui/UIPanelBase.h"
@@ -31,7 +33,20 @@ ZT_SCRIPT(UIWidget, UIRect) {
     t.Field("mDepth", &UIWidget::mDepth);
     t.Field("autoResizeCollider", &UIWidget::autoResizeCollider);
 }
-ZT_SCRIPT(UILabel, UIWidget) { t.Property("text", &UILabel::text, &UILabel::set_text); }
+ZT_SCRIPT(UILabel, UIWidget) {
+    t.Property("text", &UILabel::text, &UILabel::set_text);
+    t.Field("mFont", &UILabel::mFont);
+    t.Field("mTrueTypeFont", &UILabel::mTrueTypeFont);
+    t.Field("mFontSize", &UILabel::mFontSize);
+    t.Field("mFontStyle", &UILabel::mFontStyle);
+    t.Field("mAlignment", &UILabel::mAlignment);
+    t.Field("mEncoding", &UILabel::mEncoding);
+    t.Field("mMaxLineCount", &UILabel::mMaxLineCount);
+    t.Field("mOverflow", &UILabel::mOverflow);
+    t.Field("mSpacingX", &UILabel::mSpacingX);
+    t.Field("mSpacingY", &UILabel::mSpacingY);
+    t.Field("mOverflowEllipsis", &UILabel::mOverflowEllipsis);
+}
 ZT_SCRIPT(UIPanel, UIRect) {
     t.Field("mDepth", &UIPanel::mDepth);
     t.Field("mAlpha", &UIPanel::mAlpha);

@@ -11,6 +11,7 @@
 #include "platform/widgets/TweenWidth.h"
 #include "platform/widgets/UIButtonColor.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIFont.h"
 #include "platform/widgets/UIPlaySound.h"
 #include "platform/widgets/UIRect.h"
 #include "platform/widgets/UIToggle.h"
@@ -32,6 +33,13 @@ ZT_SCRIPT(UIButtonColor, UIWidgetContainer) {
     t.Method("OnDragOver", &UIButtonColor::OnDragOver);
     t.Method("OnDragOut", &UIButtonColor::OnDragOut);
     t.Method("OnSelect", &UIButtonColor::OnSelect);
+}
+ZT_SCRIPT(UIFont, engine::MonoBehaviour) {
+    t.Field("mLineHeight", &UIFont::mLineHeight);
+    t.Field("mReplacement", &UIFont::mReplacement);
+    t.Field("mDynamicFont", &UIFont::mDynamicFont);
+    t.Field("mDynamicFontSize", &UIFont::mDynamicFontSize);
+    t.Field("mDynamicFontStyle", &UIFont::mDynamicFontStyle);
 }
 ZT_SCRIPT(UIToggle, engine::MonoBehaviour) {}
 ZT_SCRIPT(UISlider, engine::MonoBehaviour) {}
@@ -84,6 +92,7 @@ void RegisterWidgetScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRect);
     ZT_USE_SCRIPT(r, UIWidgetContainer);
     ZT_USE_SCRIPT(r, UIButtonColor);
+    ZT_USE_SCRIPT(r, UIFont);
     ZT_USE_SCRIPT(r, UIToggle);
     ZT_USE_SCRIPT(r, UISlider);
     ZT_USE_SCRIPT(r, UISprite);

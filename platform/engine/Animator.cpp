@@ -73,16 +73,18 @@ int Animator::FindState(int hash) const {
     return -1;
 }
 
-bool Animator::CheckLayer(int layer) const {
+int Animator::Resolve(int hash, int layer) const {
     if (!controller_) {
         Debug::LogWarning("Animator is not playing an AnimatorController");
-        return false;
+        return -1;
     }
     if (layer > 0) {
         Debug::LogWarning("Invalid Layer Index '" + std::to_string(layer) + "'");
-        return false;
+        return -1;
     }
-    return true;
+    const int state = FindState(hash);
+    if (state < 0) Debug::LogWarning("Animator.GotoState: State could not be found");
+    return state;
 }
 
 float Animator::LengthOf(int state) const {
@@ -123,13 +125,8 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 }
 
 void Animator::Play(int stateHash, int layer, float normalizedTime) {
-    if (!CheckLayer(layer)) return;
-    const int state = FindState(stateHash);
-    if (state < 0) {
-        Debug::LogWarning("Animator.GotoState: State could not be found");
-        return;
-    }
-    StartPlay(state, normalizedTime);
+    const int state = Resolve(stateHash, layer);
+    if (state >= 0) StartPlay(state, normalizedTime);
 }
 
 void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixedTime) {
@@ -137,13 +134,8 @@ void Animator::PlayInFixedTime(std::string_view stateName, int layer, float fixe
 }
 
 void Animator::PlayInFixedTime(int stateHash, int layer, float fixedTime) {
-    if (!CheckLayer(layer)) return;
-    const int state = FindState(stateHash);
-    if (state < 0) {
-        Debug::LogWarning("Animator.GotoState: State could not be found");
-        return;
-    }
-    StartPlay(state, std::isinf(fixedTime) ? fixedTime : fixedTime / LengthOf(state));
+    const int state = Resolve(stateHash, layer);
+    if (state >= 0) StartPlay(state, std::isinf(fixedTime) ? fixedTime : fixedTime / LengthOf(state));
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedDuration, int layer, float normalizedTime) {
@@ -163,13 +155,8 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, flo
 }
 
 void Animator::Request(int hash, float duration, bool fixedDuration, int layer, float offset, bool fixedOffset) {
-    if (!CheckLayer(layer)) return;
-    const int state = FindState(hash);
-    if (state < 0) {
-        Debug::LogWarning("Animator.GotoState: State could not be found");
-        return;
-    }
-    pending_ = CrossFadeRequest{state, duration, fixedDuration, offset, fixedOffset};
+    const int state = Resolve(hash, layer);
+    if (state >= 0) pending_ = CrossFadeRequest{state, duration, fixedDuration, offset, fixedOffset};
 }
 
 void Animator::ApplyPending() {

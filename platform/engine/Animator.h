@@ -89,7 +89,8 @@ private:
     };
 
     int FindState(int hash) const;
-    bool CheckLayer(int layer) const;
+    // The state a request names, or -1 after the engine's warning.
+    int Resolve(int hash, int layer) const;
     float LengthOf(int state) const;
     AnimatorStateInfo InfoOf(const Playing& playing) const;
     void StartPlay(int state, double normalizedTime);

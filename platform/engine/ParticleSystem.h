@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <class R>
+class RecordFields;
+
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemRenderMode { Billboard = 0, Stretch = 1, HorizontalBillboard = 2, VerticalBillboard = 3, Mesh = 4 };
 
@@ -16,6 +19,7 @@ struct MinMaxCurve {
     constexpr MinMaxCurve() = default;
     constexpr MinMaxCurve(float value) : constant(value) {}
     constexpr operator float() const { return constant; }
+    static void Fields(RecordFields<MinMaxCurve>& fields);
 };
 
 // A particle system without particles: it keeps its settings and a play
@@ -39,10 +43,12 @@ public:
         bool playOnAwake = true;
         bool useUnscaledTime = false;
         int maxParticles = 1000;
+        static void Fields(RecordFields<MainModule>& fields);
     };
     struct EmissionModule {
         bool enabled = true;
         MinMaxCurve rateOverTime = 10.0f;
+        static void Fields(RecordFields<EmissionModule>& fields);
     };
 
     MainModule main;

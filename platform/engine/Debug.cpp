@@ -91,7 +91,12 @@ void Invoke(const LogEvent& event, const std::string& condition, const std::stri
 
 void Emit(LogType type, std::string_view message) {
     std::string condition(message);
-    std::string stackTrace = Severity(type) >= 2 ? Debug::StackTrace(3) : std::string();
+    // From the caller of the log call, found by name: a count of frames breaks
+    // once the optimiser inlines or tail-calls any of them.
+    std::string stackTrace =
+        Severity(type) >= 2
+            ? Debug::StackTrace(Debug::StackFramesAbove({"engine::Debug::", "engine::(anonymous namespace)::Emit("}))
+            : std::string();
     WriteConsole(type, condition, stackTrace);
     if (handlerDepth > 0) return;
     Invoke(Application::logMessageReceivedThreaded, condition, stackTrace, type);

@@ -44,13 +44,22 @@ TEST(DebugLog, SubscriberThatLogsDoesNotRecurse) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(DebugLog, ErrorsCarryAStackTrace) {
+volatile int afterTheCall = 0;
+
+// Out of line, and not ending in the call, so its frame stays on the stack.
+[[gnu::noinline]] void ReportAnErrorFromANamedFunction() {
+    Debug::LogError("bad");
+    afterTheCall = afterTheCall + 1;
+}
+
+TEST(DebugLog, ErrorsCarryTheStackOfTheirCaller) {
     std::string trace;
     Application::logMessageReceived += [&](const std::string&, const std::string& stack, LogType type) {
         if (type == LogType::Error) trace = stack;
     };
-    Debug::LogError("bad");
-    EXPECT_FALSE(trace.empty());
+    ReportAnErrorFromANamedFunction();
+    EXPECT_NE(trace.substr(0, trace.find('\n')).find("ReportAnErrorFromANamedFunction"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("engine::Debug::"), std::string::npos) << trace;
 }
 
 [[gnu::noinline]] std::string TraceFromANamedFunction() { return Debug::StackTrace(1); }

@@ -131,8 +131,13 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
 
 void Physics::UpdateTriggers() {
     std::vector<Collider*> live;
+    bool anyTrigger = false;
     for (Collider* collider : Collider::Instances())
-        if (collider->IsLive()) live.push_back(collider);
+        if (collider->IsLive()) {
+            live.push_back(collider);
+            anyTrigger = anyTrigger || collider->isTrigger;
+        }
+    if (!anyTrigger && State().touching.empty()) return;
     std::vector<detail::Shape> shapes;
     shapes.reserve(live.size());
     std::vector<Bounds> bounds;
@@ -142,9 +147,12 @@ void Physics::UpdateTriggers() {
         bounds.push_back(shapes.back().bounds());
     }
     std::map<std::pair<int, int>, TriggerPair> now;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            if (!live[i]->isTrigger && !live[j]->isTrigger) continue;
+    // Triggers are few beside the level's solid colliders: pair each trigger
+    // with everything, and two triggers once.
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (!live[i]->isTrigger) continue;
+        for (size_t j = 0; j < live.size(); ++j) {
+            if (j == i || (live[j]->isTrigger && j < i)) continue;
             if (live[i]->gameObject() == live[j]->gameObject()) continue;
             if (!bounds[i].Intersects(bounds[j]) || !detail::Overlaps(shapes[i], shapes[j])) continue;
             Collider* a = live[i];
@@ -152,6 +160,7 @@ void Physics::UpdateTriggers() {
             if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
             now.emplace(std::make_pair(a->GetInstanceID(), b->GetInstanceID()), TriggerPair{a, b});
         }
+    }
     auto before = std::move(State().touching);
     State().touching = now;
     for (const auto& [key, pair] : before) {

@@ -63,6 +63,10 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorControllerPtr control
     if (controller_ && !controller_->states().empty()) current_.state = 0;
 }
 
+void Animator::OnActiveInHierarchyChanged(bool active) {
+    if (!active) SetRuntimeAnimatorController(controller_);
+}
+
 int Animator::FindState(int hash) const {
     if (!controller_) return -1;
     const auto& states = controller_->states();

@@ -36,7 +36,8 @@ struct AnimatorStateInfo {
 //   fade lasts its normalized duration × the source state's length, during
 //   which IsInTransition holds, the next state's info is readable and both
 //   states advance; then the next state is current;
-// - assigning a controller starts its first state at time 0;
+// - assigning a controller starts its first state at time 0, and so does
+//   making the object inactive (the engine dropped the state then);
 // - clip events whose time the normalized time crosses are sent to the
 //   object by SendMessage(functionName, stringParameter).
 // The engine updates every active, enabled animator once per frame, after
@@ -73,6 +74,9 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Empty (hashes 0) when no cross-fade runs.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+
+protected:
+    void OnActiveInHierarchyChanged(bool active) override;
 
 private:
     struct Playing {

@@ -135,6 +135,13 @@ TEST(AnimatorTest, Model) {
              zt::testing::FrameStepper().Step(0.2f);
          },
          "idle", 0.05f, false, "", 0.0f},
+        {"an object made inactive starts over",
+         [](Rig& r) {
+             r.animator->Play("run", 0, 0.5f);
+             r.go->SetActive(false);
+             r.go->SetActive(true);
+         },
+         "idle", 0.0f, false, "", 0.0f},
         {"a disabled animator does not advance with the frame",
          [](Rig& r) {
              r.animator->SetEnabled(false);

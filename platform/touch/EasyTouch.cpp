@@ -8,6 +8,9 @@ EasyTouch::GestureHandler EasyTouch::On_PinchIn, EasyTouch::On_PinchOut;
 EasyTouch::GestureHandler EasyTouch::On_DragStart, EasyTouch::On_Drag, EasyTouch::On_DragEnd;
 EasyTouch::GestureHandler EasyTouch::On_SwipeStart, EasyTouch::On_Swipe, EasyTouch::On_SwipeEnd;
 
+// Hooked when the program starts: handlers may be added before any gesture.
+const bool EasyTouch::resetHooked_ = (EasyTouch::EnsureResetHook(), true);
+
 void EasyTouch::EnsureResetHook() {
     static const bool hooked = [] {
     engine::StaticState::AddResetHook([] {

@@ -37,6 +37,7 @@ public:
 private:
     // The global events are process state: every test starts without subscribers.
     static void EnsureResetHook();
+    static const bool resetHooked_;
     static void Raise(const GestureHandler& handler, const Gesture& g) {
         EnsureResetHook();
         if (handler) handler(g);

@@ -277,7 +277,14 @@ void UICamera::ProcessTouches() {
         if (unpressed) ended.push_back(input.fingerId);
         currentTouch_ = nullptr;
     }
-    for (int id : ended) touches_.erase(id);
+    // A lifted finger starts afresh but keeps its last click for double clicks.
+    for (int id : ended) {
+        MouseOrTouch& touch = touches_[id];
+        MouseOrTouch fresh;
+        fresh.clickTime = touch.clickTime;
+        fresh.lastClicked = touch.lastClicked;
+        touch = fresh;
+    }
 }
 
 void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
@@ -359,8 +366,10 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
                     const float now = Now();
                     engine::GameObject* target = touch.pressed.get();
                     Notify(target, "OnClick");
-                    if (touch.clickTime + doubleClickInterval > now) Notify(target, "OnDoubleClick");
+                    if (touch.lastClicked == target && touch.clickTime + doubleClickInterval > now)
+                        Notify(target, "OnDoubleClick");
                     touch.clickTime = now;
+                    touch.lastClicked = target;
                 }
             } else if (touch.dragStarted) {
                 Notify(touch.current.get(), "OnDrop", touch.dragged.get());

@@ -39,8 +39,10 @@ public:
         engine::Ref<engine::GameObject> dragged;
         engine::Camera* pressedCam = nullptr;
         float pressTime = 0.0f;
-        // Real time of the last click; a second one within the interval is a double click.
+        // Real time and object of the last click: a second click on it within
+        // the interval is a double click.
         float clickTime = -1000.0f;
+        engine::Ref<engine::GameObject> lastClicked;
         ClickNotification clickNotification = ClickNotification::Always;
         bool touchBegan = true;
         bool pressStarted = false;

@@ -2,6 +2,9 @@
 #include "platform/widgets/WidgetScripts.h"
 
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/touch/EasyJoystick.h"
+#include "platform/touch/EasyTouch.h"
+#include "platform/touch/VirtualScreen.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/TweenColor.h"
 #include "platform/widgets/TweenHeight.h"
@@ -87,6 +90,17 @@ ZT_TWEEN_SCRIPT(TweenColor)
 ZT_TWEEN_SCRIPT(TweenWidth)
 ZT_TWEEN_SCRIPT(TweenHeight)
 #undef ZT_TWEEN_SCRIPT
+// The touch kit's components, registered with the widget kit's.
+ZT_SCRIPT(EasyTouch, engine::MonoBehaviour) {}
+ZT_SCRIPT(VirtualScreen, engine::MonoBehaviour) {}
+ZT_SCRIPT(EasyJoystick, engine::MonoBehaviour) {
+    t.Field("joystickName", &EasyJoystick::joystickName);
+    t.Field("enable", &EasyJoystick::enable);
+    t.Field("interactionType", &EasyJoystick::interactionType);
+    t.Field("zoneRadius", &EasyJoystick::zoneRadius);
+    t.Field("touchSize", &EasyJoystick::touchSize);
+    t.Field("areaRect", &EasyJoystick::areaRect);
+}
 
 void RegisterWidgetScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRect);
@@ -106,6 +120,9 @@ void RegisterWidgetScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, TweenColor);
     ZT_USE_SCRIPT(r, TweenWidth);
     ZT_USE_SCRIPT(r, TweenHeight);
+    ZT_USE_SCRIPT(r, EasyTouch);
+    ZT_USE_SCRIPT(r, VirtualScreen);
+    ZT_USE_SCRIPT(r, EasyJoystick);
 }
 
 }  // namespace zt

@@ -1,6 +1,6 @@
 // Sheet look-ups over a 100,000-row container: a cached row by id, an
-// uncached row decoded from the container, and indexing a container file
-// against reading its bytes once.
+// uncached row decoded from the container, the decode of one item row, and
+// indexing a container file against reading its bytes once.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <random>
 
 #include "config/BinarySheetConfigManager.h"
+#include "config/ConfItemBase.h"
 #include "config/SheetDatabase.h"
 #include "platform/engine/StaticState.h"
 #include "testing/ConfigContainerWriter.h"
@@ -66,6 +67,37 @@ void BM_UncachedLookupById(benchmark::State& state) {
     engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_UncachedLookupById);
+
+// One item row as the item sheet stores it: the base fields, three nested
+// records of texts, numbers and flags, and a list.
+const std::string& ItemRow() {
+    static const std::string row = [] {
+        using zt::testing::RowMessage;
+        RowMessage basics, client, function;
+        for (std::uint32_t tag = 1; tag <= 20; ++tag) basics.Int32(tag, static_cast<std::int32_t>(tag * 13));
+        basics.String(21, "1,2,3");
+        for (std::uint32_t tag = 1; tag <= 19; ++tag) client.String(tag, "item_text_" + std::to_string(tag));
+        client.Int32(20, 3).Int32(21, 9);
+        function.String(1, "zone").Float(2, 1.5f).String(3, "#use_words");
+        for (std::uint32_t tag = 4; tag <= 12; ++tag) function.Int32(tag, static_cast<std::int32_t>(tag));
+        RowMessage row;
+        row.Int32(1, 1001).Int32(2, 0).Message(11, basics).Message(12, client).Message(13, function);
+        return row.bytes();
+    }();
+    return row;
+}
+
+// The decode of one item row into its record class.
+void BM_DecodeItemRow(benchmark::State& state) {
+    for (auto _ : state) {
+        zt::ConfItemBase item;
+        item.MergeFromBytes(ItemRow());
+        benchmark::DoNotOptimize(item.item_client());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(ItemRow().size()));
+}
+BENCHMARK(BM_DecodeItemRow);
+
 
 std::string ContainerFile() {
     static const std::string path = [] {

@@ -13,7 +13,7 @@ void XingzuoConflictTable::Build(const ConfXingzuoConflict* data) {
     texts_.assign(SignCount, SignTexts{});
     std::string faults;
     const std::size_t rows = data ? data->xingzuoconflictdetail().size() : 0;
-    if (rows < SignCount) faults += " " + std::to_string(rows) + " rows of " + std::to_string(SignCount) + ";";
+    if (rows < SignCount) faults.append(" ").append(std::to_string(rows)).append(" rows of ").append(std::to_string(SignCount)).append(";");
     for (std::size_t s = 0; s < rows && s < SignCount; ++s) {
         const XingzuoConflct& row = data->xingzuoconflictdetail()[s];
         texts_[s] = {row.name(), row.time(), row.shuxing()};

@@ -294,7 +294,7 @@ void LogWriter::Write(const std::string& text, LoggerHelper::LogLevel /*level*/)
             OpenForToday(failure);
         }
         if (fileStream_) {
-            const std::string record = "\n" + MaskSecrets(text) + "\n";
+            const std::string record = std::string("\n").append(MaskSecrets(text)).append("\n");
             const bool written = std::fwrite(record.data(), 1, record.size(), fileStream_) == record.size();
             if (std::fflush(fileStream_) != 0 || !written) {
                 failure = std::string("LogWriter: writing the log file failed: ") + std::strerror(errno);

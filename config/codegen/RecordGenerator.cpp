@@ -541,7 +541,7 @@ private:
                 const std::string q = Qualified(t, o_);
                 if (!IsConfigFile(t->file()))
                     return line(label, "list2string(" + mem + ", [](const " + q +
-                                           "& e) { return \"{\" + e.ShortDebugString() + \"}\"; })");
+                                           "& e) { return std::string(\"{\").append(e.ShortDebugString()).append(\"}\"); })");
                 return line(label, "list2string(" + mem + ", [](const " + q + "& e) { return e.ToString(); })");
             }
             switch (f->type()) {
@@ -605,7 +605,7 @@ private:
             for (int i = 0; i < m->field_count(); ++i) {
                 const Descriptor* t = m->field(i)->message_type();
                 if (!t || !IsConfigFile(t->file())) continue;
-                std::string ref = "&" + Qualified(t, o_) + "::StaticClass()";
+                std::string ref = std::string("&").append(Qualified(t, o_)).append("::StaticClass()");
                 if (std::find(held.begin(), held.end(), ref) == held.end()) held.push_back(ref);
             }
             s += "ZT_CONF_RECORD_CLASS(" + m->name() + ", \"" + RegistryName(m) + "\"";

@@ -5,6 +5,8 @@
 #include "config/ConfCommonProgress.h"
 #include "config/ConfCutscene.h"
 #include "config/ConfMail.h"
+#include "config/ConfSkillLogic.h"
+#include "config/DatabaseStreamReader.h"
 #include "config/RecordTypeRegistry.h"
 #include "config/records/cfg_options.pb.h"
 #include "config/tests/SchemaRows.h"
@@ -39,7 +41,9 @@ TEST(GeneratedRecordsTest, EveryRecordTypeReadsFullEmptyAndUnknownRows) {
         EXPECT_EQ(Decode(*type, std::string()), fresh);
         const std::string full = schemarows::FullRow(m);
         const std::string text = Decode(*type, full);
-        if (m->field_count() > 0) EXPECT_NE(text, fresh);
+        if (m->field_count() > 0) {
+            EXPECT_NE(text, fresh);
+        }
         EXPECT_EQ(Decode(*type, UnknownFields + full + UnknownFields), text);
     }
 }
@@ -62,6 +66,27 @@ TEST(GeneratedRecordsTest, TextFollowsTheDeclarationOrderOfTheSchema) {
             at = found + 1;
         }
     }
+}
+
+TEST(GeneratedRecordsTest, BrokenRowsAreFormatErrors) {
+    const std::vector<std::string> broken = {
+        std::string("\x08", 1),                       // varint missing
+        std::string("\x08\xff", 2),                   // varint cut short
+        std::string("\x12\x05" "abc", 5),             // length past the end
+        std::string("\x15\x01\x02", 3),               // fixed32 cut short
+        std::string("\x11\x01\x02\x03", 4),           // fixed64 cut short
+        std::string("\x0b", 1),                       // group start
+        std::string("\x0e\x00", 2),                   // wire type 6
+        std::string("\x00\x00", 2),                   // field number 0
+        std::string("\xff\xff\xff\xff\xff\x01", 6),   // tag beyond 32 bits
+    };
+    for (const std::string& row : broken) {
+        PBIEntitySheet record;
+        EXPECT_THROW(record.MergeFromBytes(row), ConfigFormatException) << testing::PrintToString(row);
+    }
+    // A packed int32 list (need_cdlist, tag 36) that ends inside a value.
+    ConfSkillLogic logic;
+    EXPECT_THROW(logic.MergeFromBytes(std::string("\xa2\x02\x02\x05\xff", 5)), ConfigFormatException);
 }
 
 TEST(GeneratedRecordsTest, DerivedPropertiesReadTheirMarks) {

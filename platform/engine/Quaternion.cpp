@@ -84,8 +84,9 @@ Quaternion Sum(const Quaternion& a, const Quaternion& b) { return {a.x + b.x, a.
 }  // namespace
 
 std::string Quaternion::ToString() const {
-    return "(" + detail::FormatFixed(x, 1) + ", " + detail::FormatFixed(y, 1) + ", " + detail::FormatFixed(z, 1) +
-           ", " + detail::FormatFixed(w, 1) + ")";
+    // Appended, not "(" + text: GCC 12 warns falsely (-Wrestrict) on a literal before a temporary.
+    return std::string("(").append(detail::FormatFixed(x, 1)).append(", ").append(detail::FormatFixed(y, 1)).append(", ")
+        .append(detail::FormatFixed(z, 1)).append(", ").append(detail::FormatFixed(w, 1)).append(")");
 }
 
 Quaternion Quaternion::Euler(float ex, float ey, float ez) {

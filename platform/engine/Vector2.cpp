@@ -3,7 +3,8 @@
 namespace engine {
 
 std::string Vector2::ToString() const {
-    return "(" + detail::FormatFixed(x, 1) + ", " + detail::FormatFixed(y, 1) + ")";
+    // Appended, not "(" + text: GCC 12 warns falsely (-Wrestrict) on a literal before a temporary.
+    return std::string("(").append(detail::FormatFixed(x, 1)).append(", ").append(detail::FormatFixed(y, 1)).append(")");
 }
 
 Vector2 Vector2::SmoothDamp(const Vector2& current, Vector2 const& targetIn, Vector2& currentVelocity,

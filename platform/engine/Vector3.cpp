@@ -22,8 +22,9 @@ Vector3 TurnTowards(const Vector3& from, const Vector3& to, float dot, float ang
 }  // namespace
 
 std::string Vector3::ToString() const {
-    return "(" + detail::FormatFixed(x, 1) + ", " + detail::FormatFixed(y, 1) + ", " + detail::FormatFixed(z, 1) +
-           ")";
+    // Appended, not "(" + text: GCC 12 warns falsely (-Wrestrict) on a literal before a temporary.
+    return std::string("(").append(detail::FormatFixed(x, 1)).append(", ").append(detail::FormatFixed(y, 1)).append(", ")
+        .append(detail::FormatFixed(z, 1)).append(")");
 }
 
 Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }

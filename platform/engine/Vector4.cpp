@@ -3,8 +3,9 @@
 namespace engine {
 
 std::string Vector4::ToString() const {
-    return "(" + detail::FormatFixed(x, 1) + ", " + detail::FormatFixed(y, 1) + ", " + detail::FormatFixed(z, 1) +
-           ", " + detail::FormatFixed(w, 1) + ")";
+    // Appended, not "(" + text: GCC 12 warns falsely (-Wrestrict) on a literal before a temporary.
+    return std::string("(").append(detail::FormatFixed(x, 1)).append(", ").append(detail::FormatFixed(y, 1)).append(", ")
+        .append(detail::FormatFixed(z, 1)).append(", ").append(detail::FormatFixed(w, 1)).append(")");
 }
 
 }  // namespace engine

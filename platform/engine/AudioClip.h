@@ -3,24 +3,32 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Object.h"
+
 namespace engine {
 
-// A loaded sound: a name and a length in seconds; there are no samples.
-class AudioClip {
+// A loaded sound: a name, a length in seconds and its format; there are no samples.
+class AudioClip : public Object {
 public:
     AudioClip() = default;
-    AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
+    AudioClip(std::string name, float length, int channels = 1, int frequency = 44100)
+        : length_(length), channels_(channels), frequency_(frequency) {
+        SetName(std::move(name));
+    }
 
     static std::shared_ptr<AudioClip> Create(std::string name, float length);
     // A copy of an asset, as instantiating a clip asset gives.
     static std::shared_ptr<AudioClip> Instantiate(const AudioClip& original);
 
-    const std::string& name() const { return name_; }
     float length() const { return length_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    int samples() const { return static_cast<int>(length_ * static_cast<float>(frequency_)); }
 
 private:
-    std::string name_;
     float length_ = 0.0f;
+    int channels_ = 1;
+    int frequency_ = 44100;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

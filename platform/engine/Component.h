@@ -185,7 +185,8 @@ const Type& TypeOf() {
             else
                 return nullptr;
         },
-        detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>(), detail::DeclaresRenderImage<T>());
+        detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>(), detail::DeclaresRenderImage<T>(),
+        detail::CopiesOnInstantiate<T>());
     return type;
 }
 

@@ -28,7 +28,7 @@ void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(
 // ---- Type --------------------------------------------------------------------
 
 Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-           bool hasLateUpdate, bool hasRenderImage)
+           bool hasLateUpdate, bool hasRenderImage, bool copiesOnInstantiate)
     : index_(index),
       fullName_(std::move(fullName)),
       name_(detail::SimpleName(fullName_)),
@@ -36,7 +36,8 @@ Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner 
       cloner_(cloner),
       hasUpdate_(hasUpdate),
       hasLateUpdate_(hasLateUpdate),
-      hasRenderImage_(hasRenderImage) {}
+      hasRenderImage_(hasRenderImage),
+      copiesOnInstantiate_(copiesOnInstantiate) {}
 
 std::unique_ptr<Component> Type::Create() const { return factory_ ? factory_() : nullptr; }
 std::unique_ptr<Component> Type::Clone(const Component& original) const {
@@ -56,6 +57,19 @@ GameObject::~GameObject() {
 GameObject* GameObject::Create(std::string name) { return World::Get().CreateGameObject(std::move(name)); }
 
 GameObject* GameObject::Find(std::string_view name) { return World::Get().Find(name); }
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* go : AllGameObjects())
+        if (go->activeInHierarchy() && go->CompareTag(tag)) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (GameObject* go : AllGameObjects())
+        if (go->activeInHierarchy() && go->CompareTag(tag)) found.push_back(go);
+    return found;
+}
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(this, active); }
 

@@ -18,6 +18,9 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     // The first active game object with this name, in creation order.
     static GameObject* Find(std::string_view name);
+    // Active game objects with this tag, in creation order.
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
     ~GameObject() override;
 
@@ -143,8 +146,8 @@ T* FindObjectOfType() {
 // gives an inactive clone).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
 template <class T>
+    requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
-    static_assert(std::is_base_of_v<Component, T>);
     if (!original || !original->gameObject()) return nullptr;
     const GameObject* source = original->gameObject();
     int index = 0;

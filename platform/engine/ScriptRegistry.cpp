@@ -81,6 +81,7 @@ void ScriptRegistry::Reset() {
     types_.clear();
     for (auto& names : byName_) names.clear();
     byIndex_.clear();
+    scriptables_.clear();
     for (auto [origin, module] : installed_) {
         ScriptRegistration registration(*this, origin);
         module(registration);
@@ -115,6 +116,15 @@ void ScriptRegistry::Add(std::unique_ptr<ScriptType> type) {
     for (auto& other : types_)
         if (other->baseIndex == added->type->index()) other->base = added;
     types_.push_back(std::move(type));
+}
+
+void ScriptRegistry::AddScriptable(ScriptableType type) { scriptables_.push_back(std::move(type)); }
+
+const ScriptableType* ScriptRegistry::FindScriptable(std::string_view name) {
+    const ScriptableType* best = nullptr;
+    for (const auto& type : Instance().scriptables_)
+        if (type.name == name && (!best || type.origin < best->origin)) best = &type;
+    return best;
 }
 
 const ScriptType* ScriptRegistry::FindType(std::string_view name) {

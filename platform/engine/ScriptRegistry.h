@@ -13,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/ScriptableObject.h"
 #include "platform/engine/SerializedValue.h"
 #include "platform/runtime/Box.h"
 #include "platform/runtime/Delegate.h"
@@ -57,6 +58,14 @@ struct MethodInfo {
 
 class ScriptRegistry;
 
+// A data-asset class (a ScriptableObject) that data may name.
+struct ScriptableType {
+    std::string name;
+    ScriptOrigin origin = ScriptOrigin::Game;
+    std::shared_ptr<ScriptableObject> (*create)() = nullptr;
+    const std::vector<FieldInfo>* fields = nullptr;
+};
+
 struct ScriptType {
     std::string name;
     const ScriptType* base = nullptr;
@@ -99,6 +108,8 @@ public:
     // Own fields first, then up the base chain.
     static const FieldInfo* FindField(const ScriptType& type, std::string_view name);
     static const MethodInfo* FindMethod(const ScriptType& type, std::string_view name);
+    // Game first, then kit, then engine, as for script classes.
+    static const ScriptableType* FindScriptable(std::string_view name);
 
     // The named method of the component as a delegate equal by target and
     // method; empty, with a warning, when it is missing or has another signature.
@@ -116,6 +127,7 @@ private:
     ScriptRegistry();
     void Reset();
     void Add(std::unique_ptr<ScriptType> type);
+    void AddScriptable(ScriptableType type);
     static bool BindCheck(const Component& component, std::string_view name, MethodSignature signature,
                           const MethodInfo*& method);
 
@@ -123,6 +135,7 @@ private:
     std::unordered_map<std::string, const ScriptType*> byName_[3];
     std::unordered_map<std::type_index, ScriptType*> byIndex_;
     std::vector<std::pair<ScriptOrigin, Module>> installed_;
+    std::vector<ScriptableType> scriptables_;
 };
 
 // ---- field traits: how a C++ member type maps to a serialized value --------
@@ -516,6 +529,15 @@ public:
         ScriptTypeBuilder<C> builder(*type);
         define(builder);
         registry_.Add(std::move(type));
+    }
+
+    // A data-asset class, e.g. r.AddScriptable<SceneConfData>("SceneConfData").
+    template <class T>
+    void AddScriptable(const char* name) {
+        static_assert(std::is_base_of_v<ScriptableObject, T> && detail::IsRecord<T>);
+        registry_.AddScriptable(
+            {name, origin_, []() -> std::shared_ptr<ScriptableObject> { return std::make_shared<T>(); },
+             &detail::RecordFieldList<T>()});
     }
 
 private:

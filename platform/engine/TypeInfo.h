@@ -24,7 +24,7 @@ public:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-         bool hasLateUpdate, bool hasRenderImage = false);
+         bool hasLateUpdate, bool hasRenderImage = false, bool copiesOnInstantiate = false);
 
     std::type_index index() const { return index_; }
     // Namespace-qualified C++ name, e.g. "zt::ClientEventManager".
@@ -35,6 +35,9 @@ public:
     bool hasLateUpdate() const { return hasLateUpdate_; }
     // Declares OnRenderImage: an image effect of the camera it sits on.
     bool hasRenderImage() const { return hasRenderImage_; }
+    // Instantiate runs the copy constructor (CopyOnInstantiate) instead of
+    // copying the registered fields.
+    bool copiesOnInstantiate() const { return copiesOnInstantiate_; }
     std::unique_ptr<Component> Create() const;
     std::unique_ptr<Component> Clone(const Component& original) const;
 
@@ -49,6 +52,7 @@ private:
     bool hasUpdate_;
     bool hasLateUpdate_;
     bool hasRenderImage_;
+    bool copiesOnInstantiate_;
 };
 
 template <class T>

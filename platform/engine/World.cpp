@@ -82,6 +82,7 @@ void World::Reset() {
     pendingDestroy_.clear();
     delayedDestroys_.clear();
     pendingLoads_.clear();
+    sceneLoadFrames = 1;
     auto objects = std::move(gameObjects_);
     gameObjects_.clear();
     for (auto& go : objects)
@@ -389,8 +390,28 @@ std::vector<GameObject*> World::AllGameObjects() const {
     return all;
 }
 
-GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot) {
+namespace {
+// Points references into the copied tree at the copies; others stay.
+void Remap(SerializedValue& value, const std::unordered_map<const Object*, Object*>& copies) {
+    switch (value.kind()) {
+        case SerializedValue::Kind::Object:
+            if (auto it = copies.find(value.AsObject()); it != copies.end()) value = SerializedValue::ObjectRef(it->second);
+            break;
+        case SerializedValue::Kind::List:
+            for (auto& item : value.items()) Remap(item, copies);
+            break;
+        case SerializedValue::Kind::Record:
+            for (auto& field : value.fields()) Remap(field.second, copies);
+            break;
+        default: break;
+    }
+}
+}  // namespace
+
+GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies) {
     GameObject* clone = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name());
+    copies.objects[original] = clone;
+    copies.objects[original->transform_] = clone->transform_;
     clone->activeSelf_ = original->activeSelf_;
     clone->activeInHierarchy_ = false;  // switched on once the whole tree exists
     clone->layer_ = original->layer_;
@@ -411,6 +432,10 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         copy->gameObject_ = clone;
         copy->type_ = c->type();
         copy->awoken_ = false;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(copy.get()))
+            behaviour->enabled_ = static_cast<const Behaviour*>(c.get())->enabled_;
+        copies.objects[c.get()] = copy.get();
+        if (!c->type()->copiesOnInstantiate()) copies.fresh.emplace_back(c.get(), copy.get());
         if (auto* script = AsScript(copy.get())) {
             script->started_ = false;
             script->inStartQueue_ = false;
@@ -418,13 +443,23 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         }
         clone->components_.push_back(std::move(copy));
     }
-    for (Transform* child : from->children_) CloneTree(child->gameObject(), to, false);
+    for (Transform* child : from->children_) CloneTree(child->gameObject(), to, false, copies);
     return clone;
 }
 
 GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
-    GameObject* clone = CloneTree(original, parent, true);
+    CloneMap copies;
+    GameObject* clone = CloneTree(original, parent, true, copies);
+    // Fresh components get what the engine serialized: their registered fields.
+    for (auto [from, to] : copies.fresh) {
+        for (const ScriptType* type = ScriptRegistry::TypeOf(*from); type; type = type->base)
+            for (const FieldInfo& field : type->fields) {
+                SerializedValue value = field.get(*from);
+                Remap(value, copies.objects);
+                field.set(*to, value);
+            }
+    }
     // Clones start inactive in hierarchy; bring up those that should be active.
     std::vector<std::shared_ptr<ObjectHandle>> tree;
     CollectSubtree(clone, tree);
@@ -738,18 +773,29 @@ bool World::HasScene(std::string_view name) const { return builders_.find(name) 
 
 std::shared_ptr<AsyncOperation> World::RequestSceneLoad(std::string_view name) {
     auto operation = std::make_shared<AsyncOperation>();
-    if (!HasScene(name)) {
-        Debug::LogError("Scene '" + std::string(name) + "' couldn't be loaded because it has not been registered.");
-        operation->Complete();
-        return operation;
+    SceneManager::Builder builder = bundleSceneFinder ? bundleSceneFinder(name) : nullptr;
+    if (!builder) {
+        auto registered = builders_.find(name);
+        if (registered == builders_.end()) {
+            Debug::LogError("Scene '" + std::string(name) +
+                            "' couldn't be loaded because it has not been registered or is not in a loaded scene bundle.");
+            operation->Complete();
+            return operation;
+        }
+        builder = registered->second;
     }
-    pendingLoads_.push_back({std::string(name), operation});
+    pendingLoads_.push_back({std::string(name), operation, std::move(builder)});
     return operation;
 }
 
 void World::ProcessSceneLoad() {
     while (!pendingLoads_.empty()) {
-        PendingLoad load = std::move(pendingLoads_.front());
+        PendingLoad& front = pendingLoads_.front();
+        if (++front.elapsed < sceneLoadFrames) {
+            front.operation->SetProgress(0.9f * static_cast<float>(front.elapsed) / static_cast<float>(sceneLoadFrames));
+            return;
+        }
+        PendingLoad load = std::move(front);
         pendingLoads_.erase(pendingLoads_.begin());
         std::vector<std::shared_ptr<ObjectHandle>> doomed;
         for (auto& go : gameObjects_)
@@ -761,11 +807,7 @@ void World::ProcessSceneLoad() {
             }
         activeScene_ = Scene{nextSceneHandle_++, load.name};
         levelLoadTime = time;
-        auto builder = builders_.find(load.name);
-        if (builder != builders_.end() && builder->second) {
-            auto build = builder->second;
-            Guarded([&] { build(); });
-        }
+        if (load.builder) Guarded([&] { load.builder(); });
         load.operation->Complete();
     }
 }
@@ -878,6 +920,8 @@ void SceneManager::LoadScene(std::string_view name) { World::Get().RequestSceneL
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     return World::Get().RequestSceneLoad(name);
 }
+void SceneManager::SetLoadFrames(int frames) { World::Get().sceneLoadFrames = std::max(1, frames); }
+void SceneManager::SetBundleSceneFinder(Finder finder) { World::Get().bundleSceneFinder = finder; }
 Scene SceneManager::GetActiveScene() { return World::Get().activeScene(); }
 int SceneManager::dontDestroyOnLoadHandle() { return World::Get().ddolHandle(); }
 

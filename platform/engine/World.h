@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
@@ -70,6 +71,8 @@ public:
     void RegisterScene(std::string name, SceneManager::Builder builder);
     bool HasScene(std::string_view name) const;
     std::shared_ptr<AsyncOperation> RequestSceneLoad(std::string_view name);
+    int sceneLoadFrames = 1;
+    SceneManager::Finder bundleSceneFinder = nullptr;  // kept across resets: it is code, not state
     Scene activeScene() const { return activeScene_; }
     int ddolHandle() const { return ddolHandle_; }
 
@@ -110,7 +113,12 @@ private:
     bool IsReady(const CoroutineState& state) const;
     void Compact();
     void BroadcastToActiveScripts(const std::function<void(MonoBehaviour&)>& call);
-    GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot);
+    struct CloneMap {
+        std::unordered_map<const Object*, Object*> objects;
+        // Components made fresh (not copy-constructed), with their originals.
+        std::vector<std::pair<const Component*, Component*>> fresh;
+    };
+    GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies);
 
     std::vector<std::unique_ptr<GameObject>> gameObjects_;
     std::vector<MonoBehaviour*> updateList_;
@@ -142,6 +150,8 @@ private:
     struct PendingLoad {
         std::string name;
         std::shared_ptr<AsyncOperation> operation;
+        SceneManager::Builder builder;
+        int elapsed = 0;
     };
     std::vector<PendingLoad> pendingLoads_;
 };

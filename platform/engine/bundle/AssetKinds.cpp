@@ -14,6 +14,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/AssetBundleManifest.h"
+#include "platform/engine/bundle/EngineAssetKinds.h"
 
 namespace engine {
 
@@ -166,6 +167,8 @@ void RegisterFirstKinds(std::map<std::string, Kind, std::less<>>& kinds) {
                           return std::make_shared<SceneAsset>(std::move(data), std::string(context.bundle()));
                       },
                       &ValidateScene};
+    RegisterEngineAssetKinds(
+        [&](std::string kind, AssetKinds::Decoder decoder) { kinds[std::move(kind)].decoder = std::move(decoder); });
 }
 }  // namespace
 

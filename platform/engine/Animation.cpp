@@ -162,9 +162,9 @@ void Animation::Sample(float seconds) {
         const float step = seconds * state.speed;
         state.time_ += step;
         if (state.clip() && state.length() > 0.0f && step > 0.0f)
-            for (const AnimationEvent* e : detail::EventsCrossed(*state.clip(), from / state.length(),
+            for (const AnimationEvent& e : detail::EventsCrossed(*state.clip(), from / state.length(),
                                                                  state.time_ / state.length(), state.fresh_))
-                due.push_back({e->functionName, e->stringParameter});
+                due.push_back({e.functionName, e.stringParameter});
         if (step > 0.0f) state.fresh_ = false;
         if (state.fadingOut_) {
             state.fadeLeft_ -= seconds;

@@ -23,16 +23,15 @@ void AnimationClip::AddEvent(const AnimationEvent& event) {
 
 namespace detail {
 
-std::vector<const AnimationEvent*> EventsCrossed(const AnimationClip& clip, double from, double to,
-                                                  bool fromIncluded) {
-    std::vector<const AnimationEvent*> crossed;
+std::vector<AnimationEvent> EventsCrossed(const AnimationClip& clip, double from, double to, bool fromIncluded) {
+    std::vector<AnimationEvent> crossed;
     if (clip.events().empty() || to < from || (to == from && !fromIncluded)) return crossed;
     const double length = clip.length > 0.0f ? clip.length : 0.0;
     auto inSpan = [&](double at) { return (at > from || (fromIncluded && at == from)) && at <= to; };
     if (!clip.isLooping() || length <= 0.0) {
         for (const AnimationEvent& e : clip.events()) {
             double at = length > 0.0 ? e.time / length : 0.0;
-            if (inSpan(at)) crossed.push_back(&e);
+            if (inSpan(at)) crossed.push_back(e);
         }
         return crossed;
     }
@@ -43,7 +42,7 @@ std::vector<const AnimationEvent*> EventsCrossed(const AnimationClip& clip, doub
     for (double lap = firstLap; lap <= lastLap; lap += 1.0)
         for (const AnimationEvent& e : clip.events()) {
             double at = lap + e.time / length;
-            if (inSpan(at)) crossed.push_back(&e);
+            if (inSpan(at)) crossed.push_back(e);
         }
     return crossed;
 }

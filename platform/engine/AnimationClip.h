@@ -49,9 +49,9 @@ using AnimationClipPtr = std::shared_ptr<AnimationClip>;
 namespace detail {
 // Events of `clip` whose normalized position lies in the played span
 // (from, to], or [from, to] when `fromIncluded` (the first step of a play).
-// A looping clip repeats its events once per lap the span covers.
-std::vector<const AnimationEvent*> EventsCrossed(const AnimationClip& clip, double from, double to,
-                                                  bool fromIncluded);
+// A looping clip repeats its events once per lap the span covers. Copies:
+// a receiver may change the clip's events while they are delivered.
+std::vector<AnimationEvent> EventsCrossed(const AnimationClip& clip, double from, double to, bool fromIncluded);
 }  // namespace detail
 
 }  // namespace engine

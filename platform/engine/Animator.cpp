@@ -195,10 +195,10 @@ void Animator::Advance(Playing& playing, double seconds) {
     if (seconds > 0.0) playing.fresh = false;
     AnimationClipPtr clip = controller_->ClipOf(state);
     if (!clip || seconds <= 0.0 || !gameObject()) return;
-    // Hold the clip: a receiver may replace the controller or its events.
-    for (const AnimationEvent* event : detail::EventsCrossed(*clip, from, to, fromIncluded)) {
-        AnimationEvent copy = *event;
-        gameObject()->SendMessage(copy.functionName, runtime::Box(copy.stringParameter),
+    auto self = handle();
+    for (const AnimationEvent& event : detail::EventsCrossed(*clip, from, to, fromIncluded)) {
+        if (!self->object || !gameObject()) return;  // a receiver destroyed the animator
+        gameObject()->SendMessage(event.functionName, runtime::Box(event.stringParameter),
                                   SendMessageOptions::DontRequireReceiver);
     }
 }
@@ -209,10 +209,11 @@ void Animator::Update(float deltaTime) {
     ApplyPending();
     const double seconds = static_cast<double>(deltaTime) * speed;
     if (seconds <= 0.0) return;
+    auto self = handle();  // an event receiver may destroy the animator at once
     Advance(current_, seconds);
-    if (controller_ != keep || !next_) return;
+    if (!self->object || controller_ != keep || !next_) return;
     Advance(*next_, seconds);
-    if (controller_ != keep || !next_) return;
+    if (!self->object || controller_ != keep || !next_) return;
     fadeElapsed_ += seconds;
     if (fadeElapsed_ >= fadeDuration_) {
         current_ = *next_;

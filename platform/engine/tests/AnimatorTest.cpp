@@ -220,6 +220,18 @@ TEST(AnimatorTest, ClipEventsFireWhenCrossed) {
     rig.animator->Update(1.25f);  // the start, the middle, the next lap's start
     EXPECT_EQ(rig.receiver->heard, (std::vector<std::string>{"OnStep:left", "OnStep:right", "OnStep:left"}));
 
+    // A receiver may change the events being delivered, or end the animator.
+    rig.receiver->heard.clear();
+    rig.receiver->RegisterMessage("OnStep", [&rig](const runtime::Box&) {
+        rig.run->SetEvents({});
+        engine::Object::DestroyImmediate(rig.animator);
+    });
+    rig.animator->Update(1.0f);
+    EXPECT_EQ(rig.go->GetComponent<Animator>(), nullptr);
+    rig.animator = rig.go->AddComponent<Animator>();
+    rig.animator->SetRuntimeAnimatorController(rig.controller);
+    rig.animator->Play("run");
+
     // The clip is shared: emptying its events silences every user at once.
     rig.receiver->heard.clear();
     rig.run->SetEvents({});

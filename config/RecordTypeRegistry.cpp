@@ -3,12 +3,8 @@
 #include <mutex>
 
 #include "config/ConfAllSheetProto.h"
-#include "config/ConfCameraRenderProperty.h"
-#include "config/ConfPanelInfo.h"
 #include "config/ConfRecordRegistration.h"
 #include "config/ConfRuntimeRecordRegistration.h"
-#include "config/PBGameStateInfo.h"
-#include "config/PBLang.h"
 #include "platform/engine/StaticState.h"
 
 namespace zt {
@@ -34,12 +30,6 @@ void RecordTypeRegistry::RegisterBuiltIns() {
     Register<PBSEntitySheet>();
     Register<ConfAllSheetProto>();
     Register<ConfSheetInfo>();
-    Register<ConfCameraRenderProperty>();
-    Register<ConfQuaternion>();
-    Register<ConfRuntime::PBLang>();
-    Register<ConfRuntime::ConfPanelInfo>();
-    Register<ConfRuntime::PBGameStateInfo>();
-    Register<ConfRuntime::PBShowPanel>();
     RegisterConfRecords(*this);
     RegisterConfRuntimeRecords(*this);
 }

@@ -46,7 +46,7 @@ public:
     float orthographicSize = 5.0f;  // half the view's height in world units
     Rect rect = Rect(0.0f, 0.0f, 1.0f, 1.0f);  // the viewport, as fractions of the screen
 
-    // The viewport in pixels of Screen.
+    // The viewport in pixels of Screen, or of the target texture when set.
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;

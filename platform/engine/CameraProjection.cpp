@@ -37,8 +37,10 @@ Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, f
 }  // namespace
 
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    // A camera that renders into a texture has the texture for its screen.
+    const RenderTexture* target = targetTexture();
+    const float w = static_cast<float>(target ? target->width() : Screen::width());
+    const float h = static_cast<float>(target ? target->height() : Screen::height());
     const float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
     const float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
     return Rect(x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h);

@@ -141,6 +141,18 @@ TEST(RenderingTest, EnabledCamerasRenderOncePerFrameByDepth) {
     EXPECT_EQ(engine::RenderLog::entries().size(), 2u);  // this frame's renders only
 }
 
+TEST(RenderingTest, ACameraWithATargetTextureMeasuresTheTexture) {
+    auto* camera = GameObject::Create("shadow")->AddComponent<engine::Camera>();
+    RenderTexture target(256, 128, 16);
+    camera->SetTargetTexture(&target);
+    camera->rect = engine::Rect(0.0f, 0.0f, 0.5f, 1.0f);
+    EXPECT_EQ(camera->pixelWidth(), 128);
+    EXPECT_EQ(camera->pixelHeight(), 128);
+    EXPECT_FLOAT_EQ(camera->aspect(), 1.0f);
+    camera->SetTargetTexture(nullptr);
+    EXPECT_EQ(camera->pixelHeight(), engine::Screen::height());
+}
+
 TEST(RenderingTest, TemporaryTextureBalance) {
     struct Case {
         const char* what;

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -45,6 +46,15 @@ std::shared_ptr<engine::Prefab> MakePanel() {
     return panel.Make();
 }
 
+// Destroying the tree and the frame that compacts the world are not measured.
+void Teardown(benchmark::State& state, engine::GameObject* root) {
+    state.PauseTiming();
+    engine::Object::DestroyImmediate(root);
+    engine::FrameDriver::manualClock()->Advance(1.0 / 30);
+    engine::FrameDriver::Step();
+    state.ResumeTiming();
+}
+
 void InstantiatePanelPrefab(benchmark::State& state) {
     engine::StaticState::ResetAll();
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &Register);
@@ -52,7 +62,7 @@ void InstantiatePanelPrefab(benchmark::State& state) {
     for (auto _ : state) {
         engine::GameObject* go = engine::Instantiate(prefab);
         benchmark::DoNotOptimize(go);
-        engine::Object::DestroyImmediate(go);
+        Teardown(state, go);
     }
 }
 BENCHMARK(InstantiatePanelPrefab)->Unit(benchmark::kMicrosecond);
@@ -80,7 +90,7 @@ void BuildPanelDirectly(benchmark::State& state) {
         }
         root->SetActive(true);
         benchmark::DoNotOptimize(root);
-        engine::Object::DestroyImmediate(root);
+        Teardown(state, root);
     }
 }
 BENCHMARK(BuildPanelDirectly)->Unit(benchmark::kMicrosecond);

@@ -121,6 +121,7 @@ ZT_SCRIPT(CharacterController, Collider) {
     t.Field("slopeLimit", &CharacterController::slopeLimit);
 }
 ZT_SCRIPT(AudioSource, Behaviour) {
+    t.Property("clip", &AudioSource::clip, &AudioSource::set_clip);
     t.Property("volume", &AudioSource::volume, &AudioSource::set_volume);
     t.Property("pitch", &AudioSource::pitch, &AudioSource::set_pitch);
     t.Property("loop", &AudioSource::loop, &AudioSource::set_loop);

@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <exception>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -316,15 +317,13 @@ void World::DeleteSubtree(GameObject* go) {
         node->transform_->children_.clear();
         node->transform_->parent_ = nullptr;
     }
-    for (auto& h : tree) {
-        auto* node = static_cast<GameObject*>(h->object);
-        if (!node) continue;
-        for (auto& slot : gameObjects_)
-            if (slot.get() == node) {
-                slot.reset();
-                break;
-            }
-    }
+    // One pass over the world, not one per node: a panel of hundreds of
+    // objects goes in time linear in the world's size.
+    std::unordered_set<const GameObject*> doomed;
+    for (auto& h : tree)
+        if (h->object) doomed.insert(static_cast<GameObject*>(h->object));
+    for (auto& slot : gameObjects_)
+        if (slot && doomed.count(slot.get())) slot.reset();
 }
 
 void World::DestroyComponentNow(Component* component) {

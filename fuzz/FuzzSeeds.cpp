@@ -21,6 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/ios/JSONSerialization.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/RecordCodec.h"
 #include "testing/ConfigContainerWriter.h"
@@ -241,6 +242,11 @@ void TextSeeds(const fs::path& scratch) {
     Seed("JsonParserFuzz", "object", "\x01{\"Name\":\"a\\u00e9\\n\",\"list\":[1,-2.5e3,true,false,null,{}],\"n\":{\"x\":[]}}");
     Seed("JsonParserFuzz", "numbers", std::string("\0[0,-0,1e400,123456789012345678901234567890,0.1]", 48));
     Seed("ServiceConfigFuzz", "demo", "{\n  \"game_id\": 1001,\n  \"channel\": [\"demo\", \"ztclient\"],\n  \"server\": {\"ip\": \"127.0.0.1\", \"port\": 9000}\n}\n");
+
+    zt::iOS::Value answer = {{"code", 0}, {"message", "ok \u00e9"}, {"items", {1, 2.5, true, nullptr}}, {"nested", {{"a", {{"b", "c"}}}}}};
+    Seed("NativeJsonFuzz", "pretty", zt::iOS::JSONSerialization::WritePretty(answer));
+    Seed("NativeJsonFuzz", "compact", zt::iOS::JSONSerialization::WriteCompact(answer));
+    Seed("StringsTableFuzz", "table", "/* menu */\n\"Start\" = \"Begin \\\"now\\\"\";\n// comment\n\"Quit\"=\"Leave\\n\";\nbad line\n");
 
     engine::Application::SetDataRoot(scratch / "prefs");
     engine::PlayerPrefs::ResetForTest();

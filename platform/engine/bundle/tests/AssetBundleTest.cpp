@@ -12,6 +12,7 @@
 #include "platform/engine/Texture.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/AssetBundleManifest.h"
+#include "platform/engine/bundle/AssetKinds.h"
 #include "testing/AssetBundleBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
@@ -32,7 +33,18 @@ ZT_SCRIPT(Picture, engine::MonoBehaviour) {
     t.Field("texture", &Picture::texture);
     t.Field("material", &Picture::material);
 }
-void Register(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, Picture); }
+struct SceneConfData : engine::ScriptableObject {
+    std::string sceneName;
+    std::vector<std::string> excluded;
+    static void Fields(engine::RecordFields<SceneConfData>& f) {
+        f.Field("sceneName", &SceneConfData::sceneName).Field("excluded", &SceneConfData::excluded);
+    }
+};
+
+void Register(engine::ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, Picture);
+    r.AddScriptable<SceneConfData>("SceneConfData");
+}
 }  // namespace bundletest
 
 namespace {
@@ -263,4 +275,29 @@ TEST_F(AssetBundleTest, AsynchronousRequestsFinishAfterTheSetFramesUnlessStalled
     frames.StepFrames(3);
     EXPECT_TRUE(broken->isDone());
     EXPECT_EQ(broken->assetBundle, nullptr);
+}
+
+TEST_F(AssetBundleTest, DataAssetsAreMadeOnlyForRegisteredClasses) {
+    AssetBundleBuilder builder("conf/scene");
+    builder
+        .AddScriptableObject("assets/conf/city.asset", "SceneConfData",
+                             {{"sceneName", "City"}, {"excluded", PrefabValue::List({"fx", "npc"})}, {"unknown", 1}})
+        .AddScriptableObject("assets/conf/other.asset", "NotRegistered", {})
+        .Add("assets/conf/later.atlas", "LaterKind", engine::pb::TextAssetData());
+    auto bundle = AssetBundle::LoadFromMemory(builder.Bytes());
+    ASSERT_NE(bundle, nullptr);
+    auto conf = bundle->LoadAsset<bundletest::SceneConfData>("city");
+    ASSERT_NE(conf, nullptr);
+    EXPECT_EQ(conf->sceneName, "City");
+    EXPECT_EQ(conf->excluded, (std::vector<std::string>{"fx", "npc"}));
+    EXPECT_EQ(log.Warnings("unknown: no such field"), 1);
+    EXPECT_EQ(bundle->LoadAsset("other"), nullptr);
+    EXPECT_EQ(log.Warnings("unknown data class NotRegistered"), 1);
+    // A kind no module registered yet: nothing, with a warning; a later module adds it.
+    EXPECT_EQ(bundle->LoadAsset("later"), nullptr);
+    EXPECT_EQ(log.Warnings("unknown kind LaterKind"), 1);
+    engine::AssetKinds::Register("LaterKind", [](const engine::pb::Asset& asset, engine::AssetContext&) {
+        return std::make_shared<engine::TextAsset>(asset.name(), "atlas");
+    });
+    EXPECT_NE(bundle->LoadAsset("later"), nullptr);
 }

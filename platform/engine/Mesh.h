@@ -57,6 +57,9 @@ using MeshPtr = std::shared_ptr<Mesh>;
 class MeshFilter final : public Component {
 public:
     static constexpr bool CopyOnInstantiate = true;
+    MeshFilter() = default;
+    // A copy shares the mesh and makes its own on first access.
+    MeshFilter(const MeshFilter& other) : Component(other), shared_(other.shared_) {}
 
     const MeshPtr& sharedMesh() const { return shared_; }
     void SetSharedMesh(MeshPtr mesh) {

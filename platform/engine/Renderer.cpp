@@ -37,25 +37,25 @@ const bool registered = [] {
 void Renderer::SetSharedMaterial(MaterialPtr material) {
     if (shared_.empty()) {
         shared_.push_back(std::move(material));
-        owned_.push_back(false);
+        owned_.owned.push_back(false);
     } else {
         shared_.front() = std::move(material);
-        owned_.front() = false;
+        owned_.owned.front() = false;
     }
 }
 
 void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
     shared_ = std::move(materials);
-    owned_.assign(shared_.size(), false);
+    owned_.owned.assign(shared_.size(), false);
 }
 
 MaterialPtr Renderer::Own(size_t index) {
     if (index >= shared_.size() || !shared_[index]) return nullptr;
-    if (!owned_[index]) {
+    if (!owned_.owned[index]) {
         auto copy = std::make_shared<Material>(*shared_[index]);
         copy->SetName(shared_[index]->name() + " (Instance)");
         shared_[index] = std::move(copy);
-        owned_[index] = true;
+        owned_.owned[index] = true;
     }
     return shared_[index];
 }

@@ -15,6 +15,17 @@ namespace engine {
 
 class Transform;
 
+namespace detail {
+// Which materials a renderer made its own. A copied renderer shares them and
+// owns none yet, so its first material() access copies again.
+struct OwnedMaterials {
+    std::vector<bool> owned;
+    OwnedMaterials() = default;
+    OwnedMaterials(const OwnedMaterials& other) : owned(other.owned.size(), false) {}
+    OwnedMaterials& operator=(const OwnedMaterials&) = delete;
+};
+}  // namespace detail
+
 enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 enum class LightProbeUsage { Off = 0, BlendProbes = 1, UseProxyVolume = 2 };
 enum class ReflectionProbeUsage { Off = 0, BlendProbes = 1, BlendProbesAndSkybox = 2, Simple = 3 };
@@ -67,7 +78,7 @@ private:
 
     bool enabled_ = true;
     std::vector<MaterialPtr> shared_;
-    std::vector<bool> owned_;
+    detail::OwnedMaterials owned_;
     MaterialPropertyBlock block_;
 };
 

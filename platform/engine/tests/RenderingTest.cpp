@@ -310,6 +310,11 @@ TEST(RenderingTest, MaterialsOfRenderersAndDrawCalls) {
     EXPECT_EQ(a->material()->name(), "blur (Instance)");
     EXPECT_EQ(b->sharedMaterial(), shared);
     EXPECT_EQ(shared->GetFloat("_Radius"), 0.0f);
+    // A copy of the object shares that material, and copies it again on its own first access.
+    auto* clone = engine::Instantiate(a)->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(clone->sharedMaterial(), a->sharedMaterial());
+    clone->material()->SetFloat("_Radius", 5.0f);
+    EXPECT_EQ(a->material()->GetFloat("_Radius"), 3.0f);
     engine::MaterialPropertyBlock block;
     block.SetFloat("_Radius", 1.0f);
     b->SetPropertyBlock(block);

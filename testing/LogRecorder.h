@@ -17,10 +17,15 @@ public:
         std::string text;
     };
 
-    LogRecorder() {
-        engine::Application::logMessageReceived +=
-            [this](const std::string& text, const std::string&, engine::LogType type) { lines.push_back({type, text}); };
+    LogRecorder()
+        : handler_([this](const std::string& text, const std::string&, engine::LogType type) {
+              lines.push_back({type, text});
+          }) {
+        engine::Application::logMessageReceived += handler_;
     }
+    ~LogRecorder() { engine::Application::logMessageReceived -= handler_; }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
 
     // Lines of this type whose text contains `part`.
     int Count(engine::LogType type, std::string_view part = {}) const {
@@ -33,6 +38,9 @@ public:
     int Errors(std::string_view part = {}) const { return Count(engine::LogType::Error, part); }
 
     std::vector<Line> lines;
+
+private:
+    engine::LogCallback handler_;
 };
 
 }  // namespace zt::testing

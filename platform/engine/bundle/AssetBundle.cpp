@@ -86,7 +86,7 @@ bool ReadFile(const std::string& path, std::string& out, std::string& reason) {
         reason = "the file cannot be read";
         return false;
     }
-    if (size > AssetBundle::kMaxFileSize + AssetBundle::kHeaderSize) {
+    if (size > AssetBundle::kMaxFileSize) {
         reason = "the file is larger than 256 MiB";
         return false;
     }
@@ -133,7 +133,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& bytes, const s
         return Refuse(label, "format version " + std::to_string(version) + " is not 1"), nullptr;
     if (ReadLe(bytes, 6, 2) != 0) return Refuse(label, "unknown flags"), nullptr;
     const std::uint64_t length = ReadLe(bytes, 8, 4);
-    if (length > kMaxFileSize) return Refuse(label, "the payload is larger than 256 MiB"), nullptr;
+    if (length > kMaxFileSize - kHeaderSize) return Refuse(label, "the file is larger than 256 MiB"), nullptr;
     if (bytes.size() - kHeaderSize < length) return Refuse(label, "the file is truncated"), nullptr;
     if (bytes.size() - kHeaderSize > length) return Refuse(label, "the file is longer than its payload length"), nullptr;
     const auto* payload = reinterpret_cast<const Bytef*>(bytes.data() + kHeaderSize);
@@ -157,7 +157,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes) {
-    if (bytes.size() > kMaxFileSize + kHeaderSize) return Refuse(kMemoryLabel, "the data is larger than 256 MiB"), nullptr;
+    if (bytes.size() > kMaxFileSize) return Refuse(kMemoryLabel, "the data is larger than 256 MiB"), nullptr;
     return Open(bytes, kMemoryLabel);
 }
 

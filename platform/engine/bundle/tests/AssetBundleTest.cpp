@@ -139,7 +139,7 @@ TEST_F(AssetBundleTest, ContainerIsCheckedWholeBeforeAnythingIsMade) {
     // A file over the size bound is refused before it is read.
     const std::string huge = PathOf("huge.unity3d");
     std::ofstream(huge, std::ios::binary) << bytes;
-    std::filesystem::resize_file(huge, AssetBundle::kMaxFileSize + AssetBundle::kHeaderSize + 1);
+    std::filesystem::resize_file(huge, AssetBundle::kMaxFileSize + 1);
     EXPECT_EQ(AssetBundle::LoadFromFile(huge), nullptr);
     EXPECT_EQ(log.Errors("larger than 256 MiB"), 1);
     EXPECT_EQ(AssetBundle::LoadFromFile(PathOf("missing.unity3d")), nullptr);

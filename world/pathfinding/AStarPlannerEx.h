@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/Vector3.h"
+#include "world/pathfinding/PathNode.h"
+#include "world/pathfinding/PathNodeHeap.h"
+#include "world/pathfinding/PathNodePool.h"
+
+namespace zt {
+
+class SimpleWorld;
+
+// The end of a plan: (true, rough path) or (false, null).
+using FindTheWayNotify = std::function<void(bool success, const std::vector<engine::Vector3>* path)>;
+
+// The game's A* over SimpleWorld: eight neighbours, 0.5 for every change of
+// direction, air walls +2 to enter, and (unless exactGoal) success as soon as a
+// free side neighbour of the expanded cell lies within 1.1 of the goal. A plan
+// runs at most cyclesPerUpdate cycles per AsynUpdateFindingWay and calls back
+// once, inside the update that ends it.
+//
+// Open-list order: smaller F first; among equal F the node opened or
+// re-positioned most recently. Every golden path depends on this rule.
+// Blocked neighbours take a node too, so they count against maxNodes.
+class AStarPlannerEx {
+public:
+    static constexpr int kMaxNodes = 20000;
+    static constexpr float kTurnPenalty = 0.5f;
+
+    AStarPlannerEx();
+
+    void StartANewPlan(FindTheWayNotify onFindTheWay, bool exactGoal, const engine::Vector3& begin,
+                       const engine::Vector3& end);
+    void StartANewPlanIndex(int start, int goal);
+    void AsynUpdateFindingWay();
+    // Runs up to `cycles` search cycles while planning; answers how many ran.
+    int Update(int cycles);
+
+    bool HasPlanSucceeded() const { return status == 1; }
+    bool HasPlanFailed() const { return status == 2; }
+    bool HasPlanCompleted() const { return status == 1 || status == 2; }
+    bool IsPlanInvalid() const { return status == -1; }
+    void Clear() { status = -1; }
+    int Status() const { return status; }
+
+    // Cell centres from start to goal, then the end point; nullopt without a solution.
+    std::optional<std::vector<engine::Vector3>> GetRoughPath() const;
+    const std::vector<PathNode*>& Solution() const { return solution; }
+    const engine::Vector3& BeginPos() const { return beginPos; }
+    const engine::Vector3& EndPos() const { return endPos; }
+    bool IsFindWay() const { return isFindWay; }
+    void SetIsFindWay(bool value) { isFindWay = value; }
+    // Expansions and node budget of the current plan (for measurements).
+    int Expansions() const { return expansions; }
+    int NodeCount() const { return nodeCount; }
+
+    int cyclesPerUpdate = 500;
+    int maxNodes = kMaxNodes;
+
+    int RunSingleAStarCycle();
+    PathNode* GetNode(int index);
+    PathNode* CreateNode(int index);
+    void OpenNode(PathNode* node);
+    void CloseNode(PathNode* node);
+    void RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction);
+    bool PlanSucceeded(PathNode* node);
+    bool PlanFailed(PathNode* node);
+    void ConstructSolution();
+
+private:
+    int status = -1;
+    PathNodeHeap openHeap;
+    PathNodePool nodePool;
+    // The plan's node of a cell, valid where the cell's stamp is the plan's.
+    std::vector<PathNode*> cellNode;
+    std::vector<std::uint32_t> cellStamp;
+    std::uint32_t planStamp = 0;
+    int nodeCount = 0;
+    int expansions = 0;
+    PathNode* startNode = nullptr;
+    PathNode* goalNode = nullptr;
+    std::vector<PathNode*> solution;
+    ReachedGoalNode_SuccessCondition goalCondition;
+    engine::Vector3 beginPos;
+    engine::Vector3 endPos;
+    // Where the rough path ends: endPos, or the free point a blocked end was moved to.
+    engine::Vector3 pathEnd;
+    bool isFindWay = false;
+    bool exactGoal = false;
+    FindTheWayNotify onFindTheWay;
+};
+
+}  // namespace zt

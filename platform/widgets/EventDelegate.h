@@ -20,6 +20,8 @@ public:
 
     EventDelegate() = default;
     EventDelegate(Callback callback) : callback_(std::move(callback)), resolved_(true) {}
+    template <class T, class Method>
+    EventDelegate(const runtime::BoundMethod<T, Method>& bound) : EventDelegate(Callback(bound)) {}
     EventDelegate(engine::MonoBehaviour* target, std::string methodName);
 
     engine::MonoBehaviour* target() const { return target_.get(); }
@@ -48,6 +50,15 @@ public:
     // The list afterwards holds the callback alone.
     static void Set(std::vector<EventDelegate>& list, const Callback& callback);
     static bool Remove(std::vector<EventDelegate>& list, const Callback& callback);
+    // Runs the list with the class-wide `current` of the widget kind naming
+    // `self` meanwhile, as handlers read it.
+    template <class T>
+    static void ExecuteAs(T*& current, T* self, std::vector<EventDelegate>& list) {
+        T* before = current;
+        current = self;
+        Execute(list);
+        current = before;
+    }
 
 private:
     Callback callback_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/GameObject.h"
 
 namespace zt {
 
@@ -18,6 +19,19 @@ public:
     // Plays a clip once; nothing without a clip.
     static void PlaySound(const engine::AudioClipPtr& clip, float volume = 1.0f, float pitch = 1.0f);
     static const std::vector<PlayedSound>& playedSounds();
+
+    // A new child object on the parent's layer, at the parent's origin.
+    static engine::GameObject* AddChild(engine::GameObject* parent, std::string name = "GameObject");
+    // A copy of the prefab under the parent.
+    static engine::GameObject* AddChild(engine::GameObject* parent, const engine::GameObject* prefab);
+    static void SetActive(engine::GameObject* go, bool state);
+    static bool GetActive(const engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    static void SetLayer(engine::GameObject* go, int layer);
+    template <class T>
+    static T* FindInParents(const engine::GameObject* go) {
+        return go ? go->GetComponentInParent<T>() : nullptr;
+    }
+    static void DestroyChildren(engine::Transform* t);
 };
 
 // The widget kit's real-time clock: seconds since start-up, not scaled.

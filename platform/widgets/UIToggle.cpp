@@ -2,21 +2,54 @@
 
 #include <algorithm>
 
+#include "platform/engine/StaticState.h"
+#include "ui/widgets/UIWidget.h"
+
 namespace zt {
 
+UIToggle* UIToggle::current = nullptr;
+
 namespace {
-template <class List>
-void RunAll(const List& handlers) {
-    auto copy = handlers;
-    for (auto& handler : copy)
-        if (handler) handler();
+std::vector<UIToggle*>& Toggles() {
+    static std::vector<UIToggle*> toggles;
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] {
+            toggles.clear();
+            UIToggle::current = nullptr;
+        });
+        return true;
+    }();
+    (void)hooked;
+    return toggles;
 }
 }  // namespace
+
+void UIToggle::OnEnable() { Toggles().push_back(this); }
+
+void UIToggle::OnDisable() {
+    auto& toggles = Toggles();
+    toggles.erase(std::remove(toggles.begin(), toggles.end(), this), toggles.end());
+}
+
+UIToggle* UIToggle::GetActiveToggle(int group) {
+    for (UIToggle* toggle : Toggles())
+        if (toggle->group == group && toggle->value_) return toggle;
+    return nullptr;
+}
 
 void UIToggle::set_value(bool value) {
     if (value_ == value) return;
     value_ = value;
-    RunAll(onChange);
+    if (value && group != 0) {
+        for (UIToggle* toggle : std::vector<UIToggle*>(Toggles()))
+            if (toggle != this && toggle->group == group && toggle->value_) {
+                toggle->value_ = false;
+                if (toggle->activeSprite) toggle->activeSprite->set_alpha(0.0f);
+                kit::EventDelegate::ExecuteAs(current, toggle, toggle->onChange);
+            }
+    }
+    if (activeSprite) activeSprite->set_alpha(value ? 1.0f : 0.0f);
+    kit::EventDelegate::ExecuteAs(current, this, onChange);
 }
 
 void UIToggle::Tap() {
@@ -24,14 +57,9 @@ void UIToggle::Tap() {
         if (!value_) clickAction();
         return;
     }
+    // A tap does not switch off the one that is on in a group that needs one.
+    if (value_ && group != 0 && !optionCanBeNone) return;
     set_value(!value_);
-}
-
-void UISlider::set_value(float value) {
-    value = std::clamp(value, 0.0f, 1.0f);
-    if (value_ == value) return;
-    value_ = value;
-    RunAll(onChange);
 }
 
 }  // namespace zt

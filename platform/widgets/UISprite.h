@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/widgets/UIBasicSprite.h"
+
+namespace zt {
+
+class UIAtlas;
+struct UISpriteData;
+
+// A sprite of an atlas.
+class UISprite : public UIBasicSprite {
+public:
+    UIAtlas* atlas() const { return mAtlas; }
+    void set_atlas(UIAtlas* value);
+    const std::string& spriteName() const { return mSpriteName; }
+    void set_spriteName(std::string name);
+    // The atlas's data of the sprite, or none.
+    UISpriteData* GetAtlasSprite() const;
+    bool isValid() const { return GetAtlasSprite() != nullptr; }
+    // The sprite's own size (its border decides the least size for sliced ones).
+    void MakePixelPerfect() override;
+    int minWidth() const override;
+    int minHeight() const override;
+
+    UIAtlas* mAtlas = nullptr;
+    std::string mSpriteName;
+};
+
+}  // namespace zt

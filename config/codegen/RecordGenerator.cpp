@@ -194,8 +194,6 @@ std::string PbHeader(const FileDescriptor* f) {
     return n.substr(0, n.size() - 6) + ".pb.h";
 }
 
-enum class FieldShape { Scalar, Message, SelfMessage, ProtocolMessage };
-
 const char* ScalarType(const FieldDescriptor* f) {
     if (f->options().GetExtension(cfg::byte)) return "std::uint8_t";
     switch (f->type()) {

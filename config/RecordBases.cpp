@@ -3,15 +3,24 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
-
-#include <google/protobuf/io/coded_stream.h>
 
 #include "config/DatabaseStreamReader.h"
 
 namespace zt {
 
 namespace {
+
+bool ReadVarint(std::string_view& in, std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (in.empty()) return false;
+        auto byte = static_cast<std::uint8_t>(in.front());
+        in.remove_prefix(1);
+        value |= std::uint64_t{byte & 0x7Fu} << shift;
+        if (!(byte & 0x80)) return true;
+    }
+    return false;  // more than ten bytes
+}
 
 std::uint32_t Fixed32(const char* p) {
     std::uint32_t v;
@@ -95,10 +104,10 @@ bool WireField::AppendInt32s(std::vector<std::int32_t>& out) const {
         return true;
     }
     if (wireType != 2) return false;
-    google::protobuf::io::CodedInputStream in(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
-    while (in.CurrentPosition() < static_cast<int>(bytes.size())) {
+    std::string_view in = bytes;
+    while (!in.empty()) {
         std::uint64_t raw;
-        if (!in.ReadVarint64(&raw)) throw ConfigFormatException("Broken packed int32 list");
+        if (!ReadVarint(in, raw)) throw ConfigFormatException("Broken packed int32 list");
         out.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(raw)));
     }
     return true;
@@ -114,38 +123,35 @@ const RecordClass& ConfRecord::StaticClass() {
     return type;
 }
 
-void ConfRecord::MergeFromBytes(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw ConfigFormatException("Record message of " + std::to_string(bytes.size()) + " bytes");
-    google::protobuf::io::CodedInputStream in(data, size);
-    while (in.CurrentPosition() < size) {
+void ConfRecord::MergeFromBytes(std::string_view in) {
+    while (!in.empty()) {
         std::uint64_t tag;
-        if (!in.ReadVarint64(&tag) || tag > 0xFFFFFFFFu || (tag >> 3) == 0)
+        if (!ReadVarint(in, tag) || tag > 0xFFFFFFFFu || (tag >> 3) == 0)
             throw ConfigFormatException("Broken field tag in a record message");
         WireField field;
         field.number = static_cast<std::uint32_t>(tag >> 3);
         field.wireType = static_cast<int>(tag & 7);
         switch (field.wireType) {
         case 0:
-            if (!in.ReadVarint64(&field.varint)) throw ConfigFormatException("Broken varint in a record message");
+            if (!ReadVarint(in, field.varint)) throw ConfigFormatException("Broken varint in a record message");
             break;
         case 1:
-            if (!in.ReadLittleEndian64(&field.fixed64))
-                throw ConfigFormatException("Record message ends inside a fixed64 field");
+            if (in.size() < 8) throw ConfigFormatException("Record message ends inside a fixed64 field");
+            std::memcpy(&field.fixed64, in.data(), 8);
+            in.remove_prefix(8);
             break;
         case 2: {
-            std::uint32_t length;
-            if (!in.ReadVarint32(&length) || length > static_cast<std::uint32_t>(size - in.CurrentPosition()))
+            std::uint64_t length;
+            if (!ReadVarint(in, length) || length > in.size())
                 throw ConfigFormatException("Length-delimited field runs past the end of its record message");
-            field.bytes = bytes.substr(static_cast<std::size_t>(in.CurrentPosition()), length);
-            in.Skip(static_cast<int>(length));
+            field.bytes = in.substr(0, static_cast<std::size_t>(length));
+            in.remove_prefix(static_cast<std::size_t>(length));
             break;
         }
         case 5:
-            if (!in.ReadLittleEndian32(&field.fixed32))
-                throw ConfigFormatException("Record message ends inside a fixed32 field");
+            if (in.size() < 4) throw ConfigFormatException("Record message ends inside a fixed32 field");
+            field.fixed32 = Fixed32(in.data());
+            in.remove_prefix(4);
             break;
         default:
             throw ConfigFormatException("Unsupported wire type " + std::to_string(field.wireType) + " in a record message");

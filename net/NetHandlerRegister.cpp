@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "features/items/PackMsgHandler.h"
 #include "login/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
 #include "net/MsgPingMgrHandler.h"
@@ -24,6 +25,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"LoginMsgHandler", &Make<LoginMsgHandler>},
     NetHandlerRegister::Entry{"MsgPingMgrHandler", &Make<MsgPingMgrHandler>},
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
+    NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -14,10 +14,12 @@ public:
     struct PlayerMainData {
         int32_t occupation = 0;
         int32_t gender = 0;
+        int32_t level = 0;
     };
 
     int32_t get_Occupation() const { return mainData_ ? mainData_->occupation : 0; }
     int32_t get_Gender() const { return mainData_ ? mainData_->gender : 0; }
+    int32_t get_Level() const { return mainData_ ? mainData_->level : 0; }
 
     void SetPlayerMainData(std::optional<PlayerMainData> data) { mainData_ = data; }
 

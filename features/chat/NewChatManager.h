@@ -22,8 +22,17 @@ public:
     }
     const std::vector<SystemContent>& systemContents() const { return systemContents_; }
 
+    // Opens the chat window on a channel; for now it remembers the channels.
+    void OpenChatPanel(int channel) { openedChannels_.push_back(channel); }
+    // The loudspeaker input of the open chat window.
+    void OnClickTrumpetBtn() { ++trumpetClicks_; }
+    const std::vector<int>& openedChannels() const { return openedChannels_; }
+    int trumpetClicks() const { return trumpetClicks_; }
+
 private:
     std::vector<SystemContent> systemContents_;
+    std::vector<int> openedChannels_;
+    int trumpetClicks_ = 0;
 };
 
 }  // namespace zt

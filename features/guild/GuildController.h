@@ -1,13 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "core/Singleton.h"
 
 namespace zt {
 
-// Manager of the guild; for now it holds no state of its own.
+// The player's guild, as far as others ask of it yet: its assets.
+class Guild {
+public:
+    std::int64_t get_guildAssets() const { return guildAssets_; }
+    void set_guildAssets(std::int64_t assets) { guildAssets_ = assets; }
+
+private:
+    std::int64_t guildAssets_ = 0;
+};
+
+// Manager of the guild; for now it holds only the player's guild, if any.
 class GuildController : public Singleton<GuildController> {
 public:
     void Init() {}
+    // The player's guild, or none outside a guild.
+    const Guild* GetGuild() const { return guild_.get(); }
+    void SetGuild(std::unique_ptr<Guild> guild) { guild_ = std::move(guild); }
+
+private:
+    std::unique_ptr<Guild> guild_;
 };
 
 }  // namespace zt

@@ -23,4 +23,28 @@ std::optional<std::vector<const ConfItemBase*>> ConfItemGroupEx::GetConfItemsByF
     return items;
 }
 
+std::optional<std::vector<std::int32_t>> ConfItemGroupEx::GetItemTplIdByChildType(std::int32_t childType) {
+    const ConfItemGroup* group = GetItemGroup();
+    if (!group) return std::nullopt;
+    std::vector<std::int32_t> ids;
+    for (const ConfItemGroupInfo& info : group->item_group_list())
+        if (info.item_type() == childType) ids.push_back(info.id());
+    return ids;
+}
+
+const ConfItemBase* ConfItemGroupEx::GetSuitRecommendEquip(std::int32_t slot, std::int32_t level, std::int32_t minClass) {
+    const ConfItemGroup* group = GetItemGroup();
+    if (!group) return nullptr;
+    std::int32_t bestLevel = -1;
+    const ConfItemGroupInfo* best = nullptr;
+    for (const ConfItemGroupInfo& info : group->item_group_list()) {
+        if (info.equipment_slot() != slot || info.item_class() < minClass || info.use_min_level() > level) continue;
+        if (info.use_min_level() > bestLevel) {
+            bestLevel = info.use_min_level();
+            best = &info;
+        }
+    }
+    return best ? XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(best->id(), true) : nullptr;
+}
+
 }  // namespace zt

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include "features/items/PackItem.h"
 
 #include "core/Singleton.h"
 
 namespace zt {
 
 // Manager of item tips; for now it remembers which items' tips were opened
-// and with which options.
+// and with which options, and what the equipment message window shows.
 class ItemTipsManager : public Singleton<ItemTipsManager> {
 public:
     struct TipsRequest {
@@ -27,7 +32,32 @@ public:
     const std::vector<int>& shownItems() const { return shownItems_; }
     const std::vector<TipsRequest>& requests() const { return requests_; }
 
+    // The entry of the item-show window for an item gained into the task
+    // pack; none is configured yet.
+    struct PropShowInfo {
+        std::int32_t tplId = 0;
+    };
+    std::optional<PropShowInfo> GetPropShowInfo(std::int32_t) const { return std::nullopt; }
+
+    // The template whose tips are open.
+    std::int32_t TplId = 0;
+    // The tips' sell button; the item actions install it.
+    std::function<void()> sellHandler;
+    void SellItem() {
+        if (sellHandler) sellHandler();
+    }
+
+    struct EquipMessage {
+        bool show = false;
+        PackItemPtr shown, compare;
+    };
+    void ShowEquipMessagePanel(bool show, PackItemPtr shown, PackItemPtr compare, bool, bool, bool, bool, bool) {
+        equipMessage_ = {show, std::move(shown), std::move(compare)};
+    }
+    const EquipMessage& equipMessage() const { return equipMessage_; }
+
 private:
+    EquipMessage equipMessage_;
     std::vector<int> shownItems_;
     std::vector<TipsRequest> requests_;
 };

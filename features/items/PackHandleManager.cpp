@@ -1,0 +1,344 @@
+#include "features/items/PackHandleManager.h"
+
+#include <algorithm>
+
+#include "config/ConfItemBase.h"
+#include "features/chat/NewChatManager.h"
+#include "features/equip/EntityEquipManager.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/PackDataManager.h"
+#include "features/items/PackMsgHandler.h"
+#include "net/MsgCodeManager.h"
+#include "net/NetManager.h"
+#include "protocol/messages/item.pb.h"
+#include "richtext/StaticStringMgr.h"
+#include "shell/SoundManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/ZtUIManager.h"
+#include "world/EntityManager.h"
+
+namespace zt {
+
+namespace {
+// Bag texts of static-text group 2, by their key names.
+constexpr int BagTextGroup = 2;
+constexpr const char* SellResultKey = "ePackStaticKey_SellResult";
+constexpr const char* SellConfirmKey = "ePackStaticKey_SellConfirm";
+constexpr std::string_view ValuePlaceholder = "{value}";
+
+void ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::BoxArray()); }
+
+PackBase* CurrentPack() {
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    return bag->GetCurPack();
+}
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+void AddOnce(std::vector<std::int32_t>& list, std::int32_t value) {
+    if (!Contains(list, value)) list.push_back(value);
+}
+void Remove(std::vector<std::int32_t>& list, std::int32_t value) { std::erase(list, value); }
+
+std::string ReplaceValue(std::string text, std::int64_t value) {
+    const std::string number = std::to_string(value);
+    for (std::size_t at = text.find(ValuePlaceholder); at != std::string::npos;
+         at = text.find(ValuePlaceholder, at + number.size()))
+        text.replace(at, ValuePlaceholder.size(), number);
+    return text;
+}
+}  // namespace
+
+void PackHandleManager::OnInit() {
+    sellList_.clear();
+    newList_.clear();
+    needUseQueue_.clear();
+    ClientEventManager* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    events->RegisterEvent(TaskUseItemEvent, ZT_DELEGATE(this, &PackHandleManager::OnTriggerTaskUseItemArea));
+    events->RegisterEvent(LevelUpEvent, ZT_DELEGATE(this, &PackHandleManager::OnCheckBetterEquip));
+    Singleton<ItemTipsManager>::GetInstance()->sellHandler = [this] { SellFromTips(); };
+}
+
+void PackHandleManager::Clear() {
+    sellList_.clear();
+    newList_.clear();
+}
+
+void PackHandleManager::ClickPackageItem(std::int32_t position) {
+    PackBase* pack = CurrentPack();
+    if (!pack) return;
+    Position = position;
+    ShowPlace = 1;
+    Singleton<PackDataManager>::GetInstance()->RemoveNewItemList(position);
+    const PackItemPtr item = pack->GetPackItemByPosition(position);
+    const int index = pack->GetItemIndexByPackItem(item.get());
+    if (!item || index == -1) return;
+    if (index >= pack->GetPackItemsCount()) {
+        PackMsgHandler::FreshPackagePanel(true, false);
+        return;
+    }
+    DelNewList(item->get_Position());
+    if (SellMode) {
+        if (!item->CouldSell())
+            ShowCode(CodeNotSaleable);
+        else if (SellListContainsPosition(position))
+            DelSellList(position);
+        else
+            AddSellList(position);
+        PackMsgHandler::FreshPackagePanel(true, false);
+        return;
+    }
+    if (item->FamilyType() != pb::ITEM_FAMILY_EQUIPMENT) {
+        PackMsgHandler::FreshPackagePanel(true, true);
+        return;
+    }
+    PackItemPtr compare;
+    PackItemPtr shown = GetShowEquipMessageData(compare);
+    Singleton<ItemTipsManager>::GetInstance()->ShowEquipMessagePanel(true, shown, compare, true, false, false, false,
+                                                                     false);
+    PackMsgHandler::FreshPackagePanel(true, false);
+}
+
+PackItemPtr PackHandleManager::GetShowEquipMessageData(PackItemPtr& compare) const {
+    compare.reset();
+    PackBase* pack = CurrentPack();
+    if (!pack) return nullptr;
+    EntityEquipManager* equip = Singleton<EntityEquipManager>::GetInstance();
+    PackItemPtr worn = equip->GetEquipItem(EquipType);
+    PackItemPtr result = ShowPlace != 0 ? pack->GetPackItemByPosition(Position) : worn;
+    if (result && ShowPlace == 1 && result->ConfEquipType() != PackItem::NoEquipSlot)
+        compare = equip->GetEquipItem(result->ConfEquipType());
+    return result;
+}
+
+bool PackHandleManager::UseItemByPosition(const PackItemPtr& item, std::int32_t count) {
+    if (!item) return false;
+    if (item->IsCD()) {
+        ShowCode(CodeInCooldown);
+        return false;
+    }
+    if (item->ItemNum() < count) return false;
+    if (OnUseFuncItem(item)) return true;
+    item->SetCD();
+    PackMsgHandler::ItemUseRequest(item->get_Position(), count, item->get_PackType());
+    return true;
+}
+
+bool PackHandleManager::UseItem(std::int32_t templateId, std::int32_t count, bool startCooldown) {
+    // Copied: the shared result list is overwritten by the next bag query.
+    const PackItemList items = Singleton<PackDataManager>::GetInstance()->GetItemsByTplId(templateId);
+    if (items.empty() || !items.front()) return false;
+    const PackItemPtr& first = items.front();
+    if (first->IsCD()) {
+        ShowCode(CodeInCooldown);
+        return false;
+    }
+    std::int64_t total = 0;
+    for (const PackItemPtr& item : items) total += item->ItemNum();
+    if (total < count) return false;
+    if (OnUseFuncItem(first)) return true;
+    if (startCooldown) first->SetCD();
+    // One request for the whole count, naming the first stack: the server
+    // takes the rest from the other stacks itself.
+    PackMsgHandler::ItemUseRequest(first->get_Position(), count, first->get_PackType());
+    return true;
+}
+
+bool PackHandleManager::OnUseFuncItem(const PackItemPtr& item) {
+    if (!item || item->ChildType() != LoudspeakerType) return false;
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PackagePanelName, false);
+    NewChatManager* chat = Singleton<NewChatManager>::GetInstance();
+    chat->OpenChatPanel(1);
+    chat->OnClickTrumpetBtn();
+    return true;
+}
+
+void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {
+    if (const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler) {
+        if (!handler(answer.ret_code(), runtime::BoxArray())) return;
+    } else if (answer.ret_code() != 0) {
+        return;
+    }
+    SetItemStartCD(answer.pack_type(), answer.pack_pos());
+}
+
+void PackHandleManager::SetItemStartCD(std::int32_t packType, std::int32_t position) {
+    const PackItemPtr item = Singleton<PackDataManager>::GetInstance()->GetPackItem(packType, position);
+    if (!item) return;
+    item->SetCD();
+    if (const ConfItemBase* conf = item->GetConfItemData(); conf && conf->item_function())
+        SingleBase<SoundManager>::GetInstance()->playSound(conf->item_function()->use_success_audio());
+}
+
+std::optional<bool> PackHandleManager::FitsOccupation(const std::string& mask, std::int32_t occupation) {
+    const std::int64_t index = static_cast<std::int64_t>(mask.size()) - 1 - occupation;
+    if (index < 0 || index >= static_cast<std::int64_t>(mask.size())) return std::nullopt;
+    return mask[static_cast<std::size_t>(index)] == '1';
+}
+
+void PackHandleManager::EquipItem(const PackItemPtr& item) {
+    if (!item || !item->GetConfItemData() || !item->GetConfItemData()->item_basiscs()) return;
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!user) return;
+    const ConfItemBaseBasics* basics = item->GetConfItemData()->item_basiscs();
+    const std::optional<bool> fits = FitsOccupation(basics->occupations(), user->get_Occupation());
+    if (!fits) return;
+    if (!*fits) {
+        ShowCode(CodeOccupation);
+        return;
+    }
+    if (user->get_Level() < basics->use_min_level()) {
+        ShowCode(CodeLevel);
+        return;
+    }
+    PackMsgHandler::ItemEquipUpRequest(item->get_Position());
+}
+
+void PackHandleManager::AddSellList(std::int32_t position) { AddOnce(sellList_, position); }
+void PackHandleManager::DelSellList(std::int32_t position) { Remove(sellList_, position); }
+bool PackHandleManager::SellListContainsPosition(std::int32_t position) const { return Contains(sellList_, position); }
+
+std::int32_t PackHandleManager::GetSellCount() const {
+    const PackBase* pack = CurrentPack();
+    if (!pack) return 0;
+    // Price times count overflows 32 bits for large stacks of dear items.
+    std::int64_t sum = 0;
+    for (std::int32_t position : sellList_)
+        if (const PackItemPtr item = pack->GetPackItemByPosition(position))
+            sum += static_cast<std::int64_t>(item->SellPrice()) * item->ItemNum();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+void PackHandleManager::SellItem() {
+    const PackBase* pack = CurrentPack();
+    if (!pack) return;
+    bool ask = false;
+    for (std::int32_t position : sellList_) {
+        const PackItemPtr item = pack->GetPackItemByPosition(position);
+        if (!item) continue;
+        const std::int32_t quality = item->ItemClass();
+        if (!item->Bind() || quality == pb::ITEM_COLOR_PURPLE || quality == pb::ITEM_COLOR_ORANGE ||
+            quality == pb::ITEM_COLOR_RED)
+            ask = true;
+    }
+    if (!ask) {
+        Sell();
+        return;
+    }
+    SingleBase<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
+        0, Singleton<StaticStringMgr>::GetInstance()->GetStaticString(BagTextGroup, SellConfirmKey), "",
+        DialogBoxManager::Action([this](const runtime::BoxArray&) { OnCancelFunc(); }),
+        DialogBoxManager::Action([this](const runtime::BoxArray&) { OnSubmitFunc(); }), runtime::BoxArray());
+}
+
+void PackHandleManager::Sell() {
+    PackMsgHandler::ItemSellRequest(&sellList_, Singleton<PackDataManager>::GetInstance()->get_CurPackType());
+    SellMode = false;
+    sellList_.clear();
+}
+
+void PackHandleManager::SellFromTips() {
+    AddSellList(Position);
+    SellItem();
+}
+
+void PackHandleManager::OnSubmitFunc() {
+    Sell();
+    Singleton<ItemTipsManager>::GetInstance()->ShowEquipMessagePanel(false, nullptr, nullptr, false, false, false,
+                                                                     false, false);
+    sellList_.clear();
+    PackMsgHandler::FreshPackagePanel(true, false);
+}
+
+void PackHandleManager::OnCancelFunc() { sellList_.clear(); }
+
+void PackHandleManager::OnItemSell(const pb::PBMsgS2CItemSellResonse& answer) {
+    if (answer.ret_code() != 0) return;
+    const std::string text = Singleton<StaticStringMgr>::GetInstance()->GetStaticString(BagTextGroup, SellResultKey);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(TipEvent, true, 0.0f,
+                                                                      ReplaceValue(text, answer.price()));
+    sellList_.clear();
+}
+
+void PackHandleManager::AddNewList(std::int32_t position) { AddOnce(newList_, position); }
+void PackHandleManager::DelNewList(std::int32_t position) { Remove(newList_, position); }
+bool PackHandleManager::NewListContainsPosition(std::int32_t position) const { return Contains(newList_, position); }
+
+void PackHandleManager::AddNewItemList(const pb::PBItemUpdate& entry) {
+    if (!entry.has_grid()) return;
+    const std::int32_t position = entry.grid().pos();
+    if (entry.notify_type() == pb::E_PACK_ADD && entry.isnew()) {
+        AddNewList(position);
+        return;
+    }
+    const PackBase* pack = CurrentPack();
+    const PackItemPtr item = pack ? pack->GetPackItemByPosition(position) : nullptr;
+    if (!item) return;
+    if (entry.notify_type() == pb::E_PACK_UPDATE && entry.grid().props().item_base().item_num() > item->ItemNum())
+        AddNewList(position);
+    else if (entry.notify_type() == pb::E_PACK_DELETE)
+        DelNewList(position);
+}
+
+void PackHandleManager::ShowMiniUseItemPanel(const PackItemPtr& item, bool card) {
+    if (!item) return;
+    const std::int32_t tpl = item->TplID();
+    for (const PackItemPtr& queued : needUseQueue_)
+        if (queued->TplID() == tpl) return;
+    if (Singleton<PackDataManager>::GetInstance()->GetItemsCountByTplId(tpl) <= 0) return;
+    if (item->get_Position() == curNeedUsePos_) return;
+    needUseQueue_.push_back(item);
+    showMiniItemPanel_ = card;
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (ui->IsPanelShown(DigTreasurePanelName)) ui->ShowPanel(DigTreasurePanelName, false);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(QuickUseEvent, true, 0.0f, true);
+}
+
+PackItemPtr PackHandleManager::NeedUseItem() {
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    while (!needUseQueue_.empty()) {
+        PackItemPtr item = std::move(needUseQueue_.front());
+        needUseQueue_.pop_front();
+        curNeedUsePos_ = item->get_Position();
+        if (bag->GetItemsCountByTplId(item->TplID()) > 0) return item;
+    }
+    curNeedUsePos_ = -1;
+    return nullptr;
+}
+
+bool PackHandleManager::IsShortCutItem(const PackItemPtr& item) {
+    if (!item || !item->get_PBItem() || !item->Bind()) return false;
+    const ConfItemBase* conf = item->GetConfItemData();
+    return conf && conf->item_basiscs() && conf->item_basiscs()->shortcut_flag();
+}
+
+void PackHandleManager::CheckShortCutItem(std::vector<std::int32_t>* positions) {
+    if (!positions) return;
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    for (std::int32_t position : *positions) {
+        PackItemPtr item = bag->GetPackItem(pb::E_PACK_MAIN, position);
+        if (IsShortCutItem(item)) ShowMiniUseItemPanel(item, true);
+    }
+    positions->clear();
+}
+
+void PackHandleManager::OnTriggerTaskUseItemArea(const ClientEvent& event) {
+    const std::int32_t templateId = event.GetParameter<std::int32_t>(0);
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    if (bag->GetItemsCountByTplId(templateId) <= 0) {
+        SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(CodeNotHeld, templateId);
+        return;
+    }
+    const PackItemList& items = bag->GetItemsByTplId(templateId);
+    // Taken at once: the next bag query overwrites the shared list.
+    if (!items.empty()) ShowMiniUseItemPanel(items.front(), true);
+}
+
+void PackHandleManager::ChecksPackBetterEquip(bool) {
+    Singleton<PackDataManager>::GetInstance()->newEquipPosList().clear();
+}
+
+void PackHandleManager::OnCheckBetterEquip(const ClientEvent&) { ChecksPackBetterEquip(false); }
+
+}  // namespace zt

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "core/ClientEventManager.h"
+#include "core/Singleton.h"
+#include "features/items/PackItem.h"
+
+namespace zt {
+
+namespace pb {
+class PBItemUpdate;
+class PBMsgS2CItemUseRespone;
+class PBMsgS2CItemSellResonse;
+}  // namespace pb
+
+// Every use, sale and wear the player starts on a bag item passes here,
+// after the client's own checks decide whether a request leaves at all. It
+// keeps the bag window's selection, the sale list, the new-item marks and
+// the queue of the quick-use panel.
+class PackHandleManager : public Singleton<PackHandleManager> {
+public:
+    static constexpr int TaskUseItemEvent = 1002;
+    static constexpr int LevelUpEvent = 8001;
+    static constexpr int QuickUseEvent = 7021;
+    static constexpr int TipEvent = 107;
+    static constexpr int CodeInCooldown = -50506, CodeOccupation = -50502, CodeLevel = -50503,
+                         CodeNotHeld = -50501, CodeNotSaleable = -50507;
+    static constexpr int LoudspeakerType = 607;
+    static constexpr const char* PackagePanelName = "UIpackage_panel";
+    static constexpr const char* DigTreasurePanelName = "UIdig_treasure_panel";
+
+    void OnInit() override;
+    void Clear() override;
+
+    std::int32_t Position = 0;
+    std::int32_t EquipType = 0;
+    std::int32_t ShowPlace = 0;
+    bool SellMode = false;
+    bool ShowMiniItemPanel() const { return showMiniItemPanel_; }
+
+    void ClickPackageItem(std::int32_t position);
+    PackItemPtr GetShowEquipMessageData(PackItemPtr& compare) const;
+
+    bool UseItemByPosition(const PackItemPtr& item, std::int32_t count);
+    bool UseItem(std::int32_t templateId, std::int32_t count, bool startCooldown = true);
+    bool OnUseFuncItem(const PackItemPtr& item);
+    void OnItemUse(const pb::PBMsgS2CItemUseRespone& answer);
+    static void SetItemStartCD(std::int32_t packType, std::int32_t position);
+
+    void EquipItem(const PackItemPtr& item);
+    // Fits occupation k when the mask's character k from the right is '1';
+    // none when the mask is too short.
+    static std::optional<bool> FitsOccupation(const std::string& mask, std::int32_t occupation);
+
+    void AddSellList(std::int32_t position);
+    void DelSellList(std::int32_t position);
+    bool SellListContainsPosition(std::int32_t position) const;
+    const std::vector<std::int32_t>& GetSellList() const { return sellList_; }
+    void ClearSellList() { sellList_.clear(); }
+    std::int32_t GetSellCount() const;
+    void SellItem();
+    void Sell();
+    void SellFromTips();
+    void OnSubmitFunc();
+    void OnCancelFunc();
+    void OnItemSell(const pb::PBMsgS2CItemSellResonse& answer);
+
+    void AddNewList(std::int32_t position);
+    void DelNewList(std::int32_t position);
+    bool NewListContainsPosition(std::int32_t position) const;
+    const std::vector<std::int32_t>& GetNewList() const { return newList_; }
+    void ClearNewList() { newList_.clear(); }
+    // Reads the pack as it was before the entry is applied.
+    void AddNewItemList(const pb::PBItemUpdate& entry);
+
+    void ShowMiniUseItemPanel(const PackItemPtr& item, bool card);
+    PackItemPtr NeedUseItem();
+    std::int32_t GetEquipQueueCount() const { return static_cast<std::int32_t>(needUseQueue_.size()); }
+    // Offers the shortcut items of the main bag at those positions; empties the list.
+    void CheckShortCutItem(std::vector<std::int32_t>* positions);
+    static bool IsShortCutItem(const PackItemPtr& item);
+    void OnTriggerTaskUseItemArea(const ClientEvent& event);
+
+    // The better-equipment check; for now it only takes the new equipment
+    // positions, so they do not pile up.
+    void ChecksPackBetterEquip(bool onlyNew);
+    void OnCheckBetterEquip(const ClientEvent& event);
+
+private:
+    std::vector<std::int32_t> sellList_, newList_;
+    // Items stay alive here after their pack dropped them; they are checked
+    // against the bag when reached.
+    std::deque<PackItemPtr> needUseQueue_;
+    std::int32_t curNeedUsePos_ = 0;
+    bool showMiniItemPanel_ = false;
+};
+
+}  // namespace zt

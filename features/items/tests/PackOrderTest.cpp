@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "config/ConfEquip.h"
+#include "features/items/PackDataManager.h"
+#include "features/items/RolePack.h"
+#include "features/items/tests/BagTestSupport.h"
+#include "features/tasks/TaskPack.h"
+
+namespace zt {
+namespace {
+
+using namespace bagtest;
+using testing::GridSpec;
+
+class PackOrderTest : public testing::DataRootTest {
+protected:
+    void SetUp() override {
+        StandardItems()
+            .Item({.id = 10, .family = 2, .type = 300})
+            .Item({.id = 11, .family = 2, .type = 301})
+            .Item({.id = 12, .family = 2, .type = 301, .itemClass = 4})
+            .Item({.id = 13, .family = 2, .type = 301, .level = 30})
+            .Item({.id = 14, .family = 2, .type = 301, .weight = 5})
+            .Item({.id = 15, .family = 1, .type = 100, .equipType = 3, .equipSlot = 1})
+            .Item({.id = 16, .family = 1, .type = 100, .equipType = 4, .equipSlot = 1})
+            .Install();
+    }
+};
+
+std::vector<int> Positions(const PackItemList& items) {
+    std::vector<int> positions;
+    for (const auto& item : items) positions.push_back(item->get_Position());
+    return positions;
+}
+
+// Each pair differs in one key only; the first goes first whichever arrives first.
+TEST_F(PackOrderTest, EachKeyDecidesWhenTheEarlierKeysAreEqual) {
+    struct Row {
+        const char* key;
+        GridSpec first, second;
+    };
+    const Row rows[] = {
+        {"family", {.tpl = Sword}, {.tpl = 11}},
+        {"child type", {.tpl = 10}, {.tpl = 11}},
+        {"equipment type", {.tpl = 15}, {.tpl = 16}},
+        {"quality, better first", {.tpl = 12}, {.tpl = 11}},
+        {"level, higher first", {.tpl = 13}, {.tpl = 11}},
+        {"weight, heavier first", {.tpl = 14}, {.tpl = 11}},
+        {"bound first", {.tpl = 11, .bind = true}, {.tpl = 11}},
+        {"newest first", {.tpl = 11, .gainTime = 9}, {.tpl = 11, .gainTime = 3}},
+        {"smaller stack first", {.tpl = 11, .num = 2}, {.tpl = 11, .num = 5}},
+        {"no row last", {.tpl = 11}, {.tpl = 999}},
+    };
+    for (const Row& row : rows) {
+        for (bool reversed : {false, true}) {
+            RolePack pack;
+            pack.InitPack(10);
+            GridSpec a = row.first, b = row.second;
+            a.pos = 1;
+            b.pos = 2;
+            pack.AddItem(Grid(reversed ? b : a));
+            pack.AddItem(Grid(reversed ? a : b));
+            EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{1, 2})) << row.key << " reversed=" << reversed;
+        }
+    }
+}
+
+TEST_F(PackOrderTest, EqualItemsKeepTheirArrivalOrderAndUpdatesInPlaceWaitForTheNextSort) {
+    RolePack pack;
+    pack.InitPack(10);
+    for (int pos : {4, 2, 9}) pack.AddItem(Grid({.pos = pos, .tpl = 11, .num = 1}));
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2, 9}));
+
+    const PackItemPtr held = pack.GetPackItemByPosition(4);
+    pack.UpdateItem(Grid({.pos = 4, .tpl = 11, .num = 3}));
+    EXPECT_EQ(pack.GetPackItemByPosition(4), held) << "the same instance takes the new data";
+    EXPECT_EQ(held->ItemNum(), 3);
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2, 9}));
+    pack.DelItem(77);  // nothing there: no sort either
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2, 9}));
+    pack.DelItem(9);
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(held->ItemNum(), 3) << "a holder keeps the item";
+}
+
+TEST_F(PackOrderTest, PositionListRepeatsAStackPerUnitAndEquipmentOnce) {
+    RolePack pack;
+    pack.InitPack(10);
+    pack.AddItem(Grid({.pos = 7, .tpl = Potion, .num = 5}));
+    pack.AddItem(Grid({.pos = 3, .tpl = Sword, .num = 2}));
+    pack.AddItem(Grid({.pos = 5, .tpl = Potion, .num = 0}));
+    EXPECT_EQ(pack.GetItemPosList(), (std::vector<int>{3, 7, 7, 7, 7, 7}));
+    TaskPack task;
+    EXPECT_FALSE(task.GetItemPosList().has_value());
+}
+
+TEST_F(PackOrderTest, LookUpsShareOneResultListAndFilterBySlot) {
+    RolePack pack;
+    pack.InitPack(10);
+    pack.AddItem(Grid({.pos = 1, .tpl = Sword, .equip = true, .stage = 3}));
+    pack.AddItem(Grid({.pos = 2, .tpl = Helmet}));
+    pack.AddItem(Grid({.pos = 3, .tpl = Potion, .num = 4}));
+    pack.AddItem(Grid({.pos = 4, .tpl = Potion, .num = 2}));
+    const PackItemList& first = pack.GetPackItemsByTplId(Potion);
+    EXPECT_EQ(first.size(), 2u);
+    const PackItemList& second = pack.GetPackEquipByEquipType(2);
+    EXPECT_EQ(&first, &second) << "the next look-up overwrites the list";
+    EXPECT_EQ(Positions(second), (std::vector<int>{2}));
+    EXPECT_EQ(pack.GetPackItemsCountByTplId(Potion), 6);
+    EXPECT_TRUE(pack.CheckItemExist(Sword, 0));
+    EXPECT_TRUE(pack.CheckItemExist(Sword, 3));
+    EXPECT_FALSE(pack.CheckItemExist(Sword, 2));
+}
+
+TEST_F(PackOrderTest, EachPackIsFullAtItsOwnCapacityAndItsItemsCarryItsType) {
+    auto main = PackDataManager::GetPackType(pb::E_PACK_MAIN, 2);
+    auto extra = PackDataManager::GetPackType(pb::E_PACK_EXTRA_1, 5);
+    main->InitPack(2);
+    extra->InitPack(5);
+    for (int pos : {1, 2}) {
+        main->AddItem(Grid({.pos = pos, .tpl = Potion}));
+        extra->AddItem(Grid({.pos = pos, .tpl = Potion}));
+    }
+    EXPECT_TRUE(main->IsFull());
+    EXPECT_FALSE(extra->IsFull()) << "the capacity of the pack made last is not every pack's";
+    EXPECT_EQ(extra->GetPackItems().front()->get_PackType(), pb::E_PACK_EXTRA_1);
+
+    TaskPack task;
+    task.InitPack(4);
+    task.UpdateItem(Grid({.pos = 3, .tpl = Potion}));
+    EXPECT_EQ(task.GetPackItemsCount(), 0) << "an update for an empty position is no add in the task pack";
+    task.AddItem(Grid({.pos = 3, .tpl = Potion}));
+    EXPECT_EQ(task.GetPackItems().front()->get_PackType(), pb::E_PACK_TASK);
+}
+
+TEST_F(PackOrderTest, AnItemWithoutARowKeepsItsRecordCountsAndDefaults) {
+    PackItem item(Grid({.pos = 1, .tpl = 999, .num = 4, .bind = true}), pb::E_PACK_MAIN);
+    EXPECT_EQ(item.TplID(), 0);
+    EXPECT_EQ(item.ItemName(), "");
+    EXPECT_EQ(item.ChildType(), 699);
+    EXPECT_EQ(item.ItemClass(), 6);
+    EXPECT_EQ(item.ConfEquipType(), 11);
+    EXPECT_FALSE(item.IsCD());
+    EXPECT_EQ(item.ItemNum(), 4);
+    EXPECT_TRUE(item.Bind());
+    EXPECT_EQ(item.SerialID(), 1001);
+
+    PackItem sword(Grid({.pos = 2, .tpl = Sword}), pb::E_PACK_MAIN);
+    ASSERT_NE(sword.GetConfItemData<ConfEquip>(), nullptr);
+    EXPECT_EQ(sword.ConfEquipType(), 1);
+    EXPECT_TRUE(sword.get_FixedProperties().empty());
+    auto noBase = std::make_shared<pb::PBPropsGrid>();
+    noBase->set_pos(2);
+    noBase->mutable_props()->set_gain_time(5);
+    sword.SetData(noBase, pb::E_PACK_MAIN);
+    EXPECT_EQ(sword.TplID(), Sword) << "a record without its base keeps the row";
+    EXPECT_EQ(sword.ItemNum(), 0);
+}
+
+}  // namespace
+}  // namespace zt

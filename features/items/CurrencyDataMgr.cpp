@@ -327,7 +327,7 @@ bool CurrencyDataMgr::PayYuanBaoCommit(const ConfItemBase* item, std::int64_t am
         if (onPaid) onPaid();
         return true;
     }
-    SingleBase<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, StaticText(YuanBaoBindShortKey), "", DialogBoxManager::Action(),
         DialogBoxManager::Action([this, amount, onPaid](const runtime::BoxArray&) {
             if (IsEnoughCurrencyByType(207, amount, false, true)) {
@@ -341,7 +341,7 @@ bool CurrencyDataMgr::PayYuanBaoCommit(const ConfItemBase* item, std::int64_t am
 }
 
 void CurrencyDataMgr::GotoChargePanelCommit() {
-    SingleBase<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, StaticText(ChargePromptKey), "", DialogBoxManager::Action(),
         DialogBoxManager::Action([](const runtime::BoxArray&) { ChargeManager::GotoChargePanel(""); }),
         runtime::BoxArray());
@@ -394,7 +394,7 @@ void CurrencyDataMgr::ShowDialogBox(const std::string& textKey, std::int32_t bas
     };
     std::string text = Replace(StaticText(textKey), "{0}", iconAmount(base, boundAmount));
     text = Replace(text, "{1}", iconAmount(exchange, exchangeAmount));
-    SingleBase<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, text, "", DialogBoxManager::Action(),
         DialogBoxManager::Action([onCost, args](const runtime::BoxArray&) {
             if (onCost) onCost(args);

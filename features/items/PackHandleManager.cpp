@@ -226,7 +226,7 @@ void PackHandleManager::SellItem() {
         Sell();
         return;
     }
-    SingleBase<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, Singleton<StaticStringMgr>::GetInstance()->GetStaticString(BagTextGroup, SellConfirmKey), "",
         DialogBoxManager::Action([this](const runtime::BoxArray&) { OnCancelFunc(); }),
         DialogBoxManager::Action([this](const runtime::BoxArray&) { OnSubmitFunc(); }), runtime::BoxArray());

@@ -1,6 +1,7 @@
 #include "world/pathfinding/AStarPlannerEx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,7 +26,7 @@ void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const 
     onFindTheWay = std::move(callback);
     exactGoal = exact;
     isFindWay = true;
-    SimpleWorld* world = SimpleWorld::GetInstance();
+    world = SimpleWorld::GetInstance();
     int start;
     if (world->IsBlocked(begin)) {
         const Vector3 free = world->GetFinalPos(end, begin - end, (begin - end).sqrMagnitude(), 1.0f);
@@ -63,20 +64,20 @@ void AStarPlannerEx::StartANewPlanIndex(int start, int goal) {
     solution.clear();
     nodeCount = 0;
     expansions = 0;
-    const int cells = SimpleWorld::GetInstance()->GetCellCount();
-    if (static_cast<int>(cellNode.size()) < cells) {
-        cellNode.resize(static_cast<size_t>(cells), nullptr);
-        cellStamp.resize(static_cast<size_t>(cells), 0);
-    }
+    world = SimpleWorld::GetInstance();
+    const int cells = world->GetCellCount();
+    if (static_cast<int>(cellSlots.size()) < cells) cellSlots.resize(static_cast<size_t>(cells));
     if (++planStamp == 0) {
-        std::fill(cellStamp.begin(), cellStamp.end(), 0);
+        std::fill(cellSlots.begin(), cellSlots.end(), CellSlot{});
         planStamp = 1;
     }
     startNode = GetNode(start);
     goalNode = GetNode(goal);
     goalCondition.goal = goalNode;
+    goalRow = world->GetRow(goal);
+    goalColumn = world->GetColumn(goal);
     startNode->G = 0.0f;
-    startNode->H = SimpleWorld::GetInstance()->GetHCost(start, goal);
+    startNode->H = world->GetHCost(start, goal);
     startNode->F = startNode->G + startNode->H;
     startNode->Parent = nullptr;
     // No direction of its own, so two identical queries plan alike.
@@ -113,13 +114,10 @@ int AStarPlannerEx::Update(int cycles) {
 }
 
 PathNode* AStarPlannerEx::GetNode(int index) {
-    if (index >= static_cast<int>(cellNode.size())) {
-        // The map grew under a running plan.
-        cellNode.resize(static_cast<size_t>(index) + 1, nullptr);
-        cellStamp.resize(static_cast<size_t>(index) + 1, 0);
-    }
-    const auto slot = static_cast<size_t>(index);
-    if (cellStamp[slot] == planStamp) return cellNode[slot];
+    // The map grew under a running plan.
+    if (index >= static_cast<int>(cellSlots.size())) cellSlots.resize(static_cast<size_t>(index) + 1);
+    const CellSlot& slot = cellSlots[static_cast<size_t>(index)];
+    if (slot.stamp == planStamp) return nodePool.At(slot.node);
     return CreateNode(index);
 }
 
@@ -127,12 +125,11 @@ PathNode* AStarPlannerEx::CreateNode(int index) {
     if (nodePool.ActiveCount() != nodeCount)
         engine::Debug::LogError("AStarPlannerEx: pool holds " + std::to_string(nodePool.ActiveCount()) +
                                 " active nodes, the plan " + std::to_string(nodeCount));
-    PathNode* node = nodePool.Get().Item;
-    const auto slot = static_cast<size_t>(index);
-    cellNode[slot] = node;
-    cellStamp[slot] = planStamp;
+    const PathNodePool::Node taken = nodePool.Get();
+    PathNode* node = taken.Item;
+    cellSlots[static_cast<size_t>(index)] = {planStamp, taken.index};
     ++nodeCount;
-    node->Awake(index, SimpleWorld::GetInstance()->IsBlocked(index) ? 3 : 0);
+    node->Awake(index, world->IsBlocked(index) ? 3 : 0);
     node->heapIndex = -1;
     return node;
 }
@@ -144,12 +141,25 @@ void AStarPlannerEx::OpenNode(PathNode* node) {
 
 void AStarPlannerEx::CloseNode(PathNode* node) { node->State = 2; }
 
-void AStarPlannerEx::RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction) {
-    const SimpleWorld* world = SimpleWorld::GetInstance();
+float AStarPlannerEx::EnterCost(int direction, int index) const {
+    // The world's GetGCost for a neighbour step: the centre distance is exactly 1 or sqrt 2.
+    static const float diagonal = std::sqrt(2.0f);
+    return ((direction & 1) ? diagonal : 1.0f) + (world->IsAirWall(index, SimpleWorld::pathLayer) ? 2.0f : 0.0f);
+}
+
+float AStarPlannerEx::Estimate(int index, int row, int column) const {
+    // Same arithmetic as GetDistance: centres differ by whole cells.
+    const float dx = static_cast<float>(goalColumn - column) * SimpleWorld::cellSize;
+    const float dz = static_cast<float>(goalRow - row) * SimpleWorld::cellSize;
+    const float h = std::sqrt(dx * dx + dz * dz);
+    return world->IsAirWall(index, SimpleWorld::pathLayer) ? h * 2.0f : h;
+}
+
+void AStarPlannerEx::RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction, float stepCost,
+                                                  float estimate) {
     node->ParentDirection = direction;
-    node->G = parent->G + world->GetGCost(parent->Index, node->Index) +
-              (direction != parent->ParentDirection ? kTurnPenalty : 0.0f);
-    node->H = world->GetHCost(node->Index, goalNode->Index);
+    node->G = parent->G + stepCost + (direction != parent->ParentDirection ? kTurnPenalty : 0.0f);
+    node->H = estimate;
     node->F = node->G + node->H;
     node->Parent = parent;
 }
@@ -157,7 +167,9 @@ void AStarPlannerEx::RecordParentNodeAndPathCosts(PathNode* node, PathNode* pare
 bool AStarPlannerEx::PlanSucceeded(PathNode* node) {
     if (goalCondition.Evaluate(node)) return true;
     if (exactGoal) return false;
-    const SimpleWorld* world = SimpleWorld::GetInstance();
+    // A side cell within 1.1 of the goal is the goal or beside it: at most two side steps away.
+    const int wide = world->GetNumberOfSide_wide();
+    if (std::abs(node->Index % wide - goalColumn) + std::abs(node->Index / wide - goalRow) > 2) return false;
     std::array<int, 8> sides{};
     world->GetEndNeighbors(node->Index, sides);
     for (int i = 0; i < 4; ++i) {
@@ -200,23 +212,29 @@ int AStarPlannerEx::RunSingleAStarCycle() {
         return 1;
     }
     if (PlanFailed(node)) return 2;
-    const SimpleWorld* world = SimpleWorld::GetInstance();
     std::array<int, 8> neighbours{};
     world->GetNeighbors(node->Index, neighbours);
+    const int wide = world->GetNumberOfSide_wide();
+    const int row = node->Index / wide;
+    const int column = node->Index % wide;
+    auto estimate = [&](int d, int index) {
+        return Estimate(index, row + SimpleWorld::directionRow[static_cast<size_t>(d)],
+                        column + SimpleWorld::directionColumn[static_cast<size_t>(d)]);
+    };
     for (int d = 0; d < 8; ++d) {
         const int index = neighbours[static_cast<size_t>(d)];
         if (index == -1) continue;
         PathNode* next = GetNode(index);
         if (nodeCount >= maxNodes) return 2;
         if (next->State == 0) {
-            RecordParentNodeAndPathCosts(next, node, d);
+            RecordParentNodeAndPathCosts(next, node, d, EnterCost(d, index), estimate(d, index));
             OpenNode(next);
         } else if (next->State == 1) {
             // Compare with the cost the record would give, turn penalty included.
-            const float g = node->G + world->GetGCost(node->Index, index) +
-                            (d != node->ParentDirection ? kTurnPenalty : 0.0f);
+            const float step = EnterCost(d, index);
+            const float g = node->G + step + (d != node->ParentDirection ? kTurnPenalty : 0.0f);
             if (g < next->G) {
-                RecordParentNodeAndPathCosts(next, node, d);
+                RecordParentNodeAndPathCosts(next, node, d, step, estimate(d, index));
                 openHeap.Reposition(next);
             }
         }
@@ -226,7 +244,6 @@ int AStarPlannerEx::RunSingleAStarCycle() {
 
 std::optional<std::vector<Vector3>> AStarPlannerEx::GetRoughPath() const {
     if (solution.empty()) return std::nullopt;
-    const SimpleWorld* world = SimpleWorld::GetInstance();
     std::vector<Vector3> path;
     path.reserve(solution.size() + 1);
     for (const PathNode* node : solution) path.push_back(world->GetPosByIndex(node->Index));

@@ -67,7 +67,8 @@ public:
     PathNode* CreateNode(int index);
     void OpenNode(PathNode* node);
     void CloseNode(PathNode* node);
-    void RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction);
+    // stepCost is the world's G cost of the step from parent to node, estimate its H cost to the goal.
+    void RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction, float stepCost, float estimate);
     bool PlanSucceeded(PathNode* node);
     bool PlanFailed(PathNode* node);
     void ConstructSolution();
@@ -76,10 +77,20 @@ private:
     int status = -1;
     PathNodeHeap openHeap;
     PathNodePool nodePool;
-    // The plan's node of a cell, valid where the cell's stamp is the plan's.
-    std::vector<PathNode*> cellNode;
-    std::vector<std::uint32_t> cellStamp;
+    // The plan's node of a cell (a pool index), valid where the cell's stamp is
+    // the plan's: a new plan forgets every node by bumping planStamp.
+    struct CellSlot {
+        std::uint32_t stamp = 0;
+        std::int32_t node = -1;
+    };
+    std::vector<CellSlot> cellSlots;
     std::uint32_t planStamp = 0;
+    const SimpleWorld* world = nullptr;
+    float EnterCost(int direction, int index) const;
+    // The world's GetHCost from the cell (row, column) at index to the goal.
+    float Estimate(int index, int row, int column) const;
+    int goalRow = 0;
+    int goalColumn = 0;
     int nodeCount = 0;
     int expansions = 0;
     PathNode* startNode = nullptr;

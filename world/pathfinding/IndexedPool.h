@@ -93,6 +93,7 @@ public:
     int AvailableCount() const { return (capacity_ - fresh_) + static_cast<int>(returned_.size()); }
     int ActiveCount() const { return capacity_ - AvailableCount(); }
     int Capacity() const { return capacity_; }
+    T* At(int index) const { return items_[static_cast<size_t>(index)].get(); }
     bool IsActive(int index) const { return stamp_[static_cast<size_t>(index)] == generation_; }
 
 private:

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <google/protobuf/stubs/logging.h>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -27,7 +29,11 @@ bool AddTarget(std::string_view name, TargetBody body) {
     return true;
 }
 
-void QuietLog() { engine::Debug::SetConsoleEnabled(false); }
+void QuietLog() {
+    engine::Debug::SetConsoleEnabled(false);
+    // protobuf's own complaints (texts that are no UTF-8) as well.
+    google::protobuf::SetLogHandler(nullptr);
+}
 
 const std::filesystem::path& ScratchFolder() {
     if (scratch == nullptr) {

@@ -26,7 +26,7 @@ struct TargetEntry {
 std::span<const TargetEntry> Targets();
 bool AddTarget(std::string_view name, TargetBody body);
 
-// Engine log to nowhere, so millions of inputs do not flood the console.
+// Engine and protobuf logs to nowhere, so millions of inputs do not flood the console.
 void QuietLog();
 
 // A folder of this process for parsers that read files, removed at exit;

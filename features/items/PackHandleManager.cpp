@@ -10,6 +10,7 @@
 #include "features/items/PackMsgHandler.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
+#include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
 #include "richtext/StaticStringMgr.h"
 #include "shell/SoundManager.h"
@@ -165,7 +166,11 @@ void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {
 
 void PackHandleManager::SetItemStartCD(std::int32_t packType, std::int32_t position) {
     const PackItemPtr item = Singleton<PackDataManager>::GetInstance()->GetPackItem(packType, position);
-    if (!item) return;
+    if (!item) {
+        engine::Debug::LogWarning("PackHandleManager: use answer for pack " + std::to_string(packType) +
+                                  " position " + std::to_string(position) + " that holds no item");
+        return;
+    }
     item->SetCD();
     if (const ConfItemBase* conf = item->GetConfItemData(); conf && conf->item_function())
         SingleBase<SoundManager>::GetInstance()->playSound(conf->item_function()->use_success_audio());

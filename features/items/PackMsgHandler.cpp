@@ -5,6 +5,7 @@
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "net/NetManager.h"
+#include "platform/engine/Debug.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/item.pb.h"
 
@@ -41,7 +42,10 @@ void PackMsgHandler::ItemPackExpandReqest(std::int32_t count) {
 }
 
 void PackMsgHandler::ItemUseRequest(std::int32_t position, std::int32_t count, std::int32_t packType) {
-    if (!pb::EPackType_IsValid(packType)) return;
+    if (!pb::EPackType_IsValid(packType)) {
+        engine::Debug::LogWarning("PackMsgHandler: no use request for pack type " + std::to_string(packType));
+        return;
+    }
     pb::PBMsgC2SItemUseRequest request;
     request.set_pack_pos(position);
     request.set_use_num(count);

@@ -99,6 +99,8 @@ protected:
         bool connected = false;
         net->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));
+        // The client may see the connection before the server has taken it.
+        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() >= 1; }));
     }
     void TearDown() override {
         if (MonoBehaviourSingle<NetManager>::HasInstance())
@@ -106,7 +108,7 @@ protected:
     }
     // Sends a frame and pumps until `done` holds.
     bool Deliver(int id, const std::string& body, const std::function<bool()>& done) {
-        server.Send(id, body);
+        if (!server.Send(id, body)) return false;
         return testing::PumpUntil(frames, done);
     }
     // Pumps a little, then answers what the client sent with `id`.

@@ -3,6 +3,8 @@
 #include "features/guild/GuildController.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "protocol/records/item.pb.h"
@@ -265,6 +267,43 @@ TEST_F(CurrencyTest, AConsumeCheckStopsAtTheFirstShortageWithAtMostOneMessage) {
     ConsumeInfo silver{SilverId, std::nullopt, 50};
     EXPECT_EQ(ConsumeManager::GetCurrencyDataString(&silver, enough), "[ff0000][icon size=30x30 atlas=money]50");
     EXPECT_FALSE(enough);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+using namespace bagtest;
+
+class ItemUtilsTest : public testing::DataRootTest {};
+
+TEST_F(ItemUtilsTest, ACostIsCheckedInTheBagOrAsACurrencyAndAShortageLeadsToMore) {
+    Currencies().MsgCode(-50504, "code -50504 {0}").Install();
+    Singleton<PackDataManager>::GetInstance()->SetItemCount(Potion, 2);
+    EventLog events{{107, ItemUtils::ShortCutBuyEvent}};
+    auto* tips = Singleton<ItemTipsManager>::GetInstance();
+    EXPECT_TRUE(ItemUtils::IsConsumeEnough(Potion, 2, true, true));
+    EXPECT_FALSE(ItemUtils::IsConsumeEnough(Potion, 3, true, true));
+    EXPECT_EQ(events.Of(107).front().args, (std::vector<std::string>{"code -50504 2001"}));
+    EXPECT_EQ(tips->requests().back(), (ItemTipsManager::TipsRequest{Potion, false, true, false, false}));
+
+    events.log.clear();
+    std::int32_t lack = -1;
+    EXPECT_FALSE(ItemUtils::IsConsumeEnough("2001,1;1,5;2001,9", true, lack));
+    EXPECT_EQ(lack, SilverId);
+    EXPECT_EQ(events.Of(107).size(), 1u) << "the silver shortage only";
+    EXPECT_FALSE(ItemUtils::IsConsumeEnough("2001,9", false, false, true));
+    EXPECT_EQ(events.Of(ItemUtils::ShortCutBuyEvent).front().args, (std::vector<std::string>{"", "2001"}));
+    EXPECT_TRUE(ItemUtils::IsConsumeEnough("", true, lack));
+    EXPECT_EQ(lack, 0);
+
+    std::int64_t amount = -1;
+    ConsumeInfo silver{SilverId, std::nullopt, 1}, potion{Potion, std::nullopt, 1};
+    EXPECT_TRUE(ItemUtils::IsCurrencyConsume(&silver, amount));
+    EXPECT_EQ(amount, 0);
+    EXPECT_FALSE(ItemUtils::IsCurrencyConsume(&potion, amount));
 }
 
 }  // namespace

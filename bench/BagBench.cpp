@@ -1,7 +1,8 @@
-// The bag's hot paths: building a 200-grid pack the way the bag message
-// does (a stable sort after every add) against appending every grid and
-// sorting once with the same order; counting a template over four packs of
-// 200 items; parsing a ten-entry cost text.
+// The bag's hot paths: building a 200-grid pack from the bag message (each
+// add leaves the pack in order, by insertion while it is sorted), against a
+// full stable sort after every add and against appending every grid and
+// sorting once, all with the same order; counting a template over four packs
+// of 200 items; parsing a ten-entry cost text.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,7 +47,7 @@ std::vector<zt::testing::GridSpec> RandomGrids(unsigned seed) {
     return grids;
 }
 
-void BM_PackInitSortAfterEveryAdd(benchmark::State& state) {
+void BM_PackInitFromMessage(benchmark::State& state) {
     BagWorld world;
     auto message = std::make_shared<zt::pb::PBMsgS2CItemPackInit>();
     *message->add_item_pack() = zt::testing::MakePack(1, Grids, RandomGrids(3));
@@ -54,25 +55,29 @@ void BM_PackInitSortAfterEveryAdd(benchmark::State& state) {
     for (auto _ : state) bag->OnItemPackInit(message);
     state.SetItemsProcessed(state.iterations() * Grids);
 }
-BENCHMARK(BM_PackInitSortAfterEveryAdd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PackInitFromMessage)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same items and order, one sort at the end.
-void BM_PackInitAppendThenSortOnce(benchmark::State& state) {
+// The same items and order, sorted after every append or once at the end.
+void PackInitBySorting(benchmark::State& state, bool everyAdd) {
     BagWorld world;
-    const zt::pb::PBItemPack pack = zt::testing::MakePack(1, Grids, RandomGrids(3));
-    auto message = std::make_shared<zt::pb::PBItemPack>(pack);
+    auto message = std::make_shared<zt::pb::PBItemPack>(zt::testing::MakePack(1, Grids, RandomGrids(3)));
+    zt::RolePack sorter;
     for (auto _ : state) {
         zt::PackItemList items;
         items.reserve(Grids);
-        for (const auto& grid : message->grid_list())
+        for (const auto& grid : message->grid_list()) {
             items.push_back(std::make_shared<zt::PackItem>(
                 std::shared_ptr<const zt::pb::PBPropsGrid>(message, &grid), zt::pb::E_PACK_MAIN));
-        zt::RolePack sorter;
-        sorter.SortItem(items);
+            if (everyAdd) sorter.SortItem(items);
+        }
+        if (!everyAdd) sorter.SortItem(items);
         benchmark::DoNotOptimize(items.data());
     }
     state.SetItemsProcessed(state.iterations() * Grids);
 }
+void BM_PackInitSortAfterEveryAdd(benchmark::State& state) { PackInitBySorting(state, true); }
+BENCHMARK(BM_PackInitSortAfterEveryAdd)->Unit(benchmark::kMillisecond);
+void BM_PackInitAppendThenSortOnce(benchmark::State& state) { PackInitBySorting(state, false); }
 BENCHMARK(BM_PackInitAppendThenSortOnce)->Unit(benchmark::kMillisecond);
 
 void BM_ItemsCountOverFourPacks(benchmark::State& state) {

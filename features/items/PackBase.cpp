@@ -53,6 +53,20 @@ PackItemList& PackBase::SortItem(PackItemList& list) const {
     return list;
 }
 
+void PackBase::AddSorted(PackItemPtr item) {
+    if (!sorted_) {
+        items_.push_back(std::move(item));
+        SortItemList();
+        return;
+    }
+    items_.insert(std::upper_bound(items_.begin(), items_.end(), item, BagOrder()), std::move(item));
+}
+
+void PackBase::EraseSorted(PackItemList::iterator at) {
+    items_.erase(at);
+    if (!sorted_) SortItemList();
+}
+
 PackItemList::iterator PackBase::FindPosition(std::int32_t position) {
     return std::find_if(items_.begin(), items_.end(),
                         [position](const PackItemPtr& item) { return item->get_Position() == position; });

@@ -58,7 +58,10 @@ public:
     const PackItemList& GetPackItemsByFamily(std::int32_t family);
     const PackItemList& GetPackItemByChildType(std::int32_t childType);
     const PackItemList& GetPackEquipByEquipType(std::int32_t slot);
-    void SortItemList() { SortItem(items_); }
+    void SortItemList() {
+        SortItem(items_);
+        sorted_ = true;
+    }
 
 protected:
     explicit PackBase(pb::EPackType packType) : packType_(packType) {}
@@ -66,11 +69,19 @@ protected:
         return std::make_shared<PackItem>(grid, packType_);
     }
     PackItemList::iterator FindPosition(std::int32_t position);
+    // Appends and re-sorts. While the list is in order this is an insertion
+    // after every equal item, which is what the stable sort would give.
+    void AddSorted(PackItemPtr item);
+    // Removes and re-sorts, likewise.
+    void EraseSorted(PackItemList::iterator at);
+    // An item changed in place: the order may no longer hold.
+    void MarkUnsorted() { sorted_ = false; }
 
     PackItemList items_;
     PackItemList result_;
     std::int32_t maxGridCount_ = 0;
     pb::EPackType packType_;
+    bool sorted_ = true;
 };
 
 }  // namespace zt

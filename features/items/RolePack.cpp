@@ -5,34 +5,36 @@ namespace zt {
 void RolePack::InitPack(std::int32_t capacity) {
     maxGridCount_ = capacity;
     items_.clear();
+    SortItemList();
 }
 
 void RolePack::DestroyPack() {
     maxGridCount_ = 0;
     items_.clear();
+    SortItemList();
 }
 
 void RolePack::AddItem(const std::shared_ptr<const pb::PBPropsGrid>& grid) {
     if (!grid) return;
-    items_.push_back(MakeItem(grid));
-    SortItemList();
+    AddSorted(MakeItem(grid));
 }
 
 void RolePack::UpdateItem(const std::shared_ptr<const pb::PBPropsGrid>& grid) {
     if (!grid) return;
     // The same instance takes the new data, so holders see the update; its
     // place in the order waits for the next add or delete.
-    if (PackItemPtr item = GetPackItemByPosition(grid->pos()))
+    if (PackItemPtr item = GetPackItemByPosition(grid->pos())) {
         item->SetData(grid, packType_);
-    else
+        MarkUnsorted();
+    } else {
         AddItem(grid);
+    }
 }
 
 void RolePack::DelItem(std::int32_t position) {
     auto it = FindPosition(position);
     if (it == items_.end()) return;
-    items_.erase(it);
-    SortItemList();
+    EraseSorted(it);
 }
 
 std::optional<std::vector<std::int32_t>> RolePack::GetItemPosList() const {

@@ -18,25 +18,28 @@ public:
     void InitPack(std::int32_t capacity) override {
         maxGridCount_ = capacity;
         items_.clear();
+        SortItemList();
     }
     void DestroyPack() override {
         maxGridCount_ = 0;
         items_.clear();
+        SortItemList();
     }
     void AddItem(const std::shared_ptr<const pb::PBPropsGrid>& grid) override {
         if (!grid) return;
-        items_.push_back(MakeItem(grid));
-        SortItemList();
+        AddSorted(MakeItem(grid));
     }
     void UpdateItem(const std::shared_ptr<const pb::PBPropsGrid>& grid) override {
         if (!grid) return;
-        if (PackItemPtr item = GetPackItemByPosition(grid->pos())) item->SetData(grid, packType_);
+        if (PackItemPtr item = GetPackItemByPosition(grid->pos())) {
+            item->SetData(grid, packType_);
+            MarkUnsorted();
+        }
     }
     void DelItem(std::int32_t position) override {
         auto it = FindPosition(position);
         if (it == items_.end()) return;
-        items_.erase(it);
-        SortItemList();
+        EraseSorted(it);
     }
 };
 

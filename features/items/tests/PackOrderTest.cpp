@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "config/ConfEquip.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/RolePack.h"
@@ -78,9 +81,30 @@ TEST_F(PackOrderTest, EqualItemsKeepTheirArrivalOrderAndUpdatesInPlaceWaitForThe
     EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2, 9}));
     pack.DelItem(77);  // nothing there: no sort either
     EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2, 9}));
+    pack.AddItem(Grid({.pos = 8, .tpl = 11, .num = 2}));
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{2, 9, 8, 4})) << "the add sorts the whole pack";
     pack.DelItem(9);
-    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{2, 8, 4}));
+    pack.UpdateItem(Grid({.pos = 2, .tpl = 11, .num = 9}));
+    pack.DelItem(8);
+    EXPECT_EQ(Positions(pack.GetPackItems()), (std::vector<int>{4, 2})) << "so does the delete";
     EXPECT_EQ(held->ItemNum(), 3) << "a holder keeps the item";
+}
+
+TEST_F(PackOrderTest, AddingOneByOneGivesTheOrderOfOneStableSortOfTheArrivals) {
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> tpl(10, 16), num(1, 3), time(0, 3), bind(0, 1);
+    RolePack pack;
+    pack.InitPack(200);
+    PackItemList arrivals;
+    for (int pos = 0; pos < 200; ++pos) {
+        auto grid = Grid({.pos = pos, .tpl = pos % 17 == 0 ? 999 : tpl(rng), .num = num(rng), .bind = bind(rng) == 1,
+                          .gainTime = time(rng)});
+        pack.AddItem(grid);
+        arrivals.push_back(std::make_shared<PackItem>(grid, pb::E_PACK_MAIN));
+    }
+    std::stable_sort(arrivals.begin(), arrivals.end(), BagOrder());
+    EXPECT_EQ(Positions(pack.GetPackItems()), Positions(arrivals));
 }
 
 TEST_F(PackOrderTest, PositionListRepeatsAStackPerUnitAndEquipmentOnce) {

@@ -1,11 +1,10 @@
 #include "testing/FontBuilder.h"
 
-#include "platform/engine/GameObject.h"
 #include "platform/widgets/UIFont.h"
 
 namespace zt::testing {
 
-UIFont* FontBuilder::Monospace(int size, int advance, int lineHeight, std::string name) {
+std::shared_ptr<UIFont> FontBuilder::Monospace(int size, int advance, int lineHeight, std::string name) {
     FontBuilder builder(size, lineHeight);
     for (char32_t ch = U' '; ch <= U'~'; ++ch) builder.Glyph(ch, advance, advance, size);
     return builder.Build(std::move(name));
@@ -15,8 +14,9 @@ engine::FontPtr FontBuilder::Dynamic(int size, std::string name) {
     return std::make_shared<engine::Font>(std::move(name), size);
 }
 
-UIFont* FontBuilder::DynamicWrapper(const engine::FontPtr& font, int size) {
-    auto* uiFont = engine::GameObject::Create(font ? font->name() : "Font")->AddComponent<UIFont>();
+std::shared_ptr<UIFont> FontBuilder::DynamicWrapper(const engine::FontPtr& font, int size) {
+    auto uiFont = std::make_shared<UIFont>();
+    uiFont->SetName(font ? font->name() : "Font");
     uiFont->mDynamicFont = font;
     uiFont->mDynamicFontSize = size;
     return uiFont;
@@ -37,8 +37,9 @@ FontBuilder& FontBuilder::Symbol(std::string sequence, std::string spriteName, i
     return *this;
 }
 
-UIFont* FontBuilder::Build(std::string name) {
-    auto* font = engine::GameObject::Create(std::move(name))->AddComponent<UIFont>();
+std::shared_ptr<UIFont> FontBuilder::Build(std::string name) {
+    auto font = std::make_shared<UIFont>();
+    font->SetName(std::move(name));
     font->mFont.charSize = size_;
     font->mLineHeight = lineHeight_;
     for (const GlyphSpec& g : glyphs_) {

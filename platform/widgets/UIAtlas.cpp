@@ -23,6 +23,31 @@ void UISpriteData::SetBorder(int left, int bottom, int right, int top) {
     borderTop = top;
 }
 
+void UISpriteData::Fields(engine::RecordFields<UISpriteData>& f) {
+    f.Field("name", &UISpriteData::name)
+        .Field("x", &UISpriteData::x)
+        .Field("y", &UISpriteData::y)
+        .Field("width", &UISpriteData::width)
+        .Field("height", &UISpriteData::height)
+        .Field("borderLeft", &UISpriteData::borderLeft)
+        .Field("borderRight", &UISpriteData::borderRight)
+        .Field("borderTop", &UISpriteData::borderTop)
+        .Field("borderBottom", &UISpriteData::borderBottom)
+        .Field("paddingLeft", &UISpriteData::paddingLeft)
+        .Field("paddingRight", &UISpriteData::paddingRight)
+        .Field("paddingTop", &UISpriteData::paddingTop)
+        .Field("paddingBottom", &UISpriteData::paddingBottom);
+}
+
+void UIAtlas::Fields(engine::RecordFields<UIAtlas>& f) {
+    f.Field("material", &UIAtlas::spriteMaterial)
+        .Field("mSprites", &UIAtlas::spriteList)
+        .Field("mPixelSize", &UIAtlas::pixelSize)
+        .Field("mReplacement", &UIAtlas::replacement)
+        .Field("texWidth", &UIAtlas::texWidth)
+        .Field("texHeight", &UIAtlas::texHeight);
+}
+
 const UIAtlas* UIAtlas::finalAtlas() const {
     const UIAtlas* atlas = this;
     for (int hops = 0; hops < 16 && atlas->replacement && atlas->replacement.get() != this; ++hops)

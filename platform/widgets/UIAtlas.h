@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
+#include <memory>
+
 #include "platform/engine/Material.h"
-#include "platform/engine/Object.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/ScriptableObject.h"
 
 namespace zt {
 
@@ -33,15 +35,17 @@ struct UISpriteData {
     void SetRect(int xValue, int yValue, int w, int h);
     void SetPadding(int left, int bottom, int right, int top);
     void SetBorder(int left, int bottom, int right, int top);
+    static void Fields(engine::RecordFields<UISpriteData>& f);
 };
 
-// The kit's sprite atlas: a material with one texture and the sprites cut from it.
-class UIAtlas : public engine::MonoBehaviour {
+// The kit's sprite atlas, an asset: a material with one texture and the
+// sprites cut from it.
+class UIAtlas : public engine::ScriptableObject {
 public:
     std::shared_ptr<engine::Material> spriteMaterial;
     std::vector<UISpriteData> spriteList;
     float pixelSize = 1.0f;
-    engine::Ref<UIAtlas> replacement;
+    std::shared_ptr<UIAtlas> replacement;
     int texWidth = 0;
     int texHeight = 0;
 
@@ -50,6 +54,7 @@ public:
     // The sprite's rectangle as texture coordinates (0..1, from the bottom left).
     engine::Rect ConvertToTexCoords(const UISpriteData& sprite) const;
     const UIAtlas* finalAtlas() const;
+    static void Fields(engine::RecordFields<UIAtlas>& f);
 };
 
 }  // namespace zt

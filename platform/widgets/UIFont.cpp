@@ -1,6 +1,7 @@
 #include "platform/widgets/UIFont.h"
 
 #include "platform/runtime/Utf16.h"
+#include "platform/widgets/UIAtlas.h"
 
 namespace zt {
 
@@ -21,18 +22,71 @@ void BMGlyph::SetKerning(int previousChar, int amount) {
     kerning.push_back(amount);
 }
 
-BMGlyph* BMFont::GetGlyph(int index, bool createIfMissing) {
-    auto it = glyphs_.find(index);
-    if (it != glyphs_.end()) return &it->second;
-    if (!createIfMissing) return nullptr;
-    BMGlyph& glyph = glyphs_[index];
-    glyph.index = index;
-    return &glyph;
+void BMGlyph::Fields(engine::RecordFields<BMGlyph>& f) {
+    f.Field("index", &BMGlyph::index)
+        .Field("x", &BMGlyph::x)
+        .Field("y", &BMGlyph::y)
+        .Field("width", &BMGlyph::width)
+        .Field("height", &BMGlyph::height)
+        .Field("offsetX", &BMGlyph::offsetX)
+        .Field("offsetY", &BMGlyph::offsetY)
+        .Field("advance", &BMGlyph::advance)
+        .Field("channel", &BMGlyph::channel)
+        .Field("kerning", &BMGlyph::kerning);
 }
 
-const BMGlyph* BMFont::GetGlyph(int index) const {
-    auto it = glyphs_.find(index);
-    return it == glyphs_.end() ? nullptr : &it->second;
+const BMGlyph* BMFont::Find(int index) const {
+    if (byIndex_.size() != glyphs.size()) {
+        byIndex_.clear();
+        for (size_t i = 0; i < glyphs.size(); ++i) byIndex_.emplace(glyphs[i].index, i);
+    }
+    auto it = byIndex_.find(index);
+    return it == byIndex_.end() || it->second >= glyphs.size() ? nullptr : &glyphs[it->second];
+}
+
+BMGlyph* BMFont::GetGlyph(int index, bool createIfMissing) {
+    if (const BMGlyph* found = Find(index)) return const_cast<BMGlyph*>(found);
+    if (!createIfMissing) return nullptr;
+    glyphs.push_back(BMGlyph{});
+    glyphs.back().index = index;
+    byIndex_.clear();
+    return &glyphs.back();
+}
+
+const BMGlyph* BMFont::GetGlyph(int index) const { return Find(index); }
+
+void BMFont::Clear() {
+    glyphs.clear();
+    byIndex_.clear();
+}
+
+void BMFont::Fields(engine::RecordFields<BMFont>& f) {
+    f.Field("charSize", &BMFont::charSize)
+        .Field("baseOffset", &BMFont::baseOffset)
+        .Field("texWidth", &BMFont::texWidth)
+        .Field("texHeight", &BMFont::texHeight)
+        .Field("spriteName", &BMFont::spriteName)
+        .Field("glyphs", &BMFont::glyphs);
+}
+
+void BMSymbol::Fields(engine::RecordFields<BMSymbol>& f) {
+    f.Field("sequence", &BMSymbol::sequence)
+        .Field("spriteName", &BMSymbol::spriteName)
+        .Field("advance", &BMSymbol::advance)
+        .Field("width", &BMSymbol::width)
+        .Field("height", &BMSymbol::height)
+        .Field("offsetX", &BMSymbol::offsetX)
+        .Field("offsetY", &BMSymbol::offsetY);
+}
+
+void UIFont::Fields(engine::RecordFields<UIFont>& f) {
+    f.Field("mFont", &UIFont::mFont)
+        .Field("mLineHeight", &UIFont::mLineHeight)
+        .Field("mAtlas", &UIFont::mAtlas)
+        .Field("mReplacement", &UIFont::mReplacement)
+        .Field("mSymbols", &UIFont::mSymbols)
+        .Field("mDynamicFontSize", &UIFont::mDynamicFontSize)
+        .Field("mDynamicFontStyle", &UIFont::mDynamicFontStyle);
 }
 
 std::u16string BMSymbol::sequence16() const { return runtime::Utf16::ToUtf16(sequence); }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Component.h"
 #include "platform/engine/Font.h"
-#include "platform/engine/Object.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/ScriptableObject.h"
 
 namespace zt {
 
@@ -29,6 +30,7 @@ struct BMGlyph {
 
     int GetKerning(int previousChar) const;
     void SetKerning(int previousChar, int amount);
+    static void Fields(engine::RecordFields<BMGlyph>& f);
 };
 
 // The glyph table of a bitmap font.
@@ -39,15 +41,19 @@ public:
     int texWidth = 0;
     int texHeight = 0;
     std::string spriteName;
+    std::vector<BMGlyph> glyphs;
 
-    bool isValid() const { return !glyphs_.empty(); }
-    int glyphCount() const { return static_cast<int>(glyphs_.size()); }
+    bool isValid() const { return !glyphs.empty(); }
+    int glyphCount() const { return static_cast<int>(glyphs.size()); }
     BMGlyph* GetGlyph(int index, bool createIfMissing = false);
     const BMGlyph* GetGlyph(int index) const;
-    void Clear() { glyphs_.clear(); }
+    void Clear();
+    static void Fields(engine::RecordFields<BMFont>& f);
 
 private:
-    std::map<int, BMGlyph> glyphs_;
+    const BMGlyph* Find(int index) const;
+    // By character, over `glyphs`; rebuilt when the list changed size.
+    mutable std::map<int, size_t> byIndex_;
 };
 
 // A character sequence drawn as a sprite (emoticons).
@@ -60,16 +66,17 @@ struct BMSymbol {
     int offsetX = 0;
     int offsetY = 0;
     std::u16string sequence16() const;
+    static void Fields(engine::RecordFields<BMSymbol>& f);
 };
 
-// The kit's font: a bitmap glyph table with a line height, or a wrapper of
-// an engine dynamic font; either may be replaced by another font.
-class UIFont : public engine::MonoBehaviour {
+// The kit's font, an asset: a bitmap glyph table with a line height, or a
+// wrapper of an engine dynamic font; either may be replaced by another font.
+class UIFont : public engine::ScriptableObject {
 public:
     BMFont mFont;
     int mLineHeight = 16;
-    UIAtlas* mAtlas = nullptr;
-    engine::Ref<UIFont> mReplacement;
+    std::shared_ptr<UIAtlas> mAtlas;
+    std::shared_ptr<UIFont> mReplacement;
     std::vector<BMSymbol> mSymbols;
     engine::FontPtr mDynamicFont;
     int mDynamicFontSize = 16;
@@ -84,12 +91,14 @@ public:
     void set_defaultSize(int value) { mFont.charSize = value; }
     int lineHeight() const { return isDynamic() ? mDynamicFontSize : mLineHeight; }
     UIFont* replacement() const { return mReplacement.get(); }
-    // Follows the replacement chain to its last font (a loop stops at its start).
+    // Follows the replacement chain to its last font (a loop stops early).
     const UIFont* finalFont() const;
     bool hasSymbols() const { return !mSymbols.empty(); }
     // The longest symbol whose sequence starts the text at `offset`, or none.
     const BMSymbol* MatchSymbol(std::u16string_view text, size_t offset) const;
     void AddSymbol(std::string sequence, std::string spriteName);
+
+    static void Fields(engine::RecordFields<UIFont>& f);
 };
 
 }  // namespace zt

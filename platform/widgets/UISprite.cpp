@@ -7,9 +7,9 @@
 
 namespace zt {
 
-void UISprite::set_atlas(UIAtlas* value) {
+void UISprite::set_atlas(std::shared_ptr<UIAtlas> value) {
     if (value == mAtlas) return;
-    mAtlas = value;
+    mAtlas = std::move(value);
     MarkAsChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/widgets/UIBasicSprite.h"
@@ -12,8 +13,8 @@ struct UISpriteData;
 // A sprite of an atlas.
 class UISprite : public UIBasicSprite {
 public:
-    UIAtlas* atlas() const { return mAtlas; }
-    void set_atlas(UIAtlas* value);
+    UIAtlas* atlas() const { return mAtlas.get(); }
+    void set_atlas(std::shared_ptr<UIAtlas> value);
     const std::string& spriteName() const { return mSpriteName; }
     void set_spriteName(std::string name);
     // The atlas's data of the sprite, or none.
@@ -24,7 +25,7 @@ public:
     int minWidth() const override;
     int minHeight() const override;
 
-    UIAtlas* mAtlas = nullptr;
+    std::shared_ptr<UIAtlas> mAtlas;
     std::string mSpriteName;
 };
 

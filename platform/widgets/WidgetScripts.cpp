@@ -1,6 +1,8 @@
 // The widget kit's script classes, under the names prefab data and the binder use.
 #include "platform/widgets/WidgetScripts.h"
 
+#include "platform/widgets/WidgetAssetKinds.h"
+
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/touch/EasyJoystick.h"
 #include "platform/touch/EasyTouch.h"
@@ -56,18 +58,6 @@ ZT_SCRIPT(UIButtonColor, UIWidgetContainer) {
     t.Method("OnDragOver", &UIButtonColor::OnDragOver);
     t.Method("OnDragOut", &UIButtonColor::OnDragOut);
     t.Method("OnSelect", &UIButtonColor::OnSelect);
-}
-ZT_SCRIPT(UIFont, engine::MonoBehaviour) {
-    t.Field("mLineHeight", &UIFont::mLineHeight);
-    t.Field("mReplacement", &UIFont::mReplacement);
-    t.Field("mDynamicFont", &UIFont::mDynamicFont);
-    t.Field("mDynamicFontSize", &UIFont::mDynamicFontSize);
-    t.Field("mDynamicFontStyle", &UIFont::mDynamicFontStyle);
-}
-ZT_SCRIPT(UIAtlas, engine::MonoBehaviour) {
-    t.Field("material", &UIAtlas::spriteMaterial);
-    t.Field("pixelSize", &UIAtlas::pixelSize);
-    t.Field("replacement", &UIAtlas::replacement);
 }
 ZT_SCRIPT(UIBasicSprite, UIWidget) {
     t.Field("mType", &UIBasicSprite::mType);
@@ -244,8 +234,9 @@ void RegisterWidgetScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRect);
     ZT_USE_SCRIPT(r, UIWidgetContainer);
     ZT_USE_SCRIPT(r, UIButtonColor);
-    ZT_USE_SCRIPT(r, UIFont);
-    ZT_USE_SCRIPT(r, UIAtlas);
+    r.AddScriptable<UIFont>("UIFont");
+    r.AddScriptable<UIAtlas>("UIAtlas");
+    RegisterWidgetAssetKinds();
     ZT_USE_SCRIPT(r, UIBasicSprite);
     ZT_USE_SCRIPT(r, UISprite);
     ZT_USE_SCRIPT(r, UITexture);

@@ -19,10 +19,10 @@ void UILabel::set_text(std::string text) {
     MarkAsChanged();
 }
 
-void UILabel::set_bitmapFont(UIFont* font) {
+void UILabel::set_bitmapFont(std::shared_ptr<UIFont> font) {
     if (font == mFont) return;
     mTrueTypeFont.reset();
-    mFont = font;
+    mFont = std::move(font);
     MarkAsChanged();
 }
 
@@ -34,7 +34,7 @@ engine::Font* UILabel::trueTypeFont() const {
 void UILabel::set_trueTypeFont(engine::FontPtr font) {
     if (font == mTrueTypeFont) return;
     mTrueTypeFont = std::move(font);
-    mFont = nullptr;
+    mFont.reset();
     MarkAsChanged();
 }
 

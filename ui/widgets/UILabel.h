@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Font.h"
@@ -21,8 +22,8 @@ public:
     const std::string& text() const { return mText; }
     void set_text(std::string text);
 
-    UIFont* bitmapFont() const { return mFont; }
-    void set_bitmapFont(UIFont* font);
+    UIFont* bitmapFont() const { return mFont.get(); }
+    void set_bitmapFont(std::shared_ptr<UIFont> font);
     // The dynamic font, or the bitmap font's dynamic font.
     engine::Font* trueTypeFont() const;
     void set_trueTypeFont(engine::FontPtr font);
@@ -61,7 +62,7 @@ public:
     void UpdateNGUIText();
 
     std::string mText;
-    UIFont* mFont = nullptr;
+    std::shared_ptr<UIFont> mFont;
     engine::FontPtr mTrueTypeFont;
     int mFontSize = 16;
     engine::FontStyle mFontStyle = engine::FontStyle::Normal;

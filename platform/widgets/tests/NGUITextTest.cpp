@@ -18,8 +18,8 @@ namespace {
 
 class NGUITextTest : public ::testing::Test {
 protected:
-    void UseBitmap(const zt::UIFont* font, int width = 1000) {
-        NGUIText::bitmapFont = font;
+    void UseBitmap(const std::shared_ptr<zt::UIFont>& font, int width = 1000) {
+        NGUIText::bitmapFont = font.get();
         NGUIText::dynamicFont = nullptr;
         NGUIText::fontSize = font->defaultSize();
         NGUIText::rectWidth = NGUIText::regionWidth = width;
@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(NGUITextTest, MarkupHasNoWidthIncludingTheSystemTags) {
-    UseBitmap(FontBuilder::Monospace(16, 8, 16));
+    const auto font = FontBuilder::Monospace(16, 8, 16);
+    UseBitmap(font);
     struct Case {
         const char* text;
         const char* stripped;
@@ -46,7 +47,7 @@ TEST_F(NGUITextTest, MarkupHasNoWidthIncludingTheSystemTags) {
 }
 
 TEST_F(NGUITextTest, KerningSymbolsAlignmentAndColours) {
-    zt::UIFont* font = FontBuilder(16, 16)
+    std::shared_ptr<zt::UIFont> font = FontBuilder(16, 16)
                            .Glyph(U'A', 8, 8, 16)
                            .Glyph(U'V', 8, 8, 16)
                            .Glyph(U'a', 8, 8, 16)

@@ -115,7 +115,6 @@ TEST(StockWidgetsTest, StockClassesAreKitScriptsWithTheirBases) {
                           Case{"UIPopupList", "UIWidgetContainer"}, Case{"UIPlayTween", "MonoBehaviour"},
                           Case{"UIEventListener", "MonoBehaviour"}, Case{"UIDragScrollView", "MonoBehaviour"},
                           Case{"SpringPanel", "MonoBehaviour"}, Case{"SpringPosition", "MonoBehaviour"},
-                          Case{"UIAtlas", "MonoBehaviour"}, Case{"UIFont", "MonoBehaviour"},
                           Case{"UICamera", "MonoBehaviour"}, Case{"EasyJoystick", "MonoBehaviour"}}) {
         const engine::ScriptType* type = engine::ScriptRegistry::FindType(c.name, engine::ScriptOrigin::Kit);
         ASSERT_NE(type, nullptr) << c.name;

@@ -63,7 +63,7 @@ TEST(UILabelTest, DynamicFontCjkAdvanceWorkedOutByHand) {
 }
 
 TEST(UILabelTest, OverflowShrinksByTwoClampsWithEllipsisAndResizes) {
-    zt::UIFont* mono = FontBuilder::Monospace(16, 8, 16);
+    std::shared_ptr<zt::UIFont> mono = FontBuilder::Monospace(16, 8, 16);
     UILabel* label = Label(40, 16);
     label->set_bitmapFont(mono);
     label->set_text("abcdefghij");

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "ui/UiScripts.h"
 #include "ui/widgets/UIButton.h"
@@ -106,6 +107,40 @@ TEST_F(UIButtonTest, DisabledButtonsOneShotsAndNestedClicks) {
     button->OnClick();
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
     EXPECT_EQ(UIButton::current, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIButtonColorTest, StatesTweenTheTargetColourAndDisablingBringsBackAHiddenScale) {
+    engine::GameObject* go = engine::GameObject::Create("Button");
+    auto* widget = go->AddComponent<zt::UIWidget>();
+    widget->set_color(engine::Color::white());
+    auto* button = go->AddComponent<UIButton>();
+    zt::testing::FrameStepper frames;
+
+    button->OnPress(true);
+    EXPECT_EQ(button->state(), UIButton::Pressed);
+    frames.Run(0.3f);
+    EXPECT_EQ(widget->color(), button->pressed);
+    button->OnPress(false);  // released away from it
+    frames.Run(0.3f);
+    EXPECT_EQ(widget->color(), engine::Color::white());
+
+    button->set_isEnabled(false);
+    frames.Run(0.3f);
+    EXPECT_EQ(widget->color(), button->disabledColor);
+    button->OnHover(true);
+    EXPECT_EQ(button->state(), UIButton::Disabled) << "a disabled button ignores the pointer";
+
+    button->set_isEnabled(true);
+    go->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
+    button->SetActive(false);
+    EXPECT_EQ(go->transform()->localScale(), engine::Vector3::zero());
+    button->SetEnabled(false);
+    EXPECT_EQ(go->transform()->localScale(), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(widget->color(), engine::Color::white()) << "back to normal at once";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "protocol/EnumNames.h"
 #include "protocol/records/cond.pb.h"
 #include "richtext/StaticStringMgr.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 

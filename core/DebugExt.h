@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/engine/Vector3.h"
-#include "world/BaseEntityExt.h"
+#include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 

@@ -9,6 +9,7 @@
 #include "net/MsgPingMgrHandler.h"
 #include "platform/engine/StaticState.h"
 #include "shell/SysSettingMsgHandler.h"
+#include "world/entities/EntityMsgHandler.h"
 
 namespace zt {
 
@@ -26,6 +27,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"MsgPingMgrHandler", &Make<MsgPingMgrHandler>},
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
+    NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -3,7 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
 #include "ui/ZtUIManager.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 

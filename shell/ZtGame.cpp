@@ -17,7 +17,7 @@
 #include "resources/UpdateController.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStateManager.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 #include "world/LoadingController.h"
 
 namespace zt {

@@ -11,7 +11,7 @@
 #include "shell/QualityInfoConfigManager.h"
 #include "shell/ZtSystemSetting.h"
 #include "world/BloomSetting.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 
@@ -74,7 +74,7 @@ void ZtQualitySetting::SetGraphicLevel(std::int32_t level) {
     if (basic) engine::QualitySettings::SetQualityLevel(basic->qualitysettingslevel(), true);
     Singleton<SceneResMgr>::GetInstance()->SetSceneQuality(level);
     if (basic) {
-        Singleton<EntityManager>::GetInstance()->ShowRuntimeShadow = basic->runtime_shadow();
+        Singleton<EntityManager>::GetInstance()->set_ShowRuntimeShadow(basic->runtime_shadow());
         engine::Shader::set_globalMaximumLOD(basic->shader_lod());
         BloomSetting::SetBloomActive(basic->enable_bloom());
     }

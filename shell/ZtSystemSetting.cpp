@@ -11,7 +11,7 @@
 #include "platform/engine/StaticState.h"
 #include "shell/SoundManager.h"
 #include "ui/UIScreenFxControl.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 #include "world/TPCamera.h"
 
 namespace zt {
@@ -83,7 +83,7 @@ void ZtSystemDisplaySetting::set_player_count(std::int32_t value) {
 void ZtSystemDisplaySetting::set_disable_head(bool value) {
     disable_head = value;
     PlayerPrefsUtils::Save(disable_head_key, disable_head);
-    Singleton<EntityManager>::GetInstance()->disableHead = disable_head;
+    Singleton<EntityManager>::GetInstance()->disableHeadInfo = disable_head;
 }
 
 void ZtSystemDisplaySetting::set_disable_fx(bool value) {

@@ -12,7 +12,7 @@
 #include "protocol/EnumNames.h"
 #include "protocol/records/cond.pb.h"
 #include "richtext/StaticStringMgr.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace {
 
@@ -88,11 +88,13 @@ TEST(ConditionParseTest, BadFieldThrowsAndKeepsWhatWasReadBefore) {
 class ConditionCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto player = std::make_unique<zt::UserEntity>();
-        player->get_Attributes()->set_level(30);
-        player->SetPlayerMainData(zt::PlayerEntity::PlayerMainData{2, 1});
-        user = player.get();
-        zt::Singleton<zt::EntityManager>::GetInstance()->AddUserEntity(std::move(player));
+        zt::pb::PBEntity record;
+        record.set_entity_id(1);
+        record.mutable_position();
+        record.mutable_player_main_data()->set_occupation(static_cast<zt::pb::PBOccupationType>(2));
+        record.mutable_player_main_data()->set_gender(static_cast<zt::pb::PBGenderType>(1));
+        user = dynamic_cast<zt::UserEntity*>(zt::Singleton<zt::EntityManager>::GetInstance()->AddEntity(0, 0, record));
+        user->get_Attributes()->set_level(30);
 
         auto active = std::make_unique<zt::Pet>();
         active->set_level(10);
@@ -105,7 +107,7 @@ protected:
     }
 
     void RemovePet() { zt::Singleton<zt::UserPetMgr>::GetInstance()->SetUserPet(nullptr); }
-    void RemovePlayer() { zt::Singleton<zt::EntityManager>::GetInstance()->ClearUserEntities(); }
+    void RemovePlayer() { zt::Singleton<zt::EntityManager>::GetInstance()->RemoveAllEntity(); }
 
     // Tip texts as delivered; nullopt for a null argument.
     void CaptureTips() {
@@ -181,7 +183,7 @@ TEST_F(ConditionCheckTest, PetKindsPassWithoutActivePet) {
 }
 
 TEST_F(ConditionCheckTest, PlayerMainDataMissingReadsOccupationAndGenderZero) {
-    user->SetPlayerMainData(std::nullopt);
+    user->get_pbEntity()->clear_player_main_data();
     EXPECT_TRUE(ConditionCheckMgr::IsReachCondAll("6,0,0,0,0;7,0,0,0,0", false));
     EXPECT_FALSE(ConditionCheckMgr::IsReachCondAll("6,2,0,0,0", false));
 }

@@ -21,12 +21,15 @@ private:
 class GuildController : public Singleton<GuildController> {
 public:
     void Init() {}
+    void SetCurLocationGuildID(int guildId) { curLocationGuildId_ = guildId; }
+    int get_CurLocationGuildID() const { return curLocationGuildId_; }
     // The player's guild, or none outside a guild.
     const Guild* GetGuild() const { return guild_.get(); }
     void SetGuild(std::unique_ptr<Guild> guild) { guild_ = std::move(guild); }
 
 private:
     std::unique_ptr<Guild> guild_;
+    int curLocationGuildId_ = 0;
 };
 
 }  // namespace zt

@@ -16,7 +16,7 @@
 #include "shell/SoundManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/ZtUIManager.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "shell/MedicineSettingDataManager.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 

@@ -27,7 +27,7 @@
 #include "testing/TempDataRoot.h"
 #include "ui/UIScreenFxControl.h"
 #include "world/BloomSetting.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 #include "world/TPCamera.h"
 
 namespace zt {
@@ -115,12 +115,12 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     EXPECT_EQ(display()->get_player_maxCount(), 200);
     EXPECT_EQ(display()->get_player_count(), 50);
     EXPECT_EQ(display()->get_graphic_level(), 1);
-    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->maxPlayerCount(), 50);
-    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->maxPetCount(), 5);
+    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_maxPlayerCount(), 50);
+    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_maxPetCount(), 5);
     EXPECT_EQ(SimpleLoaderManager::maxLoadCount(), 8);
     EXPECT_EQ(SimpleLoaderManager::normalLoadCount(), 4);
     // The switches come from the configuration and are applied.
-    EXPECT_TRUE(Singleton<EntityManager>::GetInstance()->disableHead);
+    EXPECT_TRUE(Singleton<EntityManager>::GetInstance()->disableHeadInfo);
     EXPECT_TRUE(Singleton<ParticleManager>::GetInstance()->disableEffect());
     EXPECT_TRUE(UIScreenFxControl::disableScreenEffect());
     auto* sound = SingleBase<SoundManager>::GetInstance();
@@ -136,7 +136,7 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 11);
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), 200);
     EXPECT_TRUE(BloomSetting::bloomActive());
-    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->ShowRuntimeShadow, 1);
+    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_ShowRuntimeShadow(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->fxLevel(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->otherActiveCount(), 11);
     EXPECT_EQ(Singleton<SceneResMgr>::GetInstance()->sceneQuality(), 1);
@@ -160,7 +160,7 @@ TEST_F(SystemSettingTest, LaterStartReadsTheStoreAndNotTheConfiguration) {
     // The tier's bound (200) is set before the store is read and must not
     // overwrite the stored count.
     EXPECT_EQ(display()->get_player_count(), 120);
-    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->maxPlayerCount(), 120);
+    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_maxPlayerCount(), 120);
     EXPECT_FLOAT_EQ(audio()->get_music_volume(), 0.9f);
     EXPECT_FLOAT_EQ(SingleBase<SoundManager>::GetInstance()->get_music_volume(), 0.9f);
     EXPECT_TRUE(audio()->get_voice_team());
@@ -234,7 +234,7 @@ TEST_F(SystemSettingTest, PlayerCountIsClampedToTheMaximum) {
         display()->set_player_count(c.requested);
         EXPECT_EQ(display()->get_player_count(), c.stored) << c.requested;
         EXPECT_EQ(PlayerPrefsUtils::Read(ZtSystemSetting::saveKey + ".display.player_count", -1), c.stored);
-        EXPECT_EQ(Singleton<EntityManager>::GetInstance()->maxPlayerCount(), c.stored);
+        EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_maxPlayerCount(), c.stored);
     }
 }
 
@@ -243,7 +243,7 @@ TEST_F(SystemSettingTest, LoweringTheMaximumLowersTheCountRaisingItDoesNot) {
     display()->set_player_count(300);
     display()->set_player_maxCount(100);
     EXPECT_EQ(display()->get_player_count(), 100);
-    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->maxPlayerCount(), 100);
+    EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_maxPlayerCount(), 100);
     display()->set_player_maxCount(500);
     EXPECT_EQ(display()->get_player_count(), 100);
 }

@@ -10,7 +10,7 @@
 #include "protocol/ids/possessions.pb.h"
 #include "richtext/StaticStringMgr.h"
 #include "ui/DialogBoxManager.h"
-#include "world/EntityManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -40,11 +40,14 @@ protected:
     }
 
     void Player(int occupation, int level) {
-        auto user = std::make_unique<UserEntity>();
-        user->SetPlayerMainData(PlayerEntity::PlayerMainData{occupation, 0, level});
+        pb::PBEntity record;
+        record.set_entity_id(1);
+        record.mutable_position();
+        record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(occupation));
+        record.mutable_player_main_data()->set_role_level(level);
         auto* entities = Singleton<EntityManager>::GetInstance();
-        entities->ClearUserEntities();
-        entities->AddUserEntity(std::move(user));
+        entities->RemoveAllEntity();
+        entities->AddEntity(0, 0, record);
     }
 
     std::vector<pb::PBMsgC2SItemUseRequest> UseRequests(std::size_t atLeast) {

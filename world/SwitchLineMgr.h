@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace zt {
+
+// The server line the player is on.
+class SwitchLineMgr : public Singleton<SwitchLineMgr> {
+public:
+    void SetCurrentLine(int line) { CurLine = line; }
+    int get_CurLine() const { return CurLine; }
+
+private:
+    int CurLine = 0;
+};
+
+}  // namespace zt

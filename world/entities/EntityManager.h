@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/engine/Vector3.h"
+#include "protocol/records/entity.pb.h"
+#include "world/entities/EntityBase.h"
+#include "world/entities/UserEntity.h"
+#include "world/entities/Utils.h"
+
+namespace zt {
+
+class ClientEvent;
+class PlayerEntity;
+class UserPetEntity;
+
+// A handle on an entity that reads empty once the manager has let it go.
+using EntityRef = std::weak_ptr<EntityBase>;
+
+// Every entity in view, in one list: slot 0 is the user's own entity (or
+// empty), the others follow in arrival order. The manager owns them; others
+// hold ids or EntityRef handles.
+class EntityManager : public Singleton<EntityManager> {
+public:
+    static constexpr int EventEntityAdded = 1401;
+    static constexpr int EventEntityRemoved = 1402;
+    static constexpr int EventAllRemoved = 1403;
+    static constexpr int EventPlayerAdded = 1405;
+    static constexpr int EventAllShown = 22;
+
+    EntityManager();
+    ~EntityManager() override;
+
+    void OnInit() override;
+
+    // --- creation and removal ---------------------------------------------------
+    // The first argument is not read: the id is the record's.
+    EntityBase* AddEntity(int entityId, int entityType, const pb::PBEntity& record);
+    // Constructed and initialised by entity type (and creature type), not built.
+    static std::shared_ptr<EntityBase> CreateEntity(const pb::PBEntity& record);
+    // The placement, title and build steps of AddEntity for an entity already
+    // constructed and initialised; its type is the record's.
+    EntityBase* PlaceEntity(std::shared_ptr<EntityBase> entity, std::shared_ptr<pb::PBEntity> record);
+    void RemoveEntity(int entityId);
+    void RemoveAllEntity();
+    void RemoveAllEntityNoUser();
+
+    // --- per frame and show control -------------------------------------------------
+    void UpdateAllEntity(float time, float deltaTime);
+    void ShowAllEntity(int showState);
+    void ChangeShowState(bool fake, int count, int entityType);
+    void ChangePlayerShowCount();
+    void ChangePetShowCount();
+    int get_maxPlayerCount() const { return maxPlayerCount; }
+    void set_maxPlayerCount(int count);
+    int get_maxPetCount() const { return maxPetCount; }
+    void set_maxPetCount(int count);
+    int get_playerCount() const { return CountOfType(1, false); }
+    int get_realPlayerCount() const { return CountOfType(1, true); }
+    int get_playerPetCount() const { return CountOfType(3, false); }
+    int get_realPlayerPetCount() const { return CountOfType(3, true); }
+    bool get_isShowPlayer() const { return maxPlayerCount >= get_playerCount(); }
+    bool get_isShowPet() const { return maxPetCount >= get_playerPetCount(); }
+    int get_ShowRuntimeShadow() const { return ShowRuntimeShadow; }
+    void set_ShowRuntimeShadow(int value) { ShowRuntimeShadow = value; }
+    bool get_disable_fashion() const { return disable_fashion; }
+    void set_disable_fashion(bool value) { disable_fashion = value; }
+
+    // --- look-ups -------------------------------------------------------------------
+    EntityBase* GetEntity(int entityId) const;
+    template <class T>
+    T* GetEntity(int entityId) const {
+        return dynamic_cast<T*>(GetEntity(entityId));
+    }
+    EntityRef GetEntityRef(int entityId) const;
+    EntityBase* GetEntityByIndex(int index) const;
+    template <class T>
+    T* GetEntityByIndex(int index) const {
+        return dynamic_cast<T*>(GetEntityByIndex(index));
+    }
+    const std::vector<std::shared_ptr<EntityBase>>& get_allEntity() const { return allEntity; }
+    std::vector<int> get_entityIdList() const;
+    UserEntity* get_userEntity() const;
+    int get_userEntityId() const;
+    int GetUserEntityId() const;
+    bool IsUserEntity(int id) const;
+    bool IsUserOrUserPet(int id) const;
+    UserPetEntity* get_userPetEntity() const;
+    int get_userLv() const;
+    engine::Vector3 GetUserPosition() const;
+    EntityBase* GetEntityBySheetId(int sheetId) const;
+    int GetEntityId(int sheetId) const;
+    std::vector<EntityBase*> GetNpcEntitys() const;
+    std::vector<EntityBase*> GetNpcEntitysForTest() const;
+    std::vector<EntityBase*> GetPLayerEntitys() const;
+    PlayerEntity* GetPlayerEntityByRoleId(int roleId) const;
+    int GetRoleIdByEntityId(int entityId) const;
+    const std::vector<PlayerEntity*>& GetNearbyPlayerEntities();
+    static int GetParticleTypeByEntity(const EntityBase* entity, bool alternate);
+
+    // --- geometry ---------------------------------------------------------------------
+    std::optional<std::vector<int>> GetEntityInRange(int entityId, float radius);
+    std::vector<int> GetEntityInRange(const engine::Vector3& center, float radius);
+    std::optional<std::vector<int>> GetEntityInSector(int entityId, float radius, float angle, float minDistance);
+    std::optional<std::vector<int>> GetEntityDirLine_Rect(int entityId, float length, const engine::Vector3& direction,
+                                                          float width, float extra1, float extra2);
+    std::optional<std::vector<int>> GetEntityFrontLine_Rect(int entityId, float length, float width, float extra1,
+                                                            float extra2);
+    std::optional<std::vector<EntityBase*>> GetEntityNearby(int entityId, float maxDistance, float minDistance) const;
+    std::optional<std::vector<EntityBase*>> GetEntitiesNearby(const EntityBase* entity, float maxDistance,
+                                                              float minDistance) const;
+    float GetDistance(int entityId1, int entityId2) const;
+    static float GetDistance(const EntityBase* a, const EntityBase* b);
+
+    // --- relations and status -----------------------------------------------------------
+    void SetRaceID(int entityId, int raceId);
+    bool IsPvEStatus(int entityId) const;
+    bool IsPvPStatus(int entityId) const;
+    bool IsFightStatus(int entityId) const;
+
+    void RefreshEntityPosition(const ClientEvent& event);
+    void RefreshDynamicBlock(const ClientEvent& event);
+
+    bool showDebugName = false;
+    bool disableHeadInfo = false;
+
+private:
+    int CountOfType(int type, bool realOnly) const;
+    void ModifyPBEntityName(pb::PBEntity& record) const;
+    // Removes slot `index` (slot 0 is emptied) keeping the walk and the id index right.
+    void DropSlot(size_t index);
+    void Retire(std::shared_ptr<EntityBase> entity);
+    void Unindex(const EntityBase* entity);
+    void FillPositions();
+
+    std::vector<std::shared_ptr<EntityBase>> allEntity;
+    // Beside allEntity for the look-ups by id; every order stays the list's.
+    std::unordered_map<int, EntityBase*> idIndex_;
+    Utils::Positions positionScratch;
+    std::vector<PlayerEntity*> nearbyPlayers;
+    // Entities removed while the walk runs live until it ends.
+    std::vector<std::shared_ptr<EntityBase>> retired_;
+    bool walking_ = false;
+    size_t walkIndex_ = 0;
+    int maxPlayerCount = 30;
+    int maxPetCount = 10;
+    bool disable_fashion = false;
+    int ShowRuntimeShadow = 0;
+};
+
+// Ids for entities the client makes itself: they count down from the
+// complement of a clock seed, so they never meet the server's positive ids.
+class EntityIdCreator {
+public:
+    using SeedSource = uint32_t (*)();
+    static int ApplyNewId();
+    // The clock seed, for tests; none restores the local clock.
+    static void SetSeedSource(SeedSource source);
+    static void Reset();
+
+private:
+    static uint32_t counter_;
+    static SeedSource seedSource_;
+};
+
+}  // namespace zt

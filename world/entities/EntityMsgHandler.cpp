@@ -1,0 +1,296 @@
+#include "world/entities/EntityMsgHandler.h"
+
+#include "config/ConfTitle.h"
+#include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "core/MathGUtils.h"
+#include "features/fashion/TitleManager.h"
+#include "features/guild/GuildController.h"
+#include "protocol/PBPositionExtension.h"
+#include "protocol/ids/core.pb.h"
+#include "protocol/ids/scene.pb.h"
+#include "ui/ZtUIManager.h"
+#include "world/ReviveMgr.h"
+#include "world/SwitchLineMgr.h"
+#include "world/WeatherSystem.h"
+#include "world/ZtSceneManager.h"
+#include "world/entities/CharacterEntity.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/PlayerEntity.h"
+#include "world/entities/UserEntity.h"
+
+namespace zt {
+
+namespace {
+
+constexpr const char* kRevivePanel = "UIRevivePanel";
+constexpr const char* kWorldMapPanel = "UIminimap_world_panel";
+
+EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
+ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
+
+template <class List>
+void AddEntities(const List& records) {
+    for (const pb::PBEntity& record : records)
+        Entities()->AddEntity(static_cast<int>(record.entity_type()), static_cast<int>(record.entity_type()), record);
+}
+
+}  // namespace
+
+void EntityMsgHandler::RegisterMessageHandler() {
+    NetManager* net = MonoBehaviourSingle<NetManager>::GetInstance();
+#define ZT_ENTITY_MSG(id, Record, Callback) net->Register<pb::Record>(pb::id, ZT_DELEGATE(this, &EntityMsgHandler::Callback));
+#include "world/entities/EntityMsgHandlerTable.h"
+#undef ZT_ENTITY_MSG
+    RegisterEvent();
+}
+
+void EntityMsgHandler::RegisterEvent() {
+    ClientEventManager* events = Events();
+    events->RegisterEvent(3001, ZT_DELEGATE(this, &EntityMsgHandler::SimSvrNPCInVersion));
+    events->RegisterEvent(3002, ZT_DELEGATE(this, &EntityMsgHandler::SimSvrNPCOutVersion));
+    events->RegisterEvent(3003, ZT_DELEGATE(this, &EntityMsgHandler::SimSvrNPCUpdatePosition));
+    events->RegisterEvent(3005, ZT_DELEGATE(this, &EntityMsgHandler::SimSvrNPCMount));
+}
+
+namespace {
+// Runs the callback when the event carries the expected message id and its record.
+template <class Record, class Handler>
+void FromSimulatedServer(const ClientEvent& event, int expectedId, Handler&& handler) {
+    if (event.GetParameter<int>(0) != expectedId) return;
+    handler(expectedId, event.GetParameter<std::shared_ptr<Record>>(1));
+}
+}  // namespace
+
+void EntityMsgHandler::SimSvrNPCInVersion(const ClientEvent& event) {
+    FromSimulatedServer<pb::PBMsgS2CEntityInVision>(event, pb::ID_CORE_ENTITY_IN_VISION,
+                                                    [this](int id, const auto& m) { OnEntityInVision(id, m); });
+}
+void EntityMsgHandler::SimSvrNPCOutVersion(const ClientEvent& event) {
+    FromSimulatedServer<pb::PBMsgS2CEntityOutVision>(event, pb::ID_CORE_ENTITY_OUT_VISION,
+                                                     [this](int id, const auto& m) { OnEntityOutVision(id, m); });
+}
+void EntityMsgHandler::SimSvrNPCUpdatePosition(const ClientEvent& event) {
+    FromSimulatedServer<pb::PBMsgS2CEntityPositionUpdate>(
+        event, pb::ID_CORE_ENTITY_UPDATE_POSITION, [this](int id, const auto& m) { OnEntityPositionUpdate(id, m); });
+}
+void EntityMsgHandler::SimSvrNPCMount(const ClientEvent& event) {
+    FromSimulatedServer<pb::PBMsgS2CEntityMountUpdate>(event, pb::ID_SCEEN_ENTITY_UPDATE_MOUNT,
+                                                       [this](int id, const auto& m) { OnEntityMountUpdate(id, m); });
+}
+
+// --- vision and movement ---------------------------------------------------------
+
+void EntityMsgHandler::OnEntityInVision(int, const std::shared_ptr<pb::PBMsgS2CEntityInVision>& message) {
+    if (!message) return;
+    AddEntities(message->entity());
+}
+
+void EntityMsgHandler::OnEntityOutVision(int, const std::shared_ptr<pb::PBMsgS2CEntityOutVision>& message) {
+    if (!message) return;
+    for (int id : message->entity_id()) Entities()->RemoveEntity(id);
+}
+
+void EntityMsgHandler::OnEntityPositionUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityPositionUpdate>& message) {
+    if (!message || !message->has_position()) return;
+    EntityBase* entity = Entities()->GetEntity(message->entity_id());
+    if (!entity) return;
+    entity->SetServerMovingData(PBPositionExtension::ToVector3(message->position()), message->angle(), message->speed());
+}
+
+void EntityMsgHandler::OnUserMoveResponse(int, const std::shared_ptr<pb::PBMsgS2CMoveResponse>& message) {
+    if (!message || message->retcode() == 0) return;
+    UserEntity* user = Entities()->get_userEntity();
+    if (!user || !message->has_position()) return;
+    user->SetPosition(engine::Vector3(message->position().x(), user->get_position().y, message->position().z()));
+    user->get_MoveAbility()->Stand();
+}
+
+void EntityMsgHandler::OnEntityChangeScene(int, const std::shared_ptr<pb::PBMsgS2CChangeScene>& message) {
+    if (!message) return;
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (ui->IsPanelShown(kWorldMapPanel)) ui->ShowPanel(kWorldMapPanel, false);
+    Singleton<SwitchLineMgr>::GetInstance()->SetCurrentLine(message->line_id());
+    SingleBase<ReviveMgr>::GetInstance()->ChangeReviveInfo(message->revive_info());
+    UserEntity* user = Entities()->get_userEntity();
+    if (!user) return;
+    if (message->has_position()) {
+        user->UpdateFightStatus(0);
+        user->SetPosition(PBPositionExtension::ToVector3(message->position()));
+        user->set_Rotation(engine::Quaternion::LookRotation(MathGUtils::RadianToVector3(message->angle())));
+        user->get_MoveAbility()->Stand();
+    }
+    Singleton<ZtSceneManager>::GetInstance()->LoadScene(message->scene_id());
+    Entities()->RemoveAllEntityNoUser();
+    AddEntities(message->entity());
+    Singleton<GuildController>::GetInstance()->SetCurLocationGuildID(message->guild_id());
+    // The client-simulated server follows the scene once it is built.
+    Events()->PushEvent(EventSceneChanged, true, 0.0f);
+    Singleton<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
+}
+
+// --- state and properties ---------------------------------------------------------
+
+void EntityMsgHandler::OnEntityStateUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityStateUpdate>& message) {
+    if (!message) return;
+    auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id());
+    if (!character) return;
+    if (message->state() == 0 && character->IsUser()) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(kRevivePanel, false);
+    character->SetEntityState(message->state());
+    if (message->state() == 1) {
+        if (character->get_MoveAbility()->IsClientMoving()) character->get_MoveAbility()->Stand();
+        if (character->get_EntityType() == 9) Events()->PushEvent(EventUserPetDied, true, 0.0f);
+    }
+    Events()->PushEvent(EventStateChanged, true, 0.0f, message->entity_id());
+}
+
+void EntityMsgHandler::OnEntityPropertyUpdate(int, const std::shared_ptr<pb::PBS2CMsgEntityPropertyUpdate>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id())) character->UpdateProperty(*message);
+}
+
+void EntityMsgHandler::OnEntityRunTimeInfoUpdate(int, const std::shared_ptr<pb::PBMsgS2CViewDataBroadcast>&) {
+    // The attributes take the view data once the attribute part is built.
+}
+
+void EntityMsgHandler::OnEntityLayerUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityLayerUpdate>& message) {
+    if (!message) return;
+    if (EntityBase* entity = Entities()->GetEntity(message->entity_id())) entity->SetLayer(message->layer());
+}
+
+void EntityMsgHandler::OnEntityUpdateMode(int, const std::shared_ptr<pb::PBMsgS2CEntityModeChange>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id()))
+        character->UpdateFightStatus(message->modes());
+}
+
+void EntityMsgHandler::OnEntityMountUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityMountUpdate>& message) {
+    if (!message) return;
+    auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id());
+    if (!character) return;
+    // The skill being shown stops here once skills are built.
+    character->SetRiding(message->mount_id());
+    if (dynamic_cast<UserEntity*>(character)) Events()->PushEvent(EventUserMount, true, 0.0f);
+}
+
+void EntityMsgHandler::OnEntityRevive(int, const std::shared_ptr<pb::PBMsgS2CReviveBroadcast>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id())) character->SetRevive();
+}
+
+void EntityMsgHandler::OnFightModeUpdate(int, const std::shared_ptr<pb::PBMsgS2CFightModeBroadcast>& message) {
+    if (!message) return;
+    auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id());
+    if (!character) return;
+    if (pb::PBEntity* record = character->get_pbEntity()) record->set_fight_mode(message->fight_mode());
+    Events()->PushEvent(EventFightMode, false, 0.0f, message->entity_id());
+}
+
+void EntityMsgHandler::OnEntityCampUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityCampUpdate>& message) {
+    if (!message) return;
+    auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id());
+    if (!character) return;
+    if (pb::PBEntity* record = character->get_pbEntity()) {
+        record->set_camp_id(message->camp_id());
+        if (record->has_player_main_data()) record->mutable_player_main_data()->set_camp_id(message->camp_id());
+    }
+    if (character->get_EntityType() != 0)
+        Events()->PushEvent(EventCamp, false, 0.0f, character->get_entityId());
+    else
+        Events()->PushEvent(EventUserCamp, true, 0.0f);
+}
+
+void EntityMsgHandler::OnBuffEffectNotify(int, const std::shared_ptr<pb::PBMsgS2CBuffEffectNotify>&) {
+    // The buff part takes the effect list once buffs are built.
+}
+
+void EntityMsgHandler::OnPlayerDataBroadcast(int, const std::shared_ptr<pb::PBMsgS2CPlayerDataBroadcast>& message) {
+    if (!message || !message->has_player_data()) return;
+    // The player's main data lives in its record until the player class takes it over.
+    if (auto* player = Entities()->GetEntity<PlayerEntity>(message->entity_id()))
+        if (pb::PBEntity* record = player->get_pbEntity()) *record->mutable_player_main_data() = message->player_data();
+}
+
+void EntityMsgHandler::OnPlayerRaceNotify(int, const std::shared_ptr<pb::PBMsgS2CCharacterRaceNotify>& message) {
+    if (!message) return;
+    Entities()->SetRaceID(message->entity_id(), message->race_id());
+}
+
+void EntityMsgHandler::OnEnterAreaNotify(int, const std::shared_ptr<pb::PBMsgS2CEnterAreaNotify>& message) {
+    if (!message) return;
+    if (UserEntity* user = Entities()->get_userEntity()) {
+        user->AreaID = message->area_id();
+        user->IsLockFightMode = message->lock_fight_mode();
+        if (pb::PBEntity* record = user->get_pbEntity()) record->set_area_type(message->area_type());
+    }
+}
+
+void EntityMsgHandler::OnAreaChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CAreaChangeNotify>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id()))
+        if (pb::PBEntity* record = character->get_pbEntity()) record->set_area_type(message->area_type());
+}
+
+void EntityMsgHandler::OnEntityAggroNotify(int, const std::shared_ptr<pb::PBMsgS2CCreatureAggroNotify>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id()))
+        character->SetAngryID(message->cur_aggro_id());
+}
+
+void EntityMsgHandler::OnAttackListNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerBeAttackBroadcast>&) {
+    // The battle relations take the attacker list once they are built.
+}
+
+void EntityMsgHandler::OnEntityTitleNotify(int, const std::shared_ptr<pb::PBMsgS2CTitleDataBroadcast>& message) {
+    if (!message) return;
+    if (EntityBase* entity = Entities()->GetEntity(message->entity_id())) {
+        if (entity->get_TitleChildId() == message->title_id()) return;
+        entity->RemoveAttachFx(entity->TitleEffectID);
+        entity->set_TitleChildId(message->title_id());
+        entity->set_TitleId(Singleton<TitleManager>::GetInstance()->GetConfTitleId(message->title_id()));
+        entity->TitleEffectID = 0;
+        if (message->title_id() > 0) {
+            if (const auto* title = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(
+                    entity->get_TitleId(), "ConfTitle", true)) {
+                entity->TitleEffectID = title->effect_id();
+                entity->AddAttachFx(entity->TitleEffectID);
+            }
+        }
+    }
+    Events()->PushEvent(EventTitle, true, 0.0f, message->entity_id());
+}
+
+// --- scene services and notices: filled in with the player's own character ----------
+
+#define ZT_ENTITY_LATER(Record, Callback) \
+    void EntityMsgHandler::Callback(int, const std::shared_ptr<pb::Record>&) {}
+ZT_ENTITY_LATER(PBMsgS2CLineDataResponse, OnLineDataResponse)
+ZT_ENTITY_LATER(PBMsgS2CChangeLineResponse, OnChangeLineResponse)
+ZT_ENTITY_LATER(PBMsgS2CPetDataBroadcast, OnPetMainDataBroadcastResponse)
+ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
+ZT_ENTITY_LATER(PBMsgS2CPlayerNumericalData, OnUpdatePlayerNumerical)
+ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
+ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)
+ZT_ENTITY_LATER(PBMsgS2CSendTimer, OnSendTimer)
+ZT_ENTITY_LATER(PBMsgS2CDungeonStaticsNotify, OnDungeonStaticsNotify)
+ZT_ENTITY_LATER(PBMsgS2CDungeonLose, OnDungeonLose)
+ZT_ENTITY_LATER(PBMsgS2CChangeFightModeResponse, OnChangeFightModeResponse)
+ZT_ENTITY_LATER(PBMsgS2CHoldNotify, OnEntityHoldNotify)
+ZT_ENTITY_LATER(PBMsgS2CKillNotify, OnKillNotify)
+ZT_ENTITY_LATER(PBMsgS2CDestroyZaijuNotify, OnDestroyDriverNotify)
+ZT_ENTITY_LATER(PBMsgS2CNoticeNotify, OnNoticeResponse)
+ZT_ENTITY_LATER(PBMsgS2CNotificationPushNotify, OnNotificationPushNotify)
+ZT_ENTITY_LATER(PBMsgS2CBianqiangResponse, OnEvolutionDataResponse)
+ZT_ENTITY_LATER(PBMsgS2CStarSignChangeNotify, OnStarSignChangeNotify)
+ZT_ENTITY_LATER(PBMsgS2CSuitIDChangeNotify, OnEquipSuitChanged)
+ZT_ENTITY_LATER(PBMsgS2CMarryDataNotify, OnMarryBaseChanged)
+ZT_ENTITY_LATER(PBMsgS2CWeatherChangeNotify, OnSceneWeatherChanged)
+ZT_ENTITY_LATER(PBMsgS2CDriveNotify, OnDriveNotify)
+ZT_ENTITY_LATER(PBMsgS2CDriveStopNotify, OnDriveStopNotify)
+ZT_ENTITY_LATER(PBMsgC2SLbsInfoReportResponse, OnUpdateLBSResponse)
+ZT_ENTITY_LATER(PBMsgC2SLbsInfoClearResponse, OnClearLBSResponse)
+ZT_ENTITY_LATER(PBMsgS2CSeatChangeNotify, OnSeatChangeNotify)
+ZT_ENTITY_LATER(PBMsgS2CPreloadNotify, OnPreloadNotify)
+#undef ZT_ENTITY_LATER
+
+}  // namespace zt

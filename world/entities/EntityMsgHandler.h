@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "net/MsgHandlerBase.h"
+#include "protocol/messages/core_messages.pb.h"
+#include "protocol/messages/player_data.pb.h"
+#include "protocol/messages/scene_entity.pb.h"
+#include "protocol/messages/scene_world.pb.h"
+
+namespace zt {
+
+class ClientEvent;
+
+// The scene module's message handler: the server's view of the world (who
+// is in view, where they are, what state they are in) reaches the entity
+// manager and the entities through it. It keeps no state of its own.
+class EntityMsgHandler : public MsgHandlerBase {
+public:
+    static constexpr int EventStateChanged = 1415;
+    static constexpr int EventUserPetDied = 5024;
+    static constexpr int EventSceneChanged = 6800;
+    static constexpr int EventFightMode = 7002;
+    static constexpr int EventUserMount = 8554;
+    static constexpr int EventCamp = 15;
+    static constexpr int EventUserCamp = 115;
+    static constexpr int EventTitle = 8571;
+
+    void RegisterMessageHandler() override;
+    void RegisterEvent();
+
+#define ZT_ENTITY_MSG(id, Record, Callback) void Callback(int id_, const std::shared_ptr<pb::Record>& message);
+#include "world/entities/EntityMsgHandlerTable.h"
+#undef ZT_ENTITY_MSG
+
+    void OnEntityServerStateChange(int, const std::shared_ptr<pb::PBMsgS2CEntityStateUpdate>&) {}
+
+    // The client-simulated server's way into the same callbacks.
+    void SimSvrNPCInVersion(const ClientEvent& event);
+    void SimSvrNPCOutVersion(const ClientEvent& event);
+    void SimSvrNPCUpdatePosition(const ClientEvent& event);
+    void SimSvrNPCMount(const ClientEvent& event);
+};
+
+}  // namespace zt

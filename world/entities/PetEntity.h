@@ -1,0 +1,27 @@
+#pragma once
+
+#include "world/entities/CharacterEntity.h"
+
+namespace zt {
+
+// A pet of another player (type 3) or a robot pet (5).
+class PetEntity : public CharacterEntity {
+public:
+    explicit PetEntity(int entityType = 3) : entityType_(entityType) {}
+    int get_EntityType() const override { return entityType_; }
+    const pb::PBPetMainData* get_PetData() const {
+        const pb::PBEntity* record = get_pbEntity();
+        return record && record->has_pet_main_data() ? &record->pet_main_data() : nullptr;
+    }
+
+private:
+    int entityType_;
+};
+
+// The player's own pet (type 9).
+class UserPetEntity : public PetEntity {
+public:
+    UserPetEntity() : PetEntity(9) {}
+};
+
+}  // namespace zt

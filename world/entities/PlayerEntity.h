@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/LayerUtils.h"
+#include "world/entities/CharacterEntity.h"
+
+namespace zt {
+
+// Another player in view (entity type 1), or a robot player (4). Its main
+// data (name, role, occupation, gender) is the record's.
+class PlayerEntity : public CharacterEntity {
+public:
+    explicit PlayerEntity(int entityType = 1) : entityType_(entityType) {}
+
+    int get_EntityType() const override { return entityType_; }
+    int get_GetLayerMask() const override { return LayerUtils::PlayerLayer(); }
+
+    const pb::PBPlayerMainData* get_PlayerData() const {
+        const pb::PBEntity* record = get_pbEntity();
+        return record && record->has_player_main_data() ? &record->player_main_data() : nullptr;
+    }
+    int32_t get_role_id() const { return get_PlayerData() ? get_PlayerData()->role_id() : 0; }
+    int32_t get_Occupation() const { return get_PlayerData() ? get_PlayerData()->occupation() : 0; }
+    int32_t get_Gender() const { return get_PlayerData() ? get_PlayerData()->gender() : 0; }
+    int32_t get_Level() const { return get_PlayerData() ? get_PlayerData()->role_level() : 0; }
+
+    int AreaID = 0;
+    bool IsLockFightMode = false;
+
+private:
+    int entityType_;
+};
+
+}  // namespace zt

@@ -1,0 +1,195 @@
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "world/entities/DropItemEntity.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/NPCEntity.h"
+#include "world/entities/PetEntity.h"
+#include "world/entities/PlayerEntity.h"
+#include "world/entities/tests/EntityFixtures.h"
+#include "testing/TempDataRoot.h"
+
+namespace zt {
+namespace {
+
+using testing::EntityRecord;
+using testing::UserRecord;
+
+class EntityManagerTest : public testing::DataRootTest {
+protected:
+    void SetUp() override { testing::WriteEntitySheets(); }
+    EntityManager* manager = Singleton<EntityManager>::GetInstance();
+};
+
+TEST_F(EntityManagerTest, TheClassFollowsTheEntityTypeAndTheCreatureType) {
+    struct Case {
+        int type;
+        int templateId;
+        const std::type_info& created;
+    } cases[] = {
+        {0, 0, typeid(UserEntity)},      {1, 0, typeid(PlayerEntity)},  {4, 0, typeid(PlayerEntity)},
+        {2, 500, typeid(TeleportEntity)}, {2, 502, typeid(TeleportEntity)}, {2, 503, typeid(GiftEntity)},
+        {2, 504, typeid(PickupEntity)},  {2, 501, typeid(NPCEntity)},   {3, 0, typeid(PetEntity)},
+        {5, 0, typeid(PetEntity)},       {8, 0, typeid(DropItemEntity)}, {9, 0, typeid(UserPetEntity)},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<EntityBase> entity = EntityManager::CreateEntity(EntityRecord(1, c.type, 0, 0, c.templateId));
+        ASSERT_NE(entity, nullptr) << c.type;
+        EXPECT_EQ(typeid(*entity), c.created) << c.type << "/" << c.templateId;
+        EXPECT_EQ(entity->get_EntityType(), c.type);
+    }
+    for (int type : {6, 7, 10}) EXPECT_EQ(EntityManager::CreateEntity(EntityRecord(1, type)), nullptr) << type;
+}
+
+TEST_F(EntityManagerTest, RecordsWithoutPositionTypeOrSheetRowAreSkippedAndTheRestBuilt) {
+    testing::EventLog events({EntityManager::EventEntityAdded});
+    pb::PBEntity noPosition = EntityRecord(11, 1);
+    noPosition.clear_position();
+    EXPECT_EQ(manager->AddEntity(0, 1, noPosition), nullptr);
+    EXPECT_EQ(manager->AddEntity(0, 6, EntityRecord(12, 6)), nullptr);
+    EXPECT_EQ(manager->AddEntity(0, 2, EntityRecord(13, 2, 0, 0, 999)), nullptr) << "no sheet row";
+    EXPECT_NE(manager->AddEntity(0, 1, EntityRecord(14, 1)), nullptr);
+    EXPECT_EQ(manager->get_entityIdList(), std::vector<int>{14});
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->Update();
+    EXPECT_EQ(events.Args(EntityManager::EventEntityAdded), std::vector<int>{14});
+}
+
+TEST_F(EntityManagerTest, AUserRecordReplacesTheUserInSlotZero) {
+    testing::EventLog events({EntityManager::EventEntityRemoved});
+    auto* first = dynamic_cast<UserEntity*>(manager->AddEntity(0, 0, UserRecord(1, 77)));
+    ASSERT_NE(first, nullptr);
+    auto controller = std::make_shared<AIController>();
+    first->set_AIController(controller);
+    manager->AddEntity(0, 1, EntityRecord(2, 1));
+
+    // Another id: the controller moves over, the old user goes without 1402.
+    auto* second = dynamic_cast<UserEntity*>(manager->AddEntity(0, 0, UserRecord(3, 77)));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(manager->get_userEntity(), second);
+    EXPECT_EQ(second->get_AIController(), controller);
+    EXPECT_EQ(events.Count(EntityManager::EventEntityRemoved), 0);
+    EXPECT_EQ(manager->get_entityIdList(), (std::vector<int>{3, 2}));
+
+    // The same id: the old one is removed first (1402), nothing is handed over.
+    auto* third = dynamic_cast<UserEntity*>(manager->AddEntity(0, 0, UserRecord(3, 77)));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->get_AIController(), nullptr);
+    EXPECT_EQ(events.Args(EntityManager::EventEntityRemoved), std::vector<int>{3});
+    EXPECT_EQ(manager->get_entityIdList(), (std::vector<int>{3, 2}));
+
+    manager->RemoveEntity(3);
+    EXPECT_EQ(manager->get_userEntity(), nullptr);
+    EXPECT_EQ(manager->get_userEntityId(), 0);
+    EXPECT_EQ(manager->GetEntityByIndex(0), nullptr) << "slot 0 stays, empty";
+    EXPECT_EQ(manager->GetUserPosition(), engine::Vector3(-1000, 0, -1000));
+}
+
+TEST_F(EntityManagerTest, ShowLimitsSwitchTheEarliestPlayersFirstAndLeavePetsAlone) {
+    manager->set_maxPlayerCount(50);
+    for (int i = 0; i < 35; ++i) manager->AddEntity(0, 1, EntityRecord(100 + i, 1));
+    for (int i = 0; i < 12; ++i) manager->AddEntity(0, 3, EntityRecord(200 + i, 3));
+    auto fakes = [&] {
+        std::vector<int> ids;
+        for (const auto& entity : manager->get_allEntity())
+            if (entity && entity->useFake) ids.push_back(entity->get_entityId());
+        return ids;
+    };
+    manager->set_maxPlayerCount(30);
+    EXPECT_EQ(fakes(), (std::vector<int>{100, 101, 102, 103, 104}));
+    EXPECT_EQ(manager->get_realPlayerCount(), 30);
+    EXPECT_FALSE(manager->get_isShowPlayer());
+
+    manager->set_maxPlayerCount(33);
+    EXPECT_EQ(fakes(), (std::vector<int>{103, 104})) << "restored earliest first";
+    manager->set_maxPlayerCount(40);
+    EXPECT_TRUE(fakes().empty());
+
+    manager->set_maxPetCount(5);
+    EXPECT_TRUE(fakes().empty());
+    EXPECT_EQ(manager->get_realPlayerPetCount(), 12);
+    EXPECT_FALSE(manager->get_isShowPet());
+}
+
+// Records the walk and removes entities from inside its own update.
+class Remover : public DropItemEntity {
+public:
+    void OnUpdate(float, float) override {
+        const int id = get_entityId();
+        walk->push_back(id);
+        for (int target : removes) Singleton<EntityManager>::GetInstance()->RemoveEntity(target);
+        removes.clear();
+        // Still alive: the sanitizer build would catch a read of freed memory.
+        EXPECT_EQ(tag, 0x5a5a);
+        if (add) {
+            add = false;
+            auto newcomer = std::make_shared<Remover>();
+            newcomer->walk = walk;
+            Singleton<EntityManager>::GetInstance()->PlaceEntity(
+                newcomer, std::make_shared<pb::PBEntity>(testing::EntityRecord(99, 8)));
+        }
+    }
+    std::vector<int>* walk = nullptr;
+    std::vector<int> removes;
+    bool add = false;
+    int tag = 0x5a5a;
+};
+
+TEST_F(EntityManagerTest, RemovalDuringTheWalkSkipsNobodyAndFreesNothingUnderItsOwnUpdate) {
+    std::vector<int> walk;
+    std::vector<Remover*> removers;
+    for (int id = 1; id <= 6; ++id) {
+        auto entity = std::make_shared<Remover>();
+        entity->walk = &walk;
+        removers.push_back(entity.get());
+        ASSERT_NE(manager->PlaceEntity(entity, std::make_shared<pb::PBEntity>(EntityRecord(id, 8))), nullptr);
+    }
+    EntityRef second = manager->GetEntityRef(2);
+    removers[1]->removes = {2};     // removes itself
+    removers[3]->removes = {5};     // removes the one after it
+    removers[5]->add = true;        // a newcomer is updated in the same frame
+    manager->UpdateAllEntity(0, 0.1f);
+    EXPECT_EQ(walk, (std::vector<int>{1, 2, 3, 4, 6, 99}));
+    EXPECT_TRUE(second.expired()) << "freed once the walk is over";
+    EXPECT_EQ(manager->get_entityIdList(), (std::vector<int>{1, 3, 4, 6, 99}));
+
+    walk.clear();
+    manager->UpdateAllEntity(0, 0.1f);
+    EXPECT_EQ(walk, (std::vector<int>{1, 3, 4, 6, 99}));
+}
+
+TEST_F(EntityManagerTest, ClientIdsCountDownFromTheClockSeed) {
+    EntityIdCreator::SetSeedSource([]() -> uint32_t { return 41; });
+    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -42);
+    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -43);
+    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -44);
+}
+
+TEST_F(EntityManagerTest, AreaQueriesAnswerNearestFirstAndNearbyUsesTheFastDistance) {
+    manager->AddEntity(0, 0, UserRecord(1, 7, 0, 0));
+    manager->AddEntity(0, 1, EntityRecord(2, 1, 3, 0));
+    manager->AddEntity(0, 1, EntityRecord(3, 1, 1, 0));
+    manager->AddEntity(0, 1, EntityRecord(4, 1, 0, -2));
+    manager->AddEntity(0, 1, EntityRecord(5, 1, 9, 9));
+    // The user faces +x (angle 0).
+    EXPECT_EQ(manager->GetEntityInRange(1, 3.5f), (std::vector<int>{1, 3, 4, 2}));
+    EXPECT_EQ(manager->GetEntityInRange(engine::Vector3(9, 0, 8), 1.5f), std::vector<int>{5});
+    EXPECT_EQ(manager->GetEntityInSector(1, 5, 90, 0.5f), (std::vector<int>{3, 2}));
+    EXPECT_EQ(manager->GetEntityFrontLine_Rect(1, 2, 1, 0, 0), (std::vector<int>{1, 3}));
+    EXPECT_EQ(manager->GetEntityInRange(42, 3), std::nullopt);
+
+    // (3, 4) away: 4 + 0.42 * 3 = 5.26 by the fast measure.
+    manager->AddEntity(0, 1, EntityRecord(6, 1, 3, 4));
+    auto nearby = manager->GetEntityNearby(1, 5.3f, 1.0f);
+    ASSERT_TRUE(nearby.has_value());
+    std::vector<int> ids;
+    for (EntityBase* entity : *nearby) ids.push_back(entity->get_entityId());
+    EXPECT_EQ(ids, (std::vector<int>{3, 4, 2, 6}));
+    EXPECT_EQ(manager->GetEntityBySheetId(-1)->get_entityId(), 1) << "the user itself is nearest";
+}
+
+}  // namespace
+}  // namespace zt

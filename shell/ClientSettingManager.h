@@ -47,9 +47,9 @@ private:
     const ConfClientSetting* clientSetting_ = nullptr;
     // The stand-ins handed out while the table is missing; owned here so
     // callers may keep the pointer.
-    const ConfMapSetting emptyMap_;
-    const ConfTaskSetting emptyTask_;
-    const ConfMountSetting emptyMount_;
+    const ConfMapSetting emptyMap_{};
+    const ConfTaskSetting emptyTask_{};
+    const ConfMountSetting emptyMount_{};
 };
 
 }  // namespace zt

@@ -80,6 +80,18 @@ void Camera::set_layerCullDistances(const std::vector<float>& distances) {
     for (size_t i = 0; i < distances.size() && i < 32; ++i) layerCullDistances_[i] = distances[i];
 }
 
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
+    auto sign = [](float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); };
+    Matrix4x4 projection = projectionMatrix();
+    // The corner of the view volume opposite the plane, in clip space.
+    const Vector4 corner = projection.inverse() * Vector4(sign(clipPlane.x), sign(clipPlane.y), 1.0f, 1.0f);
+    const float dot = Vector4::Dot(clipPlane, corner);
+    if (dot == 0.0f) return projection;
+    const Vector4 c = clipPlane * (2.0f / dot);
+    projection.SetRow(2, c - projection.GetRow(3));
+    return projection;
+}
+
 void Camera::SetReplacementShader(ShaderPtr shader, std::string replacementTag) {
     replacementShader_ = std::move(shader);
     replacementTag_ = std::move(replacementTag);

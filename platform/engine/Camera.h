@@ -6,6 +6,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Rect.h"
@@ -94,6 +95,10 @@ public:
     RenderTexture* targetTexture() const { return targetTexture_.get(); }
     void SetTargetTexture(RenderTexture* texture) { targetTexture_ = texture; }
 
+    // The projection with its near plane replaced by `clipPlane` (in camera
+    // space), as planar reflections clip what lies below their surface.
+    Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
+
     void SetReplacementShader(ShaderPtr shader, std::string replacementTag);
     void ResetReplacementShader();
     const ShaderPtr& replacementShader() const { return replacementShader_; }
@@ -125,6 +130,19 @@ private:
     ShaderPtr replacementShader_;
     std::string replacementTag_;
     int renderCount_ = 0;
+};
+
+// A camera's own sky: used when its clear flags say Skybox.
+class Skybox final : public Behaviour {
+public:
+    static constexpr bool CopyOnInstantiate = true;
+    MaterialPtr material;
+};
+
+// Lets a camera draw lens flares; nothing to keep.
+class FlareLayer final : public Behaviour {
+public:
+    static constexpr bool CopyOnInstantiate = true;
 };
 
 }  // namespace engine

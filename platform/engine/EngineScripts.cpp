@@ -31,6 +31,8 @@ ZT_SCRIPT(Camera, Behaviour) {
     t.Field("clearFlags", &Camera::clearFlags);
     t.Field("backgroundColor", &Camera::backgroundColor);
 }
+ZT_SCRIPT(Skybox, Behaviour) { t.Field("material", &Skybox::material); }
+ZT_SCRIPT(FlareLayer, Behaviour) {}
 ZT_SCRIPT(Animation, Behaviour) {
     t.Property("clip", &Animation::clip, &Animation::SetClip);
     t.Field("playAutomatically", &Animation::playAutomatically);
@@ -141,6 +143,8 @@ void RegisterEngineScripts(ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, Behaviour);
     ZT_USE_SCRIPT(r, MonoBehaviour);
     ZT_USE_SCRIPT(r, Camera);
+    ZT_USE_SCRIPT(r, Skybox);
+    ZT_USE_SCRIPT(r, FlareLayer);
     ZT_USE_SCRIPT(r, Animation);
     ZT_USE_SCRIPT(r, AudioSource);
     ZT_USE_SCRIPT(r, Animator);

@@ -19,6 +19,21 @@ struct ObjectHandle {
 class World;
 }  // namespace detail
 
+// How the editor treats an object; kept for the game to read back.
+struct HideFlags {
+    enum : int {
+        None = 0,
+        HideInHierarchy = 1,
+        HideInInspector = 2,
+        DontSaveInEditor = 4,
+        NotEditable = 8,
+        DontSaveInBuild = 16,
+        DontUnloadUnusedAsset = 32,
+        DontSave = 52,
+        HideAndDontSave = 61,
+    };
+};
+
 // Base of everything the engine owns: game objects and components.
 class Object {
 public:
@@ -31,6 +46,8 @@ public:
     int GetInstanceID() const { return instanceId_; }
     virtual const std::string& name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
+
+    int hideFlags = HideFlags::None;
 
     // True once Destroy was called (the object goes at the end of the frame).
     bool IsDestroying() const { return destroying_; }

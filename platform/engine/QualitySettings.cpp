@@ -10,6 +10,7 @@ struct QualityState {
     int level = 0;
     bool expensive = false;
     int shaderLod = 0x7fffffff;
+    int pixelLights = 4;
 };
 
 QualityState& State() {
@@ -30,6 +31,8 @@ void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
     State().expensive = applyExpensiveChanges;
 }
 bool QualitySettings::lastApplyExpensiveChanges() { return State().expensive; }
+int QualitySettings::pixelLightCount() { return State().pixelLights; }
+void QualitySettings::set_pixelLightCount(int count) { State().pixelLights = count < 0 ? 0 : count; }
 
 int Shader::globalMaximumLOD() { return State().shaderLod; }
 void Shader::set_globalMaximumLOD(int lod) { State().shaderLod = lod; }

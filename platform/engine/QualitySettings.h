@@ -12,6 +12,9 @@ public:
     static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
     // Whether the last change asked for the expensive changes too.
     static bool lastApplyExpensiveChanges();
+    // Lights drawn per pixel (the rest per vertex); 4 until set.
+    static int pixelLightCount();
+    static void set_pixelLightCount(int count);
 };
 
 }  // namespace engine

@@ -153,6 +153,20 @@ TEST(RenderingTest, ACameraWithATargetTextureMeasuresTheTexture) {
     EXPECT_EQ(camera->pixelHeight(), engine::Screen::height());
 }
 
+TEST(RenderingTest, ObliqueProjectionPutsTheNearPlaneOnTheClipPlane) {
+    auto* camera = GameObject::Create("mirror")->AddComponent<engine::Camera>();
+    const engine::Vector4 plane(0.0f, 1.0f, 0.2f, 1.0f);  // in camera space; the camera looks down -z
+    const engine::Matrix4x4 oblique = camera->CalculateObliqueMatrix(plane);
+    for (const engine::Vector3& p : {engine::Vector3(0.3f, 1.0f, -10.0f), engine::Vector3(-2.0f, 0.0f, -5.0f)}) {
+        ASSERT_NEAR(engine::Vector4::Dot(plane, engine::Vector4(p.x, p.y, p.z, 1.0f)), 0.0f, 1e-5f);
+        const engine::Vector4 clip = oblique * engine::Vector4(p.x, p.y, p.z, 1.0f);
+        EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-4f);  // on the new near plane
+    }
+    // The other rows are the projection's own.
+    EXPECT_TRUE(oblique.GetRow(0) == camera->projectionMatrix().GetRow(0));
+    EXPECT_TRUE(oblique.GetRow(3) == camera->projectionMatrix().GetRow(3));
+}
+
 TEST(RenderingTest, TemporaryTextureBalance) {
     struct Case {
         const char* what;

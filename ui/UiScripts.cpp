@@ -83,6 +83,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIButton);
     ZT_USE_SCRIPT(r, UIScrollView);
     ZT_USE_SCRIPT(r, UICenterOnChild);
+    ZT_USE_SCRIPT(r, MyUIEventListener);
 }
 
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WWW.h"
+#include "platform/runtime/Utf16.h"
 
 namespace zt {
 
@@ -35,41 +36,11 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// UTF-8 to UTF-16 code units; a broken sequence counts as U+FFFD.
-template <class F>
-void ForEachUtf16Unit(const std::string& text, F&& f) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        std::uint32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-        bool valid = length > 0 && i + length <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) valid = false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            f(0xFFFD);
-            ++i;
-            continue;
-        }
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            f(static_cast<std::uint16_t>(0xD800 + (code >> 10)));
-            f(static_cast<std::uint16_t>(0xDC00 + (code & 0x3FF)));
-        } else {
-            f(static_cast<std::uint16_t>(code));
-        }
-        i += static_cast<size_t>(length);
-    }
-}
-
 }  // namespace
 
 std::int32_t WWWPortraitLoader::AddressHash(const std::string& address) {
     std::uint32_t hash = 0;
-    ForEachUtf16Unit(address, [&](std::uint16_t unit) { hash = hash * 31u + unit; });
+    for (char16_t unit : runtime::Utf16::ToUtf16(address)) hash = hash * 31u + unit;
     return static_cast<std::int32_t>(hash);
 }
 

@@ -1,0 +1,97 @@
+#include "ui/framework/NGUIExTools.h"
+
+#include "platform/engine/Font.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/StaticState.h"
+#include "platform/engine/Transform.h"
+#include "platform/runtime/Utf16.h"
+#include "platform/widgets/NGUITools.h"
+
+namespace zt {
+
+namespace {
+
+struct State {
+    int uiLayer = -1;
+    bool buttonSoundPaused = false;
+    NGUIExTools::GetDynString getDynString;
+};
+
+State& state() {
+    static State* current = [] {
+        engine::StaticState::AddResetHook([] { state() = State{}; });
+        return new State();
+    }();
+    return *current;
+}
+
+int CharWidth(const UIFont& font, char16_t ch, int previous) {
+    if (font.isDynamic()) {
+        engine::CharacterInfo info;
+        if (!font.dynamicFont()->GetCharacterInfo(ch, info, font.defaultSize(), font.mDynamicFontStyle)) return 0;
+        return info.advance;
+    }
+    const BMGlyph* glyph = font.bmFont().GetGlyph(ch);
+    if (!glyph) return 0;
+    return glyph->advance + (previous >= 0 ? glyph->GetKerning(previous) : 0);
+}
+
+}  // namespace
+
+int NGUIExTools::uiLayer() {
+    if (state().uiLayer < 0) state().uiLayer = engine::LayerMask::NameToLayer(UILayerName);
+    return state().uiLayer;
+}
+
+NGUIExTools::GetDynString& NGUIExTools::getDynString() { return state().getDynString; }
+
+void NGUIExTools::SetButtonSoundPause(bool paused) { state().buttonSoundPaused = paused; }
+bool NGUIExTools::buttonSoundPaused() { return state().buttonSoundPaused; }
+
+bool NGUIExTools::PlaySound(const engine::AudioClipPtr& clip, float volume, float pitch) {
+    if (state().buttonSoundPaused) return false;
+    NGUITools::PlaySound(clip, volume, pitch);
+    return true;
+}
+
+std::string NGUIExTools::GetSplitAtLength(const std::string& text, const UIFont* font, int width) {
+    if (!font) return text;
+    if (font->isDynamic()) font->dynamicFont()->RequestCharactersInTexture(text, font->defaultSize(), font->mDynamicFontStyle);
+    const std::u16string units = runtime::Utf16::ToUtf16(text);
+    int budget = width;
+    size_t resultLength = 0;
+    int previous = -1;
+    for (size_t i = 0; i < units.size(); ++i) {
+        const char16_t ch = units[i];
+        if (ch == u'\n') break;
+        if (ch == u'[') {
+            if (i + 2 < units.size() && units[i + 1] == u'-' && units[i + 2] == u']') {
+                i += 2;
+                continue;
+            }
+            if (i + 7 < units.size() && units[i + 7] == u']') {
+                i += 7;
+                continue;
+            }
+        }
+        const int w = CharWidth(*font, ch, previous);
+        if (w == 0) continue;
+        previous = ch;
+        budget -= w;
+        if (budget <= 0) break;
+        resultLength = i + 1;
+    }
+    return runtime::Utf16::ToUtf8(std::u16string_view(units).substr(0, resultLength));
+}
+
+bool NGUIExTools::IsChild(const engine::GameObject* parent, const engine::GameObject* candidate) {
+    if (!parent || !candidate) return false;
+    if (parent == candidate) return true;
+    const engine::Transform* transform = parent->transform();
+    for (int i = 0; i < transform->childCount(); ++i) {
+        if (IsChild(transform->GetChild(i)->gameObject(), candidate)) return true;
+    }
+    return false;
+}
+
+}  // namespace zt

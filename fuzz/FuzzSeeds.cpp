@@ -24,6 +24,7 @@
 #include "platform/ios/JSONSerialization.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/RecordCodec.h"
+#include "testing/AssetBundleBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 
@@ -238,6 +239,18 @@ void StreamSeeds() {
     Seed("FixedMemoryStreamFuzz", "buffer", Bytes{0, 8, 4, 0, 2, 1, 2, 3, 4, 1, 4, 5, 6, 7, 8, 2, 6, 9, 9, 0, 0, 3, 3, 0, 0, 0, 0});
 }
 
+void BundleSeeds() {
+    zt::testing::AssetBundleBuilder bundle("ui/bag");
+    bundle.DependsOn("ui/atlas")
+        .AddText("assets/ui/readme.txt", "bundled text")
+        .AddShader("assets/shaders/plain.shader", "Unlit/Plain")
+        .AddAudioClip("assets/sound/click.wav", 0.25f);
+    const std::string file = bundle.Bytes();
+    Seed("AssetBundleFuzz", "file", Cat({0}, Bytes(file.begin(), file.end())));
+    // The payload alone, for the target to give a header.
+    Seed("AssetBundleFuzz", "payload", Cat({1}, Bytes(file.begin() + 16, file.end())));
+}
+
 void TextSeeds(const fs::path& scratch) {
     Seed("JsonParserFuzz", "object", "\x01{\"Name\":\"a\\u00e9\\n\",\"list\":[1,-2.5e3,true,false,null,{}],\"n\":{\"x\":[]}}");
     Seed("JsonParserFuzz", "numbers", std::string("\0[0,-0,1e400,123456789012345678901234567890,0.1]", 48));
@@ -273,6 +286,7 @@ int main(int argc, char** argv) {
         RecordSeeds();
         ConfigSeeds(scratch);
         StreamSeeds();
+        BundleSeeds();
         TextSeeds(scratch);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zt_fuzz_seeds: %s\n", error.what());

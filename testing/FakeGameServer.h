@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include "testing/LoopbackWait.h"
 
 namespace zt::testing {
 
@@ -106,7 +107,7 @@ public:
     int MalformedCount() const;
     // Waits (without pumping anything) until `done` holds or the time is up.
     bool WaitUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds timeout = std::chrono::milliseconds(2000)) const;
+                   std::chrono::milliseconds timeout = LoopbackWait) const;
 
     // Frame builders.
     static std::string ServerFrame(std::int32_t id, std::string_view body);

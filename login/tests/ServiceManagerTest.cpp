@@ -11,6 +11,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/TempDataRoot.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ using zt::ServiceManager;
 
 class ServiceManagerTest : public zt::testing::DataRootTest {
 protected:
-    // Frames that pass no game time until the download answers, bounded by 2 s of real time.
+    // Frames that pass no game time until the download answers, bounded in real time.
     bool PumpUntilDone() {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto until = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
         while (code < 0 && std::chrono::steady_clock::now() < until) {
             frames.Step(0.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -14,6 +14,7 @@
 #include "platform/engine/WWW.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ protected:
         manager->OnUpdate(engine::Time::deltaTime());
         zt::ComponentPool::GetInstance()->DoUpdate(engine::Time::deltaTime());
     }
-    // Frames until `done` holds, within two seconds of real time. The frames
+    // Frames until `done` holds, within a bounded real time. The frames
     // take no game time: sockets are real, and no deadline may pass meanwhile.
     bool FramesUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
             Frame(0.0f);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "testing/FrameStepper.h"
+#include "testing/LoopbackWait.h"
 
 namespace zt::testing {
 
@@ -12,7 +13,7 @@ namespace zt::testing {
 // `limit` of real time: the sockets and the processing thread run on real
 // time while the game's clock only moves by frames.
 inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::milliseconds(2000),
+                      std::chrono::milliseconds limit = LoopbackWait,
                       float frameSeconds = FrameStepper::DefaultFrame) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -24,7 +25,7 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
 }
 
 // The same bound for a condition that needs no frames.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) {
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = LoopbackWait) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) return false;

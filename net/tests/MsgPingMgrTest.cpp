@@ -118,7 +118,7 @@ TEST_F(MsgPingMgrTest, ASilentServerInThePlayStateIsGivenUpAtTheFourthLateTick) 
         RunGameTime(1.0f);
         ping->StartMsgPing();
         // The first ping is answered, then the server falls silent.
-        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return ping->lastReplyTime() > 0.0f; }, std::chrono::milliseconds(2000), 0.0f));
+        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return ping->lastReplyTime() > 0.0f; }, testing::LoopbackWait, 0.0f));
         server.SetSilent(true);
 
         // Each tick's request reaches the server before the next tick: the

@@ -11,6 +11,7 @@
 #include "net/tests/NetLogCapture.h"
 #include "protocol/records/position.pb.h"
 #include "testing/FakeGameServer.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ struct Delivered {
 
 class T3ClientTest : public ::testing::Test {
 protected:
-    // Updates the client (the main thread's work) until `done` or 2 s.
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::milliseconds(2000)) {
+    // Updates the client (the main thread's work) until `done`, bounded.
+    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = zt::testing::LoopbackWait) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -220,7 +221,7 @@ TEST_F(T3ClientTest, AConnectionNotYetReportedGoesQuietlyWhenTheNextConnectStart
 
         net.Connect(second.host(), second.port(), record);
         EXPECT_TRUE(first.WaitUntil([&] { return first.OpenCount() == 0; })) << "the first socket is closed";
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto deadline = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
         while (results.empty() && std::chrono::steady_clock::now() < deadline) net.UpdateNetwork();
         for (int i = 0; i < 5; ++i) net.UpdateNetwork();
         EXPECT_EQ(results, std::vector<bool>{secondListens}) << "only the second attempt is told";

@@ -55,7 +55,7 @@ protected:
     }
     // Frames pass until the server got `count` frames of `id` (bounded), then a little longer.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, size_t count) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; }, std::chrono::milliseconds(1500));
+        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
         testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(60));
         return server.ReceivedWithId(id);
     }

@@ -309,8 +309,7 @@ protected:
             engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
     }
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(size_t count) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).size() >= count; },
-                           std::chrono::milliseconds(1500));
+        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).size() >= count; });
         testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(60));
         return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY);
     }

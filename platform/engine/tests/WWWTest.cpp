@@ -7,6 +7,7 @@
 #include "platform/engine/WWW.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ using zt::testing::LoopbackHttpServer;
 
 class WWWTest : public ::testing::Test {
 protected:
-    // Runs frames until `done` holds or two seconds of real time have gone.
+    // Runs frames until `done` holds, bounded in real time.
     bool PumpUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
             frames.Step();
@@ -34,7 +35,7 @@ TEST_F(WWWTest, GetCompletesOnlyInAFrameWithTheBody) {
     server.Answer("/list", "alpha,beta");
     WWW www(server.Url("/list?zone=3"));
     // Without frames nothing is published, however long the transfer takes.
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
     while (server.RequestCount() == 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     EXPECT_FALSE(www.isDone());
 

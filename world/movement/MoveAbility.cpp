@@ -8,6 +8,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "world/entities/CharacterEntity.h"
+#include "world/pathfinding/SimpleWorld.h"
 
 namespace zt {
 
@@ -17,9 +18,14 @@ constexpr float kHop = 2.0f;
 constexpr float kArrive = 0.0001f;
 
 engine::Vector3 AtHeight(const engine::Vector3& pos, float y) { return {pos.x, y, pos.z}; }
-}  // namespace
 
-MoveAbility::BlockedQuery MoveAbility::isBlocked = nullptr;
+// Before a map's grid has loaded there is nothing to keep to.
+bool GridBlocked(const engine::Vector3& position, int pathLayer) {
+    if (!SingletonBase<SimpleWorld>::HasInstance()) return false;
+    const SimpleWorld* world = SingletonBase<SimpleWorld>::GetInstance();
+    return world->GetNumberOfSide_wide() > 0 && world->IsBlocked(pathLayer, position);
+}
+}  // namespace
 
 // --- MoveBase ----------------------------------------------------------------
 
@@ -97,12 +103,12 @@ void MoveElseEntity::OnUpdate(float, float deltaTime) {
     const float step = speed * deltaTime;
     engine::Vector3 next = pos + direction * step;
     // Only other players keep to the grid; the server owns everyone else's positions.
-    const bool gridChecked = owner->IsPlayer() && MoveAbility::isBlocked != nullptr;
+    const bool gridChecked = owner->IsPlayer();
     const int pathLayer = owner->get_PathLayerType();
     if (catchingUp) {
         const engine::Vector3 advanced = targetPos + direction * step;
-        if (!gridChecked || !MoveAbility::isBlocked(advanced, pathLayer)) targetPos = advanced;
-        if (gridChecked && MoveAbility::isBlocked(next, pathLayer)) {
+        if (!gridChecked || !GridBlocked(advanced, pathLayer)) targetPos = advanced;
+        if (gridChecked && GridBlocked(next, pathLayer)) {
             next = targetPos;
             catchingUp = false;
         }
@@ -119,7 +125,7 @@ void MoveElseEntity::OnUpdate(float, float deltaTime) {
         CheckRiders();
         return;
     }
-    if (gridChecked && MoveAbility::isBlocked(next, pathLayer)) {
+    if (gridChecked && GridBlocked(next, pathLayer)) {
         owner->SetPosition(engine::Vector3::Dot(direction, targetPos - next) > 0 ? next : targetPos);
         return;
     }

@@ -84,11 +84,6 @@ class MoveAbility {
 public:
     enum Kind { KindManual = 0, KindElseEntity = 1, KindElseEntityThenStop = 2, KindPassive = 3 };
 
-    // The walkable grid's answer for another player's step (cell blocked on
-    // the path layer); none means nothing is blocked.
-    using BlockedQuery = bool (*)(const engine::Vector3& position, int pathLayer);
-    static BlockedQuery isBlocked;
-
     explicit MoveAbility(CharacterEntity* owner) : owner(owner) {}
     ~MoveAbility();
     MoveAbility(const MoveAbility&) = delete;

@@ -9,7 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Time.h"
+#include "testing/BlockMapGenerator.h"
 #include "testing/FrameStepper.h"
+#include "world/pathfinding/SimpleWorld.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/movement/MoveAbility.h"
 
@@ -125,6 +127,26 @@ TEST_F(MoveAbilityTest, AControlledCharacterRecordsServerDataButStays) {
     Frame(*npc);
     EXPECT_EQ(npc->get_position(), Vector3(0, 0, 0));
     EXPECT_EQ(npc->get_MoveAbility()->curActualPos, Vector3(3, 0, 0));
+}
+
+TEST_F(MoveAbilityTest, OnlyOtherPlayersStopAtAWallOfTheGrid) {
+    // Free up to column 4, a wall from column 5 on.
+    const auto map = testing::BlockMapGenerator::FromRows({".....####", ".....####", ".....####"});
+    const std::vector<std::uint8_t> file = map.File();
+    SingletonBase<SimpleWorld>::GetInstance()->LoadBlockFile(file);
+    struct Case {
+        int type;
+        bool stops;
+    } cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const Case& c : cases) {
+        auto walker = MakeWalker(c.type, Vector3(3.5f, 0, 1.5f));
+        walker->SetServerMovingData(Vector3(3.5f, 0, 1.5f), 0.0f, 3.0f);  // running toward the wall
+        for (int i = 0; i < 30; ++i) Frame(*walker);
+        if (c.stops)
+            EXPECT_LT(walker->get_position().x, 5.0f) << c.type;
+        else
+            EXPECT_GT(walker->get_position().x, 6.0f) << c.type << ": the server owns its position";
+    }
 }
 
 engine::GameObject* Ground(const char* layerName, float top) {

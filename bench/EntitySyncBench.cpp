@@ -1,0 +1,154 @@
+// A frame of entity synchronisation: 2,000 entities in view (players, NPCs
+// and pets built from records); each frame 200 of them receive a position
+// update through the registered message callback, then every entity runs
+// its update. Baseline in the same run: the same dead-reckoning arithmetic
+// over a flat array of 2,000 plain structs. Heap allocations per frame are
+// counted once warm.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "net/MessageDataFactory.h"
+#include "platform/engine/StaticState.h"
+#include "protocol/ids/scene.pb.h"
+#include "testing/TempDataRoot.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityMsgHandler.h"
+#include "world/entities/tests/EntityFixtures.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int Entities = 2000, UpdatesPerFrame = 200;
+constexpr float Frame = 1.0f / 30.0f;
+
+struct SyncWorld {
+    SyncWorld() {
+        engine::StaticState::ResetAll();
+        root = std::make_unique<zt::testing::TempDataRoot>();
+        zt::testing::WriteEntitySheets();
+        handler = std::make_unique<zt::EntityMsgHandler>();
+        handler->RegisterMessageHandler();
+        auto* manager = zt::Singleton<zt::EntityManager>::GetInstance();
+        manager->set_maxPlayerCount(Entities);
+        for (int i = 0; i < Entities; ++i) {
+            const int kind = i % 3;  // player, NPC, pet
+            pb_entity(i, kind == 0 ? 1 : kind == 1 ? 2 : 3);
+            manager->AddEntity(0, static_cast<int>(record.entity_type()), record);
+        }
+        for (int i = 0; i < Entities; ++i) {
+            auto update = std::make_shared<zt::pb::PBMsgS2CEntityPositionUpdate>();
+            update->set_entity_id(1 + i);
+            update->mutable_position()->set_x(static_cast<float>(i % 100) + 1.5f);
+            update->mutable_position()->set_z(static_cast<float>(i / 100) + 1.5f);
+            update->set_angle(static_cast<float>(i % 7));
+            update->set_speed(i % 5 == 0 ? 0.0f : 3.0f);
+            updates.push_back(update);
+        }
+    }
+    ~SyncWorld() {
+        handler.reset();
+        engine::StaticState::ResetAll();
+        root.reset();
+    }
+    void pb_entity(int i, int type) {
+        record = zt::testing::EntityRecord(1 + i, type, static_cast<float>(i % 100), static_cast<float>(i / 100), 501);
+        record.set_cur_speed(i % 2 ? 2.0f : 0.0f);
+    }
+    void RunFrame(int frame, float time) {
+        for (int k = 0; k < UpdatesPerFrame; ++k) {
+            const int index = (frame * UpdatesPerFrame + k) % Entities;
+            zt::MessageDataFactory::DispatcherMessageData(zt::pb::ID_CORE_ENTITY_UPDATE_POSITION, updates[index]);
+        }
+        zt::Singleton<zt::EntityManager>::GetInstance()->UpdateAllEntity(time, Frame);
+    }
+
+    std::unique_ptr<zt::testing::TempDataRoot> root;
+    std::unique_ptr<zt::EntityMsgHandler> handler;
+    zt::pb::PBEntity record;
+    std::vector<std::shared_ptr<zt::pb::PBMsgS2CEntityPositionUpdate>> updates;
+};
+
+void BM_EntitySyncFrame(benchmark::State& state) {
+    SyncWorld world;
+    int frame = 0;
+    float time = 0;
+    for (int warm = 0; warm < 30; ++warm) world.RunFrame(frame++, time += Frame);
+    const long before = allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        world.RunFrame(frame++, time += Frame);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+    state.counters["entities"] = static_cast<double>(
+        zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+    state.SetItemsProcessed(state.iterations() * Entities);
+}
+BENCHMARK(BM_EntitySyncFrame)->Unit(benchmark::kMillisecond);
+
+// The baseline: a server target per entity and the same catch-up step.
+struct Plain {
+    float x, y, z, dx, dz, speed, tx, tz;
+    bool catching;
+};
+
+void BM_FlatDeadReckoningBaseline(benchmark::State& state) {
+    std::vector<Plain> items(Entities);
+    for (int i = 0; i < Entities; ++i)
+        items[i] = {static_cast<float>(i % 100), 0, static_cast<float>(i / 100), 1, 0, 3, 0, 0, false};
+    int frame = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < UpdatesPerFrame; ++k) {
+            Plain& p = items[(frame * UpdatesPerFrame + k) % Entities];
+            p.tx = p.x + 1.5f;
+            p.tz = p.z + 0.5f;
+            p.catching = true;
+        }
+        for (Plain& p : items) {
+            const float step = p.speed * Frame;
+            float nx = p.x + p.dx * step, nz = p.z + p.dz * step;
+            if (p.catching) {
+                p.tx += p.dx * step;
+                p.tz += p.dz * step;
+                const float vx = p.tx - nx, vz = p.tz - nz;
+                const float e = std::sqrt(vx * vx + vz * vz);
+                if (e <= step) {
+                    p.catching = false;
+                } else {
+                    nx += vx * (step / e);
+                    nz += vz * (step / e);
+                }
+            }
+            p.x = nx;
+            p.z = nz;
+        }
+        ++frame;
+        benchmark::DoNotOptimize(items.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Entities);
+}
+BENCHMARK(BM_FlatDeadReckoningBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -14,6 +14,18 @@ void UIPanel::set_offsetLayer(int value) {
         if (child != this) child->set_offsetLayer(value);
 }
 
+int UIPanel::clipCount() const {
+    int count = 0;
+    for (const UIPanel* p = this; p; p = p->parentPanel)
+        if (p->hasClipping()) ++count;
+    return count;
+}
+
+void UIPanel::FindParent() {
+    engine::Transform* up = transform() ? transform()->parent() : nullptr;
+    parentPanel = up ? up->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+}
+
 void UIPanel::set_alpha(float value) {
     value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
     if (value == mAlpha) return;

@@ -14,6 +14,7 @@ namespace zt {
 class UIPanel : public UIRect {
 public:
     enum Clipping { None = 0, TextureMask = 1, SoftClip = 3, ConstrainButDontClip = 4 };
+    enum RenderQueue { AutoQueue = 0, QueueFromStart = 1, FixedQueue = 2 };
     using OnClippingMoved = runtime::Delegate<void(UIPanel*)>;
 
     int depth() const { return mDepth; }
@@ -44,7 +45,19 @@ public:
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;
 
+    // Panels in this chain (this one, its parentPanel, ...) that clip.
+    int clipCount() const;
+    // The nearest panel above this one, looked up again by FindParent.
+    void FindParent();
+
     OnClippingMoved onClipMove;
+    RenderQueue queueMode = AutoQueue;
+    int firstRenderQueue = 3000;
+    int sortingOrder = 0;
+    bool writeNormals = false;
+    UIPanel* parentPanel = nullptr;
+    // Clip centre (x, y) and half size (z, w) handed to the shaders.
+    engine::Vector4 shaderClipRange{0.0f, 0.0f, 1.0f, 1.0f};
 
     int mDepth = 0;
     float mAlpha = 1.0f;

@@ -101,6 +101,11 @@ std::array<engine::Vector3, 4> UIWidget::worldCorners() const {
 }
 
 void UIWidget::SetActive(bool show) {
+    // A scale saved while it was zero could never show the widget again:
+    // take the first real scale seen after it instead.
+    if (scaleSaved_ && savedScale_ == engine::Vector3::zero() && transform() &&
+        transform()->localScale() != engine::Vector3::zero())
+        savedScale_ = transform()->localScale();
     SetActiveByScale(transform(), show, scaleSaved_, savedScale_);
     active_ = show;
 }

@@ -73,7 +73,9 @@ protected:
 
 TEST_F(TcpClientTest, ConnectResultArrivesOnALaterFrameOnce) {
     client.Connect(server.host(), server.port());
-    EXPECT_EQ(client.Status(), TcpClient::Connecting);
+    // The socket may connect at once on loopback; the result still waits for a frame.
+    const int status = client.Status();
+    EXPECT_TRUE(status == TcpClient::Connecting || status == TcpClient::Connected) << status;
     EXPECT_TRUE(results.empty()) << "nothing is told inside Connect";
     ASSERT_TRUE(Frames([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{true});

@@ -207,17 +207,60 @@ void CurrencyDataMgr::ParseNoCurrencyMsgCode(int code) {
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::BoxArray());
 }
 
+namespace {
+// The label template with the icon's size and atlas, the amount still open.
+std::string IconLabel(const ConfItemBase& row, int size) {
+    std::string label = Replace(Replace(std::string(LabelTemplate), "{0}", std::to_string(size)), "{1}",
+                                std::to_string(size));
+    return Replace(label, "{2}", row.item_client()->icon_atlas());
+}
+std::string WithAmount(std::string label, bool red, std::int32_t count) {
+    return Replace(std::move(label), "{3}", std::string(red ? RedColour : std::string_view()) + std::to_string(count));
+}
+bool IsMoneyKind(std::int32_t type) { return type == 202 || type == 206 || type == 203 || type == 207 || type == 217; }
+}  // namespace
+
 std::string CurrencyDataMgr::GetCurrencyRichLabel(std::int32_t itemId, std::int32_t count, bool checkEnough,
                                                   int size) const {
     const ConfItemBase* row = ItemRow(itemId);
     if (!row || !row->item_basiscs() || !row->item_client()) return {};
     const std::int32_t type = row->item_basiscs()->item_type();
     if (!IsLabelKind(type)) return {};
-    std::string label = Replace(Replace(std::string(LabelTemplate), "{0}", std::to_string(size)), "{1}",
-                                std::to_string(size));
-    label = Replace(label, "{2}", row->item_client()->icon_atlas());
     const bool red = checkEnough && !IsEnoughCurrencyByType(type, count, false, false);
-    return Replace(label, "{3}", std::string(red ? RedColour : std::string_view()) + std::to_string(count));
+    return WithAmount(IconLabel(*row, size), red, count);
+}
+
+std::string CurrencyDataMgr::GetCurrencyRichLabel(const pb::PBPropsInfo* price, bool checkEnough) const {
+    return price ? GetCurrencyRichLabel(price->tpl_id(), price->item_num(), checkEnough, 30) : std::string();
+}
+
+std::string CurrencyDataMgr::GetCurrencyRichLabel(std::int32_t itemId, std::int32_t count, std::int32_t owned,
+                                                  int size) {
+    const ConfItemBase* row = ItemRow(itemId);
+    if (!row || !row->item_basiscs() || !row->item_client() || !IsMoneyKind(row->item_basiscs()->item_type()))
+        return {};
+    return WithAmount(IconLabel(*row, size), count > owned, count);
+}
+
+std::string CurrencyDataMgr::GetCurrencyRichLabel(const pb::PBPropsInfo* price, std::int32_t owned) {
+    return price ? GetCurrencyRichLabel(price->tpl_id(), price->item_num(), owned, 30) : std::string();
+}
+
+std::string CurrencyDataMgr::GetMoneyRichLabel(const ConfItemBase* item, int size) {
+    if (!item || !item->item_basiscs() || !item->item_client()) return {};
+    const std::int32_t type = item->item_basiscs()->item_type();
+    if (!IsMoneyKind(type) && type != 213 && !(type >= 225 && type <= 236)) return {};
+    return Replace(IconLabel(*item, size), "{3}", "");
+}
+
+bool CurrencyDataMgr::AllowExchagne(std::int64_t bound, std::int64_t other, std::int64_t amount,
+                                    std::int64_t& boundUsed, std::int64_t& otherNeeded, bool allow, float rate) {
+    if (amount <= bound) return true;
+    if (!allow) return false;
+    boundUsed = bound;
+    otherNeeded = static_cast<std::int64_t>(std::trunc(rate)) * (amount - bound);
+    // A rate below 1 is no exchange at all.
+    return otherNeeded >= 1 && otherNeeded <= other;
 }
 
 std::string CurrencyDataMgr::GetCurrencyRichLabel(const ConsumeInfo* entry, bool checkEnough) const {

@@ -62,12 +62,19 @@ public:
     std::string SilverBindStr() const { return ParseCurrencyValToStr(silverBind_); }
     std::string YuanBaoStr() const { return ParseCurrencyValToStr(yuanBao_); }
     std::string YuanBaoBindStr() const { return ParseCurrencyValToStr(yuanBaoBind_); }
+    std::string GuildPersonalContributionStr() const { return ParseCurrencyValToStr(guildContribution_); }
+    std::string CampJunGongStr() const { return ParseCurrencyValToStr(campJunGong_); }
+    std::string CampJunXianStr() const { return ParseCurrencyValToStr(campJunXian_); }
+    std::string PropertyPowerStr() const { return ParseCurrencyValToStr(propertyPower_); }
+    std::string JudianResStr() const { return ParseCurrencyValToStr(judianRes_); }
+    std::string JudianResMaxStr() const { return ParseCurrencyValToStr(judianResMax_); }
 
     static std::string ParseCurrencyValToStr(std::int64_t value);
     std::int64_t GetSoulStarNumerical(int index) const;
     std::int64_t GetTotalSilver() const { return silver_ + silverBind_; }
     bool IsEnoughTotalSilver(std::int64_t amount) const { return GetTotalSilver() >= amount; }
     std::int64_t GetCurrencyVal(std::int32_t itemId) const;
+    std::string GetCurrencyValStr(std::int32_t itemId) const { return std::to_string(GetCurrencyVal(itemId)); }
     std::int64_t GetCurrencyNumByConsumeInfo(const ConsumeInfo* entry) const;
     std::int64_t CouldGetMaxCount(const pb::PBPropsInfo* price) const;
 
@@ -81,6 +88,15 @@ public:
 
     std::string GetCurrencyRichLabel(std::int32_t itemId, std::int32_t count, bool checkEnough, int size) const;
     std::string GetCurrencyRichLabel(const ConsumeInfo* entry, bool checkEnough) const;
+    std::string GetCurrencyRichLabel(const pb::PBPropsInfo* price, bool checkEnough) const;
+    // Red when `count` exceeds `owned`; the four moneys and the guild fund only.
+    static std::string GetCurrencyRichLabel(std::int32_t itemId, std::int32_t count, std::int32_t owned, int size);
+    static std::string GetCurrencyRichLabel(const pb::PBPropsInfo* price, std::int32_t owned);
+    // The icon alone.
+    static std::string GetMoneyRichLabel(const ConfItemBase* item, int size);
+    static bool AllowExchagne(std::int64_t bound, std::int64_t other, std::int64_t amount, std::int64_t& boundUsed,
+                              std::int64_t& otherNeeded, bool allow, float rate);
+    static bool NotAllowExchange(std::int64_t bound, std::int64_t amount) { return bound >= amount; }
 
     void UpdatePlayerCurrencyData(const pb::PBPlayerNumericalData* data, bool silent, int reason);
     static void SendAwardEvent(int type, std::int64_t oldValue, std::int64_t newValue, int extra);

@@ -308,3 +308,31 @@ TEST_F(ItemUtilsTest, ACostIsCheckedInTheBagOrAsACurrencyAndAShortageLeadsToMore
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+using namespace bagtest;
+
+class CurrencyLabelTest : public testing::DataRootTest {};
+
+TEST_F(CurrencyLabelTest, LabelsShowTheIconAndTheAmountRedWhenShort) {
+    Currencies().Install();
+    auto* money = Singleton<CurrencyDataMgr>::GetInstance();
+    EXPECT_EQ(CurrencyDataMgr::GetCurrencyRichLabel(SilverId, 5, 4, 20), "[icon size=20x20 atlas=money][ff0000]5");
+    EXPECT_EQ(CurrencyDataMgr::GetCurrencyRichLabel(SilverId, 5, 5, 20), "[icon size=20x20 atlas=money]5");
+    EXPECT_EQ(CurrencyDataMgr::GetCurrencyRichLabel(SoulStar6, 5, 9, 20), "") << "no soul stars in the owned form";
+    EXPECT_EQ(money->GetCurrencyRichLabel(Potion, 1, false, 30), "") << "not a currency";
+    EXPECT_EQ(CurrencyDataMgr::GetMoneyRichLabel(nullptr, 30), "");
+
+    std::int64_t used = -1, needed = -1;
+    EXPECT_TRUE(CurrencyDataMgr::AllowExchagne(10, 0, 10, used, needed, true, 2.0f));
+    EXPECT_EQ(used, -1) << "covered: the outputs stay";
+    EXPECT_TRUE(CurrencyDataMgr::AllowExchagne(10, 10, 15, used, needed, true, 2.0f));
+    EXPECT_EQ((std::pair{used, needed}), (std::pair<std::int64_t, std::int64_t>{10, 10}));
+    EXPECT_FALSE(CurrencyDataMgr::AllowExchagne(10, 100, 15, used, needed, true, 0.5f)) << "no exchange below 1";
+    EXPECT_FALSE(CurrencyDataMgr::AllowExchagne(10, 100, 15, used, needed, false, 2.0f));
+}
+
+}  // namespace
+}  // namespace zt

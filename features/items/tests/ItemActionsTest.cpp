@@ -2,12 +2,15 @@
 
 #include "config/ConfJianHunConfig.h"
 #include "features/chat/NewChatManager.h"
+#include "features/equip/EntityEquipManager.h"
+#include "features/items/ItemTipsManager.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "net/NetHandlerRegister.h"
 #include "protocol/ids/possessions.pb.h"
+#include "protocol/records/equipment.pb.h"
 #include "richtext/StaticStringMgr.h"
 #include "ui/DialogBoxManager.h"
 #include "world/entities/EntityManager.h"
@@ -244,6 +247,29 @@ TEST_F(ItemActionsTest, TheQuickUseQueueOffersATemplateOnceAndDropsWhatLeftTheBa
     handle->ShowMiniUseItemPanel(bag->GetPackItem(1, 10), true);  // the panel holds it now
     EXPECT_EQ(handle->GetEquipQueueCount(), 0);
     EXPECT_EQ(handle->NeedUseItem(), nullptr);
+}
+
+TEST_F(ItemActionsTest, ClickingAPieceOfEquipmentComparesItWithTheWornOneOthersOpenTheirTips) {
+    auto storage = std::make_shared<pb::PBEquipStorage>();
+    pb::PBEquipSlot* slot = storage->add_equip_list();
+    slot->set_slot_id(1);
+    *slot->mutable_equip() = testing::MakeGrid({.tpl = Sword, .equip = true}).props();
+    Singleton<EntityEquipManager>::GetInstance()->InitItemEquipInfo(storage);
+    EventLog refresh{{19}};
+    handle->ClickPackageItem(2);
+    EXPECT_EQ(handle->Position, 2);
+    EXPECT_EQ(handle->ShowPlace, 1);
+    const auto& shown = Singleton<ItemTipsManager>::GetInstance()->equipMessage();
+    EXPECT_TRUE(shown.show);
+    EXPECT_EQ(shown.shown, bag->GetPackItem(1, 2));
+    EXPECT_EQ(shown.compare, Singleton<EntityEquipManager>::GetInstance()->GetEquipItem(1));
+    handle->ClickPackageItem(10);
+    handle->ClickPackageItem(99);  // nothing there: no refresh
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return refresh.log.size() >= 2; }));
+    EXPECT_EQ(refresh.log[0].args, (std::vector<std::string>{"true", "false"}));
+    EXPECT_EQ(refresh.log[1].args, (std::vector<std::string>{"true", "true"}));
+    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(refresh.log.size(), 2u);
 }
 
 // No connection: the clock starts at 0, so the end time is exact.

@@ -4,10 +4,12 @@
 #include <random>
 
 #include "config/ConfEquip.h"
+#include "features/items/ConfItemGroupEx.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/RolePack.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "features/tasks/TaskPack.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -179,6 +181,77 @@ TEST_F(PackOrderTest, AnItemWithoutARowKeepsItsRecordCountsAndDefaults) {
     sword.SetData(noBase, pb::E_PACK_MAIN);
     EXPECT_EQ(sword.TplID(), Sword) << "a record without its base keeps the row";
     EXPECT_EQ(sword.ItemNum(), 0);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+using namespace bagtest;
+
+class PackItemPowerTest : public testing::DataRootTest {
+protected:
+    void SetUp() override {
+        StandardItems()
+            .Group({.id = 1001, .type = 100, .itemClass = 2, .level = 30, .slot = 1})
+            .Group({.id = 1002, .type = 100, .itemClass = 2, .level = 40, .slot = 1})
+            .Group({.id = 2001, .type = 100, .itemClass = 5, .level = -1, .slot = 1})
+            .Install();
+    }
+    static void Player(int occupation) {
+        auto* entities = Singleton<EntityManager>::GetInstance();
+        entities->RemoveAllEntity();
+        if (occupation == 0) return;  // no player entity at all
+        pb::PBEntity record;
+        record.set_entity_id(1);
+        record.mutable_position();
+        record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(occupation));
+        entities->AddEntity(0, 0, record);
+    }
+};
+
+// Occupation 2 reads the second base-power list; rebuild power adds whatever the stage.
+TEST_F(PackItemPowerTest, CombatPowerIsTheStagesBasePowerOfTheOccupationPlusItsRebuildPower) {
+    auto record = std::make_shared<pb::PBItem>(testing::MakeGrid({.tpl = Sword, .equip = true, .stage = 2}).props());
+    pb::PBEquipObj* equip = record->mutable_item_extend()->mutable_equip();
+    for (int occupation = 1; occupation <= 2; ++occupation) {
+        pb::PBStagePowerList* list = equip->add_base_power();
+        for (int stage : {1, 2}) {
+            auto* power = list->add_stage_power();
+            power->set_stage(stage);
+            power->set_base_power(occupation * 100 + stage);
+        }
+    }
+    equip->add_rebuild_power(7);
+    equip->add_rebuild_power(9);
+    PackItem item(record, pb::E_PACK_MAIN, 1);
+    struct Row {
+        int occupation, power, next, base;
+    };
+    for (const Row& row : {Row{0, 0, 0, 0}, Row{1, 109, 7, 102}, Row{2, 211, 9, 202}, Row{3, 0, 0, 0}}) {
+        SCOPED_TRACE(row.occupation);
+        Player(row.occupation);
+        EXPECT_EQ(item.get_CombatPower(), row.power);
+        EXPECT_EQ(item.get_NextCombatPower(), row.next) << "no stage 3: the rebuild power alone";
+        EXPECT_EQ(item.get_CombatBasePower(), row.base);
+    }
+    pb::PBEquipRebuildData data;
+    data.mutable_attr()->add_attr_list()->mutable_attr();
+    item.set_EquipRebuildData(data);
+    EXPECT_EQ(record->item_extend().equip().rebuild_data().attr().attr_list_size(), 1) << "written into the shared record";
+    EXPECT_EQ(item.get_FixedProperties().size(), 1u);
+    EXPECT_TRUE(item.get_NextFixedProperties().empty());
+}
+
+TEST_F(PackItemPowerTest, TheRecommendedPieceIsTheHighestLevelTheLevelAllows) {
+    auto id = [](const ConfItemBase* row) { return row ? row->id() : 0; };
+    EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(1, 35, 0)), 1001);
+    EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(1, 40, 0)), 1002);
+    EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(1, 40, 3)), 0) << "a negative level never qualifies";
+    EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(2, 99, 0)), 0);
+    EXPECT_EQ(ConfItemGroupEx::GetItemTplIdByChildType(100), (std::vector<std::int32_t>{1001, 1002, 2001}));
 }
 
 }  // namespace

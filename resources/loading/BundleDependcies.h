@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/bundle/AssetBundleManifest.h"
 
 namespace zt {
 
@@ -19,6 +25,21 @@ public:
     // "{folder}/{name}" in the name's own case for kinds 0 to 13 except 5
     // and 6; the name unchanged otherwise. Refused names give empty.
     static std::string GetResourcePath(const std::string& name, int kind);
+
+    // Every direct and indirect dependency of a bundle, in the manifest's
+    // order; nothing for an empty path or before the manifest is read.
+    std::optional<std::vector<std::string>> GetAllDependencies(const std::string& bundlePath) const;
+    // The scene's bundle first, then its dependencies, each once; with
+    // `exclude`, without those the scene's configuration leaves out.
+    std::vector<std::string> GetSceneDependencies(const std::string& sceneName, bool exclude) const;
+
+    void set_manifest(std::shared_ptr<engine::AssetBundleManifest> manifest) { manifest_ = std::move(manifest); }
+    const engine::AssetBundleManifest* manifest() const { return manifest_.get(); }
+    // By scene name: the bundles its dependency list may leave out.
+    std::unordered_map<std::string, std::vector<std::string>> sceneConfs;
+
+private:
+    std::shared_ptr<engine::AssetBundleManifest> manifest_;
 };
 
 }  // namespace zt

@@ -82,3 +82,33 @@ TEST(BundleDependciesPathTest, BundleAndResourcePathsByKind) {
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST(BundleDependciesPathTest, SceneDependenciesFromTheManifest) {
+    BundleDependcies dependencies;
+    testing::LogRecorder log;
+    EXPECT_FALSE(dependencies.GetAllDependencies("scene/town.bundle"));
+    EXPECT_EQ(dependencies.GetSceneDependencies("Town", false), (std::vector<std::string>{"scene/town.bundle"}));
+    EXPECT_EQ(log.Errors("scene/town.bundle"), 1);
+
+    dependencies.set_manifest(std::make_shared<engine::AssetBundleManifest>(std::vector<engine::AssetBundleManifest::Entry>{
+        {"scene/town.bundle", {"model/tree.bundle", "scene/town.bundle", "material/bark.bundle"}},
+        {"model/tree.bundle", {"material/bark.bundle"}},
+        {"scene/empty.bundle", {}},
+    }));
+    dependencies.sceneConfs["Town"] = {"model/tree.bundle"};
+    log.lines.clear();
+    EXPECT_EQ(dependencies.GetSceneDependencies("Town", false),
+              (std::vector<std::string>{"scene/town.bundle", "model/tree.bundle", "material/bark.bundle"}));
+    EXPECT_EQ(dependencies.GetSceneDependencies("Town", true),
+              (std::vector<std::string>{"scene/town.bundle", "material/bark.bundle"}));
+    EXPECT_EQ(dependencies.GetSceneDependencies("Empty", true), (std::vector<std::string>{"scene/empty.bundle"}));
+    EXPECT_TRUE(dependencies.GetSceneDependencies("", false).empty());
+    EXPECT_FALSE(dependencies.GetAllDependencies(""));
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace zt

@@ -10,8 +10,41 @@ void UIPanel::set_offsetLayer(int value) {
     if (value == offsetLayer_) return;
     mDepth += value - offsetLayer_;
     offsetLayer_ = value;
-    for (UIPanel* child : gameObject()->GetComponentsInChildren<UIPanel>(true))
-        if (child != this) child->set_offsetLayer(value);
+    for (const engine::Ref<UIPanel>& child : std::vector<engine::Ref<UIPanel>>(childPanelList))
+        if (child && !child->IsDestroying()) child->set_offsetLayer(value);
+}
+
+namespace {
+
+void Unlist(UIPanel* target, UIPanel* child) {
+    if (!target) return;
+    std::erase_if(target->childPanelList, [child](const engine::Ref<UIPanel>& p) { return p.get() == child; });
+}
+
+}  // namespace
+
+void UIPanel::set_targetPanel(UIPanel* value) {
+    if (value == targetPanel_) return;
+    // Left in the old target's list, a re-hosted panel would keep following
+    // the old host's offset layer.
+    Unlist(targetPanel_, this);
+    targetPanel_ = value;
+    AddChildPaenlList();
+}
+
+void UIPanel::AddChildPaenlList() {
+    if (!targetPanel_) return;
+    for (const auto& p : targetPanel_->childPanelList)
+        if (p.get() == this) return;
+    targetPanel_->childPanelList.emplace_back(this);
+}
+
+void UIPanel::OnDestroy() {
+    Unlist(targetPanel_, this);
+    targetPanel_ = nullptr;
+    for (const auto& child : childPanelList)
+        if (child && child->targetPanel_ == this) child->targetPanel_ = nullptr;
+    childPanelList.clear();
 }
 
 int UIPanel::clipCount() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector4.h"
 #include "platform/runtime/Delegate.h"
@@ -19,9 +21,15 @@ public:
 
     int depth() const { return mDepth; }
     void set_depth(int value) { mDepth = value; }
-    // Moves the depth by the change and hands the offset to child panels.
+    // Moves the depth by the change and hands the same offset to every
+    // panel in childPanelList.
     int offsetLayer() const { return offsetLayer_; }
     void set_offsetLayer(int value);
+    // The panel this one is embedded in; it lists this one in its childPanelList.
+    UIPanel* targetPanel() const { return targetPanel_; }
+    void set_targetPanel(UIPanel* value);
+    void AddChildPaenlList();
+    void OnDestroy() override;
 
     float alpha() const override { return mAlpha; }
     void set_alpha(float value) override;
@@ -56,6 +64,7 @@ public:
     int sortingOrder = 0;
     bool writeNormals = false;
     UIPanel* parentPanel = nullptr;
+    std::vector<engine::Ref<UIPanel>> childPanelList;
     // Clip centre (x, y) and half size (z, w) handed to the shaders.
     engine::Vector4 shaderClipRange{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -68,6 +77,7 @@ public:
 
 private:
     int offsetLayer_ = 0;
+    UIPanel* targetPanel_ = nullptr;
 };
 
 }  // namespace zt

@@ -17,7 +17,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "richtext/StringEnricherMgr.h"
 #include "shell/SoundManager.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 

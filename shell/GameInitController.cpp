@@ -35,7 +35,7 @@
 #include "shell/SoundManager.h"
 #include "shell/ZtGame.h"
 #include "shell/ZtQualitySetting.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/CustomManager.h"
 #include "world/LoadingController.h"

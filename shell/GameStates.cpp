@@ -8,7 +8,7 @@
 #include "net/MsgPingMgr.h"
 #include "resources/PreloadManager.h"
 #include "shell/SoundManager.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/LoadingController.h"
 #include "world/SimpleMipmapHelper.h"
 #include "world/TPCamera.h"

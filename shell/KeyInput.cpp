@@ -2,7 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Input.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {
@@ -205,7 +205,7 @@ void KeyInput::SpeedDownInput(ECustomEvent) {
 
 void KeyInput::TabKeyInput(ECustomEvent) {
     if (!active) return;
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TabPanelName, true, runtime::Box(), runtime::BoxArray());
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TabPanelName, true, {}, runtime::BoxArray());
 }
 
 }  // namespace zt

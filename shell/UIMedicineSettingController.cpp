@@ -14,7 +14,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingItem.h"
-#include "ui/UIFind.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/UIListView.h"
 
 namespace zt {
@@ -37,15 +37,15 @@ void UIMedicineSettingController::Awake() {
     static constexpr const char* clickNames[SlotCount] = {"OnBtnMedicine1Click", "OnBtnMedicine2Click",
                                                           "OnBtnMedicine3Click"};
     for (int i = 0; i < SlotCount; ++i) {
-        engine::GameObject* slot = FindChildObject(gameObject(), std::string(SlotPath) + std::to_string(i + 1));
-        UIButton* button = FindChildWidget<UIButton>(slot, SlotButtonPath);
+        engine::GameObject* slot = ObjectCommon::GetChild(gameObject(), std::string(SlotPath) + std::to_string(i + 1));
+        UIButton* button = ObjectCommon::GetChildComponent<UIButton>(slot, SlotButtonPath);
         if (!button) continue;
         kit::EventDelegate::Set(button->onClick, kit::EventDelegate::Callback(this, clicks[i], clickNames[i]));
         // Marks and icons of the slots found, in slot order; a slot may lack either.
-        selectMarks_.emplace_back(FindChildObject(slot, SlotMarkPath));
-        slotIcons_.emplace_back(FindChildWidget<UISprite>(slot, SlotIconPath));
+        selectMarks_.emplace_back(ObjectCommon::GetChild(slot, SlotMarkPath));
+        slotIcons_.emplace_back(ObjectCommon::GetChildComponent<UISprite>(slot, SlotIconPath));
     }
-    list_ = FindChildWidget<UIListView>(gameObject(), ListPath);
+    list_ = ObjectCommon::GetChildComponent<UIListView>(gameObject(), ListPath);
 }
 
 // Unregistered even while the application quits: the event queue holds a

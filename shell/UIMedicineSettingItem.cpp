@@ -13,7 +13,7 @@
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "shell/MedicineSettingDataManager.h"
-#include "ui/UIFind.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/ZtUIEventListener.h"
 
 namespace zt {
@@ -31,16 +31,16 @@ ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::G
 
 void UIMedicineSettingItem::Awake() {
     engine::GameObject* root = gameObject();
-    equipBtn_ = FindChildObject(root, EquipPath);
-    unEquipBtn_ = FindChildObject(root, UnEquipPath);
-    name_ = FindChildWidget<UILabel>(root, NamePath);
-    description_ = FindChildWidget<UILabel>(root, DescriptionPath);
-    icon_ = FindChildWidget<UISprite>(root, IconPath);
-    frame_ = FindChildWidget<UISprite>(root, FramePath);
-    background_ = FindChildWidget<UISprite>(root, BackgroundPath);
-    count_ = FindChildWidget<UILabel>(root, CountPath);
-    outOfStock_ = FindChildObject(root, OutOfStockPath);
-    getMore_ = FindChildWidget<UIButton>(root, GetMorePath);
+    equipBtn_ = ObjectCommon::GetChild(root, EquipPath);
+    unEquipBtn_ = ObjectCommon::GetChild(root, UnEquipPath);
+    name_ = ObjectCommon::GetChildComponent<UILabel>(root, NamePath);
+    description_ = ObjectCommon::GetChildComponent<UILabel>(root, DescriptionPath);
+    icon_ = ObjectCommon::GetChildComponent<UISprite>(root, IconPath);
+    frame_ = ObjectCommon::GetChildComponent<UISprite>(root, FramePath);
+    background_ = ObjectCommon::GetChildComponent<UISprite>(root, BackgroundPath);
+    count_ = ObjectCommon::GetChildComponent<UILabel>(root, CountPath);
+    outOfStock_ = ObjectCommon::GetChild(root, OutOfStockPath);
+    getMore_ = ObjectCommon::GetChildComponent<UIButton>(root, GetMorePath);
     if (equipBtn_)
         ZtUIEventListener::Get(equipBtn_.get())->onClick = ZT_DELEGATE(this, &UIMedicineSettingItem::OnBtnEquipClick);
     if (unEquipBtn_)

@@ -3,9 +3,9 @@
 #include "platform/engine/GameObject.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingController.h"
-#include "ui/UIFind.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/ZtUIEventListener.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 
@@ -20,11 +20,11 @@ UIMedicineSettingController* ControllerOf(engine::GameObject* half) {
 }  // namespace
 
 void UIMedicineSettingPanel::OnStart() {
-    closeBtn_ = FindChildObject(gameObject(), ClosePath);
+    closeBtn_ = ObjectCommon::GetChild(gameObject(), ClosePath);
     if (closeBtn_)
         ZtUIEventListener::Get(closeBtn_.get())->onClick = ZT_DELEGATE(this, &UIMedicineSettingPanel::OnBtnCloseClick);
-    player_ = ControllerOf(FindChildObject(gameObject(), PlayerPath));
-    pet_ = ControllerOf(FindChildObject(gameObject(), PetPath));
+    player_ = ControllerOf(ObjectCommon::GetChild(gameObject(), PlayerPath));
+    pet_ = ControllerOf(ObjectCommon::GetChild(gameObject(), PetPath));
 }
 
 void UIMedicineSettingPanel::OnShow() {

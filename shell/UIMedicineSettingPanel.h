@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Object.h"
-#include "ui/UIPanelBase.h"
+#include "ui/framework/UIPanelBase.h"
 
 namespace engine {
 class GameObject;

@@ -18,9 +18,9 @@
 #include "shell/ZtQualitySetting.h"
 #include "shell/ZtSystemSetting.h"
 #include "ui/DialogBoxManager.h"
-#include "ui/UIFind.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/ZtUIEventListener.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/LoadingController.h"
 
 namespace zt {
@@ -49,16 +49,16 @@ ZtSystemOpSetting* Op() { return ZtSystemSetting::get_op_setting(); }
 
 void UISystemDiplaySetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    recommend_ = FindChildWidget<UILabel>(root, "Display/Recommend");
-    low_ = FindChildWidget<UIToggle>(root, "Display/Low");
-    medium_ = FindChildWidget<UIToggle>(root, "Display/Medium");
-    high_ = FindChildWidget<UIToggle>(root, "Display/High");
-    playerSlider_ = FindChildWidget<UISlider>(root, "Display/PlayerSlider");
-    playerLabel_ = FindChildWidget<UILabel>(root, "Display/PlayerCount");
-    head_ = FindChildWidget<UIToggle>(root, "Display/Head");
-    fx_ = FindChildWidget<UIToggle>(root, "Display/Fx");
-    fashion_ = FindChildWidget<UIToggle>(root, "Display/Fashion");
-    screenFx_ = FindChildWidget<UIToggle>(root, "Display/ScreenFx");
+    recommend_ = ObjectCommon::GetChildComponent<UILabel>(root, "Display/Recommend");
+    low_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Low");
+    medium_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Medium");
+    high_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/High");
+    playerSlider_ = ObjectCommon::GetChildComponent<UISlider>(root, "Display/PlayerSlider");
+    playerLabel_ = ObjectCommon::GetChildComponent<UILabel>(root, "Display/PlayerCount");
+    head_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Head");
+    fx_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Fx");
+    fashion_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Fashion");
+    screenFx_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/ScreenFx");
     if (low_) low_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnLowLevelClick);
     if (medium_) medium_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnMediumLevelClick);
     if (high_) high_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnHigLevelClick);
@@ -168,17 +168,17 @@ const std::string& UISystemDiplaySetting::get_strQualityRecommend() {
 
 void UISystemAudioSetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    musicSlider_ = FindChildWidget<UISlider>(root, "Audio/MusicSlider");
-    musicToggle_ = FindChildWidget<UIToggle>(root, "Audio/Music");
-    soundSlider_ = FindChildWidget<UISlider>(root, "Audio/SoundSlider");
-    soundToggle_ = FindChildWidget<UIToggle>(root, "Audio/Sound");
-    voiceSlider_ = FindChildWidget<UISlider>(root, "Audio/VoiceSlider");
-    voiceToggle_ = FindChildWidget<UIToggle>(root, "Audio/Voice");
-    autoPlay_ = FindChildWidget<UIToggle>(root, "Audio/AutoPlay");
-    team_ = FindChildWidget<UIToggle>(root, "Audio/Team");
-    guild_ = FindChildWidget<UIToggle>(root, "Audio/Guild");
-    camp_ = FindChildWidget<UIToggle>(root, "Audio/Camp");
-    world_ = FindChildWidget<UIToggle>(root, "Audio/World");
+    musicSlider_ = ObjectCommon::GetChildComponent<UISlider>(root, "Audio/MusicSlider");
+    musicToggle_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Music");
+    soundSlider_ = ObjectCommon::GetChildComponent<UISlider>(root, "Audio/SoundSlider");
+    soundToggle_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Sound");
+    voiceSlider_ = ObjectCommon::GetChildComponent<UISlider>(root, "Audio/VoiceSlider");
+    voiceToggle_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Voice");
+    autoPlay_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/AutoPlay");
+    team_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Team");
+    guild_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Guild");
+    camp_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/Camp");
+    world_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Audio/World");
     const UISlider::Handler change = ZT_DELEGATE(this, &UISystemAudioSetting::OnAudioChange);
     for (UISlider* s : {musicSlider_.get(), soundSlider_.get(), voiceSlider_.get()})
         if (s) s->onChange.push_back(change);
@@ -224,14 +224,14 @@ void UISystemAudioSetting::Apply() {
 
 void UISystemOpSetting::InitWidget(engine::GameObject* root) {
     root_ = root;
-    lockCamera_ = FindChildWidget<UIToggle>(root, "Op/LockCamera");
-    freeCamera_ = FindChildWidget<UIToggle>(root, "Op/FreeCamera");
-    rockerOn_ = FindChildWidget<UIToggle>(root, "Op/RockerOn");
-    rockerOff_ = FindChildWidget<UIToggle>(root, "Op/RockerOff");
-    push_ = FindChildWidget<UIToggle>(root, "Op/Push");
-    hug_ = FindChildWidget<UIToggle>(root, "Op/Hug");
-    pk_ = FindChildWidget<UIToggle>(root, "Op/Pk");
-    team_ = FindChildWidget<UIToggle>(root, "Op/Team");
+    lockCamera_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/LockCamera");
+    freeCamera_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/FreeCamera");
+    rockerOn_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/RockerOn");
+    rockerOff_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/RockerOff");
+    push_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/Push");
+    hug_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/Hug");
+    pk_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/Pk");
+    team_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Op/Team");
 }
 
 void UISystemOpSetting::ShowRefursh() {

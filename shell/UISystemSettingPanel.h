@@ -5,7 +5,7 @@
 
 #include "platform/engine/Object.h"
 #include "platform/runtime/Box.h"
-#include "ui/UIPanelBase.h"
+#include "ui/framework/UIPanelBase.h"
 
 namespace engine {
 class GameObject;

@@ -6,7 +6,7 @@
 
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/UIListItem.h"
-#include "ui/UIPanelBase.h"
+#include "ui/framework/UIPanelBase.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UICenterOnChild.h"

@@ -20,7 +20,7 @@
 #include "shell/SoundPlayer.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 namespace {

@@ -30,7 +30,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/LoadingController.h"
 
 namespace {

@@ -33,9 +33,10 @@
 #include "testing/FrameStepper.h"
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
+#include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 namespace {
@@ -84,9 +85,10 @@ protected:
             row->SetActive(false);
             list->itemTemplate = row;
         }
+        root->SetActive(false);
         root->AddComponent<UIMedicineSettingPanel>();
         ui = SingleBase<ZtUIManager>::GetInstance();
-        ui->RegisterPanel(UIMedicineSettingPanel::PanelName, root);
+        RegisterPanel();
     }
 
     void InstallConfig() {
@@ -128,7 +130,18 @@ protected:
         google::protobuf::RepeatedPtrField<Entry> p(player.begin(), player.end()), q(pet.begin(), pet.end());
         medicine->Init(&p, &q);
     }
-    void Open() { ui->ShowPanel(UIMedicineSettingPanel::PanelName, true); }
+    void RegisterPanel() {
+        ui = SingleBase<ZtUIManager>::GetInstance();
+        panels.Panel(UIMedicineSettingPanel::PanelName, 1);
+        panels.Object(UIMedicineSettingPanel::PanelName, root);
+        panels.InitManager();
+    }
+    void Open() {
+        ui->ShowPanel(UIMedicineSettingPanel::PanelName, true);
+        panels.Pump();  // the load arrives
+        panels.Pump();  // the panel starts
+    }
+    testing::UiPanelFixture panels;
     UIMedicineSettingPanel* Panel() const { return root->GetComponent<UIMedicineSettingPanel>(); }
     UIMedicineSettingController* Half(bool isUser) const { return isUser ? Panel()->player() : Panel()->pet(); }
 

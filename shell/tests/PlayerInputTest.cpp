@@ -15,7 +15,7 @@
 #include "shell/JoystickInput.h"
 #include "shell/KeyInput.h"
 #include "testing/FrameStepper.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/TPCamera.h"
 
 namespace zt {

@@ -21,7 +21,7 @@
 #include "net/tests/LoopbackPump.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/ZtUIEventListener.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 namespace {
@@ -42,6 +42,8 @@ protected:
         Child("Display/PlayerCount")->AddComponent<UILabel>();
         Child("Display/Recommend")->AddComponent<UILabel>();
         for (const char* path : {"Buttons/Close", "Buttons/ReturnLogin"}) Child(path);
+        // Hooks are driven by hand here: the object stays inactive.
+        root->SetActive(false);
         panel = root->AddComponent<UISystemSettingPanel>();
         panel->OnStart();
     }
@@ -193,7 +195,9 @@ TEST_F(SystemSettingPanelTest, ReturnLoginButton) {
     root->transform()->Find("Buttons/ReturnLogin")->gameObject()->GetComponent<ZtUIEventListener>()->Click();
     EXPECT_EQ(Singleton<LoginManager>::GetInstance()->returnCount(), 1);
     root->transform()->Find("Buttons/Close")->gameObject()->GetComponent<ZtUIEventListener>()->Click();
-    EXPECT_EQ(SingleBase<ZtUIManager>::GetInstance()->history().back(), std::string("-") + UISystemSettingPanel::PanelName);
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    ASSERT_NE(ui->GetPanelInfo(UISystemSettingPanel::PanelName), nullptr);
+    EXPECT_FALSE(ui->IsPanelShown(UISystemSettingPanel::PanelName));
 }
 
 TEST_F(SystemSettingPanelTest, EveryCloseSendsTheThreeShieldRequests) {

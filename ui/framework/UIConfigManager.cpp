@@ -23,6 +23,8 @@ float UIConfigManager::inspection_frequency() {
 
 const ConfUIPanelInfo* UIConfigManager::GetPanelInfo(const std::string& name) {
     if (name.empty()) return nullptr;
+    auto added = addedPanels_.find(name);
+    if (added != addedPanels_.end()) return &added->second;
     const auto* info = uiInfo();
     if (!info) return nullptr;
     auto it = panelInfos_.find(name);

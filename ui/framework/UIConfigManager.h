@@ -24,10 +24,15 @@ public:
     const ConfUIPanelInfo* GetPanelInfo(const std::string& name);
     // The first layer record with this id.
     const ConfUILayerInfo* GetLayerInfo(int layer);
+    // True once there is a configuration to look panels up in.
+    bool HasConfig() { return uiInfo() != nullptr || !addedPanels_.empty(); }
+    // A panel record given by code (tests and tools); it wins over the entity's.
+    void AddPanelInfo(const ConfUIPanelInfo& info) { addedPanels_[info.name()] = info; }
 
 private:
     const ConfUIInfo* uiInfo_ = nullptr;
     std::unordered_map<std::string, const ConfUIPanelInfo*> panelInfos_;
+    std::unordered_map<std::string, ConfUIPanelInfo> addedPanels_;
 };
 
 }  // namespace zt

@@ -1,0 +1,40 @@
+#include "testing/UiPanelFixture.h"
+
+#include "resources/UIResourceManager.h"
+#include "testing/FrameStepper.h"
+#include "ui/framework/UIConfigManager.h"
+#include "ui/manager/ZtUIManager.h"
+
+namespace zt::testing {
+
+ConfUIPanelInfo& UiPanelFixture::Panel(const std::string& name, int layer, bool showMain, bool canRollback,
+                                      bool autoRemove) {
+    ConfUIPanelInfo row;
+    row.set_name(name);
+    row.set_layer(layer);
+    row.set_showmain(showMain);
+    row.set_canrollback(canRollback);
+    row.set_auto_remove(autoRemove);
+    UIConfigManager::GetInstance()->AddPanelInfo(row);
+    return *const_cast<ConfUIPanelInfo*>(UIConfigManager::GetInstance()->GetPanelInfo(name));
+}
+
+void UiPanelFixture::Prefab(const std::string& name, const PrefabBuilder& prefab) {
+    UIResourceManager::GetInstance()->RegisterPanelPrefab(name, prefab.Make());
+}
+
+void UiPanelFixture::Prefab(const std::string& name, const std::string& script) {
+    PrefabBuilder prefab(name);
+    prefab.root().Add(script);
+    Prefab(name, prefab);
+}
+
+void UiPanelFixture::Object(const std::string& name, engine::GameObject* object) {
+    UIResourceManager::GetInstance()->RegisterPanelObject(name, object);
+}
+
+void UiPanelFixture::InitManager() { SingleBase<ZtUIManager>::GetInstance()->Init(); }
+
+void UiPanelFixture::Pump() { FrameStepper().Step(); }
+
+}  // namespace zt::testing

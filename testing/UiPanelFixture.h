@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "config/ConfUIInfo.h"
+#include "testing/PrefabBuilder.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace zt::testing {
+
+// Panels for UI manager tests: their UI configuration rows and their
+// prefabs (or code-built objects), loaded on the frame after a request.
+class UiPanelFixture {
+public:
+    // The configuration row of a panel.
+    ConfUIPanelInfo& Panel(const std::string& name, int layer, bool showMain = false, bool canRollback = false,
+                           bool autoRemove = false);
+    // The prefab a load of the panel builds.
+    void Prefab(const std::string& name, const PrefabBuilder& prefab);
+    // A panel whose prefab is a root carrying the component `script`.
+    void Prefab(const std::string& name, const std::string& script);
+    // An object built by code that the next load of the name hands over.
+    void Object(const std::string& name, engine::GameObject* object);
+    // Runs the manager's start-up (parents, event 40, the preload).
+    void InitManager();
+    // One frame: requested loads arrive.
+    void Pump();
+};
+
+}  // namespace zt::testing

@@ -14,7 +14,7 @@
 #include "features/tasks/TaskPack.h"
 #include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 
@@ -321,7 +321,7 @@ void PackDataManager::DisplayProp(const pb::PBItemUpdate& entry) {
     const std::int32_t tplId =
         entry.has_grid() && entry.grid().has_props() ? entry.grid().props().item_base().tpl_id() : 0;
     if (auto info = Singleton<ItemTipsManager>::GetInstance()->GetPropShowInfo(tplId))
-        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ItemShowPanelName, true, *info);
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ItemShowPanelName, true, {}, {runtime::Box(*info)});
 }
 
 void PackDataManager::CheckFreshIndicator(std::int32_t reason, std::int32_t, std::int32_t templateId) {

@@ -15,7 +15,7 @@
 #include "richtext/StaticStringMgr.h"
 #include "shell/SoundManager.h"
 #include "ui/DialogBoxManager.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {

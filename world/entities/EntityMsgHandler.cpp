@@ -9,7 +9,7 @@
 #include "protocol/PBPositionExtension.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/scene.pb.h"
-#include "ui/ZtUIManager.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/ReviveMgr.h"
 #include "world/SwitchLineMgr.h"
 #include "world/WeatherSystem.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Moved; kept so code written against the old place still builds.
+#include "ui/manager/ZtUIManager.h"

@@ -524,7 +524,11 @@ public:
         type->origin = origin_;
         type->type = &engine::TypeOf<C>();
         type->creatable = std::is_default_constructible_v<C> && !std::is_abstract_v<C>;
-        type->isInstance = [](const Component& component) { return dynamic_cast<const C*>(&component) != nullptr; };
+        type->isInstance = [](const Component& component) {
+            // Every component is a Component; the cast would only compare a reference's address with null.
+            if constexpr (std::is_same_v<C, Component>) return true;
+            else return dynamic_cast<const C*>(&component) != nullptr;
+        };
         type->baseIndex = typeid(Base);
         ScriptTypeBuilder<C> builder(*type);
         define(builder);

@@ -61,7 +61,8 @@ bool Localization::Exists(std::string_view key) { return Find(key) != nullptr; }
 std::string Localization::Format(std::string_view key, const std::vector<std::string>& arguments) {
     std::string text = Get(key);
     for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string mark = "{" + std::to_string(i) + "}";
+        std::string mark = "{";
+        mark.append(std::to_string(i)).append("}");
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + arguments[i].size()))
             text.replace(at, mark.size(), arguments[i]);
     }

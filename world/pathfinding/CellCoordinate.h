@@ -15,7 +15,11 @@ struct CellCoordinate {
 
     constexpr bool IsEqual(const CellCoordinate& other) const { return row == other.row && column == other.column; }
     constexpr bool operator==(const CellCoordinate& other) const { return IsEqual(other); }
-    std::string GetString() const { return "(" + std::to_string(row) + ", " + std::to_string(column) + ")"; }
+    std::string GetString() const {
+        std::string text = "(";
+        text.append(std::to_string(row)).append(", ").append(std::to_string(column)).append(")");
+        return text;
+    }
 };
 
 }  // namespace zt

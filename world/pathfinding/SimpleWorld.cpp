@@ -22,7 +22,9 @@ const bool resetHookRegistered = [] {
 constexpr float kNudge = 0.0001f;
 
 std::string PosText(const Vector3& p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
+    std::string text = "(";
+    text.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(", ").append(std::to_string(p.z)).append(")");
+    return text;
 }
 
 int Trunc(float value) { return static_cast<int>(value); }

@@ -364,7 +364,7 @@ private:
         std::string h = "#pragma once\n// Generated from " + file_->name() + " by the record generator; do not edit.\n\n";
         h += "#include <cstdint>\n";
         if (memory_) h += "#include <memory>\n";
-        h += "#include <optional>\n#include <string>\n#include <vector>\n\n";
+        h += "#include <optional>\n#include <string>\n#include <string_view>\n#include <vector>\n\n";
         for (const auto& inc : includes_) h += "#include \"" + inc + "\"\n";
         h += "\nnamespace " + Namespace(file_, o_) + " {\n\n";
         for (const Descriptor* w : enums_) {
@@ -374,7 +374,9 @@ private:
             for (int i = 0; i < e->value_count(); ++i)
                 h += "    " + e->value(i)->name() + " = " + std::to_string(e->value(i)->number()) + ",\n";
             h += "};\n// Member name, or the number for a value without a member.\nstd::string " + w->name() +
-                 "Name(std::int32_t value);\n\n";
+                 "Name(std::int32_t value);\n"
+                 "// The value of a member named exactly so (case-sensitive); false for any other name.\n"
+                 "bool " + w->name() + "FromName(std::string_view name, std::int32_t& value);\n\n";
         }
         for (const Descriptor* m : records_) h += ClassDecl(m);
         h += "}  // namespace " + Namespace(file_, o_) + "\n";
@@ -597,6 +599,11 @@ private:
                 if (seen.insert(e->value(i)->number()).second)
                     s += "    case " + std::to_string(e->value(i)->number()) + ": return \"" + e->value(i)->name() + "\";\n";
             s += "    default: return std::to_string(value);\n    }\n}\n\n";
+            s += "bool " + w->name() + "FromName(std::string_view name, std::int32_t& value) {\n";
+            for (int i = 0; i < e->value_count(); ++i)
+                s += "    if (name == \"" + e->value(i)->name() + "\") {\n        value = " +
+                     std::to_string(e->value(i)->number()) + ";\n        return true;\n    }\n";
+            s += "    return false;\n}\n\n";
         }
         for (const Descriptor* m : records_) {
             std::vector<std::string> held;

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "config/ConfCommonTips.h"
+#include "config/ConfEquip.h"
+#include "config/ConfFashion.h"
+#include "config/ConfItemBase.h"
+#include "config/ConfItemDigit.h"
+#include "config/ConfMountSheet.h"
+#include "config/ConfPet.h"
+#include "config/ConfPetSkill.h"
+#include "config/XmlSheetConfigManager.h"
+#include "resources/HotfixManager.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/TempDataRoot.h"
+
+// Item, equipment, pet and treasure rows decoded through the sheet manager
+// from containers the tests write, and the enumerations they name.
+namespace zt {
+namespace {
+
+using testing::RowMessage;
+using testing::SheetContainerBuilder;
+
+class ItemRecordsTest : public testing::DataRootTest {
+protected:
+    void WriteSheets(SheetContainerBuilder& b) {
+        b.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+        sheets()->Init();
+        ASSERT_TRUE(sheets()->isOpen());
+    }
+    ISheetConfigManager* sheets() { return XmlSheetConfigManager::GetInstance(); }
+};
+
+TEST(ItemEnumerationsTest, NamesBothWaysExactly) {
+    // Every equipment kind has its member, the low half included.
+    EXPECT_EQ(eItemEquipTypeName(0), "SWORD0");
+    EXPECT_EQ(eItemEquipTypeName(8), "ARMOUR_MALE");
+    EXPECT_EQ(eItemEquipTypeName(17), "RING");
+    EXPECT_EQ(eItemEquipTypeName(18), "18");
+
+    struct Case {
+        bool (*fromName)(std::string_view, std::int32_t&);
+        const char* name;
+        bool found;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {eItemEquipTypeFromName, "SWORD0", true, 0},
+        {eItemEquipTypeFromName, "HELMET_FEMALE", true, 7},
+        {eItemEquipTypeFromName, "sword0", false, 0},
+        {FunctionBtnTypeFromName, "None", true, 37},
+        {FunctionBtnTypeFromName, "none", false, 0},
+        {FunctionBtnTypeFromName, "panel_award_signin", true, 13},
+        {FunctionBtnTypeFromName, "panel_award_gift_exchange", true, 15},
+        {FunctionBtnTypeFromName, "", false, 0},
+        {DropOutTipsTypeFromName, "JumpUI", true, 0},
+        {DropOutTipsTypeFromName, "SendEvent", true, 3},
+        {DropOutTipsTypeFromName, "jumpui", false, 0},
+        {DropOutTipsTypeFromName, "JumpUI ", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::int32_t value = -99;
+        EXPECT_EQ(c.fromName(c.name, value), c.found) << c.name;
+        if (c.found) EXPECT_EQ(value, c.value) << c.name;
+    }
+    // No member has 14, so it prints as a number.
+    EXPECT_EQ(FunctionBtnTypeName(14), "14");
+    EXPECT_EQ(FunctionBtnTypeName(37), "None");
+}
+
+TEST_F(ItemRecordsTest, ItemRowsDecodeIntoTheirOwnClassOnly) {
+    RowMessage equip;
+    equip.Int32(1, 5001).Int32(2, 1);
+    equip.Message(11, RowMessage()).Message(12, RowMessage()).Message(13, RowMessage());
+    equip.Int32(14, 7);  // no level takes 14: skipped
+    equip.Message(15, RowMessage()).Message(16, RowMessage());
+    equip.Message(30, RowMessage().Int32(2, 8).Int32(3, 4).Int32(4, 1));
+    equip.Message(31, RowMessage()).Message(32, RowMessage().String(1, "hand"));
+    equip.Message(33, RowMessage().Int32(1, 1).Int32(2, 3).Message(3, RowMessage().Int32(1, 1)).Message(3, RowMessage().Int32(1, 2)));
+
+    SheetContainerBuilder b(BinarySheetConfigManager::FileName);
+    b.IdSheet(BinarySheetConfigManager::DefaultSheet)
+        .Row(5001, "ConfEquip", equip.bytes())
+        .Row(5002, "ConfItemDigit", RowMessage().Int32(1, 5002).Int32(30, 9).bytes())
+        .Row(5003, "ConfItemBase", RowMessage().Int32(1, 5003).bytes());
+    WriteSheets(b);
+
+    const auto* row = sheets()->GetEntitySheetById<ConfEquip>(5001);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->item_basiscs() && row->item_client() && row->item_function());
+    ASSERT_TRUE(row->item_non_events() && row->cangbaotu_ex());
+    ASSERT_TRUE(row->equip_basics() && row->equip_3d() && row->equip_client() && row->equip_properties());
+    EXPECT_EQ(row->equip_basics()->equip_type(), 8);
+    EXPECT_EQ(row->equip_basics()->equipment_slot(), 4);
+    EXPECT_TRUE(row->equip_basics()->can_stamp());
+    EXPECT_EQ(row->equip_client()->attach_point(), "hand");
+    EXPECT_EQ(row->equip_properties()->upper_stage(), 3);
+    ASSERT_EQ(row->equip_properties()->equip_stage().size(), 2u);
+    EXPECT_EQ(row->equip_properties()->equip_stage()[1].stage(), 2);
+    EXPECT_NE(row->ToString().find("ARMOUR_MALE"), std::string::npos) << row->ToString();
+
+    const auto* asBase = sheets()->GetEntitySheetById<ConfItemBase>(5001);
+    EXPECT_EQ(asBase, row);
+    ASSERT_TRUE(asBase);
+    EXPECT_TRUE(asBase->IsA(ConfEquip::StaticClass()));
+    EXPECT_EQ(asBase->GetClass().name, std::string("ConfEquip"));
+
+    EXPECT_EQ(sheets()->GetEntitySheetById<ConfEquip>(5002), nullptr);
+    EXPECT_NE(sheets()->GetEntitySheetById<ConfItemDigit>(5002), nullptr);
+    EXPECT_EQ(sheets()->GetEntitySheetById<ConfItemGem>(5003), nullptr);
+    EXPECT_NE(sheets()->GetEntitySheetById<ConfItemBase>(5003), nullptr);
+}
+
+TEST(ItemRecordDefaultsTest, ConstructorDefaultsOtherThanZero) {
+    EXPECT_EQ(ConfItemGroupInfo().equipment_slot(), 11);
+    EXPECT_EQ(ConfEquipSuitUnit().equip_lv(), -1);
+    EXPECT_EQ(ConfEquipSuitUnit().equip_class(), -1);
+    EXPECT_EQ(ConfFashionBaseInfo().fashion_color(), 6);
+    EXPECT_EQ(ConfMountClientInfo().scale(), 1.0f);
+    EXPECT_EQ(ConfMountClientInfo().avatar_id(), 104100101);
+    EXPECT_EQ(ConfPetJie().jie_class(), 2);
+    EXPECT_EQ(ConfPetInitSkill().skill_type(), 1);
+}
+
+}  // namespace
+}  // namespace zt

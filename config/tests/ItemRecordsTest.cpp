@@ -14,6 +14,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "resources/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 
 // Item, equipment, pet and treasure rows decoded through the sheet manager
@@ -123,6 +124,32 @@ TEST(ItemRecordDefaultsTest, ConstructorDefaultsOtherThanZero) {
     EXPECT_EQ(ConfMountClientInfo().avatar_id(), 104100101);
     EXPECT_EQ(ConfPetJie().jie_class(), 2);
     EXPECT_EQ(ConfPetInitSkill().skill_type(), 1);
+}
+
+TEST(ItemOccupationsTest, BinaryDigitsBoundedToThirtyTwo) {
+    struct Case {
+        const char* text;
+        std::int32_t occupation;
+        bool allowed;
+        int warnings;
+    };
+    const std::string longest = "1" + std::string(31, '0');  // bit 31 only
+    const std::string tooLong = "1" + std::string(32, '0');
+    const Case cases[] = {
+        {"110", 1, true, 0},  {"110", 2, true, 0},  {"110", 0, false, 0}, {"110", 3, false, 0},
+        {"1", 0, true, 0},    {"1", 1, false, 0},   {"", 0, false, 0},    {"110", -1, false, 0},
+        {"110", 40, false, 0}, {"12", 1, false, 1}, {" 11", 0, false, 1}, {"-1", 0, false, 1},
+        {longest.c_str(), 31, true, 0}, {longest.c_str(), 30, false, 0}, {tooLong.c_str(), 32, false, 1},
+    };
+    for (const Case& c : cases) {
+        ConfItemBase item;
+        item.set_id(77);
+        item.mutable_item_basiscs()->set_occupations(c.text);
+        testing::LogRecorder log;
+        EXPECT_EQ(item.AllowsOccupation(c.occupation), c.allowed) << c.text << "/" << c.occupation;
+        EXPECT_EQ(log.Warnings("ConfItemBase 77"), c.warnings) << c.text;
+    }
+    EXPECT_FALSE(ConfItemBase().AllowsOccupation(0));  // no basics
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ public:
         (void)flag;
         return static_cast<const T*>(GetSheetRow(id, sheetName, T::StaticClass()));
     }
+    // Without it a sheet name written as a literal would convert to the flag
+    // and the default sheet would answer.
+    template <class T>
+    const T* GetEntitySheetById(std::int32_t id, const char* sheetName, bool flag = true) {
+        return GetEntitySheetById<T>(id, std::string(sheetName), flag);
+    }
     template <class T>
     const T* GetEntitySheetById(const std::string& key, bool flag = true) {
         (void)flag;

@@ -165,7 +165,8 @@ TEST_F(ConfigManagerTest, SheetRowsByIdByIdAndSheetAndByKey) {
 TEST_F(ConfigManagerTest, FirstSheetAskedDecidesAnId) {
     WriteSheets();
     sheets()->Init();
-    const auto* fromSecond = sheets()->GetEntitySheetById<PBIEntitySheet>(2, BinarySheetConfigManager::SecondSheet, true);
+    // Named without the flag, as most callers write it.
+    const auto* fromSecond = sheets()->GetEntitySheetById<PBIEntitySheet>(2, BinarySheetConfigManager::SecondSheet);
     ASSERT_TRUE(fromSecond);
     EXPECT_EQ(&fromSecond->GetClass(), &ConfSkillRow::StaticClass());
     EXPECT_EQ(sheets()->GetEntitySheetById<PBIEntitySheet>(2), fromSecond);

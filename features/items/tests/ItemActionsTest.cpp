@@ -132,12 +132,13 @@ TEST_F(ItemActionsTest, LocalRefusalsSendNothingAndShowTheirCode) {
 
 TEST_F(ItemActionsTest, UseByTemplateSendsOneRequestForTheWholeCountNamingTheFirstStack) {
     ASSERT_TRUE(handle->UseItem(Potion, 5));
+    // Before any frame: the wait for the request below runs the clock on.
+    EXPECT_TRUE(Singleton<CDManager>::GetInstance()->IsInCD(PotionCd));
     const auto requests = UseRequests(1);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].pack_pos(), 10);
     EXPECT_EQ(requests[0].use_num(), 5);
     EXPECT_EQ(requests[0].pack_type(), pb::E_PACK_MAIN);
-    EXPECT_TRUE(Singleton<CDManager>::GetInstance()->IsInCD(PotionCd));
 }
 
 TEST_F(ItemActionsTest, AnItemOfAnExtraPackNamesItsOwnPack) {

@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "net/MessageDataFactory.h"
 #include "platform/engine/StaticState.h"
 #include "protocol/ids/scene.pb.h"
@@ -23,19 +24,7 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
+using zt::bench::allocations;
 
 constexpr int Entities = 2000, UpdatesPerFrame = 200;
 constexpr float Frame = 1.0f / 30.0f;
@@ -92,7 +81,7 @@ void BM_EntitySyncFrame(benchmark::State& state) {
     int frame = 0;
     float time = 0;
     for (int warm = 0; warm < 30; ++warm) world.RunFrame(frame++, time += Frame);
-    const long before = allocations.load();
+    const long long before = allocations.load();
     long frames = 0;
     for (auto _ : state) {
         world.RunFrame(frame++, time += Frame);

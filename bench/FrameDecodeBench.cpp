@@ -15,25 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include "net/FixedMemoryStream.h"
+#include "bench/AllocationCounter.h"
 #include "net/MessageDataFactory.h"
 #include "net/MessageProtocal.h"
 #include "net/MessageUtils.h"
 #include "protocol/RecordCodec.h"
 #include "protocol/records/position.pb.h"
 
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using zt::bench::allocations;
 
 namespace {
 

@@ -189,10 +189,11 @@ ZT_SIMPLE_FIELD(Rect, Rect, v.kind() == SVK::Rect,
                 SerializedValue::Rectangle(in))
 #undef ZT_SIMPLE_FIELD
 
-template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static constexpr FieldKind kind = FieldKind::Int;
-    static std::string ElementType() { return {}; }
+namespace detail {
+// Integers and enumerations are both stored as a serialized integer.
+template <class T, FieldKind Kind>
+struct IntegerFieldTraits {
+    static constexpr FieldKind kind = Kind;
     static bool Read(const SerializedValue& v, T& out) {
         if (v.kind() != SVK::Int) return false;
         out = static_cast<T>(v.AsInt());
@@ -200,17 +201,17 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
     }
     static SerializedValue Write(const T& in) { return SerializedValue::Int(static_cast<std::int64_t>(in)); }
 };
+}  // namespace detail
 
 template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static constexpr FieldKind kind = FieldKind::Enum;
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+    : detail::IntegerFieldTraits<T, FieldKind::Int> {
+    static std::string ElementType() { return {}; }
+};
+
+template <class T>
+struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> : detail::IntegerFieldTraits<T, FieldKind::Enum> {
     static std::string ElementType() { return TypeName<T>(); }
-    static bool Read(const SerializedValue& v, T& out) {
-        if (v.kind() != SVK::Int) return false;
-        out = static_cast<T>(v.AsInt());
-        return true;
-    }
-    static SerializedValue Write(const T& in) { return SerializedValue::Int(static_cast<std::int64_t>(in)); }
 };
 
 template <class T>

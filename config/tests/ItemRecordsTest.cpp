@@ -65,7 +65,9 @@ TEST(ItemEnumerationsTest, NamesBothWaysExactly) {
     for (const Case& c : cases) {
         std::int32_t value = -99;
         EXPECT_EQ(c.fromName(c.name, value), c.found) << c.name;
-        if (c.found) EXPECT_EQ(value, c.value) << c.name;
+        if (c.found) {
+            EXPECT_EQ(value, c.value) << c.name;
+        }
     }
     // No member has 14, so it prints as a number.
     EXPECT_EQ(FunctionBtnTypeName(14), "14");

@@ -146,7 +146,9 @@ TEST_F(ZtUIManagerTest, PanelStackScenarios) {
         SetUp();
         for (const auto& [step, state] : row.steps) {
             Run(step);
-            if (*state) EXPECT_EQ(State(), state) << "after " << step;
+            if (*state) {
+                EXPECT_EQ(State(), state) << "after " << step;
+            }
         }
     }
 }
@@ -313,7 +315,9 @@ TEST_F(ZtUIManagerTest, OpenPanelFromText) {
         ui->OpenPanel(c.entries);
         const auto* record = ui->GetPanelInfo("C");
         EXPECT_EQ(ui->IsPanelShown("C"), *c.opened != 0);
-        if (*c.opened) EXPECT_EQ(record->args.size(), static_cast<size_t>(c.argCount));
+        if (*c.opened) {
+            EXPECT_EQ(record->args.size(), static_cast<size_t>(c.argCount));
+        }
     }
     // The button type and the data pieces, in that order.
     ui->ShowPanel("C", false);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/DatabaseStreamReader.h"
 #include "config/RecordBases.h"
 #include "config/XmlDatabase.h"
 #include "fuzz/ContainerFuzz.h"
@@ -21,6 +22,11 @@ ZT_FUZZ_TARGET(ObjectContainerFuzz) {
         } catch (const std::exception&) {
         }
     }
-    (void)db.Get("\x01 no such object", zt::ConfRecord::StaticClass());
+    // The input may list an object of this very name, and a listed object that
+    // does not decode reports its format error to the caller.
+    try {
+        (void)db.Get("\x01 no such object", zt::ConfRecord::StaticClass());
+    } catch (const zt::ConfigFormatException&) {
+    }
     (void)db.RemoveFromDatabase(*group);
 }

@@ -10,6 +10,7 @@
 #include "net/MsgPingMgr.h"
 #include "net/NetHandlerRegister.h"
 #include "net/NetManager.h"
+#include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
 #include "protocol/ids/core.pb.h"
@@ -23,8 +24,7 @@ namespace {
 class NetHandlerRegisterTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        if (MonoBehaviourSingle<NetManager>::HasInstance())
-            engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
+        testing::DestroyNetManager();
     }
     testing::NetLogCapture log;
 };

@@ -8,6 +8,7 @@
 #include "features/tasks/GuideManager.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/NetManager.h"
+#include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/scene.pb.h"
@@ -43,15 +44,10 @@ std::vector<std::pair<int, int>> Slots(const std::vector<Entry>& list) {
 class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        net = MonoBehaviourSingle<NetManager>::GetInstance();
-        bool connected = false;
-        net->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
-        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));
-        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() >= 1; }));
+        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override {
-        if (MonoBehaviourSingle<NetManager>::HasInstance())
-            engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
+        testing::DestroyNetManager();
     }
     // Frames pass until the server got `count` frames of `id` (bounded), then a little longer.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, size_t count) {

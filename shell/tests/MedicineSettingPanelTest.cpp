@@ -14,6 +14,7 @@
 #include "features/items/PackDataManager.h"
 #include "features/items/PackPredefine.h"
 #include "net/NetManager.h"
+#include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "platform/engine/GameObject.h"
 #include "ui/widgets/UIButton.h"
@@ -318,8 +319,7 @@ protected:
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));
     }
     void TearDown() override {
-        if (MonoBehaviourSingle<NetManager>::HasInstance())
-            engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
+        testing::DestroyNetManager();
     }
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(size_t count) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).size() >= count; });

@@ -7,6 +7,7 @@
 #include "core/ClientEventManager.h"
 #include "features/items/PackItem.h"
 #include "net/NetManager.h"
+#include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -95,16 +96,10 @@ private:
 class ConnectedBag : public testing::DataRootTest {
 protected:
     void Connect() {
-        net = MonoBehaviourSingle<NetManager>::GetInstance();
-        bool connected = false;
-        net->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
-        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));
-        // The client may see the connection before the server has taken it.
-        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() >= 1; }));
+        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override {
-        if (MonoBehaviourSingle<NetManager>::HasInstance())
-            engine::Object::DestroyImmediate(MonoBehaviourSingle<NetManager>::GetInstance()->gameObject());
+        testing::DestroyNetManager();
     }
     // Sends a frame and pumps until `done` holds.
     bool Deliver(int id, const std::string& body, const std::function<bool()>& done) {

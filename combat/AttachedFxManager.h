@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "world/avatar/ActorInstance.h"
 
 namespace zt {
 
@@ -16,9 +17,14 @@ public:
         return {++lastHandle_};
     }
     void DestoryAttachedFx(int handle) { destroyed.push_back(handle); }
+    // Every effect hung on the actor goes back to its pool.
+    void RemoveActorFx(const ActorInstance* actor) {
+        if (actor) actorFxRemoved.push_back(actor->GetInstanceID());
+    }
 
     std::vector<std::pair<int, int>> requests;  // (effect id, entity id)
     std::vector<int> destroyed;
+    std::vector<int> actorFxRemoved;  // instance ids of the actors
 
 private:
     int lastHandle_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/widgets/TweenScale.h"
 #include "testing/FrameStepper.h"
 #include "world/avatar/ActorInstance.h"
+#include "world/avatar/CharacterBoneInfo.h"
 
 namespace {
 
@@ -28,7 +29,22 @@ engine::Transform* MakeAt(const std::string& name, const Vector3& position, Tran
     return go->transform();
 }
 
-// An actor at (10, 0, 0) with bones 0 to 40 loaded, bone i at (i, 1, 0) above it.
+// An actor handed its model as the assembly would.
+class LoadedActor : public ActorInstance {
+public:
+    void Load(engine::GameObject* model) { OnGenerated(model); }
+};
+
+// A model under the actor's object with a bone table of the given bones.
+engine::GameObject* ModelOf(Transform* actorRoot, const std::vector<std::pair<std::string, Vector3>>& bones) {
+    engine::GameObject* model = engine::GameObject::Create("model");
+    model->transform()->SetParent(actorRoot, false);
+    auto* table = model->AddComponent<zt::CharacterBoneInfo>();
+    for (const auto& [name, position] : bones) table->bones.emplace_back(MakeAt(name, position, model->transform()));
+    return model;
+}
+
+// An actor at (10, 0, 0) with bones 0 to 35 loaded, bone i at (i, 1, 0) above it.
 class AttachTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,17 +54,17 @@ protected:
             if (t == engine::LogType::Warning) warnings.push_back(m);
         };
         root = MakeAt("actor", Vector3(10, 0, 0));
-        std::vector<Transform*> bones;
-        for (int i = 0; i <= 40; ++i) bones.push_back(MakeAt("bone" + std::to_string(i), Vector3(10 + i, 1, 0), root));
-        actor = std::make_unique<ActorInstance>(root);
-        actor->OnModelLoaded(bones);
+        std::vector<std::pair<std::string, Vector3>> bones;
+        for (int i = 0; i <= 35; ++i) bones.emplace_back("bone" + std::to_string(i), Vector3(10 + i, 1, 0));
+        actor = root->gameObject()->AddComponent<LoadedActor>();
+        actor->Load(ModelOf(root, bones));
         object = MakeAt("effect", Vector3(100, 100, 100));
         object->SetRotation(startRotation);
     }
 
     Transform* root = nullptr;
     Transform* object = nullptr;
-    std::unique_ptr<ActorInstance> actor;
+    LoadedActor* actor = nullptr;
     std::vector<std::string> warnings;
     const Quaternion startRotation = Quaternion::Euler(30, 0, 0);
 };
@@ -80,7 +96,7 @@ TEST_F(AttachTest, ModesPlaceOrAttachTheObject) {
         object->SetParent(nullptr);
         object->SetPosition(Vector3(100, 100, 100));
         object->SetRotation(startRotation);
-        ClientCommon::Attach(actor.get(), object, c.mode, c.bone, offset, given);
+        ClientCommon::Attach(actor, object, c.mode, c.bone, offset, given);
         EXPECT_EQ(object->position(), c.position);
         EXPECT_EQ(object->rotation(), c.rotation);
         if (c.parent) {
@@ -95,27 +111,27 @@ TEST_F(AttachTest, ModesPlaceOrAttachTheObject) {
 }
 
 TEST_F(AttachTest, ShortFormUsesTheIdentityRotationAndMissingPartsDoNothing) {
-    ClientCommon::Attach(actor.get(), object, 0, 0, Vector3(1, 0, 0));
+    ClientCommon::Attach(actor, object, 0, 0, Vector3(1, 0, 0));
     EXPECT_EQ(object->position(), Vector3(11, 0, 0));
     EXPECT_EQ(object->rotation(), Quaternion::identity());
 
     ClientCommon::Attach(nullptr, object, 0, 0, Vector3::zero());
-    ClientCommon::Attach(actor.get(), nullptr, 3, 12, Vector3::zero());
+    ClientCommon::Attach(actor, nullptr, 3, 12, Vector3::zero());
     EXPECT_EQ(object->position(), Vector3(11, 0, 0));
     EXPECT_TRUE(warnings.empty()) << "nothing is checked without an object";
 }
 
 TEST_F(AttachTest, FollowingBeforeTheModelLoadsWaitsForIt) {
     Transform* otherRoot = MakeAt("other", Vector3(0, 0, 5));
-    ActorInstance loading(otherRoot);
+    auto* loading = otherRoot->gameObject()->AddComponent<LoadedActor>();
     Transform* gone = MakeAt("gone", Vector3::zero());
-    ClientCommon::Attach(&loading, object, 1, 0, Vector3(0, 1, 0));
-    ClientCommon::Attach(&loading, gone, 1, 0, Vector3(0, 1, 0));
+    ClientCommon::Attach(loading, object, 1, 0, Vector3(0, 1, 0));
+    ClientCommon::Attach(loading, gone, 1, 0, Vector3(0, 1, 0));
     EXPECT_EQ(object->parent(), nullptr);
     EXPECT_EQ(object->position(), Vector3(100, 100, 100));
 
     engine::Object::DestroyImmediate(gone->gameObject());
-    loading.OnModelLoaded({MakeAt("head", Vector3(0, 2, 5), otherRoot)});
+    loading->Load(ModelOf(otherRoot, {{"head", Vector3(0, 2, 5)}}));
     ASSERT_NE(object->parent(), nullptr);
     EXPECT_EQ(object->parent()->gameObject()->name(), "head");
     EXPECT_EQ(object->position(), Vector3(0, 3, 5));

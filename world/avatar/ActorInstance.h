@@ -1,56 +1,155 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
+#include "platform/runtime/Delegate.h"
+#include "world/avatar/WaitProcessObjectData.h"
 
 namespace zt {
 
-// An actor's model in the scene: its root transform and its table of bones,
-// known once the model has loaded. Effects are placed on it and attached to
-// its bones; an attachment asked for before the model is there waits for it.
-class ActorInstance {
+class CharacterBoneInfo;
+
+using HandleTriggerEvent = runtime::Delegate<void()>;
+
+// The body of an entity in the world: a pooled component on its own object
+// that owns the generated model, finds its bones, hangs objects and other
+// actors on them, keeps attachments asked for before the model exists and
+// tells its owner once the model is ready. Taken from and given back to the
+// component pool by ActorManager only.
+class ActorInstance : public engine::MonoBehaviour {
 public:
-    explicit ActorInstance(engine::Transform* root) : tran_(root) {}
-    virtual ~ActorInstance() = default;
+    using Action = runtime::Delegate<void()>;
+    using AnimationEventNotify = runtime::Delegate<void(const std::string&)>;
 
-    engine::Transform* get_tran() const { return tran_.get(); }
-    // The bone's transform, or the actor's own when the table or the bone is missing.
-    engine::Transform* GetBoneByIndex(int boneIndex) const;
+    static constexpr int HeadBone = 19;
+    static constexpr int HitBone = 20;
+    // The one bone that may be attached to before the model is ready.
+    static constexpr int EarlyBone = 15;
 
-    // The object goes to the anchor's position plus the offset; it takes the
-    // anchor's rotation when asked. False when either transform is missing.
-    static bool MoveObjectToPosition(engine::Transform* anchor, engine::Transform* object, bool copyRotation,
+    // --- virtual operations, overridden by the kinds of instance ----------------
+    virtual void SetAvatar(bool /*avatar*/) {}
+    virtual int GetInstanceType() const { return 2; }
+    virtual void ChangeShowState(bool hide) { hidden = hide; }
+    virtual void Clear();
+    virtual void SetRotation(const engine::Quaternion& /*rotation*/) {}
+    virtual void AngleRotation(const engine::Quaternion& /*target*/, float /*speed*/) {}
+    virtual engine::Vector3 MoveTo(bool /*useController*/, const engine::Vector3& target) { return target; }
+    virtual void BindAnimationEventNotify(const AnimationEventNotify& /*notify*/) {}
+    virtual void RegisterAniEvent(const std::string& /*clipName*/, float /*startTime*/, float /*interval*/) {}
+    virtual void ClearAniEvent() {}
+    virtual bool PlayAnim(const std::string& /*name*/, bool /*crossFade*/, float /*speed*/,
+                          float /*fadeMilliseconds*/) {
+        return false;
+    }
+    virtual bool PlayDieEffect() { return true; }
+    virtual void PlayHitBlinkEffect(const engine::Color& /*color*/, float /*time*/) {}
+    // The assembly's loaded callback.
+    virtual void Generate() {}
+    virtual bool SetControllerBound(const engine::Vector3& /*center*/, float /*radius*/, float /*height*/) {
+        return true;
+    }
+    virtual bool SetBoxCollider(const engine::Vector3& /*center*/, const engine::Vector3& /*size*/) { return true; }
+    virtual bool isGround() { return true; }
+    virtual bool IsPlaying(const std::string& /*name*/, int /*loops*/) { return false; }
+    virtual bool isPlaying() { return false; }
+    virtual bool IsFrameEnd(const std::string& /*name*/) { return false; }
+    virtual bool AttachingSth(int boneIndex, ActorInstance* child, int checkIndex, const engine::Vector3& offset);
+    virtual bool AttachingSth(const std::string& boneName, ActorInstance* child, const std::string& childBoneName,
+                              const engine::Vector3& offset);
+    virtual bool AttachingSth(engine::Transform* obj, int boneIndex, bool asChild, const engine::Vector3& offset);
+
+    void OnDestroy() override;
+
+    // --- queries --------------------------------------------------------------------
+    int get_entityId() const { return entityId; }
+    void set_entityId(int id) { entityId = id; }
+    bool get_Avatar() const { return Avatar; }
+    void set_Avatar(bool value) { Avatar = value; }
+    engine::Transform* get_tran() const { return transform(); }
+    engine::GameObject* get_root() const { return gameObject(); }
+    engine::GameObject* GetActorObj() const { return actorObj.get(); }
+    CharacterBoneInfo* get_boneInfo() const;
+    // The bone, or the instance's own transform when the table or the bone is missing.
+    engine::Transform* GetBoneByIndex(int index) const;
+    engine::Transform* get_HitTransform() const { return GetBoneByIndex(HitBone); }
+    engine::Vector3 GetHitPos(const engine::Vector3& fallback) const;
+    engine::Vector3 GetHeadPos(const engine::Vector3& fallback) const;
+    engine::Transform* FindTranForName(const std::vector<engine::Transform*>& list, const std::string& name) const;
+    // Searches the model's active transforms.
+    engine::Transform* GetBoneByName(const std::string& name) const;
+    bool get_useFake() const { return loadState == 0; }
+    bool get_loadSuccessed() const { return loadState == 1; }
+    bool get_loadFailed() const { return loadState == 2; }
+    bool get_isReady() const { return isReady; }
+    bool get_hidden() const { return hidden; }
+    float get_scale() const { return scale; }
+    const std::vector<WaitProcessObjectData>& get_waitList() const { return waitList; }
+    const std::vector<engine::Ref<ActorInstance>>& get_attachedActors() const { return attachedActors; }
+
+    // --- the model --------------------------------------------------------------------
+    void SetScale(float s);
+    void SetBuffScale(float extra);
+    void Reset();
+    // One callback only: a second replaces the first. Runs at once when the model is ready.
+    bool AddLoadedCallBack(const Action& callBack);
+    bool LoadsuccessCallBack();
+    void ClearAttach();
+
+    // --- attachments --------------------------------------------------------------------
+    bool UnattachAll();
+    bool UnattachSth(ActorInstance* child);
+    bool RemoveWaitProcessPoint(engine::Transform* target);
+    bool AttachingSth(engine::Transform* obj, const std::string& boneName, bool asChild,
+                      const engine::Vector3& offset);
+    bool AttackObjectToObject(const std::vector<engine::Transform*>& list, const std::string& name,
+                              engine::Transform* obj, bool asChild, const engine::Vector3& offset);
+    bool AttackObjectToObject(const std::vector<engine::Transform*>& list, int boneIndex, engine::Transform* obj,
+                              bool asChild, const engine::Vector3& offset);
+    static bool AttachObject(engine::Transform* parent, engine::Transform* obj, const engine::Vector3& localPosition);
+    static bool MoveObjectToPosition(engine::Transform* anchor, engine::Transform* obj, bool withRotation,
                                      const engine::Vector3& offset);
-    // The same with the rotation given.
-    bool MoveObjectToPosition(engine::Transform* anchor, engine::Transform* object, const engine::Vector3& offset,
-                              const engine::Quaternion& rotation);
+    static bool MoveObjectToPosition(engine::Transform* anchor, engine::Transform* obj, const engine::Vector3& offset,
+                                     const engine::Quaternion& rotation);
+    bool SelfOffMove(const std::string& boneName);
+    void SelfOffMove();
+    bool DelayAttach();
+    bool SeleOffMoveForIndex() { return true; }
 
-    // A following object becomes a child of the bone at the offset; any other
-    // is moved to the bone once. Queued while the model is not loaded.
-    virtual void AttachingSth(engine::Transform* object, int boneIndex, bool follow, const engine::Vector3& offset);
+    HandleTriggerEvent onTriggerEnter;
+    HandleTriggerEvent onTriggerExit;
+    std::string ModelName;
+    std::string LastAnimationName;
+    bool freezeFlag = false;
 
-    bool modelLoaded() const { return modelLoaded_; }
-    // The model is there: its bones, by index; queued attachments are carried out.
-    void OnModelLoaded(const std::vector<engine::Transform*>& bones);
+protected:
+    // The common end of a kind's Generate: the model is bound, replayed onto
+    // and reported ready; a null model marks the load failed.
+    void OnGenerated(engine::GameObject* model);
+
+    engine::Ref<CharacterBoneInfo> boneInfo;
+    engine::Ref<engine::GameObject> actorObj;
+    int loadState = 0;
+    int entityId = 0;
+    float scale = 1.0f;
+    bool isReady = true;
+    bool Avatar = false;
+    Action loadedAction;
+    bool hidden = false;
+    std::vector<WaitProcessObjectData> waitList;
+    std::vector<std::string> pendingSelfOffMove;
+    std::vector<engine::Ref<ActorInstance>> attachedActors;
 
 private:
-    struct PendingAttach {
-        engine::Ref<engine::Transform> object;
-        int boneIndex = 0;
-        bool follow = false;
-        engine::Vector3 offset;
-    };
-
-    void Attach(engine::Transform* object, int boneIndex, bool follow, const engine::Vector3& offset);
-
-    engine::Ref<engine::Transform> tran_;
-    std::vector<engine::Ref<engine::Transform>> bones_;
-    std::vector<PendingAttach> pending_;
-    bool modelLoaded_ = false;
+    std::vector<engine::Transform*> ModelTransforms(bool includeInactive) const;
+    bool ModelReady() const { return actorObj && isReady; }
 };
 
 }  // namespace zt

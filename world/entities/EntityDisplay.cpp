@@ -2,9 +2,15 @@
 
 #include "platform/engine/Transform.h"
 #include "world/avatar/ActorInstance.h"
+#include "world/avatar/ActorManager.h"
 #include "world/entities/EntityBase.h"
 
 namespace zt {
+
+void EntityDisplay::Dispose() {
+    if (ActorInstance* actor = actor_.get()) Singleton<ActorManager>::GetInstance()->RemoveInstance(actor);
+    actor_ = nullptr;
+}
 
 engine::Transform* EntityDisplay::GetBoneByIndex(int bone) const {
     return actor_ ? actor_->GetBoneByIndex(bone) : nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
+#include "world/avatar/ActorInstance.h"
 
 namespace engine {
 class Transform;
@@ -8,7 +10,6 @@ class Transform;
 
 namespace zt {
 
-class ActorInstance;
 class EntityBase;
 
 // The 3-D actor bound to an entity and the bone positions read from it.
@@ -24,22 +25,22 @@ public:
         actor_ = actor;
         return true;
     }
-    bool get_IsReady() const { return actor_ != nullptr; }
-    ActorInstance* get_ActorInstance() const { return actor_; }
+    bool get_IsReady() const { return static_cast<bool>(actor_); }
+    ActorInstance* get_ActorInstance() const { return actor_.get(); }
     engine::Transform* GetBoneByIndex(int bone) const;
     engine::Vector3 GetBonePosition(int bone, float heightOffset) const;
     engine::Vector3 get_headInfoPos() const { return BoneOrOwner(HeadInfoBone); }
     engine::Vector3 get_hitPos() const { return BoneOrOwner(HitBone); }
     engine::Vector3 get_DropBonePos() const { return BoneOrOwner(DropBone); }
     bool IsFrameEnd(int) const { return false; }
-    // The actor store is not built yet; the actor is only unbound.
-    void Dispose() { actor_ = nullptr; }
+    // The actor goes back to its pool.
+    void Dispose();
 
     EntityBase* entity;
 
 private:
     engine::Vector3 BoneOrOwner(int bone) const;
-    ActorInstance* actor_ = nullptr;
+    engine::Ref<ActorInstance> actor_;
 };
 
 }  // namespace zt

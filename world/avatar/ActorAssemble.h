@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/runtime/Delegate.h"
+#include "world/avatar/ActorResData.h"
+
+namespace zt {
+
+using InstanceLoadedCallBack = runtime::Delegate<void()>;
+
+// One avatar being put together for its owner: Create starts it, the
+// assembly manager calls the owner's callback once it is finished, and the
+// owner then takes the model with Generate.
+//
+// Until the part caches exist this builds a fixture model: an object named
+// after the prefab (or skeleton) with a bone table of 36 bones, bone i named
+// "bone<i>" at height 0.05 * i, and one more transform named after
+// FixtureHugBone. An empty name yields no model.
+class ActorAssemble {
+public:
+    static constexpr const char* FixtureHugBone = "hug_point";
+
+    explicit ActorAssemble(int kind) : kind_(kind) {}
+    virtual ~ActorAssemble() = default;
+
+    int get_kind() const { return kind_; }
+    void Create(const ActorResData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
+    void Create(const SimpleActorElementData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
+    // The finished model for the owner, or null when it could not be made.
+    virtual engine::GameObject* Generate(engine::GameObject* owner);
+    bool IsWaitLoading() const { return waiting_; }
+
+    // The assembly manager's hand-over: the owner's callback, once.
+    void Finish();
+    const std::string& modelName() const { return modelName_; }
+
+private:
+    void Start(std::string name, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
+
+    int kind_;
+    std::string modelName_;
+    engine::Ref<engine::GameObject> owner_;
+    InstanceLoadedCallBack callBack_;
+    bool waiting_ = false;
+};
+
+}  // namespace zt

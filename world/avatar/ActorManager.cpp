@@ -1,0 +1,63 @@
+#include "world/avatar/ActorManager.h"
+
+#include "combat/AttachedFxManager.h"
+#include "core/ComponentPool.h"
+#include "platform/engine/GameObject.h"
+#include "shell/ZtGame.h"
+#include "world/avatar/ActorInstance.h"
+#include "world/avatar/CharacterInstance.h"
+
+namespace zt {
+
+engine::Transform* ActorManager::get_rootTran() {
+    if (!rootTran) {
+        engine::GameObject* root = engine::GameObject::Create(RootName);
+        engine::Object::DontDestroyOnLoad(root);
+        rootTran = root->transform();
+    }
+    return rootTran.get();
+}
+
+template <class T>
+T* ActorManager::TakeInstance() {
+    T* instance = SingleBase<ComponentPool>::GetInstance()->GetMonoBehaviour<T>();
+    if (!instance) return nullptr;
+    instance->transform()->SetParent(get_rootTran(), false);
+    instance->gameObject()->SetActive(true);
+    return instance;
+}
+
+CharacterInstance* ActorManager::GetCharacterInstance(const ActorResData& data, bool hide) {
+    CharacterInstance* instance = TakeInstance<CharacterInstance>();
+    if (instance) instance->Create(data, hide);
+    return instance;
+}
+
+CharacterInstance* ActorManager::GetCharacterInstance(const SimpleActorElementData& data, bool hide) {
+    CharacterInstance* instance = TakeInstance<CharacterInstance>();
+    if (instance) instance->Create(data, hide);
+    return instance;
+}
+
+ItemInstance* ActorManager::GetItemInstance(const ActorElementData& data) {
+    ItemInstance* instance = TakeInstance<ItemInstance>();
+    if (instance) instance->Create(data);
+    return instance;
+}
+
+void ActorManager::AddToRoot(ActorInstance* instance) {
+    if (!instance || !instance->transform()) return;
+    instance->transform()->SetParent(get_rootTran(), false);
+    instance->transform()->SetLocalPosition(engine::Vector3::zero());
+    instance->transform()->SetLocalRotation(engine::Quaternion::identity());
+}
+
+bool ActorManager::RemoveInstance(ActorInstance* instance) {
+    if (!ZtGame::running() || !instance) return false;
+    Singleton<AttachedFxManager>::GetInstance()->RemoveActorFx(instance);
+    instance->Clear();
+    SingleBase<ComponentPool>::GetInstance()->AddToCache(instance);
+    return true;
+}
+
+}  // namespace zt

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace zt {
+
+class ActorElementData;
+class ActorInstance;
+class ActorResData;
+class CharacterInstance;
+class ItemInstance;
+class SimpleActorElementData;
+
+// The only maker of actor instances: they come from the component pool,
+// hang under one root kept across scene loads while unattached, and go back
+// to the pool through RemoveInstance.
+class ActorManager : public Singleton<ActorManager> {
+public:
+    static constexpr const char* RootName = "[ActorRoot]";
+
+    engine::Transform* get_rootTran();
+    CharacterInstance* GetCharacterInstance(const ActorResData& data, bool hide);
+    CharacterInstance* GetCharacterInstance(const SimpleActorElementData& data, bool hide);
+    ItemInstance* GetItemInstance(const ActorElementData& data);
+    void AddToRoot(ActorInstance* instance);
+    // False while the game quits or for no instance.
+    bool RemoveInstance(ActorInstance* instance);
+    // Asks the part caches to drop parts nobody uses; they come with the avatar assembly.
+    static void ClearAllUseless() {}
+
+private:
+    template <class T>
+    T* TakeInstance();
+
+    engine::Ref<engine::Transform> rootTran;
+};
+
+}  // namespace zt

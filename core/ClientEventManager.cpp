@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/Time.h"
 
 namespace zt {
@@ -26,13 +28,59 @@ void ClientEventManager::RegisterEvent(int eventId, const EventDelegate& listene
         engine::Debug::LogWarning("ClientEventManager: listener registered during a delivery of event " +
                                   std::to_string(eventId));
     list.push_back(listener);
+    CountTargets(listener, 1);
 }
 
 void ClientEventManager::UnRegisterEvent(int eventId, const EventDelegate& listener, bool) {
     if (listener.IsEmpty()) return;
     auto& list = listeners_[eventId];
     auto it = std::find(list.begin(), list.end(), listener);
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        CountTargets(*it, -1);
+        list.erase(it);
+    }
+}
+
+void ClientEventManager::CountTargets(const EventDelegate& listener, int step) {
+    for (const EventDelegate& entry : listener.GetInvocationList()) {
+        const void* target = entry.Target();
+        if (!target) continue;
+        if ((targets_[target] += step) <= 0) targets_.erase(target);
+    }
+}
+
+void ClientEventManager::OnInit() {
+    destroyObserver_ =
+        engine::FrameDriver::AddDestroyObserver([this](const engine::Component* c) { DropHandlersOf(c); });
+}
+
+void ClientEventManager::OnDestroy() {
+    engine::FrameDriver::RemoveDestroyObserver(destroyObserver_);
+    destroyObserver_ = 0;
+}
+
+void ClientEventManager::DropHandlersOf(const engine::Component* component) {
+    if (targets_.empty()) return;
+    // A handler's target is the pointer it was bound with: the component as
+    // its own class, which may sit at another address than its base.
+    const void* asBase = component;
+    const void* asWhole = dynamic_cast<const void*>(component);
+    if (!targets_.count(asBase) && !targets_.count(asWhole)) return;
+    auto boundToIt = [&](const EventDelegate& listener) {
+        for (const EventDelegate& entry : listener.GetInvocationList())
+            if (entry.Target() == asBase || entry.Target() == asWhole) return true;
+        return false;
+    };
+    for (auto& [eventId, list] : listeners_)
+        std::erase_if(list, [&](const EventDelegate& listener) {
+            if (!boundToIt(listener)) return false;
+            CountTargets(listener, -1);
+            return true;
+        });
+    // A delivery under way skips it too.
+    for (auto& snapshot : snapshots_)
+        for (EventDelegate& listener : snapshot)
+            if (boundToIt(listener)) listener = EventDelegate();
 }
 
 size_t ClientEventManager::ListenerCount(int eventId) const {

@@ -129,6 +129,11 @@ public:
     // delay still arrives in its own frame.
     void Update() override;
 
+    // A destroyed component's handlers go with it: a panel released while
+    // still registered is never called afterwards.
+    void OnInit() override;
+    void OnDestroy() override;
+
     // Introspection for diagnostics and tests.
     size_t ListenerCount(int eventId) const;
     size_t DelayedCount() const { return delayedEvents_.size(); }
@@ -138,6 +143,8 @@ private:
     ClientEvent* TakeEvent();
     void Deliver(ClientEvent* event);
     void Recycle(ClientEvent* event);
+    void CountTargets(const EventDelegate& listener, int step);
+    void DropHandlersOf(const engine::Component* component);
 
     std::vector<std::unique_ptr<ClientEvent>> allEvents_;
     std::deque<ClientEvent*> eventPool_;
@@ -148,6 +155,9 @@ private:
     std::vector<std::vector<EventDelegate>> snapshots_;
     int depth_ = 0;
     int lastCountedFrame_ = -1;
+    // Registered entries per target, so most destroyed components cost one look-up.
+    std::unordered_map<const void*, int> targets_;
+    int destroyObserver_ = 0;
 };
 
 }  // namespace zt

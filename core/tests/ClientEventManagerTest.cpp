@@ -9,6 +9,7 @@
 #include "core/ClientEventManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "testing/FrameStepper.h"
 
@@ -154,6 +155,54 @@ TEST_F(ClientEventManagerTest, EventObjectsAreRecycled) {
     events->PushEvent(1, true, 0.0f);
     events->PushEvent(1, true, 0.0f);
     EXPECT_EQ(events->PoolSize(), 1u) << "the same event object serves both pushes";
+}
+
+// A component that registers for its whole life and never unregisters.
+class Registered : public engine::MonoBehaviour {
+public:
+    void OnEvent(const ClientEvent&) { log->push_back(gameObject()->name()); }
+    void Register(int eventId) { ClientEventManager::GetInstance()->RegisterEvent(eventId, ZT_DELEGATE(this, &Registered::OnEvent)); }
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(ClientEventManagerTest, ADestroyedComponentsHandlersAreDropped) {
+    auto make = [&](const char* name) {
+        auto* component = engine::GameObject::Create(name)->AddComponent<Registered>();
+        component->log = &log;
+        component->Register(7);
+        component->Register(8);
+        return component;
+    };
+    Registered* panel = make("panel");
+    Registered* child = make("child");
+    child->transform()->SetParent(panel->transform(), false);
+    Registered* other = make("other");
+    Listener plain("plain", &log);
+    events->RegisterEvent(7, plain.delegate());
+    events->PushEvent(8, false, 0.5f);
+
+    engine::Object::Destroy(panel->gameObject());  // takes its child along at the end of the frame
+    frames.Step();
+    EXPECT_EQ(events->ListenerCount(7), 2u);
+    EXPECT_EQ(events->ListenerCount(8), 1u);
+    events->PushEvent(7, true, 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "plain:7"}));
+    log.clear();
+    frames.StepFrames(20, 1.0f / 30);
+    EXPECT_EQ(log, std::vector<std::string>{"other"}) << "a queued event finds only the living";
+
+    // Destroyed by a handler earlier in the same delivery: not called either.
+    log.clear();
+    Listener killer("killer", &log);
+    Registered* late = nullptr;
+    killer.action = [&](const ClientEvent&) { engine::Object::DestroyImmediate(late); };
+    events->UnRegisterEvent(7, plain.delegate());
+    events->RegisterEvent(7, killer.delegate());
+    late = make("late");
+    events->PushEvent(7, true, 0.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"other", "killer:7"}));
+    EXPECT_EQ(events->ListenerCount(8), 1u);
+    (void)other;
 }
 
 TEST(ClientEventParameters, WrongTypeOrMissingArgumentGivesTheDefault) {

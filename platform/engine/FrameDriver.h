@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Component;
+
 // Where an engine system (physics, animation, rendering) runs in a frame.
 enum class FramePhase {
     BeforeUpdate,  // after Start, before the scripts' Update: the physics step
@@ -38,6 +40,10 @@ public:
     // (the downloader and other pollers hang here).
     static int AddFramePoller(std::function<void()> poller);
     static void RemoveFramePoller(int id);
+    // Called with every component the engine destroys (also those of a
+    // destroyed game object), while it is still whole.
+    static int AddDestroyObserver(std::function<void(const Component*)> observer);
+    static void RemoveDestroyObserver(int id);
 
     struct RunOptions {
         // Quit after this many seconds of real time; 0 runs until asked to stop.

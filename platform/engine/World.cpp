@@ -74,6 +74,7 @@ World::World() { Reset(); }
 
 void World::Reset() {
     // Objects go without callbacks: a reset is not a frame of the game.
+    destroyObservers_.clear();
     for (auto& state : coroutines_) state->stack.clear();
     coroutines_.clear();
     invokes_.clear();
@@ -288,6 +289,7 @@ void World::DestroyGameObjectNow(GameObject* go) {
         auto* node = static_cast<GameObject*>(h->object);
         if (!node) continue;
         for (size_t i = 0; i < node->components_.size(); ++i) {
+            NotifyDestroyed(node->components_[i].get());
             auto* script = AsScript(node->components_[i].get());
             if (script && script->awoken_) {
                 Unlist(script);
@@ -328,6 +330,7 @@ void World::DeleteSubtree(GameObject* go) {
 
 void World::DestroyComponentNow(Component* component) {
     GameObject* go = component->gameObject();
+    NotifyDestroyed(component);
     if (auto* script = AsScript(component)) {
         if (go && go->activeInHierarchy_ && script->awoken_ && script->enabled()) DisableBehaviour(script);
         StopAllCoroutines(script);
@@ -758,6 +761,23 @@ int World::AddPoller(std::function<void()> poller) {
     return id;
 }
 
+int World::AddDestroyObserver(std::function<void(const Component*)> observer) {
+    int id = nextPollerId_++;
+    destroyObservers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void World::RemoveDestroyObserver(int id) {
+    std::erase_if(destroyObservers_, [id](const auto& o) { return o.first == id; });
+}
+
+void World::NotifyDestroyed(const Component* component) {
+    for (size_t i = 0; i < destroyObservers_.size(); ++i) {
+        auto observer = destroyObservers_[i].second;
+        Guarded([&] { observer(component); });
+    }
+}
+
 void World::RemovePoller(int id) {
     std::erase_if(pollers_, [id](const auto& p) { return p.first == id; });
 }
@@ -881,6 +901,10 @@ ManualClock* FrameDriver::manualClock() { return dynamic_cast<ManualClock*>(Worl
 void FrameDriver::Step() { World::Get().Step(); }
 int FrameDriver::AddFramePoller(std::function<void()> poller) { return World::Get().AddPoller(std::move(poller)); }
 void FrameDriver::RemoveFramePoller(int id) { World::Get().RemovePoller(id); }
+int FrameDriver::AddDestroyObserver(std::function<void(const Component*)> observer) {
+    return World::Get().AddDestroyObserver(std::move(observer));
+}
+void FrameDriver::RemoveDestroyObserver(int id) { World::Get().RemoveDestroyObserver(id); }
 void FrameDriver::Quit() { World::Get().Quit(); }
 void FrameDriver::SetFocus(bool focus) { World::Get().BroadcastFocus(focus); }
 void FrameDriver::SetPause(bool pause) { World::Get().BroadcastPause(pause); }

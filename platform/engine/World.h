@@ -66,6 +66,8 @@ public:
     void BroadcastPause(bool pause);
     int AddPoller(std::function<void()> poller);
     void RemovePoller(int id);
+    int AddDestroyObserver(std::function<void(const Component*)> observer);
+    void RemoveDestroyObserver(int id);
 
     // scenes
     void RegisterScene(std::string name, SceneManager::Builder builder);
@@ -140,6 +142,8 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;
     int nextPollerId_ = 1;
+    std::vector<std::pair<int, std::function<void(const Component*)>>> destroyObservers_;
+    void NotifyDestroyed(const Component* component);
     bool inEndOfFrame_ = false;
     int nextInstanceId_ = 1;
 

@@ -7,7 +7,11 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/UIListItem.h"
 #include "ui/framework/UIPanelBase.h"
-#include "ui/ZtUIEventListener.h"
+#include "richtext/ExUIRichLabel.h"
+#include "richtext/NewUIRichLabel.h"
+#include "ui/manager/EventOnClick.h"
+#include "ui/manager/EventTriggerListener.h"
+#include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UILabel.h"
@@ -23,7 +27,30 @@ ZT_SCRIPT(UIPanelBase, engine::MonoBehaviour) {
     t.Method("OnClose", &UIPanelBase::OnClose);
 }
 ZT_SCRIPT(UIListItem, engine::MonoBehaviour) { t.Field("index", &UIListItem::index); }
-ZT_SCRIPT(ZtUIEventListener, engine::MonoBehaviour) { t.Method("Click", &ZtUIEventListener::Click); }
+ZT_SCRIPT(ZtUIEventListener, engine::MonoBehaviour) {
+    t.Method("Click", &ZtUIEventListener::Click);
+    t.Method("OnSubmit", &ZtUIEventListener::OnSubmit);
+    t.Method("OnClick", &ZtUIEventListener::OnClick);
+    t.Method("OnDoubleClick", &ZtUIEventListener::OnDoubleClick);
+    t.Method("OnHover", &ZtUIEventListener::OnHover);
+    t.Method("OnPress", &ZtUIEventListener::OnPress);
+    t.Method("OnSelect", &ZtUIEventListener::OnSelect);
+    t.Method("OnScroll", &ZtUIEventListener::OnScroll);
+    t.Method("OnDragStart", &ZtUIEventListener::OnDragStart);
+    t.Method("OnDrag", &ZtUIEventListener::OnDrag);
+    t.Method("OnDragOver", &ZtUIEventListener::OnDragOver);
+    t.Method("OnDragOut", &ZtUIEventListener::OnDragOut);
+    t.Method("OnDragEnd", &ZtUIEventListener::OnDragEnd);
+    t.Method("OnDrop", &ZtUIEventListener::OnDrop);
+    t.Method("OnKey", &ZtUIEventListener::OnKey);
+    t.Method("OnTooltip", &ZtUIEventListener::OnTooltip);
+    t.Method("OnLongPress", &ZtUIEventListener::OnLongPress);
+}
+ZT_SCRIPT(EventOnClick, engine::MonoBehaviour) {
+    t.Method("OnClick", &EventOnClick::OnClick);
+    t.Method("OnPress", &EventOnClick::OnPress);
+}
+ZT_SCRIPT(EventTriggerListener, engine::MonoBehaviour) {}
 
 ZT_SCRIPT(UIWidget, UIRect) {
     t.Field("mColor", &UIWidget::mColor);
@@ -76,9 +103,13 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
     ZT_USE_SCRIPT(r, UIListItem);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
+    ZT_USE_SCRIPT(r, EventOnClick);
+    ZT_USE_SCRIPT(r, EventTriggerListener);
     ZT_USE_SCRIPT(r, UIListView);
     ZT_USE_SCRIPT(r, UIWidget);
     ZT_USE_SCRIPT(r, UILabel);
+    ZT_USE_SCRIPT(r, NewUIRichLabel);
+    ZT_USE_SCRIPT(r, ExUIRichLabel);
     ZT_USE_SCRIPT(r, UIPanel);
     ZT_USE_SCRIPT(r, UIButton);
     ZT_USE_SCRIPT(r, UIScrollView);

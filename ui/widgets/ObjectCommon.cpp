@@ -9,6 +9,8 @@
 #include "platform/widgets/UITable.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIToggle.h"
+#include "richtext/ExUIRichLabel.h"
+#include "richtext/NewUIRichLabel.h"
 #include "ui/UIListView.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
@@ -42,6 +44,9 @@ engine::GameObject* ObjectCommon::GetParentGameObject(engine::GameObject* obj, s
 }
 
 UILabel* ObjectCommon::GetChildUILabel(engine::GameObject* r, std::string_view p) { return GetChildComponent<UILabel>(r, p); }
+ExUIRichLabel* ObjectCommon::GetChildRichLabel(engine::GameObject* r, std::string_view p) { return GetChildComponent<ExUIRichLabel>(r, p); }
+ExUIRichLabel* ObjectCommon::GetChildExUIRichLabel(engine::GameObject* r, std::string_view p) { return GetChildRichLabel(r, p); }
+NewUIRichLabel* ObjectCommon::GetNewUIRichLabel(engine::GameObject* r, std::string_view p) { return GetChildComponent<NewUIRichLabel>(r, p); }
 UITexture* ObjectCommon::GetChildUITexture(engine::GameObject* r, std::string_view p) { return GetChildComponent<UITexture>(r, p); }
 UISprite* ObjectCommon::GetChildUISprite(engine::GameObject* r, std::string_view p) { return GetChildComponent<UISprite>(r, p); }
 UIButton* ObjectCommon::GetChildUIButton(engine::GameObject* r, std::string_view p) { return GetChildComponent<UIButton>(r, p); }

@@ -7,6 +7,8 @@
 
 namespace zt {
 
+class ExUIRichLabel;
+class NewUIRichLabel;
 class UIButton;
 class UILabel;
 class UIListView;
@@ -52,6 +54,9 @@ public:
     }
 
     static UILabel* GetChildUILabel(engine::GameObject* root, std::string_view path);
+    static ExUIRichLabel* GetChildRichLabel(engine::GameObject* root, std::string_view path);
+    static ExUIRichLabel* GetChildExUIRichLabel(engine::GameObject* root, std::string_view path);
+    static NewUIRichLabel* GetNewUIRichLabel(engine::GameObject* root, std::string_view path);
     static UITexture* GetChildUITexture(engine::GameObject* root, std::string_view path);
     static UISprite* GetChildUISprite(engine::GameObject* root, std::string_view path);
     static UIButton* GetChildUIButton(engine::GameObject* root, std::string_view path);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "richtext/NewUIRichLabel.h"
+
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -50,6 +52,12 @@ TEST(ObjectCommonTest, ComponentLookUpsAndSubTrees) {
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(ObjectCommon::AddChildComponent<UILabel>(root, "Label"), added);
     EXPECT_EQ(ObjectCommon::AddChildComponent<UILabel>(root, "Missing"), nullptr);
+    // A rich label is a label too; the rich look-ups find only their own kind.
+    auto* rich = testing::EnsureChild(root, "B/Rich")->AddComponent<NewUIRichLabel>();
+    EXPECT_EQ(ObjectCommon::GetChildUILabel(root, "Rich"), rich);
+    EXPECT_EQ(ObjectCommon::GetNewUIRichLabel(root, "Rich"), rich);
+    EXPECT_EQ(ObjectCommon::GetNewUIRichLabel(root, "Label"), nullptr);
+    EXPECT_EQ(ObjectCommon::GetChildRichLabel(root, "Rich"), nullptr);
 
     // Deactivating an inactive object still deactivates what is below it.
     engine::GameObject* a = root->transform()->Find("A")->gameObject();

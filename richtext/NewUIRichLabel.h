@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Rect.h"
+#include "platform/engine/Vector3.h"
+#include "ui/widgets/UILabel.h"
+
+namespace zt {
+
+// Rich-text label of the newer kind. Until its markup is laid out here, the
+// links it shows are areas in the label's local space with their event text.
+class NewUIRichLabel : public UILabel {
+public:
+    struct LinkArea {
+        engine::Rect area;
+        std::string eventText;
+    };
+
+    // An empty text clears the label; the links go with the old text.
+    void set_text(std::string text);
+    void AddLink(engine::Rect localArea, std::string eventText);
+    // The event text of the link under the world position; empty off every link.
+    std::string GetEventAtPosition(const engine::Vector3& worldPosition) const;
+
+private:
+    std::vector<LinkArea> links_;
+};
+
+}  // namespace zt

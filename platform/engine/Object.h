@@ -72,8 +72,7 @@ private:
 };
 
 // A weak reference to an engine object. It compares equal to null once the
-// object has been destroyed, as references to engine objects did in the
-// original client; game code keeps these instead of raw pointers.
+// object has been destroyed; game code keeps these instead of raw pointers.
 template <class T>
 class Ref {
 public:

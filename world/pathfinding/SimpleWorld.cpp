@@ -6,7 +6,9 @@
 
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "world/pathfinding/PathDebugDisplay.h"
 #include "world/pathfinding/PathSmoother.h"
 
 namespace zt {
@@ -533,6 +535,13 @@ void SimpleWorld::DynRasterize(const engine::Collider* collider, bool blocked) {
 void SimpleWorld::DebugToShow() const {
     for (int i = 0; i < cellCount; ++i)
         engine::Debug::LogWarning("cell " + std::to_string(i) + " at " + PosText(GetPosByIndex(i)));
+}
+
+void SimpleWorld::Show() {
+    if (engine::GameObject* old = showObject.get()) engine::Object::DestroyImmediate(old);
+    engine::GameObject* object = engine::GameObject::Create(showObjectName);
+    showObject = object;
+    object->AddComponent<ShowCube>()->SetDate(&solidList, wide, hight, 0.0f, 0.0f);
 }
 
 }  // namespace zt

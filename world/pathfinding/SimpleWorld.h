@@ -11,12 +11,14 @@
 
 #include "core/SingletonBase.h"
 #include "platform/engine/Bounds.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
 #include "world/pathfinding/Block2D.h"
 #include "world/pathfinding/CellCoordinate.h"
 
 namespace engine {
 class Collider;
+class GameObject;
 }
 
 namespace zt {
@@ -167,6 +169,14 @@ public:
     const std::vector<CellCoordinate>& GetAllCells(const Rectangle* rectangle);
     void DynRasterize(const engine::Collider* collider, bool blocked);
     void DebugToShow() const;
+    // Shapes stored by id for the dynamic marks; null before the first one.
+    const std::map<int, std::unique_ptr<Block2D>>* GetDynBlocks() const { return dynBlocks.get(); }
+
+    // Debug display: a fresh object with a ShowCube over this grid (the old one
+    // is destroyed first). Painting through it edits the grid in place.
+    static constexpr const char* showObjectName = "SimpleWorldShow";
+    static inline engine::Ref<engine::GameObject> showObject;
+    void Show();
 
 private:
     void MarkStoredBlocks(bool blocked);

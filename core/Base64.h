@@ -8,7 +8,7 @@
 
 namespace zt {
 
-// Base64 as the original's runtime wrote and read it: the standard alphabet
+// Base64 as the managed runtime writes and reads it: the standard alphabet
 // with '=' padding and no line breaks; reading skips white space and refuses
 // anything else that is not whole groups of four.
 class Base64 {

@@ -57,7 +57,7 @@ std::string CommonUtils::SuperStringFormat(std::string_view format, std::string_
 }
 
 int32_t CommonUtils::GetMask(std::string_view bits) {
-    // Positions count UTF-16 units from the end, as the original's string did.
+    // Positions count UTF-16 units from the end, as the game's UTF-16 strings do.
     const std::u16string units = runtime::Utf16::ToUtf16(bits);
     uint32_t mask = 0;
     const size_t length = units.size();

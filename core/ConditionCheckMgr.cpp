@@ -53,7 +53,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// A member name, or a number (any int32, member or not), as the original's
+// A member name, or a number (any int32, member or not), as the managed
 // enumeration parse took it.
 pb::ECondType ParseKind(std::string_view field) {
     std::string_view text = Trim(field);

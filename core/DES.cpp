@@ -71,7 +71,7 @@ std::optional<std::string> DES::TryDecryptDES(std::string_view text) {
         std::string key = KeyBytes();
         auto plain = DESCryptoHelper::Transform(false, AsBytes(key), cipher);
         std::string_view bytes(reinterpret_cast<const char*>(plain.data()), plain.size());
-        // Invalid UTF-8 reads as U+FFFD, as the original's decoder gave it.
+        // Invalid UTF-8 reads as U+FFFD, as the managed decoder gives it.
         return runtime::Utf16::ToUtf8(runtime::Utf16::ToUtf16(bytes));
     } catch (const std::exception&) {
         return std::nullopt;

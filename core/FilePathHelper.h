@@ -6,7 +6,7 @@
 
 namespace zt {
 
-// Path pieces by the rules of the original's path functions on this
+// Path pieces by the rules of the managed runtime's path functions on this
 // platform: '/' is the separator.
 class FilePathHelper {
 public:

@@ -55,7 +55,7 @@ std::int64_t JsonNode::GetLongValue(std::int64_t defaultValue) const {
 }
 
 std::int32_t JsonNode::GetIntValue(std::int32_t defaultValue) const {
-    // An integer beyond 32 bits keeps its low 32 bits, as the original's cast did.
+    // An integer beyond 32 bits keeps its low 32 bits, as a managed int cast does.
     if (type_ == JsonNodeType::Integer) return static_cast<std::int32_t>(longValue_);
     if (type_ == JsonNodeType::Number) return Truncate<std::int32_t>(numberValue_);
     return defaultValue;

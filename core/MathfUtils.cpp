@@ -51,14 +51,14 @@ float NextRandom() {
     return randomTable[static_cast<size_t>(currentRandomIndex)];
 }
 
-// Float-to-int as the original runtime converted: truncation, and the
+// Float-to-int as the managed runtime converts: truncation, and the
 // minimum int for anything it cannot represent.
 int TruncateToInt(float value) {
     if (!(value > -2147483648.0f && value < 2147483648.0f)) return INT_MIN;
     return static_cast<int>(value);
 }
 
-// Repeated addition or subtraction, as the original did; a value so large
+// Repeated addition or subtraction, on purpose; a value so large
 // that a step no longer changes it is reduced with fmod first so the loop ends.
 float Regularize(float value, float period) {
     if (!std::isfinite(value)) return value;

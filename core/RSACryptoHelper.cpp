@@ -93,7 +93,7 @@ Key LoadKey(const std::string& xml, bool withPrivate) {
     return Key(key, &EVP_PKEY_free);
 }
 
-// Big-endian bytes, left-padded to `width` as the original's exporter wrote
+// Big-endian bytes, left-padded to `width` as the managed key exporter writes
 // them (D to the modulus' length, the CRT parts to half of it).
 std::string WriteNumber(const EVP_PKEY* key, const char* param, int width) {
     BIGNUM* raw = nullptr;

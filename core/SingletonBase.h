@@ -36,7 +36,7 @@ private:
     inline static std::mutex mutex_;
 };
 
-// Same creation rule as SingletonBase; a separate name as in the original.
+// Same creation rule as SingletonBase; a separate name for callers that use it.
 template <class T>
 class SimpleSingleton : public SingletonBase<T> {};
 

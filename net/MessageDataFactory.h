@@ -91,7 +91,7 @@ public:
     static void RemoveBinding(int id);
     static void SetCreator(int key, std::function<RecordPtr(int key)> creator);
     static bool IsRegistered(int id);
-    // module × 256 + sub, wrapping as the original's int arithmetic did.
+    // module × 256 + sub, wrapping as 32-bit int arithmetic.
     static int CreatorKey(int module, int sub) {
         return static_cast<int>(static_cast<unsigned>(module) * 256u + static_cast<unsigned>(sub));
     }

@@ -37,7 +37,7 @@ enum ChannelType {
 
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
 
-// Composite formatting into `out` as the original's builder did it: the text
+// Composite formatting into `out` as a string builder does it: the text
 // before a broken placeholder stays in `out` when the error is thrown.
 void AppendFormat(std::string& out, const std::string& format, const runtime::BoxArray& args) {
     const std::size_t length = format.size();

@@ -17,8 +17,8 @@ namespace zt {
 namespace {
 
 // Game seconds to the ping's key: truncated toward zero in float arithmetic;
-// beyond 32 bits (after some 24 days) the original's conversion gave the
-// lowest int, which is kept rather than left undefined.
+// beyond 32 bits (after some 24 days) the managed float-to-int conversion gives
+// the lowest int, which is kept rather than left undefined.
 std::int32_t MillisecondKey(float seconds) {
     const float milliseconds = seconds * 1000.0f;
     if (!(milliseconds > -2147483648.0f && milliseconds < 2147483648.0f)) return INT32_MIN;

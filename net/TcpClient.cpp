@@ -176,7 +176,7 @@ void TcpClient::OnConnected(const ConnectionPtr& connection, bool succeeded, con
             status_.store(ConnectFailed);
         }
     } catch (const std::exception&) {
-        // As the original: the status stays connecting and the caller's time-out decides.
+        // The status stays connecting on purpose: the caller's time-out decides.
     }
 }
 

@@ -59,7 +59,7 @@ public:
 
     int Status() const { return status_.load(); }
     bool IsConnected() const;
-    // Over all connections of this object; wraps as the original's int did.
+    // Over all connections of this object; wraps as a 32-bit int.
     int ReceivedCount() const { return static_cast<int>(receivedCount_.load()); }
     int SentCount() const { return static_cast<int>(sentCount_.load()); }
 

@@ -35,7 +35,7 @@ class EnumNames {
 public:
     // The member's name; for a value shared by two names, the first one the
     // schema declares. A value that is no member comes back as its decimal
-    // text, as the original client's conversion did.
+    // text, as the managed conversion does.
     template <ProtoEnum E>
     static std::string NameOf(E member) {
         return NameOf(google::protobuf::GetEnumDescriptor<E>(), static_cast<int32_t>(member));

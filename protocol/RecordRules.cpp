@@ -238,7 +238,7 @@ const pb::PBGuildChallengeCompetition* RecordRules::RunningCompetition(const pb:
 }
 
 std::int32_t RecordRules::LettersLeft(const pb::PBGuildChallengeData& data) {
-    // Wraps like the original's int arithmetic instead of overflowing.
+    // Wraps like 32-bit int arithmetic instead of overflowing.
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(data.max_send_letter_count()) -
                                      static_cast<std::uint32_t>(data.send_letter_count()));
 }

@@ -70,7 +70,7 @@ public:
     void OnUpdate() override {}
 };
 
-// Defined but never registered, as in the original client.
+// Defined but never registered, on purpose.
 class SelectRoleState final : public GameState {
 public:
     SelectRoleState() { StateID = 4; }

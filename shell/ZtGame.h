@@ -64,7 +64,7 @@ private:
     bool serviceConfLoaded_ = false;
 };
 
-// Types of the original shell that carry no behaviour of their own.
+// Types of the shell that carry no behaviour of their own.
 class ZtConst {};
 class PkgSetting {};
 class GameConfigOption {};

@@ -16,7 +16,7 @@ public:
     int64_t get_power() const { return power_; }
     void set_power(int64_t power) { power_ = power; }
 
-    // 0 without an aptitude table; wraps like the original's int sum.
+    // 0 without an aptitude table; wraps like a 32-bit int sum.
     int32_t GetZizhiSum() const {
         if (!zizhi_) return 0;
         uint32_t sum = 0;

@@ -58,7 +58,7 @@ struct Color {
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
-    // Exact comparison, as the original's Equals; == is the approximate one.
+    // Exact comparison, as the engine's Equals; == is the approximate one.
     constexpr bool Equals(const Color& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 
     // "RGBA(1.000, 0.000, 0.000, 1.000)"

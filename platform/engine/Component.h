@@ -163,7 +163,7 @@ constexpr bool CopiesOnInstantiate() {
 }  // namespace detail
 
 // One Type per component class. Only classes that declare Update or
-// LateUpdate are put on the per-frame lists, as the original engine did.
+// LateUpdate are put on the per-frame lists, as the engine does.
 template <class T>
 const Type& TypeOf() {
     static_assert(std::is_base_of_v<Component, T>, "TypeOf needs a component type");

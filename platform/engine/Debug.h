@@ -61,7 +61,7 @@ public:
     static std::string StackTrace(const std::vector<StackFrame>& frames);
 };
 
-// Subscribers of the engine's log, as the original engine exposed them on its application object.
+// Subscribers of the engine's log, as the engine exposes them on its application object.
 using LogCallback = runtime::Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
 
 // A log event that may be subscribed to on one thread while another logs.

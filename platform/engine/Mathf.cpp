@@ -38,7 +38,7 @@ std::string FormatFixed(float value, int decimals) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (decimals < 0) decimals = 0;
 
-    // Seven significant digits: what the original's runtime kept of a float
+    // Seven significant digits: what the managed runtime keeps of a float
     // before it rounded to the requested decimals.
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));

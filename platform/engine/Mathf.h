@@ -9,15 +9,15 @@
 namespace engine {
 
 // Scalar helpers with the engine's semantics in 32-bit floats; game code
-// ported from the original calls these rather than <cmath> so that rounding,
-// clamping and angle wrapping behave as they did there.
+// calls these rather than <cmath> so that rounding, clamping and angle
+// wrapping follow the engine's rules.
 struct Mathf {
     static constexpr float PI = 3.14159274f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
     static constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
     static constexpr float Deg2Rad = PI * 2.0f / 360.0f;
     static constexpr float Rad2Deg = 1.0f / Deg2Rad;
-    // The smallest positive denormal, as the original's runtime defined it.
+    // The smallest positive denormal, as the managed runtime defines it.
     static constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
 
     static constexpr float Abs(float f) { return f < 0.0f ? -f : (f == 0.0f ? 0.0f : f); }
@@ -30,7 +30,7 @@ struct Mathf {
     static constexpr int Min(int a, int b) { return a < b ? a : b; }
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
-    // An empty list gives 0, as the original did.
+    // An empty list gives 0.
     static constexpr float Min(std::initializer_list<float> values) { return Extreme(values, true); }
     static constexpr float Max(std::initializer_list<float> values) { return Extreme(values, false); }
     static constexpr int Min(std::initializer_list<int> values) { return Extreme(values, true); }
@@ -59,7 +59,7 @@ struct Mathf {
 
     static inline float Floor(float f) { return std::floor(f); }
     static inline float Ceil(float f) { return std::ceil(f); }
-    // Ties go to the even neighbour, as the original's runtime rounded; done
+    // Ties go to the even neighbour, as the managed runtime rounds; done
     // by hand so the current FPU rounding mode cannot change the answer.
     static inline float Round(float f) {
         if (!std::isfinite(f)) return f;
@@ -118,7 +118,7 @@ struct Mathf {
         return to * t + from * (1.0f - t);
     }
 
-    // Critically damped spring towards target. The original defaulted
+    // Critically damped spring towards target. The engine defaults
     // deltaTime to the frame time; here the caller passes it, so this header
     // stays free of the clock.
     static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
@@ -132,7 +132,7 @@ struct Mathf {
         return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
     }
 
-    // Values <= 0 give 0; 2^30 and above wrap as the original's int did.
+    // Values <= 0 give 0; 2^30 and above wrap as a 32-bit int.
     static constexpr int NextPowerOfTwo(int value) {
         if (value <= 0) return 0;
         std::uint32_t v = static_cast<std::uint32_t>(value) - 1u;
@@ -162,7 +162,7 @@ private:
         }
         return result;
     }
-    // Out-of-range and NaN give INT_MIN, as the original's float-to-int
+    // Out-of-range and NaN give INT_MIN, as the managed float-to-int
     // conversion did on x86, instead of undefined behaviour.
     static inline int ToInt(float f) {
         if (!(f >= -2147483648.0f && f < 2147483648.0f)) return std::numeric_limits<int>::min();
@@ -171,7 +171,7 @@ private:
 };
 
 namespace detail {
-// Fixed-point text as the original's invariant "F<decimals>" format gave it:
+// Fixed-point text as the managed runtime's invariant "F<decimals>" format gave it:
 // 7 significant digits of the float, then half away from zero; values that
 // round to zero print without a minus sign.
 std::string FormatFixed(float value, int decimals);

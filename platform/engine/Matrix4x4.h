@@ -80,7 +80,7 @@ struct Matrix4x4 {
     float determinant() const;
     constexpr bool isIdentity() const { return Equals(identity()); }
 
-    // Exact comparison, as the original's Equals; == compares columns approximately.
+    // Exact comparison, as the engine's Equals; == compares columns approximately.
     constexpr bool Equals(const Matrix4x4& o) const {
         for (int i = 0; i < 16; ++i) {
             if ((*this)[i] != o[i]) return false;

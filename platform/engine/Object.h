@@ -106,7 +106,7 @@ private:
 };
 
 // Reads as true while `ref` names a live object; mirrors the implicit
-// null test of the original's object references.
+// null test of the engine's object references.
 template <class T>
 bool IsAlive(const Ref<T>& ref) {
     return ref.get() != nullptr;

@@ -57,7 +57,7 @@ struct Quaternion {
     // Angle in degrees and unit axis; identity gives 0 around (1, 0, 0).
     void ToAngleAxis(float& angle, Vector3& axis) const;
 
-    // Exact comparison, as the original's Equals; == is the approximate one.
+    // Exact comparison, as the engine's Equals; == is the approximate one.
     constexpr bool Equals(const Quaternion& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 
     std::string ToString() const;
@@ -108,7 +108,7 @@ constexpr Vector3 operator*(const Quaternion& q, const Vector3& v) {
             (xz - wy) * v.x + (yz + wx) * v.y + (1.0f - (xx + yy)) * v.z};
 }
 
-// Approximate, as the original: the dot product within 1e-6 of one. So q and
+// Approximate, as the engine's: the dot product within 1e-6 of one. So q and
 // -q, the same rotation, compare unequal, as they did there.
 constexpr bool operator==(const Quaternion& a, const Quaternion& b) {
     return Quaternion::Dot(a, b) > 1.0f - Quaternion::kEpsilon;

@@ -17,8 +17,8 @@ struct Scene {
 
 // Scenes have no files here: a scene is a builder function registered under
 // its name that creates the scene's objects. Loading a scene destroys every
-// object not kept by DontDestroyOnLoad and then runs the builder; like the
-// original engine, the load takes effect at the start of the next frame.
+// object not kept by DontDestroyOnLoad and then runs the builder; as in the
+// engine, the load takes effect at the start of the next frame.
 class SceneManager {
 public:
     using Builder = std::function<void()>;

@@ -16,7 +16,7 @@ std::string Demangle(const char* mangled);
 std::string SimpleName(std::string_view fullName);
 }  // namespace detail
 
-// The run-time type of a component: what the original engine kept per script
+// The run-time type of a component: what the engine keeps per script
 // class (its name, how to create and copy one, which callbacks it declares).
 class Type {
 public:

@@ -57,7 +57,7 @@ struct Vector2 {
     inline Vector2 normalized() const;
     inline void Normalize();
 
-    // Exact comparison, as the original's Equals; == is the approximate one.
+    // Exact comparison, as the engine's Equals; == is the approximate one.
     constexpr bool Equals(const Vector2& other) const { return x == other.x && y == other.y; }
 
     std::string ToString() const;
@@ -93,7 +93,7 @@ struct Vector2 {
 constexpr Vector2 operator+(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Vector2 operator-(const Vector2& a, const Vector2& b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
-// Component-wise, as the original's Vector2 (not Vector3) offered.
+// Component-wise, as the engine's Vector2 (not Vector3) offers.
 constexpr Vector2 operator*(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
 constexpr Vector2 operator/(const Vector2& a, const Vector2& b) { return {a.x / b.x, a.y / b.y}; }
 constexpr Vector2 operator*(const Vector2& a, float d) { return {a.x * d, a.y * d}; }
@@ -103,7 +103,7 @@ constexpr Vector2& operator+=(Vector2& a, const Vector2& b) { return a = a + b; 
 constexpr Vector2& operator-=(Vector2& a, const Vector2& b) { return a = a - b; }
 constexpr Vector2& operator*=(Vector2& a, float d) { return a = a * d; }
 constexpr Vector2& operator/=(Vector2& a, float d) { return a = a / d; }
-// Approximate, as the original: the squared length of the difference below 1e-10.
+// Approximate, as the engine's: the squared length of the difference below 1e-10.
 constexpr bool operator==(const Vector2& a, const Vector2& b) {
     return (a - b).sqrMagnitude() < Vector2::kEpsilon * Vector2::kEpsilon;
 }

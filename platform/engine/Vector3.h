@@ -71,7 +71,7 @@ struct Vector3 {
     inline Vector3 normalized() const;
     inline void Normalize();
 
-    // Exact comparison, as the original's Equals; == is the approximate one.
+    // Exact comparison, as the engine's Equals; == is the approximate one.
     constexpr bool Equals(const Vector3& o) const { return x == o.x && y == o.y && z == o.z; }
 
     std::string ToString() const;
@@ -128,7 +128,7 @@ constexpr Vector3& operator+=(Vector3& a, const Vector3& b) { return a = a + b; 
 constexpr Vector3& operator-=(Vector3& a, const Vector3& b) { return a = a - b; }
 constexpr Vector3& operator*=(Vector3& a, float d) { return a = a * d; }
 constexpr Vector3& operator/=(Vector3& a, float d) { return a = a / d; }
-// Approximate, as the original: the squared length of the difference below 1e-10.
+// Approximate, as the engine's: the squared length of the difference below 1e-10.
 constexpr bool operator==(const Vector3& a, const Vector3& b) {
     return (a - b).sqrMagnitude() < Vector3::kEpsilon * Vector3::kEpsilon;
 }

@@ -74,7 +74,7 @@ struct Vector4 {
     inline Vector4 normalized() const;
     inline void Normalize();
 
-    // Exact comparison, as the original's Equals; == is the approximate one.
+    // Exact comparison, as the engine's Equals; == is the approximate one.
     constexpr bool Equals(const Vector4& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 
     std::string ToString() const;
@@ -119,7 +119,7 @@ constexpr Vector4& operator+=(Vector4& a, const Vector4& b) { return a = a + b; 
 constexpr Vector4& operator-=(Vector4& a, const Vector4& b) { return a = a - b; }
 constexpr Vector4& operator*=(Vector4& a, float d) { return a = a * d; }
 constexpr Vector4& operator/=(Vector4& a, float d) { return a = a / d; }
-// Approximate, as the original: the squared length of the difference below 1e-10.
+// Approximate, as the engine's: the squared length of the difference below 1e-10.
 constexpr bool operator==(const Vector4& a, const Vector4& b) {
     return (a - b).sqrMagnitude() < Vector4::kEpsilon * Vector4::kEpsilon;
 }

@@ -33,7 +33,7 @@ inline constexpr bool kBoxesAsString =
 
 }  // namespace detail
 
-// The original's `object`: null, or one value of any copyable type. Type
+// The managed runtime's `object`: null, or one value of any copyable type. Type
 // tests are exact (a boxed int is not a long or a float), as unboxing was.
 class Box {
 public:

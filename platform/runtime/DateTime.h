@@ -14,7 +14,7 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-// The original's date and time value: 100-nanosecond ticks since
+// The managed runtime's date and time value: 100-nanosecond ticks since
 // 0001-01-01 00:00:00 plus a kind. Local time is the process's time zone (the
 // TZ environment variable), daylight saving included.
 class DateTime {
@@ -67,7 +67,7 @@ public:
 
     // All keep the kind; a result outside MinValue..MaxValue throws
     // ArgumentOutOfRangeException. The double forms round to the nearest
-    // millisecond, as the original did.
+    // millisecond, as the managed runtime does.
     DateTime Add(TimeSpan value) const { return AddTicks(value.Ticks()); }
     DateTime AddTicks(std::int64_t value) const;
     DateTime AddMilliseconds(double value) const;
@@ -86,7 +86,7 @@ public:
     // Local and Unspecified are read as local time; Utc is returned as is. A
     // local time that occurs twice (clocks set back) is taken as standard
     // time, one skipped over (clocks set forward) is read with the standard
-    // offset, as the original's time zone conversion did.
+    // offset, as the managed runtime's time zone conversion does.
     DateTime ToUniversalTime() const;
 
     // "MM/dd/yyyy HH:mm:ss", the invariant culture's general form.
@@ -103,7 +103,7 @@ public:
     DateTime& operator+=(TimeSpan span) { return *this = Add(span); }
     DateTime& operator-=(TimeSpan span) { return *this = Subtract(span); }
 
-    // Compared by ticks alone, whatever the kinds, as the original did.
+    // Compared by ticks alone, whatever the kinds, as the managed runtime does.
     friend bool operator==(const DateTime& a, const DateTime& b) noexcept { return a.ticks_ == b.ticks_; }
     friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) noexcept {
         return a.ticks_ <=> b.ticks_;

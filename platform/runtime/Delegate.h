@@ -51,7 +51,7 @@ using DelegateArg = std::conditional_t<std::is_rvalue_reference_v<A>, A, A&>;
 template <class Signature>
 class Delegate;
 
-// A multicast callable with the original language's delegate semantics:
+// A multicast callable with the managed language's delegate semantics:
 // value-like, entries compared by (target, method), `-=` removes the last
 // occurrence, and a call runs over the entry list as it was when it started.
 template <class R, class... Args>
@@ -96,7 +96,7 @@ public:
     }
 
     // Any other callable (lambdas): equal only to copies of this entry, and
-    // copies share the closure, as the original's closures were shared.
+    // copies share the closure, as managed closures are shared.
     template <class F>
         requires(!std::is_same_v<std::remove_cvref_t<F>, Delegate>) &&
                 (!std::is_pointer_v<std::decay_t<F>>) && (!std::is_member_pointer_v<std::decay_t<F>>) &&
@@ -118,7 +118,7 @@ public:
     explicit operator bool() const noexcept { return !IsEmpty(); }
     std::size_t Count() const noexcept { return Entries().size(); }
 
-    // The last entry's target and method, as the original reported them for
+    // The last entry's target and method, as the managed runtime reports them for
     // a multicast delegate. Null target for free functions and empty delegates.
     const void* Target() const noexcept {
         auto entries = Entries();

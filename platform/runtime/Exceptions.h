@@ -7,8 +7,8 @@
 namespace runtime {
 
 // The managed runtime's exception family. Game code catches these at the
-// boundaries where the original caught them, and logs TypeName() with the
-// message the way the original's exception texts read.
+// boundaries where the game catches them, and logs TypeName() with the
+// message the way the runtime's exception texts read.
 class Exception : public std::exception {
 public:
     Exception() : message_("Exception of type 'Exception' was thrown.") {}

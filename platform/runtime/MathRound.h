@@ -4,7 +4,7 @@ namespace runtime {
 
 enum class MidpointRounding { ToEven, AwayFromZero };
 
-// The original's Math rounding on doubles. Round defaults to half to even
+// The managed runtime's Math rounding on doubles. Round defaults to half to even
 // (banker's rounding): Round(2.5) == 2, Round(3.5) == 4.
 struct Math {
     static double Round(double value);

@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-// Number parsing as the original did it with the invariant culture: white
+// Number parsing of the managed runtime with the invariant culture: white
 // space around the text, an optional sign, no group separators. TryParse
 // answers false on any fault; Parse throws FormatException for bad text and
 // OverflowException for a value the type cannot hold.

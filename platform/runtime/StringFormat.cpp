@@ -15,12 +15,12 @@ namespace detail {
 
 namespace {
 
-// Index and alignment limits of a format item, as the original had them.
+// Index and alignment limits of a format item in the managed runtime.
 constexpr int kMaxIndex = 1000000;
 constexpr int kMaxAlignment = 1000000;
 constexpr int kMaxPrecision = 99;
 // Significant digits a value carries before any format rounds it: floats
-// show 7, doubles 15, exactly as the original's formatter truncated them.
+// show 7, doubles 15, exactly as the managed formatter truncates them.
 constexpr int kSinglePrecision = 7;
 constexpr int kDoublePrecision = 15;
 constexpr int kSingleRoundTripPrecision = 9;
@@ -279,7 +279,7 @@ std::size_t FindSection(std::string_view format, int section) {
 }
 
 // Custom numeric formats ("0.00", "#,##0", "0.0%", "0.00E+00", sections),
-// following the original formatter's placeholder rules step by step.
+// following the managed formatter's placeholder rules step by step.
 std::string NumberToStringFormat(Number number, std::string_view format) {
     const std::size_t length = format.size();
     std::size_t section = FindSection(format, number.digits.empty() ? 2 : number.negative ? 1 : 0);
@@ -655,7 +655,7 @@ std::string FormatBox(const Box& box, std::string_view format) {
         return out;
     }
     if (const Box::ToStringFunction hook = box.ToStringHook()) return hook(box.Value(), format);
-    // Like the original's object.ToString(): the type's name.
+    // Like the managed object.ToString(): the type's name.
     return box.TypeName();
 }
 
@@ -792,7 +792,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
         }
 
         const std::string text = FormatOne(args[static_cast<std::size_t>(index)], itemFormat);
-        // Padding counts UTF-16 units, as the original's string lengths did.
+        // Padding counts UTF-16 units, as managed string lengths do.
         const int padding = width - Utf16::Length(text);
         if (padding > 0 && !leftAligned) out.append(static_cast<std::size_t>(padding), ' ');
         out += text;

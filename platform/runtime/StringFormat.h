@@ -100,7 +100,7 @@ std::string FormatOne(const FormatArg& arg, std::string_view formatString);
 
 }  // namespace detail
 
-// Composite formatting with the original's rules and the invariant culture:
+// Composite formatting with the managed runtime's rules and the invariant culture:
 // "{index[,alignment][:formatString]}", "{{" and "}}" escapes; standard
 // numeric formats (D, X, F, N, E, G, P, R) and custom ones ("0.00", "#,##0",
 // "0.0%", sections split by ';'). Malformed formats throw FormatException.
@@ -113,7 +113,7 @@ std::string Format(std::string_view format, const Args&... args) {
 // The `Format(format, object[] args)` form.
 std::string Format(std::string_view format, const BoxArray& args);
 
-// A single value as the original's ToString() / ToString(format) gave it:
+// A single value as the managed runtime's ToString() / ToString(format) gives it:
 // floats with 7 significant digits, doubles with 15, bools as True/False.
 template <class T>
 std::string ToString(const T& value, std::string_view formatString = {}) {

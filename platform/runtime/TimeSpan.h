@@ -6,7 +6,7 @@
 
 namespace runtime {
 
-// A signed duration in 100-nanosecond ticks, with the original's component
+// A signed duration in 100-nanosecond ticks, with the managed runtime's component
 // and total accessors and its "[-][d.]hh:mm:ss[.fffffff]" text.
 class TimeSpan {
 public:
@@ -26,7 +26,7 @@ public:
     static constexpr TimeSpan MaxValue() noexcept { return TimeSpan(INT64_MAX); }
     static constexpr TimeSpan MinValue() noexcept { return TimeSpan(INT64_MIN); }
 
-    // Rounded to the nearest millisecond, as the original did; NaN throws
+    // Rounded to the nearest millisecond; NaN throws
     // ArgumentException, too large a value OverflowException.
     static TimeSpan FromDays(double value);
     static TimeSpan FromHours(double value);
@@ -48,7 +48,7 @@ public:
     double TotalSeconds() const noexcept { return static_cast<double>(ticks_) / TicksPerSecond; }
     double TotalMilliseconds() const noexcept { return static_cast<double>(ticks_) / TicksPerMillisecond; }
 
-    // Overflowing arithmetic throws OverflowException, as the original did.
+    // Overflowing arithmetic throws OverflowException.
     TimeSpan Add(TimeSpan other) const;
     TimeSpan Subtract(TimeSpan other) const;
     TimeSpan Negate() const;

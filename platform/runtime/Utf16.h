@@ -5,8 +5,8 @@
 
 namespace runtime {
 
-// The original's strings were UTF-16; ours are UTF-8. Wherever a length, an
-// index or a substring position crosses from the original's logic, it is
+// The game's strings are UTF-16 in its rules; ours are UTF-8. Wherever a length, an
+// index or a substring position follows those rules, it is
 // counted in UTF-16 code units through these helpers. Invalid UTF-8 bytes
 // read as U+FFFD (one unit per maximal invalid sequence).
 class Utf16 {

@@ -217,7 +217,7 @@ TEST(EnumNamesTest, ValuesThatNameNoMemberAreNoMembers) {
         const EnumDescriptor* type = gap.type();
         SCOPED_TRACE(type->name() + " " + std::to_string(gap.value));
         EXPECT_FALSE(EnumNames::IsMember(type, gap.value));
-        // Shown as its number, as the original's conversion of a non-member did.
+        // Shown as its number, as the managed conversion of a non-member does.
         EXPECT_EQ(EnumNames::NameOf(type, gap.value), std::to_string(gap.value));
     }
     EXPECT_FALSE(EnumNames::IsMember<pb::ECondType>(47));

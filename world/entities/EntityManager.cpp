@@ -572,7 +572,7 @@ int EntityIdCreator::ApplyNewId() {
     }();
     (void)hooked;
     if (counter_ == 0) counter_ = seedSource_();
-    // Wraps on purpose, as the original's int did.
+    // Wraps on purpose, as a 32-bit int.
     const int id = static_cast<int>(~counter_);
     ++counter_;
     return id;

@@ -80,7 +80,7 @@ TEST(MathfTest, RoundingGoesHalfToEvenAndIntConversionsSaturate) {
         EXPECT_EQ(Mathf::FloorToInt(c.in), c.floorInt);
         EXPECT_EQ(Mathf::CeilToInt(c.in), c.ceilInt);
     }
-    // Out of range and NaN give INT_MIN (as the original runtime did), never UB.
+    // Out of range and NaN give INT_MIN (as the managed runtime does), never UB.
     EXPECT_EQ(Mathf::RoundToInt(3e9f), INT_MIN);
     EXPECT_EQ(Mathf::FloorToInt(-3e9f), INT_MIN);
     EXPECT_EQ(Mathf::CeilToInt(std::nanf("")), INT_MIN);

@@ -6,7 +6,8 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
-#include "resources/ResourceExplorer.h"
+#include "resources/loading/LoadPriority.h"
+#include "resources/loading/ResourceExplorer.h"
 
 namespace zt {
 
@@ -33,9 +34,9 @@ void Acquire(AudioClipInfo& info) {
     info.expireTime = std::numeric_limits<float>::max();
 }
 
-LoadingTask::MainResourceNotify LoadedCallback(const std::string& name, const AudioComplete& callback) {
-    return LoadingTask::MainResourceNotify([name, callback](const std::string& resourceKey) {
-        AudioResManager::AudioLoadedNotify(name, resourceKey, callback);
+ResourceLoadedNotify LoadedCallback(const std::string& name, const AudioComplete& callback) {
+    return ResourceLoadedNotify([name, callback](BaseResource* resource) {
+        AudioResManager::AudioLoadedNotify(name, resource ? resource->ResourceKey() : std::string(), callback);
     });
 }
 
@@ -96,9 +97,10 @@ void AudioResManager::LoadRes(const std::string& name, const AudioComplete& call
         Acquire(info);
         info.loadingTask->AppendMainResourceNotify(LoadedCallback(name, callback));
     } else {
-        const std::string path = ResourceExplorer::GetPath(name, ResourceType, 0);
+        ResourceExplorer* explorer = ResourceExplorer::GetInstance();
+        const std::string path = explorer->GetPath(name, ResourceType);
         Acquire(info);
-        info.loadingTask = ResourceExplorer::ApplyResource(path, name, LoadedCallback(name, callback), 9, 0, 0, {});
+        info.loadingTask = explorer->ApplyResource(path, name, LoadedCallback(name, callback), LoadPriority::Audio);
     }
 }
 
@@ -149,12 +151,13 @@ void AudioResManager::OnUpdate(float deltaTime) {
 
 bool AudioResManager::_LoadAudioClip(const std::string& name, const std::string& resourceKey,
                                      const AudioComplete& callback) {
-    BaseResource* resource = ResourceExplorer::GetResource(resourceKey);
+    BaseResource* resource = ResourceExplorer::GetInstance()->GetResource(resourceKey);
     if (!resource) return false;
     engine::AudioClipPtr clip;
-    if (!resource->invalid) {
-        if (!resource->loaded) return false;
-        if (resource->asset) clip = engine::AudioClip::Instantiate(*resource->asset);
+    if (!resource->IsInvalid()) {
+        if (!resource->IsLoaded()) return false;
+        if (auto original = resource->Asset() ? resource->Asset()->AudioClip() : nullptr)
+            clip = engine::AudioClip::Instantiate(*original);
     }
     auto& infos = State().clipInfos;
     if (auto it = infos.find(name); it != infos.end()) {
@@ -167,7 +170,7 @@ bool AudioResManager::_LoadAudioClip(const std::string& name, const std::string&
             info.loadingTask.reset();
         }
     }
-    ActionLoadCompleteDel(callback, resource->name, clip);
+    ActionLoadCompleteDel(callback, resource->ResourceName(), clip);
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "core/MonoBehaviourSingle.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/runtime/Delegate.h"
-#include "resources/LoadingTask.h"
+#include "resources/loading/LoadingTask.h"
 
 namespace zt {
 

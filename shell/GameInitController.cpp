@@ -25,7 +25,7 @@
 #include "net/NetHandlerRegister.h"
 #include "platform/engine/Debug.h"
 #include "resources/AtlasManager.h"
-#include "resources/ResourceExplorer.h"
+#include "resources/loading/ResourceExplorer.h"
 #include "resources/UpdateController.h"
 #include "richtext/StringEnricherMgr.h"
 #include "richtext/SystemLangMrg.h"

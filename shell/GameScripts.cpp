@@ -3,12 +3,14 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "ui/UiScripts.h"
+#include "world/SceneConfData.h"
 
 namespace zt {
 
 void InstallGameScripts() {
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterWorldScripts);
 }
 
 }  // namespace zt

@@ -6,7 +6,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/StaticState.h"
 #include "resources/SceneResMgr.h"
-#include "resources/SimpleLoaderManager.h"
+#include "resources/loading/SimpleLoaderManager.h"
 #include "shell/DevicesQuality.h"
 #include "shell/QualityInfoConfigManager.h"
 #include "shell/ZtSystemSetting.h"

@@ -1,10 +1,13 @@
 #include "resources/loading/BundleDependcies.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/SafePath.h"
 #include "platform/engine/Debug.h"
+#include "resources/loading/LoadPriority.h"
 #include "resources/loading/ResourceConst.h"
+#include "resources/loading/ResourceExplorer.h"
 
 namespace zt {
 
@@ -48,7 +51,7 @@ std::vector<std::string> BundleDependcies::GetSceneDependencies(const std::strin
     const std::vector<std::string>* excluded = nullptr;
     if (exclude) {
         auto it = sceneConfs.find(sceneName);
-        if (it != sceneConfs.end()) excluded = &it->second;
+        if (it != sceneConfs.end() && it->second) excluded = &it->second->excludeBundles;
     }
     const auto dependencies = GetAllDependencies(scenePath);
     if (!dependencies) {
@@ -61,6 +64,89 @@ std::vector<std::string> BundleDependcies::GetSceneDependencies(const std::strin
         list.push_back(dependency);
     }
     return list;
+}
+
+void BundleDependcies::Init(Action onDone) {
+    onInitEnd = std::move(onDone);
+    const std::string folder = ResourceConst::get_BundleFolder();
+    ResourceExplorer::GetInstance()->ApplyResource(folder, folder, ResourceLoadedNotify([this](BaseResource* resource) {
+        OnManifestLoaded(resource);
+    }), LoadPriority::Manifest, 0, true);
+}
+
+void BundleDependcies::OnManifestLoaded(BaseResource* resource) {
+    std::shared_ptr<engine::Object> main;
+    if (resource && resource->Asset()) {
+        resource->LoadAllAssets();
+        main = resource->Asset()->MainObject();
+    }
+    if (main) {
+        manifest_ = std::dynamic_pointer_cast<engine::AssetBundleManifest>(main);
+    } else {
+        // Waiting for a manifest that will not come would hold start-up for
+        // good: go on without dependencies.
+        engine::Debug::LogError("BundleDependcies: the bundle manifest could not be read; bundles load without their dependencies");
+    }
+    PreLoadShader();
+    PreLoadSceneConf();
+}
+
+void BundleDependcies::PreLoadShader() {
+    const std::string path = ResourceConst::get_bundleShader();
+    ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify([this](BaseResource* resource) {
+        OnShaderLoaded(resource);
+    }), LoadPriority::Shader, 0, true);
+}
+
+void BundleDependcies::OnShaderLoaded(BaseResource* resource) {
+    shaderStarted = true;
+    ResourceExplorer::GetInstance()->StartCoroutine(LoadShaderAsync(resource));
+}
+
+engine::IEnumerator BundleDependcies::LoadShaderAsync(BaseResource* resource) {
+    shaderResource = resource;
+    if (!resource || !resource->asset()) {
+        OnInitEnd();
+        co_return;
+    }
+    engine::Coroutine loading = ResourceExplorer::GetInstance()->StartCoroutine(BaseAsset::LoadAllAsync(resource->asset()));
+    co_yield loading;
+    OnInitEnd();
+}
+
+void BundleDependcies::PreLoadSceneConf() {
+    const std::string path = ResourceConst::get_bundleSceneConf();
+    ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify([this](BaseResource* resource) {
+        OnSceneConfLoaded(resource);
+    }), LoadPriority::SceneConf, 0, true);
+}
+
+void BundleDependcies::OnSceneConfLoaded(BaseResource* resource) {
+    sceneConfDone = true;
+    if (resource) {
+        if (const auto* objects = resource->LoadAllAssets()) {
+            for (const auto& object : *objects) {
+                if (auto conf = std::dynamic_pointer_cast<SceneConfData>(object)) sceneConfs[conf->name()] = conf;
+            }
+        }
+    }
+    OnInitEnd();
+}
+
+void BundleDependcies::OnInitEnd() {
+    if (!sceneConfDone || !shaderStarted || !onInitEnd) return;
+    Action action = std::move(onInitEnd);
+    onInitEnd = nullptr;
+    try {
+        action();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("BundleDependcies: the start-up action failed: ") + e.what());
+    }
+}
+
+float BundleDependcies::shaderload_progress() const {
+    if (!shaderResource || !shaderResource->Asset()) return 0.0f;
+    return shaderResource->Asset()->asyncload_progress();
 }
 
 }  // namespace zt

@@ -6,7 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/bundle/AssetBundleManifest.h"
+#include "platform/runtime/Delegate.h"
+#include "world/SceneConfData.h"
 
 namespace zt {
 
@@ -14,8 +17,23 @@ namespace zt {
 // folder kind become the path the loaders read (and the manifest names).
 // Kinds 0 to 13 have folders of their own (ResourceConst::KindFolders);
 // scenes (5) and scene configuration (6) always come from bundles.
+class BaseResource;
+
 class BundleDependcies {
 public:
+    using Action = runtime::Delegate<void()>;
+
+    // Requests the manifest bundle; when it is in, the shader and the scene
+    // configuration preloads start, and `onDone` runs once both are in.
+    void Init(Action onDone);
+    float shaderload_progress() const;
+    bool shaderStarted = false;
+    bool sceneConfDone = false;
+
+    void PreLoadShader();
+    void PreLoadSceneConf();
+    void OnInitEnd();
+
     // The bundle path in bundle mode or for kinds 5 and 6, else the resource path.
     static std::string GetPath(const std::string& name, int kind);
     // "{folder}/{lower name}{suffix}" for kinds 0 to 13, the lower name for
@@ -35,10 +53,17 @@ public:
 
     void set_manifest(std::shared_ptr<engine::AssetBundleManifest> manifest) { manifest_ = std::move(manifest); }
     const engine::AssetBundleManifest* manifest() const { return manifest_.get(); }
-    // By scene name: the bundles its dependency list may leave out.
-    std::unordered_map<std::string, std::vector<std::string>> sceneConfs;
+    // The scene configurations, by scene name.
+    std::unordered_map<std::string, std::shared_ptr<SceneConfData>> sceneConfs;
 
 private:
+    void OnManifestLoaded(BaseResource* resource);
+    void OnShaderLoaded(BaseResource* resource);
+    void OnSceneConfLoaded(BaseResource* resource);
+    engine::IEnumerator LoadShaderAsync(BaseResource* resource);
+
+    Action onInitEnd;
+    BaseResource* shaderResource = nullptr;
     std::shared_ptr<engine::AssetBundleManifest> manifest_;
 };
 

@@ -6,7 +6,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "resources/ResourceExplorer.h"
+#include "resources/loading/ResourceExplorer.h"
+#include "testing/ManualResourceLoads.h"
 #include "shell/AudioResManager.h"
 #include "testing/FrameStepper.h"
 
@@ -23,7 +24,7 @@ protected:
         });
     }
     static std::string PathOf(const std::string& clip) {
-        return ResourceExplorer::GetPath(clip, AudioResManager::ResourceType, 0);
+        return ResourceExplorer::GetInstance()->GetPath(clip, AudioResManager::ResourceType);
     }
     static int RefCount(const std::string& name) {
         const AudioClipInfo* info = AudioResManager::Find(name);
@@ -34,6 +35,7 @@ protected:
         while (engine::Time::timeAsDouble() < end) stepper.Step(0.25f);
     }
 
+    testing::ManualResourceLoads loads;
     testing::FrameStepper stepper;
     std::vector<std::string> delivered;
 };
@@ -41,23 +43,23 @@ protected:
 TEST_F(AudioResManagerTest, LoadsWhileLoadingShareOneRequest) {
     AudioResManager::LoadRes("boom", Recorder());
     AudioResManager::LoadRes("boom", Recorder());
-    EXPECT_EQ(ResourceExplorer::ApplyCount(), 1);
+    EXPECT_EQ(testing::ManualResourceLoads::ApplyCount(), 1);
     EXPECT_EQ(RefCount("boom"), 2);
     EXPECT_TRUE(delivered.empty());
 
-    ResourceExplorer::CompleteLoad(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
+    testing::ManualResourceLoads::Complete(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
     EXPECT_EQ(delivered, (std::vector<std::string>{"boom:boom", "boom:boom"}));
     // A loaded clip answers at once, inside the call.
     AudioResManager::LoadRes("boom", Recorder());
     EXPECT_EQ(delivered.size(), 3u);
     EXPECT_EQ(RefCount("boom"), 3);
-    EXPECT_EQ(ResourceExplorer::ApplyCount(), 1);
+    EXPECT_EQ(testing::ManualResourceLoads::ApplyCount(), 1);
 }
 
 TEST_F(AudioResManagerTest, UnusedClipIsSweptTenToTwentySecondsLater) {
     AudioResManager::LoadRes("boom", Recorder());
     AudioResManager::LoadRes("boom", Recorder());
-    ResourceExplorer::CompleteLoad(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
+    testing::ManualResourceLoads::Complete(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
     RunFor(3.0f);
     AudioResManager::DisposeAudioClipNotify("boom");
     AudioResManager::DisposeAudioClipNotify("boom");
@@ -80,13 +82,13 @@ TEST_F(AudioResManagerTest, UnusedClipIsSweptTenToTwentySecondsLater) {
 
 TEST_F(AudioResManagerTest, TakenAgainBeforeTheSweepItStays) {
     AudioResManager::LoadRes("boom", Recorder());
-    ResourceExplorer::CompleteLoad(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
+    testing::ManualResourceLoads::Complete(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
     AudioResManager::DisposeAudioClipNotify("boom");
     RunFor(5.0f);
     AudioResManager::LoadRes("boom", Recorder());
     RunFor(25.0f);
     EXPECT_EQ(RefCount("boom"), 1);
-    EXPECT_EQ(ResourceExplorer::ApplyCount(), 1);
+    EXPECT_EQ(testing::ManualResourceLoads::ApplyCount(), 1);
 }
 
 TEST_F(AudioResManagerTest, ReleaseOfUnknownNameAndCheck) {
@@ -102,7 +104,7 @@ TEST_F(AudioResManagerTest, ReleaseOfUnknownNameAndCheck) {
     EXPECT_EQ(AudioResManager::Find("unused"), nullptr);
     EXPECT_NE(AudioResManager::Find("used"), nullptr);
     // Its pending request was given up.
-    EXPECT_FALSE(ResourceExplorer::CompleteLoad(PathOf("unused"), engine::AudioClip::Create("unused", 1.0f)));
+    EXPECT_FALSE(testing::ManualResourceLoads::Complete(PathOf("unused"), engine::AudioClip::Create("unused", 1.0f)));
 }
 
 TEST_F(AudioResManagerTest, EmptyNameInvalidAndUnloadedResources) {
@@ -111,11 +113,11 @@ TEST_F(AudioResManagerTest, EmptyNameInvalidAndUnloadedResources) {
     EXPECT_EQ(AudioResManager::CachedCount(), 0u);
 
     AudioResManager::LoadRes("bad", Recorder());
-    ResourceExplorer::FailLoad(PathOf("bad"));
+    testing::ManualResourceLoads::Fail(PathOf("bad"));
     EXPECT_EQ(delivered.back(), "bad:none");
 
     AudioResManager::LoadRes("late", Recorder());
-    ResourceExplorer::ReportUnloaded(PathOf("late"));
+    testing::ManualResourceLoads::ReportUnloaded(PathOf("late"));
     EXPECT_EQ(delivered.size(), 2u);  // no answer: the caller's own time-out covers it
 }
 
@@ -123,7 +125,7 @@ TEST_F(AudioResManagerTest, EmptyNameInvalidAndUnloadedResources) {
 TEST_F(AudioResManagerTest, FailedLoadKeepsNoTaskAndTheNextPlayLoadsAgain) {
     AudioResManager::LoadRes("bad", Recorder());
     AudioResManager::LoadRes("bad", Recorder());
-    ResourceExplorer::FailLoad(PathOf("bad"));
+    testing::ManualResourceLoads::Fail(PathOf("bad"));
     EXPECT_EQ(delivered, (std::vector<std::string>{"bad:none", "bad:none"}));
     ASSERT_NE(AudioResManager::Find("bad"), nullptr);
     EXPECT_EQ(AudioResManager::Find("bad")->loadingTask, nullptr);
@@ -131,8 +133,8 @@ TEST_F(AudioResManagerTest, FailedLoadKeepsNoTaskAndTheNextPlayLoadsAgain) {
     EXPECT_EQ(RefCount("bad"), 2);
 
     AudioResManager::LoadRes("bad", Recorder());
-    EXPECT_EQ(ResourceExplorer::ApplyCount(), 2);
-    EXPECT_TRUE(ResourceExplorer::CompleteLoad(PathOf("bad"), engine::AudioClip::Create("bad", 1.0f)));
+    EXPECT_EQ(testing::ManualResourceLoads::ApplyCount(), 2);
+    EXPECT_TRUE(testing::ManualResourceLoads::Complete(PathOf("bad"), engine::AudioClip::Create("bad", 1.0f)));
     EXPECT_EQ(delivered.back(), "bad:bad");
     EXPECT_EQ(RefCount("bad"), 3);
 }
@@ -146,7 +148,7 @@ TEST_F(AudioResManagerTest, ThrowingCallbackIsLoggedAndTheCacheKeepsGoing) {
         throw std::runtime_error("listener broke");
     }));
     AudioResManager::LoadRes("boom", Recorder());
-    ResourceExplorer::CompleteLoad(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
+    testing::ManualResourceLoads::Complete(PathOf("boom"), engine::AudioClip::Create("boom", 1.0f));
     stepper.Step();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("listener broke"), std::string::npos);

@@ -27,6 +27,7 @@
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
 #include "resources/HotfixManager.h"
+#include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
@@ -68,6 +69,8 @@ protected:
         zt::testing::SheetContainerBuilder(zt::BinarySheetConfigManager::FileName)
             .Build()
             .WriteTo(zt::HotfixManager::GetConfigPath(zt::BinarySheetConfigManager::FileName));
+        // The packaged bundle set start-up preloads: manifest, shaders, scene configuration.
+        zt::testing::BundleSetBuilder().Write(zt::testing::BundleSetBuilder::Folder::Packaged);
         engine::Application::logMessageReceived += [this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error || t == engine::LogType::Warning) problems.push_back(m);
         };

@@ -8,7 +8,8 @@
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Time.h"
 #include "platform/timer/vp_Timer.h"
-#include "resources/ResourceExplorer.h"
+#include "resources/loading/ResourceExplorer.h"
+#include "testing/ManualResourceLoads.h"
 #include "shell/AudioResManager.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
@@ -44,17 +45,17 @@ protected:
         sound->Init();
         AudioResManager::GetInstance();
     }
-    static std::string PathOf(const std::string& clip) { return ResourceExplorer::GetPath(clip, AudioResManager::ResourceType, 0); }
+    static std::string PathOf(const std::string& clip) { return ResourceExplorer::GetInstance()->GetPath(clip, AudioResManager::ResourceType); }
     // The clip is there: a pending request for it completes now, later
     // requests complete at the start of the next frame.
     void Load(const std::string& clip, float length) {
         available[clip] = length;
-        ResourceExplorer::CompleteLoad(PathOf(clip), engine::AudioClip::Create(clip, length));
+        testing::ManualResourceLoads::Complete(PathOf(clip), engine::AudioClip::Create(clip, length));
     }
     // One frame of the game loop: the loader, the clock, the timer kit, then the sound pass.
     void Frame(float seconds = 1.0f / 30.0f) {
         for (auto& [clip, length] : available)
-            ResourceExplorer::CompleteLoad(PathOf(clip), engine::AudioClip::Create(clip, length));
+            testing::ManualResourceLoads::Complete(PathOf(clip), engine::AudioClip::Create(clip, length));
         stepper.Step(seconds);
         sound->DoUpdate(seconds);
     }
@@ -65,6 +66,7 @@ protected:
     }
     SoundPlayer* PlayerOf(std::int64_t handle) { return sound->FindPlayer(handle); }
 
+    testing::ManualResourceLoads loads;
     testing::FrameStepper stepper;
     SoundManager* sound = nullptr;
     std::map<std::string, float> available;
@@ -284,7 +286,7 @@ TEST_F(SoundManagerTest, FailedClipStopsThePlayerAndIsLogged) {
         if (t == engine::LogType::Error) errors.push_back(m);
     };
     const auto handle = sound->playSound(Broken);
-    ResourceExplorer::FailLoad(PathOf("missing"));
+    testing::ManualResourceLoads::Fail(PathOf("missing"));
     SoundPlayer* player = PlayerOf(handle);
     EXPECT_EQ(player->soundData()->Status(), -1);
     Frame();

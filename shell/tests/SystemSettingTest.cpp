@@ -17,7 +17,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/ios/Device.h"
 #include "resources/SceneResMgr.h"
-#include "resources/SimpleLoaderManager.h"
+#include "resources/loading/SimpleLoaderManager.h"
 #include "shell/DevicesQuality.h"
 #include "shell/QualityInfoConfigManager.h"
 #include "shell/SoundManager.h"

@@ -98,7 +98,8 @@ TEST(BundleDependciesPathTest, SceneDependenciesFromTheManifest) {
         {"model/tree.bundle", {"material/bark.bundle"}},
         {"scene/empty.bundle", {}},
     }));
-    dependencies.sceneConfs["Town"] = {"model/tree.bundle"};
+    dependencies.sceneConfs["Town"] = std::make_shared<SceneConfData>();
+    dependencies.sceneConfs["Town"]->excludeBundles = {"model/tree.bundle"};
     log.lines.clear();
     EXPECT_EQ(dependencies.GetSceneDependencies("Town", false),
               (std::vector<std::string>{"scene/town.bundle", "model/tree.bundle", "material/bark.bundle"}));

@@ -1,5 +1,8 @@
 #include "richtext/StaticStringMgr.h"
 
+#include "config/PBLang.h"
+#include "config/XmlSheetConfigManager.h"
+
 namespace zt {
 
 std::string StaticStringMgr::GetStaticString(int32_t type, std::string_view key) const {
@@ -17,5 +20,18 @@ void StaticStringMgr::AddStaticString(int32_t type, std::string key, std::string
 }
 
 void StaticStringMgr::RemoveGroup(int32_t type) { groups_.erase(type); }
+
+std::string StaticStringMgr::GetLangString(std::string_view key) {
+    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfRuntime::PBLang>(std::string(key));
+    return row ? row->text() : std::string(key);
+}
+
+std::string StaticStringMgr::GetLangString(EStaticStringKey key) {
+    switch (key) {
+        case EStaticStringKey::Cancel: return GetLangString("Cancel");
+        case EStaticStringKey::Confirm: return GetLangString("Confirm");
+    }
+    return {};
+}
 
 }  // namespace zt

@@ -11,6 +11,9 @@
 
 namespace zt {
 
+// Language-string keys by their member names: the captions of the standard dialogs.
+enum class EStaticStringKey : int32_t { Cancel = 0, Confirm = 1 };
+
 // Static texts by group and key. Until the configuration records are read,
 // groups are filled by whoever has the texts.
 class StaticStringMgr : public Singleton<StaticStringMgr> {
@@ -22,6 +25,11 @@ public:
     // Appends to the group's list; the first entry of a key wins on look-up.
     void AddStaticString(int32_t type, std::string key, std::string value);
     void RemoveGroup(int32_t type);
+
+    // The text of the language sheet's row with that key; the key itself
+    // when there is no such row.
+    static std::string GetLangString(std::string_view key);
+    static std::string GetLangString(EStaticStringKey key);
 
 private:
     std::unordered_map<int32_t, std::vector<std::pair<std::string, std::string>>> groups_;

@@ -108,9 +108,9 @@ void UISystemDiplaySetting::TrySetQualityLevel(std::int32_t level) {
     switch (ZtQualitySetting::CanChange(level)) {
     case 1:
         Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-            0, StaticText(WarnKey), "", DialogBoxManager::Action(),
+            0, StaticText(WarnKey), "", DialogBoxManager::ParamDelegate(),
             ZT_DELEGATE(this, &UISystemDiplaySetting::OnSetClick),
-            runtime::BoxArray{runtime::Box(static_cast<QualityLevelType>(level))});
+            runtime::Box(static_cast<QualityLevelType>(level)));
         break;
     case 2: SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(RefusedCode, runtime::BoxArray()); break;
     default: TryAgainSetQualityLevel(level); break;
@@ -119,13 +119,12 @@ void UISystemDiplaySetting::TrySetQualityLevel(std::int32_t level) {
 
 void UISystemDiplaySetting::TryAgainSetQualityLevel(std::int32_t level) {
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, StaticText(ConfirmKey), "", DialogBoxManager::Action(), ZT_DELEGATE(this, &UISystemDiplaySetting::OnSetClick),
-        runtime::BoxArray{runtime::Box(static_cast<QualityLevelType>(level))});
+        0, StaticText(ConfirmKey), "", DialogBoxManager::ParamDelegate(), ZT_DELEGATE(this, &UISystemDiplaySetting::OnSetClick),
+        runtime::Box(static_cast<QualityLevelType>(level)));
 }
 
-void UISystemDiplaySetting::OnSetClick(const runtime::BoxArray& args) {
-    if (args.empty()) return;
-    const QualityLevelType* level = args[0].Get<QualityLevelType>();
+void UISystemDiplaySetting::OnSetClick(const runtime::Box& param) {
+    const QualityLevelType* level = param.Get<QualityLevelType>();
     if (!level) return;
     SetQualityLevel(static_cast<std::int32_t>(*level));
 }

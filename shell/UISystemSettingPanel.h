@@ -37,7 +37,7 @@ public:
     void OnLowLevelClick() { TrySetQualityLevel(2); }
     void TrySetQualityLevel(std::int32_t level);
     void TryAgainSetQualityLevel(std::int32_t level);
-    void OnSetClick(const runtime::BoxArray& args);
+    void OnSetClick(const runtime::Box& param);
     void SetQualityLevel(std::int32_t level);
     void OnLoadLevelEnd();
     static const std::string& get_strQualityRecommend();

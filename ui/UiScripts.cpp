@@ -9,6 +9,7 @@
 #include "ui/framework/UIPanelBase.h"
 #include "richtext/ExUIRichLabel.h"
 #include "richtext/NewUIRichLabel.h"
+#include "ui/dialogs/UIConfirmDialogPanel.h"
 #include "ui/manager/EventOnClick.h"
 #include "ui/manager/EventTriggerListener.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -101,6 +102,7 @@ ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
 
 void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
+    ZT_USE_SCRIPT(r, UIConfirmDialogPanel);
     ZT_USE_SCRIPT(r, UIListItem);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
     ZT_USE_SCRIPT(r, EventOnClick);

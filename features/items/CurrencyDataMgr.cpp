@@ -371,23 +371,21 @@ bool CurrencyDataMgr::PayYuanBaoCommit(const ConfItemBase* item, std::int64_t am
         return true;
     }
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, StaticText(YuanBaoBindShortKey), "", DialogBoxManager::Action(),
-        DialogBoxManager::Action([this, amount, onPaid](const runtime::BoxArray&) {
+        0, StaticText(YuanBaoBindShortKey), "", DialogBoxManager::ParamDelegate(),
+        DialogBoxManager::ParamDelegate([this, amount, onPaid](const runtime::Box&) {
             if (IsEnoughCurrencyByType(207, amount, false, true)) {
                 if (onPaid) onPaid();
             } else {
                 GotoChargePanelCommit();
             }
-        }),
-        runtime::BoxArray());
+        }));
     return true;
 }
 
 void CurrencyDataMgr::GotoChargePanelCommit() {
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, StaticText(ChargePromptKey), "", DialogBoxManager::Action(),
-        DialogBoxManager::Action([](const runtime::BoxArray&) { ChargeManager::GotoChargePanel(""); }),
-        runtime::BoxArray());
+        0, StaticText(ChargePromptKey), "", DialogBoxManager::ParamDelegate(),
+        DialogBoxManager::ParamDelegate([](const runtime::Box&) { ChargeManager::GotoChargePanel(""); }));
 }
 
 void CurrencyDataMgr::CostCurrency(pb::EItemChildType itemType, std::int64_t amount, bool allowExchange,
@@ -438,11 +436,10 @@ void CurrencyDataMgr::ShowDialogBox(const std::string& textKey, std::int32_t bas
     std::string text = Replace(StaticText(textKey), "{0}", iconAmount(base, boundAmount));
     text = Replace(text, "{1}", iconAmount(exchange, exchangeAmount));
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, text, "", DialogBoxManager::Action(),
-        DialogBoxManager::Action([onCost, args](const runtime::BoxArray&) {
+        0, text, "", DialogBoxManager::ParamDelegate(),
+        DialogBoxManager::ParamDelegate([onCost, args](const runtime::Box&) {
             if (onCost) onCost(args);
-        }),
-        runtime::BoxArray());
+        }));
 }
 
 }  // namespace zt

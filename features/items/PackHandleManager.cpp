@@ -233,8 +233,8 @@ void PackHandleManager::SellItem() {
     }
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, Singleton<StaticStringMgr>::GetInstance()->GetStaticString(BagTextGroup, SellConfirmKey), "",
-        DialogBoxManager::Action([this](const runtime::BoxArray&) { OnCancelFunc(); }),
-        DialogBoxManager::Action([this](const runtime::BoxArray&) { OnSubmitFunc(); }), runtime::BoxArray());
+        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnCancelFunc(); }),
+        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnSubmitFunc(); }));
 }
 
 void PackHandleManager::Sell() {

@@ -166,14 +166,14 @@ TEST_F(SystemSettingPanelTest, QualityChoiceByTier) {
     // The toggle already on does nothing.
     DevicesQuality::set_DeviceLevel(2);
     W<UIToggle>("Display/Low")->Tap();
-    EXPECT_TRUE(dialogs->dialogs().empty());
+    EXPECT_EQ(dialogs->currentType(), DialogBoxManager::None);
     // High on a low tier is refused without a dialog.
     W<UIToggle>("Display/High")->Tap();
-    EXPECT_TRUE(dialogs->dialogs().empty());
+    EXPECT_EQ(dialogs->currentType(), DialogBoxManager::None);
     // Medium warns; confirming reloads the scene and applies the level.
     W<UIToggle>("Display/Medium")->Tap();
-    ASSERT_EQ(dialogs->dialogs().size(), 1u);
-    dialogs->ConfirmLast();
+    ASSERT_EQ(dialogs->currentType(), DialogBoxManager::DoubleButton);
+    dialogs->TriggerFun(DialogBoxManager::Right);
     EXPECT_EQ(display->get_graphic_level(), 1);
     EXPECT_EQ(Singleton<SceneResMgr>::GetInstance()->reloadCount(), 1);
     const int on = W<UIToggle>("Display/Low")->value() + W<UIToggle>("Display/Medium")->value() +

@@ -173,7 +173,7 @@ TEST_F(CurrencyTest, WithoutTheCurrencySectionTheBoundAmountAloneMayPay) {
     EXPECT_EQ(money->CouldGetMaxCount(&price), 3);
 }
 
-TEST_F(CurrencyTest, EachExchangeDialogRunsItsOwnCallbackAndTheYuanBaoTextIsItsOwn) {
+TEST_F(CurrencyTest, TheExchangeDialogRunsItsOwnCallbackAndTheYuanBaoTextIsItsOwn) {
     Install(Currencies()
                 .SilverExchange({SilverBindId, SilverId, 2.0f, "silver_swap"})
                 .YuanBaoExchange({YuanBaoBindId, YuanBaoId, 1.0f, "yuanbao_swap"}));
@@ -184,16 +184,18 @@ TEST_F(CurrencyTest, EachExchangeDialogRunsItsOwnCallbackAndTheYuanBaoTextIsItsO
     };
     auto* dialogs = Singleton<DialogBoxManager>::GetInstance();
     money->CostCurrency(SilverBindId, 20, true, payer(1), {});
-    money->CostCurrency(YuanBaoBindId, 30, true, payer(2), {});
+    EXPECT_EQ(dialogs->strMessageInfo(), "swap silver [icon bsilver]10 for [icon silver]20");
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    EXPECT_EQ(paid, (std::vector<int>{1}));
     money->CostCurrency(SilverBindId, 5, true, payer(3), {});  // covered: paid at once
-    EXPECT_EQ(paid, (std::vector<int>{3}));
-    ASSERT_EQ(dialogs->dialogs().size(), 2u);
-    EXPECT_EQ(dialogs->dialogs()[0].text, "swap silver [icon bsilver]10 for [icon silver]20");
-    EXPECT_EQ(dialogs->dialogs()[1].text, "swap yuanbao [icon byb]0 for [icon yb]30");
-    dialogs->dialogs()[0].onOk({});
-    EXPECT_EQ(paid, (std::vector<int>{3, 1})) << "the older dialog runs its own callback";
-    dialogs->dialogs()[1].onOk({});
-    EXPECT_EQ(paid, (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(paid, (std::vector<int>{1, 3}));
+    // One dialog at a time: a second request replaces the first, whose callback never runs.
+    money->CostCurrency(SilverBindId, 20, true, payer(4), {});
+    money->CostCurrency(YuanBaoBindId, 30, true, payer(2), {});
+    EXPECT_EQ(dialogs->strMessageInfo(), "swap yuanbao [icon byb]0 for [icon yb]30");
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    EXPECT_EQ(paid, (std::vector<int>{1, 3, 2}));
+    dialogs->Clear();
     money->CostCurrency(YuanBaoBindId, 30, false, payer(4), {});
     EXPECT_EQ(paid.size(), 3u) << "no exchange allowed: nothing";
 }
@@ -204,7 +206,7 @@ TEST_F(CurrencyTest, ARateBelowOneIsNoExchangeForTheCostEither) {
     int paid = 0;
     money->CostCurrency(YuanBaoBindId, 10, true, CurrencyDataMgr::ParamDelegate([&](const runtime::BoxArray&) { ++paid; }), {});
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(Singleton<DialogBoxManager>::GetInstance()->dialogs().empty());
+    EXPECT_EQ(Singleton<DialogBoxManager>::GetInstance()->currentType(), DialogBoxManager::None);
 }
 
 TEST_F(CurrencyTest, CostTextsParseTheirEntriesAndSkipMalformedOnes) {

@@ -188,11 +188,11 @@ TEST_F(ItemActionsTest, SalesOfBoundOrdinaryItemsGoAtOnceAndOthersAskFirst) {
     std::size_t sent = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::size_t dialogsBefore = dialogs->dialogs().size();
+        dialogs->Clear();
         for (int pos : row.positions) handle->AddSellList(pos);
         handle->SellItem();
-        EXPECT_EQ(dialogs->dialogs().size(), dialogsBefore + (row.asks ? 1 : 0));
-        if (row.asks) dialogs->ConfirmLast();
+        EXPECT_EQ(dialogs->currentType(), row.asks ? DialogBoxManager::DoubleButton : DialogBoxManager::None);
+        if (row.asks) dialogs->TriggerFun(DialogBoxManager::Right);
         const auto frames = Sent(pb::ID_ITEM_SELL_REQUEST, ++sent);
         ASSERT_EQ(frames.size(), sent);
         pb::PBMsgC2SItemSellRequest request;

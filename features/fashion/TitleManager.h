@@ -1,13 +1,36 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace zt {
 
-// The player's titles. So far only the map from a title's child id to its
-// configuration title id; a child id not known maps to itself.
+// One title the player may hold: whether it is got, since when, and the
+// server's node id of it.
+class TitleInfo {
+public:
+    explicit TitleInfo(int titleId = 0) : titleId_(titleId) {}
+    int get_TitleId() const { return titleId_; }
+    bool get_HasGot() const { return hasGot_; }
+    void set_HasGot(bool value) { hasGot_ = value; }
+    int get_GotTime() const { return gotTime_; }
+    void set_GotTime(int value) { gotTime_ = value; }
+    int get_NodeId() const { return nodeId_; }
+    void set_NodeId(int value) { nodeId_ = value; }
+
+private:
+    int titleId_;
+    bool hasGot_ = false;
+    int gotTime_ = 0;
+    int nodeId_ = 0;
+};
+
+// The player's titles: the map from a title's child id to its configuration
+// title id (a child id not known maps to itself), the title infos by title
+// id, and the worn and chosen titles.
 class TitleManager : public Singleton<TitleManager> {
 public:
     int GetConfTitleId(int titleChildId) const {
@@ -16,8 +39,31 @@ public:
     }
     void SetConfTitleId(int titleChildId, int confTitleId) { confTitleIds_[titleChildId] = confTitleId; }
 
+    // Null for a title without infos.
+    std::vector<TitleInfo>* GetTitleInfoListById(int titleId) {
+        auto found = titleDict_.find(titleId);
+        return found == titleDict_.end() ? nullptr : &found->second;
+    }
+    TitleInfo* GetFstTitleInfoById(int titleId) {
+        std::vector<TitleInfo>* infos = GetTitleInfoListById(titleId);
+        return infos && !infos->empty() ? &infos->front() : nullptr;
+    }
+    std::map<int, std::vector<TitleInfo>>& get_TitleDict() { return titleDict_; }
+    // The dictionary comes from the title configuration once titles are
+    // built; until then it holds what was put into it.
+    void InitTitleDictByConf() { ++dictInits_; }
+    int dictInits() const { return dictInits_; }
+    int get_WearTitleId() const { return wearTitleId_; }
+    void set_WearTitleId(int id) { wearTitleId_ = id; }
+    int get_ChooseTitleId() const { return chooseTitleId_; }
+    void set_ChooseTitleId(int id) { chooseTitleId_ = id; }
+
 private:
     std::unordered_map<int, int> confTitleIds_;
+    std::map<int, std::vector<TitleInfo>> titleDict_;
+    int dictInits_ = 0;
+    int wearTitleId_ = 0;
+    int chooseTitleId_ = 0;
 };
 
 }  // namespace zt

@@ -11,6 +11,7 @@ public:
     virtual ~BaseEntityExt() = default;
 
     EntityBase* entity() const { return entity_; }
+    EntityBase* get_Entity() const { return entity_; }
 
 private:
     EntityBase* entity_ = nullptr;

@@ -1,51 +1,536 @@
 #include "world/entities/CharacterEntity.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "combat/effects/EntityZoneEffectMgr.h"
+#include "combat/effects/ShadowExt.h"
+#include "combat/effects/SkillExpressManager.h"
+#include "combat/fight/BuffExt.h"
+#include "combat/skills/SkillAbility.h"
+#include "combat/skills/SkillCdExt.h"
+#include "combat/skills/SkillExt.h"
+#include "combat/skills/TransformtionExt.h"
+#include "config/ConfAnimationSpeed.h"
+#include "config/ConfCharacterSheet.h"
+#include "config/ConfFlyAnimationFxSet.h"
+#include "config/ConfSkill.h"
+#include "config/ConfSkillLogic.h"
+#include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "core/CommonUtils.h"
+#include "core/DebugExt.h"
 #include "core/LayerUtils.h"
 #include "core/MathGUtils.h"
+#include "core/MonoBehaviourSingle.h"
+#include "features/pets/MountAbility.h"
+#include "features/team/TeamManager.h"
+#include "platform/engine/Time.h"
+#include "world/TPCamera.h"
+#include "world/ZtSceneManager.h"
+#include "world/avatar/ActorInstance.h"
+#include "world/avatar/ActorManager.h"
+#include "world/avatar/CharacterInstance.h"
+#include "world/entities/BattleRelationExt.h"
+#include "world/entities/EntityDisplay.h"
+#include "world/entities/EntityManager.h"
+#include "world/environment/SceneGrassData.h"
+#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/states/SimpleStatesManager.h"
 
 namespace zt {
 
-CharacterEntity::CharacterEntity() : moveAbility_(std::make_unique<MoveAbility>(this)) {}
+namespace {
+ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
+EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
+ZtSceneManager* Scene() { return Singleton<ZtSceneManager>::GetInstance(); }
+}  // namespace
+
+// Parts in the order they are made; the state machine comes with InitEntity.
+CharacterEntity::CharacterEntity()
+    : SkillCd(std::make_unique<SkillCdExt>(this)),
+      BufferState(std::make_unique<BuffExt>(this)),
+      debugExt(std::make_unique<DebugExt>(this)),
+      skillExt(std::make_unique<SkillExt>(this)),
+      Movement(std::make_unique<MoveAbility>(this)),
+      Attributes(std::make_unique<AttributeAbility>(this)),
+      Mount(std::make_unique<MountAbility>(this)),
+      Skill(std::make_unique<SkillAbility>(this)) {}
+
 CharacterEntity::~CharacterEntity() = default;
+
+void CharacterEntity::InitEntity() {
+    auto manager = std::make_unique<SimpleStatesManager>(this);
+    BaseStateCommand* command = manager->get_StatesCommand();
+    SetStatesManager(std::move(manager), command);
+}
+
+void CharacterEntity::SetStatesManager(std::unique_ptr<AbstractStatesManager> manager, BaseStateCommand* command) {
+    StatesManager = std::move(manager);
+    if (StatesManager) StatesManager->Init();
+    StatesCommand = command;
+}
+
+BattleRelationExt* CharacterEntity::get_battleRelationExt() {
+    if (!battleRelationExt) battleRelationExt = std::make_unique<BattleRelationExt>(this);
+    return battleRelationExt.get();
+}
 
 int CharacterEntity::get_GetLayerMask() const { return LayerUtils::NpcLayer(); }
 
-void CharacterEntity::Clear() {
-    moveAbility_->ResetMoveData();
-    EntityBase::Clear();
+// --- sheet rows ------------------------------------------------------------------------
+
+const ConfCharacterSheet* CharacterEntity::get_confCharacterSheet() {
+    // A miss is not kept: the row is asked for again next time.
+    if (!confCharacterSheet && get_pbEntity())
+        confCharacterSheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
+            GetConfCharacterSheetID(), "ConfCharacterSheet", true);
+    return confCharacterSheet;
 }
 
-void CharacterEntity::SetServerMovingData(const engine::Vector3& pos, float angle, float speed) {
-    moveAbility_->ServerMarkEntity3DData(pos, angle, speed);
+const ConfAnimationSpeed* CharacterEntity::get_confAnimationSpeed() {
+    if (!confAnimationSpeed)
+        confAnimationSpeed = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAnimationSpeed>(
+            GetAnimationSpeedID(), "ConfAnimationSpeed", true);
+    return confAnimationSpeed;
+}
+
+int CharacterEntity::GetConfCharacterSheetID() const {
+    const pb::PBEntity* record = get_pbEntity();
+    return record ? static_cast<int>(record->template_id()) : 0;
+}
+
+int CharacterEntity::GetAnimationSpeedID() {
+    const ConfCharacterSheet* row = get_confCharacterSheet();
+    return row && row->clientinfo() ? row->clientinfo()->animationspeedid() : 0;
+}
+
+int CharacterEntity::GetAvatarId() const {
+    return confCharacterSheet && confCharacterSheet->clientinfo() ? confCharacterSheet->clientinfo()->avatar_id() : 0;
+}
+
+float CharacterEntity::GetInterviewDis() const { return confCharacterSheet ? confCharacterSheet->interview_dis() : 0; }
+
+float CharacterEntity::get_ControlRadius() const { return confCharacterSheet ? confCharacterSheet->radius() : 0.5f; }
+
+float CharacterEntity::GetSpeedLimit() const {
+    const ConfCharacterSheet* row = const_cast<CharacterEntity*>(this)->get_confCharacterSheet();
+    return row ? row->speedlimit() : speedLimit_;
+}
+
+int CharacterEntity::get_DeathAttachFxId() const {
+    return confCharacterSheet && confCharacterSheet->clientinfo() ? confCharacterSheet->clientinfo()->deathattachfxid()
+                                                                  : 0;
+}
+
+int CharacterEntity::get_HpUiNum() const {
+    return confCharacterSheet && confCharacterSheet->clientinfo() ? confCharacterSheet->clientinfo()->hpuinum() : 1;
+}
+
+bool CharacterEntity::IsMiniMapShowIcon() const {
+    if (!confCharacterSheet || !confCharacterSheet->clientinfo() || !confCharacterSheet->clientinfo()->iconinfo())
+        return true;
+    return confCharacterSheet->clientinfo()->iconinfo()->minimap_is_show();
+}
+
+const ConfDynamicBlockInfo* CharacterEntity::GetDynamicBlockInfo() {
+    const ConfCharacterSheet* row = get_confCharacterSheet();
+    return row ? row->dynamicblockinfo() : nullptr;
+}
+
+// --- body ------------------------------------------------------------------------------
+
+ActorInstance* CharacterEntity::get_curInstance() const {
+    if (Mount->get_riding()) return Mount->get_MountInstance();
+    return Display->get_ActorInstance();
+}
+
+engine::Transform* CharacterEntity::get_tran() const {
+    ActorInstance* instance = get_curInstance();
+    return instance ? instance->get_tran() : nullptr;
+}
+
+void CharacterEntity::CreateAvatarInstance(const SimpleActorElementData& data) {
+    CharacterInstance* instance =
+        Singleton<ActorManager>::GetInstance()->GetCharacterInstance(data, !(ShowState == 1 || ShowState == 3));
+    if (!instance) return;
+    instance->set_entityId(entityId);
+    instance->gameObject()->SetLayer(get_GetLayerMask());
+    Display->BindInstance(instance);
+    ActionMoveTo();
+    instance->SetRotation(Rotation);
+    instance->AddLoadedCallBack(ActorInstance::Action(this, &CharacterEntity::LoadedCallBack,
+                                                      "CharacterEntity::LoadedCallBack"));
+}
+
+void CharacterEntity::BuildBody(const SimpleActorElementData& avatar) {
+    CreateAvatarInstance(avatar);
+    if (const pb::PBEntity* record = get_pbEntity())
+        CheckEntityHugState(record->hold_state(), record->hold_target_id());
+    if (IsDead()) SetDeath(true, 0);
+}
+
+void CharacterEntity::LoadedCallBack() {
+    if (!IsUser()) return;
+    if (TPCamera* camera = TPCamera::get_instance()) camera->SetTarget(get_tran());
+}
+
+// --- building ------------------------------------------------------------------------------
+
+bool CharacterEntity::BuildEntityInternal() {
+    const pb::PBEntity* record = get_pbEntity();
+    if (!record) return false;
+    const bool built = Attributes->InitProperty();
+    if (StatesCommand) StatesCommand->set_FightStatus(record->modes());
+    zoneEffectMgr = std::make_unique<EntityZoneEffectMgr>(this);
+    SetEntityState(record->state());
+    return built;
 }
 
 void CharacterEntity::InitEntity3DData(const engine::Vector3& pos, const engine::Vector3& dir) {
-    moveAbility_->Stand();
+    Movement->Stand();
     const pb::PBEntity* record = get_pbEntity();
-    if (!IsMyEntity() && record && record->cur_speed() >= 0.0001f)
-        moveAbility_->ServerMarkEntity3DData(pos, dir, record->cur_speed());
+    if (record && record->cur_speed() >= 0.0001f && !IsMyEntity())
+        Movement->ServerMarkEntity3DData(pos, dir, record->cur_speed());
+}
+
+bool CharacterEntity::BuildEntity_End() {
+    InitBuffList();
+    InitHeadInfo();
+    return true;
+}
+
+void CharacterEntity::InitBuffList() {
+    const pb::PBEntity* record = get_pbEntity();
+    if (!record) return;
+    BufferState->AddBuffList(record->buff_list());
+    if (record->has_buff_effect()) BufferState->SetBuffEffect(record->buff_effect().buff_effect());
+}
+
+// --- per frame -------------------------------------------------------------------------------
+
+void CharacterEntity::OnUpdate(float time, float deltaTime) {
+    DoInputProcess();
+    if (StatesManager) StatesManager->DoUpdate(time);
+    Movement->OnUpdatePosition(time, deltaTime);
+    Movement->CheckPositionChanged();
+    if (Mount->get_riding())
+        Mount->OnUpdateMountHeight(deltaTime);
+    else
+        Movement->OnUpateHeight(time, deltaTime);
+    UpdateAngle(deltaTime);
+    if (shadowExt) shadowExt->OnUpdate();
+    UpdateHeadInfo();
+    if (transformationExt) transformationExt->OnUpdate();
+    BufferState->OnUpdate();
+    if (SkillAutoUse) SkillAutoUse->OnUpdate();
+    UpdateDeath(time);
+}
+
+void CharacterEntity::UpdateAngle(float deltaTime) {
+    if (get_IsControlled()) return;
+    ActorInstance* instance = get_curInstance();
+    if (!instance) return;
+    instance->AngleRotation(Rotation, Movement->RotateAngleSpeed * deltaTime);
+}
+
+void CharacterEntity::ActionMoveTo() {
+    if (engine::Transform* tran = get_tran()) tran->SetPosition(position);
+}
+
+// --- positions and layers ----------------------------------------------------------------------
+
+bool CharacterEntity::PostsGrass() const {
+    const int type = get_EntityType();
+    return type == 0 || type == 1 || type == 9;
+}
+
+void CharacterEntity::PostGrass(const engine::Vector3& p) {
+    engine::Vector3 ref;
+    if (IsUser()) {
+        Scene()->set_UserPosition(p);
+        ref = p;
+    } else {
+        ref = Scene()->get_UserPosition();
+    }
+    const float dy = p.y - ref.y;
+    if (std::fabs(p.x - ref.x) >= 50 || std::fabs(p.z - ref.z) >= 50 || dy <= -20 || dy >= 20) return;
+    if (Movement->IsClientMoving()) {
+        grassTimer += engine::Time::deltaTime();
+        if (grassTimer > 0.3f) {
+            grassTimer = 0;
+            SceneGrassData::GetInstance()->PostPointInfo(p + get_Forward(), 10.0f);
+        }
+    } else if (grassTimer > 0.001f) {
+        grassTimer = 0;
+    }
 }
 
 void CharacterEntity::SetPosition(const engine::Vector3& value) {
     OnPositionChanging(value);
     EntityBase::SetPosition(value);
+    if (PostsGrass()) PostGrass(value);
+    if (!get_IsControlled()) ActionMoveTo();
 }
 
-void CharacterEntity::OnUpdate(float time, float deltaTime) {
-    moveAbility_->OnUpdatePosition(time, deltaTime);
-    moveAbility_->CheckPositionChanged();
-    moveAbility_->OnUpateHeight(time, deltaTime);
+void CharacterEntity::OnPositionChanged() {
+    if (!get_IsControlled()) ActionMoveTo();
 }
 
-void CharacterEntity::UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate&) { ++propertyUpdates_; }
+void CharacterEntity::SetServerMovingData(const engine::Vector3& pos, float angle, float speed) {
+    Movement->ServerMarkEntity3DData(pos, angle, speed);
+}
+
+void CharacterEntity::MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed) {
+    Movement->ClientMarkEntity3DData(target, direction, speed);
+}
+
+void CharacterEntity::ForceMoveToPosition(const engine::Vector3& pos, float seconds) {
+    Movement->ServerForceMove(pos, seconds);
+}
+
+void CharacterEntity::SetLayer(int value) {
+    EntityBase::SetLayer(value);
+    SetHighStatus();
+}
+
+void CharacterEntity::SetHighStatus() {
+    if (IsDelayHighStatus) return;
+    if (Mount->get_riding()) {
+        const int s = Movement->HighStatus;
+        if ((s == 0 && layer != 1) || (s == 1 && layer == 4))
+            Mount->FlyUp();
+        else if (s == 2 && layer == 2)
+            Mount->HighLayerToMedium();
+    }
+    Movement->HighStatus = layer == 2 ? 1 : layer == 4 ? 2 : 0;
+}
+
+bool CharacterEntity::IsMountRiding() const { return Mount->get_riding(); }
+
+void CharacterEntity::SetRiding(int mountId) {
+    if (mountId != 0) {
+        IsDelayHighStatus = true;
+        if (StatesCommand) StatesCommand->set_MountId(mountId);
+        return;
+    }
+    IsDelayHighStatus = false;
+    if (StatesCommand) StatesCommand->set_MountId(0);
+    Mount->SetRiding1(false, false);
+}
 
 void CharacterEntity::RefreshPosition() {
-    SetPositiony(GetPositionHeight(get_position()));
-    moveAbility_->CheckPositionChanged();
+    engine::Vector3 p = Movement->curActualPos;
+    p.y = GetPositionHeight(p);
+    SetPosition(p);
 }
 
 float CharacterEntity::GetPositionHeight(const engine::Vector3& pos) {
-    return MathGUtils::ComputePosHeight(moveAbility_->HighStatus, pos, heightRay_);
+    return MathGUtils::ComputePosHeight(Movement->HighStatus, pos, groundRay);
+}
+
+void CharacterEntity::Show(int state) {
+    if (state == ShowState) return;
+    if (engine::Transform* tran = get_tran()) tran->gameObject()->SetActive((state | 2) == 3);
+    EntityBase::Show(state);
+}
+
+// --- state and small operations ----------------------------------------------------------------
+
+void CharacterEntity::UpdateFightStatus(int modes) {
+    if (StatesCommand) StatesCommand->set_FightStatus(modes);
+}
+
+int CharacterEntity::get_FightStatus() const { return StatesCommand ? StatesCommand->get_FightStatus() : 0; }
+
+void CharacterEntity::LookAtTarget(int entityId) {
+    if (EntityBase* target = Entities()->GetEntity(entityId)) LookAtPoint(target->get_position());
+}
+
+void CharacterEntity::DoEnterStateNotify(int state) {
+    if (zoneEffectMgr) zoneEffectMgr->ChangeFsmState(state);
+}
+
+void CharacterEntity::ChangeZoneType(int type) {
+    if (zoneEffectMgr) zoneEffectMgr->ChangeZone(type);
+}
+
+void CharacterEntity::ResetZoneEffectInfo() {
+    if (zoneEffectMgr) zoneEffectMgr->ResetZoneEffectInfo();
+}
+
+void CharacterEntity::RegisterMountAniEvent() {
+    ActorInstance* mount = Mount->get_MountInstance();
+    if (!zoneEffectMgr || !mount) return;
+    mount->BindAnimationEventNotify(ActorInstance::AnimationEventNotify(
+        zoneEffectMgr.get(), &EntityZoneEffectMgr::DoAnimationEventNotify, "EntityZoneEffectMgr::DoAnimationEventNotify"));
+    zoneEffectMgr->RegisterAniEvent(mount);
+}
+
+void CharacterEntity::PlayStaticEffect() {
+    const ConfCharacterSheet* row = get_confCharacterSheet();
+    if (row && row->clientinfo()) AddAttachFx(row->clientinfo()->attachfxid());
+}
+
+void CharacterEntity::RemoveStaticEffect() {
+    const ConfCharacterSheet* row = get_confCharacterSheet();
+    if (row && row->clientinfo()) RemoveAttachFx(row->clientinfo()->attachfxid());
+}
+
+void CharacterEntity::UpdateShadow() {
+    if (shadowExt) shadowExt->OnUpdate();
+}
+
+void CharacterEntity::InitShadow() {
+    if (!Display->get_IsReady()) return;
+    if (!shadowExt) shadowExt = std::make_unique<ShadowExt>(this);
+    shadowExt->Init();
+}
+
+void CharacterEntity::DisposeShadow() {
+    if (!shadowExt) return;
+    shadowExt->Dispose();
+    shadowExt.reset();
+}
+
+void CharacterEntity::UpdateLevel(int level) {
+    if (pb::PBEntity* record = get_pbEntity(); record && record->has_player_main_data())
+        record->mutable_player_main_data()->set_role_level(level);
+    Attributes->UpdateLevel1(level);
+}
+
+void CharacterEntity::UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record) {
+    Attributes->UpdateProperty1(record);
+}
+
+// --- death --------------------------------------------------------------------------------------
+
+void CharacterEntity::SetDeadInfo(int killer, int damage, int expressId) {
+    killerId = killer;
+    if (IsNpc() && !IsBoss() && !IsBuilding()) {
+        deadDamage = damage;
+        deadFlyExpressId = expressId;
+        const int maxHp = Attributes->get_maxHp();
+        deadDamageRatio = maxHp <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(damage) / static_cast<float>(maxHp));
+    } else {
+        deadFlyExpressId = 0;
+    }
+}
+
+void CharacterEntity::ClearDeathData() {
+    isDeathSet = false;
+    killerId = 0;
+    deadFlyExpressId = 0;
+    deadDamageRatio = 0;
+    deadDamage = 0;
+}
+
+void CharacterEntity::UpdateDeath(float time) {
+    if (!isDeathSet && IsDead() && deathTime <= time) SetDeath(false, killerId);
+}
+
+void CharacterEntity::SetDeath(bool immediate, int /*killerId*/) {
+    isDeathSet = true;
+    Attributes->SetDeath1(immediate);
+}
+
+void CharacterEntity::OnDeath(bool /*immediate*/) {
+    Attributes->OnDeath1();
+    DisposeShadow();
+}
+
+void CharacterEntity::SetRevive() {
+    ClearDeathData();
+    Attributes->SetRevive1();
+}
+
+void CharacterEntity::StartDeadFlyAway() {
+    if (deadFlyExpressId == 0) return;
+    auto* killer = Entities()->GetEntity<CharacterEntity>(killerId);
+    if (!killer || killer == this) return;
+    const ConfSkillExpress* row = Singleton<SkillExpressManager>::GetInstance()->GetSkillExpressConfig(deadFlyExpressId);
+    if (!row || row->dead_fly_speed().empty()) return;
+    const std::vector<float> speeds = CommonUtils::GetFloatArr(row->dead_fly_speed());
+    if (speeds.size() < 2) return;
+    float fly = speeds[1] * deadDamageRatio;
+    const std::vector<float> limits = CommonUtils::GetFloatArr(row->dead_fly_limit());
+    if (limits.size() == 2) {
+        if (static_cast<float>(deadDamage) < limits[0]) return;
+        fly = std::max(fly, limits[1]);
+    }
+    engine::Vector3 direction = position - killer->get_position();
+    direction.y = 0;
+    Movement->StartDeadFlyAway(speeds[0], fly, direction.normalized());
+}
+
+// --- head bar ---------------------------------------------------------------------------------------
+
+bool CharacterEntity::IsNormalMonster() {
+    const ConfCharacterSheet* row = get_confCharacterSheet();
+    if (!row || IsPet() || IsRobotPet() || IsUserPet()) return false;
+    if (row->creature_type() != 2) return false;
+    const int type = row->monster_type();
+    const int species = row->monster_species();
+    return (type != 1 && type != 2) || (type == 1 && (species == 0 || species == 1));
+}
+
+void CharacterEntity::InitHeadInfo() {
+    const int logic = get_EntityLogicType();
+    if (logic == 60 || logic == 87) return;
+    if (IsNormalMonster() && Scene()->IsCity()) return;
+    AddHeadInfo();
+}
+
+void CharacterEntity::AddHeadInfo() {
+    if (headInfoShown) return;
+    headInfoShown = true;
+    Events()->PushEvent(EventShowHeadInfo, false, 0.0f, entityId);
+}
+
+void CharacterEntity::RemoveHeadInfo() {
+    if (!headInfoShown) return;
+    headInfoShown = false;
+    Events()->PushEvent(EventRemoveHeadInfo, false, 0.0f, entityId);
+}
+
+void CharacterEntity::ShowMonsterHeadInfo() {
+    if (!IsNormalMonster() || !Scene()->IsCity()) return;
+    headInfoTimer = MonsterHeadInfoSeconds;
+    AddHeadInfo();
+}
+
+void CharacterEntity::UpdateHeadInfo() {
+    if (!headInfoShown || headInfoTimer <= 0) return;
+    if (UserEntity* user = Entities()->get_userEntity())
+        if (BaseStateCommand* command = user->get_StatesCommand(); command && command->get_TargetId() == entityId)
+            return;
+    headInfoTimer -= engine::Time::deltaTime();
+    if (headInfoTimer <= 0) RemoveHeadInfo();
+}
+
+// --- leaving the view ---------------------------------------------------------------------------------
+
+void CharacterEntity::Clear() {
+    RemoveHeadInfo();
+    Attributes->ResetPropertyData();
+    Movement->ResetMoveData();
+    const ConfDynamicBlockInfo* block = GetDynamicBlockInfo();
+    confCharacterSheet = nullptr;
+    DisposeShadow();
+    if (HugState == pb::HOLD_STATE_HOLD_OTHER)
+        if (CharacterEntity* partner = get_HugTargetEntity())
+            if (ActorInstance* own = get_curInstance())
+                if (ActorInstance* held = partner->get_curInstance()) own->UnattachSth(held);
+    Display->Dispose();
+    Mount->Dispose();
+    if (StatesCommand) StatesCommand->Reset();
+    if (transformationExt) {
+        transformationExt->Dispose();
+        transformationExt.reset();
+    }
+    BufferState->ClearBuff();
+    if (block) Singleton<DynamicEntityBlockMgr>::GetInstance()->DeleteDynamicEntity(this);
+    EntityBase::Clear();
 }
 
 }  // namespace zt

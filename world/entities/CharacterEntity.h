@@ -1,84 +1,295 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/Ray.h"
+#include "protocol/enums/entity.pb.h"
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityBase.h"
 #include "world/movement/MoveAbility.h"
 
 namespace zt {
 
+class ActorInstance;
+class AbstractStatesManager;
+class BaseStateCommand;
+class BattleRelationExt;
+class BuffExt;
+class ConfAnimationSpeed;
+class ConfCharacterSheet;
 class ConfDynamicBlockInfo;
+class ConfFlyAnimationFxSet;
+class ConfSkillLogic;
+class DebugExt;
+class EntityZoneEffectMgr;
+class MountAbility;
+class ShadowExt;
+class SimpleActorElementData;
+class SkillAbility;
+class SkillAutoUseAbility;
+class SkillCdExt;
+class SkillExt;
+class TeamFollowAbility;
+class TransformtionExt;
 
-// An entity with attributes, a movement part and a fight status (players,
-// monsters, NPCs, pets). Only the skeleton the entity manager, the message
-// handler and the movement part call on.
+// Everything in the world with a body and behaviour: players, NPCs,
+// monsters, pets, gifts, pickups and portals. Owns its parts (attributes,
+// movement, mount, skills, cooldowns, buffs, debug drawing, a state machine),
+// runs their per-frame update in a fixed order, turns the server's death,
+// level and property changes into local state, places its body, and couples
+// itself to other characters (hold, drive, power passing).
+// Built in two phases (see README): construction creates the parts,
+// InitEntity the state machine, CreateEntity(record) the rest.
 class CharacterEntity : public EntityBase {
 public:
+    static constexpr int EventShowHeadInfo = 13;
+    static constexpr int EventRemoveHeadInfo = 14;
+    static constexpr int EventUserHugChanged = 8501;
+    // Seconds a normal monster in a city keeps the bar a hit gave it.
+    static constexpr float MonsterHeadInfoSeconds = 6.0f;
+    // The bone of the holder at which a held character hangs.
+    static constexpr const char* HugBoneName = "hug_point";
+
     CharacterEntity();
     ~CharacterEntity() override;
 
-    AttributeAbility* get_Attributes() { return &attributes_; }
-    const AttributeAbility* get_Attributes() const { return &attributes_; }
-    MoveAbility* get_MoveAbility() { return moveAbility_.get(); }
-    const MoveAbility* get_MoveAbility() const { return moveAbility_.get(); }
+    // --- parts ------------------------------------------------------------------------
+    AttributeAbility* get_Attributes() { return Attributes.get(); }
+    const AttributeAbility* get_Attributes() const { return Attributes.get(); }
+    MoveAbility* get_Movement() const { return Movement.get(); }
+    MoveAbility* get_MoveAbility() { return Movement.get(); }
+    const MoveAbility* get_MoveAbility() const { return Movement.get(); }
+    MountAbility* get_Mount() const { return Mount.get(); }
+    SkillAbility* get_Skill() const { return Skill.get(); }
+    SkillExt* get_SkillExt() const { return skillExt.get(); }
+    SkillCdExt* get_SkillCd() const { return SkillCd.get(); }
+    BuffExt* get_BufferState() const { return BufferState.get(); }
+    DebugExt* get_DebugExt() const { return debugExt.get(); }
+    SkillAutoUseAbility* get_SkillAutoUse() const { return SkillAutoUse.get(); }
+    TeamFollowAbility* get_teamFollowAbility() const { return teamFollowAbility.get(); }
+    AbstractStatesManager* get_StatesManager() const { return StatesManager.get(); }
+    BaseStateCommand* get_StatesCommand() const { return StatesCommand; }
+    BattleRelationExt* get_battleRelationExt();
+    EntityZoneEffectMgr* get_zoneEffectMgr() const { return zoneEffectMgr.get(); }
+    TransformtionExt* get_transformationExt() const { return transformationExt.get(); }
+    ShadowExt* get_shadowExt() const { return shadowExt.get(); }
 
-    bool BuildEntityInternal() override { return true; }
-    int get_EntityLogicType() const override { return 0; }
-    int get_GetLayerMask() const override;
+    // --- sheet rows and what they say -------------------------------------------------
+    const ConfCharacterSheet* get_confCharacterSheet();
+    const ConfAnimationSpeed* get_confAnimationSpeed();
+    virtual int GetConfCharacterSheetID() const;
+    virtual int GetAnimationSpeedID();
+    virtual int GetAvatarId() const;
+    virtual float GetInterviewDis() const;
+    float get_ControlRadius() const;
+    float GetSpeedLimit() const;
+    void SetSpeedLimit(float limit) { speedLimit_ = limit; }
+    int get_DeathAttachFxId() const;
+    int get_HpUiNum() const;
+    bool IsMiniMapShowIcon() const;
+    const ConfDynamicBlockInfo* GetDynamicBlockInfo();
+    void Option_Dispose() { confCharacterSheet = nullptr; }
+
+    // --- body -------------------------------------------------------------------------
+    ActorInstance* get_curInstance() const;
+    engine::Transform* get_tran() const;
+    // Asks the actor manager for a body from one prefab and binds it.
+    void CreateAvatarInstance(const SimpleActorElementData& data);
+    // The body is ready; the local player's camera follows it.
+    virtual void LoadedCallBack();
+
+    // --- overridden from EntityBase ---------------------------------------------------
+    void SetLayer(int value) override;
+    bool BuildEntity_End() override;
+    bool BuildEntityInternal() override;
+    void DebugFunc() override {}
+    void OnUpdate(float time, float deltaTime) override;
     void Clear() override;
-
+    void Show(int state) override;
+    void SetPosition(const engine::Vector3& value) override;
+    void OnPositionChanged() override;
     void SetServerMovingData(const engine::Vector3& pos, float angle, float speed) override;
     void InitEntity3DData(const engine::Vector3& pos, const engine::Vector3& dir) override;
-    void SetPosition(const engine::Vector3& value) override;
-    virtual void OnPositionChanging(const engine::Vector3& /*value*/) {}
-    void OnUpdate(float time, float deltaTime) override;
+    int get_EntityLogicType() const override { return 0; }
+    int get_GetLayerMask() const override;
     void OnShowStateChange(bool fake) override { useFake = fake; }
 
-    virtual void SetRiding(int mountId) { mountId_ = mountId; }
-    int get_mountId() const { return mountId_; }
-    virtual void UpdateFightStatus(int modes) { fightStatus_ = modes; }
-    int get_FightStatus() const { return fightStatus_; }
-    virtual void SetRevive() { SetEntityState(0); }
-    virtual void SetDeath() { SetEntityState(1); }
-    virtual void UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record);
-    int propertyUpdateCount() const { return propertyUpdates_; }
-    // Re-grounds the character, as after the scene's objects appear.
-    virtual void RefreshPosition();
-    virtual const ConfDynamicBlockInfo* GetDynamicBlockInfo() const { return nullptr; }
-    void SetAngryID(int id) { angryId_ = id; }
-    int get_AngryID() const { return angryId_; }
-
-    // --- what the movement part asks of its owner ---------------------------------
+    // --- new virtual operations -------------------------------------------------------
+    void InitEntity() override;
+    virtual void UpdateFightStatus(int modes);
+    int get_FightStatus() const;
+    virtual void DoInputProcess() {}
+    virtual void LookAtTarget(int entityId);
+    virtual bool IsCanShadow() const { return true; }
+    virtual void InitShadow();
+    virtual void DisposeShadow();
+    virtual void DoEnterStateNotify(int state);
+    virtual void DoStateDoneNotify(int /*state*/) {}
+    virtual void PlayDieEffect() {}
+    virtual void PlayHitBlinkEffect() {}
+    virtual void ActionMoveTo();
+    virtual void UpdateAngle(float deltaTime);
+    virtual void SetDriveStatus(int vehicleId) { driveStatus = vehicleId; }
+    virtual void SetRiding(int mountId);
+    virtual void MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed);
+    virtual void ForceMoveToPosition(const engine::Vector3& pos, float seconds = 0);
     virtual void OnStand() {}
-    virtual bool IsCanManualMove(bool /*showTip*/) const { return true; }
+    virtual void OnPositionChanging(const engine::Vector3& /*value*/) {}
     virtual void SendMoveRequest() {}
-    // Thousandths of a unit per second.
-    virtual float GetSpeedLimit() const { return speedLimit_; }
-    void SetSpeedLimit(float limit) { speedLimit_ = limit; }
-    virtual bool get_IsControlled() const { return controlled_; }
-    void SetControlled(bool controlled) { controlled_ = controlled; }
-    virtual bool IsRidingNpc() const { return false; }
-    virtual bool IsMountRiding() const { return false; }
+    virtual bool IsCanManualMove(bool /*showTip*/) const { return true; }
+    virtual void UpdateLevel(int level);
+    virtual void UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record);
+    virtual void SetDeath(bool immediate, int killerId);
+    virtual void OnDeath(bool immediate);
+    virtual void SetRevive();
+    virtual void TargetChangedNotify() {}
+    virtual pb::ERelationType GetRelation() = 0;
+
+    // --- small operations ---------------------------------------------------------------
+    void SetAngryID(int id) { angryID = id; }
+    int get_AngryID() const { return angryID; }
+    void ChangeZoneType(int type);
+    void ResetZoneEffectInfo();
+    void RegisterMountAniEvent();
+    void PlayStaticEffect();
+    void RemoveStaticEffect();
     virtual float GetPositionHeight(const engine::Vector3& pos);
-    // Puts the model at the logical position; no model is assembled yet.
-    virtual void ActionMoveTo() {}
-    void MoveToPosition(const engine::Vector3& pos, const engine::Vector3& dir, float speed) {
-        moveAbility_->ClientMarkEntity3DData(pos, dir, speed);
-    }
-    void ForceMoveToPosition(const engine::Vector3& pos, float seconds) { moveAbility_->ServerForceMove(pos, seconds); }
+    bool IsNormalMonster();
+    void UpdateShadow();
+    // Re-grounds the character at its actual position.
+    virtual void RefreshPosition();
+    void SetHighStatus();
+    virtual bool IsRidingNpc() const { return isRideNpc; }
+    virtual bool IsMountRiding() const;
+
+    // --- death --------------------------------------------------------------------------
+    void SetDeadInfo(int killer, int damage, int expressId);
+    void SetDeathTime(float time) { deathTime = std::max(deathTime, time); }
+    float get_deathTime() const { return deathTime; }
+    void ClearDeathData();
+    void UpdateDeath(float time);
+    void StartDeadFlyAway();
+    bool get_isDeathSet() const { return isDeathSet; }
+    int get_killerId() const { return killerId; }
+    int get_deadFlyExpressId() const { return deadFlyExpressId; }
+    float get_deadDamageRatio() const { return deadDamageRatio; }
+    int get_deadDamage() const { return deadDamage; }
+
+    // --- head bar -----------------------------------------------------------------------
+    void InitHeadInfo();
+    void AddHeadInfo();
+    void RemoveHeadInfo();
+    void ShowMonsterHeadInfo();
+    void UpdateHeadInfo();
+    bool get_headInfoShown() const { return headInfoShown; }
+    float get_headInfoTimer() const { return headInfoTimer; }
+
+    // --- buffs --------------------------------------------------------------------------
+    void InitBuffList();
+
+    // --- hold, drive and presentation -----------------------------------------------------
+    int get_HugState() const { return HugState; }
+    CharacterEntity* get_HugTargetEntity() const;
+    void set_HugTargetEntity(CharacterEntity* partner);
+    bool IsBeHug() const { return HugState == pb::HOLD_STATE_BE_HOLD; }
+    bool IsHuging() const { return HugState == pb::HOLD_STATE_HOLD_OTHER || HugState == pb::HOLD_STATE_BE_HOLD; }
+    bool IsChuanGong() const;
+    bool get_IsDriving() const { return driveStatus != 0; }
+    int get_driveStatus() const { return driveStatus; }
+    bool IsUnderControlDrive() const;
+    // Held, riding an NPC, passing power or driven by a vehicle: it neither
+    // turns nor moves its body by itself.
+    virtual bool get_IsControlled() const;
+    bool get_isRideNpc() const { return isRideNpc; }
+    void set_isRideNpc(bool value) { isRideNpc = value; }
+    int get_rideNpcAnimId() const { return rideNpcAnimId; }
+    void set_rideNpcAnimId(int value) { rideNpcAnimId = value; }
+    void set_IsDelayHighStatus(bool value) { IsDelayHighStatus = value; }
+    bool get_IsDelayHighStatus() const { return IsDelayHighStatus; }
+    void ClearDriveStatus();
+    void CheckEntityHugState(int holdState, int targetId);
+    void ChangeHugState(CharacterEntity* other, int state);
+    void ChangeDriveStatus(CharacterEntity* other, int state);
+    void DoChuanGong();
+    virtual void LookAtPoint(const engine::Vector3& point);
+    bool IsGrounded() const;
+    bool PlayAnimation(const std::string& name, const std::string& mountName, bool crossFade, int fadeMilliseconds);
+    float GetPlayAnimationSpeedRate(const std::string& name);
+    bool IsAnimationPlaying(const std::string& name, int loops) const;
+    bool IsFrameEnd(const std::string& name) const;
+    bool Transformation(int id, float time);
+    virtual void ReleaseTransformation();
+    void SetCastSkillInfo(int skillLogicId);
+    void ClearCastSkillInfo();
+    const ConfFlyAnimationFxSet* GetFlyAnimationFxSet(const ConfSkillLogic& row) const;
+    bool IsPreShowSkill(int skillLogicId) const;
+    int get_curCastSkillLogicID() const { return curCastSkillLogicID; }
+    void set_curCastSkillLogicID(int v) { curCastSkillLogicID = v; }
+    float get_curSkillCastTime() const { return curSkillCastTime; }
+    void set_curSkillCastTime(float v) { curSkillCastTime = v; }
+    float get_curCastStartTime() const { return curCastStartTime; }
+    void set_curCastStartTime(float v) { curCastStartTime = v; }
+    const ConfFlyAnimationFxSet* get_curFlyAnimSet() const { return curFlyAnimSet; }
+    void set_curFlyAnimSet(const ConfFlyAnimationFxSet* v) { curFlyAnimSet = v; }
+
+protected:
+    // The kinds' body: a one-prefab avatar, the hold state of the record and
+    // the death of an entity that arrives dead.
+    void BuildBody(const SimpleActorElementData& avatar);
+    // The kinds replace the state machine with their own.
+    void SetStatesManager(std::unique_ptr<AbstractStatesManager> manager, BaseStateCommand* command);
+
+    std::unique_ptr<SkillAutoUseAbility> SkillAutoUse;
+    std::unique_ptr<TeamFollowAbility> teamFollowAbility;
 
 private:
-    AttributeAbility attributes_;
-    std::unique_ptr<MoveAbility> moveAbility_;
-    engine::Ray heightRay_;
+    bool PostsGrass() const;
+    void PostGrass(const engine::Vector3& p);
+
+    std::unique_ptr<SkillCdExt> SkillCd;
+    std::unique_ptr<BuffExt> BufferState;
+    std::unique_ptr<DebugExt> debugExt;
+    std::unique_ptr<SkillExt> skillExt;
+    std::unique_ptr<MoveAbility> Movement;
+    std::unique_ptr<AttributeAbility> Attributes;
+    std::unique_ptr<MountAbility> Mount;
+    std::unique_ptr<SkillAbility> Skill;
+    std::unique_ptr<AbstractStatesManager> StatesManager;
+    BaseStateCommand* StatesCommand = nullptr;
+    std::unique_ptr<BattleRelationExt> battleRelationExt;
+    std::unique_ptr<EntityZoneEffectMgr> zoneEffectMgr;
+    std::unique_ptr<TransformtionExt> transformationExt;
+    std::unique_ptr<ShadowExt> shadowExt;
+
+    engine::Ray groundRay;
+    int angryID = 0;
+    int killerId = 0;
+    float deathTime = 0;
+    bool isDeathSet = false;
+    int deadFlyExpressId = 0;
+    float deadDamageRatio = 0;
+    int deadDamage = 0;
+    bool headInfoShown = false;
+    float headInfoTimer = 0;
+    int HugState = 0;
+    int hugTargetId = 0;
+    int driveStatus = 0;
+    bool isRideNpc = false;
+    int rideNpcAnimId = 0;
+    bool IsDelayHighStatus = false;
+    float grassTimer = 0;
+    const ConfCharacterSheet* confCharacterSheet = nullptr;
+    const ConfAnimationSpeed* confAnimationSpeed = nullptr;
+    std::string animSpeedName;
+    float animSpeedValue = 0;
+    bool animSpeedFound = false;
+    float animSpeedRate = 1;
+    int curCastSkillLogicID = 0;
+    float curSkillCastTime = 0;
+    float curCastStartTime = 0;
+    const ConfFlyAnimationFxSet* curFlyAnimSet = nullptr;
     float speedLimit_ = 0;
-    int mountId_ = 0;
-    int fightStatus_ = 0;
-    int angryId_ = 0;
-    int propertyUpdates_ = 0;
-    bool controlled_ = false;
 };
 
 }  // namespace zt

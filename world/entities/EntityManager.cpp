@@ -5,6 +5,8 @@
 
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfTitle.h"
+#include "config/PBCampConfig.h"
+#include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
@@ -15,6 +17,7 @@
 #include "richtext/StaticStringMgr.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/DropItemEntity.h"
+#include "world/entities/EntityRelationManager.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
 #include "world/entities/PlayerEntity.h"
@@ -528,6 +531,31 @@ float EntityManager::GetDistance(const EntityBase* a, const EntityBase* b) {
 }
 
 // --- relations and status ---------------------------------------------------------------
+
+pb::ERelationType EntityManager::GetRelationType(int entityId) {
+    return GetRelationType(GetEntity<CharacterEntity>(entityId));
+}
+
+pb::ERelationType EntityManager::GetRelationType(EntityBase* other) {
+    return EntityRelationManager::get_instance()->GetRelationType(get_userEntity(), dynamic_cast<CharacterEntity*>(other));
+}
+
+pb::ERelationType EntityManager::GetOtherRelation(const EntityBase* self, const EntityBase* other) {
+    if (!raceRelationList)
+        raceRelationList = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfRuntime::PBRaceRelationList>(
+            RaceRelationConfigName, "EntityManager");
+    if (!raceRelationList) {
+        engine::Debug::LogWarning("EntityManager: no race relation table");
+        return pb::RELATION_NONE;
+    }
+    const int race1 = self ? self->get_RaceID() : -1;
+    const int race2 = other ? other->get_RaceID() : -1;
+    for (const ConfRuntime::PBRaceRelation& row : raceRelationList->race_relation())
+        if (row.race1() == race1 && row.race2() == race2)
+            return pb::ERelationType_IsValid(row.relation()) ? static_cast<pb::ERelationType>(row.relation())
+                                                             : pb::RELATION_NONE;
+    return pb::RELATION_NONE;
+}
 
 void EntityManager::SetRaceID(int entityId, int raceId) {
     if (EntityBase* entity = GetEntity(entityId)) entity->set_RaceID(raceId);

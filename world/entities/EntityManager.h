@@ -8,6 +8,7 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Vector3.h"
+#include "protocol/enums/entity.pb.h"
 #include "protocol/records/entity.pb.h"
 #include "world/entities/EntityBase.h"
 #include "world/entities/UserEntity.h"
@@ -16,6 +17,9 @@
 namespace zt {
 
 class ClientEvent;
+namespace ConfRuntime {
+class PBRaceRelationList;
+}
 class PlayerEntity;
 class UserPetEntity;
 
@@ -118,6 +122,12 @@ public:
     static float GetDistance(const EntityBase* a, const EntityBase* b);
 
     // --- relations and status -----------------------------------------------------------
+    static constexpr const char* RaceRelationConfigName = "PBRaceRelationList";
+    // The relation of the entity to the local player.
+    pb::ERelationType GetRelationType(int entityId);
+    pb::ERelationType GetRelationType(EntityBase* other);
+    // The race table's first entry for the two races; none without one.
+    pb::ERelationType GetOtherRelation(const EntityBase* self, const EntityBase* other);
     void SetRaceID(int entityId, int raceId);
     bool IsPvEStatus(int entityId) const;
     bool IsPvPStatus(int entityId) const;
@@ -151,6 +161,7 @@ private:
     int maxPetCount = 10;
     bool disable_fashion = false;
     int ShowRuntimeShadow = 0;
+    const ConfRuntime::PBRaceRelationList* raceRelationList = nullptr;
 };
 
 // Ids for entities the client makes itself: they count down from the

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "world/avatar/ActorResData.h"
 #include "world/entities/CharacterEntity.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 
@@ -9,6 +11,14 @@ class PetEntity : public CharacterEntity {
 public:
     explicit PetEntity(int entityType = 3) : entityType_(entityType) {}
     int get_EntityType() const override { return entityType_; }
+    bool BuildEntityInternal() override {
+        const bool built = CharacterEntity::BuildEntityInternal();
+        if (built) BuildBody(SimpleActorElementData("pet_" + std::to_string(GetConfCharacterSheetID())));
+        return built;
+    }
+    pb::ERelationType GetRelation() override {
+        return Singleton<EntityManager>::GetInstance()->GetRelationType(this);
+    }
     const pb::PBPetMainData* get_PetData() const {
         const pb::PBEntity* record = get_pbEntity();
         return record && record->has_pet_main_data() ? &record->pet_main_data() : nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/LayerUtils.h"
 #include "world/entities/CharacterEntity.h"
+#include "world/avatar/ActorResData.h"
 
 namespace zt {
 
@@ -24,12 +25,26 @@ public:
     int32_t get_Occupation() const { return get_PlayerData() ? get_PlayerData()->occupation() : 0; }
     int32_t get_Gender() const { return get_PlayerData() ? get_PlayerData()->gender() : 0; }
     int32_t get_Level() const { return get_PlayerData() ? get_PlayerData()->role_level() : 0; }
+    // 0 for the physical classes; the player templates set it.
+    int get_AttackType() const { return attackType; }
+    void set_AttackType(int type) { attackType = type; }
+
+    // The body stands in for the fashion-built avatar until players are built in full.
+    bool BuildEntityInternal() override {
+        const bool built = CharacterEntity::BuildEntityInternal();
+        if (built)
+            BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" +
+                                             std::to_string(get_Gender())));
+        return built;
+    }
+    pb::ERelationType GetRelation() override;
 
     int AreaID = 0;
     bool IsLockFightMode = false;
 
 private:
     int entityType_;
+    int attackType = 0;
 };
 
 }  // namespace zt

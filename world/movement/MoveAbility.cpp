@@ -54,7 +54,7 @@ void MoveManual::OnUpdate(float, float deltaTime) {
         LerpMove(d);
         return;
     }
-    const float step = owner->get_Attributes()->MovingSpeed(owner->get_MoveAbility()->MovingState) * deltaTime;
+    const float step = owner->get_Attributes()->get_MovingSpeed() * deltaTime;
     if (d <= step)
         owner->SetPosition(want);
     else
@@ -200,7 +200,7 @@ MoveAbility::~MoveAbility() = default;
 bool MoveAbility::IsManualMoving() const { return owner->IsMyEntity(); }
 
 float MoveAbility::MovingSpeed() const {
-    if (IsManualMoving()) return owner->get_Attributes()->MovingSpeed(MovingState);
+    if (IsManualMoving()) return owner->get_Attributes()->get_MovingSpeed();
     return curActualSpeed;
 }
 

@@ -26,6 +26,12 @@ public:
     explicit Walker(int type) : type_(type) {}
     int get_EntityType() const override { return type_; }
     void SendMoveRequest() override { requests.push_back(get_position()); }
+    pb::ERelationType GetRelation() override { return pb::RELATION_FRIEND; }
+    // Walk and run speeds in thousandths, as the server sends them.
+    void SetSpeeds(int walk, int run) {
+        get_Attributes()->get_PropertyMgr()->GetProperty(pb::PROPERTY_WALK_SPEED)->UpdateValue(walk);
+        get_Attributes()->get_PropertyMgr()->GetProperty(pb::PROPERTY_RUN_SPEED)->UpdateValue(run);
+    }
     std::vector<Vector3> requests;
 
 private:
@@ -55,7 +61,7 @@ protected:
 
 TEST_F(MoveAbilityTest, AFarClientTargetIsReachedInTwoUnitHopsWithinOneFrame) {
     auto user = MakeWalker(0, Vector3(0, 0, 0));
-    user->get_Attributes()->SetSpeeds(2000, 4000);
+    user->SetSpeeds(2000, 4000);
     user->MoveToPosition(Vector3(9, 5, 0), Vector3(1, 0, 0), 4.0f);
     EXPECT_EQ(user->get_MoveAbility()->curClientWantPos.y, 0.0f) << "the requested height is ignored";
     Frame(*user);
@@ -69,7 +75,7 @@ TEST_F(MoveAbilityTest, AFarClientTargetIsReachedInTwoUnitHopsWithinOneFrame) {
 
 TEST_F(MoveAbilityTest, ANearClientTargetIsWalkedAtTheAttributeSpeed) {
     auto user = MakeWalker(0, Vector3(0, 0, 0));
-    user->get_Attributes()->SetSpeeds(1500, 3000);
+    user->SetSpeeds(1500, 3000);
     user->SetSpeedLimit(2500);
     user->MoveToPosition(Vector3(3, 0, 0), Vector3(1, 0, 0), 3.0f);  // 3000 >= 2500: running
     EXPECT_EQ(user->get_MoveAbility()->MovingState, 2);
@@ -122,7 +128,7 @@ TEST_F(MoveAbilityTest, AForcedMoveOfTheUsersOwnEntitySimplyStops) {
 
 TEST_F(MoveAbilityTest, AControlledCharacterRecordsServerDataButStays) {
     auto npc = MakeWalker(2, Vector3(0, 0, 0));
-    npc->SetControlled(true);
+    npc->set_isRideNpc(true);  // controlled
     npc->SetServerMovingData(Vector3(3, 0, 0), 0.0f, 2.0f);
     Frame(*npc);
     EXPECT_EQ(npc->get_position(), Vector3(0, 0, 0));

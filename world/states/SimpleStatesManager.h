@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "world/states/BaseStateCommand.h"
+
+namespace zt {
+
+class CharacterEntity;
+
+// Base of every state machine of a character: set up once, run every frame.
+class AbstractStatesManager {
+public:
+    explicit AbstractStatesManager(CharacterEntity* owner) : owner(owner) {}
+    virtual ~AbstractStatesManager() = default;
+    virtual void Init() { inited = true; }
+    virtual void DoUpdate(float /*time*/) { ++updates; }
+
+    CharacterEntity* owner;
+    bool inited = false;
+    int updates = 0;
+};
+
+// A state machine with a command front.
+class BaseStatesManager : public AbstractStatesManager {
+public:
+    explicit BaseStatesManager(CharacterEntity* owner)
+        : AbstractStatesManager(owner), command_(std::make_unique<BaseStateCommand>(owner)) {}
+    BaseStateCommand* get_StatesCommand() const { return command_.get(); }
+
+private:
+    std::unique_ptr<BaseStateCommand> command_;
+};
+
+// The default state machine of a character; the kinds bring their own. Its
+// states come with the behaviour states.
+class SimpleStatesManager : public BaseStatesManager {
+public:
+    using BaseStatesManager::BaseStatesManager;
+};
+
+}  // namespace zt

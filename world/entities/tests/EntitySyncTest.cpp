@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClientEventManager.h"
+#include "core/ComponentPool.h"
 #include "features/fashion/TitleManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
@@ -16,7 +17,12 @@
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
+#include "world/ActorAssembleMgr.h"
 #include "world/ReviveMgr.h"
+#include "world/TPCamera.h"
+#include "world/avatar/ActorManager.h"
+#include "world/avatar/CharacterInstance.h"
+#include "world/entities/EntityDisplay.h"
 #include "world/SwitchLineMgr.h"
 #include "world/WeatherSystem.h"
 #include "world/ZtSceneManager.h"
@@ -34,10 +40,12 @@ using engine::Vector3;
 using testing::EntityRecord;
 using testing::UserRecord;
 
-// The shell's per-frame entity update.
+// The shell's per-frame steps for entities: the pool, the avatar hand-over, the entity walk.
 class EntityFrame : public engine::MonoBehaviour {
 public:
     void Update() override {
+        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
         Singleton<EntityManager>::GetInstance()->UpdateAllEntity(engine::Time::time(), engine::Time::deltaTime());
     }
 };
@@ -125,6 +133,39 @@ TEST_F(EntitySyncTest, AnInVisionReportBuildsEveryKnownKindInArrivalOrder) {
     EXPECT_EQ(entities()->GetEntity(2002), known);
     EXPECT_EQ(known->get_position().x, 3.0f);
     EXPECT_EQ(events.seen.size(), 5u);
+}
+
+TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
+    TPCamera* camera = TPCamera::GetInstance();
+    pb::PBEntity player = EntityRecord(2002, 1, 3, 4);
+    player.mutable_player_main_data()->set_role_id(88);
+    ASSERT_TRUE(InVision({UserRecord(1001, 77, 10, 10), player, EntityRecord(3003, 2, 1, 2, 501)}, 3));
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+        for (const auto& entity : entities()->get_allEntity())
+            if (!entity->get_Display()->get_ActorInstance() ||
+                !entity->get_Display()->get_ActorInstance()->get_loadSuccessed())
+                return false;
+        return true;
+    }));
+    engine::Transform* root = Singleton<ActorManager>::GetInstance()->get_rootTran();
+    for (const auto& entity : entities()->get_allEntity()) {
+        SCOPED_TRACE(entity->get_entityId());
+        ActorInstance* body = entity->get_Display()->get_ActorInstance();
+        EXPECT_NE(dynamic_cast<CharacterInstance*>(body), nullptr);
+        EXPECT_EQ(body->get_tran()->parent(), root);
+        EXPECT_EQ(body->get_entityId(), entity->get_entityId());
+        EXPECT_EQ(body->get_tran()->position(), entity->get_position()) << "standing where the entity stands";
+        EXPECT_TRUE(body->GetActorObj()->activeInHierarchy());
+    }
+    EXPECT_EQ(camera->target(), entities()->get_userEntity()->get_tran()) << "the camera follows the player's body";
+
+    // Leaving the view gives the body back to the pool.
+    ActorInstance* npcBody = entities()->GetEntity(3003)->get_Display()->get_ActorInstance();
+    pb::PBMsgS2CEntityOutVision out;
+    out.add_entity_id(3003);
+    ASSERT_TRUE(SendAndPump(pb::ID_CORE_ENTITY_OUT_VISION, out, [&] { return !entities()->GetEntity(3003); }));
+    EXPECT_FALSE(npcBody->gameObject()->activeSelf());
+    EXPECT_EQ(npcBody->GetActorObj(), nullptr);
 }
 
 TEST_F(EntitySyncTest, PositionUpdatesSnapCatchUpAndSlide) {

@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
-#include "resources/WWWPathManager.h"
+#include "resources/loading/WWWPathManager.h"
 
 #include <google/protobuf/descriptor.h>
 

@@ -33,6 +33,8 @@ public:
     static std::vector<SingleManager*>& singleManagers();
     // False once the application is quitting; destroy handlers skip their clean-up then.
     static bool running() { return running_; }
+    // Quitting as seen by the destroy handlers (tests of that road).
+    static void set_running(bool value) { running_ = value; }
 
     GameInitController* initController();
     bool inited() const { return inited_; }

@@ -1,6 +1,6 @@
 #include "testing/UiPanelFixture.h"
 
-#include "resources/UIResourceManager.h"
+#include "resources/runtime/UIResourceManager.h"
 #include "testing/FrameStepper.h"
 #include "ui/framework/UIConfigManager.h"
 #include "ui/manager/ZtUIManager.h"

@@ -8,6 +8,9 @@
 #include "login/ServiceManager.h"
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
+#include "shell/GameInitController.h"
+#include "shell/GameStates.h"
+#include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 
@@ -43,6 +46,19 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
     auto settings = dev.WriteSettings(BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName);
     testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
                                        objects, sheets);
+    // The packaged bundle set: what start-up preloads, and the first panels
+    // as prefabs. The login panel carries a panel class of its own; the
+    // first panel only its root, for the UI manager to bind.
+    testing::BundleSetBuilder bundles;
+    testing::PrefabBuilder login(GameStatePanels::Login);
+    login.root().Add("UIPanelBase");
+    login.root().Child("Title");
+    login.root().Child("EnterButton");
+    bundles.Bundle(1, GameStatePanels::Login).AddPrefab("assets/ui/uiloginpanel.prefab", login);
+    testing::PrefabBuilder first(GameInitController::FirstPanel);
+    first.root().Child("Bar");
+    bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);
+    bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     return serviceConf;
 }
 

@@ -16,7 +16,7 @@
 #include "config/XmlDatabase.h"
 #include "config/tests/TestRecords.h"
 #include "platform/engine/Application.h"
-#include "resources/WWWPathManager.h"
+#include "resources/loading/WWWPathManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "resources/loading/ResourceConst.h"
 
 namespace zt {
 
@@ -74,6 +78,14 @@ public:
 // Packaging paths of the project tree.
 class PackConst {
 public:
+    // The packaging's folders: those of folder kinds 3, 4, 0, 7, 8, 9, 11, 13,
+    // 12, 1 and 2, then four no folder kind uses.
+    static constexpr std::array<std::string_view, 15> FolderNames = {
+        ResourceConst::KindFolders[3],  ResourceConst::KindFolders[4],  ResourceConst::KindFolders[0],
+        ResourceConst::KindFolders[7],  ResourceConst::KindFolders[8],  ResourceConst::KindFolders[9],
+        ResourceConst::KindFolders[11], ResourceConst::KindFolders[13], ResourceConst::KindFolders[12],
+        ResourceConst::KindFolders[1],  ResourceConst::KindFolders[2],  "shared",
+        "shader",                       "lua",                          "config"};
     static std::string ProjectPath();
     static std::string DevelopPath();
     static constexpr const char* ScenePath = "Assets/Scenes";

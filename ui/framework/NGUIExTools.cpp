@@ -1,10 +1,13 @@
 #include "ui/framework/NGUIExTools.h"
 
+#include <cmath>
+
 #include "platform/engine/Font.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Utf16.h"
+#include "platform/widgets/NGUIMath.h"
 #include "platform/widgets/NGUITools.h"
 
 namespace zt {
@@ -92,6 +95,23 @@ bool NGUIExTools::IsChild(const engine::GameObject* parent, const engine::GameOb
         if (IsChild(transform->GetChild(i)->gameObject(), candidate)) return true;
     }
     return false;
+}
+
+engine::Bounds NGUIExTools::CalculateRelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content,
+                                                          int lineHeight) {
+    const engine::Bounds bounds = NGUIMath::CalculateRelativeWidgetBounds(relativeTo, content);
+    engine::Vector3 center = bounds.center;
+    float height = bounds.size().y;
+    const float line = static_cast<float>(lineHeight);
+    if (line > height) {
+        height = line;
+    } else if (lineHeight > 0) {
+        // Whole units, rounded half to even as the original's rounding did.
+        center.x = std::nearbyint(center.x);
+        center.y = std::nearbyint(center.y - 0.1f);
+        height = std::ceil(height / line) * line;
+    }
+    return engine::Bounds(center, engine::Vector3(bounds.size().x, height, 0.0f));
 }
 
 }  // namespace zt

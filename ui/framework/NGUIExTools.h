@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/Bounds.h"
+#include "platform/engine/Transform.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +33,10 @@ public:
     // colour tags "[rrggbb]" and "[-]" take no room, a newline ends it.
     static std::string GetSplitAtLength(const std::string& text, const UIFont* font, int width);
     // The same object, or one below it at any depth.
+    // The widgets' bounds in `relativeTo`'s space, the height raised to
+    // `lineHeight` or grown to its next multiple around a whole-unit centre.
+    static engine::Bounds CalculateRelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content,
+                                                        int lineHeight);
     static bool IsChild(const engine::GameObject* parent, const engine::GameObject* candidate);
 };
 

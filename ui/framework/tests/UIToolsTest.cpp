@@ -137,6 +137,24 @@ TEST(NGUIExToolsTest, SplitAtLengthMeasuresLettersOnly) {
     EXPECT_EQ(NGUIExTools::GetSplitAtLength("abc", nullptr, 1), "abc");
 }
 
+TEST(NGUIExToolsTest, RelativeWidgetBoundsKeepWholeLines) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* text = GameObject::Create("text");
+    text->transform()->SetParent(root->transform());
+    text->AddComponent<UIWidget>()->SetDimensions(60, 50);
+    struct Case {
+        int lineHeight;
+        float height;
+    } cases[] = {{80, 80.0f}, {20, 60.0f}, {25, 50.0f}, {0, 50.0f}};
+    for (const auto& c : cases) {
+        const engine::Bounds bounds =
+            NGUIExTools::CalculateRelativeWidgetBounds(root->transform(), text->transform(), c.lineHeight);
+        EXPECT_FLOAT_EQ(bounds.size().x, 60.0f) << c.lineHeight;
+        EXPECT_FLOAT_EQ(bounds.size().y, c.height) << c.lineHeight;
+        EXPECT_FLOAT_EQ(bounds.size().z, 0.0f) << c.lineHeight;
+    }
+}
+
 TEST(NGUIExToolsTest, ChildrenAndButtonSounds) {
     GameObject* a = GameObject::Create("a");
     GameObject* child = GameObject::Create("child");

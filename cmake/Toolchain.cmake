@@ -12,6 +12,9 @@ if(ZT_MOLD)
   # read-only-after-relocation range on a page no segment maps, and the
   # program then fails to load.
   add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
+  # Debug information is most of a sanitized test program; compressed it takes
+  # a fraction of the disk, and debuggers and symbolizers read it as it is.
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)

@@ -68,6 +68,17 @@ void LoopbackHttpServer::Slow(const std::string& path, double delaySeconds, std:
     SetRoute(path, {200, std::move(body), delaySeconds});
 }
 void LoopbackHttpServer::Silent(const std::string& path) { SetRoute(path, {200, {}, 0.0, true}); }
+void LoopbackHttpServer::Handle(const std::string& path, Handler handler) {
+    Route route;
+    route.handler = std::move(handler);
+    SetRoute(path, std::move(route));
+}
+
+std::string LoopbackHttpServer::Request::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    return {};
+}
 
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
     std::lock_guard lock(mutex_);
@@ -126,6 +137,12 @@ void LoopbackHttpServer::Serve(int fd) {
         for (size_t at = headers.find("\r\n"); at != std::string::npos; at = headers.find("\r\n", at + 2)) {
             std::string line = headers.substr(at + 2, headers.find("\r\n", at + 2) - at - 2);
             if (strncasecmp(line.c_str(), "content-length:", 15) == 0) contentLength = std::stoul(line.substr(15));
+            size_t colon = line.find(':');
+            if (colon != std::string::npos) {
+                size_t valueAt = line.find_first_not_of(' ', colon + 1);
+                request.headers.emplace_back(line.substr(0, colon),
+                                             valueAt == std::string::npos ? "" : line.substr(valueAt));
+            }
         }
         if (data.size() < headerEnd + 4 + contentLength) continue;
         std::string requestLine = headers.substr(0, headers.find("\r\n"));
@@ -148,13 +165,28 @@ void LoopbackHttpServer::Serve(int fd) {
             if (it != routes_.end()) route = it->second;
         }
         bool answer = true;
-        if (route.silent) {
+        if (route.handler) {
+            Reply reply = route.handler(request);
+            route.status = reply.status;
+            route.body = std::move(reply.body);
+            route.delaySeconds = reply.delaySeconds;
+            route.silent = reply.silent;
+            if (reply.reset) {
+                // A zero linger makes the close a reset: the client sees the connection drop.
+                linger hard{1, 0};
+                ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+                answer = false;
+                route.silent = false;
+                route.delaySeconds = 0;
+            }
+        }
+        if (answer && route.silent) {
             // Hold the connection until the client gives up or the server stops.
             while (WaitReadable(fd)) {
                 if (::recv(fd, chunk, sizeof chunk, 0) <= 0) break;
             }
             answer = false;
-        } else if (route.delaySeconds > 0) {
+        } else if (answer && route.delaySeconds > 0) {
             std::unique_lock lock(mutex_);
             answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
                                            [this] { return stopping_; });

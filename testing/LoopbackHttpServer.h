@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,7 +26,24 @@ public:
         std::string path;
         std::string query;   // without the question mark
         std::string body;
+        // In the order sent, names as sent.
+        std::vector<std::pair<std::string, std::string>> headers;
+        // The first header of that name (case-insensitive), or empty.
+        std::string Header(const std::string& name) const;
     };
+
+    // What a handler answers: a status and body after an optional delay, or
+    // no answer at all (silent: the connection is held; reset: it is closed
+    // at once without a reply).
+    struct Reply {
+        int status = 200;
+        std::string body;
+        double delaySeconds = 0.0;
+        bool silent = false;
+        bool reset = false;
+    };
+    // Runs on the connection's thread, outside the server's lock.
+    using Handler = std::function<Reply(const Request&)>;
 
     LoopbackHttpServer();
     ~LoopbackHttpServer();  // Stop()
@@ -44,6 +62,8 @@ public:
     void Slow(const std::string& path, double delaySeconds, std::string body);
     // Reads the request and never answers (the connection stays open until Stop).
     void Silent(const std::string& path);
+    // Every request of `path` is answered by `handler`.
+    void Handle(const std::string& path, Handler handler);
     // Unscripted paths get 404.
 
     std::vector<Request> Requests() const;
@@ -62,6 +82,7 @@ private:
         std::string body;
         double delaySeconds = 0.0;
         bool silent = false;
+        Handler handler;
     };
 
     void AcceptLoop();

@@ -1,0 +1,97 @@
+#include "native/account/core/RvIADDDeviceIdentifier.h"
+
+#include <cstdio>
+#include <optional>
+#include <random>
+
+#include "native/account/requests/RvIADKeychain.h"
+#include "platform/engine/Debug.h"
+#include "platform/ios/DeviceProfile.h"
+#include "platform/ios/ProcessState.h"
+
+namespace zt {
+
+namespace {
+
+struct KeptIdentifier {
+    std::optional<std::string> value;
+};
+
+constexpr const char* AllZero = "00000000-0000-0000-0000-000000000000";
+
+bool Usable(const std::string& id) { return id.size() >= 3 && id != AllZero; }
+
+std::string RandomUuid() {
+    std::random_device device;
+    std::mt19937_64 random(device());
+    unsigned char bytes[16];
+    for (auto& byte : bytes) byte = static_cast<unsigned char>(random());
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    char text[40];
+    std::snprintf(text, sizeof text, "%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X", bytes[0],
+                  bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9], bytes[10],
+                  bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return text;
+}
+
+std::string MakeAndSave() {
+    std::string id = iOS::DeviceProfile::current().advertisingIdentifier;
+    if (!Usable(id)) id = RandomUuid();
+    RvIADKeychain::save_data(RvIADDDeviceIdentifier::KeychainItem,
+                             iOS::Value{{RvIADDDeviceIdentifier::KeychainEntry, id}});
+    engine::Debug::Log("生成divid");
+    return id;
+}
+
+}  // namespace
+
+std::string RvIADDDeviceIdentifier::getUniqueIdentifier() {
+    auto& kept = iOS::ProcessState<KeptIdentifier>();
+    if (kept.value) return *kept.value;
+    std::string stored;
+    if (auto object = RvIADKeychain::load(KeychainItem); object && object->is_object()) {
+        auto it = object->find(KeychainEntry);
+        if (it != object->end() && it->is_string()) stored = it->get<std::string>();
+    }
+    if (stored.size() >= 37) {
+        RvIADKeychain::delete_(KeychainItem);
+        stored.clear();
+    }
+    kept.value = Usable(stored) ? stored : MakeAndSave();
+    return *kept.value;
+}
+
+std::string RvIADDDeviceIdentifier::getIPAddress() {
+    const auto& interfaces = iOS::DeviceProfile::current().interfaces;
+    for (const char* name : {"pdp_ip0", "en0"})
+        for (const auto& entry : interfaces)
+            if (entry.name == name && entry.family == 2 && !entry.address.empty()) return entry.address;
+    return "0.0.0.0";
+}
+
+int RvIADDDeviceIdentifier::judgeNet() {
+    switch (iOS::Reachability::statusForHost("www.example.com")) {
+        case iOS::Reachability::ReachableViaWiFi: engine::Debug::Log("正在使用wifi网络"); return 1;
+        case iOS::Reachability::ReachableViaWWAN: engine::Debug::Log("正在使用3G网络"); return 2;
+        default: engine::Debug::Log("没有网络"); return 0;
+    }
+}
+
+std::string RvIADDDeviceIdentifier::urlValueEncode(const std::string& text) {
+    std::string result;
+    for (unsigned char c : text) {
+        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            result += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            result += hex;
+        }
+    }
+    return result;
+}
+
+}  // namespace zt

@@ -1,0 +1,255 @@
+#include "testing/native/AccountServiceFake.h"
+
+namespace zt::testing {
+
+namespace {
+
+constexpr const char* Prefix = "/account/";
+
+int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string Unescape(const std::string& text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            result += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && Hex(text[i + 1]) >= 0 && Hex(text[i + 2]) >= 0) {
+            result += static_cast<char>(Hex(text[i + 1]) * 16 + Hex(text[i + 2]));
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+iOS::Value Code(long long code) { return iOS::Value{{"resultCode", code}}; }
+
+}  // namespace
+
+std::vector<std::string> AccountServiceFake::Routes() {
+    return {"userLogin", "userRegister", "bindPassportWithOutCheckPW", "sendMsgForUserReg", "userRegForPhone",
+            "bindUserSendMessage", "bindPhoneForUser", "sendMsgForModifyUserPwd", "validatMsgCode",
+            "phoneModifyUserPWD", "directModifyUserPWD", "regRandomLogin", "getPassportByMac",
+            "sendMsgForPerfectIDCard", "randomUser", "getGameInfo", "postClientLog", "activationSdkIos",
+            "getInfoByMac", "isBindPhoneNum", "checkUserIsModifyIDINFOS", "modifyIdInfosWithBindPhoneCheck",
+            "getSDKConfig"};
+}
+
+AccountServiceFake::AccountServiceFake(const NativeKeys& keys) : keys_(keys) {
+    for (const auto& route : Routes())
+        server_.Handle(Prefix + route,
+                       [this, route](const LoopbackHttpServer::Request& request) { return Handle(route, request); });
+}
+
+AccountServiceFake::~AccountServiceFake() { server_.Stop(); }
+
+std::string AccountServiceFake::BaseUrl() const { return server_.Url(Prefix); }
+
+std::map<std::string, std::string> AccountServiceFake::ParseForm(const std::string& body) {
+    std::map<std::string, std::string> form;
+    std::size_t start = 0;
+    while (start <= body.size() && !body.empty()) {
+        std::size_t end = body.find('&', start);
+        std::string pair = body.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t equals = pair.find('=');
+        form[Unescape(pair.substr(0, equals))] = equals == std::string::npos ? "" : Unescape(pair.substr(equals + 1));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return form;
+}
+
+void AccountServiceFake::AddAccount(const std::string& name, const std::string& password, bool formal,
+                                    const std::string& phone) {
+    std::lock_guard lock(mutex_);
+    accounts_[name] = Account{password, formal, phone, "", ""};
+}
+
+std::optional<AccountServiceFake::Account> AccountServiceFake::FindAccount(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = accounts_.find(name);
+    if (it == accounts_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string AccountServiceFake::SmsCode(const std::string& to) const {
+    std::lock_guard lock(mutex_);
+    auto it = codes_.find(to);
+    return it == codes_.end() ? "" : it->second;
+}
+
+void AccountServiceFake::Script(const std::string& route, Reply reply) {
+    std::lock_guard lock(mutex_);
+    scripted_[route].push_back(std::move(reply));
+}
+
+void AccountServiceFake::ScriptResultCode(const std::string& route, long long code, iOS::Value extra) {
+    extra["resultCode"] = code;
+    Script(route, Reply{200, extra.dump()});
+}
+
+void AccountServiceFake::Always(const std::string& route, Reply reply) {
+    std::lock_guard lock(mutex_);
+    always_[route] = std::move(reply);
+}
+
+std::vector<AccountServiceFake::Call> AccountServiceFake::Calls(const std::string& route) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Call> result;
+    for (const auto& call : calls_)
+        if (route.empty() || call.path == route) result.push_back(call);
+    return result;
+}
+
+std::optional<AccountServiceFake::Call> AccountServiceFake::LastCall(const std::string& route) const {
+    auto calls = Calls(route);
+    if (calls.empty()) return std::nullopt;
+    return calls.back();
+}
+
+std::string AccountServiceFake::Issue(const std::string& to) {
+    std::string code = std::to_string(100000 + (++issued_ * 7919) % 900000);
+    codes_[to] = code;
+    return code;
+}
+
+AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, const LoopbackHttpServer::Request& request) {
+    auto form = ParseForm(request.body);
+    std::lock_guard lock(mutex_);
+    calls_.push_back({route, form, request});
+    if (auto it = scripted_.find(route); it != scripted_.end() && !it->second.empty()) {
+        Reply reply = it->second.front();
+        it->second.pop_front();
+        return reply;
+    }
+    if (auto it = always_.find(route); it != always_.end()) return it->second;
+    if (route == "postClientLog") return Reply{200, "ok"};
+    return Reply{200, Model(route, form).dump()};
+}
+
+iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<std::string, std::string>& form) {
+    auto field = [&](const char* name) {
+        auto it = form.find(name);
+        return it == form.end() ? std::string() : it->second;
+    };
+    auto clear = [&](const char* name) { return keys_.DecryptWireValue(field(name)); };
+    auto account = accounts_.find(field("passportName"));
+    bool known = account != accounts_.end();
+
+    if (route == "userLogin") {
+        if (!known) return Code(-1406);
+        auto password = clear("password");
+        if (!password || *password != account->second.password) return Code(-1402);
+        return iOS::Value{{"resultCode", 1}, {"token", "T" + std::to_string(++tokens_)}};
+    }
+    if (route == "userRegister") {
+        if (known) return Code(-1407);
+        auto password = clear("password");
+        if (!password) return Code(-100);
+        accounts_[field("passportName")] = Account{*password, true, "", "", field("userMAC")};
+        return Code(1);
+    }
+    if (route == "regRandomLogin") {
+        std::string name = "guest" + std::to_string(++guests_);
+        accounts_[name] = Account{name, false, "", "", field("userMAC")};
+        return iOS::Value{{"resultCode", 1}, {"passport", name}};
+    }
+    if (route == "bindPassportWithOutCheckPW") {
+        if (accounts_.count(field("newPassportName"))) return Code(-1407);
+        auto password = clear("newPassword");
+        auto mac = clear("userMAC");
+        if (!known || account->second.formal || !password || !mac) return Code(-1202);
+        accounts_.erase(account);
+        accounts_[field("newPassportName")] = Account{*password, true, "", "", *mac};
+        return Code(1);
+    }
+    if (route == "sendMsgForUserReg") {
+        if (accounts_.count(field("phoneNum"))) return Code(-1407);
+        Issue(field("phoneNum"));
+        return Code(1);
+    }
+    if (route == "userRegForPhone") {
+        std::string phone = field("passportName");
+        if (accounts_.count(phone)) return Code(-1407);
+        auto password = clear("password");
+        if (codes_[phone].empty() || field("validate") != codes_[phone] || !password) return Code(-1303);
+        accounts_[phone] = Account{*password, true, phone, "", field("userMAC")};
+        return Code(1);
+    }
+    if (route == "bindUserSendMessage") {
+        if (!known) return Code(-1406);
+        if (!account->second.phone.empty()) return Code(-1304);
+        Issue(field("phoneNum"));
+        return Code(1);
+    }
+    if (route == "bindPhoneForUser") {
+        if (!known) return Code(-1406);
+        std::string phone = field("phoneNum");
+        if (codes_[phone].empty() || field("valiCode") != codes_[phone]) return Code(-1303);
+        account->second.phone = phone;
+        return Code(1);
+    }
+    if (route == "isBindPhoneNum") {
+        if (known && !account->second.phone.empty())
+            return iOS::Value{{"resultCode", -1304}, {"phoneNum", account->second.phone}};
+        return Code(-1307);
+    }
+    if (route == "sendMsgForModifyUserPwd") {
+        if (!known) return Code(-1406);
+        Issue(field("passportName"));
+        return Code(1);
+    }
+    if (route == "validatMsgCode") {
+        std::string code = codes_[field("passportName")];
+        return Code(!code.empty() && code == field("msgCode") ? 1 : -1303);
+    }
+    if (route == "phoneModifyUserPWD") {
+        std::string code = codes_[field("passportName")];
+        auto password = clear("newPW");
+        if (!known || code.empty() || code != field("phoneValiCode") || !password) return Code(-1303);
+        account->second.password = *password;
+        return Code(104);
+    }
+    if (route == "directModifyUserPWD") {
+        auto original = clear("originalPW");
+        auto password = clear("newPW");
+        if (!known || !original || *original != account->second.password || !password) return Code(-1402);
+        account->second.password = *password;
+        return Code(104);
+    }
+    if (route == "getPassportByMac") {
+        iOS::Value list = iOS::Value::array();
+        for (const auto& [name, entry] : accounts_)
+            if (entry.userMAC == field("userMAC"))
+                list.push_back({{"passportName", name}, {"state", entry.phone.empty() ? 0 : 1}, {"type", entry.formal ? 1 : 0}});
+        return iOS::Value{{"resultCode", 1}, {"passport", list}};
+    }
+    if (route == "sendMsgForPerfectIDCard") {
+        if (!known || account->second.phone.empty()) return Code(-1307);
+        Issue(field("passportName"));
+        return Code(1);
+    }
+    if (route == "checkUserIsModifyIDINFOS") {
+        if (known && !account->second.idCode.empty())
+            return iOS::Value{{"resultCode", -1417}, {"idCode", account->second.idCode}};
+        return Code(1);
+    }
+    if (route == "modifyIdInfosWithBindPhoneCheck") {
+        if (!known) return Code(-1406);
+        if (!account->second.idCode.empty()) return Code(-1417);
+        std::string code = codes_[field("passportName")];
+        if (code.empty() || code != field("msgCode")) return Code(-1303);
+        account->second.idCode = field("idCode");
+        return Code(1);
+    }
+    if (route == "getSDKConfig") return iOS::Value{{"result", 1}, {"info", iOS::Value::array()}};
+    return Code(1);
+}
+
+}  // namespace zt::testing

@@ -7,15 +7,10 @@
 #include "native/account/requests/RvIADKeychain.h"
 #include "platform/engine/Debug.h"
 #include "platform/ios/DeviceProfile.h"
-#include "platform/ios/ProcessState.h"
 
 namespace zt {
 
 namespace {
-
-struct KeptIdentifier {
-    std::optional<std::string> value;
-};
 
 constexpr const char* AllZero = "00000000-0000-0000-0000-000000000000";
 
@@ -47,8 +42,7 @@ std::string MakeAndSave() {
 }  // namespace
 
 std::string RvIADDDeviceIdentifier::getUniqueIdentifier() {
-    auto& kept = iOS::ProcessState<KeptIdentifier>();
-    if (kept.value) return *kept.value;
+    // The keychain is the one place the identifier is kept, so a reinstall keeps it.
     std::string stored;
     if (auto object = RvIADKeychain::load(KeychainItem); object && object->is_object()) {
         auto it = object->find(KeychainEntry);
@@ -58,8 +52,7 @@ std::string RvIADDDeviceIdentifier::getUniqueIdentifier() {
         RvIADKeychain::delete_(KeychainItem);
         stored.clear();
     }
-    kept.value = Usable(stored) ? stored : MakeAndSave();
-    return *kept.value;
+    return Usable(stored) ? stored : MakeAndSave();
 }
 
 std::string RvIADDDeviceIdentifier::getIPAddress() {

@@ -1,0 +1,93 @@
+#include <regex>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "native/account/core/RvIADDDeviceIdentifier.h"
+#include "native/account/core/RvSDK.h"
+#include "platform/ios/JSONSerialization.h"
+#include "native/account/requests/RvIADKeychain.h"
+#include "platform/ios/DeviceProfile.h"
+#include "platform/ios/Keychain.h"
+#include "testing/LogRecorder.h"
+#include "testing/TempDataRoot.h"
+
+namespace zt {
+namespace {
+
+using Id = RvIADDDeviceIdentifier;
+
+class DeviceIdentifier : public testing::DataRootTest {
+protected:
+    static void Store(const std::string& id) {
+        RvIADKeychain::save_data(Id::KeychainItem, iOS::Value{{Id::KeychainEntry, id}});
+    }
+    static std::string Stored() {
+        auto object = RvIADKeychain::load(Id::KeychainItem);
+        return object ? (*object)[Id::KeychainEntry].get<std::string>() : "";
+    }
+};
+
+TEST_F(DeviceIdentifier, AStoredIdentifierIsKeptAndABadOneReplaced) {
+    const std::string advertising = iOS::DeviceProfile::current().advertisingIdentifier;
+    struct Case {
+        std::optional<std::string> stored;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, advertising},
+        {"AB", advertising},
+        {"00000000-0000-0000-0000-000000000000", advertising},
+        {std::string(37, 'F'), advertising},
+        {"KEPT-0001", "KEPT-0001"},
+    };
+    for (const auto& c : cases) {
+        RvIADKeychain::delete_(Id::KeychainItem);
+        if (c.stored) Store(*c.stored);
+        EXPECT_EQ(Id::getUniqueIdentifier(), c.expected) << c.stored.value_or("none");
+        EXPECT_EQ(Stored(), c.expected);
+        EXPECT_EQ(Id::getUniqueIdentifier(), c.expected);
+    }
+}
+
+TEST_F(DeviceIdentifier, WithoutAdvertisingIdentifierASubstituteIsMadeOnce) {
+    iOS::DeviceProfile::current().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+    std::string first = Id::getUniqueIdentifier();
+    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")));
+    EXPECT_EQ(Id::getUniqueIdentifier(), first);
+}
+
+TEST_F(DeviceIdentifier, AnItemThatIsNoArchiveReadsAsNothing) {
+    iOS::Keychain::add({"broken", "broken", "not an archive", ""});
+    testing::LogRecorder log;
+    EXPECT_FALSE(RvIADKeychain::load("broken"));
+    EXPECT_EQ(log.Count(engine::LogType::Log, "Unarchive of broken failed"), 1);
+    EXPECT_FALSE(RvIADKeychain::load("missing"));
+    EXPECT_EQ(RvIADKeychain::getKeychainQuery("n")["service"], "n");
+}
+
+TEST(DeviceAddress, CellularBeforeWifiElseZero) {
+    auto& interfaces = iOS::DeviceProfile::current().interfaces;
+    EXPECT_EQ(Id::getIPAddress(), "192.168.1.23");
+    interfaces.push_back({"pdp_ip0", 2, "10.20.30.40", ""});
+    EXPECT_EQ(Id::getIPAddress(), "10.20.30.40");
+    interfaces.clear();
+    EXPECT_EQ(Id::getIPAddress(), "0.0.0.0");
+    EXPECT_EQ(Id::urlValueEncode("a b/c?d=e&f~"), "a%20b%2Fc%3Fd%3De%26f~");
+}
+
+TEST(SignInTexts, QuotesAndBackslashesInANameStayInsideTheirValue) {
+    std::string name = "a\"b\\c\",\"code\":9";
+    auto success = iOS::JSONSerialization::Parse(RvSDK::LoginSuccessText(name, "T1"));
+    ASSERT_TRUE(success && success->is_object());
+    EXPECT_EQ((*success)["userId"], name);
+    EXPECT_EQ((*success)["token"], "T1");
+    EXPECT_EQ((*success)["code"], 1);
+    auto failure = iOS::JSONSerialization::Parse(RvSDK::LoginFailureText("bad \"text\""));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ((*failure)["msg"], "bad \"text\"");
+    EXPECT_EQ((*failure)["code"], -1);
+}
+
+}  // namespace
+}  // namespace zt

@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "native/account/requests/GqFenmoorUserAPIClient.h"
 #include "native/account/requests/RvIADKeychain.h"
 #include "platform/engine/Debug.h"
 #include "platform/ios/DeviceProfile.h"
@@ -72,19 +73,8 @@ int RvIADDDeviceIdentifier::judgeNet() {
 }
 
 std::string RvIADDDeviceIdentifier::urlValueEncode(const std::string& text) {
-    std::string result;
-    for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            result += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            result += hex;
-        }
-    }
-    return result;
+    // The listed characters and those that cannot stand in a URL: all but the unreserved ones.
+    return GqFenmoorUserAPIClient::PercentEscape(text);
 }
 
 }  // namespace zt

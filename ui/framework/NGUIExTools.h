@@ -6,9 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UIFont.h"
 
 namespace zt {
@@ -38,6 +42,50 @@ public:
     static engine::Bounds CalculateRelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content,
                                                         int lineHeight);
     static bool IsChild(const engine::GameObject* parent, const engine::GameObject* candidate);
+
+    // The object's own T, then each ancestor's, nearest first.
+    template <class T>
+    static std::vector<T*> FindInParents(engine::GameObject* go) {
+        std::vector<T*> found;
+        if (!go) return found;
+        for (engine::Transform* t = go->transform(); t; t = t->parent())
+            if (T* component = t->gameObject()->GetComponent<T>()) found.push_back(component);
+        return found;
+    }
+    // The nearest ancestor's T; the object itself is not looked at.
+    template <class T>
+    static T* FindInParent(engine::GameObject* go) {
+        if (!go) return nullptr;
+        for (engine::Transform* t = go->transform()->parent(); t; t = t->parent())
+            if (T* component = t->gameObject()->GetComponent<T>()) return component;
+        return nullptr;
+    }
+    // Depth first, inactive objects included.
+    template <class T>
+    static void FindComponentsInChildren(engine::GameObject* go, std::vector<T*>& found) {
+        if (!go) return;
+        if (T* component = go->GetComponent<T>()) found.push_back(component);
+        engine::Transform* t = go->transform();
+        for (int i = 0; i < t->childCount(); ++i) FindComponentsInChildren<T>(t->GetChild(i)->gameObject(), found);
+    }
+    template <class T>
+    static std::vector<T*> GetComponentsInChildren(engine::GameObject* go) {
+        std::vector<T*> found;
+        FindComponentsInChildren<T>(go, found);
+        return found;
+    }
+    // A new child of `parent` carrying a new T, scaled (100, 100, 1).
+    template <class T>
+    static T* AddWidget(engine::GameObject* parent) {
+        engine::GameObject* child = NGUITools::AddChild(parent);
+        T* widget = child->AddComponent<T>();
+        engine::Transform* t = child->transform();
+        t->SetLocalPosition(engine::Vector3::zero());
+        t->SetLocalRotation(engine::Quaternion::identity());
+        t->SetLocalScale(engine::Vector3(100.0f, 100.0f, 1.0f));
+        child->SetLayer(parent->layer());
+        return widget;
+    }
 };
 
 }  // namespace zt

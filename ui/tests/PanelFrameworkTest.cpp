@@ -51,5 +51,94 @@ TEST(UIListViewTest, RowsAreClonedFromTheTemplateAndBoundInOrder) {
     EXPECT_FALSE(second->get_data().Get<std::string>());
 }
 
+
+// A list of `max` rows over a template, and a second row class.
+class TypedListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* listObject = engine::GameObject::Create("List");
+        list = listObject->AddComponent<UIListView>();
+        auto* row = engine::GameObject::Create("Row");
+        row->transform()->SetParent(listObject->transform(), false);
+        row->SetActive(false);
+        list->itemTemplate = row;
+    }
+    // The data index each row shows, in row-list order, and what it shows.
+    std::string Rows() const {
+        std::string out;
+        for (const auto& row : list->itemList) {
+            auto* text = static_cast<TextRow*>(row.get());
+            out += (out.empty() ? "" : " ") + std::to_string(row->index) + "=" + text->shown;
+        }
+        return out;
+    }
+    void Fill(int count) {
+        for (int i = 0; i < count; ++i) list->AddDataItem<TextRow>(runtime::Box("d" + std::to_string(i)));
+    }
+    UIListView* list = nullptr;
+};
+
+class OtherRow : public UIListItem {};
+
+TEST_F(TypedListTest, AddingAndInsertingKeepRowsOnTheirDataIndex) {
+    list->maxCount = 4;
+    Fill(3);
+    EXPECT_EQ(Rows(), "0=d0 1=d1 2=d2");
+    EXPECT_EQ(list->itemList[2]->gameObject()->name(), "2");
+    EXPECT_EQ(list->itemList[2]->transform()->localPosition(), list->GetPosition(2));
+
+    list->AddItem<TextRow>(0, false);
+    list->Insert<TextRow>(3, 1);  // at the data count: nothing
+    list->Insert<TextRow>(-1, 1);
+    EXPECT_EQ(list->dataCount, 3);
+    EXPECT_EQ(Rows(), "0=d0 1=d1 2=d2");
+
+    // Room for one more row: it shows the inserted index, the rest move up.
+    list->Insert<TextRow>(1, 1);
+    EXPECT_EQ(list->dataCount, 4);
+    EXPECT_EQ(Rows(), "0=d0 1=? 2=d1 3=d2");
+    EXPECT_EQ(list->itemList[3]->transform()->localPosition(), list->GetPosition(3));
+
+    // Full: the last row is handed to the inserted index.
+    UIListItem* last = list->itemList.back().get();
+    list->Insert<TextRow>(3, 1);
+    EXPECT_EQ(list->itemList.size(), 4u);
+    EXPECT_EQ(list->GetInstance<TextRow>(3), last);
+    EXPECT_EQ(Rows(), "0=d0 1=? 2=d1 3=?");
+    EXPECT_EQ(list->dataCount, 5);
+
+    // Full, appended beyond the rows: only the data grows.
+    list->AddItem<TextRow>(2, true);
+    EXPECT_EQ(list->dataCount, 7);
+    EXPECT_EQ(list->dataList.size(), 7u);
+    EXPECT_EQ(list->itemList.size(), 4u);
+}
+
+TEST_F(TypedListTest, TypedLookUpsAndRowReuse) {
+    Fill(2);
+    EXPECT_EQ(list->GetInstance<TextRow>(1), list->itemList[1].get());
+    EXPECT_EQ(list->GetInstance<TextRow>(-1), nullptr);
+    EXPECT_EQ(list->GetInstance<TextRow>(5), nullptr);
+    EXPECT_EQ(list->GetInstance<OtherRow>(1), nullptr);
+    auto rows = list->GetInstanceList<OtherRow>();
+    EXPECT_EQ(rows, (std::vector<OtherRow*>{nullptr, nullptr}));
+
+    // A spare row of the wanted class is reused, activated; another class is not.
+    TextRow* spare = list->GetInstance<TextRow>();
+    spare->gameObject()->SetActive(false);
+    list->spareList.emplace_back(spare);
+    EXPECT_EQ(list->GetInstance<TextRow>(), spare);
+    EXPECT_TRUE(spare->gameObject()->activeSelf());
+    list->spareList.emplace_back(spare);
+    OtherRow* fresh = list->GetInstance<OtherRow>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->listView.get(), list);
+    EXPECT_TRUE(list->spareList.empty());
+
+    list->itemTemplate = nullptr;
+    list->AddItem<TextRow>(1, false);
+    EXPECT_EQ(list->itemList.size(), 2u) << "no template: no rows";
+}
+
 }  // namespace
 }  // namespace zt

@@ -171,5 +171,34 @@ TEST(NGUIExToolsTest, ChildrenAndButtonSounds) {
     EXPECT_EQ(NGUIExTools::uiLayer(), engine::LayerMask::NameToLayer(NGUIExTools::UILayerName));
 }
 
+
+TEST(NGUIExToolsTest, TypedLookUpsInParentsAndChildren) {
+    auto* top = GameObject::Create("Top");
+    auto* middle = GameObject::Create("Middle");
+    auto* leaf = GameObject::Create("Leaf");
+    middle->transform()->SetParent(top->transform(), false);
+    leaf->transform()->SetParent(middle->transform(), false);
+    auto* topWidget = top->AddComponent<UIWidget>();
+    auto* leafWidget = leaf->AddComponent<UIWidget>();
+
+    EXPECT_EQ(NGUIExTools::FindInParents<UIWidget>(leaf), (std::vector<UIWidget*>{leafWidget, topWidget}));
+    EXPECT_EQ(NGUIExTools::FindInParent<UIWidget>(leaf), topWidget) << "the object itself is passed over";
+    EXPECT_EQ(NGUIExTools::FindInParent<UIWidget>(top), nullptr);
+    EXPECT_TRUE(NGUIExTools::FindInParents<UIWidget>(nullptr).empty());
+
+    auto* second = GameObject::Create("Second");
+    second->transform()->SetParent(top->transform(), false);
+    second->SetActive(false);
+    auto* hiddenWidget = second->AddComponent<UIWidget>();
+    EXPECT_EQ(NGUIExTools::GetComponentsInChildren<UIWidget>(top),
+              (std::vector<UIWidget*>{topWidget, leafWidget, hiddenWidget}));
+
+    top->SetLayer(5);
+    UIWidget* added = NGUIExTools::AddWidget<UIWidget>(top);
+    EXPECT_EQ(added->transform()->parent(), top->transform());
+    EXPECT_EQ(added->gameObject()->layer(), 5);
+    EXPECT_EQ(added->transform()->localScale(), Vector3(100, 100, 1));
+}
+
 }  // namespace
 }  // namespace zt

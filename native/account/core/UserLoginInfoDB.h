@@ -24,7 +24,7 @@ public:
     std::string resultMAXID();
     std::string UserCount();
 
-    std::string description() const override { return "UserLoginInfoDB"; }
+    UserLoginInfoDB() : BaseDB("UserLoginInfoDB") {}
 
 private:
     std::vector<UserLoginInfoEntity> Select(const std::string& where, const std::vector<iOS::SqlValue>& params,

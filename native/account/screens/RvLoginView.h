@@ -37,7 +37,7 @@ public:
     static void RegisterLayout();
 
     // Layout references.
-    std::weak_ptr<iOS::UIButton> colorTextLabel;
+    std::weak_ptr<RvUnderLineButton> colorTextLabel;
     std::weak_ptr<iOS::UITextField> sdk_account_textField;
     std::weak_ptr<iOS::UITextField> sdk_password_textField;
     std::weak_ptr<iOS::UIImageView> acc_input_bg;

@@ -25,7 +25,7 @@ void RvLoginView::RegisterLayout() {
         auto findPassword = nib.Make<UIButton>(CGRectMake(200, 260, 100, 30));
         auto close = nib.Make<UIButton>(CGRectMake(285, 5, 30, 30));
         auto back = nib.Make<UIButton>(CGRectMake(5, 5, 30, 30));
-        auto underline = nib.Make<UIButton>(CGRectMake(20, 260, 160, 30));
+        auto underline = nib.Make<RvUnderLineButton>(CGRectMake(20, 260, 160, 30));
 
         accountRow->addSubview(accountBg);
         accountRow->addSubview(account);

@@ -5,7 +5,7 @@
 
 namespace zt {
 
-BaseDB::BaseDB() {
+BaseDB::BaseDB(std::string name) : name_(std::move(name)) {
     if (!db_) db_ = DBHelperController::getInstance().getDatabase();
 }
 

@@ -11,7 +11,8 @@ namespace zt {
 // its own when made and closes it when it ends.
 class BaseDB {
 public:
-    BaseDB();
+    // `name` is the access class's, for the line logged at its end.
+    explicit BaseDB(std::string name = "BaseDB");
     virtual ~BaseDB();
     BaseDB(const BaseDB&) = delete;
     BaseDB& operator=(const BaseDB&) = delete;
@@ -22,10 +23,13 @@ public:
     const std::shared_ptr<iOS::SqliteDatabase>& db() const { return db_; }
     void setDb(std::shared_ptr<iOS::SqliteDatabase> db) { db_ = std::move(db); }
 
-    virtual std::string description() const { return "BaseDB"; }
+    const std::string& description() const { return name_; }
 
 protected:
     std::shared_ptr<iOS::SqliteDatabase> db_;
+
+private:
+    std::string name_;
 };
 
 }  // namespace zt

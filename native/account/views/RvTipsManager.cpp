@@ -37,7 +37,7 @@ void RvTipsManager::hideAfteShowFailureWithTitle_andMessage(const std::optional<
 }
 
 void RvTipsManager::hideAfteShowSuccessWithMessage(const std::optional<std::string>& message) {
-    Show({Kind::Success, std::nullopt, message}, 1.0);
+    Show({Kind::Success, std::nullopt, message}, SuccessSeconds);
 }
 
 }  // namespace zt

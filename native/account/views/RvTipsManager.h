@@ -18,6 +18,7 @@ public:
     };
 
     static constexpr double FailureSeconds = 1.5;
+    static constexpr double SuccessSeconds = 1.0;
 
     static RvTipsManager& defaultManager();
 

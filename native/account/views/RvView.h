@@ -2,6 +2,7 @@
 
 #include "platform/ios/CGGeometry.h"
 #include "platform/ios/NibLoader.h"
+#include "platform/ios/UIButton.h"
 #include "platform/ios/UIView.h"
 
 namespace zt {
@@ -15,6 +16,12 @@ public:
 
     // The keyboard's height in the current orientation from its end frame.
     double getKeyBoardHeight(const iOS::CGRect& keyboardEndFrame) const;
+};
+
+// A button whose title is drawn underlined.
+class RvUnderLineButton : public iOS::UIButton {
+public:
+    bool underlined = true;
 };
 
 // The account container placed over the game's view.

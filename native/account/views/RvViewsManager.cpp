@@ -6,6 +6,7 @@
 #include "native/account/views/RvTipsHelper.h"
 #include "native/account/views/RvTipsManager.h"
 #include "native/sdk/common/TextValues.h"
+#include "platform/ios/MainQueue.h"
 #include "platform/ios/NotificationCenter.h"
 #include "platform/ios/ProcessState.h"
 #include "platform/ios/UIViewController.h"
@@ -101,7 +102,10 @@ void RvViewsManager::beginToLoginWithAccount_andPassword_withFastLogin_withSwitc
             auto& manager = defaultManager();
             RvTipsManager::defaultManager().hideAfteShowSuccessWithMessage(tip);
             manager.close(manager.views_.empty() ? nullptr : manager.views_.back().get());
-            NotificationCenter::defaultCenter().post(switchAccount ? "switchAccountCallBack" : "loginSuccessCallBack");
+            // The notice follows once the success view has gone.
+            MainQueue::asyncAfter(RvTipsManager::SuccessSeconds, [switchAccount] {
+                NotificationCenter::defaultCenter().post(switchAccount ? "switchAccountCallBack" : "loginSuccessCallBack");
+            });
         },
         [](bool, const RvRequestCenter::Tip&, const std::optional<std::string>& message) {
             NotificationCenter::defaultCenter().post("loginFailureCallBack");

@@ -21,6 +21,7 @@
 #include "platform/ios/UIViewController.h"
 #include "platform/ios/UIWindow.h"
 #include "platform/ios/UserDefaults.h"
+#include "testing/FrameStepper.h"
 #include "testing/native/AccountFixture.h"
 
 namespace zt {
@@ -74,7 +75,12 @@ TEST_F(LoginScreen, TypingAndPressingLoginSignsInAndSavesTheAccount) {
     Account().typeText("Player01");
     Password().typeText("se+cr/et=1");
     ASSERT_TRUE(view->loginBtn.lock()->tap());
-    ASSERT_TRUE(Until([&] { return successes == 1; }));
+    ASSERT_TRUE(Until([&] { return RvUserManager::defaultManager().token().has_value(); }));
+    // The sign-in notice follows once the success view has gone.
+    EXPECT_EQ(successes, 0);
+    testing::FrameStepper frames;
+    frames.Run(1.1f);
+    EXPECT_EQ(successes, 1);
 
     auto call = fake.LastCall("userLogin");
     ASSERT_TRUE(call);
@@ -90,6 +96,7 @@ TEST_F(LoginScreen, TypingAndPressingLoginSignsInAndSavesTheAccount) {
     sqlite3_prepare_v2(db, "select account, password, type, bindPhone from tb_tessar_rvsdk_users", -1, &statement, nullptr);
     ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "player01");
+    EXPECT_TRUE(view->colorTextLabel.lock()->underlined);
     std::string stored = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
     EXPECT_NE(stored, "se+cr/et=1");
     EXPECT_EQ(stored.size() % 4, 0u);

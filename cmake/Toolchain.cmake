@@ -39,4 +39,8 @@ endif()
 
 if(ZT_SANITIZE)
   add_link_options(${ZT_SANITIZER_FLAGS})
+  # Sanitized programs are test and fuzz programs: position-dependent, they
+  # carry no dynamic relocation per pointer of the instrumentation's data,
+  # a quarter of their size.
+  add_link_options(-no-pie)
 endif()

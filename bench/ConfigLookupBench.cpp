@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <unordered_map>
 
 #include "config/BinarySheetConfigManager.h"
 #include "config/ConfItemBase.h"
@@ -53,6 +54,23 @@ void BM_CachedLookupById(benchmark::State& state) {
     engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_CachedLookupById);
+
+// Baseline: the same ids in a standard hash map of row pointers.
+void BM_UnorderedMapLookupById(benchmark::State& state) {
+    engine::StaticState::ResetAll();
+    auto* manager = zt::BinarySheetConfigManager::GetInstance();
+    manager->InitFromStream(std::make_unique<zt::MemoryConfigStream>(Container().bytes));
+    std::unordered_map<int, const zt::PBIEntitySheet*> rows;
+    for (int id = 0; id < Rows; ++id) rows.emplace(id * 3, manager->GetEntitySheetById<zt::PBIEntitySheet>(id * 3));
+    std::vector<int> ids = Ids(4096);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rows.find(ids[i++ & 4095])->second);
+    }
+    state.SetItemsProcessed(state.iterations());
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_UnorderedMapLookupById);
 
 void BM_UncachedLookupById(benchmark::State& state) {
     engine::StaticState::ResetAll();

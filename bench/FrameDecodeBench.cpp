@@ -70,6 +70,8 @@ void DecodePathToCallback(benchmark::State& state) {
         body.SetLength(block->DataSize());
         auto record = zt::MessageDataFactory::DeserializeMessageData(id, &body);
         zt::MessageDataFactory::DispatcherMessageData(id, record);
+        // As the frame update does after its dispatch: a record nobody kept is decoded into again.
+        zt::MessageDataFactory::RecycleRecord(id, std::move(record));
     });
     // Warm the pools and the first-use paths.
     codec.ReceiveData(chunk.data(), static_cast<int>(chunk.size()));

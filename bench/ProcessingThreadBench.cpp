@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "net/ISocketSender.h"
 #include "net/MessageDataFactory.h"
 #include "net/MessageProcessHelper.h"
@@ -70,8 +71,11 @@ void ProcessingThreadThroughput(benchmark::State& state) {
     codec.SetOnReceiveMessageData(ZT_DELEGATE(&helper, &zt::MessageProcessHelper::OnReceiveMessageData));
     helper.Init();
     long long frames = 0;
+    long long allocated = 0;
     for (auto _ : state) {
         const long long target = delivered + MessagesPerRun;
+        // Every thread's allocations count, the pools' first fill included.
+        const long long allocationsBefore = zt::bench::allocations.load();
         std::thread socket([&] {
             for (std::size_t at = 0; at < stream.size(); at += ChunkBytes) {
                 const std::size_t n = std::min<std::size_t>(ChunkBytes, stream.size() - at);
@@ -87,10 +91,13 @@ void ProcessingThreadThroughput(benchmark::State& state) {
             if (delivered == before) std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         socket.join();
+        allocated += zt::bench::allocations.load() - allocationsBefore;
     }
     helper.Dispose();
     state.SetItemsProcessed(static_cast<long long>(state.iterations()) * MessagesPerRun);
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/msg"] = benchmark::Counter(
+        static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * MessagesPerRun));
 }
 BENCHMARK(ProcessingThreadThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -36,7 +36,25 @@ public:
     std::size_t keyCount() const { return keys_.size(); }
 
 private:
-    std::unordered_map<std::int32_t, std::vector<std::unique_ptr<PBIEntitySheet>>> ids_;
+    using IdRows = std::vector<std::unique_ptr<PBIEntitySheet>>;
+    // One slot of the flat id index: the id's first row and its class, so a
+    // hit of the common case (the first row is the class asked for) reads one
+    // slot and no row.
+    struct IdSlot {
+        std::int32_t id = 0;
+        bool used = false;
+        const RecordClass* firstClass = nullptr;
+        const PBIEntitySheet* firstRow = nullptr;
+    };
+    const IdSlot* FindSlot(std::int32_t id) const;
+    void AddSlot(std::int32_t id, const PBIEntitySheet* firstRow);
+    std::size_t SlotOf(std::int32_t id) const;
+
+    // The rows themselves (map nodes and rows never move once added).
+    std::unordered_map<std::int32_t, IdRows> ids_;
+    std::vector<IdSlot> idIndex_;  // open addressing, power-of-two size, at most half full
+    std::size_t usedSlots_ = 0;
+    unsigned indexShift_ = 64;
     std::unordered_map<std::string, std::vector<std::unique_ptr<PBSEntitySheet>>> keys_;
 };
 

@@ -41,7 +41,7 @@ public:
         }
         sorted_ = false;
         int p = count_;
-        while (Parent(p) >= 0 && Compare(item, data_[static_cast<size_t>(Parent(p))]) < 0) {
+        while (Parent(p) >= 0 && Less(item, data_[static_cast<size_t>(Parent(p))])) {
             data_[static_cast<size_t>(p)] = data_[static_cast<size_t>(Parent(p))];
             p = Parent(p);
         }
@@ -135,24 +135,31 @@ public:
 
 private:
     static int Compare(const T& a, const T& b) { return detail::CompareElements(a, b); }
+    // Compare(a, b) < 0 in one test: the sift loops run it once or twice per level.
+    static bool Less(const T& a, const T& b) { return detail::ElementLess(a, b); }
+    static bool Greater(const T& a, const T& b) { return detail::ElementGreater(a, b); }
 
+    // Top-down, stopping where the item is no greater than the smaller
+    // child; the last level (one child only) is handled once after the loop.
     void SiftDown(const T& item) {
         sorted_ = false;
+        T* d = data_.data();
+        const int count = count_;
         int p = 0;
-        while (true) {
-            const int c1 = Child1(p);
-            if (c1 >= count_) break;
-            const int c2 = Child2(p);
-            int n = c1;
-            if (c2 < count_) n = Compare(data_[static_cast<size_t>(c1)], data_[static_cast<size_t>(c2)]) < 0 ? c1 : c2;
-            if (Compare(item, data_[static_cast<size_t>(n)]) > 0) {
-                data_[static_cast<size_t>(p)] = data_[static_cast<size_t>(n)];
-                p = n;
-            } else {
-                break;
-            }
+        int c1 = 1;
+        while (c1 + 1 < count) {
+            int n = c1 + 1;
+            if (Less(d[c1], d[n])) n = c1;
+            if (!Greater(item, d[n])) break;
+            d[p] = std::move(d[n]);
+            p = n;
+            c1 = 2 * p + 1;
         }
-        data_[static_cast<size_t>(p)] = item;
+        if (c1 + 1 >= count && c1 < count && Greater(item, d[c1])) {
+            d[p] = std::move(d[c1]);
+            p = c1;
+        }
+        d[p] = item;
     }
 
     void EnsureSort() {

@@ -20,4 +20,26 @@ int CompareElements(const T& a, const T& b) {
     }
 }
 
+template <class T>
+constexpr bool HasCompareTo = requires(const T& a, const T& b) { a.CompareTo(b); } ||
+                              (std::is_pointer_v<T> && (requires(const T& a, const T& b) { a->CompareTo(b); } ||
+                                                        requires(const T& a, const T& b) { a->CompareTo(*b); }));
+
+// CompareElements(a, b) < 0 and > 0, without the second test a three-way
+// result costs when the element only has <.
+template <class T>
+bool ElementLess(const T& a, const T& b) {
+    if constexpr (HasCompareTo<T>)
+        return CompareElements(a, b) < 0;
+    else
+        return a < b;
+}
+template <class T>
+bool ElementGreater(const T& a, const T& b) {
+    if constexpr (HasCompareTo<T>)
+        return CompareElements(a, b) > 0;
+    else
+        return b < a;
+}
+
 }  // namespace zt::detail

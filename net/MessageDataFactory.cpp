@@ -11,12 +11,18 @@ namespace zt {
 
 namespace {
 
+// What one identifier is bound to, found with one look-up on every step of
+// the receive path.
+struct BindingEntry {
+    DoMsgDeserialDelegate decode;
+    DoMsgCallbackDelegate deliver;
+    std::shared_ptr<MessageDataFactory::SpareRecords> spares;
+};
+
 struct Tables {
     std::shared_mutex lock;
-    std::unordered_map<int, DoMsgDeserialDelegate> deserializers;
-    std::unordered_map<int, DoMsgCallbackDelegate> callbacks;
+    std::unordered_map<int, BindingEntry> bindings;
     std::unordered_map<int, std::function<RecordPtr(int)>> creators;
-    std::unordered_map<int, std::shared_ptr<MessageDataFactory::SpareRecords>> spares;
 };
 
 Tables& State() {
@@ -25,10 +31,8 @@ Tables& State() {
         engine::StaticState::AddResetHook([] {
             auto& state = State();
             std::unique_lock lock(state.lock);
-            state.deserializers.clear();
-            state.callbacks.clear();
+            state.bindings.clear();
             state.creators.clear();
-            state.spares.clear();
         });
         return true;
     }();
@@ -43,30 +47,30 @@ RecordPtr MessageDataFactory::DeserializeMessageData(int id, const FixedMemorySt
     // Held while decoding: a decoder never registers, and the main thread's
     // changes wait for at most one decode.
     std::shared_lock lock(state.lock);
-    auto found = state.deserializers.find(id);
-    if (found == state.deserializers.end()) return nullptr;
-    if (!found->second) {
+    auto found = state.bindings.find(id);
+    if (found == state.bindings.end()) return nullptr;
+    if (!found->second.decode) {
         lock.unlock();
         engine::Debug::LogError("DeserializeMessageData: message " + std::to_string(id) + " has an empty decoder");
         return nullptr;
     }
-    return found->second(stream);
+    return found->second.decode(stream);
 }
 
 void MessageDataFactory::DispatcherMessageData(int id, const RecordPtr& record) {
     // The main thread is the only one that changes the tables, so its own
     // reads need no lock. The callback is copied: it may remove its binding.
     auto& state = State();
-    if (state.deserializers.find(id) == state.deserializers.end()) {
+    auto found = state.bindings.find(id);
+    if (found == state.bindings.end()) {
         engine::Debug::LogWarning("DispatcherMessageData: message " + std::to_string(id) + " is not registered");
         return;
     }
-    auto found = state.callbacks.find(id);
-    if (found == state.callbacks.end() || !found->second) {
+    if (!found->second.deliver) {
         engine::Debug::LogError("DispatcherMessageData: message " + std::to_string(id) + " has no callback");
         return;
     }
-    const DoMsgCallbackDelegate deliver = found->second;
+    const DoMsgCallbackDelegate deliver = found->second.deliver;
     deliver(record);
 }
 
@@ -82,8 +86,8 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
         if (!package || !package->record || package->record.use_count() != 1) continue;
         if (current == nullptr || package->id != currentId) {
             if (held.owns_lock()) held.unlock();
-            auto found = state.spares.find(package->id);
-            current = found == state.spares.end() ? nullptr : found->second.get();
+            auto found = state.bindings.find(package->id);
+            current = found == state.bindings.end() ? nullptr : found->second.spares.get();
             currentId = package->id;
             if (current == nullptr) continue;
             held = std::unique_lock(current->lock);
@@ -92,6 +96,17 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
         if (typeid(*package->record) != current->type) continue;
         current->records.push_back(std::move(package->record));
     }
+}
+
+void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
+    if (!record || record.use_count() != 1) return;
+    auto& state = State();
+    auto found = state.bindings.find(id);
+    if (found == state.bindings.end() || !found->second.spares) return;
+    SpareRecords& spares = *found->second.spares;
+    if (typeid(*record) != spares.type) return;
+    std::lock_guard lock(spares.lock);
+    if (spares.records.size() < SpareRecords::MaxSpares) spares.records.push_back(std::move(record));
 }
 
 RecordPtr MessageDataFactory::CreateMessageData(int module, int sub) {
@@ -111,30 +126,21 @@ void MessageDataFactory::SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgC
                                     std::shared_ptr<SpareRecords> spares) {
     auto& state = State();
     std::unique_lock lock(state.lock);
-    state.deserializers[id] = std::move(decode);
-    state.callbacks[id] = std::move(deliver);
-    if (spares) {
-        state.spares[id] = std::move(spares);
-    } else {
-        state.spares.erase(id);
-    }
+    BindingEntry& entry = state.bindings[id];
+    entry.decode = std::move(decode);
+    entry.deliver = std::move(deliver);
+    entry.spares = std::move(spares);
 }
 
 void MessageDataFactory::RemoveBinding(int id) {
-    DoMsgDeserialDelegate oldDecode;
-    DoMsgCallbackDelegate oldDeliver;
+    BindingEntry old;
     auto& state = State();
     std::unique_lock lock(state.lock);
     // Dropped after the lock: a binding's closure may hold a feature's state.
-    if (auto found = state.deserializers.find(id); found != state.deserializers.end()) {
-        oldDecode = std::move(found->second);
-        state.deserializers.erase(found);
+    if (auto found = state.bindings.find(id); found != state.bindings.end()) {
+        old = std::move(found->second);
+        state.bindings.erase(found);
     }
-    if (auto found = state.callbacks.find(id); found != state.callbacks.end()) {
-        oldDeliver = std::move(found->second);
-        state.callbacks.erase(found);
-    }
-    state.spares.erase(id);
     lock.unlock();
 }
 
@@ -147,7 +153,7 @@ void MessageDataFactory::SetCreator(int key, std::function<RecordPtr(int key)> c
 bool MessageDataFactory::IsRegistered(int id) {
     auto& state = State();
     std::shared_lock lock(state.lock);
-    return state.deserializers.find(id) != state.deserializers.end();
+    return state.bindings.find(id) != state.bindings.end();
 }
 
 void MessageDataFactory::LogDecodeError(int id, const std::string& text) {

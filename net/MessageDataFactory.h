@@ -70,6 +70,8 @@ public:
     // Main thread, after the dispatch: takes back the records of `packages`
     // that only their package still holds, for their bindings to decode into.
     static void RecycleRecords(std::deque<MessagePackagePtr>& packages);
+    // The same for one record decoded and dispatched on the main thread.
+    static void RecycleRecord(int id, RecordPtr record);
 
     template <class T>
         requires std::is_base_of_v<google::protobuf::Message, T>

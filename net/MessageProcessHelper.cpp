@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "net/FixedMemoryStream.h"
@@ -55,7 +56,20 @@ void MessageProcessHelper::Send(int id, RecordPtr record) {
 void MessageProcessHelper::OnFrameUpdate() {
     // What was decoded when the frame began, taken at once, so a flood of
     // messages cannot keep the main thread in one frame for ever.
-    std::deque<MessagePackagePtr> batch;
+    // The batch's storage is kept and swapped with the queue's, so a frame
+    // allocates nothing; a dispatch that runs a frame update of its own
+    // (nested) takes a batch of its own.
+    std::optional<std::deque<MessagePackagePtr>> nested;
+    if (inFrameUpdate_) nested.emplace();
+    std::deque<MessagePackagePtr>& batch = nested ? *nested : frameBatch_;
+    struct FrameFlag {
+        bool& flag;
+        bool outermost;
+        ~FrameFlag() {
+            if (outermost) flag = false;
+        }
+    } frameFlag{inFrameUpdate_, !inFrameUpdate_};
+    inFrameUpdate_ = true;
     decodedQueue_.TakeAll(batch);
     const unsigned epoch = disposeEpoch_.load(std::memory_order_acquire);
     for (MessagePackagePtr& package : batch) {

@@ -67,6 +67,9 @@ private:
     std::deque<MessageDataBlockPtr> decodeBatch_;
     std::deque<MessageDataBlockPtr> decodedBlocks_;
     std::deque<MessagePackagePtr> decodedPackages_;
+    // Main thread: the frame's batch, and whether a frame update is running.
+    std::deque<MessagePackagePtr> frameBatch_;
+    bool inFrameUpdate_ = false;
     std::vector<MessagePackagePtr> freePackages_;
     // Counts disposals, so a dispatch knows when its batch was dropped.
     std::atomic<unsigned> disposeEpoch_{0};

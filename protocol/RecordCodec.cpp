@@ -105,6 +105,9 @@ class RecordCodec::RecordShape {
 public:
     const google::protobuf::Descriptor* descriptor = nullptr;
     const Reflection* reflection = nullptr;
+    // The type's default instance: what reflection hands out for an unset
+    // record field, so that field needs no presence test of its own.
+    const Message* prototype = nullptr;
     // The fields holding records, with the shape of the record they hold.
     std::vector<std::pair<const FieldDescriptor*, const RecordShape*>> nested;
 };
@@ -124,7 +127,10 @@ const RecordCodec::RecordShape& RecordCodec::ShapeOf(const google::protobuf::Des
             // Types outside the generated pool (dynamic records) use each record's own reflection.
             if (type->file()->pool() == google::protobuf::DescriptorPool::generated_pool()) {
                 const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
-                if (prototype != nullptr) slot->reflection = prototype->GetReflection();
+                if (prototype != nullptr) {
+                    slot->reflection = prototype->GetReflection();
+                    slot->prototype = prototype;
+                }
             }
             pending.push_back(slot.get());
         }
@@ -159,9 +165,9 @@ bool RecordCodec::HasMisreadFields(const Message& record, const RecordShape& sha
             for (int i = 0; i < size; ++i) {
                 if (HasMisreadFields(reflection.GetRepeatedMessage(record, field, i), *nestedShape)) return true;
             }
-        } else if (reflection.HasField(record, field) &&
-                   HasMisreadFields(reflection.GetMessage(record, field), *nestedShape)) {
-            return true;
+        } else {
+            const Message& nested = reflection.GetMessage(record, field);
+            if (&nested != nestedShape->prototype && HasMisreadFields(nested, *nestedShape)) return true;
         }
     }
     return false;

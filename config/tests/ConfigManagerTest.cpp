@@ -173,6 +173,30 @@ TEST_F(ConfigManagerTest, FirstSheetAskedDecidesAnId) {
     EXPECT_EQ(sheets()->GetEntitySheetById<ConfItemBase>(2), nullptr);
 }
 
+// Ids spread over the whole int range, asked in a different order than
+// cached, across several growths of the id index.
+TEST_F(ConfigManagerTest, ManyIdsStayFoundAsTheIdIndexGrows) {
+    SheetContainerBuilder b(BinarySheetConfigManager::FileName);
+    b.IdSheet(BinarySheetConfigManager::DefaultSheet);
+    std::vector<std::int32_t> ids;
+    for (std::int32_t i = 0; i < 700; ++i) ids.push_back(i % 2 == 0 ? i * 4099 : -i * 65537);
+    ids.push_back(INT32_MAX);
+    ids.push_back(INT32_MIN);
+    for (std::int32_t id : ids) b.Row(id, "ConfItemBase", RowMessage().Int32(1, id).Int32(12, id % 1000).bytes());
+    b.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+    sheets()->Init();
+    for (std::int32_t id : ids) ASSERT_TRUE(sheets()->GetEntitySheetById<ConfItemBase>(id)) << id;
+    EXPECT_EQ(BinarySheetConfigManager::GetInstance()->cachedIdCount(), ids.size());
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
+        const auto* row = sheets()->GetEntitySheetById<ConfItemBase>(*it);
+        ASSERT_TRUE(row) << *it;
+        EXPECT_EQ(row->item_class(), *it % 1000);
+        EXPECT_EQ(sheets()->GetEntitySheetById<PBIEntitySheet>(*it), row);  // a base class of the first row
+        EXPECT_EQ(sheets()->GetEntitySheetById<ConfEquip>(*it), nullptr);
+    }
+    EXPECT_EQ(sheets()->GetEntitySheetById<ConfItemBase>(1), nullptr);
+}
+
 TEST_F(ConfigManagerTest, UnreadableRowsByIdAreLoggedAndNotCached) {
     WriteSheets();
     sheets()->Init();

@@ -340,6 +340,11 @@ namespace detail {
 
 void DeliverQueuedLogMessages() {
     auto& state = State();
+    // Most frames have nothing queued; an empty frame allocates nothing.
+    {
+        std::lock_guard lock(state.queueMutex);
+        if (state.queue.empty()) return;
+    }
     std::deque<QueuedMessage> pending;
     {
         std::lock_guard lock(state.queueMutex);

@@ -80,6 +80,7 @@ void World::Reset() {
     invokes_.clear();
     updateList_.clear();
     lateUpdateList_.clear();
+    listsHaveHoles_ = false;
     startQueue_.clear();
     pendingDestroy_.clear();
     delayedDestroys_.clear();
@@ -172,10 +173,12 @@ void World::Unlist(MonoBehaviour* script) {
     if (script->updateIndex_ >= 0) {
         updateList_[script->updateIndex_] = nullptr;
         script->updateIndex_ = -1;
+        listsHaveHoles_ = true;
     }
     if (script->lateUpdateIndex_ >= 0) {
         lateUpdateList_[script->lateUpdateIndex_] = nullptr;
         script->lateUpdateIndex_ = -1;
+        listsHaveHoles_ = true;
     }
 }
 
@@ -326,6 +329,7 @@ void World::DeleteSubtree(GameObject* go) {
         if (h->object) doomed.insert(static_cast<GameObject*>(h->object));
     for (auto& slot : gameObjects_)
         if (slot && doomed.count(slot.get())) slot.reset();
+    listsHaveHoles_ = true;
 }
 
 void World::DestroyComponentNow(Component* component) {
@@ -665,9 +669,12 @@ void World::Compact() {
         }
         list.resize(out);
     };
-    compactList(updateList_, false);
-    compactList(lateUpdateList_, true);
-    std::erase_if(gameObjects_, [](const std::unique_ptr<GameObject>& go) { return !go; });
+    if (listsHaveHoles_) {
+        compactList(updateList_, false);
+        compactList(lateUpdateList_, true);
+        std::erase_if(gameObjects_, [](const std::unique_ptr<GameObject>& go) { return !go; });
+        listsHaveHoles_ = false;
+    }
     std::erase_if(coroutines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished || s->stopped; });
 }
 

@@ -125,6 +125,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> gameObjects_;
     std::vector<MonoBehaviour*> updateList_;
     std::vector<MonoBehaviour*> lateUpdateList_;
+    // Set where a slot of the lists above is emptied, so a frame without a
+    // removal does not walk every script again to compact them.
+    bool listsHaveHoles_ = false;
     std::vector<std::shared_ptr<ObjectHandle>> startQueue_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
     struct DelayedDestroy {

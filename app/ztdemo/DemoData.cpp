@@ -5,6 +5,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/records/ui.pb.h"
 #include "login/ServiceManager.h"
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
@@ -43,12 +44,23 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
   <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
 </rows>)");
+    // The panels' rows: the first panel on the main layer, the login panel
+    // full-screen, the dialog panel independent. Naming the schema's
+    // descriptor links it into this program, so the layout compiler finds it.
+    (void)cfg::ConfUIInfo::descriptor();
+    dev.Object("UIInfo", "ConfUIInfo", R"(<ConfUIInfo>
+  <panel_list>
+    <panel_info name="CHudMainPanel" layer="0"/>
+    <panel_info name="UILoginPanel" layer="1"/>
+    <panel_info name="UIConfirmDialogPanel" layer="99"/>
+  </panel_list>
+</ConfUIInfo>)");
     auto settings = dev.WriteSettings(BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName);
     testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
                                        objects, sheets);
     // The packaged bundle set: what start-up preloads, and the first panels
-    // as prefabs. The login panel carries a panel class of its own; the
-    // first panel only its root, for the UI manager to bind.
+    // as prefabs. Neither has a script class of its own yet: each carries the
+    // panel base, which the script binder finds on the prefab.
     testing::BundleSetBuilder bundles;
     testing::PrefabBuilder login(GameStatePanels::Login);
     login.root().Add("UIPanelBase");
@@ -56,6 +68,7 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
     login.root().Child("EnterButton");
     bundles.Bundle(1, GameStatePanels::Login).AddPrefab("assets/ui/uiloginpanel.prefab", login);
     testing::PrefabBuilder first(GameInitController::FirstPanel);
+    first.root().Add("UIPanelBase");
     first.root().Child("Bar");
     bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);

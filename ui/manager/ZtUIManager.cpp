@@ -217,6 +217,9 @@ void ZtUIManager::OnPanelLoaded(const std::string& name, engine::GameObject* obj
     object->transform()->SetLocalScale(engine::Vector3::one());
     object->transform()->SetLocalPosition(engine::Vector3::zero());
     script->SetDepth(layer * 10);
+    // Once a load: which panel came from its prefab, on which layer.
+    engine::Debug::Log("ZtUIManager: " + name + " placed from its prefab on layer " + std::to_string(layer) +
+                       " at depth " + std::to_string(layer * 10));
     if (IsExclusive(layer))
         OnPanelShow(name);
     else

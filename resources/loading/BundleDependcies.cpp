@@ -68,10 +68,7 @@ std::vector<std::string> BundleDependcies::GetSceneDependencies(const std::strin
 
 void BundleDependcies::Init(Action onDone) {
     onInitEnd = std::move(onDone);
-    const std::string folder = ResourceConst::get_BundleFolder();
-    ResourceExplorer::GetInstance()->ApplyResource(folder, folder, ResourceLoadedNotify([this](BaseResource* resource) {
-        OnManifestLoaded(resource);
-    }), LoadPriority::Manifest, 0, true);
+    Preload(ResourceConst::get_BundleFolder(), LoadPriority::Manifest, &BundleDependcies::OnManifestLoaded);
 }
 
 void BundleDependcies::OnManifestLoaded(BaseResource* resource) {
@@ -92,10 +89,13 @@ void BundleDependcies::OnManifestLoaded(BaseResource* resource) {
 }
 
 void BundleDependcies::PreLoadShader() {
-    const std::string path = ResourceConst::get_bundleShader();
-    ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify([this](BaseResource* resource) {
-        OnShaderLoaded(resource);
-    }), LoadPriority::Shader, 0, true);
+    Preload(ResourceConst::get_bundleShader(), LoadPriority::Shader, &BundleDependcies::OnShaderLoaded);
+}
+
+void BundleDependcies::Preload(const std::string& path, int type, void (BundleDependcies::*loaded)(BaseResource*)) {
+    ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify([this, loaded](BaseResource* resource) {
+        (this->*loaded)(resource);
+    }), type, 0, true);
 }
 
 void BundleDependcies::OnShaderLoaded(BaseResource* resource) {
@@ -115,10 +115,7 @@ engine::IEnumerator BundleDependcies::LoadShaderAsync(BaseResource* resource) {
 }
 
 void BundleDependcies::PreLoadSceneConf() {
-    const std::string path = ResourceConst::get_bundleSceneConf();
-    ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify([this](BaseResource* resource) {
-        OnSceneConfLoaded(resource);
-    }), LoadPriority::SceneConf, 0, true);
+    Preload(ResourceConst::get_bundleSceneConf(), LoadPriority::SceneConf, &BundleDependcies::OnSceneConfLoaded);
 }
 
 void BundleDependcies::OnSceneConfLoaded(BaseResource* resource) {

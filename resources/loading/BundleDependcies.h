@@ -57,6 +57,8 @@ public:
     std::unordered_map<std::string, std::shared_ptr<SceneConfData>> sceneConfs;
 
 private:
+    // Requests one of the start-up bundles (read from bundles whatever the load mode).
+    void Preload(const std::string& path, int type, void (BundleDependcies::*loaded)(BaseResource*));
     void OnManifestLoaded(BaseResource* resource);
     void OnShaderLoaded(BaseResource* resource);
     void OnSceneConfLoaded(BaseResource* resource);

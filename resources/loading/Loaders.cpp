@@ -15,10 +15,7 @@ void BundleLoader::BeginLoad() {
 
 void BundleLoader::Update() {
     if (state == StateNotStarted) {
-        elapsed = 0.0f;
-        const int resourceState = resource->State();
-        if (resourceState == BaseResource::StateWaiting || resourceState == BaseResource::StateLoading) {
-            state = StateReading;
+        if (BeginReading()) {
             const int storage = resource->Storeage();
             if (storage == 1) {
                 const std::string path = ResourcePath::GetBundlePath(resource->SourcePath());
@@ -59,10 +56,7 @@ void ResourceLoader::BeginLoad() {
 
 void ResourceLoader::Update() {
     if (state == StateNotStarted) {
-        elapsed = 0.0f;
-        const int resourceState = resource->State();
-        if (resourceState == BaseResource::StateWaiting || resourceState == BaseResource::StateLoading) {
-            state = StateReading;
+        if (BeginReading()) {
             request_ = engine::Resources::LoadAsync(resource->SourcePath());
         } else {
             state = StateDone;

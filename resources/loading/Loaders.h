@@ -53,6 +53,14 @@ public:
     bool failed() const { return failed_; }
 
 protected:
+    // The first update: a resource still waiting or loading starts its read.
+    bool BeginReading() {
+        elapsed = 0.0f;
+        const int resourceState = resource->State();
+        if (resourceState != BaseResource::StateWaiting && resourceState != BaseResource::StateLoading) return false;
+        state = StateReading;
+        return true;
+    }
     // Ends the read as a failure: the resource completes as invalid.
     void Fail() {
         failed_ = true;

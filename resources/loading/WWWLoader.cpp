@@ -11,10 +11,7 @@ void WWWLoader::BeginLoad() { state = resource ? StateNotStarted : StateDone; }
 
 void WWWLoader::Update() {
     if (state == StateNotStarted) {
-        elapsed = 0.0f;
-        const int resourceState = resource->State();
-        if (resourceState == BaseResource::StateWaiting || resourceState == BaseResource::StateLoading) {
-            state = StateReading;
+        if (BeginReading()) {
             const int storage = resource->Storeage();
             const std::string& source = resource->SourcePath();
             if (storage == 1) {

@@ -14,6 +14,7 @@
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "ui/manager/ZtUIManager.h"
 
 namespace zt::app {
 
@@ -71,6 +72,10 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
     first.root().Add("UIPanelBase");
     first.root().Child("Bar");
     bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);
+    // The dialog panel the UI manager preloads carries its own class.
+    testing::PrefabBuilder dialog(ZtUIManager::PreloadPanelName);
+    dialog.root().Add(ZtUIManager::PreloadPanelName);
+    bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     return serviceConf;
 }

@@ -3,7 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "features/chat/ChatMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
+#include "features/social/FriendMgrHandler.h"
+#include "features/social/MailMsgHandler.h"
 #include "login/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
 #include "net/MsgPingMgrHandler.h"
@@ -28,6 +31,9 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
     NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
+    NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
+    NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
+    NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

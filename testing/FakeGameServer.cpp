@@ -232,8 +232,31 @@ void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
         impl_->received.push_back(std::move(frame));
         impl_->changed.notify_all();
     }
-    for (const OutFrame& answer : answers) session.Write(ServerFrame(answer.id, answer.body));
+    for (const OutFrame& answer : answers) {
+        const std::string bytes = ServerFrame(answer.id, answer.body);
+        if (answer.to == ToRequester) {
+            session.Write(bytes);
+            continue;
+        }
+        for (auto& other : impl_->sessions) {
+            if (!other->open) continue;
+            const bool self = other.get() == &session;
+            if (answer.to == ToEveryone || (answer.to == ToOthers && !self) || answer.to == other->number)
+                other->Write(bytes);
+        }
+    }
 }
+
+bool FakeGameServer::SendTo(int connection, std::int32_t id, std::string_view body) {
+    if (OpenCount() == 0) return false;
+    asio::post(impl_->context, [this, connection, data = ServerFrame(id, body)] {
+        for (auto& session : impl_->sessions)
+            if (session->open && (connection == ToEveryone || session->number == connection)) session->Write(data);
+    });
+    return true;
+}
+
+bool FakeGameServer::SendToAll(std::int32_t id, std::string_view body) { return SendTo(ToEveryone, id, body); }
 
 bool FakeGameServer::Send(std::int32_t id, std::string_view body) { return SendRaw(ServerFrame(id, body)); }
 

@@ -34,6 +34,9 @@ namespace zt::testing {
 //   net->Connect(server.host(), server.port(), ...);
 //   server.WaitUntil([&] { return server.ReceivedCount() >= 1; });
 //
+// It accepts several clients at once; scripted answers may fan out to all
+// of them (OutFrame::to), so two clients can talk through it.
+//
 // Bodies are raw bytes (a serialized record): the server knows no record types.
 // One I/O thread of its own; every method may be called from any thread.
 class FakeGameServer {
@@ -52,9 +55,14 @@ public:
         std::uint16_t sequence = 0;
         std::string body;
     };
+    // Where an answer goes: the requester, every open connection (fan-out of
+    // a broadcast), every open connection but the requester, or one
+    // connection by its number.
+    static constexpr int ToRequester = 0, ToEveryone = -1, ToOthers = -2;
     struct OutFrame {
         std::int32_t id = 0;
         std::string body;
+        int to = ToRequester;
     };
     // Frames to send back for one received request (none: no answer).
     using Responder = std::function<std::vector<OutFrame>(const ReceivedFrame& request)>;
@@ -82,6 +90,10 @@ public:
     // into the whole frame, header included), with `pause` between writes.
     bool SendSplit(std::int32_t id, std::string_view body, std::vector<std::size_t> offsets,
                    std::chrono::milliseconds pause = std::chrono::milliseconds(5));
+    // One frame to connection `connection` (numbered from 1), or to every open
+    // connection; false when there is none.
+    bool SendTo(int connection, std::int32_t id, std::string_view body);
+    bool SendToAll(std::int32_t id, std::string_view body);
     // Several frames in one write.
     bool SendMany(const std::vector<OutFrame>& frames);
     // Any bytes, for malformed headers (see ServerFrame and ServerHeader).

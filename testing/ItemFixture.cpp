@@ -64,8 +64,14 @@ ItemFixtureBuilder& ItemFixtureBuilder::MsgCode(std::int32_t code, std::string c
     return *this;
 }
 
+ItemFixtureBuilder& ItemFixtureBuilder::Object(std::string name, std::string typeName, std::string message) {
+    objects_.push_back({std::move(name), std::move(typeName), std::move(message)});
+    return *this;
+}
+
 void ItemFixtureBuilder::Install() const {
     ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
+    for (const auto& [name, type, message] : objects_) objects.Add(name, type, message);
     if (!codes_.empty())
         objects.Add(MsgCodeManager::ChannelConfigName, "ConfChannelConfig",
                     RowMessage().Message(11, RowMessage().String(1, "notice").Message(2, RowMessage().Int32(1, 4))).bytes());

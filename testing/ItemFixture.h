@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,10 +67,13 @@ public:
                                  std::int32_t yuanbaoBind);
     // A row of the return-code table shown as a notice (event 107).
     ItemFixtureBuilder& MsgCode(std::int32_t code, std::string content);
+    // Any further configuration object, written beside the item objects.
+    ItemFixtureBuilder& Object(std::string name, std::string typeName, std::string message);
     void Install() const;
 
 private:
     std::vector<std::pair<std::int32_t, std::string>> codes_;
+    std::vector<std::array<std::string, 3>> objects_;
     std::vector<ItemRowSpec> rows_;
     std::vector<ItemGroupSpec> groups_;
     std::optional<ExchangeSpec> silver_, yuanbao_;

@@ -1,38 +1,194 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/InsertionOrderedMap.h"
 #include "core/Singleton.h"
+#include "features/chat/ChatItemURLInfo.h"
+#include "features/chat/ChatPrivateInfo.h"
+#include "features/chat/NewChatItem.h"
+#include "features/items/PackItem.h"
+#include "platform/runtime/Box.h"
+#include "protocol/messages/chat.pb.h"
+#include "protocol/records/chat_social.pb.h"
+#include "protocol/records/player.pb.h"
 
 namespace zt {
 
-// Manager of chat; for now it remembers the system messages it was given.
+class ClientEvent;
+
+// The one chat manager: every message received or shown, sorted into the
+// chat window's tabs and into one conversation per private partner, the HUD
+// chat's recent lines, sending with its checks, cooldowns and local echo,
+// chat links, private partners, and the per-tab settings. Panels read its
+// fields and listen to its events (1201 to 1220, raised at once).
+//
+// Its source is split by topic: receiving and the window's queries
+// (NewChatManager.cpp), sending and links (NewChatManagerSend.cpp), private
+// chats (NewChatManagerPrivate.cpp), settings and the voice queue
+// (NewChatManagerSettings.cpp).
 class NewChatManager : public Singleton<NewChatManager> {
 public:
-    struct SystemContent {
-        int channel = 0;
-        std::string text;
-        bool hud = false;
-    };
+    // Events.
+    static constexpr int RedrawEvent = 1201, TabChangedEvent = 1202, TeamRecruitEvent = 1203,
+                         AdditionEvent = 1204, EquipLinkEvent = 1205, ShareEquipEvent = 1206, FaceEvent = 1207,
+                         HornInputEvent = 1208, HudEvent = 1209, InputTextEvent = 1210, HornEvent = 1213,
+                         UrlLinkEvent = 1215, ClearedEvent = 1218, PrivateEvent = 1219;
+    // Tabs.
+    static constexpr int TabSystem = 0, TabWorld = 1, TabCamp = 2, TabRecruit = 3, TabNear = 4, TabCity = 5,
+                         TabGuild = 6, TabTeam = 7, TabFriend = 8, TabPrivateList = 9, TabPrivate = 10, TabAll = 11,
+                         TabHorn = 12;
+    static constexpr int MaxRows = 100, MaxRowsPrivateTab = 50, MaxHudBroadcasts = 6;
+    // Return codes of the send checks.
+    static constexpr int CodeEmpty = -50402, CodeTooLong = -50403, CodeCooling = -50404, CodeLevel = -50406,
+                         CodeNoCamp = 51704, CodeRecruitTab = -50808;
 
-    // A system message in the chat channel, also on the head-up chat when `hud`.
-    void SendSystemContent(int channel, const std::string& text, bool hud) {
-        systemContents_.push_back({channel, text, hud});
-    }
-    const std::vector<SystemContent>& systemContents() const { return systemContents_; }
+    using RowList = std::deque<NewChatItemPtr>;
+    using BroadcastPtr = std::shared_ptr<pb::PBMsgChatBroadcast>;
 
-    // Opens the chat window on a channel; for now it remembers the channels.
-    void OpenChatPanel(int channel) { openedChannels_.push_back(channel); }
-    // The loudspeaker input of the open chat window.
-    void OnClickTrumpetBtn() { ++trumpetClicks_; }
-    const std::vector<int>& openedChannels() const { return openedChannels_; }
-    int trumpetClicks() const { return trumpetClicks_; }
+    NewChatManager();
+    void OnInit() override;
+    void OnUpdate(float) override {}
+    void OnReConnect() override {}
+    void Clear() override;
+
+    // --- the tab/channel tables ----------------------------------------------------
+    // The channel a tab sends to (the names read the other way round).
+    static int SwitchChannelTypeToTabType(int tab);
+    // The tab that stores a channel.
+    static int SwitchTabTypeToChannelType(int channel);
+    int get_CurChannelType() const { return SwitchChannelTypeToTabType(m_curTab); }
+
+    // --- receiving ------------------------------------------------------------------
+    // Stores one message; the row it was stored under, or none.
+    NewChatItemPtr OnChatContentNotify(const BroadcastPtr& message, bool showOnHud);
+    void SendSystemContent(int channel, const std::string& text, bool showOnHud);
+    void SendSystemContent(int channel, int contentId, const std::vector<std::string>& params);
+    std::string GetChatSystemContent(const pb::PBMsgChatBroadcast& message) const;
+
+    // --- the window's queries and commands -------------------------------------------
+    const RowList* GetChatBroadcastList() const;
+    int GetMaxLineNum() const;
+    int GetMaxNum() const { return m_curTab == TabPrivate ? MaxRowsPrivateTab : MaxRows; }
+    void OnSelectTab(int tab);
+    void OpenChatPanel(int tab, const runtime::BoxArray& args = {});
+    int GetInputShowType(std::string& hint) const;
+    int GetChatContentType(std::string& title, std::string& text, bool& showButton) const;
+    void OnClickAdditionBtn();
+    void OnSetChatBottomType(int type) { m_bottomType = type; }
+    int get_BottomType() const { return m_bottomType; }
+    void OnSendImages(const std::string& face);
+    void OnClickTrumpetBtn();
+    void OnClickRoleHead(const pb::PBPlayerMainData* speaker);
+
+    // --- sending ---------------------------------------------------------------------
+    bool SendChatMessage(int channel, const std::string& content, int contentType, int voiceDuration,
+                         const std::vector<std::string>* params);
+    bool OnSendMessage(const std::string& content);
+    bool OnSnedTeamUrlMessage(const std::string& content, int teamValue);
+    bool OnSendUrlMessage(const std::string& content);
+    bool OnSendEquipUrlMessage(const std::string& content, int roleId, int packType, int position, int equipPos,
+                               int templateId);
+    static std::optional<std::vector<std::string>> SplitContent(const std::string& content);
+    static std::optional<std::vector<std::string>> SplitUrlContent(const std::string& content);
+    // Characters (UTF-16 units) outside the link tags this client honours.
+    static int GetContentLengthWithoutUrl(const std::string& content);
+    float GetChatCdInfo(int tab) const;
+    void SendMessageSuccess();
+    void SendMessageFail();
+
+    // --- links -----------------------------------------------------------------------
+    void ChatToEquipment(const PackItemPtr& item, int eventId, int equipType);
+    void ChatToTeamRecruit(const std::string& teamName, int teamValue, int memberCount, int value4, int value5,
+                           int eventId);
+    void ChatToURL(int channel, const std::string& text, int eventId, const runtime::BoxArray& params);
+    const std::vector<PackItemPtr>& GetEquipmentItemList();
+    bool CheckIsEquipedItem(int index) const { return index < m_equipedCount; }
+    void OnShareEquipURL(const ClientEvent& e);
+    void OnViewEquipResponse(const pb::PBMsgS2CViewEquipResponse& response);
+
+    // --- private chats ---------------------------------------------------------------
+    void ChatWithPrivateTarget(const pb::PBPlayerMainData* target);
+    void OnChatPrivateToTarget(const pb::PBPlayerMainData* target);
+    void ResetNewChatCount(int tab);
+    void SwitchChatTargetList(bool privateState);
+    const std::vector<pb::PBPlayerMainData>& GetChatRoleList();
+    bool GetChatRoleOnLineState(int roleId) const;
+    void OnFriendOnLineNotify(int roleId, bool online);
+    void OnInitPrivateTargetInfo(const std::vector<const pb::PBFriend*>& contacts);
+    bool CheckShowPrivateTarget(int& roleId) const;
+    bool CheckContainsPrivateTarget(int roleId) const { return m_privateTargets.Contains(roleId); }
+    const pb::PBPlayerMainData* GetPrivatePlayerMainData(int roleId) const { return m_privateTargets.Find(roleId); }
+    int GetNewPirvateChatCount(int roleId) const;
+    int get_m_privateCount() const;
+    int get_m_privateTargetCount() const { return GetNewPirvateChatCount(m_privateTargetRoleId); }
+    ChatPrivateInfo* GetChatPrivateInfo() { return m_privateChats.Find(m_privateTargetRoleId); }
+    InsertionOrderedMap<int, ChatPrivateInfo>& GetPrivateChatInfoDic() { return m_privateChats; }
+    int get_PrivateTargetRoleId() const { return m_privateTargetRoleId; }
+    bool get_PrivateState() const { return m_privateState; }
+    bool get_SelectTab() const { return m_selectTab; }
+    void set_SelectTab(bool value) { m_selectTab = value; }
+
+    // --- settings and the voice queue ------------------------------------------------
+    void InitChatSetting();
+    void InitChatCotentSetting();
+    void InitChatVoiceSetting();
+    void SaveChatSetting();
+    void SaveChatContentSetting();
+    void SaveChatVoiceSetting();
+    static bool IsAutoPlayVoice(int tab);
+    // Queues a voice to play; playback joins with the voice bridge.
+    bool AddVoiceItem(const NewChatItemPtr& row);
+    void ClearVoiceAllItem() { m_voiceQueue.clear(); }
+
+    // --- state the panels read and write (the original's fields) -------------------
+    std::map<std::uint8_t, RowList> m_tabMessages;
+    InsertionOrderedMap<int, ChatPrivateInfo> m_privateChats;
+    InsertionOrderedMap<int, pb::PBPlayerMainData> m_privateTargets;
+    std::map<std::uint8_t, float> m_nextSendTime;
+    RowList m_itemPool;
+    std::deque<BroadcastPtr> m_hudBroadcasts;
+    int m_curTab = TabWorld;
+    std::uint8_t m_inputShowType = 0;
+    int m_privateTargetRoleId = 0;
+    std::optional<pb::PBPlayerMainData> m_privateTarget;
+    int m_bottomType = 0;
+    std::vector<PackItemPtr> m_equipItems;
+    int m_equipedCount = 0;
+    int m_lastSendChannel = 0;
+    std::string m_lastInput;
+    bool m_privateState = true;
+    std::vector<pb::PBPlayerMainData> m_chatRoles;
+    std::string m_linkText;
+    int m_linkValue = 0;
+    runtime::BoxArray m_linkParams;
+    bool m_hasLink = false;
+    int m_linkEventId = 0;
+    int m_linkTab = 0;
+    bool m_additionOpen = false;
+    std::optional<pb::PBChatChannel> m_lastSendChannelRecord;
+    std::optional<pb::PBChatContent> m_lastSendContent;
+    // Held by identity: a row held here is never handed out again by the pool.
+    NewChatItemPtr m_lastEcho;
+    bool m_selectTab = false;
+    int m_viewLinkKind = 0, m_viewRoleId = 0, m_viewPackType = 0, m_viewPos = 0, m_viewEquipPos = 0;
+    bool m_newPrivateFlag = false;
+    bool m_hornOpen = false;
+    bool m_sendFromHorn = false;
+    int m_consumeId = 0;
+    RowList m_voiceQueue;
 
 private:
-    std::vector<SystemContent> systemContents_;
-    std::vector<int> openedChannels_;
-    int trumpetClicks_ = 0;
+    NewChatItemPtr TakeRow(const BroadcastPtr& message);
+    RowList* ReceivingList(const pb::PBMsgChatBroadcast& message, int tab);
+    void Raise(int eventId) const;
+    bool RefuseSend(int code);
 };
 
 }  // namespace zt

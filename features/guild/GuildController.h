@@ -21,6 +21,8 @@ private:
 class GuildController : public Singleton<GuildController> {
 public:
     void Init() {}
+    // The player's entity has a guild id above 0.
+    bool get_IsInGuild() const;
     void SetCurLocationGuildID(int guildId) { curLocationGuildId_ = guildId; }
     int get_CurLocationGuildID() const { return curLocationGuildId_; }
     // The player's guild, or none outside a guild.

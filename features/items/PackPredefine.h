@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/engine/Color.h"
 
 namespace zt {
 
@@ -15,6 +18,12 @@ public:
     // `alternative`), with its background in `background`; both empty for a
     // quality the table has no entry for.
     static std::string GetClassNameByType(std::int32_t classType, std::string& background, bool alternative);
+    // The colour tag of quality `itemClass` ("[rrggbb]"), empty for a quality
+    // the table has no entry or no code for.
+    static std::string GetClassColorCode(std::int32_t itemClass);
+    // The colour of a hexadecimal code ("rrggbb" or "rrggbbaa", with or
+    // without the tag's brackets or a "#"); opaque white when it does not parse.
+    static engine::Color ParseColorByColorHex(std::string_view code);
 };
 
 }  // namespace zt

@@ -15,6 +15,8 @@ struct TeamPlayerInfo {
 // under their negated role id), as the team messages will fill them.
 class TeamManager : public Singleton<TeamManager> {
 public:
+    // The player belongs to a team.
+    bool CheckInTeam() const { return !members_.empty(); }
     // Null without a team.
     const std::map<int, TeamPlayerInfo>* GetTeamMemberInfo() const { return members_.empty() ? nullptr : &members_; }
     const TeamPlayerInfo* GetTeamPlayerByRoleId(int roleId) const {

@@ -49,6 +49,9 @@ RowMessage Code(int id, const std::string& channel, const std::string& content) 
 
 class MsgCodeManagerTest : public testing::DataRootTest {
 protected:
+    static const std::deque<NewChatItemPtr>& TeamChatLines() {
+        return Singleton<NewChatManager>::GetInstance()->m_tabMessages[NewChatManager::TabTeam];
+    }
     void SetUp() override {
         RowMessage channels;
         channels.Message(11, Group("notice", {Channel(4)}))
@@ -58,6 +61,9 @@ protected:
             .Message(11, Group("silent", {}));
         ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
         objects.Add(MsgCodeManager::ChannelConfigName, "ConfChannelConfig", channels.bytes());
+        // The team channel is configured, so its chat lines are stored.
+        objects.Add("ConfChatChannelData", "ConfChatChannelData",
+                    RowMessage().Message(11, RowMessage().Int32(1, 7)).bytes());
         objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
 
         SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
@@ -94,7 +100,7 @@ protected:
             eventManager->RegisterEvent(id, EventDelegate([this](const ClientEvent& event) {
                                             if (event.eventId() == MsgCodeManager::NoticeEvent)
                                                 chatLinesAtNotices.push_back(
-                                                    Singleton<NewChatManager>::GetInstance()->systemContents().size());
+                                                    TeamChatLines().size());
                                             std::vector<std::string> texts;
                                             for (const auto& arm : event.arms()) texts.push_back(runtime::Format("{0}", runtime::BoxArray{arm}));
                                             events.emplace_back(event.eventId(), std::move(texts));
@@ -139,13 +145,13 @@ TEST_F(MsgCodeManagerTest, ACodeWithoutARowPresentsTheUnknownCodeRow) {
 TEST_F(MsgCodeManagerTest, TheContentIsFormattedAndShownInEveryChannelOfItsGroup) {
     EXPECT_TRUE(manager->ParseMsg(1001, 3, std::string("gold")));
     EXPECT_EQ(events, (std::vector<Event>{{107, {"You got 3 x gold"}}}));
-    const auto& chat = Singleton<NewChatManager>::GetInstance()->systemContents();
+    const auto& chat = TeamChatLines();
     ASSERT_EQ(chat.size(), 1u);
     EXPECT_EQ(chatLinesAtNotices, std::vector<std::size_t>{0}) << "types 4 then 3: the notice before the chat line";
     EXPECT_TRUE(Played().empty()) << "audio 0 plays nothing";
-    EXPECT_EQ(chat[0].channel, 7);
-    EXPECT_EQ(chat[0].text, "You got 3 x gold");
-    EXPECT_TRUE(chat[0].hud);
+    EXPECT_EQ(chat[0]->broadcast->channel().channel_type(), 7);
+    EXPECT_EQ(chat[0]->broadcast->content().content(), "You got 3 x gold");
+    EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->m_hudBroadcasts.size(), 1u) << "shown on the HUD";
     EXPECT_EQ(manager->GetMsgContent(1001, runtime::MakeBoxArray("{x}", 2)), "You got {x} x 2");
     EXPECT_NE(manager->GetMsgContent(777, {}).find("777"), std::string::npos);
 }

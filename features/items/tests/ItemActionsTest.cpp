@@ -150,9 +150,10 @@ TEST_F(ItemActionsTest, AnItemOfAnExtraPackNamesItsOwnPack) {
 }
 
 TEST_F(ItemActionsTest, TheLoudspeakerOpensTheChatInsteadOfARequest) {
+    Singleton<NewChatManager>::GetInstance()->m_curTab = NewChatManager::TabCamp;
     ASSERT_TRUE(handle->UseItemByPosition(bag->GetPackItem(1, 5), 1));
-    EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->openedChannels(), (std::vector<int>{1}));
-    EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->trumpetClicks(), 1);
+    EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->m_curTab, NewChatManager::TabWorld);
+    EXPECT_TRUE(Singleton<NewChatManager>::GetInstance()->m_hornOpen);
     EXPECT_TRUE(Sent(pb::ID_ITEM_USE_REQUEST, 0).empty());
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/ConfChatPrivateInfo.h"
+#include "core/InsertionOrderedMap.h"
+#include "core/Singleton.h"
+#include "features/chat/ChatPrivateInfo.h"
+
+namespace zt {
+
+// Saves the private conversations of the current role to one file under
+// the persistent data folder and reads them back once per log-in.
+//
+// File: a little-endian u16 N, then N bytes of the ConfChatPrivateInfo
+// encoding. It is written to a temporary file and renamed over the old one;
+// a record that would not fit N loses its oldest messages (from the longest
+// conversations first) until it does. Saved conversations whose partner the
+// client does not know yet are kept and written back with the next save.
+class NewChatPrivateContentController : public Singleton<NewChatPrivateContentController> {
+public:
+    using Chats = InsertionOrderedMap<int, ChatPrivateInfo>;
+    using SavedLines = std::vector<std::shared_ptr<pb::PBMsgChatBroadcast>>;
+    static constexpr std::size_t MaxRecordBytes = 65535;
+
+    void OnInit() override;
+    void OnUpdate(float deltaTime) override;
+    // Back at the login: the next role's file is read anew.
+    void Clear() override;
+
+    void WriteFile(const Chats& chats);
+    void ReadFile(Chats& chats);
+    // The record of every conversation (saved ones not placed yet after them),
+    // play markers saved as played.
+    ConfChatPrivateInfo ParseConfChatPrivateInfo(const Chats& chats) const;
+    // Merges a saved record: conversations of known partners get their saved
+    // lines ahead of what they hold; the others are kept for later.
+    void ParseChatPrivateDic(Chats& chats, const ConfChatPrivateInfo& saved);
+
+    static int GetUserRoleId();
+    static bool CheckFileExist(const std::string& path);
+    void CheckFolderExist() const;
+    std::string FilePath(int roleId) const;
+
+    // The encoding of a record, none after an error (logged as a warning).
+    static std::optional<std::string> Serialize(const ConfChatPrivateInfo& value);
+    static std::optional<ConfChatPrivateInfo> Deserialize(std::string_view bytes);
+    // Drops oldest messages until the encoding fits `limit` bytes.
+    static void FitRecord(ConfChatPrivateInfo& record, std::size_t limit);
+
+    std::string m_folder;
+    bool m_dirty = false;
+
+private:
+    void PlaceSaved(Chats& chats);
+
+    int m_loadedRoleId = 0;
+    InsertionOrderedMap<int, SavedLines> m_saved;
+};
+
+}  // namespace zt

@@ -21,6 +21,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "features/chat/NewChatPrivateContentController.h"
+#include "testing/ChatFixture.h"
 #include "platform/ios/JSONSerialization.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/RecordCodec.h"
@@ -270,6 +272,25 @@ void TextSeeds(const fs::path& scratch) {
     Seed("PlayerPrefsFuzz", "store",
          FileBytes(fs::path(engine::Application::persistentDataPath()) / engine::PlayerPrefs::FileName));
     engine::PlayerPrefs::ResetForTest();
+
+    // The private-chat file as the controller writes it, with a tail of an
+    // older save behind it.
+    zt::ConfChatPrivateInfo chats;
+    const zt::pb::PBPlayerMainData speaker = zt::testing::Player(600, "them", 10);
+    for (int role : {600, 601}) {
+        chats.mutable_role_id()->push_back(role);
+        auto& lines = *chats.mutable_broad_casts()->emplace_back().mutable_broad_cast();
+        if (role == 600) {
+            lines.push_back(zt::testing::ChatLine(3, "[E=1206,2,1,1,5,3,1001]ring[/E]", &speaker, 500));
+            lines.push_back(zt::testing::ChatLine(3, "hello", &speaker, 500));
+            lines.back().mutable_content()->add_param("voice.amr");
+            lines.back().mutable_content()->add_param("0");
+        }
+    }
+    if (auto record = zt::NewChatPrivateContentController::Serialize(chats)) {
+        std::string file{static_cast<char>(record->size() & 0xFF), static_cast<char>(record->size() >> 8)};
+        Seed("PrivateChatFileFuzz", "two", file + *record + "tail");
+    }
 }
 
 }  // namespace

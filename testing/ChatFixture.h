@@ -23,13 +23,13 @@ struct ChatChannelSpec {
 };
 struct FaceSpec {
     std::int32_t id = 0;
-    std::string atlas, icon;
+    std::string atlas{}, icon{};
     std::int32_t height = 20, width = 20;
-    std::string phrase;
+    std::string phrase{};
 };
 struct MailInfoSpec {
     std::int32_t type = 0;
-    std::string title, content, sender;
+    std::string title{}, content{}, sender{};
 };
 struct ConfigObject {
     std::string name, typeName, message;

@@ -206,19 +206,24 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
             std::string head(2 + MaxRecordBytes, '\0');
             in.read(head.data(), static_cast<std::streamsize>(head.size()));
             head.resize(static_cast<std::size_t>(in.gcount()));
-            const std::string where = " in the private chats of role " + std::to_string(roleId);
-            if (head.size() < 2) {
-                engine::Debug::LogWarning(std::string(Who) + "no length" + where);
-            } else {
-                const std::size_t length = static_cast<std::uint8_t>(head[0]) | (static_cast<std::uint8_t>(head[1]) << 8);
-                if (head.size() < 2 + length)
-                    engine::Debug::LogWarning(std::string(Who) + "the record is cut short" + where);
-                else if (auto saved = Deserialize(std::string_view(head).substr(2, length)))
-                    ParseChatPrivateDic(chats, *saved);
-            }
+            if (auto saved = ParseFile(head, roleId)) ParseChatPrivateDic(chats, *saved);
         }
     }
     PlaceSaved(chats);
+}
+
+std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::ParseFile(std::string_view bytes, int roleId) {
+    const std::string where = " in the private chats of role " + std::to_string(roleId);
+    if (bytes.size() < 2) {
+        engine::Debug::LogWarning(std::string(Who) + "no length" + where);
+        return std::nullopt;
+    }
+    const std::size_t length = static_cast<std::uint8_t>(bytes[0]) | (static_cast<std::uint8_t>(bytes[1]) << 8);
+    if (bytes.size() < 2 + length) {
+        engine::Debug::LogWarning(std::string(Who) + "the record is cut short" + where);
+        return std::nullopt;
+    }
+    return Deserialize(bytes.substr(2, length));
 }
 
 void NewChatPrivateContentController::ParseChatPrivateDic(Chats& chats, const ConfChatPrivateInfo& saved) {

@@ -49,6 +49,9 @@ public:
     // The encoding of a record, none after an error (logged as a warning).
     static std::optional<std::string> Serialize(const ConfChatPrivateInfo& value);
     static std::optional<ConfChatPrivateInfo> Deserialize(std::string_view bytes);
+    // The record of a file's bytes (length, record, ignored tail), none with
+    // a warning when they are short or broken.
+    static std::optional<ConfChatPrivateInfo> ParseFile(std::string_view bytes, int roleId);
     // Drops oldest messages until the encoding fits `limit` bytes.
     static void FitRecord(ConfChatPrivateInfo& record, std::size_t limit);
 

@@ -77,11 +77,17 @@ const ConfMailTime* MailDataMgr::GetConfMailTime() {
 
 void MailDataMgr::HandleMailQueryListResponse(const pb::PBMsgS2CMailQueryListResponse* response) {
     if (!response) return;
+    // The first brief of each id, by position, so a merge stays linear.
+    std::unordered_map<std::uint64_t, std::size_t> at;
+    at.reserve(mails_.size() + static_cast<std::size_t>(response->mail_brief_size()));
+    for (std::size_t i = 0; i < mails_.size(); ++i) at.try_emplace(mails_[i].mail_id(), i);
     for (const pb::PBMsgMailBrief& brief : response->mail_brief()) {
-        if (pb::PBMsgMailBrief* held = FindBrief(brief.mail_id()))
-            *held = brief;
-        else
+        if (auto it = at.find(brief.mail_id()); it != at.end()) {
+            mails_[it->second] = brief;
+        } else {
+            at.emplace(brief.mail_id(), mails_.size());
             mails_.push_back(brief);
+        }
     }
     SortMail();
     CalculateCount();

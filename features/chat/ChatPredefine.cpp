@@ -20,17 +20,6 @@ bool ParseInt(std::string_view text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
-}
-
 bool AllInts(const std::vector<std::string_view>& values) {
     int unused = 0;
     return std::all_of(values.begin(), values.end(), [&](std::string_view v) { return ParseInt(v, unused); });
@@ -50,6 +39,17 @@ void AppendInert(std::string& out, std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> ChatPredefine::Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return parts;
+        from = at + 1;
+    }
+}
 
 std::map<std::uint8_t, bool>& ChatPredefine::ContentMap() {
     static std::map<std::uint8_t, bool> map;

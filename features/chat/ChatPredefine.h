@@ -77,6 +77,8 @@ public:
     // `text` with "{0}", "{1}", ... replaced by `values` (a configured text
     // is never run through composite formatting, so braces of its own stay).
     static std::string ReplacePlaceholders(std::string_view text, const std::vector<std::string>& values);
+    // Every part between separators (an empty text is one empty part).
+    static std::vector<std::string_view> Split(std::string_view text, char separator);
 
     // --- link colour -------------------------------------------------------------
     // The parameters of the first link at or after `start`, or "".

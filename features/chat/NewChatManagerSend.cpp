@@ -27,13 +27,8 @@ std::string Static(const char* key) {
 
 std::vector<std::string> SplitAll(const std::string& text, char separator) {
     std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
+    for (std::string_view part : ChatPredefine::Split(text, separator)) parts.emplace_back(part);
+    return parts;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/Application.h"
 #include "platform/widgets/UICamera.h"
 
 namespace zt::testing {
@@ -122,6 +123,17 @@ void UiInput::Hold(float seconds) {
             if (pointer_ == Pointer::Touch && pressed_) SetTouch(engine::TouchPhase::Stationary, {});
         });
     }
+}
+
+engine::GameObject* UiInput::PixelEventCamera(int width, int height) {
+    engine::Screen::SetResolution(width, height);
+    auto* go = engine::GameObject::Create("UI Camera");
+    go->transform()->SetPosition({width / 2.0f, height / 2.0f, -10.0f});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = height / 2.0f;
+    go->AddComponent<UICamera>();
+    return go;
 }
 
 }  // namespace zt::testing

@@ -43,6 +43,9 @@ public:
     bool pressed() const { return pressed_; }
     // Where the centre of the object's collider is on the screen of the first event camera.
     static std::optional<engine::Vector2> ScreenPointOf(engine::GameObject* go);
+    // A screen of width × height pixels seen by an orthographic event
+    // camera at one world unit per pixel, so screen points are world points.
+    static engine::GameObject* PixelEventCamera(int width, int height);
 
     float frameSeconds = FrameStepper::DefaultFrame;
 

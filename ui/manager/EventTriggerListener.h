@@ -2,9 +2,7 @@
 
 #include "platform/engine/EventTrigger.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Input.h"
-#include "platform/engine/Vector2.h"
-#include "platform/runtime/Delegate.h"
+#include "ui/manager/ZtUIEventListener.h"
 
 namespace zt {
 
@@ -13,12 +11,13 @@ namespace zt {
 class EventTriggerListener : public engine::EventTrigger {
 public:
     using GameObject = engine::GameObject;
-    using VoidDelegate = runtime::Delegate<void(GameObject*)>;
-    using BoolDelegate = runtime::Delegate<void(GameObject*, bool)>;
-    using FloatDelegate = runtime::Delegate<void(GameObject*, float)>;
-    using VectorDelegate = runtime::Delegate<void(GameObject*, engine::Vector2)>;
-    using ObjectDelegate = runtime::Delegate<void(GameObject*, GameObject*)>;
-    using KeyCodeDelegate = runtime::Delegate<void(GameObject*, engine::KeyCode)>;
+    // The same callback types as the widget listener's.
+    using VoidDelegate = ZtUIEventListener::VoidDelegate;
+    using BoolDelegate = ZtUIEventListener::BoolDelegate;
+    using FloatDelegate = ZtUIEventListener::FloatDelegate;
+    using VectorDelegate = ZtUIEventListener::VectorDelegate;
+    using ObjectDelegate = ZtUIEventListener::ObjectDelegate;
+    using KeyCodeDelegate = ZtUIEventListener::KeyCodeDelegate;
 
     VoidDelegate onClick;
     VoidDelegate onDown;

@@ -34,13 +34,7 @@ protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        engine::Screen::SetResolution(200, 100);
-        GameObject* go = GameObject::Create("UI Camera");
-        go->transform()->SetPosition({100.0f, 50.0f, -10.0f});
-        auto* camera = go->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 50.0f;
-        go->AddComponent<UICamera>();
+        UiInput::PixelEventCamera(200, 100);
     }
 
     MyUIEventListener* Button(bool flat) {

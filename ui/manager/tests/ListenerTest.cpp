@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "platform/engine/BoxCollider2D.h"
-#include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
@@ -38,13 +36,7 @@ protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        engine::Screen::SetResolution(200, 100);
-        GameObject* go = GameObject::Create("UI Camera");
-        go->transform()->SetPosition({100.0f, 50.0f, -10.0f});
-        auto* camera = go->AddComponent<engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 50.0f;
-        go->AddComponent<UICamera>();
+        UiInput::PixelEventCamera(200, 100);
     }
 
     // A 60 × 40 widget at (x, 50) with a 3D or a 2D collider.

@@ -41,7 +41,7 @@ std::size_t LineEntrySize(std::size_t lineBytes) { return 1 + VarintSize(lineByt
 pb::PBMsgChatBroadcast ForSaving(const pb::PBMsgChatBroadcast& line) {
     pb::PBMsgChatBroadcast copy = line;
     if (copy.content().param_size() >= 2 && copy.content().param(1) == "1")
-        copy.mutable_content()->set_param(1, "0");
+        copy.mutable_content()->mutable_param(1)->assign(1, '0');
     return copy;
 }
 

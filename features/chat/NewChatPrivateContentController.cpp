@@ -226,13 +226,13 @@ std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::ParseFile(st
     return Deserialize(bytes.substr(2, length));
 }
 
-void NewChatPrivateContentController::ParseChatPrivateDic(Chats& chats, const ConfChatPrivateInfo& saved) {
-    const auto& conversations = saved.broad_casts();
+void NewChatPrivateContentController::ParseChatPrivateDic(Chats& chats, ConfChatPrivateInfo& saved) {
+    auto& conversations = *saved.mutable_broad_casts();
     for (std::size_t i = 0; i < saved.role_id().size(); ++i) {
         SavedLines& lines = m_saved.GetOrAdd(saved.role_id()[i]);
         if (i >= conversations.size()) continue;
-        for (const pb::PBMsgChatBroadcast& line : conversations[i].broad_cast())
-            lines.push_back(std::make_shared<pb::PBMsgChatBroadcast>(line));
+        for (pb::PBMsgChatBroadcast& line : *conversations[i].mutable_broad_cast())
+            lines.push_back(std::make_shared<pb::PBMsgChatBroadcast>(std::move(line)));
     }
     PlaceSaved(chats);
 }

@@ -38,8 +38,9 @@ public:
     // play markers saved as played.
     ConfChatPrivateInfo ParseConfChatPrivateInfo(const Chats& chats) const;
     // Merges a saved record: conversations of known partners get their saved
-    // lines ahead of what they hold; the others are kept for later.
-    void ParseChatPrivateDic(Chats& chats, const ConfChatPrivateInfo& saved);
+    // lines ahead of what they hold; the others are kept for later. The
+    // saved lines are moved out of `saved`.
+    void ParseChatPrivateDic(Chats& chats, ConfChatPrivateInfo& saved);
 
     static int GetUserRoleId();
     static bool CheckFileExist(const std::string& path);

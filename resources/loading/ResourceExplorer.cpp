@@ -11,6 +11,8 @@ ResourceExplorer::ResourceExplorer() {
 }
 
 void ResourceExplorer::Init(Action onDone) {
+    // A second start-up keeps the first one's object: its requests still call back into it.
+    if (dependencyInfo) retiredDependencies_.push_back(std::move(dependencyInfo));
     dependencyInfo = std::make_unique<BundleDependcies>();
     dependencyInfo->Init(std::move(onDone));
 }

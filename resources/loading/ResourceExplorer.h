@@ -64,6 +64,7 @@ private:
                                bool forceBundle);
 
     std::unique_ptr<BundleDependcies> dependencyInfo;
+    std::vector<std::unique_ptr<BundleDependcies>> retiredDependencies_;
     std::vector<std::unique_ptr<BaseResource>> resourceList;
     std::unordered_map<std::string, BaseResource*> resourceMap;
     std::vector<std::unique_ptr<BaseResource>> retired_;

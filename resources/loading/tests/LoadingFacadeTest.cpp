@@ -79,6 +79,14 @@ TEST_F(LoadingFacadeTest, StartUpReadsTheManifestThenPreloadsShadersAndSceneConf
     stepper.StepFrames(5);
     EXPECT_EQ(started, 1);
 
+    // Started again before the first start-up ended: both end, each once.
+    int again = 0;
+    explorer->Init([&again] { ++again; });
+    explorer->Init([&again] { again += 10; });
+    ASSERT_TRUE(stepper.StepUntil([&] { return again >= 11; }, 60));
+    stepper.StepFrames(5);
+    EXPECT_EQ(again, 11);
+
     EXPECT_EQ(explorer->GetPath("LoginPanel", 1), "ui/loginpanel.bundle");
     ASSERT_EQ(explorer->dependencies()->sceneConfs.count("Town"), 1u);
     EXPECT_EQ(*explorer->GetSceneDependencies("Town", true),

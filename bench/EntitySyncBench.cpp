@@ -1,7 +1,8 @@
 // A frame of entity synchronisation: 2,000 entities in view (players, NPCs
 // and pets built from records); each frame 200 of them receive a position
 // update through the registered message callback, then every entity runs
-// its update. Baseline in the same run: the same dead-reckoning arithmetic
+// its update (the characters' full per-frame steps on generated bodies).
+// Baseline in the same run: the same dead-reckoning arithmetic
 // over a flat array of 2,000 plain structs. Heap allocations per frame are
 // counted once warm.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "platform/engine/StaticState.h"
 #include "protocol/ids/scene.pb.h"
 #include "testing/TempDataRoot.h"
+#include "world/ActorAssembleMgr.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/tests/EntityFixtures.h"
@@ -43,6 +45,8 @@ struct SyncWorld {
             pb_entity(i, kind == 0 ? 1 : kind == 1 ? 2 : 3);
             manager->AddEntity(0, static_cast<int>(record.entity_type()), record);
         }
+        // Every body is generated before the frames are measured.
+        zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
         for (int i = 0; i < Entities; ++i) {
             auto update = std::make_shared<zt::pb::PBMsgS2CEntityPositionUpdate>();
             update->set_entity_id(1 + i);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "world/avatar/ActorInstance.h"
 
 namespace zt {
 
-class ActorInstance;
 class CharacterEntity;
 
 // The mount of a character: riding, flying and the mount's body. The mount

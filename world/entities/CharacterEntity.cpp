@@ -48,14 +48,14 @@ ZtSceneManager* Scene() { return Singleton<ZtSceneManager>::GetInstance(); }
 
 // Parts in the order they are made; the state machine comes with InitEntity.
 CharacterEntity::CharacterEntity()
-    : SkillCd(std::make_unique<SkillCdExt>(this)),
-      BufferState(std::make_unique<BuffExt>(this)),
-      debugExt(std::make_unique<DebugExt>(this)),
-      skillExt(std::make_unique<SkillExt>(this)),
-      Movement(std::make_unique<MoveAbility>(this)),
-      Attributes(std::make_unique<AttributeAbility>(this)),
-      Mount(std::make_unique<MountAbility>(this)),
-      Skill(std::make_unique<SkillAbility>(this)) {}
+    : SkillCd(this),
+      BufferState(this),
+      debugExt(this),
+      skillExt(this),
+      Movement(this),
+      Attributes(this),
+      Mount(this),
+      Skill(this) {}
 
 CharacterEntity::~CharacterEntity() = default;
 
@@ -141,7 +141,7 @@ const ConfDynamicBlockInfo* CharacterEntity::GetDynamicBlockInfo() {
 // --- body ------------------------------------------------------------------------------
 
 ActorInstance* CharacterEntity::get_curInstance() const {
-    if (Mount->get_riding()) return Mount->get_MountInstance();
+    if (Mount.get_riding()) return Mount.get_MountInstance();
     return Display->get_ActorInstance();
 }
 
@@ -180,7 +180,7 @@ void CharacterEntity::LoadedCallBack() {
 bool CharacterEntity::BuildEntityInternal() {
     const pb::PBEntity* record = get_pbEntity();
     if (!record) return false;
-    const bool built = Attributes->InitProperty();
+    const bool built = Attributes.InitProperty();
     if (StatesCommand) StatesCommand->set_FightStatus(record->modes());
     zoneEffectMgr = std::make_unique<EntityZoneEffectMgr>(this);
     SetEntityState(record->state());
@@ -188,10 +188,10 @@ bool CharacterEntity::BuildEntityInternal() {
 }
 
 void CharacterEntity::InitEntity3DData(const engine::Vector3& pos, const engine::Vector3& dir) {
-    Movement->Stand();
+    Movement.Stand();
     const pb::PBEntity* record = get_pbEntity();
     if (record && record->cur_speed() >= 0.0001f && !IsMyEntity())
-        Movement->ServerMarkEntity3DData(pos, dir, record->cur_speed());
+        Movement.ServerMarkEntity3DData(pos, dir, record->cur_speed());
 }
 
 bool CharacterEntity::BuildEntity_End() {
@@ -203,8 +203,8 @@ bool CharacterEntity::BuildEntity_End() {
 void CharacterEntity::InitBuffList() {
     const pb::PBEntity* record = get_pbEntity();
     if (!record) return;
-    BufferState->AddBuffList(record->buff_list());
-    if (record->has_buff_effect()) BufferState->SetBuffEffect(record->buff_effect().buff_effect());
+    BufferState.AddBuffList(record->buff_list());
+    if (record->has_buff_effect()) BufferState.SetBuffEffect(record->buff_effect().buff_effect());
 }
 
 // --- per frame -------------------------------------------------------------------------------
@@ -212,17 +212,17 @@ void CharacterEntity::InitBuffList() {
 void CharacterEntity::OnUpdate(float time, float deltaTime) {
     DoInputProcess();
     if (StatesManager) StatesManager->DoUpdate(time);
-    Movement->OnUpdatePosition(time, deltaTime);
-    Movement->CheckPositionChanged();
-    if (Mount->get_riding())
-        Mount->OnUpdateMountHeight(deltaTime);
+    Movement.OnUpdatePosition(time, deltaTime);
+    Movement.CheckPositionChanged();
+    if (Mount.get_riding())
+        Mount.OnUpdateMountHeight(deltaTime);
     else
-        Movement->OnUpateHeight(time, deltaTime);
+        Movement.OnUpateHeight(time, deltaTime);
     UpdateAngle(deltaTime);
     if (shadowExt) shadowExt->OnUpdate();
     UpdateHeadInfo();
     if (transformationExt) transformationExt->OnUpdate();
-    BufferState->OnUpdate();
+    BufferState.OnUpdate();
     if (SkillAutoUse) SkillAutoUse->OnUpdate();
     UpdateDeath(time);
 }
@@ -231,7 +231,7 @@ void CharacterEntity::UpdateAngle(float deltaTime) {
     if (get_IsControlled()) return;
     ActorInstance* instance = get_curInstance();
     if (!instance) return;
-    instance->AngleRotation(Rotation, Movement->RotateAngleSpeed * deltaTime);
+    instance->AngleRotation(Rotation, Movement.RotateAngleSpeed * deltaTime);
 }
 
 void CharacterEntity::ActionMoveTo() {
@@ -255,7 +255,7 @@ void CharacterEntity::PostGrass(const engine::Vector3& p) {
     }
     const float dy = p.y - ref.y;
     if (std::fabs(p.x - ref.x) >= 50 || std::fabs(p.z - ref.z) >= 50 || dy <= -20 || dy >= 20) return;
-    if (Movement->IsClientMoving()) {
+    if (Movement.IsClientMoving()) {
         grassTimer += engine::Time::deltaTime();
         if (grassTimer > 0.3f) {
             grassTimer = 0;
@@ -278,15 +278,15 @@ void CharacterEntity::OnPositionChanged() {
 }
 
 void CharacterEntity::SetServerMovingData(const engine::Vector3& pos, float angle, float speed) {
-    Movement->ServerMarkEntity3DData(pos, angle, speed);
+    Movement.ServerMarkEntity3DData(pos, angle, speed);
 }
 
 void CharacterEntity::MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed) {
-    Movement->ClientMarkEntity3DData(target, direction, speed);
+    Movement.ClientMarkEntity3DData(target, direction, speed);
 }
 
 void CharacterEntity::ForceMoveToPosition(const engine::Vector3& pos, float seconds) {
-    Movement->ServerForceMove(pos, seconds);
+    Movement.ServerForceMove(pos, seconds);
 }
 
 void CharacterEntity::SetLayer(int value) {
@@ -296,17 +296,17 @@ void CharacterEntity::SetLayer(int value) {
 
 void CharacterEntity::SetHighStatus() {
     if (IsDelayHighStatus) return;
-    if (Mount->get_riding()) {
-        const int s = Movement->HighStatus;
+    if (Mount.get_riding()) {
+        const int s = Movement.HighStatus;
         if ((s == 0 && layer != 1) || (s == 1 && layer == 4))
-            Mount->FlyUp();
+            Mount.FlyUp();
         else if (s == 2 && layer == 2)
-            Mount->HighLayerToMedium();
+            Mount.HighLayerToMedium();
     }
-    Movement->HighStatus = layer == 2 ? 1 : layer == 4 ? 2 : 0;
+    Movement.HighStatus = layer == 2 ? 1 : layer == 4 ? 2 : 0;
 }
 
-bool CharacterEntity::IsMountRiding() const { return Mount->get_riding(); }
+bool CharacterEntity::IsMountRiding() const { return Mount.get_riding(); }
 
 void CharacterEntity::SetRiding(int mountId) {
     if (mountId != 0) {
@@ -316,17 +316,17 @@ void CharacterEntity::SetRiding(int mountId) {
     }
     IsDelayHighStatus = false;
     if (StatesCommand) StatesCommand->set_MountId(0);
-    Mount->SetRiding1(false, false);
+    Mount.SetRiding1(false, false);
 }
 
 void CharacterEntity::RefreshPosition() {
-    engine::Vector3 p = Movement->curActualPos;
+    engine::Vector3 p = Movement.curActualPos;
     p.y = GetPositionHeight(p);
     SetPosition(p);
 }
 
 float CharacterEntity::GetPositionHeight(const engine::Vector3& pos) {
-    return MathGUtils::ComputePosHeight(Movement->HighStatus, pos, groundRay);
+    return MathGUtils::ComputePosHeight(Movement.HighStatus, pos, groundRay);
 }
 
 void CharacterEntity::Show(int state) {
@@ -360,7 +360,7 @@ void CharacterEntity::ResetZoneEffectInfo() {
 }
 
 void CharacterEntity::RegisterMountAniEvent() {
-    ActorInstance* mount = Mount->get_MountInstance();
+    ActorInstance* mount = Mount.get_MountInstance();
     if (!zoneEffectMgr || !mount) return;
     mount->BindAnimationEventNotify(ActorInstance::AnimationEventNotify(
         zoneEffectMgr.get(), &EntityZoneEffectMgr::DoAnimationEventNotify, "EntityZoneEffectMgr::DoAnimationEventNotify"));
@@ -396,11 +396,11 @@ void CharacterEntity::DisposeShadow() {
 void CharacterEntity::UpdateLevel(int level) {
     if (pb::PBEntity* record = get_pbEntity(); record && record->has_player_main_data())
         record->mutable_player_main_data()->set_role_level(level);
-    Attributes->UpdateLevel1(level);
+    Attributes.UpdateLevel1(level);
 }
 
 void CharacterEntity::UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record) {
-    Attributes->UpdateProperty1(record);
+    Attributes.UpdateProperty1(record);
 }
 
 // --- death --------------------------------------------------------------------------------------
@@ -410,7 +410,7 @@ void CharacterEntity::SetDeadInfo(int killer, int damage, int expressId) {
     if (IsNpc() && !IsBoss() && !IsBuilding()) {
         deadDamage = damage;
         deadFlyExpressId = expressId;
-        const int maxHp = Attributes->get_maxHp();
+        const int maxHp = Attributes.get_maxHp();
         deadDamageRatio = maxHp <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(damage) / static_cast<float>(maxHp));
     } else {
         deadFlyExpressId = 0;
@@ -431,17 +431,17 @@ void CharacterEntity::UpdateDeath(float time) {
 
 void CharacterEntity::SetDeath(bool immediate, int /*killerId*/) {
     isDeathSet = true;
-    Attributes->SetDeath1(immediate);
+    Attributes.SetDeath1(immediate);
 }
 
 void CharacterEntity::OnDeath(bool /*immediate*/) {
-    Attributes->OnDeath1();
+    Attributes.OnDeath1();
     DisposeShadow();
 }
 
 void CharacterEntity::SetRevive() {
     ClearDeathData();
-    Attributes->SetRevive1();
+    Attributes.SetRevive1();
 }
 
 void CharacterEntity::StartDeadFlyAway() {
@@ -460,7 +460,7 @@ void CharacterEntity::StartDeadFlyAway() {
     }
     engine::Vector3 direction = position - killer->get_position();
     direction.y = 0;
-    Movement->StartDeadFlyAway(speeds[0], fly, direction.normalized());
+    Movement.StartDeadFlyAway(speeds[0], fly, direction.normalized());
 }
 
 // --- head bar ---------------------------------------------------------------------------------------
@@ -512,8 +512,8 @@ void CharacterEntity::UpdateHeadInfo() {
 
 void CharacterEntity::Clear() {
     RemoveHeadInfo();
-    Attributes->ResetPropertyData();
-    Movement->ResetMoveData();
+    Attributes.ResetPropertyData();
+    Movement.ResetMoveData();
     const ConfDynamicBlockInfo* block = GetDynamicBlockInfo();
     confCharacterSheet = nullptr;
     DisposeShadow();
@@ -522,13 +522,13 @@ void CharacterEntity::Clear() {
             if (ActorInstance* own = get_curInstance())
                 if (ActorInstance* held = partner->get_curInstance()) own->UnattachSth(held);
     Display->Dispose();
-    Mount->Dispose();
+    Mount.Dispose();
     if (StatesCommand) StatesCommand->Reset();
     if (transformationExt) {
         transformationExt->Dispose();
         transformationExt.reset();
     }
-    BufferState->ClearBuff();
+    BufferState.ClearBuff();
     if (block) Singleton<DynamicEntityBlockMgr>::GetInstance()->DeleteDynamicEntity(this);
     EntityBase::Clear();
 }

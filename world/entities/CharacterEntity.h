@@ -3,6 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "combat/fight/BuffExt.h"
+#include "combat/skills/SkillAbility.h"
+#include "combat/skills/SkillCdExt.h"
+#include "combat/skills/SkillExt.h"
+#include "core/DebugExt.h"
+#include "features/pets/MountAbility.h"
 #include "platform/engine/Ray.h"
 #include "protocol/enums/entity.pb.h"
 #include "world/entities/AttributeAbility.h"
@@ -15,21 +21,14 @@ class ActorInstance;
 class AbstractStatesManager;
 class BaseStateCommand;
 class BattleRelationExt;
-class BuffExt;
 class ConfAnimationSpeed;
 class ConfCharacterSheet;
 class ConfDynamicBlockInfo;
 class ConfFlyAnimationFxSet;
 class ConfSkillLogic;
-class DebugExt;
 class EntityZoneEffectMgr;
-class MountAbility;
 class ShadowExt;
 class SimpleActorElementData;
-class SkillAbility;
-class SkillAutoUseAbility;
-class SkillCdExt;
-class SkillExt;
 class TeamFollowAbility;
 class TransformtionExt;
 
@@ -55,17 +54,19 @@ public:
     ~CharacterEntity() override;
 
     // --- parts ------------------------------------------------------------------------
-    AttributeAbility* get_Attributes() { return Attributes.get(); }
-    const AttributeAbility* get_Attributes() const { return Attributes.get(); }
-    MoveAbility* get_Movement() const { return Movement.get(); }
-    MoveAbility* get_MoveAbility() { return Movement.get(); }
-    const MoveAbility* get_MoveAbility() const { return Movement.get(); }
-    MountAbility* get_Mount() const { return Mount.get(); }
-    SkillAbility* get_Skill() const { return Skill.get(); }
-    SkillExt* get_SkillExt() const { return skillExt.get(); }
-    SkillCdExt* get_SkillCd() const { return SkillCd.get(); }
-    BuffExt* get_BufferState() const { return BufferState.get(); }
-    DebugExt* get_DebugExt() const { return debugExt.get(); }
+    AttributeAbility* get_Attributes() { return &Attributes; }
+    const AttributeAbility* get_Attributes() const { return &Attributes; }
+    MoveAbility* get_Movement() { return &Movement; }
+    MoveAbility* get_MoveAbility() { return &Movement; }
+    const MoveAbility* get_MoveAbility() const { return &Movement; }
+    MountAbility* get_Mount() { return &Mount; }
+    const MountAbility* get_Mount() const { return &Mount; }
+    SkillAbility* get_Skill() { return &Skill; }
+    SkillExt* get_SkillExt() { return &skillExt; }
+    const SkillExt* get_SkillExt() const { return &skillExt; }
+    SkillCdExt* get_SkillCd() { return &SkillCd; }
+    BuffExt* get_BufferState() { return &BufferState; }
+    DebugExt* get_DebugExt() { return &debugExt; }
     SkillAutoUseAbility* get_SkillAutoUse() const { return SkillAutoUse.get(); }
     TeamFollowAbility* get_teamFollowAbility() const { return teamFollowAbility.get(); }
     AbstractStatesManager* get_StatesManager() const { return StatesManager.get(); }
@@ -247,14 +248,16 @@ private:
     bool PostsGrass() const;
     void PostGrass(const engine::Vector3& p);
 
-    std::unique_ptr<SkillCdExt> SkillCd;
-    std::unique_ptr<BuffExt> BufferState;
-    std::unique_ptr<DebugExt> debugExt;
-    std::unique_ptr<SkillExt> skillExt;
-    std::unique_ptr<MoveAbility> Movement;
-    std::unique_ptr<AttributeAbility> Attributes;
-    std::unique_ptr<MountAbility> Mount;
-    std::unique_ptr<SkillAbility> Skill;
+    // Held in the character itself, made in this order; the per-frame walk
+    // reads them without chasing pointers.
+    SkillCdExt SkillCd;
+    BuffExt BufferState;
+    DebugExt debugExt;
+    SkillExt skillExt;
+    MoveAbility Movement;
+    AttributeAbility Attributes;
+    MountAbility Mount;
+    SkillAbility Skill;
     std::unique_ptr<AbstractStatesManager> StatesManager;
     BaseStateCommand* StatesCommand = nullptr;
     std::unique_ptr<BattleRelationExt> battleRelationExt;

@@ -134,7 +134,7 @@ void CharacterEntity::LookAtPoint(const engine::Vector3& point) {
 }
 
 bool CharacterEntity::IsGrounded() const {
-    if (Mount->get_isFlying()) return true;
+    if (Mount.get_isFlying()) return true;
     ActorInstance* instance = get_curInstance();
     if (!instance || !instance->get_tran()) return true;
     return instance->isGround();
@@ -147,9 +147,9 @@ bool CharacterEntity::PlayAnimation(const std::string& name, const std::string& 
     const float rate = GetPlayAnimationSpeedRate(name);
     const bool started = instance->PlayAnim(name, crossFade, rate, static_cast<float>(fadeMilliseconds));
     if (mountName.empty()) return started;
-    ActorInstance* mount = Mount->get_MountInstance();
+    ActorInstance* mount = Mount.get_MountInstance();
     if (!mount) return false;
-    const bool mountStarted = mount->PlayAnim(mountName, crossFade, Mount->GetPlayAnimationSpeedRate(mountName),
+    const bool mountStarted = mount->PlayAnim(mountName, crossFade, Mount.GetPlayAnimationSpeedRate(mountName),
                                               static_cast<float>(fadeMilliseconds));
     return started && mountStarted;
 }
@@ -170,7 +170,7 @@ float CharacterEntity::GetPlayAnimationSpeedRate(const std::string& name) {
         animSpeedRate = 1.0f;
         return animSpeedRate;
     }
-    animSpeedRate = animSpeedValue == 0 ? 0.0f : Movement->MovingSpeed() / animSpeedValue;
+    animSpeedRate = animSpeedValue == 0 ? 0.0f : Movement.MovingSpeed() / animSpeedValue;
     return animSpeedRate;
 }
 
@@ -183,7 +183,7 @@ bool CharacterEntity::IsAnimationPlaying(const std::string& name, int loops) con
 bool CharacterEntity::IsFrameEnd(const std::string& name) const {
     if (!Display->get_IsReady()) return false;
     bool end = Display->get_ActorInstance()->IsFrameEnd(name);
-    if (ActorInstance* mount = Mount->get_MountInstance()) end = end && mount->IsFrameEnd(name);
+    if (ActorInstance* mount = Mount.get_MountInstance()) end = end && mount->IsFrameEnd(name);
     return end;
 }
 
@@ -230,7 +230,7 @@ const ConfFlyAnimationFxSet* CharacterEntity::GetFlyAnimationFxSet(const ConfSki
 }
 
 bool CharacterEntity::IsPreShowSkill(int skillLogicId) const {
-    return skillExt && skillExt->get_preShowSkillLogicId() == skillLogicId;
+    return skillExt.get_preShowSkillLogicId() == skillLogicId;
 }
 
 }  // namespace zt

@@ -14,6 +14,7 @@
 #include "world/SwitchLineMgr.h"
 #include "world/WeatherSystem.h"
 #include "world/ZtSceneManager.h"
+#include "world/entities/BattleRelationExt.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerEntity.h"
@@ -149,8 +150,10 @@ void EntityMsgHandler::OnEntityPropertyUpdate(int, const std::shared_ptr<pb::PBS
     if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id())) character->UpdateProperty(*message);
 }
 
-void EntityMsgHandler::OnEntityRunTimeInfoUpdate(int, const std::shared_ptr<pb::PBMsgS2CViewDataBroadcast>&) {
-    // The attributes take the view data once the attribute part is built.
+void EntityMsgHandler::OnEntityRunTimeInfoUpdate(int, const std::shared_ptr<pb::PBMsgS2CViewDataBroadcast>& message) {
+    if (!message) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id()))
+        character->get_Attributes()->UpdateRuntimeInfo(*message);
 }
 
 void EntityMsgHandler::OnEntityLayerUpdate(int, const std::shared_ptr<pb::PBMsgS2CEntityLayerUpdate>& message) {
@@ -237,8 +240,11 @@ void EntityMsgHandler::OnEntityAggroNotify(int, const std::shared_ptr<pb::PBMsgS
         character->SetAngryID(message->cur_aggro_id());
 }
 
-void EntityMsgHandler::OnAttackListNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerBeAttackBroadcast>&) {
-    // The battle relations take the attacker list once they are built.
+void EntityMsgHandler::OnAttackListNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerBeAttackBroadcast>& message) {
+    if (!message) return;
+    if (PlayerEntity* player = Entities()->GetPlayerEntityByRoleId(message->role_id()))
+        player->get_battleRelationExt()->SetAttackRoleIdList(
+            std::vector<int>(message->role_id_list().begin(), message->role_id_list().end()));
 }
 
 void EntityMsgHandler::OnEntityTitleNotify(int, const std::shared_ptr<pb::PBMsgS2CTitleDataBroadcast>& message) {

@@ -22,6 +22,7 @@
 #include "world/TPCamera.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
+#include "world/entities/BattleRelationExt.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/SwitchLineMgr.h"
 #include "world/WeatherSystem.h"
@@ -166,6 +167,27 @@ TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
     ASSERT_TRUE(SendAndPump(pb::ID_CORE_ENTITY_OUT_VISION, out, [&] { return !entities()->GetEntity(3003); }));
     EXPECT_FALSE(npcBody->gameObject()->activeSelf());
     EXPECT_EQ(npcBody->GetActorObj(), nullptr);
+}
+
+TEST_F(EntitySyncTest, ViewDataAndAttackListsReachTheCharacters) {
+    pb::PBEntity player = EntityRecord(2002, 1, 3, 4);
+    player.mutable_player_main_data()->set_role_id(88);
+    ASSERT_TRUE(InVision({UserRecord(1001, 77, 10, 10), player}, 2));
+    auto* other = entities()->GetEntity<PlayerEntity>(2002);
+    pb::PBMsgS2CViewDataBroadcast view;
+    view.set_entity_id(2002);
+    auto* hp = view.add_view_data();
+    hp->set_data_type(pb::EVIEW_DATA_CUR_HP);
+    hp->set_data_value(321);
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_ENTITY_VIEW_DATA_BROADCAST, view,
+                            [&] { return other->get_Attributes()->get_currentHp() == 321; }));
+
+    pb::PBMsgS2CPlayerBeAttackBroadcast attacks;
+    attacks.set_role_id(88);
+    attacks.add_role_id_list(77);
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_ATTACK_NOTIFY, attacks,
+                            [&] { return other->get_battleRelationExt()->CanAttack(); }));
+    EXPECT_EQ(entities()->GetRelationType(other), pb::RELATION_ENEMY) << "it attacked the player first";
 }
 
 TEST_F(EntitySyncTest, PositionUpdatesSnapCatchUpAndSlide) {

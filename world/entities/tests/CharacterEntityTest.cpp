@@ -35,14 +35,9 @@ namespace {
 
 using engine::Vector3;
 using testing::EntityRecord;
+using testing::States;
 using testing::EventLog;
 using testing::UserRecord;
-
-std::vector<int> States(const CharacterEntity* c) {
-    std::vector<int> states;
-    for (const auto& request : c->get_StatesCommand()->requests) states.push_back(request.state);
-    return states;
-}
 
 class CharacterEntityTest : public testing::DataRootTest {
 protected:

@@ -15,7 +15,9 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "world/ActorAssembleMgr.h"
+#include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt::testing {
 
@@ -70,6 +72,13 @@ inline void WriteCharacterConfig() {
                 RowMessage().Message(11, RowMessage().Int32(1, 10)).bytes());
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
     XmlConfigManager::GetInstance()->Init();
+}
+
+// The states a character asked its state machine for, in order.
+inline std::vector<int> States(const CharacterEntity* c) {
+    std::vector<int> states;
+    for (const auto& request : c->get_StatesCommand()->requests) states.push_back(request.state);
+    return states;
 }
 
 // Frames as the game runs them for characters: the clock, the pool, the

@@ -24,12 +24,7 @@ namespace {
 
 using engine::Vector3;
 using testing::EntityRecord;
-
-std::vector<int> States(const CharacterEntity* c) {
-    std::vector<int> states;
-    for (const auto& request : c->get_StatesCommand()->requests) states.push_back(request.state);
-    return states;
-}
+using testing::States;
 
 class CharacterHoldTest : public testing::DataRootTest {
 protected:

@@ -1,6 +1,6 @@
 #include "shell/ClientDataManager.h"
 
-#include "combat/SkillDataManager.h"
+#include "combat/skills/SkillDataManager.h"
 #include "features/shop/PersonalShopManager.h"
 #include "features/tasks/GuideManager.h"
 #include "features/tasks/HudTriggerManager.h"

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "platform/engine/Color.h"
+#include "protocol/messages/pet.pb.h"
+#include "protocol/records/skill.pb.h"
+
+namespace zt {
+
+class SkillData;
+
+// The one owner of the skill records of the player and the player's pets,
+// and of the player's runes and rune cases. Records are shared: the lists,
+// the entity map and the panels hold the same objects.
+class SkillDataManager : public Singleton<SkillDataManager> {
+public:
+    using SkillPtr = std::shared_ptr<SkillData>;
+    using SkillList = std::vector<SkillPtr>;
+
+    SkillDataManager();
+
+    // Building.
+    void InitConfig(const pb::PBSkillInfoList* message);
+    void InitPetSkill(const google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot>* slots, std::int32_t petEntityId);
+
+    // Look-ups; none when the entity has no list.
+    SkillPtr GetSkillDataBySlot(std::int32_t entityId, std::int32_t slot) const;
+    SkillPtr GetSkillDataBySkillID(std::int32_t entityId, std::int32_t skillRowId) const;
+    SkillPtr GetSkillDataByServerSkillID(std::int32_t entityId, std::int32_t serverSkillId) const;
+    SkillPtr GetSkillDataByEquipRuneID(std::int32_t entityId, std::int32_t runeId) const;
+    std::shared_ptr<SkillList> GetSkillList(std::int32_t entityId) const;
+    SkillList GetSkillByType(std::int32_t entityId, std::int32_t skillType) const;
+    SkillPtr GetNormalSkill(std::int32_t entityId) const;
+    // Mode 0 takes passive flag 2, mode 1 flag 1, mode 2 any flag.
+    SkillList GetSkillListByType(std::int32_t entityId, std::int32_t skillType, std::int32_t mode) const;
+    SkillList GetInitiaiveSkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 0, 0); }
+    SkillList GetPassivitySkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 0, 1); }
+    SkillList GetXPSkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 1, 2); }
+    const SkillList& GetUserSkill() const { return *userSkills; }
+    const SkillList& GetPetSkill() const { return *petSkills; }
+
+    // Every record of the id takes the level, not only the first.
+    void SetUserSkillLevel(std::int32_t serverSkillId, std::int32_t level);
+
+    // Costs of the next level of the selected skill.
+    std::int32_t GetNextCostValue(std::int32_t itemType) const;
+    std::int64_t GetCurrentExp(bool skillExp) const;
+    // 2 the preferred purse pays alone, 1 both pay, 0 the fallback pays
+    // alone, -1 not enough; 2 for a type without purses.
+    std::int8_t Enough2Learn(std::int32_t itemType) const;
+
+    static engine::Color GetColorByClass(std::int32_t classType);
+    static std::string ColorToStr(const engine::Color& color);
+
+    // Runes.
+    std::int32_t GetRuneLevel(std::int32_t runeId) const;
+    bool IsRuneLearn(std::int32_t runeId) const { return GetRuneLevel(runeId) > 0; }
+    void InitRuneCaseData(const pb::PBRuneViewData* data) {
+        if (data) runeCases_ = *data;
+        else runeCases_.reset();
+        ++inits_;
+    }
+    const std::optional<pb::PBRuneViewData>& runeCases() const { return runeCases_; }
+    int initCount() const { return inits_; }
+
+    SkillPtr selectedSkill;
+    std::int32_t selectedRuneId = 0;
+    engine::Color costEnoughColor{1, 1, 1, 1};
+
+private:
+    const SkillList* ListOf(std::int32_t entityId) const;
+
+    std::shared_ptr<SkillList> userSkills;
+    std::shared_ptr<SkillList> petSkills;
+    std::unordered_map<std::int32_t, std::shared_ptr<SkillList>> skillListByEntity;
+    std::vector<pb::PBUserRuneInfo> runeInfos;
+    std::optional<pb::PBRuneViewData> runeCases_;
+    int inits_ = 0;
+};
+
+}  // namespace zt

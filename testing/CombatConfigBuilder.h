@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zt::testing {
+
+struct SkillIdRowSpec {
+    std::int32_t groupId = 0, skillId = 0, layer = 0, minLvl = 0, maxLvl = 0, runeId = 0, runeLevel = 0;
+};
+
+// A skill row (group id); `stages` are the logic ids of stages 0 to 4.
+struct SkillRowSpec {
+    std::int32_t id = 0, serverSkillId = 0, learnId = 0, uiId = 0;
+    std::vector<std::int32_t> stages;
+    std::int32_t skillType = 0, rank = 0, castRank = 0;
+    std::vector<std::int32_t> runes;
+};
+
+struct SkillLogicRowSpec {
+    std::int32_t id = 0, costMp = 0, costAp = 0, singTime = 0, loop = 0, passive = 0;
+    std::vector<std::int32_t> needCdList;
+    std::vector<std::int32_t> showCdList;
+    // (cd id, milliseconds) pairs the stage starts.
+    std::vector<std::pair<std::int32_t, float>> todoCdList;
+};
+
+struct SkillUIRowSpec {
+    std::int32_t id = 0;
+    std::string name, simpleDes, des, mark, icon;
+    std::int32_t classType = 0;
+    std::vector<std::string> levelParams;  // fight_param of entries 0, 1, ...
+};
+
+struct SkillLevelUpSpec {
+    std::int32_t level = 0, requireLevel = 0, power = 0;
+    std::string consume;
+};
+
+struct SkillLearnRowSpec {
+    std::int32_t id = 0, requireLevel = 0, power = 0;
+    std::vector<SkillLevelUpSpec> levels;
+};
+
+// Writes the skill tables in the configuration runtime's own format into the
+// configuration folder of the current data root and (re)initialises the
+// configuration managers. Every sheet row goes to the default id sheet.
+class CombatConfigBuilder {
+public:
+    CombatConfigBuilder& SkillId(SkillIdRowSpec row);
+    CombatConfigBuilder& Skill(SkillRowSpec row);
+    CombatConfigBuilder& Logic(SkillLogicRowSpec row);
+    CombatConfigBuilder& UI(SkillUIRowSpec row);
+    CombatConfigBuilder& Learn(SkillLearnRowSpec row);
+    // A bare item row, enough for cost texts to name its item type.
+    CombatConfigBuilder& Item(std::int32_t id, std::int32_t itemType);
+    void Install() const;
+
+private:
+    std::vector<SkillIdRowSpec> ids_;
+    std::vector<SkillRowSpec> skills_;
+    std::vector<SkillLogicRowSpec> logics_;
+    std::vector<SkillUIRowSpec> uis_;
+    std::vector<SkillLearnRowSpec> learns_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> items_;
+};
+
+}  // namespace zt::testing

@@ -9,6 +9,7 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Color.h"
+#include "protocol/messages/fight.pb.h"
 #include "protocol/messages/pet.pb.h"
 #include "protocol/records/skill.pb.h"
 
@@ -62,13 +63,31 @@ public:
     // Runes.
     std::int32_t GetRuneLevel(std::int32_t runeId) const;
     bool IsRuneLearn(std::int32_t runeId) const { return GetRuneLevel(runeId) > 0; }
-    void InitRuneCaseData(const pb::PBRuneViewData* data) {
-        if (data) runeCases_ = *data;
-        else runeCases_.reset();
-        ++inits_;
-    }
-    const std::optional<pb::PBRuneViewData>& runeCases() const { return runeCases_; }
-    int initCount() const { return inits_; }
+    void SetRuneLevel(std::int32_t runeId, std::int32_t level);
+    // Every record carrying the rune re-resolves its rows.
+    void UpdateRuneForSkill(std::int32_t runeId);
+    void UpdateEquipRuneID(std::int32_t serverSkillId, std::int32_t runeId);
+
+    // Rune cases, stored with the client data after every change.
+    static constexpr int DefaultCaseCount = 3;
+    static constexpr int CaseNameTable = 17;
+    static constexpr const char* CaseNameKey = "rune_case_name";
+    static constexpr int RuneCaseChangedEvent = 1606;
+    // None makes three default cases and stores them.
+    void InitRuneCaseData(const pb::PBRuneViewData* data);
+    const std::optional<pb::PBRuneViewData>& GetPBRuneCaseData() const { return runeCaseData; }
+    const google::protobuf::RepeatedPtrField<pb::PBRuneCaseSingleView>* GetAllRuneCaseView() const;
+    std::int32_t GetEquipRuneCaseIndex() const { return runeCaseData ? runeCaseData->runecaseindex() : 0; }
+    pb::PBRuneCaseSingleView* GetRuneCaseByRuneIndex(std::int32_t index);
+    pb::PBRuneCaseSingleView* GetCurrentRuneCaseSingleView();
+    void SetCurrentRuneCaseSingleView(const pb::PBRuneCaseSingleView& view);
+    std::string GetCurrentRuneCaseName();
+    void UpdateRuneCaseName(std::int32_t index, const std::string& name);
+    void UpdateCurrentRuneCase(std::int32_t serverSkillId, std::int32_t runeId);
+    void UpdateEquipRuneCaseViewIndex(std::int32_t index);
+    // Asks the server to equip the case's runes on the learnt skills of slots 0 to 4.
+    void CompareRuneCaseView(const pb::PBRuneCaseSingleView* view);
+    void OnQuickEquipResponse(const pb::PBMsgSkillS2CRuneQuickEquipResponse* answer);
 
     SkillPtr selectedSkill;
     std::int32_t selectedRuneId = 0;
@@ -81,8 +100,9 @@ private:
     std::shared_ptr<SkillList> petSkills;
     std::unordered_map<std::int32_t, std::shared_ptr<SkillList>> skillListByEntity;
     std::vector<pb::PBUserRuneInfo> runeInfos;
-    std::optional<pb::PBRuneViewData> runeCases_;
-    int inits_ = 0;
+    void StoreRuneCases();
+
+    std::optional<pb::PBRuneViewData> runeCaseData;
 };
 
 }  // namespace zt

@@ -65,6 +65,7 @@ class ClientDataTest : public LoopbackTest {};
 
 TEST_F(ClientDataTest, EntryWithoutPotionsAddsTheDefaultAndSendsOnce) {
     pb::PBClientData record;
+    record.mutable_runecasedata();  // cases kept by the server: no defaults to send
     record.add_guideinfo()->set_guide_index(4);
     record.add_hudtriggerinfo()->set_id(9);
     record.mutable_autobattledata()->set_isusemedicine(true);
@@ -94,6 +95,7 @@ TEST_F(ClientDataTest, EntryWithoutPotionsAddsTheDefaultAndSendsOnce) {
 
 TEST_F(ClientDataTest, EntryWithPotionsSendsNothingAndSortsTheSlots) {
     pb::PBClientData record;
+    record.mutable_runecasedata();  // cases kept by the server: no defaults to send
     *record.add_medicinesettingdata() = Slot(500, 2);
     *record.add_medicinesettingdata() = Slot(400, 0);
     record.mutable_auction_channel()->set_channel_id(3);
@@ -116,6 +118,7 @@ TEST_F(ClientDataTest, NothingIsSentBeforeEnteringTheGame) {
 
 TEST_F(ClientDataTest, SettersThatSendAndThoseThatDoNot) {
     pb::PBClientData record;
+    record.mutable_runecasedata();  // cases kept by the server: no defaults to send
     *record.add_medicinesettingdata() = Slot(400, 0);
     auto* data = ClientDataManager::GetInstance();
     data->InitializeServerData(&record);
@@ -139,6 +142,7 @@ TEST_F(ClientDataTest, SettersThatSendAndThoseThatDoNot) {
 
 TEST_F(ClientDataTest, MedicineSettingsSendOnlyAfterAChange) {
     pb::PBClientData record;
+    record.mutable_runecasedata();  // cases kept by the server: no defaults to send
     *record.add_medicinesettingdata() = Slot(400, 0);
     ClientDataManager::GetInstance()->InitializeServerData(&record);
     auto* medicine = Singleton<MedicineSettingDataManager>::GetInstance();

@@ -337,6 +337,7 @@ protected:
 
 TEST_F(MedicineSettingCloseTest, ClosingSendsTheWholeClientDataOnceAfterAChange) {
     pb::PBClientData record;
+    record.mutable_runecasedata();  // cases kept by the server: no defaults to send
     *record.add_medicinesettingdata() = Slot(A, 0);
     record.add_guideinfo()->set_guide_index(6);
     ClientDataManager::GetInstance()->InitializeServerData(&record);

@@ -6,6 +6,7 @@
 
 namespace zt::pb {
 class PBMsgCodeNotify;
+class PBSkillInfoList;
 }
 
 namespace zt {
@@ -18,6 +19,9 @@ public:
 
     // Presents the code through the shared return-code handler, without arguments.
     static void OnCodeNotify(int id, const std::shared_ptr<pb::PBMsgCodeNotify>& record);
+    // The player's skill list; event 1601 once the records are built.
+    static constexpr int SkillListEvent = 1601;
+    static void OnSkillResponse(int id, const std::shared_ptr<pb::PBSkillInfoList>& record);
 };
 
 }  // namespace zt

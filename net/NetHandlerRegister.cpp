@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "combat/skills/BattleMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
@@ -30,6 +31,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"MsgPingMgrHandler", &Make<MsgPingMgrHandler>},
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
+    NetHandlerRegister::Entry{"BattleMsgHandler", &Make<BattleMsgHandler>},
     NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},

@@ -1,6 +1,9 @@
 #include "combat/skills/SkillDataManager.h"
 
+#include "combat/skills/BattleMsgHandler.h"
 #include "combat/skills/SkillData.h"
+#include "core/ClientEventManager.h"
+#include "net/MsgCodeManager.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "platform/runtime/StringFormat.h"
@@ -116,6 +119,36 @@ SkillDataManager::SkillList SkillDataManager::GetSkillListByType(std::int32_t en
 void SkillDataManager::SetUserSkillLevel(std::int32_t serverSkillId, std::int32_t level) {
     for (const auto& data : *userSkills)
         if (data && data->GetServerSkillID() == serverSkillId) data->SetSkillLevel(level);
+}
+
+void SkillDataManager::SendSkillLearnRequest() {
+    if (selectedSkill) BattleMsgHandler::SendSkillLearnRequest(selectedSkill->GetServerSkillID());
+}
+
+void SkillDataManager::SendSkillLevelUpRequest() {
+    if (!selectedSkill) return;
+    pb::PBMsgSkillLevelUpRequest request;
+    request.set_skill_id(selectedSkill->GetServerSkillID());
+    BattleMsgHandler::SendSkillLevelUpRequest(&request);
+}
+
+void SkillDataManager::OnLevelAnswer(std::int32_t skillId, std::int32_t level, int textCode, bool withLevel) {
+    SetUserSkillLevel(skillId, level);
+    ClientEventManager* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    events->PushEvent(BattleMsgHandler::SkillDataChangedEvent, true, 0.0f);
+    events->PushEvent(SkillLevelChangedEvent, true, 0.0f, skillId);
+    if (!selectedSkill) return;
+    MsgCodeManager* codes = SingleBase<MsgCodeManager>::GetInstance();
+    if (withLevel) codes->ParseMsg(textCode, selectedSkill->GetSkillName(), selectedSkill->GetSkillLevel());
+    else codes->ParseMsg(textCode, selectedSkill->GetSkillName());
+}
+
+void SkillDataManager::OnSkillLevelUpResponse(const pb::PBMsgSkillLevelUpResponse* message) {
+    if (message) OnLevelAnswer(message->skill_id(), message->skill_level(), LevelUpTextCode, true);
+}
+
+void SkillDataManager::OnSkillLearnResponse(const pb::PBMsgSkillLearnResponse* message) {
+    if (message) OnLevelAnswer(message->skill_id(), message->skill_level(), LearnTextCode, false);
 }
 
 std::int32_t SkillDataManager::GetNextCostValue(std::int32_t itemType) const {

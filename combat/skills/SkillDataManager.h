@@ -49,6 +49,13 @@ public:
 
     // Every record of the id takes the level, not only the first.
     void SetUserSkillLevel(std::int32_t serverSkillId, std::int32_t level);
+    // Learn and level-up of the selected skill, and the server's answers.
+    static constexpr int SkillLevelChangedEvent = 1607;
+    static constexpr int LevelUpTextCode = 51105, LearnTextCode = 51104, RuneActiveTextCode = 51106;
+    void SendSkillLearnRequest();
+    void SendSkillLevelUpRequest();
+    void OnSkillLevelUpResponse(const pb::PBMsgSkillLevelUpResponse* message);
+    void OnSkillLearnResponse(const pb::PBMsgSkillLearnResponse* message);
 
     // Costs of the next level of the selected skill.
     std::int32_t GetNextCostValue(std::int32_t itemType) const;
@@ -67,6 +74,11 @@ public:
     // Every record carrying the rune re-resolves its rows.
     void UpdateRuneForSkill(std::int32_t runeId);
     void UpdateEquipRuneID(std::int32_t serverSkillId, std::int32_t runeId);
+    // The first activated rune of a skill without one equips itself.
+    void OnSkillS2CRuneActiveResponse(std::int32_t runeId, std::int32_t level);
+    void SendSkillC2SRuneActiveRequest();
+    void SendSkillC2SRuneAdvanceRequest();
+    void SendEquipRune(bool equip);
 
     // Rune cases, stored with the client data after every change.
     static constexpr int DefaultCaseCount = 3;
@@ -94,6 +106,7 @@ public:
     engine::Color costEnoughColor{1, 1, 1, 1};
 
 private:
+    void OnLevelAnswer(std::int32_t skillId, std::int32_t level, int textCode, bool withLevel);
     const SkillList* ListOf(std::int32_t entityId) const;
 
     std::shared_ptr<SkillList> userSkills;

@@ -1,5 +1,9 @@
 // The rune side of the skill lists: rune levels and the rune cases.
+#include "combat/skills/BattleMsgHandler.h"
 #include "combat/skills/SkillData.h"
+#include "config/ConfSkillIdList.h"
+#include "config/XmlSheetConfigManager.h"
+#include "net/MsgCodeManager.h"
 #include "combat/skills/SkillDataManager.h"
 #include "core/ClientEventManager.h"
 #include "net/MsgHandlerBase.h"
@@ -46,6 +50,48 @@ void SkillDataManager::UpdateEquipRuneID(std::int32_t serverSkillId, std::int32_
             UpdateRuneForSkill(runeId);
             return;
         }
+}
+
+void SkillDataManager::OnSkillS2CRuneActiveResponse(std::int32_t runeId, std::int32_t level) {
+    const ConfRuneInfo* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfRuneInfo>(runeId, true);
+    if (!row) return;
+    SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(RuneActiveTextCode, row->runeName());
+    SkillPtr record = GetSkillDataByServerSkillID(UserId(), row->skill_id());
+    if (!record) return;
+    if (record->GetEquipRuneID() == 0) {
+        pb::PBMsgSkillC2SRuneEquipRequest request;
+        request.set_skill_id(record->GetServerSkillID());
+        request.set_rune_id(runeId);
+        BattleMsgHandler::SendSkill2SRuneEquipRequest(&request);
+    }
+    SetRuneLevel(runeId, level);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(BattleMsgHandler::SkillDataChangedEvent, true, 0.0f);
+}
+
+void SkillDataManager::SendSkillC2SRuneActiveRequest() {
+    pb::PBMsgSkillC2SRuneActiveRequest request;
+    request.set_rune_id(selectedRuneId);
+    BattleMsgHandler::SendSkillC2SRuneActiveRequest(&request);
+}
+
+void SkillDataManager::SendSkillC2SRuneAdvanceRequest() {
+    pb::PBMsgSkillC2SRuneAdvanceRequest request;
+    request.set_rune_id(selectedRuneId);
+    BattleMsgHandler::SendSkillC2SRuneAdvanceRequest(&request);
+}
+
+void SkillDataManager::SendEquipRune(bool equip) {
+    if (!selectedSkill) return;
+    if (equip) {
+        pb::PBMsgSkillC2SRuneEquipRequest request;
+        request.set_skill_id(selectedSkill->GetServerSkillID());
+        request.set_rune_id(selectedRuneId);
+        BattleMsgHandler::SendSkill2SRuneEquipRequest(&request);
+    } else {
+        pb::PBMsgSkillC2SRuneUnequipRequest request;
+        request.set_skill_id(selectedSkill->GetServerSkillID());
+        BattleMsgHandler::SendSkillS2CRuneUnEquipRequest(&request);
+    }
 }
 
 void SkillDataManager::StoreRuneCases() {
@@ -150,7 +196,7 @@ void SkillDataManager::CompareRuneCaseView(const pb::PBRuneCaseSingleView* view)
         entry->set_skill_id(record->GetServerSkillID());
         entry->set_rune_id(rune);
     }
-    MsgHandlerBase::SendToServer(pb::ID_FIGHT_C2S_RUNE_QUICK_EQUIP_REQUEST, request);
+    BattleMsgHandler::SendPBMsgSkillC2SRuneQuickEquipRequest(&request);
 }
 
 void SkillDataManager::OnQuickEquipResponse(const pb::PBMsgSkillS2CRuneQuickEquipResponse* answer) {

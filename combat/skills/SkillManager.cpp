@@ -3,7 +3,9 @@
 #include "combat/effects/SkillExpressManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/BitHelper.h"
 #include "core/ClientEventManager.h"
+#include "core/CommonUtils.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -82,6 +84,22 @@ std::int32_t SkillManager::get_ExpressID() {
 void SkillManager::OnLoadSceneFinished(const ClientEvent&) {
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (user) Singleton<SkillExpressManager>::GetInstance()->StopSkill(user->get_entityId());
+}
+
+const SkillLogicMasks& SkillManager::GetLogicMasks(const ConfSkillLogic& logic) {
+    auto [it, added] = logicMasks_.try_emplace(logic.id());
+    if (added) {
+        it->second.relation = CommonUtils::GetMask(logic.relation_mask());
+        it->second.status = CommonUtils::GetMask(logic.status_mask());
+        it->second.entityType = CommonUtils::GetMask(logic.entity_type_mask());
+        it->second.creatureType = CommonUtils::GetMask(logic.creature_type_mask());
+        it->second.breakOption = CommonUtils::GetMask(logic.break_option());
+    }
+    return it->second;
+}
+
+bool SkillManager::MaskHas(std::int32_t mask, int type) {
+    return BitHelper::BitCheck(static_cast<std::int64_t>(static_cast<std::uint32_t>(mask)), type);
 }
 
 const ConfSkillLogic* StageLogic(const ConfSkill* row, std::int32_t stage) {

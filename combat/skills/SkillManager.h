@@ -41,6 +41,11 @@ private:
     std::unordered_map<Key, std::vector<Range>, KeyHash> ranges_;
 };
 
+// The target masks of one stage row, parsed once.
+struct SkillLogicMasks {
+    std::int32_t relation = 0, status = 0, entityType = 0, creatureType = 0, breakOption = 0;
+};
+
 // Skill id and circumstances to the skill row (group id), the cast kind of a
 // stage, and the expression ids.
 class SkillManager : public Singleton<SkillManager> {
@@ -61,8 +66,14 @@ public:
     const ConfSkillIdList* get_ConfSkillIdList();
     std::int32_t get_ExpressID();
     void OnLoadSceneFinished(const ClientEvent& event);
+    // The masks of a stage row, parsed on its first use and kept by row id.
+    const SkillLogicMasks& GetLogicMasks(const ConfSkillLogic& logic);
+    // Whether a mask holds a type. The mask widens without its sign: a
+    // 32-character mask sets bit 31 and must not let types 32 to 63 pass.
+    static bool MaskHas(std::int32_t mask, int type);
 
 private:
+    std::unordered_map<std::int32_t, SkillLogicMasks> logicMasks_;
     std::int32_t expressIdCounter = 0;
     const ConfSkillIdList* confSkillIdList = nullptr;
     const ConfSkillIdList* indexedList_ = nullptr;

@@ -162,7 +162,11 @@ TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {
     EXPECT_EQ(notifications->clearedCount(1), 1);
 
     // A record still queued for sending is dropped when the network manager is
-    // cleared: its release shows what the shut-down had done by then.
+    // cleared: its release shows what the shut-down had done by then. The
+    // processing thread (started once a connection was tried) would encode
+    // and release it at any moment, so it is stopped first: the record then
+    // waits in the queue until the shut-down clears it.
+    zt::NetManager::GetInstance()->Clear();
     struct Seen {
         bool released = false, running = true, objectsOpen = false, sheetsOpen = false;
     } atNetworkClear;

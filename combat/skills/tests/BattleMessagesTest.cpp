@@ -11,6 +11,7 @@
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "protocol/ids/fight_growth.pb.h"
+#include "combat/skills/tests/SkillTestSupport.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -46,11 +47,7 @@ protected:
             .Logic({.id = 8001});
         tables.Install();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-        pb::PBEntity record;
-        record.set_entity_id(1);
-        record.set_entity_type(0);
-        record.mutable_position()->set_x(0);
-        Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record);
+        skilltest::AddUser();
         handler.RegisterMessageHandler();
         login.RegisterMessageHandler();
     }
@@ -83,10 +80,7 @@ protected:
 TEST_F(BattleMessagesTest, TheSkillListFillsTheSlotsAndIsAnnounced) {
     Events events({LoginMsgHandler::SkillListEvent});
     pb::PBSkillInfoList list;
-    auto* s = list.add_skilllist();
-    s->set_secial_id(1100);
-    s->set_level(1);
-    s->set_slot(1);
+    skilltest::AddSkill(list, 1100, 1, 1);
     list.mutable_jianhun()->set_skill_id(1101);
     list.mutable_jianhun()->set_skil_lv(1);
     Deliver(pb::ID_FIGHT_SKILL_LIST_NOTIFY, list, [&] { return !events.seen.empty(); });
@@ -114,10 +108,7 @@ TEST_F(BattleMessagesTest, CooldownNoticesKeepTheStiffnessAndReportTheRemainingS
 
 TEST_F(BattleMessagesTest, LevelAnswersRaiseTheirEventsOnlyOnSuccess) {
     pb::PBSkillInfoList list;
-    auto* s = list.add_skilllist();
-    s->set_secial_id(1100);
-    s->set_level(1);
-    s->set_slot(1);
+    skilltest::AddSkill(list, 1100, 1, 1);
     skills()->InitConfig(&list);
     Events events({BattleMsgHandler::SkillDataChangedEvent, SkillDataManager::SkillLevelChangedEvent});
 
@@ -139,10 +130,7 @@ TEST_F(BattleMessagesTest, LevelAnswersRaiseTheirEventsOnlyOnSuccess) {
 
 TEST_F(BattleMessagesTest, RuneAnswersAndARefusedOne) {
     pb::PBSkillInfoList list;
-    auto* s = list.add_skilllist();
-    s->set_secial_id(1100);
-    s->set_level(1);
-    s->set_slot(1);
+    skilltest::AddSkill(list, 1100, 1, 1);
     skills()->InitConfig(&list);
     pb::PBRuneViewData cases;
     cases.add_runecaseunit();

@@ -10,6 +10,7 @@
 #include "protocol/messages/core_messages.pb.h"
 #include "protocol/messages/player_data.pb.h"
 #include "shell/ClientDataManager.h"
+#include "combat/skills/tests/SkillTestSupport.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -41,11 +42,7 @@ protected:
     void SetUp() override {
         Tables().Install();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-        pb::PBEntity record;
-        record.set_entity_id(1);
-        record.set_entity_type(0);
-        record.mutable_position()->set_x(0);
-        Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record);
+        skilltest::AddUser();
     }
     void TearDown() override { testing::DestroyNetManager(); }
 
@@ -57,15 +54,9 @@ protected:
     // Skills learnt at level 1 in the given slots; unlearnt ones at level 0.
     static void Skills(const std::vector<std::pair<int, int>>& slotLevels) {
         pb::PBSkillInfoList list;
-        for (std::size_t i = 0; i < slotLevels.size(); ++i) {
-            auto* s = list.add_skilllist();
-            s->set_secial_id(1100 + static_cast<int>(i));
-            s->set_slot(slotLevels[i].first);
-            s->set_level(slotLevels[i].second);
-        }
-        auto* rune = list.add_rune_list();
-        rune->set_rune_id(60);
-        rune->set_rune_level(1);
+        for (std::size_t i = 0; i < slotLevels.size(); ++i)
+            skilltest::AddSkill(list, 1100 + static_cast<int>(i), slotLevels[i].first, slotLevels[i].second);
+        skilltest::AddRune(list.mutable_rune_list(), 60, 1);
         manager()->InitConfig(&list);
     }
     static SkillDataManager* manager() { return Singleton<SkillDataManager>::GetInstance(); }
@@ -136,16 +127,8 @@ TEST_F(RuneCaseTest, QuickEquipWithAGapWritesEachRuneIntoItsOwnSlot) {
 
 TEST_F(RuneCaseTest, ARuneLevelChangeReResolvesEveryRecordCarryingIt) {
     pb::PBSkillInfoList list;
-    for (int slot : {1, 5}) {
-        auto* s = list.add_skilllist();
-        s->set_secial_id(1100);
-        s->set_slot(slot);
-        s->set_level(1);
-        s->set_equip_rune_id(60);
-    }
-    auto* rune = list.add_rune_list();
-    rune->set_rune_id(60);
-    rune->set_rune_level(1);
+    for (int slot : {1, 5}) skilltest::AddSkill(list, 1100, slot, 1, 60);
+    skilltest::AddRune(list.mutable_rune_list(), 60, 1);
     manager()->InitConfig(&list);
     EXPECT_EQ(manager()->GetSkillDataBySlot(1, 5)->GetGroudSkillID(), 0);
     manager()->SetRuneLevel(60, 2);

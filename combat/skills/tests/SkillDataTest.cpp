@@ -7,6 +7,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "testing/FrameStepper.h"
 #include "protocol/records/player.pb.h"
+#include "combat/skills/tests/SkillTestSupport.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
@@ -52,14 +53,7 @@ CombatConfigBuilder Tables() {
 class SkillDataTest : public testing::DataRootTest {
 protected:
     void SetUp() override { Tables().Install(); }
-    static UserEntity* AddUser() {
-        pb::PBEntity record;
-        record.set_entity_id(1);
-        record.set_entity_type(0);
-        record.mutable_position()->set_x(0);
-        Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record);
-        return Singleton<EntityManager>::GetInstance()->get_userEntity();
-    }
+    static UserEntity* AddUser() { return skilltest::AddUser(); }
     static SkillManager* skills() { return Singleton<SkillManager>::GetInstance(); }
     static SkillDataManager* manager() { return Singleton<SkillDataManager>::GetInstance(); }
 };
@@ -157,25 +151,14 @@ TEST_F(SkillDataTest, LevelUpDataAndTexts) {
 TEST_F(SkillDataTest, SkillListBuildsSharedRecordsWithRuneLevelsAndTheSwordSoul) {
     UserEntity* user = AddUser();
     pb::PBSkillInfoList list;
-    auto* blade = list.add_skilllist();
-    blade->set_secial_id(Blade);
-    blade->set_level(2);
-    blade->set_slot(1);
-    blade->set_equip_rune_id(77);
-    auto* twin = list.add_skilllist();
-    twin->set_secial_id(Blade);
-    twin->set_level(2);
-    twin->set_slot(2);
-    auto* rune = list.add_rune_list();
-    rune->set_rune_id(77);
-    rune->set_rune_level(2);
+    skilltest::AddSkill(list, Blade, 1, 2, 77);
+    skilltest::AddSkill(list, Blade, 2, 2);
+    skilltest::AddRune(list.mutable_rune_list(), 77, 2);
     auto* soul = list.mutable_jianhun();
     soul->set_skill_id(Soul);
     soul->set_skil_lv(1);
     soul->set_rune_id(88);
-    auto* soulRune = soul->add_runeinfo();
-    soulRune->set_rune_id(88);
-    soulRune->set_rune_level(3);
+    skilltest::AddRune(soul->mutable_runeinfo(), 88, 3);
     manager()->InitConfig(&list);
 
     const int id = user->get_entityId();

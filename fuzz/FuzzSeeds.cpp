@@ -29,6 +29,7 @@
 #include "testing/AssetBundleBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/LoginDataSet.h"
 
 namespace {
 
@@ -256,7 +257,12 @@ void BundleSeeds() {
 void TextSeeds(const fs::path& scratch) {
     Seed("JsonParserFuzz", "object", "\x01{\"Name\":\"a\\u00e9\\n\",\"list\":[1,-2.5e3,true,false,null,{}],\"n\":{\"x\":[]}}");
     Seed("JsonParserFuzz", "numbers", std::string("\0[0,-0,1e400,123456789012345678901234567890,0.1]", 48));
-    Seed("ServiceConfigFuzz", "demo", "{\n  \"game_id\": 1001,\n  \"channel\": [\"demo\", \"ztclient\"],\n  \"server\": {\"ip\": \"127.0.0.1\", \"port\": 9000}\n}\n");
+    const zt::testing::LoginDataSet login(8000, 9000);
+    Seed("ServiceConfigFuzz", "server_list", std::string(1, '\0') + login.ServerListXml());
+    Seed("ServiceConfigFuzz", "update_control", "\x01" + login.UpdateControlXml());
+    Seed("ServiceConfigFuzz", "res_version", "\x02" + zt::testing::LoginDataSet::ResVersionXml());
+    Seed("ServiceConfigFuzz", "identity", "\x02" + zt::testing::LoginDataSet::ADIDConfgXml());
+    Seed("ServiceConfigFuzz", "my_servers", std::string("\x03{\"list\":[{\"srv_id\":1001},{\"srv_id\":7}]}"));
 
     zt::iOS::Value answer = {{"code", 0}, {"message", "ok \u00e9"}, {"items", {1, 2.5, true, nullptr}}, {"nested", {{"a", {{"b", "c"}}}}}};
     Seed("NativeJsonFuzz", "pretty", zt::iOS::JSONSerialization::WritePretty(answer));

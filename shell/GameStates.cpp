@@ -2,7 +2,7 @@
 
 #include "features/shop/ShopDataManager.h"
 #include "features/social/FriendMgrHandler.h"
-#include "login/BIManager.h"
+#include "login/platform/BIManager.h"
 #include "login/CreatePlayerMgr.h"
 #include "net/MsgCodeManager.h"
 #include "net/MsgPingMgr.h"

@@ -6,9 +6,9 @@
 #include "core/ClientEventManager.h"
 #include "core/TimerSimple.h"
 #include "features/cutscene/DirectorRuntimeHelper.h"
-#include "login/BIManager.h"
+#include "login/platform/BIManager.h"
 #include "login/NotificationManager.h"
-#include "login/ServiceManager.h"
+#include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -63,6 +63,8 @@ void ZtGame::ReportStartFailure(StartFailure failure) {
 }
 
 void ZtGame::LoadUpdateConfEnd(int code) {
+    // 1: the packaged files are read; the update check waits for the server list.
+    if (code == 1) return;
     if (code != 0) {
         // The shell stays in the start state; say so rather than sit silently.
         engine::Debug::LogError("ZtGame: the service configuration did not load (code " + std::to_string(code) +
@@ -81,8 +83,8 @@ void ZtGame::Init() {
     DirectorRuntimeHelper::SetUseRuntimeLists(true);
     BIManager* bi = BIManager::GetInstance();
     bi->BIInit();
-    const auto& channel = ServiceManager::PackADIDConfg();
-    bi->TrackInit(ServiceManager::TrueGameId(), "ztclient", channel.second, channel.first);
+    const ADIDConfg& identity = ServiceManager::PackADIDConfg();
+    bi->TrackInit(ServiceManager::TrueGameId(), BIManager::AppId, identity.m_PlatformCode, identity.m_AdId);
     bi->EventTrack(2, 0, "");
     initController()->Init(ZT_DELEGATE(this, &ZtGame::InitEnd));
 }

@@ -154,6 +154,7 @@ void LoopbackHttpServer::Serve(int fd) {
         request.path = request.target.substr(0, question);
         request.query = question == std::string::npos ? "" : request.target.substr(question + 1);
         request.body = data.substr(headerEnd + 4, contentLength);
+        request.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
         complete = true;
     }
     if (complete) {

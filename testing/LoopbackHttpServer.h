@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,8 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         // The first header of that name (case-insensitive), or empty.
         std::string Header(const std::string& name) const;
+        // Seconds of real time from the server's start to the request's arrival.
+        double seconds = 0.0;
     };
 
     // What a handler answers: a status and body after an optional delay, or
@@ -95,6 +98,7 @@ private:
     int wakeFds_[2] = {-1, -1};
     uint16_t port_ = 0;
     bool stopping_ = false;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 
     mutable std::mutex mutex_;
     std::condition_variable stopSignal_;

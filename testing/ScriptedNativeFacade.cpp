@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/LoggerHelper.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NativeExports.h"
@@ -74,6 +76,15 @@ ScriptedNativeFacade& ScriptedNativeFacade::UsePreset(std::string loginAnswer) {
     return *this;
 }
 
+ScriptedNativeFacade& ScriptedNativeFacade::UseDemoPreset() {
+    On("uxsdkInit").Answer("onInitFinish", DemoInitAnswer());
+    On("uxsdkLogout").Answer("onLogoutFinish", LogoutAnswer());
+    On("uxsdkLeavePlatformUI").Answer("onLeavePlatform", std::string());
+    return *this;
+}
+
+std::string ScriptedNativeFacade::DemoInitAnswer() { return R"({"code":1,"hasUserCenter":true,"hasBBS":false})"; }
+
 std::string ScriptedNativeFacade::InitAnswer() {
     return R"({"hasRvPay":true,"hasUserCenter":true,"hasBBS":false,"code":1,"isMusic":true,)"
            R"("hasLogoutUI":false,"versioncode":"2.0.1.13"})";
@@ -122,6 +133,11 @@ std::string ScriptedNativeFacade::portraitReceiver() const {
 
 bool ScriptedNativeFacade::Called(std::string function, std::vector<std::string> arguments) {
     NativeCall call{std::move(function), std::move(arguments), engine::Time::frameCount()};
+    if (logCalls_) {
+        std::string line = "native side: " + call.function + "(";
+        for (size_t i = 0; i < call.arguments.size(); ++i) line += (i ? ", " : "") + call.arguments[i];
+        engine::Debug::Log(LogWriter::MaskSecrets(line + ")"));
+    }
     std::vector<Rule::Reply> replies;
     std::vector<std::function<void(const NativeCall&)>> actions;
     bool result = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -67,11 +68,18 @@ public:
     // The native side's own answers: init, logout and leaving the platform
     // screens, plus a login answered with `loginAnswer`.
     ScriptedNativeFacade& UsePreset(std::string loginAnswer = LoginSuccess("u1", "t1"));
+    // The demo's native side: init answered with DemoInitAnswer, logout, and
+    // leaving the platform screens; the demo signs in with the game's own accounts.
+    ScriptedNativeFacade& UseDemoPreset();
+    static std::string DemoInitAnswer();
     static std::string InitAnswer();
     static std::string LoginSuccess(const std::string& userId, const std::string& token);
     static std::string LoginFailure(const std::string& message);
     static std::string LoginLeft();
     static std::string LogoutAnswer();
+
+    // Writes every call to the engine log (secrets masked), for the demo's log.
+    void LogCalls(bool on) { logCalls_ = on; }
 
     std::vector<NativeCall> calls() const;
     std::vector<NativeCall> CallsTo(const std::string& function) const;
@@ -117,6 +125,7 @@ private:
     std::map<std::string, Rule> rules_;
     std::string receiver_;
     std::string portraitReceiver_;
+    std::atomic<bool> logCalls_{false};
 };
 
 }  // namespace zt::testing

@@ -14,11 +14,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
-#include "login/ServiceManager.h"
+#include "login/service/ServiceManager.h"
 #include "platform/engine/SceneManager.h"
 #include "shell/GameScripts.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
+#include "testing/ScriptedNativeFacade.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
 
     zt::ServiceManager::SetServiceConfAddress(options.serviceConfig);
+    // No native SDK runs on this system: the scripted facade answers as the
+    // native side would, and the platform bridge starts on it.
+    zt::testing::ScriptedNativeFacade nativeSide;
+    nativeSide.UseDemoPreset().LogCalls(true);
+    engine::Debug::Log("ztclient: native side: the scripted facade");
     zt::InstallGameScripts();
     zt::LaunchScene::Register();
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);

@@ -6,7 +6,6 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/records/ui.pb.h"
-#include "login/ServiceManager.h"
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
 #include "shell/GameInitController.h"
@@ -18,16 +17,8 @@
 
 namespace zt::app {
 
-std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
+void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
-    auto serviceConf = std::filesystem::path(engine::Application::streamingAssetsPath()) / ServiceManager::DefaultFileName;
-    std::ofstream out(serviceConf, std::ios::binary | std::ios::trunc);
-    out << R"({
-  "game_id": 1001,
-  "channel": ["demo", "ztclient"]
-}
-)";
-    if (!out) throw std::runtime_error("cannot write " + serviceConf.string());
     // The game configuration is authored as development-layout XML (kept in
     // <data root>/dev for people to read and change) and compiled into the
     // two containers the client reads.
@@ -77,7 +68,6 @@ std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot) {
     dialog.root().Add(ZtUIManager::PreloadPanelName);
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
-    return serviceConf;
 }
 
 }  // namespace zt::app

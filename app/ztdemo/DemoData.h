@@ -5,8 +5,8 @@
 
 namespace zt::app {
 
-// The demo data set: what a data root needs for the client to start without
-// any outside service. Returns the path of the service configuration.
-std::filesystem::path PrepareDemoData(const std::filesystem::path& dataRoot);
+// The demo's game configuration and packaged bundle set: what a data root needs besides the start-up
+// files for the client to start without any outside service.
+void PrepareDemoData(const std::filesystem::path& dataRoot);
 
 }  // namespace zt::app

@@ -1,23 +1,89 @@
-// Prepares the demo data set that `scripts/run` starts the client on:
-//   ztdemo prepare DATA_ROOT
-// prints the path of the service configuration it wrote.
+// The demo's side of `scripts/run`:
+//   ztdemo serve DATA_ROOT READY_FILE
+// writes the demo's game configuration under DATA_ROOT, hosts the loopback
+// HTTP server with the start-up data set, writes the packaged start-up files
+// with the server's real port into DATA_ROOT's streaming folder, then writes
+// the service-address file's address into READY_FILE and serves until SIGINT
+// or SIGTERM.
 //   ztdemo serve-account DATA_ROOT
 // runs the account service fake until SIGTERM or SIGINT, after writing the
 // native application package that points at it; prints its base address.
 
+#include <netinet/in.h>
 #include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/ztdemo/DemoData.h"
+#include "login/service/ServiceConstants.h"
 #include "platform/engine/Application.h"
+#include "testing/LoginDataSet.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
 
 namespace {
+
+std::atomic<bool> stopRequested{false};
+void OnSignal(int) { stopRequested.store(true); }
+
+// Holds a loopback port for the game server's login address until the sign-in
+// road serves it: listening, never accepting.
+class ReservedPort {
+public:
+    ReservedPort() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(fd_, 1) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot reserve a loopback port");
+        port_ = ntohs(address.sin_port);
+    }
+    ~ReservedPort() { ::close(fd_); }
+    uint16_t port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    uint16_t port_ = 0;
+};
+
+int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& readyFile) {
+    zt::app::PrepareDemoData(dataRoot);
+    zt::testing::LoopbackHttpServer server;
+    ReservedPort login;
+    zt::testing::LoginDataSet data(server.port(), login.port());
+    data.Serve(server);
+    const std::filesystem::path streaming = engine::Application::streamingAssetsPath();
+    data.WriteStreaming(streaming);
+    {
+        // Written whole under another name first, so a reader never sees half an address.
+        const std::filesystem::path partial = readyFile.string() + ".partial";
+        std::ofstream out(partial, std::ios::trunc);
+        out << "file://" << (streaming / zt::ServiceConstants::SrvListSettingFile).string() << "\n";
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+        out.close();
+        std::filesystem::rename(partial, readyFile);
+    }
+    std::printf("ztdemo: serving the start-up data set on %s\n", data.Address("/").c_str());
+    std::fflush(stdout);
+    while (!stopRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::printf("ztdemo: stopped after %zu requests\n", server.RequestCount());
+    return 0;
+}
 
 int ServeAccount(const char* dataRoot) {
     sigset_t stop;
@@ -39,18 +105,19 @@ int ServeAccount(const char* dataRoot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string mode = argc == 3 ? argv[1] : "";
-    if (mode != "prepare" && mode != "serve-account") {
-        std::fprintf(stderr, "usage: %s prepare|serve-account DATA_ROOT\n", argc > 0 ? argv[0] : "ztdemo");
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (!(mode == "serve" && argc == 4) && !(mode == "serve-account" && argc == 3)) {
+        std::fprintf(stderr, "usage: %s serve DATA_ROOT READY_FILE | serve-account DATA_ROOT\n",
+                     argc > 0 ? argv[0] : "ztdemo");
         return 2;
     }
     try {
         if (mode == "serve-account") return ServeAccount(argv[2]);
-        auto path = zt::app::PrepareDemoData(argv[2]);
-        std::printf("%s\n", path.c_str());
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        return Serve(argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ztdemo: %s\n", e.what());
         return 1;
     }
-    return 0;
 }

@@ -20,6 +20,7 @@ struct AppState {
     int targetFrameRate = -1;
     ThreadPriority loadingPriority = ThreadPriority::Normal;
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool quitRequested = false;
     int sleepTimeout = -2;  // the system's own setting
     int width = 1334;
@@ -62,6 +63,8 @@ ThreadPriority Application::backgroundLoadingPriority() { return State().loading
 void Application::SetBackgroundLoadingPriority(ThreadPriority priority) { State().loadingPriority = priority; }
 RuntimePlatform Application::platform() { return State().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+NetworkReachability Application::internetReachability() { return State().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 bool Application::isEditor() {
     auto p = State().platform;
     return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;

@@ -8,6 +8,7 @@
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, IPhonePlayer, Android, WindowsEditor, OSXEditor };
+enum class NetworkReachability { NotReachable = 0, ReachableViaCarrierDataNetwork = 1, ReachableViaLocalAreaNetwork = 2 };
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 // Data folders, frame rate, platform and quitting. All data folders lie under
@@ -34,6 +35,9 @@ public:
     static void SetPlatform(RuntimePlatform platform);
     static bool isEditor();
     static bool isPlaying();
+    // How the device reaches the network; tests set it.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
     static std::string version();
 
     static void Quit();

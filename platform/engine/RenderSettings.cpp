@@ -58,6 +58,7 @@ std::string& SystemInfo::deviceModel = State().system.deviceModel;
 std::string& SystemInfo::deviceName = State().system.deviceName;
 std::string& SystemInfo::deviceUniqueIdentifier = State().system.deviceUniqueIdentifier;
 std::string& SystemInfo::graphicsDeviceName = State().system.graphicsDeviceName;
+std::string& SystemInfo::graphicsDeviceVersion = State().system.graphicsDeviceVersion;
 std::string& SystemInfo::operatingSystem = State().system.operatingSystem;
 std::vector<RenderTextureFormat>& SystemInfo::unsupportedRenderTextureFormats = State().system.unsupportedRenderTextureFormats;
 

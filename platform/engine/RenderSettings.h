@@ -106,6 +106,7 @@ struct SystemInfoValues {
     std::string deviceName = "headless";
     std::string deviceUniqueIdentifier = "00000000000000000000000000000000";
     std::string graphicsDeviceName = "headless";
+    std::string graphicsDeviceVersion = "headless 1.0";
     std::string operatingSystem = "Linux";
     std::vector<RenderTextureFormat> unsupportedRenderTextureFormats;
 };
@@ -129,6 +130,7 @@ struct SystemInfo {
     static std::string& deviceName;
     static std::string& deviceUniqueIdentifier;
     static std::string& graphicsDeviceName;
+    static std::string& graphicsDeviceVersion;
     static std::string& operatingSystem;
     // Every format is supported but those a test switched off.
     static std::vector<RenderTextureFormat>& unsupportedRenderTextureFormats;

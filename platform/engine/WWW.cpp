@@ -178,12 +178,17 @@ std::string WWWForm::Encode() const {
 WWW::WWW(std::string url) : WWW(std::move(url), nullptr, Options{}) {}
 WWW::WWW(std::string url, const WWWForm& form) : WWW(std::move(url), &form, Options{}) {}
 
-WWW::WWW(std::string url, const WWWForm* form, const Options& options) : url_(std::move(url)) {
+WWW::WWW(std::string url, PostBody body) : WWW(std::move(url), nullptr, Options{}, &body.bytes) {}
+
+WWW::WWW(std::string url, const WWWForm* form, const Options& options) : WWW(std::move(url), form, options, nullptr) {}
+
+WWW::WWW(std::string url, const WWWForm* form, const Options& options, const std::string* body) : url_(std::move(url)) {
     GlobalInit();
     job_ = std::make_shared<Job>();
     job_->url = url_;
-    job_->post = form != nullptr;
+    job_->post = form != nullptr || body != nullptr;
     if (form) job_->postBody = form->Encode();
+    if (body) job_->postBody = *body;
     job_->timeoutSeconds = options.timeoutSeconds;
     ++activeJobs;
     job_->worker = std::thread(&Transfer, job_.get());

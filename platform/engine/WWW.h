@@ -31,8 +31,14 @@ public:
         double timeoutSeconds = 0.0;
     };
 
+    // The bytes of a POST that is not a form (a JSON text, say).
+    struct PostBody {
+        std::string bytes;
+    };
+
     explicit WWW(std::string url);
     WWW(std::string url, const WWWForm& form);
+    WWW(std::string url, PostBody body);
     WWW(std::string url, const WWWForm* form, const Options& options);
     // Cancels a transfer still running.
     ~WWW();
@@ -59,6 +65,7 @@ public:
 
 private:
     friend struct WWWPoller;
+    WWW(std::string url, const WWWForm* form, const Options& options, const std::string* body);
     void Poll();
 
     std::string url_;

@@ -15,7 +15,7 @@
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
 #include "login/NotificationManager.h"
-#include "login/ServiceManager.h"
+#include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
@@ -30,6 +30,8 @@
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
+#include "testing/LoginDataSet.h"
+#include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/LoadingController.h"
@@ -61,7 +63,8 @@ class BootTest : public zt::testing::DataRootTest {
 protected:
     void SetUp() override {
         journal.clear();
-        WriteServiceConf(R"({"game_id": 7, "channel": ["a", "b"]})");
+        zt::testing::LoginDataSet(8000, 9000).WriteLocal(engine::Application::streamingAssetsPath());
+        nativeSide.UseDemoPreset();
         // An empty configuration: start-up needs the two containers to exist.
         zt::testing::ObjectContainerBuilder(zt::BinaryFileConfigManager::FileName)
             .Build()
@@ -77,16 +80,25 @@ protected:
         zt::LaunchScene::Register();
         engine::SceneManager::LoadScene(zt::LaunchScene::Name);
     }
-    void WriteServiceConf(const std::string& text) {
-        auto path = std::filesystem::path(engine::Application::streamingAssetsPath()) / "service_conf.json";
-        std::ofstream(path) << text;
+    static std::filesystem::path Packaged(const char* name) {
+        return std::filesystem::path(engine::Application::streamingAssetsPath()) / name;
     }
     bool Boot() {
         return frames.StepUntil([] { return ZtGame::Instance() && ZtGame::Instance()->inited(); }, 200);
     }
+    void ExpectStopsWithoutServerList() {
+        frames.StepFrames(20);
+        EXPECT_EQ(StateId(), 0);
+        EXPECT_FALSE(ZtGame::Instance()->serviceConfLoaded());
+        ASSERT_TRUE(ZtGame::startFailure());
+        EXPECT_EQ(ZtGame::startFailure()->code, zt::ServiceManager::NoServerList);
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.back().find("service configuration"), std::string::npos);
+    }
     static int StateId() { return zt::SingleBase<zt::GameStateManager>::GetInstance()->GetCurrentStateId(); }
 
     zt::testing::FrameStepper frames;
+    zt::testing::ScriptedNativeFacade nativeSide;
     std::vector<std::string> problems;
 };
 
@@ -94,8 +106,9 @@ TEST_F(BootTest, ReachesTheLoginStateOverFrames) {
     frames.Step();
     ASSERT_NE(ZtGame::Instance(), nullptr);
     EXPECT_EQ(StateId(), 0);
-    EXPECT_TRUE(ZtGame::Instance()->serviceConfLoaded());
-    EXPECT_EQ(zt::ServiceManager::TrueGameId(), 7);
+    ASSERT_TRUE(frames.StepUntil([] { return ZtGame::Instance()->serviceConfLoaded(); }, 20));
+    EXPECT_EQ(zt::ServiceManager::TrueGameId(), zt::testing::LoginDataSet::GameId);
+    EXPECT_EQ(zt::ServiceManager::instance()->ActiveServerID(), 1001);
     ASSERT_TRUE(Boot());
     EXPECT_EQ(StateId(), 2);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
@@ -137,20 +150,17 @@ TEST_F(BootTest, ManagerThatFailsToInitialiseIsLoggedAndLeftOut) {
     EXPECT_EQ(StateId(), 2) << "the other managers went on";
 }
 
-TEST_F(BootTest, MissingServiceConfigurationStopsWithAClearError) {
-    std::filesystem::remove(std::filesystem::path(engine::Application::streamingAssetsPath()) / "service_conf.json");
-    frames.StepFrames(20);
-    EXPECT_EQ(StateId(), 0);
-    EXPECT_FALSE(ZtGame::Instance()->serviceConfLoaded());
-    ASSERT_FALSE(problems.empty());
-    EXPECT_NE(problems.back().find("service configuration"), std::string::npos);
+// Without service addresses, or with a server list that reads from no source,
+// start-up reports it rather than wait for ever.
+TEST_F(BootTest, StartUpWithoutServiceAddressesStopsWithAClearError) {
+    std::filesystem::remove(Packaged(zt::ServiceConstants::SrvListSettingFile));
+    ExpectStopsWithoutServerList();
 }
 
-TEST_F(BootTest, MalformedServiceConfigurationIsRefused) {
-    WriteServiceConf("{ not json");
-    frames.StepFrames(5);
-    EXPECT_EQ(StateId(), 0);
-    EXPECT_FALSE(problems.empty());
+TEST_F(BootTest, StartUpWithoutAnyServerListStopsWithAClearError) {
+    for (const char* name : {"server_list.xml", zt::ServiceConstants::DefaultPackedServerList})
+        std::ofstream(Packaged(name)) << "<server_list";
+    ExpectStopsWithoutServerList();
 }
 
 TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {

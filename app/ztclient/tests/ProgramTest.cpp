@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "login/service/ServiceConstants.h"
+#include "testing/LoginDataSet.h"
 #include "testing/TempDataRoot.h"
 
 namespace {
@@ -97,19 +99,21 @@ protected:
 // Start-up that cannot go on ends the run with status 1 and one last line
 // that names the file, the code and what the code means.
 TEST_F(ProgramTest, StartUpThatCannotGoOnEndsWithStatusOne) {
-    const fs::path broken = dataRoot.path() / "broken.json";
-    std::ofstream(broken) << "{ not json";
-    const fs::path good = dataRoot.path() / "good.json";
-    std::ofstream(good) << R"({"game_id": 1})";
+    const fs::path broken = dataRoot.path() / "broken.xml";
+    std::ofstream(broken) << "<SrvListSetting";
+    // Start-up files that need no server, outside the data root.
+    const fs::path packaged = dataRoot.path() / "packaged";
+    zt::testing::LoginDataSet(8000, 9000).WriteLocal(packaged);
+    const fs::path good = packaged / zt::ServiceConstants::SrvListSettingFile;
     struct Case {
         std::string serviceConfig;  // empty: the default file in the data root
         std::string file;
         std::string codeAndMeaning;
     };
     const Case cases[] = {
-        {"", Root() + "/streaming/service_conf.json", "code 2 (the file is missing"},
-        {broken.string(), broken.string(), "code 3 (the file is not a well-formed service configuration)"},
-        // A service configuration, but no configuration containers under the data root.
+        {"", "file://" + Root() + "/streaming/SrvListSetting.xml", "code 2 (no server list could be had"},
+        {broken.string(), broken.string(), "code 2 (no server list could be had from any source)"},
+        // Start-up files, but no configuration containers under the data root.
         {good.string(), Root() + "/persistent/config/ConfXmlGroup.bytes", "code 2 (No such file or directory)"},
     };
     for (const Case& c : cases) {

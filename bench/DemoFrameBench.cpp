@@ -6,7 +6,7 @@
 
 #include "app/ztdemo/DemoData.h"
 #include "bench/AllocationCounter.h"
-#include "login/ServiceManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/StaticState.h"
 #include "shell/GameScripts.h"
@@ -14,6 +14,8 @@
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
 #include "testing/FrameStepper.h"
+#include "testing/LoginDataSet.h"
+#include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 
 using zt::bench::allocations;
@@ -23,7 +25,11 @@ namespace {
 void DemoFrameAtLogin(benchmark::State& state) {
     engine::StaticState::ResetAll();
     zt::testing::TempDataRoot dataRoot;
-    zt::ServiceManager::SetServiceConfAddress(zt::app::PrepareDemoData(dataRoot.path()).string());
+    zt::app::PrepareDemoData(dataRoot.path());
+    // The start-up documents beside the packaged files, so no server is needed.
+    zt::testing::LoginDataSet(8000, 9000).WriteLocal(engine::Application::streamingAssetsPath());
+    zt::testing::ScriptedNativeFacade nativeSide;
+    nativeSide.UseDemoPreset();
     zt::InstallGameScripts();
     zt::LaunchScene::Register();
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);

@@ -4,18 +4,19 @@
 
 namespace zt {
 
-void ExtensionMethods::Slerp(TPCameraState& current, const TPCameraState& target, float t) {
-    current.distance = engine::Mathf::Lerp(current.distance, target.distance, t);
-    current.damping = engine::Mathf::Lerp(current.damping, target.damping, t);
-    current.rotateSpeed = engine::Mathf::Lerp(current.rotateSpeed, target.rotateSpeed, t);
-    current.zoomSpeed = engine::Mathf::Lerp(current.zoomSpeed, target.zoomSpeed, t);
-    current.heightOffset = engine::Mathf::Lerp(current.heightOffset, target.heightOffset, t);
+void ExtensionMethods::Slerp(TPCameraState& to, const TPCameraState& from, float t) {
+    using engine::Mathf;
+    to.forward = Mathf::Lerp(to.forward, from.forward, t);
+    to.right = Mathf::Lerp(to.right, from.right, t);
+    to.minDistance = Mathf::Lerp(to.minDistance, from.minDistance, t);
+    to.maxDistance = Mathf::Lerp(to.maxDistance, from.maxDistance, t);
+    to.height = Mathf::Lerp(to.height, from.height, t);
 }
 
-void ExtensionMethods::CopyState(TPCameraState& destination, const TPCameraState& source) {
-    std::string name = std::move(destination.name);
-    destination = source;
-    destination.name = std::move(name);
+void ExtensionMethods::CopyState(TPCameraState& to, const TPCameraState& from) {
+    std::string name = std::move(to.Name);
+    to = from;
+    to.Name = std::move(name);
 }
 
 }  // namespace zt

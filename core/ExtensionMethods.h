@@ -1,17 +1,17 @@
 #pragma once
 
-#include "world/TPCameraState.h"
+#include "world/camera/TPCameraState.h"
 
 namespace zt {
 
 // Blending and copying of third-person camera states.
 class ExtensionMethods {
 public:
-    // Moves the five blended settings of `current` toward `target` by t,
-    // clamped to 0..1.
-    static void Slerp(TPCameraState& current, const TPCameraState& target, float t);
-    // Every setting of `source`; the destination keeps its name.
-    static void CopyState(TPCameraState& destination, const TPCameraState& source);
+    // Moves forward, right, minDistance, maxDistance and height of `to`
+    // toward `from` by t, clamped to 0..1; the rest stays.
+    static void Slerp(TPCameraState& to, const TPCameraState& from, float t);
+    // Every setting of `from`; `to` keeps its name.
+    static void CopyState(TPCameraState& to, const TPCameraState& from);
 };
 
 }  // namespace zt

@@ -10,9 +10,13 @@ public:
     // Preloads the start resources once per run.
     void StartGamePreloadRes() { started_ = true; }
     bool started() const { return started_; }
+    // Preloads the effects and cutscenes the current scene names.
+    void LoadSceneTriggerPreloadRes() { ++scenePreloads_; }
+    int scenePreloads() const { return scenePreloads_; }
 
 private:
     bool started_ = false;
+    int scenePreloads_ = 0;
 };
 
 }  // namespace zt

@@ -4,7 +4,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/DateTime.h"
 #include "shell/ZtGame.h"
-#include "world/LoadingController.h"
+#include "world/scene/LoadingController.h"
 
 namespace zt {
 

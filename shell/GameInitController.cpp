@@ -38,8 +38,8 @@
 #include "ui/manager/ZtUIManager.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/CustomManager.h"
-#include "world/LoadingController.h"
-#include "world/TPCamera.h"
+#include "world/scene/LoadingController.h"
+#include "world/camera/TPCamera.h"
 
 namespace zt {
 
@@ -259,7 +259,7 @@ void GameInitController::InitManager2() {
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         ShadowManager::Manager()->ShowShadow(true);
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FirstPanel, true);
-        TPCamera::instance()->ChangeState(FirstCameraState);
+        if (TPCamera* camera = TPCamera::get_instance()) camera->ChangeState(FirstCameraState);
     } catch (...) {
         engine::Debug::LogWarning("GameInitController: late start-up failed: " + What(std::current_exception()));
     }

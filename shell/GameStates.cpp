@@ -9,10 +9,10 @@
 #include "resources/PreloadManager.h"
 #include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/LoadingController.h"
+#include "world/scene/LoadingController.h"
 #include "world/SimpleMipmapHelper.h"
-#include "world/TPCamera.h"
-#include "world/ZtSceneManager.h"
+#include "world/camera/TPCamera.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -43,7 +43,7 @@ void DemoCreateState::EnterState(GameState*) {
 }
 
 void DemoCreateState::OnSceneLoaded() {
-    TPCamera::instance()->CopyDummySetting();
+    if (TPCamera* camera = TPCamera::get_instance()) camera->CopyDummySetting();
     BIManager::GetInstance()->EventTrack(20001, 20000, TrackText);
     UI()->ShowPanel(GameStatePanels::CreateRole, true);
 }
@@ -58,13 +58,13 @@ void DemoCreateState::LeaveState(GameState*) {
 
 void DemoSelectState::EnterState(GameState*) {
     SimpleMipmapHelper::SetActorMipmapBias(-4.0f);
-    TPCamera::instance()->SetTarget(nullptr);
+    if (TPCamera* camera = TPCamera::get_instance()) camera->target = nullptr;
     ZtUIManager::showMain(false);
     Singleton<ZtSceneManager>::GetInstance()->LoadLoginScene(LoginSceneLevel, &DemoSelectState::OnSceneLoaded);
 }
 
 void DemoSelectState::OnSceneLoaded() {
-    TPCamera::instance()->CopyDummySetting();
+    if (TPCamera* camera = TPCamera::get_instance()) camera->CopyDummySetting();
     UI()->ShowPanel(GameStatePanels::SelectRole, true);
 }
 

@@ -5,7 +5,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UICamera.h"
-#include "world/TPCamera.h"
+#include "world/camera/TPCamera.h"
 
 namespace zt {
 

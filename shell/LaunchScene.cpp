@@ -2,8 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "shell/ZtGame.h"
-#include "world/LoadingController.h"
+#include "world/scene/LoadingController.h"
 
 namespace zt {
 
@@ -11,10 +12,13 @@ void LaunchScene::Register() { engine::SceneManager::RegisterScene(Name, &Launch
 
 void LaunchScene::Build() {
     auto* loading = engine::GameObject::Create(LoadingController::LoadingObjectName);
-    loading->AddComponent<LoadingController>();
     auto* display = engine::GameObject::Create(LoadingController::DisplayChildName);
     display->transform()->SetParent(loading->transform());
     display->SetActive(false);
+    auto* controller = display->AddComponent<LoadingController>();
+    auto* bar = engine::GameObject::Create("ProgressBar");
+    bar->transform()->SetParent(display->transform());
+    controller->progressBar = bar->AddComponent<UIProgressBar>();
     engine::GameObject::Create("ZtGame")->AddComponent<ZtGame>();
 }
 

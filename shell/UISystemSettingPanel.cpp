@@ -21,7 +21,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/LoadingController.h"
+#include "world/scene/LoadingController.h"
 
 namespace zt {
 

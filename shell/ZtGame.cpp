@@ -18,7 +18,7 @@
 #include "shell/GameInitController.h"
 #include "shell/GameStateManager.h"
 #include "world/entities/EntityManager.h"
-#include "world/LoadingController.h"
+#include "world/scene/LoadingController.h"
 
 namespace zt {
 

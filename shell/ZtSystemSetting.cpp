@@ -12,7 +12,7 @@
 #include "shell/SoundManager.h"
 #include "ui/UIScreenFxControl.h"
 #include "world/entities/EntityManager.h"
-#include "world/TPCamera.h"
+#include "world/camera/TPCamera.h"
 
 namespace zt {
 

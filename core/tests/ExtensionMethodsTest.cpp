@@ -8,39 +8,41 @@ namespace {
 TEST(ExtensionMethodsTest, SlerpBlendsTheFiveSettingsWithClampedT) {
     TPCameraState current("current");
     TPCameraState target("target");
-    target.distance = 9.0f;
-    target.damping = 1.35f;
-    target.pitch = 90.0f;
-    target.rotateSpeed = 25.0f;
-    target.zoomSpeed = 5.7f;
-    target.heightOffset = 3.5f;
+    target.forward = 1.0f;
+    target.right = 1.35f;
+    target.minDistance = 5.7f;
+    target.maxDistance = 25.0f;
+    target.height = 3.5f;
+    target.fov = 90.0f;
+    target.lockYaw = 10.0f;
 
     ExtensionMethods::Slerp(current, target, 0.5f);
-    EXPECT_FLOAT_EQ(current.distance, 4.0f);
-    EXPECT_FLOAT_EQ(current.damping, 0.85f);
-    EXPECT_FLOAT_EQ(current.rotateSpeed, 20.0f);
-    EXPECT_FLOAT_EQ(current.zoomSpeed, 4.7f);
-    EXPECT_FLOAT_EQ(current.heightOffset, 2.5f);
-    EXPECT_FLOAT_EQ(current.pitch, 45.0f);  // not blended
+    EXPECT_FLOAT_EQ(current.forward, 0.0f);
+    EXPECT_FLOAT_EQ(current.right, 0.85f);
+    EXPECT_FLOAT_EQ(current.minDistance, 4.7f);
+    EXPECT_FLOAT_EQ(current.maxDistance, 20.0f);
+    EXPECT_FLOAT_EQ(current.height, 2.5f);
+    EXPECT_FLOAT_EQ(current.fov, 0.0f) << "not blended";
+    EXPECT_FLOAT_EQ(current.lockYaw, 45.0f) << "not blended";
 
     ExtensionMethods::Slerp(current, target, 7.0f);
-    EXPECT_FLOAT_EQ(current.distance, 9.0f);
+    EXPECT_FLOAT_EQ(current.maxDistance, 25.0f);
     TPCameraState before = current;
     ExtensionMethods::Slerp(current, TPCameraState(), -1.0f);
-    EXPECT_FLOAT_EQ(current.distance, before.distance);
+    EXPECT_FLOAT_EQ(current.maxDistance, before.maxDistance);
 }
 
 TEST(ExtensionMethodsTest, CopyStateTakesEverySettingButTheName) {
     TPCameraState destination("mine");
     TPCameraState source("theirs");
-    source.pitch = 10.0f;
-    source.targetOffset = {1, 2, 3};
-    source.lockedDistance = 8.0f;
+    source.fov = 10.0f;
+    source.lockAngleMax = {1, 2};
+    source.zoomStep = 8.0f;
     ExtensionMethods::CopyState(destination, source);
-    EXPECT_EQ(destination.name, "mine");
-    EXPECT_EQ(destination.pitch, 10.0f);
-    EXPECT_EQ(destination.targetOffset, engine::Vector3(1, 2, 3));
-    EXPECT_EQ(destination.lockedDistance, 8.0f);
+    EXPECT_EQ(destination.Name, "mine");
+    EXPECT_EQ(destination.fov, 10.0f);
+    EXPECT_EQ(destination.lockAngleMax, engine::Vector2(1, 2));
+    EXPECT_EQ(destination.zoomStep, 8.0f);
 }
 
 }  // namespace

@@ -8,6 +8,12 @@ namespace zt {
 class GuildBattleManager : public SingleBase<GuildBattleManager> {
 public:
     void Init() override { SetInited(true); }
+    // The rule shown on entering a guild battle.
+    int get_ruleId() const { return ruleId_; }
+    void set_ruleId(int ruleId) { ruleId_ = ruleId; }
+
+private:
+    int ruleId_ = 0;
 };
 
 }  // namespace zt

@@ -31,6 +31,9 @@ public:
     }
     const std::vector<int>& shownItems() const { return shownItems_; }
     const std::vector<TipsRequest>& requests() const { return requests_; }
+    // Hides an open small item tip.
+    void OnHideSmallTipsPanel() { ++smallTipHides_; }
+    int smallTipHides() const { return smallTipHides_; }
 
     // The entry of the item-show window for an item gained into the task
     // pack; none is configured yet.
@@ -60,6 +63,7 @@ private:
     EquipMessage equipMessage_;
     std::vector<int> shownItems_;
     std::vector<TipsRequest> requests_;
+    int smallTipHides_ = 0;
 };
 
 }  // namespace zt

@@ -34,7 +34,8 @@
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/LoadingController.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "world/scene/LoadingController.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(BootTest, ReachesTheLoginStateOverFrames) {
     ASSERT_TRUE(Boot());
     EXPECT_EQ(StateId(), 2);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
-    EXPECT_EQ(zt::LoadingController::instance()->barValue(), 1.0f);
+    EXPECT_EQ(zt::LoadingController::instance()->progressBar->value(), 1.0f);
     EXPECT_EQ(zt::ZtGame::singleManagers().size(), 13u);
     auto* ui = zt::SingleBase<zt::ZtUIManager>::GetInstance();
     EXPECT_TRUE(ui->IsPanelShown(zt::GameInitController::FirstPanel));

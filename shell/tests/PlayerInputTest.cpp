@@ -16,7 +16,8 @@
 #include "shell/KeyInput.h"
 #include "testing/FrameStepper.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/TPCamera.h"
+#include "testing/CameraRig.h"
+#include "world/camera/TPCamera.h"
 
 namespace zt {
 namespace {
@@ -137,7 +138,8 @@ class JoystickInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Screen::SetResolution(1920, 1000);
-        camera = TPCamera::GetInstance();
+        camera = testing::MakeCameraRig();
+        camera->set_cameraView(1);
         input.OnInit();
     }
     static Gesture Pinch(float delta) {
@@ -156,10 +158,11 @@ protected:
 
 TEST_F(JoystickInputTest, PinchZoomsUnlessOverTheInterfaceOrJoystickMoving) {
     EXPECT_NE(input.easyTouch(), nullptr);
+    // Free view: 0.05 per unit of pinch, farther for a pinch in.
     EasyTouch::RaisePinchIn(Pinch(2.0f));
-    EXPECT_FLOAT_EQ(camera->distanceChange(), -2.0f);
+    EXPECT_FLOAT_EQ(camera->distance, 5.1f);
     EasyTouch::RaisePinchOut(Pinch(5.0f));
-    EXPECT_FLOAT_EQ(camera->distanceChange(), 3.0f);
+    EXPECT_FLOAT_EQ(camera->distance, 4.85f);
 
     UICamera::SetOverUI(true);
     EasyTouch::RaisePinchOut(Pinch(5.0f));
@@ -169,16 +172,17 @@ TEST_F(JoystickInputTest, PinchZoomsUnlessOverTheInterfaceOrJoystickMoving) {
     input.OnJoystickMoveEnd();
     input.set_active(false);
     EasyTouch::RaisePinchOut(Pinch(5.0f));
-    EXPECT_EQ(camera->distanceCalls(), 2);
+    EXPECT_FLOAT_EQ(camera->distance, 4.85f);
 }
 
 TEST_F(JoystickInputTest, SwipeTurnsTheCameraScaledByScreenHeight) {
     EasyTouch::RaiseSwipe(Swipe(100, 0));  // no swipe start yet
-    EXPECT_EQ(camera->rotationCalls(), 0);
+    EXPECT_EQ(camera->yawAngle, 0.0f);
     EasyTouch::RaiseSwipeStart(Swipe(0, 0));
-    EasyTouch::RaiseSwipe(Swipe(500, 1000));
-    EXPECT_FLOAT_EQ(camera->rotationX(), 50.0f);
-    EXPECT_FLOAT_EQ(camera->rotationY(), 100.0f);
+    // (100, 50) after scaling; the larger axis turns by 3 degrees a unit.
+    EasyTouch::RaiseSwipe(Swipe(1000, 500));
+    EXPECT_FLOAT_EQ(camera->yawAngle, 300.0f);
+    EXPECT_FLOAT_EQ(camera->pitchAngle, 0.0f);
     // An end over the interface leaves the swipe going.
     UICamera::SetOverUI(true);
     EasyTouch::RaiseSwipeEnd(Swipe(0, 0));
@@ -194,7 +198,7 @@ TEST_F(JoystickInputTest, SwipeStartedOverTheInterfaceDoesNothing) {
     UICamera::SetOverUI(false);
     EasyTouch::RaiseSwipe(Swipe(100, 100));
     EXPECT_FALSE(input.get_swiping());
-    EXPECT_EQ(camera->rotationCalls(), 0);
+    EXPECT_EQ(camera->pitchAngle, 0.0f);
 }
 
 TEST_F(JoystickInputTest, JoystickMovesAndScaleChanges) {
@@ -231,11 +235,11 @@ TEST_F(JoystickInputTest, DestroyedInputHearsNoMoreGestures) {
     gone.reset();
     EasyTouch::RaisePinchIn(Pinch(2.0f));
     EasyTouch::RaiseSwipeStart(Swipe(0, 0));
-    EasyTouch::RaiseSwipe(Swipe(500, 1000));
+    EasyTouch::RaiseSwipe(Swipe(1000, 500));
     EasyTouch::RaiseSwipeEnd(Swipe(0, 0));
     EasyTouch::RaiseDrag(Swipe(1, 1));
-    EXPECT_EQ(camera->distanceCalls(), 1) << "only the fixture's input is left";
-    EXPECT_EQ(camera->rotationCalls(), 1);
+    EXPECT_FLOAT_EQ(camera->distance, 5.1f) << "only the fixture's input is left";
+    EXPECT_FLOAT_EQ(camera->yawAngle, 300.0f);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@
 #include "ui/UIScreenFxControl.h"
 #include "world/BloomSetting.h"
 #include "world/entities/EntityManager.h"
-#include "world/TPCamera.h"
+#include "testing/CameraRig.h"
+#include "world/camera/TPCamera.h"
 
 namespace zt {
 namespace {
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     InstallConfig();
-    TPCamera::GetInstance();
+    testing::MakeCameraRig();
     auto* camObject = engine::GameObject::Create("Main Camera");
     camObject->SetTag("MainCamera");
     auto* camera = camObject->AddComponent<engine::Camera>();
@@ -129,7 +130,7 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     EXPECT_FLOAT_EQ(sound->get_sound_volume(), 0.25f);
     EXPECT_FALSE(audio()->get_voice_auto());
     EXPECT_TRUE(audio()->get_voice_guild());
-    EXPECT_EQ(TPCamera::GetInstance()->cameraView(), 1);
+    EXPECT_EQ(TPCamera::get_instance()->get_cameraView(), 1);
     EXPECT_FALSE(op()->get_enable_rocker());
     EXPECT_EQ(Singleton<NotificationManager>::GetInstance()->clearedCount(0), 1);
     // Level 1's graphic record is applied to the engine.
@@ -154,7 +155,7 @@ TEST_F(SystemSettingTest, LaterStartReadsTheStoreAndNotTheConfiguration) {
 
     Restart();
     InstallConfig(/*withSystemSetting=*/true);
-    TPCamera::GetInstance();
+    testing::MakeCameraRig();
     ZtQualitySetting::Init();
 
     // The tier's bound (200) is set before the store is read and must not
@@ -164,7 +165,7 @@ TEST_F(SystemSettingTest, LaterStartReadsTheStoreAndNotTheConfiguration) {
     EXPECT_FLOAT_EQ(audio()->get_music_volume(), 0.9f);
     EXPECT_FLOAT_EQ(SingleBase<SoundManager>::GetInstance()->get_music_volume(), 0.9f);
     EXPECT_TRUE(audio()->get_voice_team());
-    EXPECT_EQ(TPCamera::GetInstance()->cameraView(), 2);
+    EXPECT_EQ(TPCamera::get_instance()->get_cameraView(), 2);
     // Values never changed keep what the first start stored.
     EXPECT_TRUE(display()->get_disable_head());
     EXPECT_FALSE(op()->get_enable_rocker());

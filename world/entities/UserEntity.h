@@ -26,8 +26,17 @@ public:
         transformBuff_ = transformBuff;
     }
 
+    // Whether the player attacks other players first (the scene's attack mode).
+    bool get_IsAttackPlayerFirst() const { return isAttackPlayerFirst_; }
+    void set_IsAttackPlayerFirst(bool first) { isAttackPlayerFirst_ = first; }
+    bool get_IsAutoFight() const { return isAutoFight_; }
+    void set_IsAutoFight(bool autoFight) { isAutoFight_ = autoFight; }
+    void StopAutoFight() { isAutoFight_ = false; }
+
 private:
     std::shared_ptr<AIController> aiController_;
+    bool isAttackPlayerFirst_ = false;
+    bool isAutoFight_ = false;
     bool hasBuffState_ = false;
     bool transformBuff_ = false;
 };

@@ -1,52 +1,51 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
-#include "platform/engine/StaticState.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/Vector4.h"
 
 namespace zt {
 
-// The one buffer of grass push points of the run: 40 slots written round
-// robin by moving characters near the player. The fading and the copy into
-// the grass materials belong to the scene's grass component.
+// The push points that bend the grass: 40 slots shared by the whole run,
+// filled round-robin. A posted point rises to its strength (10 per second)
+// and then fades out (4 per second); changed slots are sent to the grass
+// materials as shader vectors (xyz the position, w the strength).
 class SceneGrassData {
 public:
     static constexpr int SlotCount = 40;
+    static constexpr const char* PropertyPrefix = "_GrassPush";
+    static constexpr float RiseSpeed = 10.0f;
+    static constexpr float FadeSpeed = 4.0f;
+    static constexpr float FadeFloor = 0.05f;
 
-    static SceneGrassData* GetInstance() {
-        static SceneGrassData* instance = [] {
-            engine::StaticState::AddResetHook([] { GetInstance()->Clear(); });
-            return new SceneGrassData();
-        }();
-        return instance;
-    }
+    static SceneGrassData* GetInstance();
 
-    void PostPointInfo(const engine::Vector3& pos, float strength) {
-        const auto slot = static_cast<size_t>(nextSlot);
-        points[slot] = engine::Vector4(pos.x, pos.y, pos.z, 0);
-        states[slot] = 1;
-        strengths[slot] = strength;
-        dirty[slot] = true;
-        nextSlot = (nextSlot + 1) % SlotCount;
-        IsDataChanged = true;
-    }
-    void Clear() {
-        points.fill(engine::Vector4());
-        states.fill(0);
-        strengths.fill(0);
-        dirty.fill(false);
-        nextSlot = 0;
-        IsDataChanged = false;
-    }
+    void PostPointInfo(const engine::Vector3& pos, float strength);
+    // Advances every slot by one frame of dt seconds.
+    void Fade(float dt);
+    // Sends the dirty slots to every material (from the last to the first).
+    void PostPointData(const std::vector<engine::MaterialPtr>* mats);
+    void Clear();
+
+    bool get_IsDataChanged() const { return isDataChanged; }
+    // Whatever is asked, the flag is cleared.
+    void set_IsDataChanged(bool) { isDataChanged = false; }
 
     std::array<engine::Vector4, SlotCount> points{};
-    std::array<int, SlotCount> states{};
+    std::array<int, SlotCount> states{};  // 0 free, 1 rising, 2 falling
     std::array<float, SlotCount> strengths{};
     std::array<bool, SlotCount> dirty{};
+    std::array<std::string, SlotCount> propNames;
     int nextSlot = 0;
-    bool IsDataChanged = false;
+
+    SceneGrassData();
+
+private:
+    bool isDataChanged = false;
 };
 
 }  // namespace zt

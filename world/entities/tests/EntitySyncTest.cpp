@@ -26,7 +26,7 @@
 #include "world/entities/EntityDisplay.h"
 #include "world/SwitchLineMgr.h"
 #include "world/WeatherSystem.h"
-#include "world/ZtSceneManager.h"
+#include "world/scene/ZtSceneManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/NPCEntity.h"
@@ -271,7 +271,7 @@ TEST_F(EntitySyncTest, OutOfVisionRemovesKnownIdsAndTheUsersEmptiesSlotZero) {
 }
 
 TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
-    testing::EventLog events({EntityManager::EventEntityRemoved});
+    testing::EventLog events({EntityManager::EventEntityRemoved, ZtSceneManager::EventSceneChangeStart});
     size_t atSceneEvent = 0;
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
         EntityMsgHandler::EventSceneChanged,
@@ -295,12 +295,13 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
     UserEntity* user = entities()->get_userEntity();
     EXPECT_EQ(user->get_position(), Vector3(40, 0, 50));
     EXPECT_NEAR(user->get_Forward().z, 1, 1e-5f);
-    EXPECT_EQ(Singleton<ZtSceneManager>::GetInstance()->loadRequests(), std::vector<int>{12});
+    EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 1) << "the scene load was asked for";
     EXPECT_EQ(Singleton<WeatherSystem>::GetInstance()->weather(), 4);
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 3);
 }
 
 TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
+    testing::EventLog events({ZtSceneManager::EventSceneChangeStart});
     pb::PBMsgS2CChangeScene change;
     change.set_scene_id(12);
     change.set_line_id(6);
@@ -309,7 +310,7 @@ TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
     ASSERT_TRUE(SendAndPump(pb::ID_SCEEN_ENTITY_CHANGE_SCENE, change,
                             [&] { return SingleBase<ReviveMgr>::GetInstance()->changes() > 0; }));
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 6);
-    EXPECT_TRUE(Singleton<ZtSceneManager>::GetInstance()->loadRequests().empty());
+    EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 0);
     EXPECT_TRUE(entities()->get_entityIdList().empty());
 }
 

@@ -51,10 +51,11 @@ void TPCamera::Init() {
         engine::Debug::LogError(std::string("TPCamera: no camera state list at ") + StateListPath);
         return;
     }
-    mainCamera = gameObject()->GetComponentInChildren<engine::Camera>();
-    cameraCollider = gameObject()->GetComponentInChildren<CameraCollider>();
+    // The rig wakes before its children are marked active: look at all of them.
+    mainCamera = gameObject()->GetComponentInChildren<engine::Camera>(true);
+    cameraCollider = gameObject()->GetComponentInChildren<CameraCollider>(true);
     if (CameraCollider* collider = cameraCollider.get()) collider->SetColliderSize(distance);
-    cameraShake = gameObject()->GetComponentInChildren<CameraShake>();
+    cameraShake = gameObject()->GetComponentInChildren<CameraShake>(true);
 
     engine::GameObject* pivot = engine::GameObject::Create(PivotName);
     TargetLookAt = pivot->transform();

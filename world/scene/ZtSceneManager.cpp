@@ -83,7 +83,7 @@ bool ZtSceneManager::IsAloneAutoFightScene() const {
 // --- look-ups by scene id -----------------------------------------------------------
 
 const ConfScene* ZtSceneManager::GetConfSceneById(int sceneId) {
-    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfScene>(sceneId);
+    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfScene>(sceneId, SceneSheetName);
 }
 
 bool ZtSceneManager::IsNeedCamp(int sceneId) {
@@ -105,7 +105,7 @@ const std::vector<ConfPointInfo>* ZtSceneManager::GetWayPoints(int sceneId) {
         return nullptr;
     }
     const int mapId = scene->map()->map_id();
-    const ConfMap* map = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(mapId);
+    const ConfMap* map = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(mapId, MapSheetName);
     if (!map) {
         ShowCode(CodeNoScene, mapId);
         return nullptr;
@@ -122,7 +122,7 @@ engine::Vector3 ZtSceneManager::GetTrackPosition(int sceneId, int templateId) {
         return engine::Vector3::zero();
     }
     const int mapId = scene->map()->map_id();
-    const ConfMap* map = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(mapId);
+    const ConfMap* map = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(mapId, MapSheetName);
     if (!map || !map->creatures()) {
         ShowCode(CodeNoScene, mapId);
         return engine::Vector3::zero();
@@ -141,7 +141,7 @@ engine::Vector3 ZtSceneManager::GetBornPosition(const ConfBornPosition* position
 const ConfMap* ZtSceneManager::GetCurConfMap() {
     if (curConfMap) return curConfMap;
     if (!curConfScene || !curConfScene->map()) return nullptr;
-    curConfMap = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(curConfScene->map()->map_id());
+    curConfMap = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMap>(curConfScene->map()->map_id(), MapSheetName);
     return curConfMap;
 }
 

@@ -45,6 +45,8 @@ public:
     static constexpr int TrackCategory = 30050;
     static constexpr const char* TrackPrefix = "scene:";
     static constexpr const char* LevelConfigName = "ConfLevelConfig";
+    static constexpr const char* SceneSheetName = "ConfScene";
+    static constexpr const char* MapSheetName = "ConfMap";
     static constexpr float AreaTipSeconds = 3.0f;
     static constexpr int ImageRuleMultiPvp = 1001010009;
 

@@ -19,12 +19,17 @@ using engine::Vector3;
 class CameraColliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        transparent = engine::Shader::Register({CameraCollider::DefaultTransparentShader});
-        stone = engine::Shader::Register({"Scene/Stone"});
-        glass = engine::Shader::Register({"Scene/Glass"});
+        transparent = Named(CameraCollider::DefaultTransparentShader);
+        stone = Named("Scene/Stone");
+        glass = Named("Scene/Glass");
         auto* camera = engine::GameObject::Create("camera");
         collider = camera->AddComponent<CameraCollider>();
         collider->SetColliderSize(10.0f);  // a 1 x 1 box from the camera to 10 along +z
+    }
+    static engine::ShaderPtr Named(const char* name) {
+        engine::ShaderDescription description;
+        description.name = name;
+        return engine::Shader::Register(description);
     }
     // A solid box at `at` with a child renderer of two materials.
     engine::GameObject* Occluder(int layer, const Vector3& at) {

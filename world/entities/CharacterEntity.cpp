@@ -26,8 +26,8 @@
 #include "features/pets/MountAbility.h"
 #include "features/team/TeamManager.h"
 #include "platform/engine/Time.h"
-#include "world/TPCamera.h"
-#include "world/ZtSceneManager.h"
+#include "world/camera/TPCamera.h"
+#include "world/scene/ZtSceneManager.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
@@ -172,7 +172,7 @@ void CharacterEntity::BuildBody(const SimpleActorElementData& avatar) {
 
 void CharacterEntity::LoadedCallBack() {
     if (!IsUser()) return;
-    if (TPCamera* camera = TPCamera::get_instance()) camera->SetTarget(get_tran());
+    if (TPCamera* camera = TPCamera::get_instance()) camera->target = get_tran();
 }
 
 // --- building ------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "platform/engine/StaticState.h"
 #include "features/pvp/PlayerPKManager.h"
 #include "features/team/TeamManager.h"
-#include "world/ZtSceneManager.h"
+#include "world/scene/ZtSceneManager.h"
 #include "world/entities/BattleRelationExt.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"

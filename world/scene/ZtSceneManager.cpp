@@ -17,7 +17,7 @@
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
-#include "world/pathfinding/DynamicEntityBlockMgr.h"
+#include "world/movement/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/PathManager.h"
 #include "world/scene/LoadingController.h"
 
@@ -206,6 +206,9 @@ bool ZtSceneManager::LoadScene(int sceneId) {
     BIManager::GetInstance()->EventTrack(TrackChangeStart, TrackCategory, TrackPrefix + std::to_string(sceneId));
     curConfScene = GetConfSceneById(sceneId);
     curConfMap = nullptr;
+    cityOverride.reset();
+    relationOverride.reset();
+    freshmanOverride.reset();
     if (!curConfScene) {
         ShowCode(CodeNoScene, sceneId);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,12 @@ public:
     bool get_canAutoFight() const { return !curConfScene || curConfScene->can_autofight(); }
     bool get_canRevive() const { return !curConfScene || curConfScene->can_revive(); }
     bool get_ruqinDungeon() const { return !curConfScene || curConfScene->ruqin_dungeon(); }
-    bool freshman_protec() const { return !curConfScene || curConfScene->freshman_protect(); }
-    int GetMapRelation() const { return curConfScene ? curConfScene->map_relation() : 0; }
+    bool freshman_protec() const {
+        return freshmanOverride ? *freshmanOverride : !curConfScene || curConfScene->freshman_protect();
+    }
+    int GetMapRelation() const {
+        return relationOverride ? *relationOverride : curConfScene ? curConfScene->map_relation() : 0;
+    }
     bool get_attackPlayerMode() const { return curConfScene && curConfScene->attack_mode(); }
     const std::vector<ConfMarkInfo>* get_markInfo() const { return curConfScene ? &curConfScene->marks() : nullptr; }
     const std::vector<std::string>* get_preloadFxResList() const {
@@ -95,7 +100,11 @@ public:
     const engine::Vector2& get_fogDistance() const { return fogDistance; }
 
     // --- scene-type rules of the current scene ---
-    bool IsCity() const { return get_scene_type() == 1; }
+    bool IsCity() const { return cityOverride ? *cityOverride : get_scene_type() == 1; }
+    // Rules set by hand (tools, the characters' tests) until the next scene change.
+    void set_IsCity(bool city) { cityOverride = city; }
+    void set_MapRelation(int relation) { relationOverride = relation; }
+    void set_freshman_protec(bool protect) { freshmanOverride = protect; }
     bool InDungeon() const;
     bool IsPVPDungeon() const;
     bool IsTeamFollowTransform() const;
@@ -156,6 +165,9 @@ private:
     const ConfStoryInstanceSetting* StoryInstanceSetting = nullptr;
     int dungeonLeftTime = 0;
     int costTime = 0;
+    std::optional<bool> cityOverride;
+    std::optional<int> relationOverride;
+    std::optional<bool> freshmanOverride;
 };
 
 }  // namespace zt

@@ -16,7 +16,7 @@
 #include "features/team/TeamManager.h"
 #include "platform/engine/Time.h"
 #include "testing/TempDataRoot.h"
-#include "world/ZtSceneManager.h"
+#include "world/scene/ZtSceneManager.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/ActorManager.h"
 #include "world/entities/BattleRelationExt.h"

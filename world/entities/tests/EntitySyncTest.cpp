@@ -14,12 +14,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "protocol/ids/scene.pb.h"
+#include "testing/CameraRig.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/ReviveMgr.h"
-#include "world/TPCamera.h"
+#include "world/camera/TPCamera.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/entities/BattleRelationExt.h"
@@ -137,7 +138,7 @@ TEST_F(EntitySyncTest, AnInVisionReportBuildsEveryKnownKindInArrivalOrder) {
 }
 
 TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
-    TPCamera* camera = TPCamera::GetInstance();
+    TPCamera* camera = testing::MakeCameraRig();
     pb::PBEntity player = EntityRecord(2002, 1, 3, 4);
     player.mutable_player_main_data()->set_role_id(88);
     ASSERT_TRUE(InVision({UserRecord(1001, 77, 10, 10), player, EntityRecord(3003, 2, 1, 2, 501)}, 3));
@@ -158,7 +159,7 @@ TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
         EXPECT_EQ(body->get_tran()->position(), entity->get_position()) << "standing where the entity stands";
         EXPECT_TRUE(body->GetActorObj()->activeInHierarchy());
     }
-    EXPECT_EQ(camera->target(), entities()->get_userEntity()->get_tran()) << "the camera follows the player's body";
+    EXPECT_EQ(camera->target.get(), entities()->get_userEntity()->get_tran()) << "the camera follows the player's body";
 
     // Leaving the view gives the body back to the pool.
     ActorInstance* npcBody = entities()->GetEntity(3003)->get_Display()->get_ActorInstance();

@@ -171,6 +171,8 @@ TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
 }
 
 TEST_F(EntitySyncTest, ViewDataAndAttackListsReachTheCharacters) {
+    // No scene row here: the map relation a scene row gives by default.
+    Singleton<ZtSceneManager>::GetInstance()->set_MapRelation(3);
     pb::PBEntity player = EntityRecord(2002, 1, 3, 4);
     player.mutable_player_main_data()->set_role_id(88);
     ASSERT_TRUE(InVision({UserRecord(1001, 77, 10, 10), player}, 2));

@@ -8,6 +8,7 @@
 #include "features/items/PackMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
+#include "features/tasks/TaskMsgHandler.h"
 #include "login/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
 #include "net/MsgPingMgrHandler.h"
@@ -33,6 +34,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
     NetHandlerRegister::Entry{"BattleMsgHandler", &Make<BattleMsgHandler>},
     NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
+    NetHandlerRegister::Entry{"TaskMsgHandler", &Make<TaskMsgHandler>},
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},

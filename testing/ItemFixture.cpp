@@ -64,6 +64,11 @@ ItemFixtureBuilder& ItemFixtureBuilder::MsgCode(std::int32_t code, std::string c
     return *this;
 }
 
+ItemFixtureBuilder& ItemFixtureBuilder::SheetRow(std::int32_t id, std::string typeName, std::string message) {
+    sheetRows_.emplace_back(id, std::move(typeName), std::move(message));
+    return *this;
+}
+
 ItemFixtureBuilder& ItemFixtureBuilder::Object(std::string name, std::string typeName, std::string message) {
     objects_.push_back({std::move(name), std::move(typeName), std::move(message)});
     return *this;
@@ -119,6 +124,7 @@ void ItemFixtureBuilder::Install() const {
         }
         sheets.Row(r.id, type, row.bytes());
     }
+    for (const auto& [id, type, message] : sheetRows_) sheets.Row(id, type, message);
     if (!codes_.empty()) {
         sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);
         for (const auto& [code, content] : codes_)

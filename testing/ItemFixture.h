@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "protocol/messages/item.pb.h"
@@ -67,6 +68,8 @@ public:
                                  std::int32_t yuanbaoBind);
     // A row of the return-code table shown as a notice (event 107).
     ItemFixtureBuilder& MsgCode(std::int32_t code, std::string content);
+    // A row of another record class in the default id sheet (task rows, chapters).
+    ItemFixtureBuilder& SheetRow(std::int32_t id, std::string typeName, std::string message);
     // Any further configuration object, written beside the item objects.
     ItemFixtureBuilder& Object(std::string name, std::string typeName, std::string message);
     void Install() const;
@@ -75,6 +78,7 @@ private:
     std::vector<std::pair<std::int32_t, std::string>> codes_;
     std::vector<std::array<std::string, 3>> objects_;
     std::vector<ItemRowSpec> rows_;
+    std::vector<std::tuple<std::int32_t, std::string, std::string>> sheetRows_;
     std::vector<ItemGroupSpec> groups_;
     std::optional<ExchangeSpec> silver_, yuanbao_;
     std::optional<std::vector<std::int32_t>> awardIds_;

@@ -33,7 +33,8 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     std::vector<std::string> names;
     for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "MsgPingMgrHandler", "SysSettingMsgHandler",
-                                                   "PackMsgHandler", "BattleMsgHandler", "EntityMsgHandler", "ChatMsgHandler",
+                                                   "PackMsgHandler", "BattleMsgHandler", "EntityMsgHandler",
+                                                   "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/Singleton.h"
+#include "protocol/records/task.pb.h"
+
+namespace zt {
+
+// The chance encounters. Its panels and award rules are not built yet; it
+// keeps what the server last told it.
+class QiyuManager : public Singleton<QiyuManager> {
+public:
+    void SetQiyuAward(std::int32_t qiyuId) { lastAwardId = qiyuId; }
+    void UpdateQiyuData(const pb::PBQiyu& qiyu) { lastQiyu = qiyu; }
+    void Clear() override {
+        lastAwardId.reset();
+        lastQiyu.reset();
+    }
+
+    std::optional<std::int32_t> lastAwardId;
+    std::optional<pb::PBQiyu> lastQiyu;
+};
+
+}  // namespace zt

@@ -6,7 +6,7 @@
 #include "features/guild/GuildBattleManager.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/pvp/CampBattleMgr.h"
-#include "login/BIManager.h"
+#include "login/platform/BIManager.h"
 #include "net/MsgCodeManager.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/PreloadManager.h"

@@ -98,6 +98,14 @@ RowMessage& RowMessage::Float(std::uint32_t field, float value) {
     return *this;
 }
 
+RowMessage& RowMessage::Double(std::uint32_t field, double value) {
+    Tag(field, 1);
+    char raw[8];
+    std::memcpy(raw, &value, 8);
+    bytes_.append(raw, 8);
+    return *this;
+}
+
 RowMessage& RowMessage::String(std::uint32_t field, std::string_view value) {
     Tag(field, 2);
     RawVarint(value.size());

@@ -16,6 +16,7 @@ public:
     RowMessage& Int32(std::uint32_t field, std::int32_t value);
     RowMessage& Bool(std::uint32_t field, bool value) { return Varint(field, value ? 1 : 0); }
     RowMessage& Float(std::uint32_t field, float value);
+    RowMessage& Double(std::uint32_t field, double value);
     RowMessage& String(std::uint32_t field, std::string_view value);
     RowMessage& Message(std::uint32_t field, const RowMessage& nested) { return String(field, nested.bytes()); }
     RowMessage& PackedFloats(std::uint32_t field, const std::vector<float>& values);

@@ -117,7 +117,12 @@ TEST_F(MessageSchemaTest, EveryRecordFollowsTheRecordForm) {
     for (const Descriptor* d : records) {
         SCOPED_TRACE(d->full_name());
         EXPECT_EQ(d->file()->package(), "zt.pb");
-        EXPECT_EQ(d->file()->options().optimize_for(), google::protobuf::FileOptions::CODE_SIZE);
+        // Small code everywhere but where lines arrive, are stored and saved in bulk.
+        const bool bulk = d->file()->name() == "protocol/messages/chat.proto" ||
+                          d->file()->name() == "protocol/records/chat_social.proto" ||
+                          d->file()->name() == "protocol/messages/mail.proto";
+        EXPECT_EQ(d->file()->options().optimize_for(),
+                  bulk ? google::protobuf::FileOptions::SPEED : google::protobuf::FileOptions::CODE_SIZE);
         for (int i = 0; i < d->field_count(); ++i) {
             const FieldDescriptor* f = d->field(i);
             SCOPED_TRACE(f->name());

@@ -23,6 +23,12 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    hasChanged = true;
+    for (Transform* child : children_) child->MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +37,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& rotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -63,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                               divide(worldScale.z, parentScale.z));
     }
+    MarkChanged();
 }
 
 Transform* Transform::root() const {

@@ -18,13 +18,22 @@ public:
     Transform(const Transform& other);
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        localRotation_ = rotation;
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& angles) { localRotation_ = Quaternion::Euler(angles); }
+    void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& position);
@@ -47,7 +56,7 @@ public:
     Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
 
     void Translate(const Vector3& translation) { SetPosition(position() + translation); }
-    void Rotate(const Vector3& eulerAngles) { localRotation_ = localRotation_ * Quaternion::Euler(eulerAngles); }
+    void Rotate(const Vector3& eulerAngles) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerAngles)); }
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }
@@ -64,9 +73,14 @@ public:
     void DetachChildren();
     const std::vector<Transform*>& children() const { return children_; }
 
+    // Set by every change of this transform or of one above it (and on
+    // creation); only its readers clear it.
+    bool hasChanged = true;
+
 private:
     friend class detail::World;
     friend class GameObject;
+    void MarkChanged();
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Rect.h"
 #include "ui/widgets/UIWidget.h"
 
 namespace zt {
@@ -30,6 +31,12 @@ public:
     bool mInvert = false;
     Flip mFlip = Nothing;
     bool centerType = true;
+
+protected:
+    // One quad over the drawn region with the given texture rectangle; every
+    // fill type draws this way headless.
+    void FillQuad(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                  BetterList<engine::Color32>& colors, const engine::Rect& uv);
 };
 
 }  // namespace zt

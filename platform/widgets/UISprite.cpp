@@ -9,6 +9,8 @@ namespace zt {
 
 void UISprite::set_atlas(std::shared_ptr<UIAtlas> value) {
     if (value == mAtlas) return;
+    // Another material means another draw call: join the panel again.
+    RemoveFromPanel();
     mAtlas = std::move(value);
     MarkAsChanged();
 }
@@ -44,6 +46,18 @@ int UISprite::minHeight() const {
     if (!sprite) return UIWidget::minHeight();
     const int h = sprite->borderTop + sprite->borderBottom;
     return std::max(h + (h & 1), UIWidget::minHeight());
+}
+
+engine::MaterialPtr UISprite::material() const {
+    const UIAtlas* atlas = mAtlas ? mAtlas->finalAtlas() : nullptr;
+    return atlas ? atlas->spriteMaterial : nullptr;
+}
+
+void UISprite::OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                      BetterList<engine::Color32>& colors) {
+    const UISpriteData* sprite = GetAtlasSprite();
+    if (!sprite) return;
+    FillQuad(positions, texCoords, colors, mAtlas->ConvertToTexCoords(*sprite));
 }
 
 }  // namespace zt

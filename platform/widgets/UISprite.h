@@ -24,6 +24,9 @@ public:
     void MakePixelPerfect() override;
     int minWidth() const override;
     int minHeight() const override;
+    engine::MaterialPtr material() const override;
+    void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                BetterList<engine::Color32>& colors) override;
 
     std::shared_ptr<UIAtlas> mAtlas;
     std::string mSpriteName;

@@ -83,7 +83,7 @@ UIDrawCall* UIDrawCall::Create(UIPanel* panel, engine::MaterialPtr material, std
     if (panel) {
         dc->gameObject()->SetLayer(panel->gameObject()->layer());
         dc->set_renderQueue(panel->firstRenderQueue);
-        dc->set_sortingOrder(panel->sortingOrder);
+        dc->set_sortingOrder(panel->sortingOrder());
     }
     dc->set_baseMaterial(std::move(material));
     dc->set_mainTexture(std::move(texture));

@@ -1,27 +1,83 @@
 #include "ui/widgets/UIPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
+#include "ui/widgets/UIRoot.h"
+#include "ui/widgets/UIScrollView.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
-void UIPanel::set_offsetLayer(int value) {
-    if (value == offsetLayer_) return;
-    mDepth += value - offsetLayer_;
-    offsetLayer_ = value;
-    for (const engine::Ref<UIPanel>& child : std::vector<engine::Ref<UIPanel>>(childPanelList))
-        if (child && !child->IsDestroying()) child->set_offsetLayer(value);
-}
+BetterList<UIPanel*> UIPanel::activePanels;
+int UIPanel::lastUpdateFrame = -1;
 
 namespace {
+
+void HookReset() {
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] {
+            UIPanel::activePanels.Release();
+            UIPanel::lastUpdateFrame = -1;
+        });
+        return true;
+    }();
+    (void)hooked;
+}
 
 void Unlist(UIPanel* target, UIPanel* child) {
     if (!target) return;
     std::erase_if(target->childPanelList, [child](const engine::Ref<UIPanel>& p) { return p.get() == child; });
 }
 
+bool Differs(float a, float b) { return std::fabs(a - b) > 0.001f; }
+
 }  // namespace
+
+// ----- depth and order -----
+
+int UIPanel::CompareFunc(const UIPanel* a, const UIPanel* b) {
+    if (a == b || !a || !b) return 0;
+    if (a->mDepth < b->mDepth) return -1;
+    if (a->mDepth > b->mDepth) return 1;
+    return a->GetInstanceID() < b->GetInstanceID() ? -1 : 1;
+}
+
+void UIPanel::SortActivePanels() {
+    activePanels.Sort([](UIPanel* const& a, UIPanel* const& b) { return CompareFunc(a, b) < 0; });
+}
+
+void UIPanel::set_depth(int value) {
+    if (value == mDepth) return;
+    mDepth = value;
+    SortActivePanels();
+}
+
+int UIPanel::nextUnusedDepth() {
+    if (activePanels.size == 0) return 0;
+    int highest = activePanels[0]->mDepth;
+    for (int i = 1; i < activePanels.size; ++i) highest = std::max(highest, activePanels[i]->mDepth);
+    return highest + 1;
+}
+
+void UIPanel::set_sortingOrder(int value) {
+    if (value == mSortingOrder) return;
+    mSortingOrder = value;
+    UpdateDrawCalls();
+}
+
+void UIPanel::set_offsetLayer(int value) {
+    if (value == offsetLayer_) return;
+    set_depth(mDepth + value - offsetLayer_);
+    offsetLayer_ = value;
+    for (const engine::Ref<UIPanel>& child : std::vector<engine::Ref<UIPanel>>(childPanelList))
+        if (child && !child->IsDestroying()) child->set_offsetLayer(value);
+}
 
 void UIPanel::set_targetPanel(UIPanel* value) {
     if (value == targetPanel_) return;
@@ -39,12 +95,42 @@ void UIPanel::AddChildPaenlList() {
     targetPanel_->childPanelList.emplace_back(this);
 }
 
-void UIPanel::OnDestroy() {
-    Unlist(targetPanel_, this);
-    targetPanel_ = nullptr;
-    for (const auto& child : childPanelList)
-        if (child && child->targetPanel_ == this) child->targetPanel_ = nullptr;
-    childPanelList.clear();
+// ----- alpha -----
+
+void UIPanel::set_alpha(float value) {
+    value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+    if (value == mAlpha) return;
+    alphaFrame_ = -1;
+    sizeChanged = true;
+    mAlpha = value;
+    SetDirty();
+}
+
+void UIPanel::SetDirty() {
+    needsRebuild = true;
+    Invalidate(true);
+}
+
+void UIPanel::Invalidate(bool includeChildren) {
+    alphaFrame_ = -1;
+    UIRect::Invalidate(includeChildren);
+}
+
+float UIPanel::CalculateFinalAlpha(int frame) {
+    if (alphaFrame_ == frame) return finalAlpha;
+    alphaFrame_ = frame;
+    UIRect* up = parent();
+    finalAlpha = up ? up->CalculateFinalAlpha(frame) * mAlpha : mAlpha;
+    return finalAlpha;
+}
+
+// ----- clipping -----
+
+void UIPanel::set_clipping(Clipping value) {
+    if (value == mClipping) return;
+    sizeChanged = true;
+    mClipping = value;
+    matrixFrame_ = -1;
 }
 
 int UIPanel::clipCount() const {
@@ -54,41 +140,58 @@ int UIPanel::clipCount() const {
     return count;
 }
 
-void UIPanel::FindParent() {
-    engine::Transform* up = transform() ? transform()->parent() : nullptr;
-    parentPanel = up ? up->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
-}
-
-void UIPanel::set_alpha(float value) {
-    value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
-    if (value == mAlpha) return;
-    mAlpha = value;
-    Invalidate(true);
-}
-
-float UIPanel::CalculateFinalAlpha(int) {
-    UIRect* up = parent();
-    finalAlpha = up ? up->finalAlpha * mAlpha : mAlpha;
-    return finalAlpha;
-}
-
-void UIPanel::set_clipOffset(const engine::Vector2& value) {
-    if (std::fabs(mClipOffset.x - value.x) <= 0.001f && std::fabs(mClipOffset.y - value.y) <= 0.001f) return;
-    mClipOffset = value;
-    Invalidate(false);
+void UIPanel::set_baseClipRegion(const engine::Vector4& value) {
+    if (!Differs(mClipRange.x, value.x) && !Differs(mClipRange.y, value.y) && !Differs(mClipRange.z, value.z) &&
+        !Differs(mClipRange.w, value.w))
+        return;
+    sizeChanged = true;
+    mClipRange = value;
+    matrixFrame_ = -1;
     if (onClipMove) onClipMove(this);
 }
 
+void UIPanel::set_clipOffset(const engine::Vector2& value) {
+    if (!Differs(mClipOffset.x, value.x) && !Differs(mClipOffset.y, value.y)) return;
+    mClipOffset = value;
+    InvalidateClipping();
+    if (onClipMove) onClipMove(this);
+}
+
+void UIPanel::InvalidateClipping() {
+    sizeChanged = true;
+    matrixFrame_ = -1;
+    for (int i = 0; i < activePanels.size; ++i) {
+        UIPanel* p = activePanels[i];
+        if (p != this && p->parentPanel == this) p->InvalidateClipping();
+    }
+}
+
+engine::Vector2 UIPanel::GetViewSize() const {
+    if (mClipping != None) return {mClipRange.z, mClipRange.w};
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+engine::Vector2 UIPanel::GetWindowSize() const {
+    engine::Vector2 size(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    if (gameObject() && gameObject()->GetComponentInParent<UIRoot>()) {
+        const UIRoot* root = gameObject()->GetComponentInParent<UIRoot>();
+        size = size * root->GetPixelSizeAdjustment(engine::Mathf::RoundToInt(size.y));
+    }
+    return size;
+}
+
 engine::Vector4 UIPanel::finalClipRegion() const {
-    return {mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, mClipRange.z, mClipRange.w};
+    const engine::Vector2 size = GetViewSize();
+    if (mClipping == None) return {0.0f, 0.0f, size.x, size.y};
+    return {mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, size.x, size.y};
 }
 
 std::array<engine::Vector3, 4> UIPanel::localCorners() const {
-    const engine::Vector4 region = finalClipRegion();
-    const float x0 = region.x - 0.5f * region.z;
-    const float y0 = region.y - 0.5f * region.w;
-    const float x1 = x0 + region.z;
-    const float y1 = y0 + region.w;
+    const engine::Vector2 size = GetViewSize();
+    const float x0 = mClipOffset.x + mClipRange.x - 0.5f * size.x;
+    const float y0 = mClipOffset.y + mClipRange.y - 0.5f * size.y;
+    const float x1 = x0 + size.x;
+    const float y1 = y0 + size.y;
     return {engine::Vector3(x0, y0, 0.0f), engine::Vector3(x0, y1, 0.0f), engine::Vector3(x1, y1, 0.0f),
             engine::Vector3(x1, y0, 0.0f)};
 }
@@ -97,6 +200,518 @@ std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
     auto corners = localCorners();
     for (auto& corner : corners) corner = transform()->TransformPoint(corner);
     return corners;
+}
+
+void UIPanel::SetRect(float x, float y, float width, float height) {
+    int w = engine::Mathf::FloorToInt(width + 0.5f);
+    int h = engine::Mathf::FloorToInt(height + 0.5f);
+    w = std::max((w >> 1) << 1, 2);
+    h = std::max((h >> 1) << 1, 2);
+    set_baseClipRegion(engine::Vector4(std::floor(x + 0.5f), std::floor(y + 0.5f), static_cast<float>(w),
+                                       static_cast<float>(h)));
+    if (!isAnchored()) return;
+    engine::Transform* up = transform()->parent();
+    auto place = [&](AnchorPoint& a, float local, bool horizontal) {
+        if (!a.target) return;
+        const engine::Vector3 targetPos = up ? up->InverseTransformPoint(a.target->position()) : a.target->position();
+        a.relative = 0.0f;
+        a.absolute = engine::Mathf::FloorToInt(local - (horizontal ? targetPos.x : targetPos.y) + 0.5f);
+    };
+    place(leftAnchor, x, true);
+    place(rightAnchor, x + width, true);
+    place(bottomAnchor, y, false);
+    place(topAnchor, y + height, false);
+}
+
+// ----- visibility -----
+
+void UIPanel::UpdateTransformMatrix() {
+    const int frame = engine::Time::frameCount();
+    engine::Transform* t = transform();
+    if (matrixFrame_ == frame) return;
+    // The panel never clears its transform's flag: its widgets read it too.
+    if (matrixFrame_ != -1 && !t->hasChanged) return;
+    matrixFrame_ = frame;
+    worldToPanel = t->worldToLocalMatrix();
+    const engine::Vector2 half = GetViewSize() * 0.5f;
+    const engine::Vector2 centre(mClipOffset.x + mClipRange.x, mClipOffset.y + mClipRange.y);
+    visibleMin = centre - half;
+    visibleMax = centre + half;
+}
+
+bool UIPanel::IsVisible(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
+                        const engine::Vector3& d) {
+    UpdateTransformMatrix();
+    const engine::Vector3 pa = worldToPanel.MultiplyPoint3x4(a);
+    const engine::Vector3 pb = worldToPanel.MultiplyPoint3x4(b);
+    const engine::Vector3 pc = worldToPanel.MultiplyPoint3x4(c);
+    const engine::Vector3 pd = worldToPanel.MultiplyPoint3x4(d);
+    const float minX = std::min({pa.x, pb.x, pc.x, pd.x});
+    const float maxX = std::max({pa.x, pb.x, pc.x, pd.x});
+    const float minY = std::min({pa.y, pb.y, pc.y, pd.y});
+    const float maxY = std::max({pa.y, pb.y, pc.y, pd.y});
+    if (maxX < visibleMin.x || maxY < visibleMin.y) return false;
+    if (minX > visibleMax.x || minY > visibleMax.y) return false;
+    return true;
+}
+
+bool UIPanel::IsVisible(const engine::Vector3& worldPosition) {
+    if (mAlpha < 0.001f) return false;
+    if (mClipping == None || mClipping == ConstrainButDontClip) return true;
+    UpdateTransformMatrix();
+    const engine::Vector3 p = worldToPanel.MultiplyPoint3x4(worldPosition);
+    return p.x >= visibleMin.x && p.y >= visibleMin.y && p.x <= visibleMax.x && p.y <= visibleMax.y;
+}
+
+bool UIPanel::IsVisible(UIWidget* w) {
+    bool fetched = false;
+    std::array<engine::Vector3, 4> corners;
+    for (UIPanel* p = this; p; p = p->parentPanel) {
+        const bool clips = p->mClipping != None && p->mClipping != ConstrainButDontClip;
+        if (!clips && !w->cullWhenOutside) continue;
+        if (!fetched) {
+            corners = w->worldCorners();
+            fetched = true;
+        }
+        if (!p->IsVisible(corners[0], corners[1], corners[2], corners[3])) return false;
+    }
+    return true;
+}
+
+bool UIPanel::Affects(const UIWidget* w) const {
+    if (!w || !w->ownerPanel) return false;
+    const UIPanel* target = w->ownerPanel.get();
+    for (const UIPanel* p = this; p; p = p->parentPanel) {
+        if (p == target) return true;
+        if (p->clipCount() == 0) return false;
+    }
+    return false;
+}
+
+UIPanel* UIPanel::Find(engine::Transform* trans) {
+    return trans ? trans->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+}
+
+void UIPanel::FindParent() {
+    engine::Transform* up = transform() ? transform()->parent() : nullptr;
+    parentPanel = up ? up->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+}
+
+// ----- widget membership -----
+
+void UIPanel::Refresh() {
+    needsRebuild = true;
+    lastUpdateFrame = -1;
+    if (activePanels.size > 0 && activePanels[0]) activePanels[0]->LateUpdate();
+}
+
+void UIPanel::SortWidgets() {
+    widgetsNeedSort = false;
+    widgetList.Sort([](UIWidget* const& a, UIWidget* const& b) { return UIWidget::PanelCompareFunc(a, b) < 0; });
+}
+
+void UIPanel::AddWidget(UIWidget* w) {
+    scrollBarsDirty = true;
+    if (widgetList.size == 0) {
+        widgetList.Add(w);
+    } else if (widgetsNeedSort) {
+        widgetList.Add(w);
+        SortWidgets();
+    } else if (UIWidget::PanelCompareFunc(w, widgetList[0]) == -1) {
+        widgetList.Insert(0, w);
+    } else {
+        for (int i = widgetList.size; i > 0;) {
+            if (UIWidget::PanelCompareFunc(w, widgetList[--i]) == -1) continue;
+            widgetList.Insert(i + 1, w);
+            break;
+        }
+    }
+    FindDrawCall(w);
+}
+
+void UIPanel::RemoveWidget(UIWidget* w) {
+    if (!widgetList.Remove(w)) return;
+    UIDrawCall* dc = w->assignedDrawCall.get();
+    if (!dc) return;
+    const int depth = w->depth();
+    if (depth == dc->depthStart || depth == dc->depthEnd) needsRebuild = true;
+    dc->needsRefill = true;
+    w->assignedDrawCall.reset();
+}
+
+UIDrawCall* UIPanel::FindDrawCall(UIWidget* w) {
+    const engine::MaterialPtr mat = w->material();
+    const std::shared_ptr<engine::Texture> tex = w->mainTexture();
+    const int depth = w->depth();
+    for (int i = 0; i < drawCallList.size; ++i) {
+        UIDrawCall* dc = drawCallList[i];
+        const int lowest = i == 0 ? -2147483647 - 1 : drawCallList[i - 1]->depthEnd + 1;
+        const int highest = i + 1 == drawCallList.size ? 2147483647 : drawCallList[i + 1]->depthStart - 1;
+        if (lowest > depth || highest < depth) continue;
+        if (dc->baseMaterial() == mat && dc->mainTexture() == tex) {
+            if (!w->isVisible()) return nullptr;
+            w->assignedDrawCall = dc;
+            if (w->hasVertices()) dc->needsRefill = true;
+            return dc;
+        }
+        needsRebuild = true;
+        return nullptr;
+    }
+    needsRebuild = true;
+    return nullptr;
+}
+
+bool UIPanel::GetCurrentWidgetActive(UIWidget* w) {
+    if (w->Active()) {
+        w->ActivePreFrame = true;
+        return true;
+    }
+    if (w->ActivePreFrame) {
+        w->ActivePreFrame = false;
+        return true;
+    }
+    return false;
+}
+
+// ----- the pass -----
+
+void UIPanel::LateUpdate() {
+    const int frame = engine::Time::frameCount();
+    if (lastUpdateFrame == frame) return;
+    lastUpdateFrame = frame;
+
+    const int n = activePanels.size;
+    for (int i = 0; i < n && i < activePanels.size; ++i) activePanels[i]->UpdateSelf();
+
+    int rq = 3000;
+    const int m = activePanels.size;
+    for (int i = 0; i < m && i < activePanels.size; ++i) {
+        UIPanel* p = activePanels[i];
+        if (p->queueMode == AutoQueue) {
+            p->firstRenderQueue = rq;
+            p->UpdateDrawCalls();
+            rq += p->drawCallList.size;
+        } else if (p->queueMode == QueueFromStart) {
+            p->UpdateDrawCalls();
+            if (p->drawCallList.size > 0) rq = std::max(rq, p->firstRenderQueue + p->drawCallList.size);
+        } else {
+            p->UpdateDrawCalls();
+            if (p->drawCallList.size > 0) rq = std::max(rq, p->firstRenderQueue + 1);
+        }
+    }
+}
+
+void UIPanel::UpdateSelf() {
+    UpdateTransformMatrix();
+    UpdateLayers();
+    UpdateWidgets();
+    if (needsRebuild) {
+        needsRebuild = false;
+        FillAllDrawCalls();
+    } else {
+        for (int i = 0; i < drawCallList.size;) {
+            UIDrawCall* dc = drawCallList[i];
+            const bool stays = (dc->modifiedTransforms.empty() || ModifyDrawCall(dc)) &&
+                               (!dc->needsRefill || FillDrawCall(dc));
+            if (stays) {
+                ++i;
+            } else {
+                UIDrawCall::Destroy(dc);
+                drawCallList.RemoveAt(i);
+            }
+        }
+    }
+    if (scrollBarsDirty) {
+        scrollBarsDirty = false;
+        if (auto* sv = GetComponent<UIScrollView>()) sv->UpdateScrollbars();
+    }
+}
+
+void UIPanel::UpdateLayers() {
+    const int layer = gameObject()->layer();
+    if (cachedLayer_ == layer) return;
+    cachedLayer_ = layer;
+    for (int i = 0; i < widgetList.size; ++i) {
+        UIWidget* w = widgetList[i];
+        if (w && w->parent() == this) w->gameObject()->SetLayer(layer);
+    }
+    for (int i = 0; i < drawCallList.size; ++i) drawCallList[i]->gameObject()->SetLayer(layer);
+}
+
+void UIPanel::UpdateWidgets() {
+    const int clipped = clipCount();
+    bool dragging = false;
+    if (!cullDuringDrag) {
+        if (auto* sv = GetComponent<UIScrollView>()) dragging = sv->isDragging();
+    }
+    if (dragging != forceVisible) {
+        forceVisible = dragging;
+        sizeChanged = true;
+    }
+    bool geometryChanged = false;
+    const int frame = engine::Time::frameCount();
+    const int n = widgetList.size;
+    for (int i = 0; i < n && i < widgetList.size; ++i) {
+        UIWidget* w = widgetList[i];
+        if (!w || w->ownerPanel.get() != this || !w->enabled() || !GetCurrentWidgetActive(w)) continue;
+        ++work.widgetUpdates;
+        if (w->UpdateTransform(frame) || sizeChanged) {
+            const float a = w->CalculateCumulativeAlpha(frame);
+            const bool byAlpha = forceVisible || a > 0.001f;
+            const bool byPanel = forceVisible || (clipped == 0 && !w->cullWhenOutside) || IsVisible(w);
+            w->UpdateVisibility(byAlpha, byPanel, a);
+        }
+        if (w->UpdateGeometry(frame)) {
+            geometryChanged = true;
+            if (!needsRebuild) {
+                if (UIDrawCall* dc = w->assignedDrawCall.get())
+                    dc->needsRefill = true;
+                else
+                    FindDrawCall(w);
+            }
+        }
+    }
+    if (geometryChanged && geometryUpdatedHandler) geometryUpdatedHandler();
+    sizeChanged = false;
+}
+
+void UIPanel::CloseDrawCall(UIDrawCall*& dc, int& count) {
+    drawCallList.Add(dc);
+    dc->UpdateGeometry(count);
+    dc->renderCallback = pendingRenderCallbacks;
+    pendingRenderCallbacks = nullptr;
+    count = 0;
+    dc = nullptr;
+}
+
+void UIPanel::FillAllDrawCalls() {
+    ++work.rebuilds;
+    for (int i = 0; i < drawCallList.size; ++i) UIDrawCall::Destroy(drawCallList[i]);
+    drawCallList.Clear();
+    if (widgetsNeedSort) SortWidgets();
+    for (int i = 0; i < widgetList.size; ++i) widgetList[i]->assignedDrawCall.reset();
+
+    UIDrawCall* dc = nullptr;
+    engine::MaterialPtr mat;
+    std::shared_ptr<engine::Texture> tex;
+    engine::ShaderPtr sdr;
+    int count = 0;
+    BetterList<engine::Vector3>* norms = nullptr;
+    BetterList<engine::Vector4>* tans = nullptr;
+
+    for (int i = 0; i < widgetList.size; ++i) {
+        UIWidget* w = widgetList[i];
+        const bool visible = w->isVisible();
+        if (visible && w->hasVertices()) {
+            engine::MaterialPtr m = w->material();
+            std::shared_ptr<engine::Texture> t = w->mainTexture();
+            engine::ShaderPtr s = w->shader();
+            if (m != mat || t != tex || s != sdr) {
+                if (dc && dc->verts.size != 0) CloseDrawCall(dc, count);
+                mat = std::move(m);
+                tex = std::move(t);
+                sdr = std::move(s);
+            }
+            if (!mat && !tex && !sdr) continue;
+            if (!dc) {
+                dc = UIDrawCall::Create(this, mat, tex, sdr);
+                ++work.drawCallsMade;
+                dc->depthStart = dc->depthEnd = w->depth();
+                dc->panel = this;
+                norms = writeNormals ? &dc->norms : nullptr;
+                tans = writeNormals ? &dc->tans : nullptr;
+            } else {
+                dc->depthStart = std::min(dc->depthStart, w->depth());
+                dc->depthEnd = std::max(dc->depthEnd, w->depth());
+            }
+            w->assignedDrawCall = dc;
+            w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false);
+            ++count;
+            if (w->onRender()) pendingRenderCallbacks += w->onRender();
+        } else if (visible && customDepth.IsCustomWidget(w)) {
+            // Its own renderers draw it; the empty draw call only holds its
+            // place in the render queues.
+            if (dc) CloseDrawCall(dc, count);
+            mat = w->material();
+            if (mat) {
+                dc = UIDrawCall::Create(this, mat, nullptr, nullptr);
+                ++work.drawCallsMade;
+                dc->depthStart = dc->depthEnd = w->depth();
+                dc->panel = this;
+                w->assignedDrawCall = dc;
+                if (w->onRender()) pendingRenderCallbacks += w->onRender();
+            }
+            if (dc) {
+                drawCallList.Add(dc);
+                if (dc->verts.size != 0) {
+                    dc->UpdateGeometry(count);
+                } else {
+                    dc->ClearCache();
+                    dc->set_mainTexture(nullptr);
+                    dc->set_shader(nullptr);
+                }
+                dc->renderCallback = pendingRenderCallbacks;
+                pendingRenderCallbacks = nullptr;
+                count = 0;
+                dc = nullptr;
+            }
+            tex.reset();
+            sdr.reset();
+        } else {
+            w->assignedDrawCall.reset();
+        }
+    }
+    if (dc && dc->verts.size != 0) CloseDrawCall(dc, count);
+}
+
+bool UIPanel::FillDrawCall(UIDrawCall* dc) {
+    if (!dc) return false;
+    ++work.refills;
+    dc->needsRefill = false;
+    dc->ResetData();
+    int count = 0;
+    bool custom = false;
+    const bool panelActive = isActiveAndEnabled();
+    BetterList<engine::Vector3>* norms = writeNormals ? &dc->norms : nullptr;
+    BetterList<engine::Vector4>* tans = writeNormals ? &dc->tans : nullptr;
+    for (int i = 0; i < widgetList.size;) {
+        UIWidget* w = widgetList[i];
+        if (!w || w->IsDestroying()) {
+            widgetList.RemoveAt(i);
+            continue;
+        }
+        if (w->assignedDrawCall.get() == dc) {
+            const bool visible = w->isVisible();
+            // Hidden widgets stay out, as a full rebuild leaves them out.
+            if (panelActive && visible && w->hasVertices()) {
+                ++count;
+                w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false);
+                if (w->onRender()) pendingRenderCallbacks += w->onRender();
+            } else if (visible && customDepth.IsCustomWidget(w)) {
+                custom = true;
+            } else {
+                w->assignedDrawCall.reset();
+            }
+        }
+        ++i;
+    }
+    if (dc->verts.size == 0 && !custom) return false;
+    if (!custom) dc->UpdateGeometry(count);
+    dc->renderCallback = pendingRenderCallbacks;
+    pendingRenderCallbacks = nullptr;
+    return true;
+}
+
+bool UIPanel::ModifyDrawCall(UIDrawCall* dc) {
+    if (!dc) return false;
+    ++work.rewrites;
+    dc->needsRefill = false;
+    const int q = static_cast<int>(dc->modifiedTransforms.size());
+    bool wrote = false;
+    bool custom = false;
+    BetterList<engine::Vector3>* norms = writeNormals ? &dc->norms : nullptr;
+    BetterList<engine::Vector4>* tans = writeNormals ? &dc->tans : nullptr;
+    for (int j = 0; j < widgetList.size && q > 0;) {
+        UIWidget* w = widgetList[j];
+        if (!w || w->IsDestroying()) {
+            widgetList.RemoveAt(j);
+            continue;
+        }
+        if (w->assignedDrawCall.get() == dc) {
+            const auto first = dc->modifiedTransforms.begin();
+            if (std::find(first, first + q, w->transform()) != first + q) {
+                if (w->isVisible() && w->hasVertices()) {
+                    // Any rewrite that landed keeps the draw call, not only the last one.
+                    if (w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, true)) wrote = true;
+                    if (w->onRender()) pendingRenderCallbacks += w->onRender();
+                } else if (w->isVisible() && customDepth.IsCustomWidget(w)) {
+                    custom = true;
+                } else {
+                    w->assignedDrawCall.reset();
+                }
+            }
+        }
+        ++j;
+    }
+    dc->modifiedTransforms.clear();
+    if (!wrote && !custom) return false;
+    // The whole kept buffers go up again; every widget of the draw call is still in them.
+    if (!custom) dc->UpdateGeometry(dc->widgetCount);
+    dc->renderCallback = pendingRenderCallbacks;
+    pendingRenderCallbacks = nullptr;
+    return true;
+}
+
+void UIPanel::UpdateDrawCalls() {
+    if (hasClipping()) {
+        const engine::Vector4 r = finalClipRegion();
+        shaderClipRange = engine::Vector4(r.x, r.y, r.z * 0.5f, r.w * 0.5f);
+    } else {
+        shaderClipRange = engine::Vector4(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    if (shaderClipRange.z == 0.0f) shaderClipRange.z = engine::Screen::width() * 0.5f;
+    if (shaderClipRange.w == 0.0f) shaderClipRange.w = engine::Screen::height() * 0.5f;
+    if (useHalfPixelOffset) {
+        shaderClipRange.x -= 0.5f;
+        shaderClipRange.y += 0.5f;
+    }
+    engine::Transform* t = transform();
+    const engine::Vector3 pos = t->position();
+    const engine::Quaternion rot = t->rotation();
+    const engine::Vector3 scale = t->lossyScale();
+    for (int i = 0; i < drawCallList.size; ++i) {
+        UIDrawCall* dc = drawCallList[i];
+        engine::Transform* dt = dc->cachedTransform();
+        dt->SetPosition(pos);
+        dt->SetRotation(rot);
+        dt->SetLocalScale(scale);
+        dc->set_renderQueue(firstRenderQueue + (queueMode == FixedQueue ? 0 : i));
+        dc->alwaysOnScreen = keepOnScreen && (mClipping == None || mClipping == ConstrainButDontClip);
+        dc->set_sortingOrder(mSortingOrder);
+        dc->clipTexture = mClipTexture;
+    }
+    customDepth.UpdataRenderQueue();
+}
+
+// ----- life cycle -----
+
+void UIPanel::Awake() {
+    HookReset();
+    AddChildPaenlList();
+}
+
+void UIPanel::OnEnable() {
+    HookReset();
+    if (!activePanels.Contains(this)) {
+        FindParent();
+        activePanels.Add(this);
+        SortActivePanels();
+    }
+    needsRebuild = true;
+    alphaFrame_ = -1;
+    matrixFrame_ = -1;
+}
+
+void UIPanel::Start() { cachedLayer_ = gameObject()->layer(); }
+
+void UIPanel::OnDisable() {
+    for (int i = 0; i < drawCallList.size; ++i) UIDrawCall::Destroy(drawCallList[i]);
+    drawCallList.Clear();
+    activePanels.Remove(this);
+    alphaFrame_ = -1;
+    matrixFrame_ = -1;
+    if (activePanels.size == 0) {
+        UIDrawCall::ReleaseAll();
+        lastUpdateFrame = -1;
+    }
+}
+
+void UIPanel::OnDestroy() {
+    Unlist(targetPanel_, this);
+    targetPanel_ = nullptr;
+    for (const auto& child : childPanelList)
+        if (child && child->targetPanel_ == this) child->targetPanel_ = nullptr;
+    childPanelList.clear();
 }
 
 }  // namespace zt

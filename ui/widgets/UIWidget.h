@@ -1,25 +1,41 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/widgets/BetterList.h"
 #include "platform/widgets/UIRect.h"
+#include "ui/widgets/UIDrawCall.h"
+#include "ui/widgets/UIGeometry.h"
 
 namespace zt {
 
 class UIPanel;
 
 // Base of everything a panel draws: colour, pivot, size in whole units and
-// depth. Hiding by alpha keeps the widget in its panel and zeroes its scale.
+// depth, and the quads its fill produces. Hiding by alpha keeps the widget in
+// its panel and its draw call and zeroes its scale instead.
 class UIWidget : public UIRect {
 public:
     enum Pivot { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+    enum AspectRatioSource { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
     using HitCheck = runtime::Delegate<bool(engine::Vector3)>;
     using OnDimensionsChanged = runtime::Delegate<void()>;
+    using OnPostFillCallback =
+        runtime::Delegate<void(UIWidget*, int, BetterList<engine::Vector3>*, BetterList<engine::Vector2>*,
+                               BetterList<engine::Color32>*)>;
 
     // Hiding thresholds of the alpha and of a sprite's fill amount.
     static constexpr float HiddenAlpha = 0.0011f;
@@ -28,23 +44,43 @@ public:
     void set_color(const engine::Color& value);
     float alpha() const override { return mColor.a; }
     void set_alpha(float value) override;
+    // Own alpha times the parent's last stored final alpha, once per frame.
     float CalculateFinalAlpha(int frame) override;
+    void UpdateFinalAlpha();
+    // Own alpha times what the parent computes for this frame.
+    float CalculateCumulativeAlpha(int frame);
+    void Invalidate(bool includeChildren) override;
 
     int width() const { return mWidth; }
     void set_width(int value);
     int height() const { return mHeight; }
     void set_height(int value);
     void SetDimensions(int w, int h);
+    // Placement by a rectangle in the parent's space; the pivot decides where
+    // the transform lands.
+    virtual void SetRect(float x, float y, float w, float h);
     Pivot pivot() const { return mPivot; }
+    // Keeps the lower-left world corner where it was.
     void set_pivot(Pivot value);
+    Pivot rawPivot() const { return mPivot; }
+    void set_rawPivot(Pivot value);
     // The pivot's place in the rectangle: x from the left, y from the bottom.
     engine::Vector2 pivotOffset() const;
     static engine::Vector2 GetPivotOffset(Pivot pivot);
+    engine::Vector4 drawRegion() const { return mDrawRegion; }
+    void set_drawRegion(const engine::Vector4& value);
+    virtual engine::Vector4 drawingDimensions() const;
     int depth() const { return mDepth; }
     void set_depth(int value);
     // depth + 1000 × the panel's depth: what the event camera orders hits by.
-    int raycastDepth() const;
-    engine::Vector2 localSize() const;
+    int raycastDepth();
+    virtual engine::Vector2 localSize() const;
+    engine::Vector3 localCenter() const;
+    engine::Vector3 worldCenter() const;
+    engine::Bounds CalculateBounds() const;
+    engine::Bounds CalculateBounds(engine::Transform* relativeTo) const;
+    // Left, top, right and bottom midpoints, in world space or relativeTo's.
+    std::array<engine::Vector3, 4> GetSides(engine::Transform* relativeTo) const;
 
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;
@@ -52,19 +88,80 @@ public:
     // Hides by scale; the first call saves the scale to restore.
     void SetActive(bool show);
     bool Active() const { return active_; }
+    bool ActivePreFrame = true;
     void SetGray(bool gray);
     bool GrayState() const { return grayState_; }
 
-    // The panel above the widget, or none.
+    // What the panel batches by. The base draws nothing; setting on a class
+    // that does not draw is a programming error.
+    virtual engine::MaterialPtr material() const { return nullptr; }
+    virtual void set_material(engine::MaterialPtr value);
+    virtual std::shared_ptr<engine::Texture> mainTexture() const;
+    virtual void set_mainTexture(std::shared_ptr<engine::Texture> value);
+    virtual engine::ShaderPtr shader() const;
+    virtual void set_shader(engine::ShaderPtr value);
+
+    const UIDrawCall::OnRenderCallback& onRender() const { return mOnRender; }
+    void set_onRender(const UIDrawCall::OnRenderCallback& value);
+
+    bool isVisible() const;
+    bool hasVertices() const { return geometry.hasVertices(); }
+
+    // The panel that draws the widget, or (before it joined one) the nearest above.
     UIPanel* panel() const;
-    virtual void MarkAsChanged() { changed = true; }
+    UIPanel* CreatePanel();
+    void RemoveFromPanel();
+    void CheckLayer();
+    void SetDirty();
+    virtual void MarkAsChanged();
     virtual int minWidth() const { return 2; }
     virtual int minHeight() const { return 2; }
-    virtual void MakePixelPerfect() {}
+    // Snaps the position to whole units and the scale to ±1.
+    virtual void MakePixelPerfect();
+    virtual void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                        BetterList<engine::Color32>& colors);
+
+    // The panel's update, in this order per widget.
+    bool UpdateTransform(int frame);
+    bool UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float alpha);
+    bool UpdateGeometry(int frame);
+    bool WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<engine::Vector2>& uvs,
+                        BetterList<engine::Color32>& cols, BetterList<engine::Vector3>* norms,
+                        BetterList<engine::Vector4>* tans, bool modify);
+
+    static int PanelCompareFunc(const UIWidget* a, const UIWidget* b);
+    static int FullCompareFunc(const UIWidget* a, const UIWidget* b);
+
+    // Follows the kit's side anchoring; run from Update for anchored widgets.
+    void OnAnchor();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
     HitCheck hitCheckHandler;
     OnDimensionsChanged dimensionsChangedHandler;
+    OnPostFillCallback postFillHandler;
     bool autoResizeCollider = false;
+    bool cullWhenOutside = false;
+    AspectRatioSource aspectRatioSource = Free;
+    float aspectRatio = 1.0f;
+
+    engine::Ref<UIPanel> ownerPanel;
+    UIGeometry geometry;
+    bool refillGeometry = true;
+    bool inPlayMode = true;
+    engine::Matrix4x4 localToPanel;
+    bool alphaVisible = true;
+    bool panelVisible = true;
+    bool inFront = true;
+    float lastAlpha = 0.0f;
+    bool moved = false;
+    engine::Ref<UIDrawCall> assignedDrawCall;
 
     // Stored with the prefab.
     engine::Color mColor = engine::Color::white();
@@ -73,12 +170,30 @@ public:
     int mHeight = 100;
     int mDepth = 0;
 
+protected:
+    // Resizes the object's box collider to the widget when asked to.
+    void ResizeCollider();
+    // For fills: the vertex colour with the final alpha.
+    engine::Color32 drawingColor() const;
+    void RunPostFill(int firstVertex);
+
 private:
+    UIRect* parentRect() const;
+
+    engine::Vector4 mDrawRegion{0.0f, 0.0f, 1.0f, 1.0f};
+    UIDrawCall::OnRenderCallback mOnRender;
     bool active_ = true;
     bool grayState_ = false;
     engine::Color colorBeforeGray_{0.0f, 0.0f, 0.0f, 0.0f};
     bool scaleSaved_ = false;
     engine::Vector3 savedScale_ = engine::Vector3::one();
+    int finalAlphaFrame_ = -1;
+    int localToPanelFrame_ = -1;
+    bool started_ = false;
+    // The parent rect, looked up again only when the transform's parent changes.
+    mutable UIRect* parentRect_ = nullptr;
+    mutable const engine::Transform* parentRectFor_ = nullptr;
+    mutable bool parentRectKnown_ = false;
 };
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #include "richtext/NewUIRichLabel.h"
 
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
 
 namespace zt {
@@ -19,6 +20,20 @@ std::string NewUIRichLabel::GetEventAtPosition(const engine::Vector3& worldPosit
     for (const LinkArea& link : links_)
         if (link.area.Contains(local)) return link.eventText;
     return {};
+}
+
+std::vector<NewUIRichLabel::FontRefresher>& NewUIRichLabel::fontRefreshers() {
+    static std::vector<FontRefresher> list = [] {
+        engine::StaticState::AddResetHook([] { fontRefreshers().clear(); });
+        return std::vector<FontRefresher>();
+    }();
+    return list;
+}
+
+void NewUIRichLabel::OnRichLabelFontChanged(engine::Font* font) {
+    const std::vector<FontRefresher> refreshers = fontRefreshers();
+    for (const FontRefresher& refresh : refreshers)
+        if (refresh) refresh(font);
 }
 
 ZT_SCRIPT(NewUIRichLabel, UILabel) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     void AddLink(engine::Rect localArea, std::string eventText);
     // The event text of the link under the world position; empty off every link.
     std::string GetEventAtPosition(const engine::Vector3& worldPosition) const;
+
+    // The plain label's font-texture handler hands every rebuilt font on to
+    // the rich labels through here.
+    using FontRefresher = std::function<void(engine::Font*)>;
+    // Whatever refreshes rich labels drawn with a font.
+    static std::vector<FontRefresher>& fontRefreshers();
+    static void OnRichLabelFontChanged(engine::Font* font);
 
 private:
     std::vector<LinkArea> links_;

@@ -74,6 +74,11 @@ ZT_SCRIPT(UILabel, UIWidget) {
     t.Field("mSpacingX", &UILabel::mSpacingX);
     t.Field("mSpacingY", &UILabel::mSpacingY);
     t.Field("mOverflowEllipsis", &UILabel::mOverflowEllipsis);
+    t.Field("mKey", &UILabel::mKey);
+    t.Field("mValue", &UILabel::mValue);
+    t.Field("mEffectStyle", &UILabel::mEffectStyle);
+    t.Field("mEffectColor", &UILabel::mEffectColor);
+    t.Field("mEffectDistance", &UILabel::mEffectDistance);
 }
 ZT_SCRIPT(UIPanel, UIRect) {
     t.Field("mDepth", &UIPanel::mDepth);

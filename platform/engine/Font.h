@@ -30,6 +30,8 @@ struct CharacterInfo {
 // layout can be worked out by hand: at size s a character below U+0800
 // advances round(s × 0.5) and any other (CJK) s; bold adds 1; lines are s
 // apart. Characters asked for are recorded; a test rebuilds the texture.
+class Material;
+
 class Font : public Object {
 public:
     struct Request {
@@ -60,6 +62,9 @@ public:
     // What the engine does when the glyph texture had to grow: the handlers
     // of textureRebuilt hear it.
     void SimulateTextureRebuilt();
+
+    // What text in this font is drawn with.
+    std::shared_ptr<Material> material;
 
 private:
     int fontSize_;

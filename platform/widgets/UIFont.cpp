@@ -1,6 +1,9 @@
 #include "platform/widgets/UIFont.h"
 
+#include "platform/engine/Material.h"
+#include "platform/engine/Shader.h"
 #include "platform/runtime/Utf16.h"
+#include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIAtlas.h"
 
 namespace zt {
@@ -97,6 +100,23 @@ const UIFont* UIFont::finalFont() const {
         font = font->replacement();
     return font;
 }
+
+std::shared_ptr<engine::Material> UIFont::material() const {
+    const UIFont* font = finalFont();
+    if (font->mAtlas && font->mAtlas->finalAtlas()->spriteMaterial) return font->mAtlas->finalAtlas()->spriteMaterial;
+    if (font->mMat) return font->mMat;
+    return font->mDynamicFont ? font->mDynamicFont->material : nullptr;
+}
+
+namespace {
+bool ShaderNameHas(const std::shared_ptr<engine::Material>& mat, std::string_view word) {
+    return mat && mat->shader() && mat->shader()->name().find(word) != std::string::npos;
+}
+}  // namespace
+
+bool UIFont::premultipliedAlphaShader() const { return ShaderNameHas(material(), "Premultiplied"); }
+
+bool UIFont::packedFontShader() const { return ShaderNameHas(material(), "Packed"); }
 
 const BMSymbol* UIFont::MatchSymbol(std::u16string_view text, size_t offset) const {
     const BMSymbol* best = nullptr;

@@ -81,6 +81,7 @@ public:
     engine::FontPtr mDynamicFont;
     int mDynamicFontSize = 16;
     engine::FontStyle mDynamicFontStyle = engine::FontStyle::Normal;
+    std::shared_ptr<engine::Material> mMat;
 
     BMFont& bmFont() { return mFont; }
     const BMFont& bmFont() const { return mFont; }
@@ -93,6 +94,11 @@ public:
     UIFont* replacement() const { return mReplacement.get(); }
     // Follows the replacement chain to its last font (a loop stops early).
     const UIFont* finalFont() const;
+    // The atlas's material, else its own, else the dynamic font's.
+    std::shared_ptr<engine::Material> material() const;
+    // Shader kinds told by the material's shader name.
+    bool premultipliedAlphaShader() const;
+    bool packedFontShader() const;
     bool hasSymbols() const { return !mSymbols.empty(); }
     // The longest symbol whose sequence starts the text at `offset`, or none.
     const BMSymbol* MatchSymbol(std::u16string_view text, size_t offset) const;

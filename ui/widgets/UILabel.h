@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Font.h"
 #include "platform/engine/Vector2.h"
@@ -11,13 +13,21 @@ namespace zt {
 
 class UIFont;
 
-// A text widget, laid out by the kit's printer with a bitmap or a dynamic
-// font: wrapping into the widget's size, shrinking, clamping with an
-// ellipsis, or resizing to the text. The layout is kept, not drawn.
+// A text widget, laid out and printed by the kit's printer with a bitmap or
+// a dynamic font: wrapping into the widget's size, shrinking, clamping with an
+// ellipsis, or resizing to the text; shadow and outline effects by copies of
+// the glyph quads; character, word, link and tag look-ups. Indices into the
+// text count UTF-16 units.
 class UILabel : public UIWidget {
 public:
     enum Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
     enum Alignment { Automatic = 0, Left = 1, Center = 2, Right = 3 };
+    enum Effect { None = 0, Shadow = 1, Outline = 2, Outline8 = 3 };
+    enum Crispness { Never = 0, OnDesktop = 1, Always = 2 };
+    // Engine key codes the caret moves by.
+    enum Key { UpArrow = 273, DownArrow = 274, Home = 278, End = 279 };
+
+    static constexpr int MaxFontSize = 256;
 
     const std::string& text() const { return mText; }
     void set_text(std::string text);
@@ -27,6 +37,8 @@ public:
     // The dynamic font, or the bitmap font's dynamic font.
     engine::Font* trueTypeFont() const;
     void set_trueTypeFont(engine::FontPtr font);
+    // Drawn with a bitmap font that is not dynamic.
+    bool UiFont() const;
     bool isValid() const { return mFont || mTrueTypeFont; }
     int fontSize() const { return mFontSize; }
     // Clamped to 0..256.
@@ -34,20 +46,43 @@ public:
     int defaultFontSize() const;
     engine::FontStyle fontStyle() const { return mFontStyle; }
     void set_fontStyle(engine::FontStyle value);
+    bool keepCrisp() const { return trueTypeFont() && crispnessMode == Always; }
     Overflow overflowMethod() const { return mOverflow; }
     void set_overflowMethod(Overflow value);
     Alignment alignment() const { return mAlignment; }
     void set_alignment(Alignment value);
     int maxLineCount() const { return mMaxLineCount; }
     void set_maxLineCount(int value);
+    bool multiLine() const { return mMaxLineCount != 1; }
+    void set_multiLine(bool value);
     bool overflowEllipsis() const { return mOverflowEllipsis; }
     void set_overflowEllipsis(bool value);
     int spacingX() const { return mSpacingX; }
     void set_spacingX(int value);
     int spacingY() const { return mSpacingY; }
     void set_spacingY(int value);
+    bool useFloatSpacing() const { return mUseFloatSpacing; }
+    void set_useFloatSpacing(bool value);
+    float effectiveSpacingX() const { return mUseFloatSpacing ? mFloatSpacingX : static_cast<float>(mSpacingX); }
+    float effectiveSpacingY() const { return mUseFloatSpacing ? mFloatSpacingY : static_cast<float>(mSpacingY); }
     bool supportEncoding() const { return mEncoding; }
     void set_supportEncoding(bool value);
+    Effect effectStyle() const { return mEffectStyle; }
+    void set_effectStyle(Effect value);
+    engine::Color effectColor() const { return mEffectColor; }
+    void set_effectColor(const engine::Color& value);
+    engine::Vector2 effectDistance() const { return mEffectDistance; }
+    void set_effectDistance(const engine::Vector2& value);
+    bool applyGradient() const { return mApplyGradient; }
+    void set_applyGradient(bool value);
+    const std::string& key() const { return mKey; }
+    void set_key(std::string value) { mKey = std::move(value); }
+    const std::string& Value() const { return mValue; }
+    void set_Value(std::string value) { mValue = std::move(value); }
+
+    // The explicit material, else the font's.
+    engine::MaterialPtr material() const override;
+    void set_material(engine::MaterialPtr value) override;
 
     // The text as laid out, with the line breaks the wrap put in.
     const std::string& processedText();
@@ -57,25 +92,97 @@ public:
     bool shouldBeProcessed() const { return shouldBeProcessed_; }
 
     void MarkAsChanged() override;
-    void ProcessText();
+    void ProcessText() { ProcessText(false, true); }
+    void ProcessText(bool legacy, bool full);
     // Copies the label's settings into the printer.
     void UpdateNGUIText();
+    void MakePixelPerfect() override;
+    void AssumeNaturalSize();
 
+    std::array<engine::Vector3, 4> localCorners() const override;
+    std::array<engine::Vector3, 4> worldCorners() const override;
+    engine::Vector4 drawingDimensions() const override;
+    engine::Vector2 localSize() const override;
+
+    void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                BetterList<engine::Color32>& colors) override;
+    void ApplyShadow(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
+                     BetterList<engine::Color32>& colors, int start, int end, float x, float y);
+    // Moves printed vertices from the text block's top left to the pivot.
+    void ApplyOffset(BetterList<engine::Vector3>& positions, int start);
+    engine::Vector2 TextOffset();
+
+    // The font-texture event: every label of the font, then the rich labels.
+    static void OnFontChanged(engine::Font* font);
+    static void OnLabelFontChanged(engine::Font* font);
+    static std::vector<UILabel*> labelList;
+
+    // ----- queries -----
+    int GetCharacterIndexAtPosition(const engine::Vector3& worldPosition, bool precise);
+    int GetCharacterIndexAtPosition(const engine::Vector2& localPosition, bool precise);
+    int GetCharacterIndex(const engine::Vector3& worldPosition) { return GetCharacterIndexAtPosition(worldPosition, false); }
+    int GetCharacterIndex(const engine::Vector2& localPosition) { return GetCharacterIndexAtPosition(localPosition, false); }
+    int GetCharacterIndex(int currentIndex, int key);
+    std::optional<std::string> GetWordAtCharacterIndex(int index) const;
+    std::optional<std::string> GetWordAtPosition(const engine::Vector3& worldPosition);
+    std::optional<std::string> GetUrlAtCharacterIndex(int index) const;
+    std::optional<std::string> GetUrlAtPosition(const engine::Vector3& worldPosition);
+    std::optional<std::string> GetETagAtCharacterIndex(int index) const;
+    std::optional<std::string> GetETagAtPosition(const engine::Vector3& worldPosition);
+    std::optional<std::string> GetSTagAtCharacterIndex(int index) const;
+    std::optional<std::string> GetSTagAtPosition(const engine::Vector3& worldPosition);
+    void SetSTagAtCharacterIndex(int index, const std::string& value);
+    void SetSTagAtPosition(const std::string& value, const engine::Vector3& worldPosition);
+    // Caret (and selection) quads of an input field over [start, end).
+    void PrintOverlay(int start, int end, UIGeometry* caret, UIGeometry* highlight, const engine::Color& caretColor,
+                      const engine::Color& highlightColor);
+    int CalculateOffsetToFit(const std::string& text);
+    bool Wrap(const std::string& text, std::string& final, int height = 1000000);
+
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
+
+    Crispness crispnessMode = OnDesktop;
     std::string mText;
     std::shared_ptr<UIFont> mFont;
     engine::FontPtr mTrueTypeFont;
     int mFontSize = 16;
+    std::string mKey;
     engine::FontStyle mFontStyle = engine::FontStyle::Normal;
     Alignment mAlignment = Automatic;
     bool mEncoding = true;
     int mMaxLineCount = 0;
+    Effect mEffectStyle = None;
+    engine::Color mEffectColor = engine::Color::black();
+    int mSymbols = 1;
+    engine::Vector2 mEffectDistance{1.0f, 1.0f};
     Overflow mOverflow = ShrinkContent;
+    engine::MaterialPtr mMaterial;
+    bool mApplyGradient = false;
+    engine::Color mGradientTop = engine::Color::white();
+    engine::Color mGradientBottom{0.7f, 0.7f, 0.7f, 1.0f};
     int mSpacingX = 0;
     int mSpacingY = 0;
+    bool mUseFloatSpacing = false;
+    float mFloatSpacingX = 0.0f;
+    float mFloatSpacingY = 0.0f;
     bool mOverflowEllipsis = false;
+    int mMaxLineWidth = 0;
+    int mMaxLineHeight = 0;
+    float mLineWidth = 0.0f;
+    bool mMultiline = true;
+    std::string mValue;
+    engine::Font* activeFont = nullptr;
+    float pixelDensity = 1.0f;
+    bool premultipliedShader = false;
 
 private:
     void MarkForLayout();
+    void ProcessAndRequest();
+    void EnsureProcessed() const;
+    std::optional<std::string> GetTagAtCharacterIndex(int index, char16_t letter) const;
 
     std::string processedText_;
     engine::Vector2 printedSize_;

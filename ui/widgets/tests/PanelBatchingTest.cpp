@@ -10,9 +10,13 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/Utf16.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UISprite.h"
+#include "richtext/NewUIRichLabel.h"
+#include "testing/FontBuilder.h"
 #include "testing/FrameStepper.h"
+#include "ui/widgets/UILabel.h"
 #include "ui/widgets/UICustomMaterial.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "ui/widgets/UIPanel.h"
@@ -369,4 +373,45 @@ TEST_F(PanelBatchingTest, ThePassRunsOncePerFrameForAllPanels) {
     panel->set_alpha(0.4f);
     other->LateUpdate();
     EXPECT_EQ(Work().rebuilds, 0);
+}
+
+TEST_F(PanelBatchingTest, ARebuiltFontWritesItsLabelsAgainAndReachesTheRichLabelsOnce) {
+    engine::FontPtr font = zt::testing::FontBuilder::Dynamic(16, "Body");
+    engine::FontPtr other = zt::testing::FontBuilder::Dynamic(16, "Title");
+    auto text = std::make_shared<engine::Material>(engine::Shader::Find(UIDrawCall::DefaultShaderName));
+    text->SetName("Text");
+    font->material = other->material = text;
+    auto label = [&](const std::string& words, const engine::FontPtr& f) {
+        auto* go = engine::GameObject::Create(words);
+        go->transform()->SetParent(panel->transform(), false);
+        auto* l = go->AddComponent<zt::UILabel>();
+        l->set_trueTypeFont(f);
+        l->set_text(words);
+        return l;
+    };
+    zt::UILabel* a = label("first", font);
+    zt::UILabel* b = label("second", font);
+    zt::UILabel* c = label("third", other);
+    Settle();
+    ASSERT_EQ(panel->drawCallList.size, 1);
+    EXPECT_EQ(panel->drawCallList[0]->widgetCount, 3);
+    EXPECT_EQ(panel->drawCallList[0]->verts.size, 4 * (5 + 6 + 5));
+
+    std::vector<engine::Font*> heard;
+    zt::NewUIRichLabel::fontRefreshers().push_back([&](engine::Font* f) { heard.push_back(f); });
+    font->ClearRequests();
+    other->ClearRequests();
+    font->SimulateTextureRebuilt();
+    EXPECT_EQ(heard, (std::vector<engine::Font*>{font.get()}));
+    ASSERT_EQ(font->requests().size(), 2u);
+    EXPECT_EQ(runtime::Utf16::ToUtf8(font->requests()[0].characters), "first");
+    EXPECT_TRUE(other->requests().empty());
+    // Both labels of the font left the panel and joined again: written anew at the next pass.
+    EXPECT_EQ(panel->widgetList[panel->widgetList.size - 1], b);
+    EXPECT_EQ(panel->widgetList[panel->widgetList.size - 2], a);
+    EXPECT_EQ(panel->widgetList[0], c);
+    Work();
+    Frame();
+    EXPECT_EQ(Work().rebuilds, 1);
+    EXPECT_EQ(panel->drawCallList[0]->widgetCount, 3);
 }

@@ -90,4 +90,105 @@ TEST(UILabelTest, OverflowShrinksByTwoClampsWithEllipsisAndResizes) {
     EXPECT_EQ(label->fontSize(), 256);
 }
 
+// One 37-unit glyph, 20 high: a free label takes its printed size made even.
+TEST(UILabelTest, ResizeFreelyMakesThePrintedSizeEven) {
+    UILabel* label = Label(100, 100);
+    label->set_bitmapFont(FontBuilder::Monospace(20, 37, 20));
+    label->set_fontSize(20);
+    label->set_overflowMethod(UILabel::ResizeFreely);
+    label->set_text("a");
+    EXPECT_EQ(label->printedSize(), Vector2(37.0f, 20.0f));
+    EXPECT_EQ(label->width(), 38);
+    EXPECT_EQ(label->height(), 20);
+}
+
+// "ab" in 8-unit glyphs, 16 high, on a centred 100 × 100 label: the block's
+// top left moves to (-50, 50 - (100 - 16) / 2) = (-50, 8), and the centred
+// line starts (100 - 16) / 2 = 42 into it, at -8.
+TEST(UILabelTest, FillMovesTheTextToThePivotAndCopiesGlyphsForEffects) {
+    UILabel* label = Label(100, 100);
+    label->set_pivot(zt::UIWidget::Center);
+    label->set_bitmapFont(FontBuilder::Monospace(16, 8, 16));
+    label->set_text("ab");
+    label->set_color(engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    label->mEffectColor = engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    label->mEffectDistance = Vector2(2.0f, 3.0f);
+    int postFillStart = -1;
+    label->postFillHandler = [&](zt::UIWidget*, int first, auto*, auto*, auto*) { postFillStart = first; };
+
+    struct Case {
+        UILabel::Effect effect;
+        int copies;
+    };
+    for (const Case& c : {Case{UILabel::None, 1}, Case{UILabel::Shadow, 2}, Case{UILabel::Outline, 5},
+                          Case{UILabel::Outline8, 9}}) {
+        SCOPED_TRACE(c.copies);
+        label->set_effectStyle(c.effect);
+        zt::UIGeometry g;
+        label->OnFill(g.positions, g.texCoords, g.vertexColors);
+        ASSERT_EQ(g.positions.size, 8 * c.copies);
+        // The text itself is the last copy, where the printer put it.
+        const int text = 8 * (c.copies - 1);
+        EXPECT_EQ(g.positions[text + 1], engine::Vector3(-8.0f, 8.0f, 0.0f));
+        EXPECT_EQ(g.vertexColors[text], engine::Color32(255, 0, 0, 255));
+        EXPECT_EQ(postFillStart, text);
+        if (c.effect != UILabel::None) {
+            // The first pass is the shadow, moved by (dx, -dy) in the effect colour.
+            EXPECT_EQ(g.positions[1], engine::Vector3(-6.0f, 5.0f, 0.0f));
+            EXPECT_EQ(g.vertexColors[1], engine::Color32(0, 0, 255, 255));
+        }
+    }
+}
+
+TEST(UILabelTest, TagLookUpsAndTheColourSwap) {
+    UILabel* label = Label(400, 100);
+    label->set_bitmapFont(FontBuilder::Monospace(16, 8, 16));
+
+    label->set_text("[E=a,1,2]word[/E] tail");
+    for (int index : {0, 9, 12}) EXPECT_EQ(label->GetETagAtCharacterIndex(index), "a,1,2") << index;
+    EXPECT_EQ(label->GetETagAtCharacterIndex(19), std::nullopt);  // after the span
+    EXPECT_EQ(label->GetETagAtCharacterIndex(-1), std::nullopt);
+    EXPECT_EQ(label->GetSTagAtCharacterIndex(9), std::nullopt);   // another letter
+
+    const std::string span = "[S=v][ff0000ff]red[/S]";
+    label->set_text(span);
+    EXPECT_EQ(label->GetSTagAtCharacterIndex(0), "v");
+    EXPECT_EQ(label->GetSTagAtCharacterIndex(static_cast<int>(span.size()) - 3), std::nullopt);  // last four
+    label->SetSTagAtCharacterIndex(16, "[00ff00ff]");
+    EXPECT_EQ(label->text(), "[S=v][00ff00ff]red[/S]");
+
+    // Refusals: fewer than nine characters after the tag; ten that are no colour code.
+    label->set_text("[S=v]12345678");
+    label->SetSTagAtCharacterIndex(1, "[00ff00ff]");
+    EXPECT_EQ(label->text(), "[S=v]12345678");
+    label->set_text("[S=v]0123456789xyz");
+    label->SetSTagAtCharacterIndex(1, "[00ff00ff]");
+    EXPECT_EQ(label->text(), "[S=v]0123456789xyz");
+
+    // With markup the tags print nothing; an unclosed one hides the rest.
+    label->set_text("[S=v]ab[/S]cd");
+    EXPECT_EQ(label->printedSize().x, 32.0f);
+    label->set_text("ab[S=never closed cd");
+    EXPECT_EQ(label->printedSize().x, 16.0f);
+    label->set_supportEncoding(false);
+    label->set_text("[S=v]ab");
+    EXPECT_EQ(label->printedSize().x, 56.0f);
+}
+
+TEST(UILabelTest, CharacterWordAndLinkLookUps) {
+    UILabel* label = Label(400, 100);  // top-left pivot at the origin: glyph i spans x 8i..8i+8, y -16..0
+    label->set_bitmapFont(FontBuilder::Monospace(16, 8, 16));
+    label->set_text("hello world");
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(Vector2(12.0f, -8.0f), true), 1);
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(Vector2(12.0f, -40.0f), true), -1);
+    EXPECT_EQ(label->GetWordAtCharacterIndex(7), "world");
+    EXPECT_EQ(label->GetWordAtCharacterIndex(5), std::nullopt);  // the space itself
+    EXPECT_EQ(label->GetCharacterIndex(3, UILabel::Home), 0);
+    EXPECT_EQ(label->GetCharacterIndex(3, UILabel::End), 10);
+
+    label->set_text("see [url=http://a]here[/url] now");
+    EXPECT_EQ(label->GetUrlAtCharacterIndex(19), "http://a");
+    EXPECT_EQ(label->GetUrlAtCharacterIndex(29), std::nullopt);
+}
+
 }  // namespace

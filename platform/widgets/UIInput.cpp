@@ -85,4 +85,16 @@ void UIInput::UpdateLabel() {
     label->set_text(mValue);
 }
 
+void UIInput::SetPivotColumn(float x) {
+    if (!label) return;
+    if (mPivot < 0) mPivot = static_cast<int>(label->pivot());
+    engine::Vector2 offset = UIWidget::GetPivotOffset(static_cast<UIWidget::Pivot>(mPivot));
+    offset.x = x;
+    label->set_pivot(UIWidget::GetPivot(offset));
+}
+
+void UIInput::SetPivotToLeft() { SetPivotColumn(0.0f); }
+
+void UIInput::SetPivotToRight() { SetPivotColumn(1.0f); }
+
 }  // namespace zt

@@ -42,11 +42,18 @@ public:
 
     void OnSelect(bool isSelected);
     void OnKey(engine::KeyCode key);
+    // Moves the label's pivot to the left or right edge of the pivot it had
+    // first, keeping its row; the label stays where it is.
+    void SetPivotToLeft();
+    void SetPivotToRight();
 
 private:
     void UpdateLabel();
+    void SetPivotColumn(float x);
     std::string mValue;
     bool selected_ = false;
+    // The label's pivot as the input first saw it; -1 until then.
+    int mPivot = -1;
 };
 
 }  // namespace zt

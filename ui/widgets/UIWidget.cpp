@@ -544,6 +544,12 @@ engine::Vector2 UIWidget::GetPivotOffset(Pivot pivot) {
     return {PivotColumn(pivot) * 0.5f, 1.0f - PivotRow(pivot) * 0.5f};
 }
 
+UIWidget::Pivot UIWidget::GetPivot(const engine::Vector2& offset) {
+    const int column = offset.x < 0.25f ? 0 : offset.x > 0.75f ? 2 : 1;
+    const int row = offset.y > 0.75f ? 0 : offset.y < 0.25f ? 2 : 1;
+    return static_cast<Pivot>(row * 3 + column);
+}
+
 engine::Vector2 UIWidget::pivotOffset() const { return GetPivotOffset(mPivot); }
 
 engine::Vector4 UIWidget::drawingDimensions() const {

@@ -67,6 +67,8 @@ public:
     // The pivot's place in the rectangle: x from the left, y from the bottom.
     engine::Vector2 pivotOffset() const;
     static engine::Vector2 GetPivotOffset(Pivot pivot);
+    // The pivot nearest an offset (x from the left, y from the bottom).
+    static Pivot GetPivot(const engine::Vector2& offset);
     engine::Vector4 drawRegion() const { return mDrawRegion; }
     void set_drawRegion(const engine::Vector4& value);
     virtual engine::Vector4 drawingDimensions() const;

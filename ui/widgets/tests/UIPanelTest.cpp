@@ -56,3 +56,21 @@ TEST(UIPanelTest, ClipOffsetChangesBelowAThousandthAreIgnored) {
     p->set_clipOffset(engine::Vector2(0.5f, 0.0f));
     EXPECT_EQ(moves, 1);
 }
+
+TEST(UIPanelTest, RectVisibilityAndDepthEdges) {
+    UIPanel* p = MakePanel("Rect", 0);
+    p->set_clipping(UIPanel::SoftClip);
+    p->SetRect(0.0f, 0.0f, 3.0f, 1.0f);  // 3 made even, 1 raised to the least 2
+    EXPECT_EQ(p->baseClipRegion(), engine::Vector4(0.0f, 0.0f, 2.0f, 2.0f));
+
+    UIPanel* faint = MakePanel("Faint", 1);
+    faint->set_alpha(0.0005f);
+    EXPECT_FALSE(faint->IsVisible(engine::Vector3::zero()));  // even without clipping
+    EXPECT_TRUE(p->IsVisible(engine::Vector3(0.5f, 0.5f, 0.0f)));
+    EXPECT_FALSE(p->IsVisible(engine::Vector3(5.0f, 0.0f, 0.0f)));
+
+    EXPECT_EQ(UIPanel::nextUnusedDepth(), 2);
+    p->SetEnabled(false);
+    faint->SetEnabled(false);
+    EXPECT_EQ(UIPanel::nextUnusedDepth(), 0);
+}

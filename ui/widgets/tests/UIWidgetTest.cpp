@@ -2,6 +2,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UIInput.h"
+#include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIWidget.h"
 
 using engine::Color;
@@ -56,4 +58,87 @@ TEST(UIWidgetTest, GreyMarkerColourIsKeptAndRestored) {
     // A plain (0, 1, 0) colour reads as grey too: the shaders key on the marker.
     w->set_color(Color(0.0f, 1.0f, 0.0f, 1.0f));
     EXPECT_TRUE(w->GrayState());
+}
+
+TEST(UIWidgetTest, FinalAlphaUsesTheParentsStoredValue) {
+    UIWidget* up = MakeWidget();
+    UIWidget* w = MakeWidget();
+    w->transform()->SetParent(up->transform(), false);
+    w->set_alpha(0.8f);
+    up->finalAlpha = 0.5f;
+    up->set_alpha(0.1f);  // not recomputed by the child's read
+    up->finalAlpha = 0.5f;
+    EXPECT_FLOAT_EQ(w->CalculateFinalAlpha(1), 0.4f);
+    EXPECT_FLOAT_EQ(MakeWidget()->CalculateFinalAlpha(1), 1.0f);  // no parent: its own
+}
+
+TEST(UIWidgetTest, SizeRulesAspectSourcesAndPlacement) {
+    UIWidget* w = MakeWidget();
+    w->set_width(1);
+    EXPECT_EQ(w->width(), 2);  // the least width
+
+    w->SetDimensions(200, 100);
+    EXPECT_FLOAT_EQ(w->aspectRatio, 2.0f);
+    w->aspectRatioSource = UIWidget::BasedOnWidth;
+    w->SetDimensions(300, 100);
+    EXPECT_EQ(w->height(), 150);
+    w->set_height(40);  // the width decides
+    EXPECT_EQ(w->height(), 150);
+    w->aspectRatioSource = UIWidget::BasedOnHeight;
+    w->set_width(40);
+    EXPECT_EQ(w->width(), 300);
+    w->aspectRatioSource = UIWidget::Free;
+
+    // A centred pivot keeps sizes even: 101.4 rounds to 101, then 100.
+    w->SetRect(10.0f, 20.0f, 101.4f, 50.0f);
+    EXPECT_EQ(w->width(), 100);
+    EXPECT_EQ(w->height(), 50);
+    EXPECT_EQ(w->transform()->localPosition(), Vector3(61.0f, 45.0f, 0.0f));
+
+    // A new pivot keeps the lower-left corner and snaps to whole units.
+    w->transform()->SetLocalPosition(Vector3(0.25f, 0.0f, 0.0f));
+    const Vector3 corner = w->worldCorners()[0];
+    w->set_pivot(UIWidget::TopRight);
+    EXPECT_EQ(w->worldCorners()[0], Vector3(-50.0f, -25.0f, 0.0f));
+    EXPECT_EQ(corner, Vector3(-49.75f, -25.0f, 0.0f));
+    EXPECT_EQ(w->transform()->localPosition(), Vector3(50.0f, 25.0f, 0.0f));
+}
+
+TEST(UIWidgetTest, AnchoredCentredWidthMovesBothSidesByEvenSteps) {
+    auto* host = engine::GameObject::Create("Host");
+    UIWidget* w = MakeWidget();
+    w->SetDimensions(100, 20);
+    w->leftAnchor.Set(host->transform(), 0.0f, -50.0f);
+    w->rightAnchor.Set(host->transform(), 0.0f, 50.0f);
+    w->set_width(101);  // an odd change cannot be split: nothing moves
+    EXPECT_EQ(w->width(), 100);
+    w->set_width(99);   // rounded down to -2: each side moves in by one
+    EXPECT_EQ(w->width(), 98);
+    EXPECT_EQ(w->leftAnchor.absolute, -49);
+    EXPECT_EQ(w->rightAnchor.absolute, 49);
+    EXPECT_EQ(w->transform()->localPosition().x, 0.0f);
+}
+
+TEST(UIWidgetTest, MaterialSettersOfTheBaseNameTheClass) {
+    UIWidget* w = MakeWidget();
+    try {
+        w->set_material(nullptr);
+        FAIL() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("UIWidget", 0), 0u);
+    }
+}
+
+TEST(UIWidgetTest, InputMovesItsLabelsPivotToAnEdgeInPlace) {
+    auto* label = engine::GameObject::Create("Text")->AddComponent<zt::UILabel>();
+    label->SetDimensions(100, 20);
+    label->set_pivot(UIWidget::Center);
+    auto* input = engine::GameObject::Create("Input")->AddComponent<zt::UIInput>();
+    input->label = label;
+    const Vector3 corner = label->worldCorners()[0];
+    input->SetPivotToLeft();
+    EXPECT_EQ(label->pivot(), UIWidget::Left);
+    input->SetPivotToRight();
+    EXPECT_EQ(label->pivot(), UIWidget::Right);  // from the pivot it had first, row kept
+    EXPECT_EQ(label->worldCorners()[0], corner);
 }

@@ -8,7 +8,7 @@
 namespace zt {
 
 // A hash map that walks its entries in the order they were first added, as
-// the original's dictionaries did. Values keep their address while the map
+// the managed runtime's dictionaries do. Values keep their address while the map
 // only grows (a deque holds them); Erase is linear.
 template <class TKey, class TValue>
 class InsertionOrderedMap {

@@ -147,7 +147,7 @@ public:
     bool AddVoiceItem(const NewChatItemPtr& row);
     void ClearVoiceAllItem() { m_voiceQueue.clear(); }
 
-    // --- state the panels read and write (the original's fields) -------------------
+    // --- state the panels read and write ------------------------------------------
     std::map<std::uint8_t, RowList> m_tabMessages;
     InsertionOrderedMap<int, ChatPrivateInfo> m_privateChats;
     InsertionOrderedMap<int, pb::PBPlayerMainData> m_privateTargets;

@@ -106,7 +106,7 @@ engine::Bounds NGUIExTools::CalculateRelativeWidgetBounds(engine::Transform* rel
     if (line > height) {
         height = line;
     } else if (lineHeight > 0) {
-        // Whole units, rounded half to even as the original's rounding did.
+        // Whole units, rounded half to even as the managed runtime rounds.
         center.x = std::nearbyint(center.x);
         center.y = std::nearbyint(center.y - 0.1f);
         height = std::ceil(height / line) * line;

@@ -60,8 +60,11 @@ void PlatformManager::OnInit() {
         {"onMotionEnded", &PlatformManager::onMotionEnded},
         {"onCheckFinish", &PlatformManager::onCheckFinish},
     };
-    for (const auto& [method, receiver] : receivers)
-        RegisterMessage(method, [this, receiver](const runtime::Box& text) { (this->*receiver)(text.As<std::string>()); });
+    // A plain copy: clang 14 cannot capture a structured binding.
+    for (const auto& entry : receivers) {
+        const auto receiver = entry.second;
+        RegisterMessage(entry.first, [this, receiver](const runtime::Box& text) { (this->*receiver)(text.As<std::string>()); });
+    }
 }
 
 void PlatformManager::InitState() { state_ = std::make_unique<PlatformStateIOS>(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <optional>
 
 #include "core/IntText.h"
 #include "core/LoggerHelper.h"
@@ -20,6 +21,24 @@ namespace zt {
 namespace c = PlatformConstants;
 
 namespace {
+
+// A sign-in or account-switch answer; none (logged) when it is no record or does not read.
+std::optional<LoginFinishParam> ReadLoginAnswer(const std::string& text, const std::string& what,
+                                                const std::string& unreadable) {
+    try {
+        const auto json = PlatformJson::Read(text);
+        if (json.is_null()) {
+            PlatformManager::AddLog("PlatformManager: " + what + " without a record");
+            return std::nullopt;
+        }
+        LoginFinishParam answer;
+        answer.Read(json);
+        return answer;
+    } catch (const std::exception& error) {
+        PlatformManager::AddLog("PlatformManager: " + unreadable + error.what());
+        return std::nullopt;
+    }
+}
 
 std::string What(std::exception_ptr error) {
     try {
@@ -143,19 +162,11 @@ void PlatformManager::SDKLogin(const std::string& loginType) {
 void PlatformManager::onLoginFinish(const std::string& text) {
     try {
         AddLog("PlatformManager: sign-in answer " + text);
-        LoginFinishParam answer;
-        try {
-            const auto json = PlatformJson::Read(text);
-            if (json.is_null()) {
-                AddLog("PlatformManager: sign-in answer without a record");
-                return;
-            }
-            answer.Read(json);
-        } catch (const std::exception& error) {
-            // Signing in with no id and no token would only fail later, and be taken for a sign-in meanwhile.
-            AddLog(std::string("PlatformManager: sign-in answer does not read, not signed in: ") + error.what());
-            return;
-        }
+        // Signing in with no id and no token would only fail later, and be taken for a sign-in meanwhile.
+        const std::optional<LoginFinishParam> read =
+            ReadLoginAnswer(text, "sign-in answer", "sign-in answer does not read, not signed in: ");
+        if (!read) return;
+        const LoginFinishParam& answer = *read;
         if (answer.code != 1) {
             AddLog("PlatformManager: sign-in refused: " + text);
             return;
@@ -175,24 +186,16 @@ void PlatformManager::onLoginFinish(const std::string& text) {
 
 void PlatformManager::onSwitchAccountFinish(const std::string& text) {
     try {
-        LoginFinishParam answer;
-        try {
-            const auto json = PlatformJson::Read(text);
-            if (json.is_null()) {
-                AddLog("PlatformManager: account switch answer without a record");
-                return;
-            }
-            answer.Read(json);
-        } catch (const std::exception& error) {
-            AddLog(std::string("PlatformManager: account switch answer does not read: ") + error.what());
-            return;
-        }
+        const std::optional<LoginFinishParam> read =
+            ReadLoginAnswer(text, "account switch answer", "account switch answer does not read: ");
+        if (!read) return;
+        const LoginFinishParam& answer = *read;
         if (answer.code != 1) {
             AddLog("PlatformManager: account switch answer with code " + std::to_string(answer.code));
             return;
         }
         if (loginFinished_) {
-            AddLog("PlatformManager: switched to " + answer.userId + " token " + answer.token);
+            AddLog("PlatformManager: switched to " + answer.userId);
             LoginFinished callback = std::move(loginFinished_);
             loginFinished_ = nullptr;
             callback(answer.userId, answer.token, std::string(), std::string());

@@ -129,6 +129,12 @@ TEST_F(PlatformBridgeTest, SignInCallsTheCallbackOnceForAGoodAnswerOnly) {
         EXPECT_EQ(signedIn.size(), 1u) << answer;
         EXPECT_FALSE(platform()->signedIn()) << answer << ": an answer that does not read is no sign-in";
     }
+
+    // An account switch hands the new account to whoever waits; its token never reaches the log.
+    platform()->onSwitchAccountFinish(ScriptedNativeFacade::LoginSuccess("u4", "switch-secret"));
+    EXPECT_EQ(signedIn.back(), "u4");
+    EXPECT_EQ(log.Count(engine::LogType::Log, "PlatformManager: switched to u4"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "switch-secret"), 0) << "the token stays out of the log";
 }
 
 TEST_F(PlatformBridgeTest, AccountSwitchLogsOutFirstOrSignsInAtOnce) {

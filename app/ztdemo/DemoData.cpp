@@ -5,17 +5,24 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/records/scene_map.pb.h"
 #include "config/records/ui.pb.h"
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
+#include "testing/BlockMapGenerator.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
+
+std::filesystem::path DemoBlockFilePath() {
+    return std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(DemoBlockFile) + ".bytes");
+}
 
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
@@ -47,6 +54,16 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIConfirmDialogPanel" layer="99"/>
   </panel_list>
 </ConfUIInfo>)");
+    // The scene the demo enters, and its walkable grid: rooms joined by doors,
+    // with air walls along the walls, generated here like every other map.
+    (void)cfg::ConfScene::descriptor();
+    dev.Sheet(ZtSceneManager::SceneSheetName)
+        .SheetFile("ConfScene", "<rows>\n  <ConfScene id=\"" + std::to_string(DemoSceneId) + "\" obs_file=\"" +
+                                    DemoBlockFile + "\"/>\n</rows>");
+    auto grid = testing::BlockMapGenerator::Rooms(DemoGridSide, DemoGridSide, 15, 3, 41);
+    testing::BlockMapGenerator::AddAirWalls(grid);
+    std::filesystem::create_directories(DemoBlockFilePath().parent_path());
+    testing::BlockMapGenerator::WriteFile(DemoBlockFilePath(), grid.File());
     auto settings = dev.WriteSettings(BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName);
     testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
                                        objects, sheets);

@@ -5,6 +5,14 @@
 
 namespace zt::app {
 
+// The scene of the demo data set and its block file, a resource name.
+constexpr int DemoSceneId = 1001;
+constexpr const char* DemoBlockFile = "Obstacles/demo_1001";
+constexpr int DemoGridSide = 256;
+
+// Where the demo's block file lies under the current data root.
+std::filesystem::path DemoBlockFilePath();
+
 // The demo's game configuration and packaged bundle set: what a data root needs besides the start-up
 // files for the client to start without any outside service.
 void PrepareDemoData(const std::filesystem::path& dataRoot);

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/ztdemo/DemoData.h"
+#include "config/XmlConfigManager.h"
+#include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "testing/FrameStepper.h"
+#include "testing/TempDataRoot.h"
+#include "world/pathfinding/PathManager.h"
+#include "world/pathfinding/SimpleWorld.h"
+#include "world/scene/ZtSceneManager.h"
+
+namespace zt {
+namespace {
+
+class DemoDataTest : public testing::DataRootTest {};
+
+// The scene change reads the demo's scene row from the compiled containers
+// and loads its block file as a resource, as a server-sent change would.
+TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    XmlSheetConfigManager::GetInstance()->Init();
+    std::ifstream in(app::DemoBlockFilePath(), std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(file.size(), 4u + app::DemoGridSide * app::DemoGridSide);
+
+    int blocksReset = 0;
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        ZtSceneManager::EventBlocksReset, EventDelegate([&](const ClientEvent&) { ++blocksReset; }));
+    ASSERT_TRUE(Singleton<ZtSceneManager>::GetInstance()->LoadScene(app::DemoSceneId));
+    EXPECT_EQ(Singleton<PathManager>::GetInstance()->gridFile(), app::DemoBlockFile);
+    SimpleWorld* world = SimpleWorld::GetInstance();
+    ASSERT_TRUE(testing::FrameStepper().StepUntil([&] { return blocksReset > 0; }, 30));
+
+    EXPECT_EQ(world->GetNumberOfSide_wide(), app::DemoGridSide);
+    EXPECT_EQ(world->GetNumberOfSide_hight(), app::DemoGridSide);
+    EXPECT_TRUE(std::equal(file.begin() + 4, file.end(), world->GetSolidList().begin(), world->GetSolidList().end()));
+    int walls = 0, airWalls = 0;
+    for (int index = 0; index < world->GetCellCount(); ++index) {
+        walls += world->IsBlocked(index, 0);
+        airWalls += world->IsAirWall(index, 0);
+    }
+    EXPECT_GT(walls, 0) << "the rooms have walls";
+    EXPECT_GT(airWalls, 0) << "and air walls along them";
+    EXPECT_LT(walls, world->GetCellCount() / 2) << "most of the scene is walkable";
+    EXPECT_EQ(blocksReset, 1);
+}
+
+}  // namespace
+}  // namespace zt

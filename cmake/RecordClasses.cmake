@@ -66,9 +66,10 @@ target_link_libraries(zt_config_records PUBLIC zt_config_schema zt_platform)
 target_sources(zt_game PRIVATE $<TARGET_OBJECTS:zt_config_records>)
 target_include_directories(zt_game PUBLIC ${ZT_RECORDS_DIR})
 add_dependencies(zt_game zt_config_records)
-if(ZT_BUILD_TESTS AND TARGET test_config)
+if(ZT_BUILD_TESTS AND TARGET test_game)
   # The schema checks walk every file of config/records, so every file's descriptors are linked in.
-  target_link_options(test_config PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:zt_config_schema>"
+  target_link_options(test_game PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:zt_config_schema>"
     "LINKER:--no-whole-archive")
-  target_compile_definitions(test_config PRIVATE ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/config/tests/SchemaRows.cpp TARGET_DIRECTORY test_game
+    PROPERTIES COMPILE_DEFINITIONS ZT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()

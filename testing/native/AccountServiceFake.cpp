@@ -120,7 +120,8 @@ std::string AccountServiceFake::Issue(const std::string& to) {
 }
 
 AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, const LoopbackHttpServer::Request& request) {
-    auto form = ParseForm(request.body);
+    // A GET carries its values in the query, a POST in its form body.
+    auto form = ParseForm(request.method == "GET" ? request.query : request.body);
     std::lock_guard lock(mutex_);
     calls_.push_back({route, form, request});
     if (auto it = scripted_.find(route); it != scripted_.end() && !it->second.empty()) {

@@ -34,6 +34,8 @@ BundleBuilder::BundleBuilder(const NativeKeys& keys) : keys_(keys) {
     settings_["account.store.desKey"] = StoreDesKey;
     settings_["account.store.desIv"] = StoreDesIv;
     settings_["account.request.salt"] = "zt-salt-0012";
+    settings_["account.forum.url"] = ForumUrl;
+    settings_["account.terms.host"] = TermsHost;
     frames_["loginView_frame"] = "{{0, 0}, {320, 300}}";
     frames_["registView_frame"] = "{{0, 0}, {320, 340}}";
     frames_["findPasswordView_frame"] = "{{0, 0}, {320, 300}}";

@@ -33,6 +33,9 @@ public:
     static const std::vector<std::string>& TipKeys();
     static constexpr const char* StoreDesKey = "zt-store-k1";
     static constexpr const char* StoreDesIv = "zt-iv-08";
+    static constexpr const char* RequestSalt = "zt-salt-0012";
+    static constexpr const char* ForumUrl = "https://forum.example.test/";
+    static constexpr const char* TermsHost = "https://terms.example.test";
 
 private:
     const NativeKeys& keys_;

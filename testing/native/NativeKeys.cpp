@@ -29,8 +29,10 @@ std::string Der(int (*encode)(EVP_PKEY*, unsigned char**), EVP_PKEY* key) {
 
 int PrivateDer(EVP_PKEY* key, unsigned char** out) { return i2d_PrivateKey(key, out); }
 
-NativeKeys Make() {
-    Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_RSA_gen(1024));
+}  // namespace
+
+NativeKeys NativeKeys::Make(int bits) {
+    Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_RSA_gen(static_cast<unsigned>(bits)));
     if (!key) throw std::runtime_error("RSA key generation failed");
     Owned<X509, X509_free> certificate(X509_new());
     X509_set_version(certificate.get(), 2);
@@ -58,11 +60,27 @@ NativeKeys Make() {
     return keys;
 }
 
-}  // namespace
-
 const NativeKeys& NativeKeys::ForRun() {
-    static const NativeKeys keys = Make();
+    static const NativeKeys keys = Make(1024);
     return keys;
+}
+
+std::optional<std::string> NativeKeys::PrivateEncrypt(const std::string& text) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(privateKeyDer.data());
+    Owned<EVP_PKEY, EVP_PKEY_free> key(d2i_AutoPrivateKey(nullptr, &bytes, static_cast<long>(privateKeyDer.size())));
+    if (!key) return std::nullopt;
+    Owned<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context(EVP_PKEY_CTX_new(key.get(), nullptr));
+    if (!context || EVP_PKEY_sign_init(context.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) <= 0)
+        return std::nullopt;
+    std::size_t length = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    if (EVP_PKEY_sign(context.get(), nullptr, &length, in, text.size()) <= 0) return std::nullopt;
+    std::string out(length, '\0');
+    if (EVP_PKEY_sign(context.get(), reinterpret_cast<unsigned char*>(out.data()), &length, in, text.size()) <= 0)
+        return std::nullopt;
+    out.resize(length);
+    return out;
 }
 
 std::optional<std::string> NativeKeys::Decrypt(const std::string& block) const {

@@ -26,19 +26,27 @@ std::optional<RSATools> RSATools::init() {
     return RSATools(std::move(*key));
 }
 
-std::string RSATools::encryptToString(const std::string& content) const {
-    if (static_cast<long>(content.size()) > maxPlainLength()) {
-        engine::Debug::Log("content(" + std::to_string(content.size()) + ") is too long, must < " +
-                           std::to_string(maxPlainLength()));
-        return "";
+std::optional<std::string> RSATools::encryptWithData(const std::string& data) const {
+    if (data.size() > maxPlainLen()) {
+        engine::Debug::Log("content(" + std::to_string(data.size()) + ") is too long, must < " +
+                           std::to_string(maxPlainLen()));
+        return std::nullopt;
     }
-    auto cipher = key_.EncryptPKCS1v15(content);
+    auto cipher = key_.EncryptPKCS1v15(data);
     if (!cipher) {
         engine::Debug::Log("SecKeyEncrypt fail. Error Code: -1");
-        return "";
+        return std::nullopt;
     }
-    return iOS::Base64::Encode(*cipher);
+    return cipher;
 }
+
+std::optional<std::string> RSATools::encryptToString(const std::string& content) const {
+    auto cipher = encryptWithString(content);
+    if (!cipher) return std::nullopt;
+    return base64forData(*cipher);
+}
+
+std::string RSATools::base64forData(const std::string& data) { return iOS::Base64::Encode(data); }
 
 std::optional<std::string> RSATools::decryptToString(const std::optional<std::string>& content) {
     if (!content) {
@@ -56,8 +64,9 @@ std::optional<std::string> RSATools::decryptToString(const std::optional<std::st
         engine::Debug::Log("Pub_Key Read Failure!!");
         return std::nullopt;
     }
-    auto bytes = iOS::Base64::Decode(*content, true);
-    auto plain = bytes ? key->PublicDecryptPKCS1v15(*bytes) : std::nullopt;
+    auto bytes = iOS::Base64::Decode(*content);
+    std::optional<std::string> plain;
+    if (bytes && static_cast<int>(bytes->size()) == key->blockSize()) plain = key->PublicDecryptPKCS1v15(*bytes);
     if (!plain) {
         engine::Debug::Log("Decrypt Failed!!");
         return std::nullopt;

@@ -23,9 +23,9 @@ std::optional<std::pair<std::string, std::string>> StoreKey() {
 std::string RvEncrypt::encryptWithContent(const std::string& content) {
     auto tools = RSATools::init();
     if (!tools) return "";
-    std::string once = tools->encryptToString(content);
-    if (once.empty()) return "";
-    return iOS::Base64::Encode(once);
+    auto once = tools->encryptToString(content);
+    if (!once) return "";
+    return iOS::Base64::Encode(*once);
 }
 
 std::optional<std::string> RvEncrypt::decryptWithContent(const std::string& content) {

@@ -1,11 +1,18 @@
 #include "native/account/views/RvViewsManager.h"
 
+#include <algorithm>
+#include <any>
+#include <map>
+
 #include "native/account/core/RvConfigManager.h"
+#include "native/account/core/RvUserManager.h"
 #include "native/account/requests/RvRequestCenter.h"
 #include "native/account/screens/RvLoginView.h"
+#include "native/account/views/HbAlertView.h"
 #include "native/account/views/RvTipsHelper.h"
 #include "native/account/views/RvTipsManager.h"
 #include "native/sdk/common/TextValues.h"
+#include "platform/engine/Debug.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NotificationCenter.h"
 #include "platform/ios/ProcessState.h"
@@ -16,24 +23,98 @@ namespace zt {
 
 using namespace iOS;
 
-RvViewsManager& RvViewsManager::defaultManager() { return ProcessState<RvViewsManager>(); }
+namespace {
+
+std::optional<std::string> ObjectText(const Notification& note) {
+    auto it = note.userInfo.find("object");
+    if (it == note.userInfo.end()) return std::nullopt;
+    if (auto text = std::any_cast<std::string>(&it->second)) return *text;
+    return std::nullopt;
+}
+
+CGRect FrameOf(const char* key) {
+    auto text = RvTipsHelper::frameGetConfigWithKey(key);
+    return text ? CGRectFromString(*text) : CGRectZero;
+}
+
+}  // namespace
+
+RvViewsManager& RvViewsManager::defaultManager() {
+    auto& manager = ProcessState<RvViewsManager>();
+    if (!manager.started_) {
+        manager.started_ = true;
+        manager.Start();
+    }
+    return manager;
+}
+
+void RvViewsManager::Reset() {
+    // Observations go with the notification centre's own reset.
+    container_.reset();
+    loginView_.reset();
+    views_.clear();
+    shownScreens_.clear();
+    delegate_.reset();
+    resetAccount_.clear();
+    lastViewFrame_ = CGRect();
+    storedOrientation_ = 0;
+    loginStatus_ = ufoBtnIsOpen_ = userCenterIsOpen_ = false;
+    started_ = false;
+}
+
+void RvViewsManager::Start() {
+    engine::Debug::Log("Init ViewManager");
+    auto& center = NotificationCenter::defaultCenter();
+    center.addObserver("loginSuccessCallBack", nullptr, [](const Notification&) {
+        auto& manager = defaultManager();
+        if (auto delegate = manager.delegate(); delegate && delegate->loginSuccessWithLoginInfor)
+            delegate->loginSuccessWithLoginInfor(LoginInformation());
+    });
+    center.addObserver("loginFailureCallBack", nullptr, [](const Notification& note) {
+        MainQueue::async([message = ObjectText(note)] {
+            if (auto delegate = defaultManager().delegate(); delegate && delegate->loginFailWithLoginInfor)
+                delegate->loginFailWithLoginInfor(message);
+        });
+    });
+    center.addObserver("switchAccountCallBack", nullptr, [](const Notification&) {
+        if (auto delegate = defaultManager().delegate(); delegate && delegate->switchAccountWithLoginInfor)
+            delegate->switchAccountWithLoginInfor(LoginInformation());
+    });
+}
 
 UIInterfaceOrientation RvViewsManager::interfaceOrientation() const {
     auto value = RvConfigManager::defaultManager().UxSDKGetConfigWithKey("orientation");
-    return value && TextValues::integerValue(*value) != 0 ? UIInterfaceOrientationLandscapeRight
+    return value && TextValues::integerValue(*value) != 0 ? UIInterfaceOrientationLandscapeLeft
                                                           : UIInterfaceOrientationPortrait;
 }
 
+std::optional<Value> RvViewsManager::LoginInformation() {
+    auto& users = RvUserManager::defaultManager();
+    const auto& user = users.currentUser();
+    if (user.account.empty() || !users.token()) return std::nullopt;
+    return Value{{"account", user.account}, {"password", user.password}, {"token", *users.token()}};
+}
+
+void RvViewsManager::initRootVCAndLoginView() {
+    container_ = UIView::Make<RvLoginViewCtr>(FrameOf("rootViewController_frame"));
+    // Centred on the screen as the configured orientation holds it.
+    CGRect screen = UIScreen::mainScreen().bounds();
+    double longer = std::max(screen.size.width, screen.size.height);
+    double shorter = std::min(screen.size.width, screen.size.height);
+    bool landscape = interfaceOrientation() == UIInterfaceOrientationLandscapeLeft;
+    container_->setCenter(landscape ? CGPoint{longer / 2, shorter / 2} : CGPoint{shorter / 2, longer / 2});
+}
+
 void RvViewsManager::openAccountContainer() {
-    container_ = UIView::Make<RvLoginViewCtr>(UIScreen::mainScreen().bounds());
-    views_.clear();
+    if (!container_) initRootVCAndLoginView();
     if (auto window = UIApplication::sharedApplication().keyWindow())
         if (auto root = window->rootViewController()) root->view()->addSubview(container_);
 }
 
+void RvViewsManager::clearViews() { loginView_.reset(); }
+
 void RvViewsManager::Show(const std::shared_ptr<UIView>& view, const char* frameKey) {
-    auto frameText = RvTipsHelper::frameGetConfigWithKey(frameKey);
-    CGRect frame = frameText ? CGRectFromString(*frameText) : view->frame();
+    CGRect frame = FrameOf(frameKey);
     if (auto* login = dynamic_cast<RvLoginView*>(view.get()))
         login->setFrame(frame);
     else
@@ -41,6 +122,17 @@ void RvViewsManager::Show(const std::shared_ptr<UIView>& view, const char* frame
     container_->setBounds(CGRectMake(0, 0, frame.size.width, frame.size.height));
     container_->addSubview(view);
     views_.push_back(view);
+}
+
+void RvViewsManager::RvLogin(long long) {
+    openAccountContainer();
+    clearViews();
+    runEntranceView();
+}
+
+void RvViewsManager::runEntranceView() {
+    if (!container_) return;
+    Record("RvEntranceView");
 }
 
 void RvViewsManager::runLoginView() {
@@ -57,16 +149,47 @@ void RvViewsManager::runLoginView() {
 
 void RvViewsManager::runFastRegistWith_password(const std::optional<std::string>&, const std::optional<std::string>&) {
     if (!container_) return;
-    shownScreens_.push_back("RvRegistBg");
+    Record("RvRegistBg");
 }
 
 void RvViewsManager::runResetPassWord() {
     if (!container_) return;
-    shownScreens_.push_back("RvResetPasswordView");
+    Record("RvResetPasswordView");
     resetAccount_.clear();
     if (loginView_)
         if (auto field = loginView_->sdk_account_textField.lock()) resetAccount_ = field->text;
 }
+
+void RvViewsManager::runUserCenterView() {
+    openAccountContainer();
+    Record(RvUserManager::defaultManager().currentUser().isFormalUser ? "RvUserCenterView" : "RvRadomUserCenterView");
+    userCenterIsOpen_ = true;
+}
+
+void RvViewsManager::runBindAccountView_AndIsFromLoading_andIsPayment(bool fromUserCenter, bool fromLoading,
+                                                                      bool fromPayment) {
+    openAccountContainer();
+    Record(std::string("RvbindAccountView(") + (fromUserCenter ? "1" : "0") + (fromLoading ? "1" : "0") +
+           (fromPayment ? "1" : "0") + ")");
+}
+
+void RvViewsManager::runCertificationViewControllerWithIsLogined(bool isLogined) {
+    Record(std::string("RvCertificationViewController(") + (isLogined ? "1" : "0") + ")");
+}
+
+void RvViewsManager::runUFOButton() {
+    if (ufoBtnIsOpen_) return;
+    if (userCenterIsOpen_) {
+        if (container_) container_->removeFromSuperview();
+        container_.reset();
+        userCenterIsOpen_ = false;
+    }
+    if (!RvConfigManager::IsOn(RvConfigManager::FloatingBarEnable)) return;
+    Record("UFOButton");
+    ufoBtnIsOpen_ = true;
+}
+
+void RvViewsManager::dismissUFOButton() { ufoBtnIsOpen_ = false; }
 
 void RvViewsManager::dismissView() {
     if (!container_ || views_.size() < 2) return;
@@ -81,7 +204,6 @@ void RvViewsManager::dismissView() {
 void RvViewsManager::close(UIView* view) {
     if (view) lastViewFrame_ = view->frame();
     if (container_) container_->removeFromSuperview();
-    container_.reset();
     views_.clear();
 }
 
@@ -91,6 +213,23 @@ void RvViewsManager::moveViewCtrWithkeyboard(const CGPoint& point) {
     UIView::animate(0.3, [&] { container->setCenter(point); });
 }
 
+void RvViewsManager::SignedIn(const std::optional<std::string>& tip, bool fastLogin, bool switchAccount) {
+    RvTipsManager::defaultManager().hideAfteShowSuccessWithMessage(tip);
+    if (container_) container_->removeFromSuperview();
+    container_.reset();
+    views_.clear();
+    MainQueue::asyncAfter(RvTipsManager::SuccessSeconds, [fastLogin, switchAccount] {
+        auto& manager = defaultManager();
+        if (fastLogin && HbAlertView::status()) {
+            // The guest is asked to bind first; its answer reports the login.
+            manager.Record("HbAlertView");
+        } else {
+            NotificationCenter::defaultCenter().post(switchAccount ? "switchAccountCallBack" : "loginSuccessCallBack");
+        }
+        manager.runUFOButton();
+    });
+}
+
 void RvViewsManager::beginToLoginWithAccount_andPassword_withFastLogin_withSwitchAccount(const std::string& account,
                                                                                          const std::string& password,
                                                                                          bool fastLogin,
@@ -98,27 +237,35 @@ void RvViewsManager::beginToLoginWithAccount_andPassword_withFastLogin_withSwitc
     RvTipsManager::defaultManager().showRequestLoadingMMProgressHUD();
     RvRequestCenter::requestForLoginWithAccount_andPassword_withFastLogin_andSuccess_andFailure(
         account, password, fastLogin,
-        [switchAccount](bool, const RvRequestCenter::Tip& tip) {
-            auto& manager = defaultManager();
-            RvTipsManager::defaultManager().hideAfteShowSuccessWithMessage(tip);
-            manager.close(manager.views_.empty() ? nullptr : manager.views_.back().get());
-            // The notice follows once the success view has gone.
-            MainQueue::asyncAfter(RvTipsManager::SuccessSeconds, [switchAccount] {
-                NotificationCenter::defaultCenter().post(switchAccount ? "switchAccountCallBack" : "loginSuccessCallBack");
-            });
-        },
-        [](bool, const RvRequestCenter::Tip&, const std::optional<std::string>& message) {
-            NotificationCenter::defaultCenter().post("loginFailureCallBack");
-            RvTipsManager::defaultManager().hideAfteShowFailureWithTitle_andMessage(std::nullopt, message);
+        [switchAccount](bool fast, const RvRequestCenter::Tip& tip) { defaultManager().SignedIn(tip, fast, switchAccount); },
+        [](bool, const RvRequestCenter::Tip& tip, const std::optional<std::string>& message) {
+            std::map<std::string, std::any> info;
+            if (message) info["object"] = *message;
+            NotificationCenter::defaultCenter().post("loginFailureCallBack", nullptr, info);
+            RvTipsManager::defaultManager().hideAfteShowFailureWithTitle_andMessage(std::nullopt, tip);
         });
 }
 
 void RvViewsManager::beginFastLogin() {
     RvTipsManager::defaultManager().showRequestLoadingMMProgressHUD();
-    RvRequestCenter::requestForFastLoginWithSuccess_andFailure({}, [](const RvRequestCenter::Tip& tip) {
-        NotificationCenter::defaultCenter().post("loginFailureCallBack");
-        RvTipsManager::defaultManager().hideAfteShowFailureWithTitle_andMessage(std::nullopt, tip);
-    });
+    RvRequestCenter::requestForFastLoginWithSuccess_andFailure(
+        [](const RvRequestCenter::Tip& tip) { defaultManager().SignedIn(tip, true, false); },
+        [](const RvRequestCenter::Tip& tip) {
+            // The game hears the tip the player sees rather than an empty message.
+            std::map<std::string, std::any> info;
+            if (tip) info["object"] = *tip;
+            NotificationCenter::defaultCenter().post("loginFailureCallBack", nullptr, info);
+            RvTipsManager::defaultManager().hideAfteShowFailureWithTitle_andMessage(std::nullopt, tip);
+        });
+}
+
+void RvViewsManager::HbAlertView_clickedButtonAtIndex(int buttonIndex) {
+    if (buttonIndex == 0) {
+        runBindAccountView_AndIsFromLoading_andIsPayment(false, true, false);
+        return;
+    }
+    if (auto delegate = this->delegate(); delegate && delegate->loginSuccessWithLoginInfor)
+        delegate->loginSuccessWithLoginInfor(LoginInformation());
 }
 
 }  // namespace zt

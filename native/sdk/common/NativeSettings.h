@@ -22,6 +22,10 @@ public:
     // The store cipher of saved passwords: key (its first 8 bytes) and 8-byte IV.
     static constexpr const char* AccountStoreDesKey = "account.store.desKey";
     static constexpr const char* AccountStoreDesIv = "account.store.desIv";
+    // The defaults of the forum switch (an address) and the host of the
+    // service terms page.
+    static constexpr const char* ForumUrl = "account.forum.url";
+    static constexpr const char* TermsHost = "account.terms.host";
 
     static std::optional<std::string> Get(const std::string& key);
     static std::optional<std::string> Require(const std::string& key);

@@ -8,7 +8,9 @@
 #include "platform/ios/JSONSerialization.h"
 #include "native/account/requests/RvIADKeychain.h"
 #include "platform/ios/DeviceProfile.h"
+#include "platform/ios/FileManager.h"
 #include "platform/ios/Keychain.h"
+#include "platform/ios/UserDefaults.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 
@@ -39,6 +41,8 @@ TEST_F(DeviceIdentifier, AStoredIdentifierIsKeptAndABadOneReplaced) {
         {"AB", advertising},
         {"00000000-0000-0000-0000-000000000000", advertising},
         {std::string(37, 'F'), advertising},
+        {std::string(40, 'E'), advertising},
+        {"ABC", "ABC"},
         {"KEPT-0001", "KEPT-0001"},
     };
     for (const auto& c : cases) {
@@ -50,11 +54,24 @@ TEST_F(DeviceIdentifier, AStoredIdentifierIsKeptAndABadOneReplaced) {
     }
 }
 
-TEST_F(DeviceIdentifier, WithoutAdvertisingIdentifierASubstituteIsMadeOnce) {
-    iOS::DeviceProfile::current().advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+TEST_F(DeviceIdentifier, WithoutAdvertisingIdentifierASubstituteIsMadeOnceAndOutlivesAReinstall) {
+    auto& profile = iOS::DeviceProfile::current();
+    const std::string advertising = profile.advertisingIdentifier;
+    profile.advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
     std::string first = Id::getUniqueIdentifier();
     EXPECT_TRUE(std::regex_match(first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")));
+    profile.advertisingIdentifier = advertising;
     EXPECT_EQ(Id::getUniqueIdentifier(), first);
+
+    // Removing and installing the application wipes its data folders, not the keychain.
+    iOS::UserDefaults::standard().setString("probe", "kept?");
+    iOS::UserDefaults::standard().synchronize();
+    iOS::FileManager::SimulateReinstall();
+    iOS::UserDefaults::ReloadFromDisk();
+    EXPECT_FALSE(iOS::UserDefaults::standard().stringForKey("probe"));
+    testing::LogRecorder log;
+    EXPECT_EQ(Id::getUniqueIdentifier(), first);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "生成divid"), 0);
 }
 
 TEST_F(DeviceIdentifier, AnItemThatIsNoArchiveReadsAsNothing) {
@@ -71,8 +88,11 @@ TEST(DeviceAddress, CellularBeforeWifiElseZero) {
     EXPECT_EQ(Id::getIPAddress(), "192.168.1.23");
     interfaces.push_back({"pdp_ip0", 2, "10.20.30.40", ""});
     EXPECT_EQ(Id::getIPAddress(), "10.20.30.40");
+    interfaces = {{"en0", 30, "fe80::1", ""}, {"pdp_ip0", 30, "2001:db8::2", ""}};
+    EXPECT_EQ(Id::getIPAddress(), "0.0.0.0");
     interfaces.clear();
     EXPECT_EQ(Id::getIPAddress(), "0.0.0.0");
+    EXPECT_EQ(Id::urlValueEncode("a b&c=d"), "a%20b%26c%3Dd");
     EXPECT_EQ(Id::urlValueEncode("a b/c?d=e&f~"), "a%20b%2Fc%3Fd%3De%26f~");
 }
 

@@ -93,7 +93,7 @@ TEST_F(RequestCentre, SignInRowsGiveTheirTipMessageAndEffects) {
         EXPECT_TRUE(seen.fastLogin) << c.body;
         EXPECT_EQ(seen.tip, TipOf(c.tip)) << c.body;
         EXPECT_EQ(seen.message, c.message) << c.body;
-        EXPECT_EQ(RvUserManager::defaultManager().isAutoLogin(), c.body.find("-1402") == std::string::npos) << c.body;
+        EXPECT_EQ(RvUserManager::defaultManager().autoLogin(), c.body.find("-1402") == std::string::npos) << c.body;
     }
     EXPECT_TRUE(UserLoginInfoDB().getAllUsers().empty());
 }

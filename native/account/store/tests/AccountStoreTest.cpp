@@ -129,7 +129,7 @@ TEST_F(AccountStore, TheManagerListsFormalAccountsAndMarksPhones) {
     users.updateEntity(Entity("guest1", "guest1", false, "20200101000000001"));
     users.updateEntity(Entity("formal1", "pw-1", true, "20200101000000002"));
     EXPECT_EQ(users.currentUser().account, "formal1");
-    EXPECT_EQ(users.users().size(), 2u);
+    EXPECT_EQ(users.userLoginInfoArray().size(), 2u);
     auto formal = users.formalUsersArray();
     ASSERT_EQ(formal.size(), 1u);
     EXPECT_EQ(formal[0].password, "pw-1");
@@ -137,7 +137,7 @@ TEST_F(AccountStore, TheManagerListsFormalAccountsAndMarksPhones) {
     EXPECT_TRUE(users.currentUser().isBindPhone);
     users.deleteUserWith("");
     users.deleteUserWith("guest1");
-    EXPECT_EQ(users.users().size(), 1u);
+    EXPECT_EQ(users.userLoginInfoArray().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,315 @@
+#include <sqlite3.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "native/account/core/RvPlatform.h"
+#include "native/account/core/RvSDK.h"
+#include "native/account/core/RvUserManager.h"
+#include "native/account/core/UserLoginInfoDB.h"
+#include "native/account/requests/RvRequestCenter.h"
+#include "native/account/store/DBHelperController.h"
+#include "native/account/views/RvAlertViewManager.h"
+#include "native/account/views/RvViewsManager.h"
+#include "native/sdk/common/MD5.h"
+#include "native/sdk/common/TextValues.h"
+#include "platform/ios/FileManager.h"
+#include "platform/ios/GlobalQueue.h"
+#include "platform/ios/HttpClient.h"
+#include "platform/ios/NotificationCenter.h"
+#include "platform/ios/UserDefaults.h"
+#include "testing/FrameStepper.h"
+#include "testing/LogRecorder.h"
+#include "testing/native/AccountFixture.h"
+#include "testing/native/RecordingRvSDKDelegate.h"
+
+namespace zt {
+namespace {
+
+using iOS::UserDefaults;
+using iOS::Value;
+
+// One row of the saved-accounts table as the file holds it.
+struct Row {
+    std::string password;
+    std::string type;
+    std::string lastLoginTime;
+};
+
+std::optional<Row> ReadRow(const std::string& account) {
+    sqlite3* db = nullptr;
+    std::optional<Row> row;
+    if (sqlite3_open_v2(DBHelperController::DatabasePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "select password, type, lastLoginTime from tb_tessar_rvsdk_users where account = ?", -1,
+                           &statement, nullptr);
+        sqlite3_bind_text(statement, 1, account.c_str(), -1, SQLITE_TRANSIENT);
+        auto text = [&](int column) {
+            auto* value = sqlite3_column_text(statement, column);
+            return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+        };
+        if (sqlite3_step(statement) == SQLITE_ROW) row = Row{text(0), text(1), text(2)};
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return row;
+}
+
+class SignIn : public testing::AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        UserDefaults::standard().setString("openAlert", "close");
+    }
+    // Written before the manager starts, as rows of an earlier run.
+    static void Saved(const std::string& account, const std::string& password, const std::string& time, bool formal) {
+        UserLoginInfoEntity entity;
+        entity.account = account;
+        entity.password = password;
+        entity.loginTime = time;
+        entity.isFormalUser = formal;
+        ASSERT_TRUE(UserLoginInfoDB().updateUserLoginInfoWithEntity(entity));
+    }
+    void Init() {
+        Sdk().RvSDKInitWithGameId_withDelegate("G", game.delegate());
+        Settle();
+    }
+    // Until the game heard `count` answers, moving the clock past the success tip.
+    bool Answers(std::size_t count) {
+        return Until([&] {
+            frames.Run(0.05f);
+            return game.events.size() >= count;
+        });
+    }
+    // The certification request runs from the global queue and answers on the main one.
+    void Refreshed() {
+        iOS::GlobalQueue::WaitIdle();
+        Settle();
+        iOS::MainQueue::RunPending();
+    }
+    static RvSDK& Sdk() { return RvSDK::defaultSDK(); }
+    static RvPlatform& Platform() { return RvPlatform::defaultPlatform(); }
+    static RvViewsManager& Views() { return RvViewsManager::defaultManager(); }
+    static std::string KeyOf(const std::string& value) {
+        return TextValues::lowercaseString(MD5::md5(value + testing::BundleBuilder::RequestSalt));
+    }
+    static int Screens(const std::string& name) {
+        int count = 0;
+        for (const auto& screen : Views().shownScreens()) count += screen == name;
+        return count;
+    }
+
+    testing::RecordingRvSDKDelegate game;
+    testing::FrameStepper frames;
+};
+
+TEST_F(SignIn, AutoLoginSignsTheNewestSavedAccountInAndAGuestStaysAGuest) {
+    fake.AddAccount("a", "formal-pw", true);
+    fake.AddAccount("g", "g", false);
+    Saved("a", "formal-pw", "20260101000000000", true);
+    Saved("g", "g", "20260102000000000", false);
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    Init();
+    game.events.clear();
+
+    Sdk().RvSDKLoginWithExt("{\"ext\":1}");
+    EXPECT_TRUE(Platform().startLogin());
+    Sdk().RvSDKLoginWithExt("again");
+    ASSERT_TRUE(Answers(1));
+    ASSERT_EQ(game.events.size(), 1u);
+    EXPECT_EQ(game.events[0].callback, "RvloginSuccessWithResult");
+    EXPECT_EQ(game.events[0].text, R"({"userId":"g", "token":"T1", "code":1})");
+    EXPECT_EQ(Screens("RvEntranceView"), 0);
+    EXPECT_FALSE(Platform().startLogin());
+
+    auto logins = fake.Calls("userLogin");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].form["passportName"], "g");
+    EXPECT_EQ(fake.DecryptEnc(logins[0].form["password"]), "g");
+    auto row = ReadRow("g");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(std::regex_match(row->lastLoginTime, std::regex("[0-9]{17}"))) << row->lastLoginTime;
+    EXPECT_GT(row->lastLoginTime, "20260102000000000");
+    EXPECT_EQ(row->type, "0");
+    EXPECT_FALSE(Sdk().RvIsFormalUser());
+    EXPECT_TRUE(RvUserManager::defaultManager().autoLogin());
+
+    // The certification is asked for the signed-in account with its key.
+    Refreshed();
+    auto check = fake.LastCall("checkUserIsModifyIDINFOS");
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->form["passportName"], "g");
+    EXPECT_EQ(check->form["key"], KeyOf("g"));
+    EXPECT_EQ(Screens("RvCertificationViewController(1)"), 1);
+    EXPECT_EQ(Screens("UFOButton"), 1);
+}
+
+TEST_F(SignIn, WithoutAutoLoginOrWithoutASavedAccountTheEntranceOpens) {
+    for (bool autoLogin : {false, true}) {
+        UserDefaults::standard().setBool("accountIsAutoLogin", autoLogin);
+        Init();
+        int before = Screens("RvEntranceView");
+        Sdk().RvSDKLoginWithExt("");
+        Sdk().RvSDKLoginWithExt("");
+        EXPECT_EQ(Screens("RvEntranceView"), before + 1) << autoLogin;
+        EXPECT_TRUE(Views().rootViewController());
+        // Closing the screens ends the flow: the game hears the cancel and may log in again.
+        Platform().exitLogin();
+        iOS::NotificationCenter::defaultCenter().post("GqLoginCancelNotification");
+        EXPECT_EQ(game.Count("RvLoginCancel"), autoLogin ? 2 : 1);
+        Sdk().RvSDKLoginWithExt("");
+        EXPECT_EQ(Screens("RvEntranceView"), before + 2);
+        Platform().exitLogin();
+    }
+    Settle();
+    EXPECT_TRUE(fake.Calls("userLogin").empty());
+}
+
+TEST_F(SignIn, FailuresReachTheGameAsTextAndFreeTheGuard) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::AccountServiceFake&)> script;
+        std::string message;
+        bool autoLoginAfter;
+    };
+    const Case cases[] = {
+        {"wrong password", [](auto& f) { f.ScriptResultCode("userLogin", -1402); }, "登陆密码和帐号不匹配", false},
+        {"empty body", [](auto& f) { f.Script("userLogin", {200, ""}); }, "服务器未定义错误码:0", true},
+        {"refused connection",
+         [&](auto&) { iOS::HttpClient::InjectError(fake.BaseUrl() + "userLogin", iOS::NSURLErrorCannotConnectToHost); },
+         "服务器异常", true},
+    };
+    fake.AddAccount("a", "pw-1", true);
+    Saved("a", "pw-1", "20260101000000000", true);
+    Init();
+    for (const auto& c : cases) {
+        UserDefaults::standard().setBool("accountIsAutoLogin", true);
+        game.events.clear();
+        c.script(fake);
+        Sdk().RvSDKLoginWithExt("");
+        ASSERT_TRUE(Answers(1)) << c.name;
+        ASSERT_EQ(game.events.size(), 1u) << c.name;
+        EXPECT_EQ(game.events[0].callback, "RvloginFailedWithResult") << c.name;
+        EXPECT_EQ(game.events[0].text, R"({"code":-1,"msg":")" + c.message + "\"}") << c.name;
+        EXPECT_FALSE(Platform().startLogin()) << c.name;
+        EXPECT_FALSE(Views().loginStatus()) << c.name;
+        EXPECT_EQ(RvUserManager::defaultManager().autoLogin(), c.autoLoginAfter) << c.name;
+    }
+    // A failed quick login tells the game the tip the player saw.
+    game.events.clear();
+    fake.ScriptResultCode("regRandomLogin", -200);
+    Views().beginFastLogin();
+    ASSERT_TRUE(Answers(1));
+    EXPECT_EQ(game.events[0].text, R"x({"code":-1,"msg":"TIP(rvsdk_retry)"})x");
+    // A fresh login after all of them goes out again.
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Answers(2));
+    EXPECT_EQ(game.events[1].callback, "RvloginSuccessWithResult");
+}
+
+TEST_F(SignIn, AGuestIsOfferedBindingBeforeTheLoginIsReported) {
+    UserDefaults::standard().removeObjectForKey("openAlert");
+    Init();
+    fake.ScriptResultCode("regRandomLogin", 1, Value{{"passport", "Guest7"}});
+    fake.ScriptResultCode("userLogin", 1, Value{{"token", "TG"}});
+    Views().beginFastLogin();
+    ASSERT_TRUE(Until([&] {
+        frames.Run(0.05f);
+        return Screens("HbAlertView") == 1;
+    }));
+    EXPECT_EQ(game.Count("RvloginSuccessWithResult"), 0);
+    Views().HbAlertView_clickedButtonAtIndex(0);
+    EXPECT_EQ(Views().shownScreens().back(), "RvbindAccountView(010)");
+    Views().HbAlertView_clickedButtonAtIndex(1);
+    iOS::MainQueue::RunPending();
+    ASSERT_EQ(game.Count("RvloginSuccessWithResult"), 1);
+    EXPECT_EQ(game.Last("RvloginSuccessWithResult")->text, R"({"userId":"guest7", "token":"TG", "code":1})");
+}
+
+TEST_F(SignIn, TheCertificationFlagFollowsTheServiceAnswersOnly) {
+    fake.AddAccount("a", "pw-1", true);
+    Saved("a", "pw-1", "20260101000000000", true);
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    Init();
+    fake.ScriptResultCode("checkUserIsModifyIDINFOS", -1417, Value{{"idCode", "110101199001011234"}});
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Answers(2));
+    Refreshed();
+    EXPECT_TRUE(Sdk().RvHasCertification());
+    const std::pair<long long, bool> answers[] = {{1, false}, {-1417, true}, {7, true}, {-1, false}, {7, false}};
+    auto& users = RvUserManager::defaultManager();
+    for (const auto& [code, certified] : answers) {
+        fake.ScriptResultCode("checkUserIsModifyIDINFOS", code);
+        users.userHasCertification();
+        Refreshed();
+        EXPECT_EQ(Sdk().RvHasCertification(), certified) << code;
+    }
+    EXPECT_EQ(fake.Calls("checkUserIsModifyIDINFOS").size(), 6u);
+}
+
+TEST_F(SignIn, LogoutSignedInAnswersTheGameAndSignedOutOnlyShowsAnAlert) {
+    fake.AddAccount("a", "pw-1", true);
+    Saved("a", "pw-1", "20260101000000000", true);
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    Init();
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Answers(2));
+    game.events.clear();
+
+    Sdk().RvSDKLogout();
+    ASSERT_EQ(game.events.size(), 1u);
+    EXPECT_EQ(game.events[0].callback, "RvlogoutSuccessWithResult");
+    EXPECT_EQ(iOS::JSONSerialization::Parse(*game.events[0].text), (Value{{"code", 1}}));
+    auto& users = RvUserManager::defaultManager();
+    EXPECT_EQ(users.currentUser().account, "");
+    EXPECT_EQ(users.currentUser().password, "");
+    EXPECT_FALSE(users.token());
+    EXPECT_TRUE(Sdk().RvIsFormalUser());
+    EXPECT_FALSE(users.autoLogin());
+    EXPECT_FALSE(Views().loginStatus());
+    EXPECT_EQ(RvAlertViewManager::defaultAlertManager().current()->message, "你已经成功退出登录!");
+
+    Sdk().RvSDKLogout();
+    EXPECT_EQ(game.events.size(), 1u);
+    EXPECT_EQ(RvAlertViewManager::defaultAlertManager().current()->message, "还未登录，请先登录");
+    // The user centre needs a signed-in account too.
+    Sdk().RvSDKUserCenterWithParams("");
+    EXPECT_EQ(RvAlertViewManager::defaultAlertManager().shown().size(), 3u);
+}
+
+TEST_F(SignIn, NoSecretReachesTheLog) {
+    const std::string password = "Pw-Secr3t-77";
+    const std::string token = "tok-9f8e7d6c";
+    const std::string idCode = "110101199001011234";
+    const std::string phone = "13912345678";
+    fake.AddAccount("a", password, true);
+    Saved("a", password, "20260101000000000", true);
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    testing::LogRecorder log;
+    Init();
+    fake.ScriptResultCode("userLogin", 1, Value{{"token", token}});
+    fake.ScriptResultCode("checkUserIsModifyIDINFOS", -1417, Value{{"idCode", idCode}});
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Answers(2));
+    Refreshed();
+    fake.ScriptResultCode("isBindPhoneNum", -1304, Value{{"phoneNum", phone}});
+    bool answered = false;
+    RvRequestCenter::requestForHasBindedCellphoneWithAccount_andFinishCallBack_andFailure(
+        "a", [&](bool, const std::optional<std::string>&) { answered = true; }, {});
+    ASSERT_TRUE(Until([&] { return answered; }));
+    Sdk().RvSDKEnterGameWithParams("{\"token\":\"" + token + "\", broken");
+    iOS::MainQueue::RunPending();
+
+    ASSERT_GT(log.lines.size(), 10u);
+    for (const auto& line : log.lines)
+        for (const auto& secret : {password, token, idCode, phone})
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+}
+
+}  // namespace
+}  // namespace zt

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -14,13 +15,16 @@
 #include "native/account/requests/RvRequestCenter.h"
 #include "native/account/store/DBHelperController.h"
 #include "native/account/views/RvAlertViewManager.h"
+#include "native/account/views/RvTipsManager.h"
 #include "native/account/views/RvViewsManager.h"
 #include "native/sdk/common/MD5.h"
 #include "native/sdk/common/TextValues.h"
+#include "platform/ios/DeviceProfile.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/NotificationCenter.h"
+#include "platform/ios/UIApplication.h"
 #include "platform/ios/UserDefaults.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
@@ -309,6 +313,90 @@ TEST_F(SignIn, NoSecretReachesTheLog) {
     for (const auto& line : log.lines)
         for (const auto& secret : {password, token, idCode, phone})
             EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+}
+
+TEST_F(SignIn, LeavingClosingAndSwitchingReachTheGameInTheirForms) {
+    testing::RecordingRvSDKDelegate quiet({"RvlogoutSuccessWithResult"});
+    Sdk().RvSDKInitWithGameId_withDelegate("G", quiet.delegate());
+    Settle();
+    quiet.events.clear();
+    auto& center = iOS::NotificationCenter::defaultCenter();
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Platform().startLogin());
+    center.post("GqOnLeaveLoginPlatformNotification");
+    EXPECT_FALSE(Platform().startLogin());
+    ASSERT_EQ(quiet.events.size(), 1u);
+    EXPECT_EQ(quiet.events[0].callback, "RvloginFailedWithResult");
+    EXPECT_EQ(iOS::JSONSerialization::Parse(*quiet.events[0].text), (Value{{"userId", ""}, {"token", ""}, {"code", 2}}));
+
+    testing::LogRecorder log;
+    Sdk().RvSDKLoginWithExt("");
+    center.post("GqCloseCurrenttControllerNotification", nullptr, {{"reason", std::string("closed")}});
+    EXPECT_FALSE(Platform().startLogin());
+    EXPECT_EQ(log.Count(engine::LogType::Log, "onLeaveLoginPlatformWithInfor:closed"), 1);
+
+    fake.AddAccount("b", "pw-b", true);
+    Views().beginToLoginWithAccount_andPassword_withFastLogin_withSwitchAccount("B", "pw-b", false, true);
+    ASSERT_TRUE(Until([&] {
+        frames.Run(0.05f);
+        return quiet.events.size() == 2;
+    }));
+    EXPECT_EQ(quiet.events[1].callback, "RvswitchAccountWithResult");
+    EXPECT_EQ(quiet.events[1].text, R"({"userId":"b", "token":"T1", "code":1})");
+    // A delegate without the logout answer hears nothing of it.
+    Sdk().RvSDKLogout();
+    EXPECT_EQ(quiet.events.size(), 2u);
+    EXPECT_FALSE(Views().loginStatus());
+}
+
+TEST_F(SignIn, WithoutTheCertificateThePasswordIsSentEmptyAndTheLoginFails) {
+    fake.AddAccount("a", "pw-1", true);
+    Saved("a", "pw-1", "20260101000000000", true);
+    UserDefaults::standard().setBool("accountIsAutoLogin", true);
+    std::filesystem::remove(iOS::FileManager::applicationDirectory() / "RvSDKResource.bundle" / "public_key.der");
+    testing::LogRecorder log;
+    Init();
+    Sdk().RvSDKLoginWithExt("");
+    ASSERT_TRUE(Answers(2));
+    EXPECT_EQ(game.events[1].callback, "RvloginFailedWithResult");
+    EXPECT_EQ(log.Count(engine::LogType::Log, "Can not find pub.der"), 1);
+    EXPECT_EQ(fake.LastCall("userLogin")->form["password"], "");
+    const auto& tip = RvTipsManager::defaultManager().shown().back();
+    EXPECT_EQ(tip.kind, RvTipsManager::Kind::Failure);
+    EXPECT_EQ(tip.message, "TIP(rvsdk_password_error_please_input_again)");
+}
+
+TEST(LoginStateOrientation, OnlyAPhoneTurningBetweenPortraitAndLandscapeRebuildsTheContainer) {
+    testing::TempDataRoot root;
+    struct Case {
+        int idiom;
+        iOS::UIInterfaceOrientation from, to;
+        bool rebuilt;
+        unsigned mask;
+    };
+    using O = iOS::UIInterfaceOrientation;
+    const Case cases[] = {
+        {0, O::UIInterfaceOrientationLandscapeLeft, O::UIInterfaceOrientationLandscapeRight, false, 24},
+        {0, O::UIInterfaceOrientationPortrait, O::UIInterfaceOrientationLandscapeLeft, true, 24},
+        {0, O::UIInterfaceOrientationLandscapeRight, O::UIInterfaceOrientationPortraitUpsideDown, true, 2},
+        {0, O::UIInterfaceOrientationPortrait, O::UIInterfaceOrientationPortraitUpsideDown, false, 2},
+        {1, O::UIInterfaceOrientationPortrait, O::UIInterfaceOrientationLandscapeLeft, false, 24},
+    };
+    auto& application = iOS::UIApplication::sharedApplication();
+    auto& platform = RvPlatform::defaultPlatform();
+    for (const auto& c : cases) {
+        iOS::DeviceProfile::current().interfaceIdiom = c.idiom;
+        application.setStatusBarOrientation(c.from);
+        platform.currentInterfaceOrientation();
+        auto before = RvViewsManager::defaultManager().rootViewController();
+        application.setStatusBarOrientation(c.to);
+        platform.currentInterfaceOrientation();
+        EXPECT_EQ(RvViewsManager::defaultManager().rootViewController() != before, c.rebuilt) << c.from << c.to;
+        EXPECT_EQ(RvViewsManager::defaultManager().storedInterfaceOrientation(), c.to);
+        EXPECT_EQ(RvNavigationController::supportedInterfaceOrientations(), c.mask);
+        EXPECT_EQ(RvNavigationController::shouldAutorotateToInterfaceOrientation(4), c.mask == 24);
+        EXPECT_EQ(RvNavigationController::shouldAutorotateToInterfaceOrientation(1), c.mask == 2);
+    }
 }
 
 }  // namespace

@@ -140,6 +140,23 @@ TEST_F(WireBases, TheBaseIsChosenOnceFromTheOnlineFlag) {
     EXPECT_EQ(fake.server().RequestCount(), 2u);
 }
 
+TEST_F(WireBases, TheExtraRequestsPinTheirOwnBaseAtTheirFirstUse) {
+    RvSDK::defaultSDK().setIsOnline(true);
+    GqFenmoorUser::requestForGetGameInfoWithPageNumber_andSuccess_andFailure("1", {}, {});
+    RvSDK::defaultSDK().setIsOnline(false);
+    // Without a success callback the reply is still read off and dropped.
+    GqFenwaldUserExtern::requestForIsBindPhoneNumWithPassportName_Success_andFailure("a", {}, {});
+    RvSDK::defaultSDK().setIsOnline(true);
+    fake.Script("isBindPhoneNum", {200, "null"});
+    std::optional<iOS::Value> reply;
+    GqFenwaldUserExtern::requestForIsBindPhoneNumWithPassportName_Success_andFailure(
+        "b", [&](const iOS::Value& r) { reply = r; }, {});
+    ASSERT_TRUE(Until([&] { return reply.has_value() && fake.server().RequestCount() == 3; }));
+    EXPECT_EQ(*reply, iOS::Value::object());
+    EXPECT_EQ(fake.Calls("isBindPhoneNum").size(), 2u);
+    EXPECT_TRUE(fake.Calls("getGameInfo").empty());
+}
+
 class WireWithoutBase : public testing::AccountFixture {
 protected:
     testing::BundleBuilder Bundle() override { return testing::BundleBuilder(); }

@@ -8,7 +8,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/runtime/StringFormat.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/avatar/ActorInstance.h"
 
 namespace zt {

@@ -9,7 +9,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "protocol/EnumNames.h"
 #include "protocol/records/cond.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {

@@ -7,7 +7,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/runtime/MathRound.h"
 #include "platform/runtime/StringFormat.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 
 namespace zt {
 

@@ -28,7 +28,7 @@
 #include "resources/loading/ResourceExplorer.h"
 #include "resources/UpdateController.h"
 #include "richtext/StringEnricherMgr.h"
-#include "richtext/SystemLangMrg.h"
+#include "richtext/strings/SystemLangMrg.h"
 #include "shell/AudioConfigManager.h"
 #include "shell/GameStateManager.h"
 #include "shell/LogicManager.h"

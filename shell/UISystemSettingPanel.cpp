@@ -12,7 +12,7 @@
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "resources/SceneResMgr.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "shell/DevicesQuality.h"
 #include "shell/SysSettingMsgHandler.h"
 #include "shell/ZtQualitySetting.h"

@@ -9,6 +9,7 @@
 #include "config/records/ui.pb.h"
 #include "platform/engine/Application.h"
 #include "resources/HotfixManager.h"
+#include "richtext/strings/SystemLangMrg.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
 #include "testing/BlockMapGenerator.h"
@@ -85,6 +86,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dialog.root().Add(ZtUIManager::PreloadPanelName);
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
+    // The system texts packed with the application.
+    std::filesystem::create_directories(engine::Application::streamingAssetsPath());
+    std::ofstream lang(std::filesystem::path(engine::Application::streamingAssetsPath()) / SystemLangMrg::ResourceFile, std::ios::trunc);
+    lang << R"({"LoadingData":"Loading game data..."})";
 }
 
 }  // namespace zt::app

@@ -9,7 +9,7 @@
 #include "net/MsgHandlerBase.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/ids/fight_growth.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientDataManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"

@@ -13,7 +13,7 @@
 #include "core/MgrBase.h"
 #include "core/TimeManager.h"
 #include "platform/runtime/DateTime.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/FrameStepper.h"
 
 namespace {

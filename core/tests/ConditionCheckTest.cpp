@@ -11,7 +11,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "protocol/EnumNames.h"
 #include "protocol/records/cond.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
 
 namespace {

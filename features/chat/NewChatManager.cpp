@@ -12,7 +12,7 @@
 #include "features/team/TeamManager.h"
 #include "login/LBSManager.h"
 #include "net/MsgCodeManager.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 

@@ -12,7 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/runtime/Utf16.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {

@@ -15,7 +15,7 @@
 #include "net/MsgCodeManager.h"
 #include "protocol/records/item.pb.h"
 #include "protocol/records/player.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientSettingManager.h"
 #include "ui/DialogBoxManager.h"
 

@@ -12,7 +12,7 @@
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "shell/SoundManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"

@@ -9,7 +9,7 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/player_data.pb.h"
 #include "resources/SceneResMgr.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "shell/DevicesQuality.h"
 #include "shell/SoundManager.h"
 #include "shell/UISystemSettingPanel.h"

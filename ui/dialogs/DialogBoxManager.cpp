@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/engine/Debug.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt {

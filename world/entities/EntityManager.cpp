@@ -14,7 +14,7 @@
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityRelationManager.h"

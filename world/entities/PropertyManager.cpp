@@ -3,7 +3,7 @@
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
 #include "platform/engine/Debug.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 

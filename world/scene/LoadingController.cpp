@@ -10,7 +10,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/UIProgressBar.h"
-#include "richtext/SystemLangMrg.h"
+#include "richtext/strings/SystemLangMrg.h"
 #include "shell/GameStateManager.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"

@@ -4,7 +4,7 @@
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackPredefine.h"
 #include "platform/engine/Time.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/LoopbackGameClient.h"
 
 namespace zt {

@@ -9,7 +9,7 @@
 #include "features/items/tests/BagTestSupport.h"
 #include "protocol/records/item.pb.h"
 #include "protocol/records/player.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/LogRecorder.h"
 #include "ui/DialogBoxManager.h"
 

@@ -11,7 +11,7 @@
 #include "net/NetHandlerRegister.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/records/equipment.pb.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "ui/DialogBoxManager.h"
 #include "world/entities/EntityManager.h"
 

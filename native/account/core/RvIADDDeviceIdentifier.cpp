@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <optional>
-#include <random>
 
 #include "native/account/requests/GqFenmoorUserAPIClient.h"
 #include "native/account/requests/RvIADKeychain.h"
 #include "platform/engine/Debug.h"
+#include "platform/ios/Crypto.h"
 #include "platform/ios/DeviceProfile.h"
 
 namespace zt {
@@ -17,11 +17,14 @@ constexpr const char* AllZero = "00000000-0000-0000-0000-000000000000";
 
 bool Usable(const std::string& id) { return id.size() >= 3 && id != AllZero; }
 
-std::string RandomUuid() {
-    std::random_device device;
-    std::mt19937_64 random(device());
+// The substitute advertising identifier: the same 36-character form, worked
+// out from the device's own properties so that it stays the same for the device.
+std::string SubstituteIdentifier() {
+    const auto& profile = iOS::DeviceProfile::current();
+    std::string digest = iOS::Crypto::Md5(profile.identifierForVendor + "|" + profile.hwMachine + "|" +
+                                          profile.model + "|" + profile.deviceName);
     unsigned char bytes[16];
-    for (auto& byte : bytes) byte = static_cast<unsigned char>(random());
+    for (int i = 0; i < 16; ++i) bytes[i] = static_cast<unsigned char>(digest[static_cast<std::size_t>(i)]);
     bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
     bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
     char text[40];
@@ -32,8 +35,8 @@ std::string RandomUuid() {
 }
 
 std::string MakeAndSave() {
-    std::string id = iOS::DeviceProfile::current().advertisingIdentifier;
-    if (!Usable(id)) id = RandomUuid();
+    std::string id = RvIADDDeviceIdentifier::idfa();
+    if (!Usable(id)) id = SubstituteIdentifier();
     RvIADKeychain::save_data(RvIADDDeviceIdentifier::KeychainItem,
                              iOS::Value{{RvIADDDeviceIdentifier::KeychainEntry, id}});
     engine::Debug::Log("生成divid");
@@ -54,6 +57,11 @@ std::string RvIADDDeviceIdentifier::getUniqueIdentifier() {
         stored.clear();
     }
     return Usable(stored) ? stored : MakeAndSave();
+}
+
+std::string RvIADDDeviceIdentifier::idfa() {
+    const auto& profile = iOS::DeviceProfile::current();
+    return profile.advertisingTrackingEnabled ? profile.advertisingIdentifier : AllZero;
 }
 
 std::string RvIADDDeviceIdentifier::getIPAddress() {

@@ -12,6 +12,8 @@ public:
     static constexpr const char* KeychainEntry = "com.pelto.app.identifier";
 
     static std::string getUniqueIdentifier();
+    // The advertising identifier; all zeros while ad tracking is limited.
+    static std::string idfa();
     // pdp_ip0's IPv4 address, else en0's, else "0.0.0.0".
     static std::string getIPAddress();
     // 1 Wi-Fi, 2 mobile data, 0 none.

@@ -10,7 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/NotificationCenter.h"
-#include "platform/ios/ProcessState.h"
+#include "native/sdk/common/StartedState.h"
 #include "platform/ios/UIApplication.h"
 #include "platform/ios/UIViewController.h"
 #include "platform/ios/UIWindow.h"
@@ -43,14 +43,7 @@ iOS::UIView* RootView() {
 
 }  // namespace
 
-RvPlatform& RvPlatform::defaultPlatform() {
-    auto& platform = iOS::ProcessState<RvPlatform>();
-    if (!platform.started_) {
-        platform.started_ = true;
-        platform.Start();
-    }
-    return platform;
-}
+RvPlatform& RvPlatform::defaultPlatform() { return StartedState<RvPlatform>(); }
 
 RvPlatform::~RvPlatform() = default;
 

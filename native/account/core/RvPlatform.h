@@ -70,6 +70,8 @@ public:
     void Reset();
 
 private:
+    template <class T>
+    friend T& StartedState();
     void Start();
     std::shared_ptr<RvPlatformDelegate> delegate() const { return delegate_.lock(); }
 

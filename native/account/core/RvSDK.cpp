@@ -9,7 +9,7 @@
 #include "native/account/views/RvViewsManager.h"
 #include "native/sdk/common/JsonUtil.h"
 #include "platform/engine/Debug.h"
-#include "platform/ios/ProcessState.h"
+#include "native/sdk/common/StartedState.h"
 #include "platform/ios/UserDefaults.h"
 
 namespace zt {
@@ -33,20 +33,13 @@ std::optional<std::string> Member(const iOS::Value& object, const char* key) {
 
 }  // namespace
 
-RvSDK& RvSDK::defaultSDK() {
-    auto& sdk = iOS::ProcessState<RvSDK>();
-    if (!sdk.initialised_) {
-        sdk.initialised_ = true;
-        sdk.initData();
-    }
-    return sdk;
-}
+RvSDK& RvSDK::defaultSDK() { return StartedState<RvSDK>(); }
 
 void RvSDK::Reset() {
     delegate_.reset();
     platformDelegate_.reset();
     isOnline_ = false;
-    initialised_ = false;
+    started_ = false;
 }
 
 void RvSDK::initData() {

@@ -68,11 +68,14 @@ public:
     void Reset();
 
 private:
+    template <class T>
+    friend T& StartedState();
+    void Start() { initData(); }
     void initData();
 
     std::shared_ptr<RvSDKDelegate> delegate_;
     bool isOnline_ = false;
-    bool initialised_ = false;
+    bool started_ = false;
     std::shared_ptr<RvPlatformDelegate> platformDelegate_;
 };
 

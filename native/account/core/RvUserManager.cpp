@@ -10,7 +10,7 @@
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NotificationCenter.h"
-#include "platform/ios/ProcessState.h"
+#include "native/sdk/common/StartedState.h"
 #include "platform/ios/UserDefaults.h"
 
 namespace zt {
@@ -25,14 +25,7 @@ std::string TextOf(const iOS::Value& entry, const char* key) {
 
 }  // namespace
 
-RvUserManager& RvUserManager::defaultManager() {
-    auto& manager = iOS::ProcessState<RvUserManager>();
-    if (!manager.started_) {
-        manager.started_ = true;
-        manager.Start();
-    }
-    return manager;
-}
+RvUserManager& RvUserManager::defaultManager() { return StartedState<RvUserManager>(); }
 
 void RvUserManager::Reset() {
     autoLogin_ = false;

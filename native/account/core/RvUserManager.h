@@ -55,6 +55,8 @@ public:
     void Reset();
 
 private:
+    template <class T>
+    friend T& StartedState();
     void Start();
     void Restore(const std::vector<iOS::Value>& accounts);
 

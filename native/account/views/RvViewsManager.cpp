@@ -15,7 +15,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NotificationCenter.h"
-#include "platform/ios/ProcessState.h"
+#include "native/sdk/common/StartedState.h"
 #include "platform/ios/UIViewController.h"
 #include "platform/ios/UIWindow.h"
 
@@ -39,14 +39,7 @@ CGRect FrameOf(const char* key) {
 
 }  // namespace
 
-RvViewsManager& RvViewsManager::defaultManager() {
-    auto& manager = ProcessState<RvViewsManager>();
-    if (!manager.started_) {
-        manager.started_ = true;
-        manager.Start();
-    }
-    return manager;
-}
+RvViewsManager& RvViewsManager::defaultManager() { return StartedState<RvViewsManager>(); }
 
 void RvViewsManager::Reset() {
     // Observations go with the notification centre's own reset.

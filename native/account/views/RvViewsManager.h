@@ -88,6 +88,8 @@ public:
     void Reset();
 
 private:
+    template <class T>
+    friend T& StartedState();
     void Start();
     void Show(const std::shared_ptr<iOS::UIView>& view, const char* frameKey);
     void Record(std::string screen) { shownScreens_.push_back(std::move(screen)); }

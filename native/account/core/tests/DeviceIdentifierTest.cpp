@@ -57,11 +57,24 @@ TEST_F(DeviceIdentifier, AStoredIdentifierIsKeptAndABadOneReplaced) {
 TEST_F(DeviceIdentifier, WithoutAdvertisingIdentifierASubstituteIsMadeOnceAndOutlivesAReinstall) {
     auto& profile = iOS::DeviceProfile::current();
     const std::string advertising = profile.advertisingIdentifier;
-    profile.advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+    profile.advertisingTrackingEnabled = false;
+    EXPECT_EQ(Id::idfa(), "00000000-0000-0000-0000-000000000000");
     std::string first = Id::getUniqueIdentifier();
     EXPECT_TRUE(std::regex_match(first, std::regex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}")));
-    profile.advertisingIdentifier = advertising;
+    EXPECT_NE(first, advertising);
+    profile.advertisingTrackingEnabled = true;
     EXPECT_EQ(Id::getUniqueIdentifier(), first);
+    // The substitute belongs to the device: made again, it is the same; another phone gets another.
+    profile.advertisingIdentifier = "00000000-0000-0000-0000-000000000000";
+    RvIADKeychain::delete_(Id::KeychainItem);
+    EXPECT_EQ(Id::getUniqueIdentifier(), first);
+    RvIADKeychain::delete_(Id::KeychainItem);
+    profile.identifierForVendor = "0A1B2C3D-0000-4000-8000-000000000001";
+    EXPECT_NE(Id::getUniqueIdentifier(), first);
+    RvIADKeychain::delete_(Id::KeychainItem);
+    profile.identifierForVendor = iOS::DeviceProfile().identifierForVendor;
+    EXPECT_EQ(Id::getUniqueIdentifier(), first);
+    profile.advertisingIdentifier = advertising;
 
     // Removing and installing the application wipes its data folders, not the keychain.
     iOS::UserDefaults::standard().setString("probe", "kept?");

@@ -347,6 +347,12 @@ TEST_F(SignIn, LeavingClosingAndSwitchingReachTheGameInTheirForms) {
     Sdk().RvSDKLogout();
     EXPECT_EQ(quiet.events.size(), 2u);
     EXPECT_FALSE(Views().loginStatus());
+    // A success reported without a signed-in account has no text.
+    center.post("loginSuccessCallBack");
+    ASSERT_EQ(quiet.events.size(), 3u);
+    EXPECT_EQ(quiet.events[2].callback, "RvloginSuccessWithResult");
+    EXPECT_FALSE(quiet.events[2].text);
+    iOS::GlobalQueue::WaitIdle();
 }
 
 TEST_F(SignIn, WithoutTheCertificateThePasswordIsSentEmptyAndTheLoginFails) {

@@ -141,13 +141,13 @@ TEST_F(WireBases, TheBaseIsChosenOnceFromTheOnlineFlag) {
 }
 
 TEST_F(WireBases, TheExtraRequestsPinTheirOwnBaseAtTheirFirstUse) {
+    fake.Always("isBindPhoneNum", {200, "null"});
     RvSDK::defaultSDK().setIsOnline(true);
     GqFenmoorUser::requestForGetGameInfoWithPageNumber_andSuccess_andFailure("1", {}, {});
     RvSDK::defaultSDK().setIsOnline(false);
     // Without a success callback the reply is still read off and dropped.
     GqFenwaldUserExtern::requestForIsBindPhoneNumWithPassportName_Success_andFailure("a", {}, {});
     RvSDK::defaultSDK().setIsOnline(true);
-    fake.Script("isBindPhoneNum", {200, "null"});
     std::optional<iOS::Value> reply;
     GqFenwaldUserExtern::requestForIsBindPhoneNumWithPassportName_Success_andFailure(
         "b", [&](const iOS::Value& r) { reply = r; }, {});

@@ -29,11 +29,11 @@ std::unique_ptr<MsgHandlerBase> Make() {
 // seventh. Handlers of features not built yet are missing from the list.
 constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"LoginMsgHandler", &Make<LoginMsgHandler>},
+    NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
     NetHandlerRegister::Entry{"MsgPingMgrHandler", &Make<MsgPingMgrHandler>},
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
     NetHandlerRegister::Entry{"BattleMsgHandler", &Make<BattleMsgHandler>},
-    NetHandlerRegister::Entry{"EntityMsgHandler", &Make<EntityMsgHandler>},
     NetHandlerRegister::Entry{"TaskMsgHandler", &Make<TaskMsgHandler>},
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},

@@ -32,8 +32,8 @@ protected:
 TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessages) {
     std::vector<std::string> names;
     for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "MsgPingMgrHandler", "SysSettingMsgHandler",
-                                                   "PackMsgHandler", "BattleMsgHandler", "EntityMsgHandler",
+    EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
+                                                   "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler"}));
 

@@ -10,17 +10,20 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
+#include "combat/ShadowRender.h"
 #include "features/fashion/TitleManager.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "world/camera/TPCamera.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityRelationManager.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/movement/DynamicEntityBlockMgr.h"
 
 namespace zt {
 
@@ -579,7 +582,24 @@ void EntityManager::RefreshEntityPosition(const ClientEvent&) {
 }
 
 void EntityManager::RefreshDynamicBlock(const ClientEvent&) {
-    // The dynamic blockers register their characters here once they are built.
+    DynamicEntityBlockMgr* blocks = Singleton<DynamicEntityBlockMgr>::GetInstance();
+    for (const auto& entity : allEntity)
+        if (auto* character = dynamic_cast<CharacterEntity*>(entity.get()); character && character->GetDynamicBlockInfo())
+            blocks->AddDynamicEntity(character);
+}
+
+void EntityManager::set_ShowRuntimeShadow(int value) {
+    ShowRuntimeShadow = value;
+    TPCamera* camera = TPCamera::get_instance();
+    if (ShadowRender* shadow = camera ? camera->GetShadowRender() : nullptr) {
+        if (value < 1) {
+            shadow->SetEnabled(false);
+        } else {
+            shadow->SetEnabled(true);
+            shadow->setShadowQuality(value == 1 ? 2 : 1);
+        }
+    }
+    if (UserEntity* user = get_userEntity()) user->InitShadow();
 }
 
 // --- ids of client-made entities -----------------------------------------------------------

@@ -71,7 +71,8 @@ public:
     bool get_isShowPlayer() const { return maxPlayerCount >= get_playerCount(); }
     bool get_isShowPet() const { return maxPetCount >= get_playerPetCount(); }
     int get_ShowRuntimeShadow() const { return ShowRuntimeShadow; }
-    void set_ShowRuntimeShadow(int value) { ShowRuntimeShadow = value; }
+    // Below 1 switches the camera's real-time shadow off; 1 is high quality, more is low.
+    void set_ShowRuntimeShadow(int value);
     bool get_disable_fashion() const { return disable_fashion; }
     void set_disable_fashion(bool value) { disable_fashion = value; }
 

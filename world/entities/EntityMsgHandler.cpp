@@ -3,9 +3,12 @@
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "combat/effects/SkillExpressManager.h"
+#include "combat/fight/BuffExt.h"
 #include "core/MathGUtils.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/GuildController.h"
+#include "features/guild/GuildHotpotController.h"
 #include "protocol/PBPositionExtension.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/scene.pb.h"
@@ -18,6 +21,7 @@
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/UserEntity.h"
 
 namespace zt {
@@ -125,7 +129,7 @@ void EntityMsgHandler::OnEntityChangeScene(int, const std::shared_ptr<pb::PBMsgS
     Entities()->RemoveAllEntityNoUser();
     AddEntities(message->entity());
     Singleton<GuildController>::GetInstance()->SetCurLocationGuildID(message->guild_id());
-    // The client-simulated server follows the scene once it is built.
+    Singleton<SimpleServerEntityManager>::GetInstance()->OnChangeSceneNotify(message->scene_id());
     Events()->PushEvent(EventSceneChanged, true, 0.0f);
     Singleton<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
 }
@@ -171,7 +175,7 @@ void EntityMsgHandler::OnEntityMountUpdate(int, const std::shared_ptr<pb::PBMsgS
     if (!message) return;
     auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id());
     if (!character) return;
-    // The skill being shown stops here once skills are built.
+    Singleton<SkillExpressManager>::GetInstance()->StopSkill(character->get_entityId());
     character->SetRiding(message->mount_id());
     if (dynamic_cast<UserEntity*>(character)) Events()->PushEvent(EventUserMount, true, 0.0f);
 }
@@ -203,15 +207,16 @@ void EntityMsgHandler::OnEntityCampUpdate(int, const std::shared_ptr<pb::PBMsgS2
         Events()->PushEvent(EventUserCamp, true, 0.0f);
 }
 
-void EntityMsgHandler::OnBuffEffectNotify(int, const std::shared_ptr<pb::PBMsgS2CBuffEffectNotify>&) {
-    // The buff part takes the effect list once buffs are built.
+void EntityMsgHandler::OnBuffEffectNotify(int, const std::shared_ptr<pb::PBMsgS2CBuffEffectNotify>& message) {
+    if (!message || !message->has_buff_effect()) return;
+    if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id()))
+        character->get_BufferState()->SetBuffEffect(message->buff_effect().buff_effect());
 }
 
 void EntityMsgHandler::OnPlayerDataBroadcast(int, const std::shared_ptr<pb::PBMsgS2CPlayerDataBroadcast>& message) {
     if (!message || !message->has_player_data()) return;
-    // The player's main data lives in its record until the player class takes it over.
     if (auto* player = Entities()->GetEntity<PlayerEntity>(message->entity_id()))
-        if (pb::PBEntity* record = player->get_pbEntity()) *record->mutable_player_main_data() = message->player_data();
+        player->FreshPlayerMainData(message->player_data());
 }
 
 void EntityMsgHandler::OnPlayerRaceNotify(int, const std::shared_ptr<pb::PBMsgS2CCharacterRaceNotify>& message) {
@@ -226,6 +231,7 @@ void EntityMsgHandler::OnEnterAreaNotify(int, const std::shared_ptr<pb::PBMsgS2C
         user->IsLockFightMode = message->lock_fight_mode();
         if (pb::PBEntity* record = user->get_pbEntity()) record->set_area_type(message->area_type());
     }
+    Singleton<GuildHotpotController>::GetInstance()->OnAreaChangeNotify(message->area_id());
 }
 
 void EntityMsgHandler::OnAreaChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CAreaChangeNotify>& message) {

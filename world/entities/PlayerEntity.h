@@ -32,12 +32,15 @@ public:
     // The body stands in for the fashion-built avatar until players are built in full.
     bool BuildEntityInternal() override {
         const bool built = CharacterEntity::BuildEntityInternal();
+        if (const pb::PBPlayerMainData* data = get_PlayerData()) entityName = data->name();
         if (built)
             BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" +
                                              std::to_string(get_Gender())));
         return built;
     }
     pb::ERelationType GetRelation() override;
+    // Replaces the main data; a change of guild or red name raises event 15.
+    void FreshPlayerMainData(const pb::PBPlayerMainData& data);
 
     int AreaID = 0;
     bool IsLockFightMode = false;

@@ -5,10 +5,12 @@
 
 #include "core/MathGUtils.h"
 #include "core/MathfUtils.h"
+#include "features/pets/MountRideManager.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/pathfinding/SimpleWorld.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 
@@ -95,7 +97,9 @@ void MoveElseEntity::Move() {
 }
 
 void MoveElseEntity::CheckRiders() {
-    // Riders of a carrying NPC follow it once mounts are built.
+    if (owner->IsNpc())
+        Singleton<MountRideManager>::GetInstance()->SetRiderPos(owner->get_entityId(), owner->get_position(),
+                                                                owner->get_Rotation());
 }
 
 void MoveElseEntity::OnUpdate(float, float deltaTime) {
@@ -278,7 +282,8 @@ void MoveAbility::Stand() {
     curActualDir = owner->get_Forward();
     curClientWantPos = curActualPos;
     MovingState = 0;
-    // The state machine's Move request goes here once the command board exists.
+    // Without force the request changes nothing; the Move state leaves by itself once no move runs.
+    if (BaseStateCommand* command = owner->get_StatesCommand()) command->SetState(5, false, 4, false, 0);
     owner->OnStand();
 }
 

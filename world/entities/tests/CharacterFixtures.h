@@ -74,10 +74,12 @@ inline void WriteCharacterConfig() {
     XmlConfigManager::GetInstance()->Init();
 }
 
-// The states a character asked its state machine for, in order.
+// The states a character asked its state machine for, in order. A Move
+// request without force (every stand makes one) changes nothing and is left out.
 inline std::vector<int> States(const CharacterEntity* c) {
     std::vector<int> states;
-    for (const auto& request : c->get_StatesCommand()->requests) states.push_back(request.state);
+    for (const auto& request : c->get_StatesCommand()->requests)
+        if (request.state != 5 || request.flag) states.push_back(request.state);
     return states;
 }
 

@@ -13,7 +13,8 @@
 namespace zt::testing {
 
 // Character sheet rows by creature type: 500 dungeon teleport (8), 501
-// monster (14), 502 teleport (4), 503 gift (12), 504 pickup (13); title 40
+// monster (14), 502 teleport (4), 503 gift (12), 504 pickup (13), 505 a
+// monster that blocks the walk grid; title 40
 // with effect 900. Written to the data root and opened.
 inline void WriteEntitySheets() {
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
@@ -21,6 +22,8 @@ inline void WriteEntitySheets() {
     const std::pair<int, int> creatures[] = {{500, 8}, {501, 14}, {502, 4}, {503, 12}, {504, 13}};
     for (auto [id, creature] : creatures)
         sheets.Row(id, "ConfCharacterSheet", RowMessage().Int32(1, id).Int32(24, creature).bytes());
+    sheets.Row(505, "ConfCharacterSheet",
+               RowMessage().Int32(1, 505).Int32(24, 14).Message(103, RowMessage().Int32(1, 1).Int32(2, 3)).bytes());
     sheets.IdSheet("ConfTitle").Row(40, "ConfTitle", RowMessage().Int32(1, 40).Int32(18, 900).bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlSheetConfigManager::GetInstance()->Init();

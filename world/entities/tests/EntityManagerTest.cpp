@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/ShadowRender.h"
+#include "platform/engine/GameObject.h"
+#include "testing/CameraRig.h"
 #include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
+#include "world/movement/DynamicEntityBlockMgr.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
@@ -159,6 +163,34 @@ TEST_F(EntityManagerTest, RemovalDuringTheWalkSkipsNobodyAndFreesNothingUnderIts
     walk.clear();
     manager->UpdateAllEntity(0, 0.1f);
     EXPECT_EQ(walk, (std::vector<int>{1, 3, 4, 6, 99}));
+}
+
+TEST_F(EntityManagerTest, BlockersRegisterOnTheSceneEventAndTheShadowSettingDrivesTheCameraShadow) {
+    manager->AddEntity(0, 2, EntityRecord(31, 2, 0, 0, 505));
+    manager->AddEntity(0, 2, EntityRecord(32, 2, 0, 0, 501));
+    manager->AddEntity(0, 1, EntityRecord(33, 1));
+    auto* blocks = Singleton<DynamicEntityBlockMgr>::GetInstance();
+    blocks->Init();
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(10025, true, 0.0f);
+    EXPECT_EQ(blocks->entities, std::vector<CharacterEntity*>{manager->GetEntity<CharacterEntity>(31)})
+        << "only a character whose row blocks the grid";
+
+    manager->set_ShowRuntimeShadow(2);  // no camera yet: only stored
+    EXPECT_EQ(manager->get_ShowRuntimeShadow(), 2);
+    TPCamera* camera = testing::MakeCameraRig();
+    auto* holder = engine::GameObject::Create("Shadow");
+    holder->transform()->SetParent(camera->transform());
+    ShadowRender* shadow = holder->AddComponent<ShadowRender>();
+    struct Case {
+        int setting;
+        bool enabled;
+        int quality;
+    } cases[] = {{1, true, 2}, {0, false, 2}, {3, true, 1}, {-1, false, 1}, {1, true, 2}};
+    for (const Case& c : cases) {
+        manager->set_ShowRuntimeShadow(c.setting);
+        EXPECT_EQ(shadow->enabled(), c.enabled) << c.setting;
+        EXPECT_EQ(shadow->get_shadowQuality(), c.quality) << c.setting;
+    }
 }
 
 TEST_F(EntityManagerTest, ClientIdsCountDownFromTheClockSeed) {

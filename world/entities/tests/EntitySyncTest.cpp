@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ClientEventManager.h"
+#include "combat/effects/SkillExpressManager.h"
 #include "core/ComponentPool.h"
+#include "features/guild/GuildHotpotController.h"
 #include "features/fashion/TitleManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
@@ -33,6 +35,7 @@
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/tests/EntityFixtures.h"
 
 namespace zt {
@@ -301,6 +304,7 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 1) << "the scene load was asked for";
     EXPECT_EQ(Singleton<WeatherSystem>::GetInstance()->weather(), 4);
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 3);
+    EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->lastSceneId, 12) << "the simulated server follows";
 }
 
 TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
@@ -314,7 +318,56 @@ TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
                             [&] { return SingleBase<ReviveMgr>::GetInstance()->changes() > 0; }));
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 6);
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 0);
+    EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->sceneChanges, 0);
     EXPECT_TRUE(entities()->get_entityIdList().empty());
+}
+
+TEST_F(EntitySyncTest, MountBuffPlayerDataAndAreaNoticesReachTheCharactersParts) {
+    testing::EventLog events({EntityMsgHandler::EventCamp});
+    pb::PBEntity player = EntityRecord(2002, 1);
+    player.mutable_player_main_data()->set_role_id(88);
+    player.mutable_player_main_data()->set_name("Ash");
+    player.mutable_player_main_data()->set_guild_id(5);
+    ASSERT_TRUE(InVision({UserRecord(1001, 77), player}, 2));
+    auto* other = entities()->GetEntity<PlayerEntity>(2002);
+    EXPECT_EQ(other->entityName, "Ash");
+
+    pb::PBMsgS2CEntityMountUpdate mount;
+    mount.set_entity_id(2002);
+    mount.set_mount_id(0);
+    const auto& stopped = Singleton<SkillExpressManager>::GetInstance()->stopped;
+    ASSERT_TRUE(SendAndPump(pb::ID_SCEEN_ENTITY_UPDATE_MOUNT, mount, [&] { return !stopped.empty(); }));
+    EXPECT_EQ(stopped, std::vector<int>{2002}) << "the skill it shows is stopped";
+
+    pb::PBMsgS2CBuffEffectNotify buffs;
+    buffs.set_entity_id(2002);
+    buffs.mutable_buff_effect()->add_buff_effect(7);
+    buffs.mutable_buff_effect()->add_buff_effect(9);
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_ENTITY_BUFFEFFECT_NOTIFY, buffs,
+                            [&] { return !other->get_BufferState()->buffEffect.empty(); }));
+    EXPECT_EQ(other->get_BufferState()->buffEffect, (std::vector<int>{7, 9}));
+
+    // The same main data again raises nothing; a new guild raises event 15 once.
+    pb::PBMsgS2CPlayerDataBroadcast same;
+    same.set_entity_id(2002);
+    *same.mutable_player_data() = player.player_main_data();
+    pb::PBMsgS2CPlayerDataBroadcast moved = same;
+    moved.mutable_player_data()->set_guild_id(6);
+    moved.mutable_player_data()->set_name("Birch");
+    ASSERT_TRUE(server.Send(pb::ID_SCENE_PLAYERDATA_BROADCAST, same.SerializeAsString()));
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_PLAYERDATA_BROADCAST, moved, [&] { return other->entityName == "Birch"; }));
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return events.Count(EntityMsgHandler::EventCamp) > 0; }));
+    EXPECT_EQ(events.Args(EntityMsgHandler::EventCamp), std::vector<int>{2002});
+    EXPECT_EQ(other->get_GuildID(), 6);
+
+    pb::PBMsgS2CEnterAreaNotify area;
+    area.set_area_id(31);
+    area.set_lock_fight_mode(true);
+    auto* hotpot = Singleton<GuildHotpotController>::GetInstance();
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_ENTER_AREA_NOTIFY, area, [&] { return hotpot->areaChanges > 0; }));
+    EXPECT_EQ(hotpot->lastAreaId, 31);
+    EXPECT_EQ(entities()->get_userEntity()->AreaID, 31);
+    EXPECT_TRUE(entities()->get_userEntity()->IsLockFightMode);
 }
 
 TEST_F(EntitySyncTest, StateAndTitleNotices) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LayerUtils.h"
+#include "features/pets/MountRideManager.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -14,6 +15,7 @@
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/movement/MoveAbility.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 namespace {
@@ -133,6 +135,29 @@ TEST_F(MoveAbilityTest, AControlledCharacterRecordsServerDataButStays) {
     Frame(*npc);
     EXPECT_EQ(npc->get_position(), Vector3(0, 0, 0));
     EXPECT_EQ(npc->get_MoveAbility()->curActualPos, Vector3(3, 0, 0));
+}
+
+TEST_F(MoveAbilityTest, RunningNpcsCarryTheirRidersAndStandingAsksForTheMoveState) {
+    auto* rides = Singleton<MountRideManager>::GetInstance();
+    auto player = MakeWalker(1, Vector3(0, 0, 0));
+    player->SetServerMovingData(Vector3(0, 0, 0), 0.0f, 3.0f);
+    Frame(*player);
+    EXPECT_EQ(rides->riderMoves, 0) << "only NPCs carry riders";
+
+    auto npc = MakeWalker(2, Vector3(0, 0, 0));
+    npc->SetServerMovingData(Vector3(0, 0, 0), 0.0f, 3.0f);
+    Frame(*npc);
+    EXPECT_EQ(rides->riderMoves, 1);
+    EXPECT_EQ(rides->lastNpcEntityId, 7);
+    EXPECT_EQ(rides->lastPosition, npc->get_position());
+    EXPECT_GT(npc->get_position().x, 0.0f);
+    EXPECT_EQ(rides->lastRotation, npc->get_Rotation());
+
+    BaseStateCommand* command = npc->get_StatesCommand();
+    ASSERT_NE(command, nullptr);
+    command->requests.clear();
+    npc->get_MoveAbility()->Stand();
+    EXPECT_EQ(command->requests, (std::vector<BaseStateCommand::Request>{{5, false, 4, false, 0}}));
 }
 
 TEST_F(MoveAbilityTest, OnlyOtherPlayersStopAtAWallOfTheGrid) {

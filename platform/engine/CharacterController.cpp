@@ -18,7 +18,8 @@ constexpr float kContact = 1e-3f;  // feet this close above the ground touch it
 template <class F>
 void ForObstacles(const CharacterController& self, F&& f) {
     for (Collider* other : Collider::Instances()) {
-        if (other == &self || other->isTrigger || !other->IsLive()) continue;
+        // Height fields are the terrain's ground, met below.
+        if (other == &self || other->isTrigger || !other->IsLive() || other->IsSurfaceOnly()) continue;
         if (other->gameObject() == self.gameObject()) continue;
         f(other->bounds());
     }

@@ -48,6 +48,15 @@ public:
     bool IsLive() const;
 
     virtual detail::Shape WorldShape() const = 0;
+    // Distance along the unit ray to where it enters the collider, with the
+    // surface normal there; false when it misses or starts inside.
+    virtual bool IntersectRay(const Vector3& origin, const Vector3& direction, float& distance,
+                              Vector3& normal) const {
+        return detail::Intersect(WorldShape(), origin, direction, distance, normal);
+    }
+    // A surface without a volume (a height field) answers rays only: it
+    // neither blocks character controllers nor overlaps other shapes.
+    virtual bool IsSurfaceOnly() const { return false; }
 
 private:
     bool enabled_ = true;

@@ -115,6 +115,7 @@ ZT_SCRIPT(MeshCollider, Collider) {
     t.Field("sharedMesh", &MeshCollider::sharedMesh);
     t.Field("convex", &MeshCollider::convex);
 }
+ZT_SCRIPT(TerrainCollider, Collider) { t.Field("terrainData", &TerrainCollider::terrainData); }
 ZT_SCRIPT(CharacterController, Collider) {
     t.Field("center", &CharacterController::center);
     t.Field("radius", &CharacterController::radius);
@@ -163,6 +164,7 @@ void RegisterEngineScripts(ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, SphereCollider);
     ZT_USE_SCRIPT(r, CapsuleCollider);
     ZT_USE_SCRIPT(r, MeshCollider);
+    ZT_USE_SCRIPT(r, TerrainCollider);
     ZT_USE_SCRIPT(r, CharacterController);
     ZT_USE_SCRIPT(r, BoxCollider2D);
 }

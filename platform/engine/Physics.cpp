@@ -85,7 +85,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         if (!Queried(*collider, layerMask, triggers)) continue;
         float distance = 0.0f;
         Vector3 normal;
-        if (!detail::Intersect(collider->WorldShape(), ray.origin, direction, distance, normal)) continue;
+        if (!collider->IntersectRay(ray.origin, direction, distance, normal)) continue;
         if (distance > maxDistance) continue;
         hits.push_back(RaycastHit{ray.origin + direction * distance, normal, distance, collider});
     }
@@ -124,7 +124,8 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     sphere.radius = radius;
     std::vector<Collider*> found;
     for (Collider* collider : Collider::Instances())
-        if (Queried(*collider, layerMask, triggers) && detail::Overlaps(sphere, collider->WorldShape()))
+        if (Queried(*collider, layerMask, triggers) && !collider->IsSurfaceOnly() &&
+            detail::Overlaps(sphere, collider->WorldShape()))
             found.push_back(collider);
     return found;
 }
@@ -133,7 +134,7 @@ void Physics::UpdateTriggers() {
     std::vector<Collider*> live;
     bool anyTrigger = false;
     for (Collider* collider : Collider::Instances())
-        if (collider->IsLive()) {
+        if (collider->IsLive() && !collider->IsSurfaceOnly()) {
             live.push_back(collider);
             anyTrigger = anyTrigger || collider->isTrigger;
         }

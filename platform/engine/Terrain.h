@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Collider.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Tracked.h"
@@ -39,6 +40,21 @@ public:
     // Height at a world position, relative to the terrain's own height;
     // positions beside the terrain read its nearest edge.
     float SampleHeight(const Vector3& worldPosition) const;
+};
+
+// The collider of a height field: the terrain data placed at the object's
+// position (terrains take neither rotation nor scale). Rays meet its surface
+// from above; from below there is nothing to hit.
+class TerrainCollider final : public Collider {
+public:
+    static constexpr bool CopyOnInstantiate = true;
+    std::shared_ptr<TerrainData> terrainData;
+
+    // The box the field spans, for bounds.
+    detail::Shape WorldShape() const override;
+    bool IntersectRay(const Vector3& origin, const Vector3& direction, float& distance,
+                      Vector3& normal) const override;
+    bool IsSurfaceOnly() const override { return true; }
 };
 
 }  // namespace engine

@@ -281,4 +281,42 @@ TEST(PhysicsTest, PlaneRaycastAndTerrainHeight) {
     EXPECT_EQ(engine::Terrain::activeTerrain(), nullptr);
 }
 
+TEST(PhysicsTest, RaysMeetAHeightFieldFromAboveOnly) {
+    // A ramp: height 0 at z = 100 up to 10 at z = 110, on a base 7 high.
+    auto* go = GameObject::Create("field");
+    go->transform()->SetPosition(Vector3(100, 7, 100));
+    auto* field = go->AddComponent<engine::TerrainCollider>();
+    field->terrainData = std::make_shared<engine::TerrainData>();
+    field->terrainData->size = Vector3(10, 10, 10);
+    ASSERT_TRUE(field->terrainData->SetHeights(2, {0.0f, 0.0f, 1.0f, 1.0f}));
+    const Vector3 slope = Vector3(0, 1, -1).normalized();
+    struct Case {
+        const char* what;
+        Vector3 origin, direction;
+        bool hit;
+        float distance;
+    } cases[] = {
+        {"straight down", Vector3(105, 50, 102.5f), Vector3(0, -1, 0), true, 40.5f},
+        {"slanting in over the near edge", Vector3(105, 20, 90), Vector3(0, -1, 1), true, 11.5f * std::sqrt(2.0f)},
+        {"beside the field", Vector3(120, 50, 105), Vector3(0, -1, 0), false, 0},
+        {"up from below", Vector3(105, 0, 105), Vector3(0, 1, 0), false, 0},
+        {"down from under the surface", Vector3(105, 10, 108), Vector3(0, -1, 0), false, 0},
+    };
+    for (const Case& c : cases) {
+        engine::RaycastHit hit;
+        ASSERT_EQ(engine::Physics::Raycast(c.origin, c.direction, hit), c.hit) << c.what;
+        if (!c.hit) continue;
+        EXPECT_EQ(hit.collider, field) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.what;
+        EXPECT_NEAR(Vector3::Dot(hit.normal, slope), 1.0f, 1e-4f) << c.what;
+    }
+    // A surface, not a volume: nothing inside its box overlaps it or blocks a walker.
+    EXPECT_TRUE(engine::Physics::OverlapSphere(Vector3(105, 8, 105), 1.0f).empty());
+    auto* walker = GameObject::Create("walker");
+    walker->transform()->SetPosition(Vector3(105, 15, 101));
+    auto* controller = walker->AddComponent<engine::CharacterController>();
+    controller->Move(Vector3(0, 0, 2));
+    EXPECT_NEAR(walker->transform()->position().z, 103.0f, 1e-4f);
+}
+
 }  // namespace

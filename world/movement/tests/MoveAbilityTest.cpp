@@ -9,6 +9,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/Terrain.h"
 #include "platform/engine/Time.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/FrameStepper.h"
@@ -204,6 +205,19 @@ TEST_F(MoveAbilityTest, GroundHeightComesFromTheHighestHitUnderTheCharacter) {
         EXPECT_FLOAT_EQ(walker->get_MoveAbility()->GroundAltitude, 4.01f);
         EXPECT_NEAR(walker->get_position().y, c.height, 1e-4f) << c.type << " " << c.frame;
     }
+
+    // A height field on the terrain layer: a ramp rising 1 in 1 along z.
+    engine::GameObject* hill = engine::GameObject::Create(LayerUtils::TerrainName);
+    hill->SetLayer(engine::LayerMask::NameToLayer(LayerUtils::TerrainName));
+    hill->transform()->SetPosition(Vector3(100, 0, 100));
+    auto* field = hill->AddComponent<engine::TerrainCollider>();
+    field->terrainData = std::make_shared<engine::TerrainData>();
+    field->terrainData->size = Vector3(10, 10, 10);
+    ASSERT_TRUE(field->terrainData->SetHeights(2, {0.0f, 0.0f, 1.0f, 1.0f}));
+    auto npc = MakeWalker(2, Vector3(105, 30, 102.5f));
+    Frame(*npc);
+    EXPECT_NEAR(npc->get_MoveAbility()->GroundAltitude, 2.51f, 1e-4f);
+    EXPECT_NEAR(npc->get_position().y, 2.51f, 1e-4f);
 }
 
 TEST_F(MoveAbilityTest, TheDeadFlyAwayNeverLandsBeforeItsApex) {

@@ -264,6 +264,8 @@ TEST_F(SignIn, LogoutSignedInAnswersTheGameAndSignedOutOnlyShowsAnAlert) {
     Sdk().RvSDKLoginWithExt("");
     ASSERT_TRUE(Answers(2));
     game.events.clear();
+    Sdk().RvSDKUserCenterWithParams("");
+    EXPECT_EQ(Screens("RvUserCenterView"), 1);
 
     Sdk().RvSDKLogout();
     ASSERT_EQ(game.events.size(), 1u);

@@ -83,15 +83,16 @@ void RvSDK::initData() {
 
 void RvSDK::RvSDKInitWithGameId_withDelegate(const std::optional<std::string>& gameId,
                                              std::shared_ptr<RvSDKDelegate> delegate) {
-    delegate_ = std::move(delegate);
-    if (!delegate_) {
+    // Kept by this call too, so that the answers go to the delegate it was given.
+    delegate_ = delegate;
+    if (!delegate) {
         engine::Debug::Log("RvSDK init error, delegate can't be nil");
         return;
     }
     DevLog("-[RvSDK RvSDKInitWithGameId:withDelegate:]", __LINE__, "SDK初始化参数 : " + gameId.value_or("(null)"));
     if (!gameId) {
         engine::Debug::Log("RvSDK init error, gameId can't be nil");
-        if (delegate_->RvinitFalied) delegate_->RvinitFalied();
+        if (delegate->RvinitFalied) delegate->RvinitFalied();
         return;
     }
     auto& config = RvConfigManager::defaultManager();
@@ -107,8 +108,7 @@ void RvSDK::RvSDKInitWithGameId_withDelegate(const std::optional<std::string>& g
     defaults.synchronize();
     RvPlatform::defaultPlatform().initWithGameID(*gameId);
     config.getConfigWithGameId(*gameId);
-    // The delegate may have been replaced meanwhile only by a nested init; answer the one of this call.
-    if (delegate_ && delegate_->RvinitSuccessWithResult) delegate_->RvinitSuccessWithResult(getInitresultWithResult());
+    if (delegate->RvinitSuccessWithResult) delegate->RvinitSuccessWithResult(getInitresultWithResult());
 }
 
 void RvSDK::RvSDKLoginWithExt(const std::string& ext) {

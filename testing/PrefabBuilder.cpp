@@ -22,6 +22,10 @@ PrefabValue PrefabValue::Asset(std::string bundle, std::string asset) {
 }
 
 PrefabValue PrefabValue::List(std::initializer_list<PrefabValue> items) {
+    return List(std::vector<PrefabValue>(items));
+}
+
+PrefabValue PrefabValue::List(const std::vector<PrefabValue>& items) {
     PrefabValue v;
     auto* list = v.value_.mutable_list();
     for (const auto& item : items) *list->add_items() = item.value_;

@@ -44,6 +44,7 @@ public:
     // An asset; an empty bundle names the bundle holding the prefab.
     static PrefabValue Asset(std::string bundle, std::string asset);
     static PrefabValue List(std::initializer_list<PrefabValue> items);
+    static PrefabValue List(const std::vector<PrefabValue>& items);
     static PrefabValue Record(std::initializer_list<std::pair<const char*, PrefabValue>> fields);
 
     const engine::pb::Value& value() const { return value_; }

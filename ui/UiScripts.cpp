@@ -79,6 +79,12 @@ ZT_SCRIPT(UILabel, UIWidget) {
     t.Field("mEffectStyle", &UILabel::mEffectStyle);
     t.Field("mEffectColor", &UILabel::mEffectColor);
     t.Field("mEffectDistance", &UILabel::mEffectDistance);
+    t.Field("mShrinkToFit", &UILabel::mShrinkToFit);
+    t.Field("mMaxLineWidth", &UILabel::mMaxLineWidth);
+    t.Field("mMaxLineHeight", &UILabel::mMaxLineHeight);
+    t.Method("SetCurrentProgress", &UILabel::SetCurrentProgress);
+    t.Method("SetCurrentPercent", &UILabel::SetCurrentPercent);
+    t.Method("SetCurrentSelection", &UILabel::SetCurrentSelection);
 }
 ZT_SCRIPT(UIPanel, UIRect) {
     t.Field("mDepth", &UIPanel::mDepth);

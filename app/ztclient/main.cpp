@@ -16,10 +16,12 @@
 #include "platform/engine/GameObject.h"
 #include "login/service/ServiceManager.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Shader.h"
 #include "shell/GameScripts.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "ui/widgets/UIDrawCall.h"
 
 namespace {
 
@@ -64,6 +66,11 @@ int main(int argc, char** argv) {
     zt::testing::ScriptedNativeFacade nativeSide;
     nativeSide.UseDemoPreset().LogCalls(true);
     engine::Debug::Log("ztclient: native side: the scripted facade");
+    // The shaders the player is built with: the widget kit's default, which
+    // the interface's materials name.
+    engine::ShaderDescription uiShader;
+    uiShader.name = zt::UIDrawCall::DefaultShaderName;
+    engine::Shader::Register(uiShader);
     zt::InstallGameScripts();
     zt::LaunchScene::Register();
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);

@@ -17,6 +17,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UIDrawCall.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -72,11 +73,28 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     // as prefabs. Neither has a script class of its own yet: each carries the
     // panel base, which the script binder finds on the prefab.
     testing::BundleSetBuilder bundles;
+    // The login panel draws its two texts with a small bitmap font kept in
+    // its own bundle, so the batching pass has something to put in draw calls.
     testing::PrefabBuilder login(GameStatePanels::Login);
     login.root().Add("UIPanelBase");
-    login.root().Child("Title");
-    login.root().Child("EnterButton");
-    bundles.Bundle(1, GameStatePanels::Login).AddPrefab("assets/ui/uiloginpanel.prefab", login);
+    login.root().Add("UIPanel");
+    const auto font = testing::PrefabValue::Asset("", "assets/ui/demofont.asset");
+    login.root().Child("Title").Add("UILabel").Set("mFont", font).Set("text", "Welcome back").Set("mWidth", 240);
+    login.root().Child("EnterButton").Add("UILabel").Set("mFont", font).Set("text", "Enter").Set("mDepth", 1);
+    auto& loginBundle = bundles.Bundle(1, GameStatePanels::Login);
+    loginBundle.AddPrefab("assets/ui/uiloginpanel.prefab", login);
+    engine::pb::MaterialData fontMaterial;
+    fontMaterial.set_shader(UIDrawCall::DefaultShaderName);
+    loginBundle.AddMaterial("assets/ui/demofont.mat", fontMaterial);
+    std::vector<testing::PrefabValue> glyphs;
+    for (char32_t ch = U' '; ch <= U'~'; ++ch)
+        glyphs.push_back(testing::PrefabValue::Record(
+            {{"index", static_cast<int>(ch)}, {"advance", 9}, {"width", 8}, {"height", 16}}));
+    loginBundle.AddScriptableObject(
+        "assets/ui/demofont.asset", "UIFont",
+        {{"mFont", testing::PrefabValue::Record({{"charSize", 16}, {"glyphs", testing::PrefabValue::List(glyphs)}})},
+         {"mLineHeight", 18},
+         {"mMat", testing::PrefabValue::Asset("", "assets/ui/demofont.mat")}});
     testing::PrefabBuilder first(GameInitController::FirstPanel);
     first.root().Add("UIPanelBase");
     first.root().Child("Bar");

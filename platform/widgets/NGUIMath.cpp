@@ -109,4 +109,26 @@ engine::Bounds NGUIMath::CalculateAbsoluteWidgetBounds(engine::Transform* conten
     return world;
 }
 
+engine::Vector2 NGUIMath::ConstrainRect(engine::Vector2 minRect, engine::Vector2 maxRect, engine::Vector2 minArea,
+                                        engine::Vector2 maxArea) {
+    engine::Vector2 offset;
+    const float contentX = maxRect.x - minRect.x, contentY = maxRect.y - minRect.y;
+    const float areaX = maxArea.x - minArea.x, areaY = maxArea.y - minArea.y;
+    if (contentX > areaX) {
+        const float diff = contentX - areaX;
+        minArea.x -= diff;
+        maxArea.x += diff;
+    }
+    if (contentY > areaY) {
+        const float diff = contentY - areaY;
+        minArea.y -= diff;
+        maxArea.y += diff;
+    }
+    if (minRect.x < minArea.x) offset.x += minArea.x - minRect.x;
+    if (maxRect.x > maxArea.x) offset.x -= maxRect.x - maxArea.x;
+    if (minRect.y < minArea.y) offset.y += minArea.y - minRect.y;
+    if (maxRect.y > maxArea.y) offset.y -= maxRect.y - maxArea.y;
+    return offset;
+}
+
 }  // namespace zt

@@ -34,6 +34,10 @@ public:
     static int HexToDecimal(char ch);
     // Bounds of the widgets under `content` (itself included, inactive ones
     // left out) in the local space of `relativeTo`.
+    // The move that brings the rectangle minRect..maxRect inside the area
+    // minArea..maxArea; a rectangle larger than the area is kept covering it.
+    static engine::Vector2 ConstrainRect(engine::Vector2 minRect, engine::Vector2 maxRect, engine::Vector2 minArea,
+                                         engine::Vector2 maxArea);
     static engine::Bounds CalculateRelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content);
     static engine::Bounds CalculateAbsoluteWidgetBounds(engine::Transform* content);
 };

@@ -1,7 +1,9 @@
 #include "platform/widgets/NGUITools.h"
 
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/UICamera.h"
 
 namespace zt {
 
@@ -59,5 +61,43 @@ void NGUITools::DestroyChildren(engine::Transform* t) {
 }
 
 float RealTime::time() { return engine::Time::realtimeSinceStartup(); }
+
+engine::Camera* NGUITools::FindCameraForLayer(int layer) {
+    const int mask = 1 << (layer & 31);
+    for (UICamera* ui : UICamera::list())
+        if (engine::Camera* cam = ui->cachedCamera(); cam && (cam->cullingMask & mask) != 0) return cam;
+    if (engine::Camera* main = engine::Camera::main(); main && (main->cullingMask & mask) != 0) return main;
+    for (engine::Camera* cam : engine::Camera::allCameras())
+        if ((cam->cullingMask & mask) != 0) return cam;
+    return nullptr;
+}
+
+namespace {
+
+std::array<engine::Vector3, 4> ViewPoints(const engine::Camera* cam, float depth, engine::Transform* relativeTo,
+                                          const std::array<engine::Vector2, 4>& viewport) {
+    std::array<engine::Vector3, 4> points;
+    for (size_t i = 0; i < 4; ++i) {
+        points[i] = cam->ViewportToWorldPoint(engine::Vector3(viewport[i].x, viewport[i].y, depth));
+        if (relativeTo) points[i] = relativeTo->InverseTransformPoint(points[i]);
+    }
+    return points;
+}
+
+}  // namespace
+
+std::array<engine::Vector3, 4> NGUITools::GetWorldCorners(const engine::Camera* cam, float depth,
+                                                          engine::Transform* relativeTo) {
+    return ViewPoints(cam, depth, relativeTo, {{{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}}});
+}
+
+std::array<engine::Vector3, 4> NGUITools::GetSides(const engine::Camera* cam, float depth,
+                                                   engine::Transform* relativeTo) {
+    return ViewPoints(cam, depth, relativeTo, {{{0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}, {0.5f, 0.0f}}});
+}
+
+std::array<engine::Vector3, 4> NGUITools::GetSides(const engine::Camera* cam, engine::Transform* relativeTo) {
+    return GetSides(cam, engine::Mathf::Lerp(cam->nearClipPlane, cam->farClipPlane, 0.5f), relativeTo);
+}
 
 }  // namespace zt

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/engine/AudioClip.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 
 namespace zt {
@@ -32,6 +34,19 @@ public:
         return go ? go->GetComponentInParent<T>() : nullptr;
     }
     static void DestroyChildren(engine::Transform* t);
+
+    // The camera drawing a layer: an event camera first, then the main
+    // camera, then any enabled one; null when none draws it.
+    static engine::Camera* FindCameraForLayer(int layer);
+    // The view's corners (bottom-left, top-left, top-right, bottom-right)
+    // and side midpoints (left, top, right, bottom) at a distance in front of
+    // the camera, in world space or relativeTo's. Without a distance, halfway
+    // between the clip planes.
+    static std::array<engine::Vector3, 4> GetWorldCorners(const engine::Camera* cam, float depth,
+                                                          engine::Transform* relativeTo = nullptr);
+    static std::array<engine::Vector3, 4> GetSides(const engine::Camera* cam, float depth,
+                                                   engine::Transform* relativeTo = nullptr);
+    static std::array<engine::Vector3, 4> GetSides(const engine::Camera* cam, engine::Transform* relativeTo = nullptr);
 };
 
 // The widget kit's real-time clock: seconds since start-up, not scaled.

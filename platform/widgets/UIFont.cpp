@@ -85,6 +85,7 @@ void BMSymbol::Fields(engine::RecordFields<BMSymbol>& f) {
 void UIFont::Fields(engine::RecordFields<UIFont>& f) {
     f.Field("mFont", &UIFont::mFont)
         .Field("mLineHeight", &UIFont::mLineHeight)
+        .Field("mMat", &UIFont::mMat)
         .Field("mAtlas", &UIFont::mAtlas)
         .Field("mReplacement", &UIFont::mReplacement)
         .Field("mSymbols", &UIFont::mSymbols)

@@ -17,6 +17,8 @@ public:
     std::vector<std::string> items;
     std::vector<std::string> itemData;
     std::vector<kit::EventDelegate> onChange;
+    // The items are localisation keys; what is shown is their text.
+    bool isLocalized = false;
 
     const std::string& value() const { return mSelectedItem; }
     void set_value(const std::string& value);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
@@ -21,11 +23,17 @@ public:
     engine::Ref<engine::Transform> target;
     float relative = 0.0f;
     int absolute = 0;
-    // Set when the target holds a rect (or a camera for the screen's sides).
+    // Set when the target holds a rect, or a camera for the screen's sides.
     engine::Ref<UIRect> rect;
+    engine::Ref<engine::Camera> targetCam;
 
     void Set(float relativeValue, float absoluteValue);
     void Set(engine::Transform* targetValue, float relativeValue, float absoluteValue);
+    // Looks the target's rect and camera up again.
+    void ResetTarget();
+    // Left, top, right and bottom midpoints of the target (its rect's, or
+    // its camera's view), in relativeTo's space; none for a bare transform.
+    std::optional<std::array<engine::Vector3, 4>> GetSides(engine::Transform* relativeTo) const;
     // The side of the target's rect at `relative`, in world space along one axis.
     float Lerp(float a, float b) const { return a + (b - a) * relative; }
 };
@@ -60,10 +68,28 @@ public:
     // Bottom-left, top-left, top-right, bottom-right.
     virtual std::array<engine::Vector3, 4> localCorners() const = 0;
     virtual std::array<engine::Vector3, 4> worldCorners() const = 0;
+    // Left, top, right and bottom midpoints, in world space or relativeTo's.
+    virtual std::array<engine::Vector3, 4> GetSides(engine::Transform* relativeTo) const;
     // Marks the rect for recomputation; children too when asked.
     virtual void Invalidate(bool includeChildren);
 
+    // The camera that draws the object's layer, looked up once after each
+    // enable (or ResetAnchors).
+    engine::Camera* anchorCamera() const;
+    // How far in front of the anchor camera the rect lies: along the view
+    // for a perspective camera facing it, else halfway between the planes.
+    float cameraRayDistance() const;
+    void ResetAnchors();
+
     bool changed = true;
+
+protected:
+    // The next anchorCamera() looks the camera up again.
+    void ForgetAnchorCamera() { anchorsCached_ = false; }
+
+private:
+    mutable engine::Ref<engine::Camera> mCam;
+    mutable bool anchorsCached_ = false;
 };
 
 }  // namespace zt

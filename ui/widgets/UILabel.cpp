@@ -8,9 +8,13 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/StringFormat.h"
 #include "platform/runtime/Utf16.h"
 #include "platform/widgets/NGUIText.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/UIFont.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "richtext/NewUIRichLabel.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIRoot.h"
@@ -537,6 +541,62 @@ void UILabel::OnLabelFontChanged(engine::Font* font) {
 }
 
 // ----- life cycle -----
+
+void UILabel::UpgradeFrom265() {
+    ProcessText(true, true);
+    if (mShrinkToFit) {
+        mOverflow = ShrinkContent;
+        mMaxLineCount = 0;
+    }
+    if (mMaxLineWidth != 0) {
+        set_width(mMaxLineWidth);
+        mOverflow = mMaxLineCount > 0 ? ResizeHeight : ShrinkContent;
+    } else {
+        mOverflow = ResizeFreely;
+    }
+    if (mMaxLineHeight != 0) set_height(mMaxLineHeight);
+    if (mFont) {
+        const int least = mFont->defaultSize();
+        if (mHeight < least) set_height(least);
+        set_fontSize(least);
+    }
+    mMaxLineWidth = 0;
+    mMaxLineHeight = 0;
+    mShrinkToFit = false;
+    UpdateWidgetCollider();
+}
+
+void UILabel::OnAnchor() {
+    if ((mOverflow == ResizeHeight && topAnchor.target && bottomAnchor.target) ||
+        (mOverflow == ResizeFreely && isFullyAnchored()))
+        mOverflow = ShrinkContent;
+    UIWidget::OnAnchor();
+}
+
+bool UILabel::isAnchoredHorizontally() const { return UIWidget::isAnchoredHorizontally() || mOverflow == ResizeFreely; }
+
+bool UILabel::isAnchoredVertically() const {
+    return UIWidget::isAnchoredVertically() || mOverflow == ResizeFreely || mOverflow == ResizeHeight;
+}
+
+void UILabel::set_shrinkToFit(bool value) {
+    if (value) set_overflowMethod(ShrinkContent);
+}
+
+void UILabel::SetCurrentProgress() {
+    if (UIProgressBar::current) set_text(runtime::ToString(UIProgressBar::current->value(), "F2"));
+}
+
+void UILabel::SetCurrentPercent() {
+    if (UIProgressBar::current)
+        set_text(std::to_string(engine::Mathf::RoundToInt(UIProgressBar::current->value() * 100.0f)) + "%");
+}
+
+void UILabel::SetCurrentSelection() {
+    UIPopupList* list = UIPopupList::current;
+    if (!list) return;
+    set_text(list->isLocalized ? Localization::Get(list->value()) : list->value());
+}
 
 void UILabel::OnEnable() {
     UIWidget::OnEnable();

@@ -98,6 +98,20 @@ public:
     void UpdateNGUIText();
     void MakePixelPerfect() override;
     void AssumeNaturalSize();
+    // Old data: a size kept in the scale and the line limits of that time.
+    void UpgradeFrom265() override;
+    // Resizing to the text gives way to anchors that fix the size.
+    void OnAnchor() override;
+    bool isAnchoredHorizontally() const override;
+    bool isAnchoredVertically() const override;
+    bool shrinkToFit() const { return mOverflow == ShrinkContent; }
+    void set_shrinkToFit(bool value);
+
+    // Event handlers: the current progress bar's value ("0.25"), its
+    // percentage ("25%"), the current popup list's choice.
+    void SetCurrentProgress();
+    void SetCurrentPercent();
+    void SetCurrentSelection();
 
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;
@@ -169,6 +183,7 @@ public:
     float mFloatSpacingX = 0.0f;
     float mFloatSpacingY = 0.0f;
     bool mOverflowEllipsis = false;
+    bool mShrinkToFit = false;
     int mMaxLineWidth = 0;
     int mMaxLineHeight = 0;
     float mLineWidth = 0.0f;

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/NGUIMath.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/SpringPosition.h"
+#include "platform/widgets/UICamera.h"
 #include "ui/widgets/UIRoot.h"
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
@@ -19,11 +24,15 @@ int UIPanel::lastUpdateFrame = -1;
 
 namespace {
 
+// The draw-call total last written to the log; -1 before the first pass.
+int loggedDrawCalls = -1;
+
 void HookReset() {
     static const bool hooked = [] {
         engine::StaticState::AddResetHook([] {
             UIPanel::activePanels.Release();
             UIPanel::lastUpdateFrame = -1;
+            loggedDrawCalls = -1;
         });
         return true;
     }();
@@ -186,7 +195,30 @@ engine::Vector4 UIPanel::finalClipRegion() const {
     return {mClipRange.x + mClipOffset.x, mClipRange.y + mClipOffset.y, size.x, size.y};
 }
 
+bool UIPanel::usedForUI() const {
+    const engine::Camera* cam = anchorCamera();
+    return cam && cam->orthographic;
+}
+
+engine::Vector3 UIPanel::drawCallOffset() const {
+    const engine::Camera* cam = anchorCamera();
+    if (!cam || !cam->orthographic) return engine::Vector3::zero();
+    const engine::Vector2 size = GetWindowSize();
+    const UIRoot* root = gameObject() ? gameObject()->GetComponentInParent<UIRoot>() : nullptr;
+    const float adjustment = root ? root->pixelSizeAdjustment() : 1.0f;
+    const float scale = adjustment / size.y / cam->orthographicSize;
+    const bool oddW = (engine::Mathf::RoundToInt(size.x) & 1) == 1;
+    const bool oddH = (engine::Mathf::RoundToInt(size.y) & 1) == 1;
+    return engine::Vector3(useHalfPixelOffset != oddW ? -scale : 0.0f, useHalfPixelOffset != oddH ? scale : 0.0f,
+                           0.0f);
+}
+
 std::array<engine::Vector3, 4> UIPanel::localCorners() const {
+    if (mClipping == None) {
+        auto corners = worldCorners();
+        for (auto& corner : corners) corner = transform()->InverseTransformPoint(corner);
+        return corners;
+    }
     const engine::Vector2 size = GetViewSize();
     const float x0 = mClipOffset.x + mClipRange.x - 0.5f * size.x;
     const float y0 = mClipOffset.y + mClipRange.y - 0.5f * size.y;
@@ -197,9 +229,39 @@ std::array<engine::Vector3, 4> UIPanel::localCorners() const {
 }
 
 std::array<engine::Vector3, 4> UIPanel::worldCorners() const {
-    auto corners = localCorners();
-    for (auto& corner : corners) corner = transform()->TransformPoint(corner);
+    if (mClipping != None) {
+        auto corners = localCorners();
+        for (auto& corner : corners) corner = transform()->TransformPoint(corner);
+        return corners;
+    }
+    if (const engine::Camera* cam = anchorCamera()) return NGUITools::GetWorldCorners(cam, cameraRayDistance());
+    const engine::Vector2 size = GetViewSize();
+    const float x0 = -0.5f * size.x, y0 = -0.5f * size.y;
+    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    std::array<engine::Vector3, 4> corners = {engine::Vector3(x0, y0, 0.0f), engine::Vector3(x0, y1, 0.0f),
+                                              engine::Vector3(x1, y1, 0.0f), engine::Vector3(x1, y0, 0.0f)};
+    if (offsetByAnchor) {
+        const engine::Vector3 pos = transform()->position();
+        for (auto& corner : corners) corner = corner + pos;
+    }
     return corners;
+}
+
+std::array<engine::Vector3, 4> UIPanel::GetSides(engine::Transform* relativeTo) const {
+    if (mClipping == None && offsetByAnchor) {
+        if (const engine::Camera* cam = anchorCamera()) {
+            auto sides = NGUITools::GetSides(cam, cameraRayDistance());
+            const engine::Vector3 pos = transform()->position();
+            for (auto& side : sides) {
+                side = side + pos;
+                if (relativeTo) side = relativeTo->InverseTransformPoint(side);
+            }
+            return sides;
+        }
+    }
+    // With clipping the corners are the clip rectangle's, so the base's
+    // midpoints are its edges' midpoints.
+    return UIRect::GetSides(relativeTo);
 }
 
 void UIPanel::SetRect(float x, float y, float width, float height) {
@@ -221,6 +283,104 @@ void UIPanel::SetRect(float x, float y, float width, float height) {
     place(rightAnchor, x + width, true);
     place(bottomAnchor, y, false);
     place(topAnchor, y + height, false);
+}
+
+void UIPanel::OnAnchor() {
+    if (mClipping == None) return;
+    engine::Transform* t = transform();
+    engine::Transform* up = t->parent();
+    const engine::Vector2 size = GetViewSize();
+    const engine::Vector2 offset(t->localPosition().x, t->localPosition().y);
+    float lt, rt, bt, tt;
+    auto sidesOf = [&](const AnchorPoint& a) { return a.GetSides(up); };
+    auto positionOf = [&](const AnchorPoint& a) {
+        return up ? up->InverseTransformPoint(a.target->position()) : a.target->position();
+    };
+    auto horizontal = [&](const AnchorPoint& a, const std::array<engine::Vector3, 4>& s) {
+        return engine::Mathf::Lerp(s[0].x, s[2].x, a.relative) + static_cast<float>(a.absolute);
+    };
+    auto vertical = [&](const AnchorPoint& a, const std::array<engine::Vector3, 4>& s) {
+        return engine::Mathf::Lerp(s[3].y, s[1].y, a.relative) + static_cast<float>(a.absolute);
+    };
+    const engine::Transform* common = leftAnchor.target.get();
+    if (common && bottomAnchor.target.get() == common && rightAnchor.target.get() == common &&
+        topAnchor.target.get() == common) {
+        if (const auto s = sidesOf(leftAnchor)) {
+            lt = horizontal(leftAnchor, *s);
+            rt = horizontal(rightAnchor, *s);
+            bt = vertical(bottomAnchor, *s);
+            tt = vertical(topAnchor, *s);
+        } else {
+            const engine::Vector3 p = positionOf(leftAnchor);
+            lt = p.x + leftAnchor.absolute;
+            bt = p.y + bottomAnchor.absolute;
+            rt = p.x + rightAnchor.absolute;
+            tt = p.y + topAnchor.absolute;
+        }
+    } else {
+        auto side = [&](const AnchorPoint& a, bool isHorizontal, float unanchored) {
+            if (!a.target) return unanchored;
+            if (const auto s = sidesOf(a)) return isHorizontal ? horizontal(a, *s) : vertical(a, *s);
+            const engine::Vector3 p = positionOf(a);
+            return (isHorizontal ? p.x : p.y) + static_cast<float>(a.absolute);
+        };
+        // Unanchored sides stay at the current clip edges, in the parent's space.
+        lt = side(leftAnchor, true, mClipRange.x - 0.5f * size.x + offset.x + mClipOffset.x);
+        rt = side(rightAnchor, true, mClipRange.x + 0.5f * size.x + offset.x + mClipOffset.x);
+        bt = side(bottomAnchor, false, mClipRange.y - 0.5f * size.y + offset.y + mClipOffset.y);
+        tt = side(topAnchor, false, mClipRange.y + 0.5f * size.y + offset.y + mClipOffset.y);
+    }
+    lt -= offset.x + mClipOffset.x;
+    rt -= offset.x + mClipOffset.x;
+    bt -= offset.y + mClipOffset.y;
+    tt -= offset.y + mClipOffset.y;
+    const float w = std::max(rt - lt, std::max(2.0f, mClipSoftness.x));
+    const float h = std::max(tt - bt, std::max(2.0f, mClipSoftness.y));
+    set_baseClipRegion(engine::Vector4(engine::Mathf::Lerp(lt, rt, 0.5f), engine::Mathf::Lerp(bt, tt, 0.5f), w, h));
+}
+
+engine::Vector3 UIPanel::CalculateConstrainOffset(const engine::Vector2& min, const engine::Vector2& max) const {
+    const engine::Vector4 cr = finalClipRegion();
+    const float halfX = cr.z * 0.5f, halfY = cr.w * 0.5f;
+    engine::Vector2 minArea(cr.x - halfX, cr.y - halfY);
+    engine::Vector2 maxArea(cr.x + halfX, cr.y + halfY);
+    if (padSoftBorder && mClipping == SoftClip) {
+        minArea = minArea + mClipSoftness;
+        maxArea = maxArea - mClipSoftness;
+    }
+    const engine::Vector2 offset = NGUIMath::ConstrainRect(min, max, minArea, maxArea);
+    return engine::Vector3(offset.x, offset.y, 0.0f);
+}
+
+bool UIPanel::ConstrainTargetToBounds(engine::Transform* target, engine::Bounds& targetBounds, bool immediate) {
+    engine::Vector3 min = targetBounds.min();
+    engine::Vector3 max = targetBounds.max();
+    float p = 1.0f;
+    if (mClipping == None) {
+        if (const UIRoot* root = gameObject()->GetComponentInParent<UIRoot>()) p = root->pixelSizeAdjustment();
+    }
+    if (p != 1.0f) {
+        min = min / p;
+        max = max / p;
+    }
+    const engine::Vector3 offset =
+        CalculateConstrainOffset(engine::Vector2(min.x, min.y), engine::Vector2(max.x, max.y)) * p;
+    if (!(offset.sqrMagnitude() > 0.0f)) return false;
+    if (immediate) {
+        target->SetLocalPosition(target->localPosition() + offset);
+        targetBounds.center = targetBounds.center + offset;
+        if (auto* spring = target->gameObject()->GetComponent<SpringPosition>()) spring->SetEnabled(false);
+    } else {
+        SpringPosition* spring = SpringPosition::Begin(target->gameObject(), target->localPosition() + offset, 13.0f);
+        spring->ignoreTimeScale = true;
+        spring->worldSpace = false;
+    }
+    return true;
+}
+
+bool UIPanel::ConstrainTargetToBounds(engine::Transform* target, bool immediate) {
+    engine::Bounds bounds = NGUIMath::CalculateRelativeWidgetBounds(transform(), target);
+    return ConstrainTargetToBounds(target, bounds, immediate);
 }
 
 // ----- visibility -----
@@ -288,8 +448,33 @@ bool UIPanel::Affects(const UIWidget* w) const {
     return false;
 }
 
-UIPanel* UIPanel::Find(engine::Transform* trans) {
-    return trans ? trans->gameObject()->GetComponentInParent<UIPanel>() : nullptr;
+UIPanel* UIPanel::Find(engine::Transform* trans) { return Find(trans, false, -1); }
+
+UIPanel* UIPanel::Find(engine::Transform* trans, bool createIfMissing, int layer) {
+    if (!trans) return nullptr;
+    if (UIPanel* found = trans->gameObject()->GetComponentInParent<UIPanel>()) return found;
+    if (!createIfMissing) return nullptr;
+    engine::Transform* top = trans;
+    while (top->parent()) top = top->parent();
+    if (layer < 0) layer = top->gameObject()->layer();
+    // A UI root with its panel and an orthographic camera for the layer,
+    // with the whole hierarchy moved under it.
+    engine::GameObject* rootObject = engine::GameObject::Create("UI Root");
+    rootObject->SetLayer(layer);
+    rootObject->AddComponent<UIRoot>();
+    UIPanel* panel = rootObject->AddComponent<UIPanel>();
+    engine::GameObject* camObject = NGUITools::AddChild(rootObject, "Camera");
+    auto* cam = camObject->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 1.0f;
+    cam->nearClipPlane = -10.0f;
+    cam->farClipPlane = 10.0f;
+    cam->cullingMask = 1 << (layer & 31);
+    cam->clearFlags = engine::CameraClearFlags::Depth;
+    camObject->AddComponent<UICamera>();
+    top->SetParent(rootObject->transform(), false);
+    NGUITools::SetLayer(top->gameObject(), layer);
+    return panel;
 }
 
 void UIPanel::FindParent() {
@@ -398,6 +583,15 @@ void UIPanel::LateUpdate() {
             p->UpdateDrawCalls();
             if (p->drawCallList.size > 0) rq = std::max(rq, p->firstRenderQueue + 1);
         }
+    }
+
+    // Only changes are logged: a steady interface writes nothing per frame.
+    int drawCalls = 0;
+    for (int i = 0; i < activePanels.size; ++i) drawCalls += activePanels[i]->drawCallList.size;
+    if (drawCalls != loggedDrawCalls) {
+        loggedDrawCalls = drawCalls;
+        engine::Debug::Log("UI draw calls: " + std::to_string(drawCalls) + " in " +
+                           std::to_string(activePanels.size) + " panels");
     }
 }
 
@@ -656,7 +850,14 @@ void UIPanel::UpdateDrawCalls() {
         shaderClipRange.y += 0.5f;
     }
     engine::Transform* t = transform();
-    const engine::Vector3 pos = t->position();
+    engine::Vector3 pos = t->position();
+    if (usedForUI()) {
+        // Interface panels sit on whole units, moved by the half-pixel correction.
+        pos = t->localPosition();
+        if (mClipping != None) pos = engine::Vector3(engine::Mathf::Round(pos.x), engine::Mathf::Round(pos.y), pos.z);
+        if (engine::Transform* up = t->parent()) pos = up->TransformPoint(pos);
+        pos = pos + drawCallOffset();
+    }
     const engine::Quaternion rot = t->rotation();
     const engine::Vector3 scale = t->lossyScale();
     for (int i = 0; i < drawCallList.size; ++i) {
@@ -682,6 +883,7 @@ void UIPanel::Awake() {
 
 void UIPanel::OnEnable() {
     HookReset();
+    ForgetAnchorCamera();
     if (!activePanels.Contains(this)) {
         FindParent();
         activePanels.Add(this);
@@ -693,6 +895,10 @@ void UIPanel::OnEnable() {
 }
 
 void UIPanel::Start() { cachedLayer_ = gameObject()->layer(); }
+
+void UIPanel::Update() {
+    if (isAnchored()) OnAnchor();
+}
 
 void UIPanel::OnDisable() {
     for (int i = 0; i < drawCallList.size; ++i) UIDrawCall::Destroy(drawCallList[i]);

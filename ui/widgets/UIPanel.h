@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Bounds.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Texture.h"
@@ -79,11 +80,30 @@ public:
     // The screen size in interface units.
     engine::Vector2 GetWindowSize() const;
 
-    // Corners of the clip area; 0 bottom-left, 2 top-right.
+    // Drawn by an orthographic camera: the panel is part of the interface.
+    bool usedForUI() const;
+    // The shift that puts an interface panel's draw calls on pixel centres.
+    engine::Vector3 drawCallOffset() const;
+    bool halfPixelOffset() const { return useHalfPixelOffset; }
+    bool canBeAnchored() const { return mClipping != None; }
+
+    // Corners of the clip area, or without clipping of the anchor camera's
+    // view (the screen's size round the origin without a camera); 0 is
+    // bottom-left, 2 top-right.
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;
+    std::array<engine::Vector3, 4> GetSides(engine::Transform* relativeTo) const override;
     // Clip region from a rectangle: even sizes of at least 2.
     void SetRect(float x, float y, float width, float height);
+    // A clipping panel's region follows its anchors.
+    void OnAnchor();
+    // How far min..max must move to lie inside the clip region (inside the
+    // soft border when padded).
+    virtual engine::Vector3 CalculateConstrainOffset(const engine::Vector2& min, const engine::Vector2& max) const;
+    // Moves the target (at once, or by a spring) so its bounds lie inside
+    // the clip region; false when they already do.
+    bool ConstrainTargetToBounds(engine::Transform* target, engine::Bounds& targetBounds, bool immediate);
+    bool ConstrainTargetToBounds(engine::Transform* target, bool immediate);
 
     // ----- visibility -----
     void UpdateTransformMatrix();
@@ -93,8 +113,11 @@ public:
     bool IsVisible(UIWidget* widget);
     bool Affects(const UIWidget* widget) const;
 
-    // The nearest panel on the transform or above it.
+    // The nearest panel on the transform or above it. When there is none
+    // and one is asked for, a new UI root with a panel and an interface
+    // camera on the layer (the hierarchy's own for -1) takes the hierarchy.
     static UIPanel* Find(engine::Transform* trans);
+    static UIPanel* Find(engine::Transform* trans, bool createIfMissing, int layer = -1);
     // The nearest panel above this one, looked up again by FindParent.
     void FindParent();
 
@@ -117,6 +140,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -349,13 +349,12 @@ int UIWidget::raycastDepth() {
 void UIWidget::Awake() { inPlayMode = engine::Application::isPlaying(); }
 
 void UIWidget::OnEnable() {
+    ForgetAnchorCamera();
     RemoveFromPanel();
     moved = true;
     parentRectKnown_ = false;
     if (mWidth == 100 && mHeight == 100 && transform()->localScale().magnitude() > 8.0f) {
-        const engine::Vector3 s = transform()->localScale();
-        mWidth = std::abs(engine::Mathf::RoundToInt(s.x));
-        mHeight = std::abs(engine::Mathf::RoundToInt(s.y));
+        UpgradeFrom265();
         transform()->SetLocalScale(engine::Vector3::one());
     }
     if (started_) CreatePanel();
@@ -604,17 +603,6 @@ engine::Bounds UIWidget::CalculateBounds(engine::Transform* relativeTo) const {
     return b;
 }
 
-std::array<engine::Vector3, 4> UIWidget::GetSides(engine::Transform* relativeTo) const {
-    const auto c = worldCorners();
-    std::array<engine::Vector3, 4> sides = {engine::Vector3::Lerp(c[0], c[1], 0.5f),
-                                            engine::Vector3::Lerp(c[1], c[2], 0.5f),
-                                            engine::Vector3::Lerp(c[2], c[3], 0.5f),
-                                            engine::Vector3::Lerp(c[3], c[0], 0.5f)};
-    if (relativeTo)
-        for (auto& s : sides) s = relativeTo->InverseTransformPoint(s);
-    return sides;
-}
-
 void UIWidget::MakePixelPerfect() {
     engine::Transform* t = transform();
     const engine::Vector3 p = t->localPosition();
@@ -623,8 +611,14 @@ void UIWidget::MakePixelPerfect() {
     t->SetLocalScale(engine::Vector3(engine::Mathf::Sign(s.x), engine::Mathf::Sign(s.y), 1.0f));
 }
 
-void UIWidget::ResizeCollider() {
-    if (!isActiveAndEnabled()) return;
+void UIWidget::UpgradeFrom265() {
+    const engine::Vector3 s = transform()->localScale();
+    mWidth = std::abs(engine::Mathf::RoundToInt(s.x));
+    mHeight = std::abs(engine::Mathf::RoundToInt(s.y));
+    UpdateWidgetCollider();
+}
+
+void UIWidget::UpdateWidgetCollider() {
     const engine::Vector4 d = drawingDimensions();
     const engine::Vector3 center((d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, 0.0f);
     if (auto* box = GetComponent<engine::BoxCollider>()) {
@@ -636,6 +630,10 @@ void UIWidget::ResizeCollider() {
     }
 }
 
+void UIWidget::ResizeCollider() {
+    if (isActiveAndEnabled()) UpdateWidgetCollider();
+}
+
 void UIWidget::OnAnchor() {
     engine::Transform* t = transform();
     engine::Transform* up = t->parent();
@@ -644,27 +642,32 @@ void UIWidget::OnAnchor() {
     float lt = pos.x - po.x * mWidth, rt = lt + mWidth;
     float bt = pos.y - po.y * mHeight, tt = bt + mHeight;
 
-    // A side of the target (its rect's sides when it is a widget, else its position), in the parent's space.
+    // A side of the target (its rect's or camera's sides, else its position), in the parent's space.
     auto side = [&](const AnchorPoint& a, int first, int second, bool horizontal) {
         engine::Vector3 p0, p1;
-        const auto* target = a.rect ? dynamic_cast<const UIWidget*>(a.rect.get()) : nullptr;
-        if (target) {
-            const auto s = target->GetSides(up);
-            p0 = s[static_cast<size_t>(first)];
-            p1 = s[static_cast<size_t>(second)];
+        const auto sides = a.GetSides(up);
+        if (sides) {
+            p0 = (*sides)[static_cast<size_t>(first)];
+            p1 = (*sides)[static_cast<size_t>(second)];
         } else {
             p0 = p1 = up ? up->InverseTransformPoint(a.target->position()) : a.target->position();
         }
         const float v0 = horizontal ? p0.x : p0.y;
         const float v1 = horizontal ? p1.x : p1.y;
-        return Lerp(v0, v1, target ? a.relative : 0.0f) + static_cast<float>(a.absolute);
+        return Lerp(v0, v1, sides ? a.relative : 0.0f) + static_cast<float>(a.absolute);
     };
     if (leftAnchor.target) lt = side(leftAnchor, 0, 2, true);
     if (rightAnchor.target) rt = side(rightAnchor, 0, 2, true);
     if (bottomAnchor.target) bt = side(bottomAnchor, 3, 1, false);
     if (topAnchor.target) tt = side(topAnchor, 3, 1, false);
 
+    // Following one bare object: hidden while that object is behind the camera.
     inFront = true;
+    const engine::Transform* one = leftAnchor.target.get();
+    if (cullWhenOutside && one && rightAnchor.target.get() == one && bottomAnchor.target.get() == one &&
+        topAnchor.target.get() == one && !leftAnchor.GetSides(nullptr)) {
+        if (engine::Camera* cam = anchorCamera()) inFront = cam->WorldToScreenPoint(one->position()).z >= 0.0f;
+    }
     const engine::Vector3 newPos(engine::Mathf::Round(Lerp(lt, rt, po.x)), engine::Mathf::Round(Lerp(bt, tt, po.y)),
                                  pos.z);
     int w = engine::Mathf::FloorToInt(rt - lt + 0.5f);

@@ -81,8 +81,6 @@ public:
     engine::Vector3 worldCenter() const;
     engine::Bounds CalculateBounds() const;
     engine::Bounds CalculateBounds(engine::Transform* relativeTo) const;
-    // Left, top, right and bottom midpoints, in world space or relativeTo's.
-    std::array<engine::Vector3, 4> GetSides(engine::Transform* relativeTo) const;
 
     std::array<engine::Vector3, 4> localCorners() const override;
     std::array<engine::Vector3, 4> worldCorners() const override;
@@ -120,6 +118,8 @@ public:
     virtual int minHeight() const { return 2; }
     // Snaps the position to whole units and the scale to ±1.
     virtual void MakePixelPerfect();
+    // Old data kept its size in the scale: move it into width and height.
+    virtual void UpgradeFrom265();
     virtual void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
                         BetterList<engine::Color32>& colors);
 
@@ -135,7 +135,9 @@ public:
     static int FullCompareFunc(const UIWidget* a, const UIWidget* b);
 
     // Follows the kit's side anchoring; run from Update for anchored widgets.
-    void OnAnchor();
+    virtual void OnAnchor();
+    virtual bool isAnchoredHorizontally() const { return leftAnchor.target || rightAnchor.target; }
+    virtual bool isAnchoredVertically() const { return bottomAnchor.target || topAnchor.target; }
 
     void Awake() override;
     void OnEnable() override;
@@ -175,6 +177,8 @@ public:
 protected:
     // Resizes the object's box collider to the widget when asked to.
     void ResizeCollider();
+    // The collider fitted to the drawn area, active or not.
+    void UpdateWidgetCollider();
     // For fills: the vertex colour with the final alpha.
     engine::Color32 drawingColor() const;
     void RunPostFill(int firstVertex);

@@ -16,6 +16,7 @@
 #include "richtext/NewUIRichLabel.h"
 #include "testing/FontBuilder.h"
 #include "testing/FrameStepper.h"
+#include "testing/LogRecorder.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UICustomMaterial.h"
 #include "ui/widgets/UIDrawCall.h"
@@ -362,7 +363,10 @@ TEST_F(PanelBatchingTest, ThePassRunsOncePerFrameForAllPanels) {
     UIPanel* other = MakePanel("Other", 1);
     Sprite(1, first);
     Sprite(1, first, other);
+    zt::testing::LogRecorder log;
     Frame();
+    Frame();
+    EXPECT_EQ(log.Count(engine::LogType::Log, "UI draw calls: 2 in 2 panels"), 1) << "logged when the total changes";
     Work();
     other->work = {};
     panel->set_alpha(0.5f);

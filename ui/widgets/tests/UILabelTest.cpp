@@ -4,7 +4,10 @@
 
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/UIFont.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "testing/FontBuilder.h"
 #include "ui/widgets/UILabel.h"
 
@@ -189,6 +192,103 @@ TEST(UILabelTest, CharacterWordAndLinkLookUps) {
     label->set_text("see [url=http://a]here[/url] now");
     EXPECT_EQ(label->GetUrlAtCharacterIndex(19), "http://a");
     EXPECT_EQ(label->GetUrlAtCharacterIndex(29), std::nullopt);
+}
+
+// Old data kept the font size in the scale and the line limits in fields of
+// their own; waking moves them into size and overflow. The legacy layout of
+// "ab" in the 8 × 16 monospace font prints 16 × 16.
+TEST(UILabelTest, OldDataMovesScaleAndLineLimitsIntoSizeAndOverflow) {
+    struct Case {
+        int maxLineWidth, maxLineHeight, maxLineCount;
+        bool shrinkToFit;
+        UILabel::Overflow overflow;
+        int width, height, lineCount;
+    };
+    const Case cases[] = {
+        {60, 0, 2, false, UILabel::ResizeHeight, 60, 16, 2},
+        {60, 0, 0, false, UILabel::ShrinkContent, 60, 16, 0},
+        {60, 40, 2, true, UILabel::ShrinkContent, 60, 40, 0},  // shrinking drops the line limit
+        {0, 0, 0, false, UILabel::ResizeFreely, 16, 16, 0},
+        {0, 8, 0, false, UILabel::ResizeFreely, 16, 16, 0},  // raised to the font's size
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* go = engine::GameObject::Create("Old");
+        go->SetActive(false);
+        auto* label = go->AddComponent<UILabel>();
+        label->mFont = FontBuilder::Monospace(16, 8, 16);
+        label->mText = "ab";
+        label->mMaxLineWidth = c.maxLineWidth;
+        label->mMaxLineHeight = c.maxLineHeight;
+        label->mMaxLineCount = c.maxLineCount;
+        label->mShrinkToFit = c.shrinkToFit;
+        go->transform()->SetLocalScale(engine::Vector3(20.0f, 20.0f, 1.0f));
+        go->SetActive(true);
+        SCOPED_TRACE(::testing::Message() << c.maxLineWidth << "/" << c.maxLineHeight << "/" << c.maxLineCount);
+        EXPECT_EQ(label->overflowMethod(), c.overflow);
+        EXPECT_EQ(label->width(), c.width);
+        EXPECT_EQ(label->height(), c.height);
+        EXPECT_EQ(label->maxLineCount(), c.lineCount);
+        EXPECT_EQ(label->fontSize(), 16);
+        EXPECT_EQ(go->transform()->localScale(), engine::Vector3::one());
+        EXPECT_EQ(label->mMaxLineWidth + label->mMaxLineHeight, 0);
+        EXPECT_FALSE(label->mShrinkToFit);
+    }
+}
+
+TEST(UILabelTest, AnchorsThatFixTheSizeStopResizingToTheText) {
+    engine::GameObject* frame = engine::GameObject::Create("Frame");
+    UILabel* label = Label(100, 100);
+    label->set_bitmapFont(FontBuilder::Monospace(16, 8, 16));
+    label->transform()->SetParent(frame->transform());
+
+    label->set_overflowMethod(UILabel::ResizeHeight);
+    EXPECT_TRUE(label->isAnchoredVertically());
+    EXPECT_FALSE(label->isAnchoredHorizontally());
+    label->leftAnchor.Set(frame->transform(), 0.0f, 0.0f);
+    label->rightAnchor.Set(frame->transform(), 1.0f, 0.0f);
+    label->OnAnchor();
+    EXPECT_EQ(label->overflowMethod(), UILabel::ResizeHeight) << "only top and bottom fix the height";
+    label->topAnchor.Set(frame->transform(), 1.0f, 0.0f);
+    label->bottomAnchor.Set(frame->transform(), 0.0f, 0.0f);
+    label->OnAnchor();
+    EXPECT_EQ(label->overflowMethod(), UILabel::ShrinkContent);
+
+    label->set_overflowMethod(UILabel::ResizeFreely);
+    EXPECT_TRUE(label->isAnchoredHorizontally());
+    label->OnAnchor();
+    EXPECT_EQ(label->overflowMethod(), UILabel::ShrinkContent);
+}
+
+TEST(UILabelTest, ProgressPercentAndSelectionHandlersWriteTheText) {
+    UILabel* label = Label(200, 20);
+    label->set_bitmapFont(FontBuilder::Monospace(16, 8, 16));
+    label->set_text("kept");
+    label->SetCurrentProgress();
+    label->SetCurrentPercent();
+    label->SetCurrentSelection();
+    EXPECT_EQ(label->text(), "kept") << "nothing is current";
+
+    auto* bar = engine::GameObject::Create("Bar")->AddComponent<zt::UIProgressBar>();
+    bar->set_value(0.255f);
+    zt::UIProgressBar::current = bar;
+    label->SetCurrentProgress();
+    EXPECT_EQ(label->text(), "0.26");
+    label->SetCurrentPercent();
+    EXPECT_EQ(label->text(), "26%");
+    zt::UIProgressBar::current = nullptr;
+
+    auto* list = engine::GameObject::Create("List")->AddComponent<zt::UIPopupList>();
+    list->AddItem("lang.en");
+    list->set_value("lang.en");
+    zt::UIPopupList::current = list;
+    label->SetCurrentSelection();
+    EXPECT_EQ(label->text(), "lang.en");
+    zt::Localization::Load("English", {{"lang.en", "English"}});
+    zt::Localization::set_language("English");
+    list->isLocalized = true;
+    label->SetCurrentSelection();
+    EXPECT_EQ(label->text(), "English");
+    zt::UIPopupList::current = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIInput.h"
@@ -8,6 +9,7 @@
 
 using engine::Color;
 using engine::Vector3;
+using zt::AnchorPoint;
 using zt::UIWidget;
 
 namespace {
@@ -117,6 +119,28 @@ TEST(UIWidgetTest, AnchoredCentredWidthMovesBothSidesByEvenSteps) {
     EXPECT_EQ(w->leftAnchor.absolute, -49);
     EXPECT_EQ(w->rightAnchor.absolute, 49);
     EXPECT_EQ(w->transform()->localPosition().x, 0.0f);
+}
+
+// A widget that follows one bare object (a name tag over a character) is
+// hidden while that object is behind the camera drawing the widget's layer.
+TEST(UIWidgetTest, FollowingOneObjectBehindTheCameraHidesTheWidget) {
+    auto* cam = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+    cam->cullingMask = 1 << 3;
+    auto* target = engine::GameObject::Create("Target");
+    UIWidget* w = MakeWidget();
+    w->gameObject()->SetLayer(3);
+    for (AnchorPoint* a : {&w->leftAnchor, &w->rightAnchor, &w->bottomAnchor, &w->topAnchor})
+        a->Set(target->transform(), 0.0f, 0.0f);
+    struct Case {
+        float z;
+        bool cull, inFront;
+    };
+    for (const Case c : {Case{5.0f, true, true}, Case{-5.0f, true, false}, Case{-5.0f, false, true}}) {
+        target->transform()->SetPosition(Vector3(0.0f, 0.0f, c.z));
+        w->cullWhenOutside = c.cull;
+        w->OnAnchor();
+        EXPECT_EQ(w->inFront, c.inFront) << c.z << " " << c.cull;
+    }
 }
 
 TEST(UIWidgetTest, MaterialSettersOfTheBaseNameTheClass) {

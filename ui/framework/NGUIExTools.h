@@ -36,6 +36,10 @@ public:
     // The longest prefix of `text` whose printed width stays below `width`:
     // colour tags "[rrggbb]" and "[-]" take no room, a newline ends it.
     static std::string GetSplitAtLength(const std::string& text, const UIFont* font, int width);
+    // The same over rich-text markup: images stay whole or end the text; a
+    // text run is cut at the last character that fits and keeps the tags of
+    // the element around it; a line break ends the text.
+    static std::string GetRichSplitAtLength(const std::string& text, const UIFont* font, int width);
     // The same object, or one below it at any depth.
     // The widgets' bounds in `relativeTo`'s space, the height raised to
     // `lineHeight` or grown to its next multiple around a whole-unit centre.

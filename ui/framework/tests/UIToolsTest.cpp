@@ -131,6 +131,29 @@ TEST(NGUIExToolsTest, SplitAtLengthMeasuresLettersOnly) {
     EXPECT_EQ(NGUIExTools::GetSplitAtLength("abc", nullptr, 1), "abc");
 }
 
+// Letters 10 wide: images count their own width and stay whole; text runs
+// are cut inside the tags of their element.
+TEST(NGUIExToolsTest, RichSplitKeepsTagsAndWholeImages) {
+    UIFont font;
+    for (char c : std::string("abcd")) font.bmFont().GetGlyph(c, true)->advance = 10;
+    struct Case {
+        std::string text;
+        int width;
+        std::string expected;
+    } cases[] = {
+        {"[F=255,0,0]abcd[/F]", 25, "[F=255,0,0]ab[/F]"},
+        {"ab[I=1,20,20]face[/I]cd", 45, "ab[I=1,20,20]face[/I]"},
+        {"ab[I=1,20,20]face[/I]cd", 35, "ab"},  // the image does not fit and ends the text
+        {"ab\ncd", 100, "ab"},
+        {"[E=1,x]ab[/E]cd", 100, "[E=1,x]ab[/E]cd"},
+        {"a[ff0000]bc[-]d", 35, "a[ff0000]bc"},  // colour tags take no room
+        {"", 10, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NGUIExTools::GetRichSplitAtLength(c.text, &font, c.width), c.expected) << c.text << " " << c.width;
+    EXPECT_EQ(NGUIExTools::GetRichSplitAtLength("[F=1,1,1]ab[/F]", nullptr, 1), "[F=1,1,1]ab[/F]");
+}
+
 TEST(NGUIExToolsTest, RelativeWidgetBoundsKeepWholeLines) {
     GameObject* root = GameObject::Create("root");
     GameObject* text = GameObject::Create("text");

@@ -1,0 +1,333 @@
+#include "richtext/ExUIRichParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "platform/runtime/Utf16.h"
+
+namespace zt {
+
+namespace {
+
+constexpr int NoEventId = 16777215;
+
+// A signed decimal 32-bit number with white space around it; false for
+// anything else (empty, letters, out of range).
+bool ReadInt(std::u16string_view part, int& result) {
+    size_t b = 0, e = part.size();
+    auto space = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    while (b < e && space(part[b])) ++b;
+    while (e > b && space(part[e - 1])) --e;
+    if (b == e) return false;
+    bool negative = false;
+    if (part[b] == u'+' || part[b] == u'-') {
+        negative = part[b] == u'-';
+        if (++b == e) return false;
+    }
+    long long value = 0;
+    for (size_t i = b; i < e; ++i) {
+        if (part[i] < u'0' || part[i] > u'9') return false;
+        value = value * 10 + (part[i] - u'0');
+        if (value > static_cast<long long>(INT_MAX) + 1) return false;
+    }
+    if (negative) value = -value;
+    if (value < INT_MIN || value > INT_MAX) return false;
+    result = static_cast<int>(value);
+    return true;
+}
+
+int IntOr(const std::vector<std::u16string>& parts, size_t index, int fallback) {
+    int value = 0;
+    if (index >= parts.size()) return fallback;
+    return ReadInt(parts[index], value) ? value : 0;
+}
+
+}  // namespace
+
+void ExUIRichParser::Init() {
+    markup_.clear();
+    rawText_.clear();
+    keepRaw_ = true;
+}
+
+void ExUIRichParser::Free() {
+    nodes_.clear();
+    if (!rawText_.empty()) rawText_.clear();
+}
+
+bool ExUIRichParser::ParseRichText(const std::string& markup) {
+    Free();
+    if (markup.empty()) return false;
+    markup_ = runtime::Utf16::ToUtf16(markup);
+    const int length = static_cast<int>(markup_.size());
+    auto whole = std::make_shared<ExUIRichRawInfo>();
+    if (keepRaw_) {
+        rawText_ = markup;
+        *whole = {0, length, 0, length};
+    }
+    Context top;
+    for (int pos = 0; pos < length && pos != -1;) {
+        top.richRawInfo = whole;
+        top.alignment = defaultAlignment;
+        pos = ElementStep(pos, length - pos, top);
+    }
+    markup_.clear();
+    return true;
+}
+
+const ExUIRichTextNodeEx* ExUIRichParser::GetRichTextNode(int index) const {
+    return index >= 0 && index < GetNodeCount() ? &nodes_[static_cast<size_t>(index)] : nullptr;
+}
+
+bool ExUIRichParser::IsSingleTextNode() const {
+    if (nodes_.size() < 2) return true;
+    const auto first = std::find_if(nodes_.begin(), nodes_.end(),
+                                    [](const auto& n) { return n.richType != ExUIRichType::NewLine; });
+    if (first == nodes_.end()) return true;
+    return std::all_of(nodes_.begin(), nodes_.end(), [&](const ExUIRichTextNodeEx& n) {
+        return n.richType == ExUIRichType::NewLine ||
+               (n.font == first->font && n.style == first->style && n.event == first->event &&
+                n.richType == first->richType);
+    });
+}
+
+int ExUIRichParser::ElementStep(int pos, int count, const Context& context) {
+    // What a tag sets holds for its content only: it changes this copy.
+    Context own = context;
+    if (pos >= static_cast<int>(markup_.size())) return -1;
+    switch (GetNextRichType(pos)) {
+        case ExUIRichType::Image: return ParseElement(pos, count, own, ExUIRichType::Image, u'I');
+        case ExUIRichType::NewLine: return ParseNewLine(pos, own);
+        case ExUIRichType::Font: return ParseElement(pos, count, own, ExUIRichType::Font, u'F');
+        case ExUIRichType::Event: return ParseElement(pos, count, own, ExUIRichType::Event, u'E');
+        case ExUIRichType::Style: return ParseElement(pos, count, own, ExUIRichType::Style, u'S');
+        case ExUIRichType::Align: return ParseElement(pos, count, own, ExUIRichType::Align, u'A');
+        default: return ParsePlainText(pos, count, own);
+    }
+}
+
+ExUIRichType ExUIRichParser::GetNextRichType(int pos) const {
+    const int length = static_cast<int>(markup_.size());
+    if (markup_.empty() || pos >= length) return ExUIRichType::None;
+    const char16_t c = markup_[static_cast<size_t>(pos)];
+    if (c == u'\n') return ExUIRichType::NewLine;
+    if (pos + 1 < length && c == u'\\' && markup_[static_cast<size_t>(pos) + 1] == u'n') return ExUIRichType::NewLine;
+    if (length - pos < 3 || c != u'[' || markup_[static_cast<size_t>(pos) + 2] != u'=') return ExUIRichType::None;
+    switch (markup_[static_cast<size_t>(pos) + 1]) {
+        case u'I': return ExUIRichType::Image;
+        case u'F': return ExUIRichType::Font;
+        case u'E': return ExUIRichType::Event;
+        case u'S': return ExUIRichType::Style;
+        case u'A': return ExUIRichType::Align;
+        default: return ExUIRichType::None;
+    }
+}
+
+int ExUIRichParser::GetTag(int start, int count, ExUIRichType type, char16_t letter, int& valueStart,
+                           int& valueLength, int& contentStart, int& contentLength) const {
+    const int length = static_cast<int>(markup_.size());
+    const int end = std::min(start + count, length);
+    int close = -1;
+    for (int i = start; i < end; ++i) {
+        if (markup_[static_cast<size_t>(i)] == u']') {
+            close = i;
+            break;
+        }
+    }
+    if (close < 0) return -1;
+    valueStart = start + 3;
+    valueLength = close - start - 3;
+    contentStart = close + 1;
+    int depth = 1, budget = count, i = close + 1;
+    auto at = [&](int k) { return markup_[static_cast<size_t>(k)]; };
+    while (budget > 0 && i < length) {
+        if (length - i >= 4 && at(i) == u'[' && at(i + 1) == u'/' && at(i + 2) == letter && at(i + 3) == u']') {
+            if (--depth == 0) break;
+            i += 4;
+            budget -= 4;
+        } else {
+            if (GetNextRichType(i) == type) ++depth;
+            ++i;
+            --budget;
+        }
+    }
+    if (i + 1 < length) {
+        contentLength = i - contentStart;
+        return i + 4;
+    }
+    contentLength = start + count - contentStart;
+    return length;
+}
+
+bool ExUIRichParser::InspectLicity(char16_t letter, int start, int count, int contentStart,
+                                   int contentLength) const {
+    const int length = static_cast<int>(markup_.size());
+    const int elementLength = std::min(start + count, contentStart + contentLength + 4) - start;
+    if (elementLength < 8 || start + elementLength > length) return false;
+    const int tail = start + elementLength - 4;
+    auto at = [&](int k) { return markup_[static_cast<size_t>(k)]; };
+    if (at(tail) != u'[' || at(tail + 1) != u'/' || at(tail + 2) != letter || at(tail + 3) != u']') return false;
+    for (int i = start; i < length; ++i) {
+        if (at(i) == u']') return i < contentStart + contentLength && i < tail;
+    }
+    return false;
+}
+
+std::vector<std::u16string> ExUIRichParser::ValueParts(int valueStart, int valueLength) const {
+    std::vector<std::u16string> parts;
+    if (valueLength <= 0) return parts;
+    const std::u16string value = markup_.substr(static_cast<size_t>(valueStart), static_cast<size_t>(valueLength));
+    size_t from = 0;
+    for (size_t comma = value.find(u','); comma != std::u16string::npos; comma = value.find(u',', from)) {
+        parts.push_back(value.substr(from, comma - from));
+        from = comma + 1;
+    }
+    parts.push_back(value.substr(from));
+    return parts;
+}
+
+ExUIRichTextNodeEx& ExUIRichParser::AddNode(ExUIRichType type, const Context& context) {
+    ExUIRichTextNodeEx& node = nodes_.emplace_back();
+    node.richType = type;
+    node.alignment = context.alignment;
+    node.location = context.location;
+    return node;
+}
+
+int ExUIRichParser::ParseElement(int start, int count, Context& context, ExUIRichType type, char16_t letter) {
+    if (type == ExUIRichType::Font) context.richStyle.reset();
+    if (type == ExUIRichType::Style) context.richFont.reset();
+    int vs = -1, vl = 0, cs = -1, cl = 0;
+    const int next = GetTag(start, count, type, letter, vs, vl, cs, cl);
+    if (next == -1) {
+        ParsePlainText(start, count, context);
+        return -1;
+    }
+    const int elementLength = std::min(start + count, cs + cl + 4) - start;
+    auto raw = std::make_shared<ExUIRichRawInfo>(ExUIRichRawInfo{start, elementLength, cs, cl});
+    if (!InspectLicity(letter, start, count, cs, cl)) {
+        ParsePlainText(start, elementLength, context);
+        return next;
+    }
+    const std::vector<std::u16string> parts = ValueParts(vs, vl);
+    const int taggedLength = cs + cl - start + 4;
+    switch (type) {
+        case ExUIRichType::Image: {
+            // Tags inside an image's content are part of its name.
+            ExUIRichTextNodeEx& node = AddNode(ExUIRichType::Image, context);
+            node.imageName = runtime::Utf16::ToUtf8(std::u16string_view(markup_).substr(static_cast<size_t>(cs),
+                                                                                        static_cast<size_t>(cl)));
+            node.frameInterval = IntOr(parts, 0, 1);
+            node.imageWidth = IntOr(parts, 1, 0);
+            node.imageHeight = IntOr(parts, 2, 0);
+            node.frameIndex = IntOr(parts, 3, -1);
+            node.imageMode = IntOr(parts, 4, 0);
+            node.charLength = 1;
+            node.rawInfo = raw;
+            node.event = context.richEvent;
+            return next;
+        }
+        case ExUIRichType::Font: {
+            // An inner font element recolours the enclosing one's font object.
+            auto font = context.richFont ? context.richFont : std::make_shared<ExUIRichFont>();
+            if (!context.richFont) font->baseFont = defaultFont;
+            font->rawStart = start;
+            font->rawLength = taggedLength;
+            const int r = parts.empty() ? 0 : IntOr(parts, 0, 0);
+            const int g = IntOr(parts, 1, 0);
+            const int b = IntOr(parts, 2, 0);
+            font->color = r == -1 || g == -1 || b == -1 ? engine::Color(0.0f, 0.0f, 0.0f, 1.0f)
+                                                        : engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+            context.richFont = font;
+            context.richStyle.reset();
+            break;
+        }
+        case ExUIRichType::Event: {
+            if (parts.empty() || parts[0].empty()) return -1;
+            auto event = std::make_shared<ExUIRichEvent>();
+            event->rawStart = start;
+            event->rawLength = elementLength;
+            if (!ReadInt(parts[0], event->id)) event->id = NoEventId;
+            for (size_t i = 1; i < parts.size(); ++i)
+                if (!parts[i].empty()) event->params.push_back(runtime::Utf16::ToUtf8(parts[i]));
+            auto link = std::make_shared<ExUIRichStyle>();
+            link->Init(LinkStyleName);
+            context.richEvent = event;
+            context.richStyle = link;
+            break;
+        }
+        case ExUIRichType::Style: {
+            auto style = std::make_shared<ExUIRichStyle>();
+            style->Init(runtime::Utf16::ToUtf8(
+                std::u16string_view(markup_).substr(static_cast<size_t>(vs), static_cast<size_t>(std::max(vl, 0)))));
+            style->rawStart = start;
+            style->rawLength = taggedLength;
+            context.richStyle = style;
+            break;
+        }
+        default: {  // alignment
+            int alignment = -1;
+            if (parts.empty() || !ReadInt(parts[0], alignment)) alignment = -1;
+            context.alignment = alignment;
+            break;
+        }
+    }
+    context.richRawInfo = raw;
+    return ParseContent(cs, cl, context) == -1 ? -1 : next;
+}
+
+int ExUIRichParser::ParseContent(int contentStart, int contentLength, const Context& context) {
+    const int end = contentStart + contentLength;
+    for (int p = contentStart; p < static_cast<int>(markup_.size()) && end - p > 0;) {
+        p = ElementStep(p, end - p, context);
+        if (p == -1) return -1;
+    }
+    return 0;
+}
+
+int ExUIRichParser::ParsePlainText(int start, int count, const Context& context) {
+    int run = count;
+    const size_t bracket = markup_.find(u'[', static_cast<size_t>(start));
+    if (bracket != std::u16string::npos && GetNextRichType(static_cast<int>(bracket)) != ExUIRichType::None) {
+        const int before = static_cast<int>(bracket) - start;
+        if (before > 0) run = std::min(before, count);
+    }
+    for (int k = 0; k < run; ++k) {
+        const char16_t c = markup_[static_cast<size_t>(start + k)];
+        if (c == u'\n' || (k + 1 < run && c == u'\\' && markup_[static_cast<size_t>(start + k) + 1] == u'n')) {
+            run = k;
+            break;
+        }
+    }
+    // A run can only be empty on a line break, which the element step takes.
+    if (run <= 0) return -1;
+    ExUIRichTextNodeEx& node = AddNode(ExUIRichType::Text, context);
+    node.text = runtime::Utf16::ToUtf8(
+        std::u16string_view(markup_).substr(static_cast<size_t>(start), static_cast<size_t>(run)));
+    node.textLength = run;
+    node.charLength = run;
+    node.font = context.richFont;
+    node.style = context.richStyle;
+    if (context.richEvent) {
+        node.event = context.richEvent;
+        node.charLength = 1;
+    }
+    const ExUIRichRawInfo outer = context.richRawInfo ? *context.richRawInfo : ExUIRichRawInfo{};
+    node.rawInfo = std::make_shared<ExUIRichRawInfo>(ExUIRichRawInfo{outer.elementStart, outer.elementLength, start, run});
+    return start + run;
+}
+
+int ExUIRichParser::ParseNewLine(int pos, const Context& context) {
+    const int consumed = markup_[static_cast<size_t>(pos)] == u'\n' ? 1 : 2;
+    ExUIRichTextNodeEx& node = AddNode(ExUIRichType::NewLine, context);
+    node.text = NewLineText;
+    node.textLength = 1;
+    node.charLength = 1;
+    const ExUIRichRawInfo outer = context.richRawInfo ? *context.richRawInfo : ExUIRichRawInfo{};
+    node.rawInfo =
+        std::make_shared<ExUIRichRawInfo>(ExUIRichRawInfo{outer.elementStart, outer.elementLength, pos, consumed});
+    return pos + consumed;
+}
+
+}  // namespace zt

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+
+namespace zt {
+
+class UIFont;
+
+// What starts at a position of the markup, and what a parse node is (1, 2, 3).
+enum class ExUIRichType : int { None = 0, Text = 1, Image = 2, NewLine = 3, Font = 4, Event = 5, Style = 6, Align = 7,
+                                Location = 8 };
+
+// Where an element sits in the markup, in UTF-16 units: the whole
+// [X=value]content[/X] and its content.
+struct ExUIRichRawInfo {
+    int elementStart = 0;
+    int elementLength = 0;
+    int contentStart = 0;
+    int contentLength = 0;
+};
+
+// The colour a font element gives its text, over the label's font.
+struct ExUIRichFont {
+    const UIFont* baseFont = nullptr;
+    engine::Color color = engine::Color::white();
+    int rawStart = 0;
+    int rawLength = 0;
+};
+
+// A named text style; the style table that gives it frames is the label's.
+struct ExUIRichStyle {
+    std::string name;
+    int rawStart = 0;
+    int rawLength = 0;
+    void Init(std::string styleName) { name = std::move(styleName); }
+};
+
+// A link: its id and the parameters after it.
+struct ExUIRichEvent {
+    int id = 0;
+    std::vector<std::string> params;
+    int rawStart = 0;
+    int rawLength = 0;
+};
+
+// What is in force at a place of the markup, handed down the element tree.
+struct ExUIRichParam {
+    std::shared_ptr<ExUIRichFont> richFont;
+    std::shared_ptr<ExUIRichStyle> richStyle;
+    std::shared_ptr<ExUIRichEvent> richEvent;
+    std::shared_ptr<ExUIRichRawInfo> richRawInfo;
+    std::string location;
+    int alignment = -1;
+};
+
+// One parse node: a run of plain text, an image or a line break, with what
+// was in force at its place.
+struct ExUIRichTextNodeEx {
+    std::string text;
+    int textLength = 0;  // UTF-16 units
+    int charLength = 0;  // selectable units: a link or an image is one
+    ExUIRichType richType = ExUIRichType::Text;
+    std::shared_ptr<ExUIRichFont> font;
+    std::shared_ptr<ExUIRichStyle> style;
+    std::shared_ptr<ExUIRichEvent> event;
+    std::shared_ptr<ExUIRichRawInfo> rawInfo;
+    std::string imageName;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    int frameInterval = 0;
+    int frameIndex = -1;
+    int imageMode = 0;
+    int alignment = -1;
+    std::string location;
+};
+
+// Turns one markup string of the bracket notation ([X=value]content[/X]
+// with the letters I, F, E, S and A, and two forms of line break) into a
+// flat list of nodes. It never fails: what it cannot read as a tag is text.
+//   ExUIRichParser parser;
+//   parser.ParseRichText("[F=255,0,0]red[/F] plain");
+//   parser.GetRichTextNode(0)->font->color;  // (1, 0, 0, 1)
+class ExUIRichParser {
+public:
+    // The line-break node's text and the style links are drawn in.
+    static constexpr const char* NewLineText = "\n";
+    static constexpr const char* LinkStyleName = "link";
+
+    void Init();
+    void Free();
+    // False (and no nodes) for an empty markup.
+    bool ParseRichText(const std::string& markup);
+    int GetNodeCount() const { return static_cast<int>(nodes_.size()); }
+    const ExUIRichTextNodeEx* GetRichTextNode(int index) const;
+    bool IsSingleTextNode() const;
+    const std::string& GetRawText() const { return rawText_; }
+    int GetRawTextLen() const { return 0; }
+
+    const UIFont* defaultFont = nullptr;
+    int defaultAlignment = -1;
+
+private:
+    using Context = ExUIRichParam;
+    int ElementStep(int pos, int count, const Context& context);
+    ExUIRichType GetNextRichType(int pos) const;
+    int GetTag(int start, int count, ExUIRichType type, char16_t letter, int& valueStart, int& valueLength,
+               int& contentStart, int& contentLength) const;
+    bool InspectLicity(char16_t letter, int start, int count, int contentStart, int contentLength) const;
+    int ParseElement(int start, int count, Context& context, ExUIRichType type, char16_t letter);
+    int ParseContent(int contentStart, int contentLength, const Context& context);
+    int ParsePlainText(int start, int count, const Context& context);
+    int ParseNewLine(int pos, const Context& context);
+    std::vector<std::u16string> ValueParts(int valueStart, int valueLength) const;
+    ExUIRichTextNodeEx& AddNode(ExUIRichType type, const Context& context);
+
+    std::u16string markup_;
+    std::string rawText_;
+    bool keepRaw_ = false;
+    std::vector<ExUIRichTextNodeEx> nodes_;
+};
+
+}  // namespace zt

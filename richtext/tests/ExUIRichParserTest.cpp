@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "richtext/ExUIRichParser.h"
+
+using zt::ExUIRichParser;
+using zt::ExUIRichTextNodeEx;
+using zt::ExUIRichType;
+
+namespace {
+
+// "T:text", "I:name", "N" per node, joined by '|'.
+std::string Shape(const ExUIRichParser& parser) {
+    std::string out;
+    for (int i = 0; i < parser.GetNodeCount(); ++i) {
+        const ExUIRichTextNodeEx& n = *parser.GetRichTextNode(i);
+        if (!out.empty()) out += '|';
+        if (n.richType == ExUIRichType::Text) out += "T:" + n.text;
+        if (n.richType == ExUIRichType::Image) out += "I:" + n.imageName;
+        if (n.richType == ExUIRichType::NewLine) out += "N";
+    }
+    return out;
+}
+
+TEST(ExUIRichParserTest, MarkupBecomesTextImageAndLineBreakNodes) {
+    struct Case {
+        std::string markup;
+        std::string shape;
+    } cases[] = {
+        {"abc\ndef", "T:abc|N|T:def"},
+        {"abc\\ndef", "T:abc|N|T:def"},
+        {"[F=255,0,0]red[/F] plain", "T:red|T: plain"},
+        {"[I=1]face", "T:[I=1]face"},                      // no closing tag: all text
+        {"a[b [I=1]f[/I]", "T:a[b [I=1]f[/I]"},            // the first '[' is no tag
+        {"[i=1]f[/i][L=x]y[/L]", "T:[i=1]f[/i][L=x]y[/L]"},
+        {"[I=1]a[I=2]b[/I]c[/I]", "I:a[I=2]b[/I]c"},       // like tags nest
+        {"[E=,a]l[/E] rest", ""},                          // an event without id drops the rest
+        {"[F=1,2,3]a[E=5]b[/E]c[/F]", "T:a|T:b|T:c"},
+        {"[F=1,2,3]ab", "T:[F=1,2,3]ab"},                  // no ']'-closed element: one run
+    };
+    ExUIRichParser parser;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(parser.ParseRichText(c.markup));
+        EXPECT_EQ(Shape(parser), c.shape) << c.markup;
+    }
+    EXPECT_FALSE(parser.ParseRichText(""));
+    EXPECT_EQ(parser.GetNodeCount(), 0);
+    EXPECT_EQ(parser.GetRichTextNode(0), nullptr);
+}
+
+TEST(ExUIRichParserTest, ElementsSetFontStyleEventImageAndAlignmentForTheirContent) {
+    ExUIRichParser parser;
+    parser.ParseRichText("[F=255,0,0]red[/F]");
+    const ExUIRichTextNodeEx* red = parser.GetRichTextNode(0);
+    EXPECT_EQ(red->font->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(red->rawInfo->elementStart, 0);
+    EXPECT_EQ(red->rawInfo->elementLength, 18);
+    EXPECT_EQ(red->rawInfo->contentStart, 11);
+    EXPECT_EQ(red->rawInfo->contentLength, 3);
+    parser.ParseRichText("[F=-1,0,0]x[/F]");
+    EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+
+    // An inner font recolours the outer font object that all three share.
+    parser.ParseRichText("[F=255,0,0]a[F=0,0,255]b[/F]c[/F]");
+    ASSERT_EQ(parser.GetNodeCount(), 3);
+    EXPECT_EQ(parser.GetRichTextNode(0)->font, parser.GetRichTextNode(2)->font);
+    EXPECT_EQ(parser.GetRichTextNode(1)->font, parser.GetRichTextNode(2)->font);
+    EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+
+    parser.ParseRichText("[S=x][F=1,2,3]t[/F][/S]");
+    EXPECT_NE(parser.GetRichTextNode(0)->font, nullptr);
+    EXPECT_EQ(parser.GetRichTextNode(0)->style, nullptr);
+    parser.ParseRichText("[F=1,2,3][S=x]t[/S][/F]");
+    EXPECT_EQ(parser.GetRichTextNode(0)->font, nullptr);
+    EXPECT_EQ(parser.GetRichTextNode(0)->style->name, "x");
+
+    parser.ParseRichText("[E=12,a,,b]link[/E]");
+    const ExUIRichTextNodeEx* link = parser.GetRichTextNode(0);
+    EXPECT_EQ(link->charLength, 1);
+    EXPECT_EQ(link->event->id, 12);
+    EXPECT_EQ(link->event->params, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(link->style->name, ExUIRichParser::LinkStyleName);
+    parser.ParseRichText("[E=x]l[/E]");
+    EXPECT_EQ(parser.GetRichTextNode(0)->event->id, 16777215);
+
+    struct Image {
+        std::string markup;
+        int interval, width, height, frameIndex;
+    } images[] = {{"[I=]face[/I]", 1, 0, 0, -1}, {"[I=2,24,24]face[/I]", 2, 24, 24, -1}, {"[I=1,ab,24]f[/I]", 1, 0, 24, -1},
+                  {"[I=3,8,9,4,2]f[/I]", 3, 8, 9, 4}};
+    for (const Image& c : images) {
+        parser.ParseRichText(c.markup);
+        const ExUIRichTextNodeEx* n = parser.GetRichTextNode(0);
+        ASSERT_EQ(n->richType, ExUIRichType::Image) << c.markup;
+        EXPECT_EQ(n->frameInterval, c.interval) << c.markup;
+        EXPECT_EQ(n->imageWidth, c.width) << c.markup;
+        EXPECT_EQ(n->imageHeight, c.height) << c.markup;
+        EXPECT_EQ(n->frameIndex, c.frameIndex) << c.markup;
+    }
+
+    parser.ParseRichText("[A=1]t[/A]u");
+    EXPECT_EQ(parser.GetRichTextNode(0)->alignment, 1);
+    EXPECT_EQ(parser.GetRichTextNode(1)->alignment, -1);
+
+    parser.ParseRichText("[F=1,1,1]a\\nb[/F]");
+    EXPECT_TRUE(parser.IsSingleTextNode());
+    parser.ParseRichText("a[F=1,1,1]b[/F]");
+    EXPECT_FALSE(parser.IsSingleTextNode());
+}
+
+}  // namespace

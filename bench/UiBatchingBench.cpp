@@ -90,7 +90,8 @@ void Recolour(benchmark::State& state, bool forceRebuild) {
     int frame = 0;
     for (auto _ : state) {
         zt::UISprite* sprite = scene.sprites[static_cast<size_t>(frame % 1000)];
-        sprite->set_color(frame & 1 ? engine::Color(1.0f, 0.5f, 0.5f, 1.0f) : engine::Color::white());
+        // Each round over the sprites flips their colour, so every frame changes one.
+        sprite->set_color((frame / 1000) % 2 == 0 ? engine::Color(1.0f, 0.5f, 0.5f, 1.0f) : engine::Color::white());
         if (forceRebuild) panel->RebuildAllDrawCalls();
         Frame();
         ++frame;

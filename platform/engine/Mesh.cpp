@@ -28,9 +28,15 @@ void Mesh::RecalculateBounds() {
         bounds_ = Bounds();
         return;
     }
-    Bounds b(vertices_.front(), Vector3::zero());
-    for (const Vector3& v : vertices_) b.Encapsulate(v);
-    bounds_ = b;
+    // One pass over the corners, converted to centre and extents once: the
+    // interface uploads thousands of vertices a frame.
+    Vector3 lo = vertices_.front(), hi = lo;
+    for (const Vector3& v : vertices_) {
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    bounds_ = Bounds();
+    bounds_.SetMinMax(lo, hi);
 }
 
 void Mesh::RecalculateNormals() {

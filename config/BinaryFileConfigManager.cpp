@@ -1,7 +1,7 @@
 #include "config/BinaryFileConfigManager.h"
 
 #include "config/XmlDatabase.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 
 namespace zt {
 

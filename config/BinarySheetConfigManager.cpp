@@ -2,7 +2,7 @@
 
 #include "config/SheetDatabase.h"
 #include "platform/engine/Debug.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 
 namespace zt {
 

@@ -69,8 +69,9 @@ std::string UpdateControl::GetDataAddr(int appVersion, int gatewayId) const {
 }
 
 int UpdateControl::GetDataVersionBygwId(int appVersion, int gatewayId) const {
-    if (!version_control || !version_control->available || !version_control->special_server) return -1;
-    if (gatewayId != 0) {
+    if (!version_control || !version_control->available) return -1;
+    // An absent special-server element is a list without entries.
+    if (gatewayId != 0 && version_control->special_server) {
         for (const SpecialInfo& info : version_control->special_server->special_info) {
             if (Int(info.gw_id, "gw_id") != gatewayId) continue;
             const int dataVersion = Int(info.data_version, "data_version");

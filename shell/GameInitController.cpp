@@ -26,7 +26,7 @@
 #include "platform/engine/Debug.h"
 #include "resources/AtlasManager.h"
 #include "resources/loading/ResourceExplorer.h"
-#include "resources/UpdateController.h"
+#include "resources/update/UpdateController.h"
 #include "richtext/StringEnricherMgr.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/AudioConfigManager.h"

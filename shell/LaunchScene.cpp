@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "resources/update/UpdateUIController.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/ZtGame.h"
 #include "world/scene/LoadingController.h"
@@ -42,6 +43,7 @@ void LaunchScene::Build() {
         system->langText = std::make_shared<engine::TextAsset>(SystemLangMrg::ResourceFile, std::move(text));
     }
     lang->SetActive(true);
+    UpdateUIController::BuildScreen(loading->transform());
     engine::GameObject::Create("ZtGame")->AddComponent<ZtGame>();
 }
 

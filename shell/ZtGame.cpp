@@ -14,7 +14,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
-#include "resources/UpdateController.h"
+#include "resources/update/UpdateController.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStateManager.h"
 #include "world/entities/EntityManager.h"
@@ -73,7 +73,7 @@ void ZtGame::LoadUpdateConfEnd(int code) {
         return;
     }
     serviceConfLoaded_ = true;
-    UpdateController::instance()->BeginUpdate();
+    UpdateController::get_instance()->BeginUpdate();
 }
 
 void ZtGame::OnUpdateEnd() { Init(); }

@@ -6,7 +6,7 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 
 namespace zt::testing {

@@ -5,7 +5,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "net/MsgCodeManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 
 namespace zt::testing {

@@ -9,6 +9,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace zt::testing {
@@ -18,6 +22,8 @@ namespace {
 const char* Reason(int status) {
     switch (status) {
         case 200: return "OK";
+        case 206: return "Partial Content";
+        case 416: return "Range Not Satisfiable";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -72,6 +78,68 @@ void LoopbackHttpServer::Handle(const std::string& path, Handler handler) {
     Route route;
     route.handler = std::move(handler);
     SetRoute(path, std::move(route));
+}
+
+void LoopbackHttpServer::Status(const std::string& path, int status) { SetRoute(path, {status, {}}); }
+
+void LoopbackHttpServer::Reset(const std::string& path) {
+    Handle(path, [](const Request&) {
+        Reply reply;
+        reply.reset = true;
+        return reply;
+    });
+}
+
+void LoopbackHttpServer::ServeFiles(const std::string& root) {
+    std::lock_guard lock(mutex_);
+    filesRoot_ = root;
+}
+
+void LoopbackHttpServer::Hold(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    held_[path] = true;
+}
+
+void LoopbackHttpServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        held_.erase(path);
+    }
+    stopSignal_.notify_all();
+}
+
+void LoopbackHttpServer::CutShort(const std::string& path, size_t bytes) {
+    std::lock_guard lock(mutex_);
+    cutShort_[path] = bytes;
+}
+
+int LoopbackHttpServer::MaxInFlight() const {
+    std::lock_guard lock(mutex_);
+    return maxInFlight_;
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) const {
+    Reply reply{404, "not found"};
+    if (filesRoot_.empty() || request.path.find("..") != std::string::npos || request.path.find('\0') != std::string::npos)
+        return reply;
+    const std::string path = filesRoot_ + request.path;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return reply;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    reply.status = 200;
+    reply.body = bytes.str();
+    const std::string range = request.Header("Range");
+    if (range.starts_with("bytes=")) {
+        const size_t from = std::stoul(range.substr(6));
+        if (from > reply.body.size()) return Reply{416, {}};
+        reply.status = 206;
+        reply.contentRange = "bytes " + std::to_string(from) + "-" + std::to_string(reply.body.size() - 1) + "/" +
+                             std::to_string(reply.body.size());
+        reply.body = reply.body.substr(from);
+    }
+    return reply;
 }
 
 std::string LoopbackHttpServer::Request::Header(const std::string& name) const {
@@ -159,11 +227,33 @@ void LoopbackHttpServer::Serve(int fd) {
     }
     if (complete) {
         Route route{404, "not found"};
+        bool scripted = false;
+        size_t cut = std::string::npos;
         {
             std::lock_guard lock(mutex_);
+            request.inFlight = ++inFlight_;
+            maxInFlight_ = std::max(maxInFlight_, inFlight_);
             requests_.push_back(request);
             auto it = routes_.find(request.path);
-            if (it != routes_.end()) route = it->second;
+            if (it != routes_.end()) {
+                route = it->second;
+                scripted = true;
+            }
+            if (auto c = cutShort_.find(request.path); c != cutShort_.end()) cut = c->second;
+        }
+        std::clog << ("LoopbackHttpServer: " + request.method + " " + request.target + " (" +
+                      std::to_string(request.inFlight) + " in flight)\n");
+        {
+            std::unique_lock lock(mutex_);
+            stopSignal_.wait(lock, [&] { return stopping_ || !held_.contains(request.path); });
+        }
+        std::string contentRange;
+        if (!scripted) {
+            std::lock_guard lock(mutex_);
+            Reply file = FileReply(request);
+            route.status = file.status;
+            route.body = std::move(file.body);
+            contentRange = file.contentRange;
         }
         bool answer = true;
         if (route.handler) {
@@ -195,12 +285,15 @@ void LoopbackHttpServer::Serve(int fd) {
         if (answer) {
             std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
                                    "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                   std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n" + route.body;
-            SendAll(fd, response);
+                                   std::to_string(route.body.size()) + "\r\n" +
+                                   (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") +
+                                   "Connection: close\r\n\r\n";
+            SendAll(fd, response + (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
         }
     }
     ::close(fd);
     std::lock_guard lock(mutex_);
+    if (complete) --inFlight_;
     ++closed_;
 }
 

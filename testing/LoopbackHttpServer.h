@@ -33,6 +33,8 @@ public:
         std::string Header(const std::string& name) const;
         // Seconds of real time from the server's start to the request's arrival.
         double seconds = 0.0;
+        // Requests being answered when this one arrived, itself included.
+        int inFlight = 0;
     };
 
     // What a handler answers: a status and body after an optional delay, or
@@ -44,6 +46,8 @@ public:
         double delaySeconds = 0.0;
         bool silent = false;
         bool reset = false;
+        // Sent as the Content-Range header when set (a 206).
+        std::string contentRange;
     };
     // Runs on the connection's thread, outside the server's lock.
     using Handler = std::function<Reply(const Request&)>;
@@ -67,7 +71,21 @@ public:
     void Silent(const std::string& path);
     // Every request of `path` is answered by `handler`.
     void Handle(const std::string& path, Handler handler);
-    // Unscripted paths get 404.
+    // `status` with an empty body.
+    void Status(const std::string& path, int status);
+    // The connection is closed without a reply.
+    void Reset(const std::string& path);
+    // Unscripted paths are files below `root` (GET and HEAD), with their
+    // length, and a "Range: bytes=N-" request gets 206 with the rest.
+    // Without a file tree, or for a name that is not there, 404.
+    void ServeFiles(const std::string& root);
+    // Requests of `path` (scripted or a file) wait until Release(path) or Stop.
+    void Hold(const std::string& path);
+    void Release(const std::string& path);
+    // `path` announces its whole length but sends only the first `bytes`.
+    void CutShort(const std::string& path, size_t bytes);
+    // The most requests answered at once so far.
+    int MaxInFlight() const;
 
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
@@ -93,6 +111,8 @@ private:
     // Waits for readability of `fd` or the stop signal; false on stop.
     bool WaitReadable(int fd);
     void SetRoute(const std::string& path, Route route);
+    // The file's reply for `request`, or 404.
+    Reply FileReply(const Request& request) const;
 
     int listenFd_ = -1;
     int wakeFds_[2] = {-1, -1};
@@ -104,6 +124,11 @@ private:
     std::condition_variable stopSignal_;
     std::map<std::string, Route> routes_;
     std::vector<Request> requests_;
+    std::string filesRoot_;
+    std::map<std::string, bool> held_;
+    std::map<std::string, size_t> cutShort_;
+    int inFlight_ = 0;
+    int maxInFlight_ = 0;
     size_t connections_ = 0;
     size_t closed_ = 0;
     std::thread acceptThread_;

@@ -8,7 +8,7 @@
 #include "config/records/scene_map.pb.h"
 #include "config/records/ui.pb.h"
 #include "platform/engine/Application.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"

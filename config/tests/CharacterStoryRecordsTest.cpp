@@ -17,7 +17,7 @@
 #include "config/ConfTitle.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

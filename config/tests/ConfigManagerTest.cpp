@@ -6,7 +6,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "config/tests/TestRecords.h"
 #include "platform/engine/Application.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

@@ -21,7 +21,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "config/Xml_FileConfigManager.h"
 #include "platform/engine/Application.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/TempDataRoot.h"

@@ -12,7 +12,7 @@
 #include "config/ConfPet.h"
 #include "config/ConfPetSkill.h"
 #include "config/XmlSheetConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"

@@ -19,7 +19,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "features/social/MarryManager.h"
 #include "platform/engine/Application.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

@@ -45,11 +45,15 @@ public:
     std::string GetAllMemoryInfo() { return {}; }
     long GetSDFreeSize() { return 0; }
     long GetFreeSize() { return 0; }
-    long GetInstallAssetsSDCardSize() { return 0; }
+    long GetInstallAssetsSDCardSize() { return installAssetsFreeBytes; }
+    // The free space the device reports for installed content; the phone
+    // reports none (0). Tests set a figure.
+    long installAssetsFreeBytes = 0;
     int GetBrightness() { return 0; }
     bool CopyToClipboard(const std::string& text) { return text.empty(); }
     void HitHard() {}
     void Install() {}
+    void Install(const std::string&) {}
     void OpenUrl(const std::string&) {}
     void CopyAssets() {}
     void AndroidMess(const std::string&) {}

@@ -14,7 +14,7 @@
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "platform/runtime/StringFormat.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"

@@ -25,6 +25,8 @@ struct AppState {
     int sleepTimeout = -2;  // the system's own setting
     int width = 1334;
     int height = 750;
+    std::string identifier = "com.zt.client";
+    std::vector<std::string> openedURLs;
 };
 
 AppState& State() {
@@ -71,6 +73,13 @@ bool Application::isEditor() {
 }
 bool Application::isPlaying() { return true; }
 std::string Application::version() { return "0.1"; }
+std::string Application::identifier() { return State().identifier; }
+void Application::SetIdentifier(std::string identifier) { State().identifier = std::move(identifier); }
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("Application: open URL " + url);
+    State().openedURLs.push_back(url);
+}
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::quitRequested() { return State().quitRequested; }
 

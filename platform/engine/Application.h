@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 
@@ -39,6 +40,12 @@ public:
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
     static std::string version();
+    // The application's bundle identifier.
+    static std::string identifier();
+    static void SetIdentifier(std::string identifier);
+    // There is no browser or store: addresses opened are recorded in order.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& openedURLs();
 
     static void Quit();
     static bool quitRequested();

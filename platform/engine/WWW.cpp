@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/bundle/AssetBundle.h"
 
 namespace engine {
 
@@ -29,6 +32,8 @@ struct WWW::Job {
     std::string statusLine;
     std::string error;
     long code = 0;
+    std::atomic<long long> received{0};
+    std::atomic<long long> expected{0};
 };
 
 namespace {
@@ -41,8 +46,37 @@ void GlobalInit() {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<WWW::Job*>(user)->body.append(data, size * count);
+    auto* job = static_cast<WWW::Job*>(user);
+    job->body.append(data, size * count);
+    job->received.store(static_cast<long long>(job->body.size()), std::memory_order_relaxed);
     return size * count;
+}
+
+int OnProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    static_cast<WWW::Job*>(user)->expected.store(static_cast<long long>(total), std::memory_order_relaxed);
+    return 0;
+}
+
+// A local file, read at once; its status mirrors a web answer (200 or 404).
+void ReadLocal(WWW::Job* job) {
+    std::string path = job->url.substr(7);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) {
+        job->code = 404;
+        job->error = "Couldn't open file " + path;
+    } else if (static_cast<long long>(size) > WWW::MaxFileBytes) {
+        job->error = "File is larger than 256 MiB: " + path;
+    } else {
+        job->body.resize(size);
+        in.read(job->body.data(), static_cast<std::streamsize>(size));
+        job->body.resize(static_cast<size_t>(in.gcount()));
+        job->code = 200;
+        job->received.store(static_cast<long long>(job->body.size()));
+        job->expected.store(static_cast<long long>(job->body.size()));
+    }
+    job->finished.store(true, std::memory_order_release);
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -79,6 +113,9 @@ void Transfer(WWW::Job* job) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, job);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, job);
     if (job->post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job->postBody.size()));
@@ -190,8 +227,12 @@ WWW::WWW(std::string url, const WWWForm* form, const Options& options, const std
     if (form) job_->postBody = form->Encode();
     if (body) job_->postBody = *body;
     job_->timeoutSeconds = options.timeoutSeconds;
-    ++activeJobs;
-    job_->worker = std::thread(&Transfer, job_.get());
+    if (url_.starts_with("file://") && !job_->post) {
+        ReadLocal(job_.get());
+    } else {
+        ++activeJobs;
+        job_->worker = std::thread(&Transfer, job_.get());
+    }
     WWWPoller::Ensure();
     WWWPoller::live().push_back(this);
 }
@@ -222,5 +263,25 @@ void WWW::Poll() {
 }
 
 int WWW::ActiveCount() { return activeJobs.load(); }
+
+std::shared_ptr<AssetBundle> WWW::assetBundle() {
+    if (!done_ || !error_.empty()) return nullptr;
+    if (!bundleRead_) {
+        bundleRead_ = true;
+        bundle_ = AssetBundle::LoadFromMemory(text_);
+    }
+    return bundle_;
+}
+
+long long WWW::bytesDownloaded() const {
+    return done_ ? static_cast<long long>(text_.size()) : job_->received.load(std::memory_order_relaxed);
+}
+
+float WWW::progress() const {
+    if (done_) return 1.0f;
+    const long long expected = job_->expected.load(std::memory_order_relaxed);
+    if (expected <= 0) return 0.0f;
+    return std::min(1.0f, static_cast<float>(job_->received.load(std::memory_order_relaxed)) / static_cast<float>(expected));
+}
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class AssetBundle;
+
 // Fields of a form POST, sent url-encoded in the order they were added.
 class WWWForm {
 public:
@@ -20,7 +22,8 @@ private:
 };
 
 // The engine's downloader: a GET (or a form POST) of one http or https
-// address that starts at construction and runs off the main thread. Its
+// address that starts at construction and runs off the main thread; a
+// file:// address is read from disk (a GET only) and completes likewise. Its
 // result becomes visible on the main thread only, at the start of a frame
 // (isDone flips in the frame poller), so a script polling it once per frame
 // sees a stable state for the whole frame.
@@ -52,6 +55,14 @@ public:
     const std::string& error() const { return error_; }
     // The body received (also for an HTTP error status).
     const std::string& text() const { return text_; }
+    const std::string& bytes() const { return text_; }
+    // The body read as an asset bundle once done; none when it is not one
+    // (or the download failed). Asked again, the same bundle.
+    std::shared_ptr<AssetBundle> assetBundle();
+    // Bytes received so far (any thread may be writing them; read on the main thread).
+    long long bytesDownloaded() const;
+    // 0 to 1: the share of the announced length received, 1 once done.
+    float progress() const;
     // The HTTP status, 0 when no answer came.
     long responseCode() const { return responseCode_; }
 
@@ -60,6 +71,8 @@ public:
 
     // Number of transfers whose worker has not been joined yet (tests).
     static int ActiveCount();
+    // Files read through file:// are bounded like bundles.
+    static constexpr long long MaxFileBytes = 256ll << 20;
 
     struct Job;
 
@@ -75,6 +88,8 @@ private:
     std::string error_;
     std::string text_;
     long responseCode_ = 0;
+    std::shared_ptr<AssetBundle> bundle_;
+    bool bundleRead_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,19 @@ int& Generation() {
     (void)hooked;
     return generation;
 }
+std::vector<std::string>& NoBackup() {
+    static std::vector<std::string> paths;
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] { paths.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return paths;
+}
 }  // namespace
+
+void Device::SetNoBackupFlag(const std::string& path) { NoBackup().push_back(path); }
+const std::vector<std::string>& Device::noBackupPaths() { return NoBackup(); }
 
 int Device::generation() { return Generation(); }
 void Device::SetGeneration(int generation) { Generation() = generation; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace zt::iOS {
 
 // The phone's device generation as the engine reports it (0 for a model it
@@ -13,6 +16,9 @@ public:
 
     static int generation();
     static void SetGeneration(int generation);
+    // Keeps a path out of the device's cloud backup; recorded, in order.
+    static void SetNoBackupFlag(const std::string& path);
+    static const std::vector<std::string>& noBackupPaths();
 };
 
 }  // namespace zt::iOS

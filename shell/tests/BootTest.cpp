@@ -26,7 +26,7 @@
 #include "shell/GameStateManager.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"

@@ -2,7 +2,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "shell/ClientSettingManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"

@@ -22,7 +22,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "shell/ClientDataManager.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/UIMedicineSettingController.h"

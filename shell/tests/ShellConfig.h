@@ -7,7 +7,7 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "testing/ConfigContainerWriter.h"

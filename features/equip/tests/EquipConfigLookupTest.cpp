@@ -8,7 +8,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "features/equip/ConfBasePropertyEx.h"
 #include "features/equip/ConfEquipHelper.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

@@ -6,7 +6,7 @@
 
 #include "config/XmlConfigManager.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 

@@ -4,7 +4,13 @@
 #include <functional>
 #include <thread>
 
+#include <fstream>
+
+#include "platform/engine/TextAsset.h"
 #include "platform/engine/WWW.h"
+#include "platform/engine/bundle/AssetBundle.h"
+#include "testing/AssetBundleBuilder.h"
+#include "testing/TempDataRoot.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
@@ -71,8 +77,7 @@ TEST_F(WWWTest, FailuresCarryAnErrorText) {
     std::string refusedUrl = closed.Url("/x");
     closed.Stop();
     WWW refused(refusedUrl);
-    // Only the web: a local file address is not fetched.
-    WWW file("file:///etc/hostname");
+    WWW file("file:///nonexistent/zt-missing");
     WWW empty("");
 
     ASSERT_TRUE(PumpUntil([&] { return status.isDone() && refused.isDone() && file.isDone() && empty.isDone(); }));
@@ -83,7 +88,28 @@ TEST_F(WWWTest, FailuresCarryAnErrorText) {
     EXPECT_EQ(refused.responseCode(), 0);
     EXPECT_NE(file.error(), "");
     EXPECT_EQ(file.text(), "");
+    EXPECT_EQ(file.assetBundle(), nullptr);
     EXPECT_NE(empty.error(), "");
+}
+
+TEST_F(WWWTest, LocalFilesAreReadWithTheirBytesAndBundle) {
+    zt::testing::TempDataRoot root;
+    const std::string plain = (root.path() / "plain.txt").string();
+    std::ofstream(plain, std::ios::binary) << std::string("a\0b", 3);
+    const std::string bundlePath = (root.path() / "list.bundle").string();
+    zt::testing::AssetBundleBuilder("list").AddText("assets/list.txt", "[]").Write(bundlePath);
+
+    WWW text("file://" + plain);
+    WWW bundle("file://" + bundlePath);
+    ASSERT_TRUE(PumpUntil([&] { return text.isDone() && bundle.isDone(); }));
+    EXPECT_EQ(text.error(), "");
+    EXPECT_EQ(text.bytes(), std::string("a\0b", 3));
+    EXPECT_EQ(text.progress(), 1.0f);
+    EXPECT_EQ(text.assetBundle(), nullptr);
+    ASSERT_NE(bundle.assetBundle(), nullptr);
+    EXPECT_EQ(bundle.assetBundle(), bundle.assetBundle());
+    EXPECT_NE(bundle.assetBundle()->LoadAsset<engine::TextAsset>("list"), nullptr);
+    bundle.assetBundle()->Unload(true);
 }
 
 TEST_F(WWWTest, OwnTimeOutEndsASilentTransfer) {

@@ -10,7 +10,7 @@
 #include "config/XmlConfigManager.h"
 #include "features/social/PortraitManager.h"
 #include "platform/engine/Application.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "resources/update/WWWPortraitLoader.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"

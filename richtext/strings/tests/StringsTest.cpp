@@ -9,7 +9,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Exceptions.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "richtext/strings/LangManager.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "richtext/strings/StrText.h"

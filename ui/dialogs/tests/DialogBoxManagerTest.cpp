@@ -12,7 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"

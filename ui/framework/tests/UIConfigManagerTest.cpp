@@ -4,7 +4,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 #include "ui/framework/UIConfigManager.h"

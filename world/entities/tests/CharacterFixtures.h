@@ -11,7 +11,7 @@
 #include "core/ComponentPool.h"
 #include "core/MonoBehaviourSingle.h"
 #include "platform/engine/Time.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "world/ActorAssembleMgr.h"

@@ -8,7 +8,7 @@
 #include "config/XmlConfigManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIProgressBar.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "shell/GameStateManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"

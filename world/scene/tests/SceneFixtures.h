@@ -11,7 +11,7 @@
 #include "core/ClientEventManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/runtime/StringFormat.h"
-#include "resources/HotfixManager.h"
+#include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "world/scene/ZtSceneManager.h"
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class HttpResponse;
+
+// A blocking web request of the runtime (http and https only), for the few
+// places that read a response as a stream: a GET, optionally of a byte range.
+class HttpRequest {
+public:
+    explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+    // Asks for the bytes from `from` to the end.
+    void AddRange(int64_t from) { rangeFrom_ = from; }
+    // Performs the request; throws HttpException when no answer came or the
+    // status is an error.
+    std::unique_ptr<HttpResponse> GetResponse();
+    const std::string& url() const { return url_; }
+
+private:
+    std::string url_;
+    int64_t rangeFrom_ = -1;
+};
+
+class HttpException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class HttpResponse {
+public:
+    static constexpr size_t MaxReadBytes = 65536;
+
+    // The length of the body the server announced (-1 when it gave none).
+    int64_t ContentLength() const { return contentLength_; }
+    int StatusCode() const { return status_; }
+    const std::string& ResponseUri() const { return url_; }
+    // Up to `count` bytes (at most 64 KiB) of the body; 0 once it is all read.
+    // A body that ended short simply ends: compare with the length.
+    size_t Read(char* buffer, size_t count);
+
+private:
+    friend class HttpRequest;
+    std::string url_;
+    std::string body_;
+    size_t position_ = 0;
+    int64_t contentLength_ = -1;
+    int status_ = 0;
+};
+
+}  // namespace engine

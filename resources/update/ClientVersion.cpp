@@ -1,0 +1,47 @@
+#include "resources/update/ClientVersion.h"
+
+#include "login/service/ServiceManager.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/StaticState.h"
+
+namespace zt {
+
+namespace {
+
+struct Versions {
+    int app = -1;
+    int res = -1;
+};
+
+Versions& State() {
+    static Versions versions;
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] { versions = Versions{}; });
+        return true;
+    }();
+    (void)hooked;
+    return versions;
+}
+
+int Read(int& cached, const std::string& key) {
+    if (cached == -1) cached = engine::PlayerPrefs::GetInt(key, 0);
+    return cached;
+}
+
+void Write(int& cached, const std::string& key, int value) {
+    cached = value;
+    engine::PlayerPrefs::SetInt(key, value);
+    engine::PlayerPrefs::Save();
+}
+
+}  // namespace
+
+int ClientVersion::get_AppVersion() { return Read(State().app, ServiceManager::ClientVersionKey()); }
+void ClientVersion::set_AppVersion(int value) { Write(State().app, ServiceManager::ClientVersionKey(), value); }
+int ClientVersion::get_ResVersion() { return Read(State().res, ServiceManager::ResVersionKey()); }
+void ClientVersion::set_ResVersion(int value) { Write(State().res, ServiceManager::ResVersionKey(), value); }
+std::string ClientVersion::get_StrAppVersion() { return ServiceManager::AppVersionInt2String(get_AppVersion()); }
+std::string ClientVersion::get_StrResVersion() { return ServiceManager::VersionInt2String(get_ResVersion()); }
+void ClientVersion::ResetStatics() { State() = Versions{}; }
+
+}  // namespace zt

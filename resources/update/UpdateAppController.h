@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+class HttpResponse;
+}
+
+namespace zt {
+
+// Sends the player to the upgrade address; also carries a resumable
+// download of an application package, checked by version, length and
+// checksum before it is handed to the installer.
+class UpdateAppController : public engine::MonoBehaviour {
+public:
+    static constexpr const char* ObjectName = "UpdateAppController";
+    static constexpr const char* PositionKeyFormat = "{0}.apk_position";
+    static constexpr const char* CrcKey = "apk_crc";
+    static constexpr const char* SizeKey = "apk_size";
+    static constexpr const char* VersionKey = "apk_version";
+    // Upgrade addresses come from the server: only these schemes are opened.
+    static constexpr const char* StoreScheme = "itms-apps://";
+
+    int32_t downLoadPosition = 0;
+    int32_t totalLength = 0;
+
+    static UpdateAppController* get_instance();
+    static void OpenUrl(const std::string& address);
+    static bool IsOpenableAddress(const std::string& address);
+
+    engine::IEnumerator HttpDownLoad(std::string address);
+    bool CheckUpdatePostion(const std::string& path);
+    engine::IEnumerator DownloadData(std::unique_ptr<engine::HttpResponse> response, std::string path);
+    engine::IEnumerator Install(std::string path);
+
+    static std::string get_strUpdatepositionName();
+    static std::string get_apk_crc();
+    static void set_apk_crc(const std::string& value);
+    static int get_apk_size();
+    static void set_apk_size(int value);
+    static int get_apk_version();
+    static void set_apk_version(int value);
+
+private:
+    void ShowFailed(const std::string& address);
+};
+
+}  // namespace zt

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "login/service/ServiceManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "resources/loading/ResourcePath.h"
+#include "resources/update/ClientVersion.h"
+#include "resources/update/FileList.h"
+#include "resources/update/UpdateController.h"
+#include "resources/update/UpdateUIController.h"
+#include "richtext/strings/SystemLangMrg.h"
+#include "testing/FrameStepper.h"
+#include "ui/widgets/UIButton.h"
+#include "testing/LogRecorder.h"
+#include "testing/LoginDataSet.h"
+#include "testing/LoopbackHttpServer.h"
+#include "testing/PackagedContentBuilder.h"
+#include "testing/TempDataRoot.h"
+#include "testing/UpdateSiteBuilder.h"
+#include "world/scene/LoadingController.h"
+
+namespace zt::testing {
+
+// A client on a temporary data root with its loading screen and update
+// dialog, a packaged folder and an update site on a loopback server.
+class UpdateFixture : public DataRootTest {
+protected:
+    static constexpr int PackedResVersion = 10000000;  // 1.0.0.0
+
+    void SetUp() override {
+        server.ServeFiles(siteRoot().string());
+        // System texts "textN", with the placeholder where the screens fill one in.
+        std::string texts = "{";
+        for (int id = 2; id <= 22; ++id)
+            texts += (id == 2 ? "\"" : ",\"") + std::to_string(id) + "\":\"text" + std::to_string(id) +
+                     (id == 5 || id == 6 || id == 14 || id == 22 ? " {0}" : "") + "\"";
+        auto* lang = engine::GameObject::Create(SystemLangMrg::ObjectName);
+        lang->SetActive(false);
+        lang->AddComponent<SystemLangMrg>()->langText = std::make_shared<engine::TextAsset>("lang", texts + "}");
+        lang->SetActive(true);
+        auto* root = engine::GameObject::Create(LoadingController::LoadingObjectName);
+        auto* display = engine::GameObject::Create(LoadingController::DisplayChildName);
+        display->transform()->SetParent(root->transform());
+        auto* loading = display->AddComponent<LoadingController>();
+        loading->progressBar = engine::GameObject::Create("Bar")->AddComponent<UIProgressBar>();
+        ui = UpdateUIController::BuildScreen(root->transform());
+    }
+
+    std::filesystem::path siteRoot() const { return dataRoot.path() / "site"; }
+    std::string streaming() const { return engine::Application::streamingAssetsPath(); }
+
+    // The packaged identity and version, and the update-control document.
+    void LoadService(const PackagedContentBuilder& pack, const UpdateSiteBuilder::Control& control) {
+        ServiceManager* service = ServiceManager::GetInstance();
+        service->LoadADIDConfig(LoginDataSet::ADIDConfgXml());
+        // The packaged version is read on a later frame, and the chain then stops (no addresses).
+        const int before = log.Count(engine::LogType::Log, "the packaged files are read");
+        ASSERT_TRUE(frames.StepUntil([&] { return log.Count(engine::LogType::Log, "the packaged files are read") > before; }, 20));
+        frames.StepFrames(3);
+        ASSERT_EQ(ServiceManager::PackResVersion().ResVersionTxt(), ParseVersionText(pack.resVersionXml()));
+        ASSERT_TRUE(service->LoadUpdateControl(UpdateSiteBuilder::UpdateControlXml(control)));
+    }
+    static std::string ParseVersionText(const std::string& xml) {
+        auto field = [&](const char* tag) {
+            const std::string open = std::string("<") + tag + ">";
+            const size_t at = xml.find(open) + open.size();
+            return xml.substr(at, xml.find('<', at) - at);
+        };
+        return field("a") + "." + field("b") + "." + field("c") + "." + field("d");
+    }
+    UpdateSiteBuilder::Control Control(int dataVersion) const {
+        UpdateSiteBuilder::Control control;
+        control.dataAddr = server.Url("/");
+        control.platformKey = LoginDataSet::PlatformCode;
+        control.dataVersion = dataVersion;
+        return control;
+    }
+
+    // Frames (1/30 s of game time each) until `done`, within ten seconds of real time.
+    bool PumpUntil(const std::function<bool()>& done, float frame = FrameStepper::DefaultFrame) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            frames.Step(frame);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+    int Ended() const { return log.Count(engine::LogType::Log, "UpdateController: update ended"); }
+    bool DialogShown() const { return ui->updateDialog->gameObject()->activeSelf(); }
+    std::string DialogText() const { return ui->updateDialog->messageLabel->text(); }
+    // Runs the update until it ends or a dialog asks.
+    bool Run() {
+        const int before = Ended();
+        UpdateController::get_instance()->BeginUpdate();
+        return PumpUntil([&] { return Ended() > before || DialogShown(); });
+    }
+    void Click(const char* button) {
+        auto* go = ui->updateDialog->transform()->Find(button);
+        ASSERT_NE(go, nullptr) << button;
+        go->gameObject()->GetComponent<UIButton>()->OnClick();
+    }
+    std::unique_ptr<FileList> LocalList() const {
+        std::ifstream in(UpdateController::get_localFileListPath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return FileList::FromJson(text.str());
+    }
+    std::string LocalFile(const std::string& name) const {
+        std::ifstream in(ResourcePath::persistentBundlePath() + "/" + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return in ? text.str() : "<missing>";
+    }
+    int StoredResVersion() const { return engine::PlayerPrefs::GetInt(ServiceManager::ResVersionKey(), -1); }
+    int StoredAppVersion() const { return engine::PlayerPrefs::GetInt(ServiceManager::ClientVersionKey(), -1); }
+
+    LoopbackHttpServer server;
+    FrameStepper frames;
+    LogRecorder log;
+    UpdateUIController* ui = nullptr;
+};
+
+}  // namespace zt::testing

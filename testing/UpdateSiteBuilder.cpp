@@ -1,0 +1,72 @@
+#include "testing/UpdateSiteBuilder.h"
+
+#include <fmt/format.h>
+
+#include "resources/loading/ResourceConst.h"
+#include "resources/update/FileToCRC32.h"
+#include "resources/update/UpdateConst.h"
+#include "testing/PackagedContentBuilder.h"
+
+namespace zt::testing {
+
+std::string UpdateSiteBuilder::UpdateControlXml(const Control& c) {
+    const bool upgrade = c.clientTop > c.clientVersion;
+    const std::string versionInfo =
+        upgrade && !c.optional ? std::string()
+                               : fmt::format(R"(<version_info client_version="{}" data_version="{}"/>)", c.clientVersion,
+                                             c.dataVersion);
+    const std::string copyRes = c.copyRes.empty() ? std::string() : fmt::format(R"( copy_res="{}")", c.copyRes);
+    return fmt::format(R"(<update_control version="1">
+  <public_info control_code="0" data_addr="{0}"/>
+  <version_control>
+    <available client_top="{1}" check_version="0">{2}</available>
+  </version_control>
+  <client_download>
+    <platform key="{3}" client_version="{1}" ignore="0"{4} addr="{5}" size="{6}"/>
+  </client_download>
+</update_control>
+)",
+                       c.dataAddr, c.clientTop, versionInfo, c.platformKey, copyRes, c.upgradeAddr, c.upgradeSize);
+}
+
+UpdateSiteBuilder::UpdateSiteBuilder(std::filesystem::path root, int dataVersion)
+    : root_(std::move(root)), dataVersion_(dataVersion) {}
+
+UpdateSiteBuilder& UpdateSiteBuilder::AddFile(const std::string& name, const std::string& bytes) {
+    files_.emplace_back(name, bytes);
+    entries_.emplace_back(name, FileToCRC32::Compute(bytes.data(), bytes.size()), static_cast<int32_t>(bytes.size()));
+    return *this;
+}
+
+UpdateSiteBuilder& UpdateSiteBuilder::ListOnly(const std::string& name, uint32_t crc, int32_t size) {
+    entries_.emplace_back(name, crc, size);
+    return *this;
+}
+
+UpdateSiteBuilder& UpdateSiteBuilder::ListText(std::string json) {
+    listText_ = std::move(json);
+    listTextSet_ = true;
+    return *this;
+}
+
+UpdateSiteBuilder& UpdateSiteBuilder::ListBundleBytes(std::string bytes) {
+    listBundle_ = std::move(bytes);
+    listBundleSet_ = true;
+    return *this;
+}
+
+std::string UpdateSiteBuilder::PathOf(const std::string& name) const {
+    return "/" + std::to_string(dataVersion_) + "/" + ResourceConst::get_BundleFolder() + "/" + name;
+}
+
+std::string UpdateSiteBuilder::ListPath() const { return PathOf(UpdateConst::ServerFileListBundle); }
+
+std::string UpdateSiteBuilder::ListJson() const { return listTextSet_ ? listText_ : FileListJson(entries_); }
+
+void UpdateSiteBuilder::Write() const {
+    for (const auto& [name, bytes] : files_) WriteBytes(root_.string() + PathOf(name), bytes);
+    WriteBytes(root_.string() + ListPath(),
+               listBundleSet_ ? listBundle_ : FileListBundle("filelist", UpdateConst::FileListAssetName, ListJson()));
+}
+
+}  // namespace zt::testing

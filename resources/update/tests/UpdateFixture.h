@@ -14,7 +14,10 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/engine/HttpRequest.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "resources/update/UpdateAppController.h"
 #include "resources/loading/ResourcePath.h"
 #include "resources/update/ClientVersion.h"
 #include "resources/update/FileList.h"
@@ -117,6 +120,12 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return FileList::FromJson(text.str());
+    }
+    static std::string LocalFileAt(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return in ? text.str() : "<missing>";
     }
     std::string LocalFile(const std::string& name) const {
         std::ifstream in(ResourcePath::persistentBundlePath() + "/" + name, std::ios::binary);

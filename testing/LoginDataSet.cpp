@@ -6,6 +6,12 @@
 #include <fmt/format.h>
 
 #include "login/service/ServiceConstants.h"
+#include "platform/engine/bundle/AssetBundle.h"
+#include "platform/engine/bundle/asset_bundle.pb.h"
+#include "resources/loading/ResourceConst.h"
+#include "resources/update/FileList.h"
+#include "resources/update/FileToCRC32.h"
+#include "resources/update/UpdateConst.h"
 #include "testing/LoopbackHttpServer.h"
 
 namespace zt::testing {
@@ -83,6 +89,30 @@ void LoginDataSet::WriteStreaming(const std::filesystem::path& folder) const {
     // The names the client derives from the two addresses' last parts.
     write(k::DefaultPackedUpdateControl, UpdateControlXml());
     write(k::DefaultPackedServerList, ServerListXml());
+    WritePackagedList(folder);
+}
+
+void LoginDataSet::WritePackagedList(const std::filesystem::path& folder) {
+    // One packaged file, listed: the install ends as a full client at the
+    // packaged resource version, which the update-control document announces.
+    const auto bundles = folder / ResourceConst::get_BundleFolder();
+    std::filesystem::create_directories(bundles);
+    const std::string content = "packaged content";
+    std::ofstream(bundles / PackagedFile, std::ios::binary | std::ios::trunc) << content;
+    FileList list;
+    list.AddBundleInfo(PackagedFile, FileToCRC32::Compute(content.data(), content.size()),
+                       static_cast<int32_t>(content.size()));
+    engine::pb::BundleFile file;
+    file.set_name("packfilelist");
+    engine::pb::TextAssetData text;
+    text.set_bytes(list.ToJson());
+    auto* asset = file.add_assets();
+    asset->set_path(std::string("assets/") + UpdateConst::PackFileListAssetName + ".txt");
+    asset->set_name(UpdateConst::PackFileListAssetName);
+    asset->set_kind("TextAsset");
+    asset->set_data(text.SerializeAsString());
+    std::ofstream(bundles / UpdateConst::PackFileListBundle, std::ios::binary | std::ios::trunc)
+        << engine::AssetBundle::Encode(file);
 }
 
 void LoginDataSet::WriteLocal(const std::filesystem::path& folder) const {

@@ -37,8 +37,12 @@ public:
     static std::string ResVersionXml();
     std::string Address(const std::string& path) const;
 
-    // Writes the packaged files into `folder` (created when missing).
+    static constexpr const char* PackagedFile = "packaged.txt";
+
+    // Writes the packaged files into `folder` (created when missing), with
+    // a packaged file list of one packaged file in its bundle folder.
     void WriteStreaming(const std::filesystem::path& folder) const;
+    static void WritePackagedList(const std::filesystem::path& folder);
     // Writes the packaged files into `folder`, and the two documents beside
     // them under their served names, with service addresses naming those
     // (file://): start-up then needs no server.

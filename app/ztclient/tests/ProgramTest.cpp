@@ -114,9 +114,11 @@ TEST_F(ProgramTest, StartUpThatCannotGoOnEndsWithStatusOne) {
         {"", "file://" + Root() + "/streaming/SrvListSetting.xml", "code 2 (no server list could be had"},
         {broken.string(), broken.string(), "code 2 (no server list could be had from any source)"},
         // Start-up files, but no configuration containers under the data root.
-        {good.string(), Root() + "/persistent/config/ConfXmlGroup.bytes", "code 2 (No such file or directory)"},
+        {good.string(), Root() + "/persistent/bundles/conf/ConfXmlGroup.bytes", "code 2 (No such file or directory)"},
     };
     for (const Case& c : cases) {
+        // The packaged content the update installs (its list names one packaged file).
+        zt::testing::LoginDataSet::WritePackagedList(Root() + "/streaming");
         std::vector<std::string> arguments = {"--data-root", Root(), "--run-time", "30"};
         if (!c.serviceConfig.empty()) arguments.insert(arguments.end(), {"--service-config", c.serviceConfig});
         const Outcome outcome = RunClient(arguments);

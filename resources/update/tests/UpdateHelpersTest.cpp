@@ -89,12 +89,11 @@ TEST_F(UpdateHelpersTest, EnoughSpaceWantsTheDownloadAndAMargin) {
 TEST_F(UpdateHelpersTest, ScreensFollowTheMessageKinds) {
     LoadingController::instance()->tipLabel = engine::GameObject::Create("Tip")->AddComponent<UILabel>();
     UILabel* tip = LoadingController::instance()->tipLabel.get();
-    SystemLangMrg::SetSystemLang(11, "checking list");
     ui->ShowMessage(UpdateMessageType::CheckRes, {int64_t{2}});
-    EXPECT_EQ(tip->text(), "checking list");
+    EXPECT_EQ(tip->text(), "text11");
     for (int32_t kind : {8, 2, 14}) ui->ShowMessage(kind, {UpdateAction([] {}), int64_t{1}});
     ui->ShowMessage(UpdateMessageType::CheckRes, {int64_t{3}});
-    EXPECT_EQ(tip->text(), "checking list");
+    EXPECT_EQ(tip->text(), "text11");
     EXPECT_FALSE(DialogShown());
 
     struct Row {

@@ -57,7 +57,11 @@ public:
     using ObjectDelegate = runtime::Delegate<void(engine::GameObject*, engine::GameObject*)>;
     using KeyCodeDelegate = runtime::Delegate<void(engine::GameObject*, engine::KeyCode)>;
 
+    // What the camera's events hit: the world or the interface, in 3D or 2D.
+    enum EventType { World_3D = 0, UI_3D = 1, World_2D = 2, UI_2D = 3 };
+
     // ---- settings of this camera ----
+    EventType eventType = UI_3D;
     int eventReceiverMask = -1;
     bool useMouse = true;
     bool useTouch = true;

@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/Rigidbody.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/NGUIMath.h"
@@ -474,6 +475,8 @@ UIPanel* UIPanel::Find(engine::Transform* trans, bool createIfMissing, int layer
     camObject->AddComponent<UICamera>();
     top->SetParent(rootObject->transform(), false);
     NGUITools::SetLayer(top->gameObject(), layer);
+    // The panel woke before its camera existed.
+    panel->ResetAnchors();
     return panel;
 }
 
@@ -886,6 +889,17 @@ void UIPanel::OnEnable() {
     ForgetAnchorCamera();
     if (!activePanels.Contains(this)) {
         FindParent();
+        // A top panel seen by a 3D event camera moves as one kinematic body,
+        // so moving it does not rebuild the physics of every collider in it.
+        if (!parentPanel && !GetComponent<engine::Rigidbody>()) {
+            const engine::Camera* cam = anchorCamera();
+            const UICamera* events = cam ? cam->GetComponent<UICamera>() : nullptr;
+            if (events && events->eventType < UICamera::World_2D) {
+                auto* body = gameObject()->AddComponent<engine::Rigidbody>();
+                body->isKinematic = true;
+                body->useGravity = false;
+            }
+        }
         activePanels.Add(this);
         SortActivePanels();
     }

@@ -3,6 +3,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Rigidbody.h"
 #include "platform/widgets/SpringPosition.h"
 #include "platform/widgets/UICamera.h"
 #include "ui/widgets/UIPanel.h"
@@ -240,6 +241,36 @@ TEST(UIPanelTest, AnchoredClipRegionFollowsItsTargetAndWidgetsFollowIt) {
     inside->OnAnchor();
     EXPECT_EQ(inside->width(), 130);
     EXPECT_EQ(inside->transform()->localPosition().x, 25.0f);
+}
+
+TEST(UIPanelTest, TopPanelsSeenByA3DEventCameraBecomeKinematicBodies) {
+    engine::Camera* cam = MakeCamera(true, 5);
+    auto* events = cam->gameObject()->AddComponent<zt::UICamera>();
+    struct Case {
+        zt::UICamera::EventType type;
+        bool body;
+    };
+    for (const Case c : {Case{zt::UICamera::UI_3D, true}, Case{zt::UICamera::World_3D, true},
+                         Case{zt::UICamera::UI_2D, false}}) {
+        events->eventType = c.type;
+        engine::GameObject* go = engine::GameObject::Create("Top");
+        go->SetLayer(5);
+        go->SetActive(false);
+        UIPanel* top = go->AddComponent<UIPanel>();
+        go->SetActive(true);
+        engine::Rigidbody* body = go->GetComponent<engine::Rigidbody>();
+        EXPECT_EQ(body != nullptr, c.body) << c.type;
+        if (body) {
+            EXPECT_TRUE(body->isKinematic);
+            EXPECT_FALSE(body->useGravity);
+        }
+        // A panel inside another is carried by the top one's body.
+        engine::GameObject* inner = engine::GameObject::Create("Inner");
+        inner->SetLayer(5);
+        inner->transform()->SetParent(top->transform());
+        inner->AddComponent<UIPanel>();
+        EXPECT_EQ(inner->GetComponent<engine::Rigidbody>(), nullptr);
+    }
 }
 
 TEST(UIPanelTest, FindCanMakeAUIRootForAHierarchyWithoutPanel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,5 +139,8 @@ protected:
 
 // A holder of entity constants; no state of its own.
 struct EntityConst {};
+
+// An entity event hook: (kind, value).
+using EntityEventNotify = std::function<void(int, int)>;
 
 }  // namespace zt

@@ -6,6 +6,13 @@
 
 #include "combat/AttachedFxManager.h"
 #include "core/ClientTime.h"
+#include "core/ComponentPool.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "testing/FrameStepper.h"
+#include "world/ActorAssembleMgr.h"
+#include "world/avatar/ActorManager.h"
+#include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityBase.h"
 #include "world/entities/EntityBuffUnit.h"
 #include "world/entities/EntityDisplay.h"
@@ -161,6 +168,66 @@ TEST(EntityBaseTest, BonesFallBackToTheOwnersPositionWithoutAnActor) {
     EXPECT_EQ(probe.get_Display()->GetBonePosition(20, 1.5f), Vector3(4, 1.5f, -2));
     EXPECT_EQ(probe.get_Display()->get_headInfoPos(), Vector3(4, 0, -2));
     EXPECT_FALSE(probe.get_Display()->get_IsReady());
+}
+
+TEST(EntityBaseTest, BonesAndAttachmentsUseTheBoundActorUntilItIsDisposed) {
+    testing::FrameStepper frames;
+    CharacterInstance* actor =
+        Singleton<ActorManager>::GetInstance()->GetCharacterInstance(SimpleActorElementData("npc_wolf"), false);
+    ASSERT_NE(actor, nullptr);
+    for (int i = 0; i < 3 && !actor->get_boneInfo(); ++i) {
+        frames.Step();
+        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+    }
+    ASSERT_NE(actor->get_boneInfo(), nullptr) << "the model is made";
+    actor->transform()->SetPosition(Vector3(10, 0, 10));
+    Probe probe;
+    probe.CreateEntity(Record(3, 0));
+    EntityDisplay* display = probe.get_Display();
+    display->BindInstance(actor);
+    ASSERT_TRUE(display->get_IsReady());
+
+    const Vector3 head = actor->GetBoneByIndex(19)->position();
+    EXPECT_EQ(display->get_headInfoPos(), head);
+    EXPECT_EQ(display->get_hitPos(), actor->GetBoneByIndex(20)->position());
+    EXPECT_EQ(display->get_DropBonePos(), actor->GetBoneByIndex(21)->position());
+    EXPECT_EQ(display->GetBonePosition(19, 1.5f), head);
+    EXPECT_EQ(display->GetBonePosition(36, 1.5f), Vector3(4, 1.5f, -2)) << "the root is no bone";
+
+    // By attach type: 0 the root with the entity's facing, 1 a child of the
+    // bone, 2 and 4 beside the bone, 3 only on bones 34 and 35, others nothing.
+    const Vector3 offset(0, 1, 0);
+    struct Case {
+        int type;
+        int bone;
+        Vector3 expected;
+        bool child;
+    } cases[] = {
+        {0, 19, Vector3(10, 1, 10), false},
+        {1, 19, head + offset, true},
+        {2, 19, head + offset, false},
+        {4, 19, head + offset, false},
+        {3, 19, Vector3(-5, -5, -5), false},
+        {3, 34, actor->GetBoneByIndex(34)->position() + offset, true},
+        {5, 19, Vector3(-5, -5, -5), false},
+    };
+    for (const Case& c : cases) {
+        engine::Transform* object = engine::GameObject::Create("attached")->transform();
+        object->SetPosition(Vector3(-5, -5, -5));
+        probe.Attach(object, c.type, c.bone, offset);
+        const Vector3 at = object->position();
+        EXPECT_NEAR((at - c.expected).magnitude(), 0, 1e-4f) << c.type << "/" << c.bone;
+        EXPECT_EQ(object->parent() == actor->GetBoneByIndex(c.bone), c.child) << c.type << "/" << c.bone;
+    }
+
+    probe.SetScale(Vector3(2, 2, 2));
+    EXPECT_EQ(actor->transform()->localScale(), Vector3(2, 2, 2));
+
+    display->Dispose();
+    EXPECT_FALSE(display->get_IsReady());
+    EXPECT_EQ(display->get_headInfoPos(), Vector3(4, 0, -2));
+    EXPECT_FALSE(actor->gameObject()->activeSelf()) << "back in the pool";
 }
 
 TEST(EntityBuffUnitTest, PercentIsTheElapsedFractionFlooredAtZero) {

@@ -17,9 +17,11 @@ constexpr const char* AllZero = "00000000-0000-0000-0000-000000000000";
 
 bool Usable(const std::string& id) { return id.size() >= 3 && id != AllZero; }
 
-// The substitute advertising identifier: the same 36-character form, worked
-// out from the device's own properties so that it stays the same for the device.
-std::string SubstituteIdentifier() {
+}  // namespace
+
+// The same 36-character form as the advertising identifier, worked out from
+// the device's own properties so that it stays the same for the device.
+std::string RvIADDDeviceIdentifier::substituteIdentifier() {
     const auto& profile = iOS::DeviceProfile::current();
     std::string digest = iOS::Crypto::Md5(profile.identifierForVendor + "|" + profile.hwMachine + "|" +
                                           profile.model + "|" + profile.deviceName);
@@ -34,9 +36,11 @@ std::string SubstituteIdentifier() {
     return text;
 }
 
+namespace {
+
 std::string MakeAndSave() {
     std::string id = RvIADDDeviceIdentifier::idfa();
-    if (!Usable(id)) id = SubstituteIdentifier();
+    if (!Usable(id)) id = RvIADDDeviceIdentifier::substituteIdentifier();
     RvIADKeychain::save_data(RvIADDDeviceIdentifier::KeychainItem,
                              iOS::Value{{RvIADDDeviceIdentifier::KeychainEntry, id}});
     engine::Debug::Log("生成divid");

@@ -14,6 +14,8 @@ public:
     static std::string getUniqueIdentifier();
     // The advertising identifier; all zeros while ad tracking is limited.
     static std::string idfa();
+    // The identifier used where the advertising identifier is all zeros.
+    static std::string substituteIdentifier();
     // pdp_ip0's IPv4 address, else en0's, else "0.0.0.0".
     static std::string getIPAddress();
     // 1 Wi-Fi, 2 mobile data, 0 none.

@@ -22,6 +22,13 @@ public:
     static constexpr const char* DataAddrFormat = "{0}{1}";
     // Addresses longer than this, or not on the web, are not used.
     static constexpr size_t MaxAddressBytes = 2048;
+    // The client type of this build, the platform entry that serves every
+    // platform without its own, and the marker in that entry's address that
+    // the platform key replaces (as plain text: other braces stay).
+    static constexpr const char* ClientTypeKey = "zt";
+    static constexpr const char* DefaultPlatformKey = "default";
+    static constexpr const char* PlatformMarker = "{0}";
+    static constexpr const char* StoreScheme = "itms-apps://";
 
     struct PublicInfo {
         std::string control_code;
@@ -48,10 +55,6 @@ public:
         std::unique_ptr<Available> available;
         std::unique_ptr<SpecialServer> special_server;
     };
-    struct ClientType {
-        std::string key;
-        std::string news_addr;
-    };
     struct Platform {
         std::string key;
         std::string client_version;
@@ -62,9 +65,16 @@ public:
         std::string size;
         std::string news_addr;
     };
+    struct ClientType {
+        std::string key;
+        std::string news_addr;
+        std::vector<Platform> platform;
+        // The entry of `platformKey`, else the (last) default entry, its
+        // address filled with the key; none without either.
+        Platform* GetPlatform(const std::string& platformKey);
+    };
     struct ClientDownload {
         std::vector<ClientType> client_type;
-        std::vector<Platform> platform;
     };
 
     std::string version;
@@ -92,6 +102,14 @@ public:
     std::string GetDataAddr(int appVersion, int gatewayId) const;
     int GetDataVersionBygwId(int appVersion, int gatewayId) const;
     std::string GetNewsAddr(const std::string& platformKey) const;
+    std::string GetDefaultNews() const;
+    int GetIgnoreCode(const std::string& platformKey) const;
+    int GetCheckVersion(const std::string& platformKey) const;
+    int GetControlTopVersion(const std::string& platformKey) const;
+    std::string GetStandbyDataAddr(int appVersion, int gatewayId) const;
+    // The platform entry of this client; the first one found is kept until Reset.
+    const Platform* GetPlatformInfo(const std::string& platformKey) const;
+    void Reset() const { cachedPlatform_ = nullptr; }
     // The zone type the server list hides for this application version.
     int HideZoneTypeByCV(const std::string& platformKey, int appVersion) const;
 
@@ -105,8 +123,11 @@ public:
     static std::string CheckedAddress(const std::string& address, const char* what);
 
 private:
-    static bool Flag(const std::string& text) { return text.empty() || text == "true" || text == "True" || text == "1"; }
-    const Platform* FindPlatform(const std::string& key) const;
+    static bool Flag(const std::string& text) { return text.empty() || text == "true" || text == "1"; }
+    const ClientType* ThisClientType() const;
+    const Platform* FindPlatform(const std::string& key) const { return GetPlatformInfo(key); }
+    std::string DataAddr(const std::string& base, int appVersion, int gatewayId) const;
+    mutable const Platform* cachedPlatform_ = nullptr;
 };
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "login/service/ServiceConstants.h"
+#include "resources/UpdateControl.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "platform/engine/bundle/asset_bundle.pb.h"
 #include "resources/loading/ResourceConst.h"
@@ -34,11 +35,13 @@ std::string LoginDataSet::UpdateControlXml() const {
     <special_server/>
   </version_control>
   <client_download>
-    <platform key="{1}" news_addr="{2}" client_version="10000" ignore="0"/>
+    <client_type key="{3}">
+      <platform key="{1}" news_addr="{2}" client_version="10000" ignore="0"/>
+    </client_type>
   </client_download>
 </update_control>
 )",
-                       Address("/res/"), PlatformCode, Address(NoticePath));
+                       Address("/res/"), PlatformCode, Address(NoticePath), UpdateControl::ClientTypeKey);
 }
 
 std::string LoginDataSet::ServerListXml() const {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "resources/UpdateControl.h"
 #include "resources/loading/ResourceConst.h"
 #include "resources/update/FileToCRC32.h"
 #include "resources/update/UpdateConst.h"
@@ -22,11 +23,14 @@ std::string UpdateSiteBuilder::UpdateControlXml(const Control& c) {
     <available client_top="{1}" check_version="0">{2}</available>
   </version_control>
   <client_download>
-    <platform key="{3}" client_version="{1}" ignore="0"{4} addr="{5}" size="{6}"/>
+    <client_type key="{7}">
+      <platform key="{3}" client_version="{1}" ignore="0"{4} addr="{5}" size="{6}" news_addr="{8}"/>
+    </client_type>
   </client_download>
 </update_control>
 )",
-                       c.dataAddr, c.clientTop, versionInfo, c.platformKey, copyRes, c.upgradeAddr, c.upgradeSize);
+                       c.dataAddr, c.clientTop, versionInfo, c.platformKey, copyRes, c.upgradeAddr, c.upgradeSize,
+                       UpdateControl::ClientTypeKey, c.newsAddr);
 }
 
 UpdateSiteBuilder::UpdateSiteBuilder(std::filesystem::path root, int dataVersion)

@@ -26,6 +26,7 @@ public:
         std::string upgradeAddr;
         std::string copyRes = "0";      // empty: the attribute is left out
         int upgradeSize = 0;
+        std::string newsAddr;
     };
     static std::string UpdateControlXml(const Control& control);
 

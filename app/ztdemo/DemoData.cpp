@@ -16,11 +16,21 @@
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/UpdateSiteBuilder.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
+
+void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot) {
+    const std::filesystem::path site = dataRoot / DemoSiteFolder;
+    std::filesystem::remove_all(site);
+    testing::UpdateSiteBuilder update(site / std::string(DemoSiteDataPath).substr(1), DemoSiteResVersion);
+    for (int i = 0; i < DemoSiteFiles; ++i)
+        update.AddFile("update/demo" + std::to_string(i) + ".bundle", "demo update file " + std::to_string(i));
+    update.Write();
+}
 
 std::filesystem::path DemoBlockFilePath() {
     return std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(DemoBlockFile) + ".bytes");

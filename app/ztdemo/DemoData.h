@@ -10,6 +10,15 @@ constexpr int DemoSceneId = 1001;
 constexpr const char* DemoBlockFile = "Obstacles/demo_1001";
 constexpr int DemoGridSide = 256;
 
+// The demo's update site, one resource version ahead of its packaged client
+// (1.0.0.0): its folder under the data root (served from its root) and files.
+constexpr int DemoSiteResVersion = 10000001;
+constexpr int DemoSiteFiles = 12;
+constexpr const char* DemoSiteFolder = "site";
+constexpr const char* DemoSiteDataPath = "/res/";
+// Writes the update site's tree under <data root>/site.
+void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot);
+
 // Where the demo's block file lies under the current data root.
 std::filesystem::path DemoBlockFilePath();
 

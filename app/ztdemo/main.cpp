@@ -29,6 +29,7 @@
 #include "login/service/ServiceConstants.h"
 #include "platform/engine/Application.h"
 #include "testing/LoginDataSet.h"
+#include "testing/UpdateSiteBuilder.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
@@ -62,11 +63,23 @@ private:
 };
 
 int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& readyFile) {
+    // Every run starts from a fresh install: nothing of an earlier run is kept.
+    engine::Application::SetDataRoot(dataRoot);
+    std::filesystem::remove_all(engine::Application::persistentDataPath());
     zt::app::PrepareDemoData(dataRoot);
+    zt::app::PrepareDemoUpdateSite(dataRoot);
     zt::testing::LoopbackHttpServer server;
     ReservedPort login;
     zt::testing::LoginDataSet data(server.port(), login.port());
     data.Serve(server);
+    // The update site: the served document announces the next resource version.
+    server.ServeFiles((dataRoot / zt::app::DemoSiteFolder).string());
+    zt::testing::UpdateSiteBuilder::Control control;
+    control.dataAddr = data.Address(zt::app::DemoSiteDataPath);
+    control.platformKey = zt::testing::LoginDataSet::PlatformCode;
+    control.dataVersion = zt::app::DemoSiteResVersion;
+    control.newsAddr = data.Address(zt::testing::LoginDataSet::NoticePath);
+    server.Answer(zt::testing::LoginDataSet::UpdateControlPath, zt::testing::UpdateSiteBuilder::UpdateControlXml(control));
     const std::filesystem::path streaming = engine::Application::streamingAssetsPath();
     data.WriteStreaming(streaming);
     {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,95 +11,135 @@ namespace {
 
 using zt::UpdateControl;
 
-const char* const Document = R"(<update_control version="4" download_low="false">
-  <public_info data_addr="http://cdn/res"/>
-  <version_control>
-    <available client_top="10300" check_version="10200">
-      <version_info client_version="10100" data_version="10100005"/>
-      <version_info client_version="10200" data_version="10200007"/>
-    </available>
-    <special_server>
-      <special_info gw_id="11" data_version="10100009"/>
-      <special_info gw_id="12" data_version="-1"/>
-    </special_server>
-  </version_control>
-  <client_download>
-    <client_type key="any" news_addr="http://news/default"/>
-    <platform key="ios" client_version="10400" check_version="10000" ignore="0" copy_res="" addr="http://app" size="77" news_addr="http://news/ios"/>
-    <platform key="old" client_version="10000" ignore="1" copy_res="0"/>
-  </client_download>
-</update_control>)";
+std::string Document(const std::string& inside, const std::string& rootAttributes = {}) {
+    return "<update_control" + rootAttributes + ">" + inside + "</update_control>";
+}
 
-class UpdateControlTest : public zt::testing::DataRootTest {
-protected:
-    void SetUp() override {
-        control = UpdateControl::Load(Document);
+std::string Available(const std::string& attributes, const std::string& inside) {
+    return "<version_control><available " + attributes + ">" + inside + "</available></version_control>";
+}
+
+std::string Platforms(const std::string& platforms, const std::string& typeKey = UpdateControl::ClientTypeKey) {
+    return "<client_download><client_type key=\"other\"><platform key=\"ios\" addr=\"http://wrong\"/></client_type>"
+           "<client_type key=\"" + typeKey + "\" news_addr=\"http://news/default\">" + platforms +
+           "</client_type></client_download>";
+}
+
+class UpdateControlTest : public zt::testing::DataRootTest {};
+
+// Each row: a small document and what its queries answer.
+TEST_F(UpdateControlTest, QueriesOverSmallDocuments) {
+    struct Row {
+        const char* what;
+        std::string document;
+        std::function<void(const UpdateControl&)> check;
+    };
+    const Row rows[] = {
+        {"root only", Document(""),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetAppControl("ios", 0), 0);
+             EXPECT_EQ(c.GetAppControl("ios", 10000), 0);
+             EXPECT_EQ(c.GetDataVersionBygwId(10000, 0), -1);
+             EXPECT_EQ(c.GetDataAddr(10000, 0), "-1");  // no separator on an empty base
+             EXPECT_EQ(c.GetCopyResCode("ios"), 0);
+             EXPECT_EQ(c.Version(), 0);
+             EXPECT_TRUE(c.DownloadLow());
+         }},
+        {"upgrade by top version",
+         Document(Available("client_top=\"20000\"", "<version_info client_version=\"10000\" data_version=\"5\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetAppControl("ios", 10000), 1);
+             EXPECT_EQ(c.GetAppControl("ios", 10001), 2);
+             EXPECT_EQ(c.GetAppControl("ios", 20000), 0);
+         }},
+        {"ignore", Document(Available("client_top=\"20000\"", "") + Platforms("<platform key=\"ios\" ignore=\"1\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetAppControl("ios", 1), 0);
+             c.Reset();  // the first platform found is kept
+             EXPECT_EQ(c.GetAppControl("android", 1), 2);
+         }},
+        {"special_info and gateways",
+         Document("<version_control><available><version_info client_version=\"10000\" data_version=\"10000001\"/>"
+                  "</available><special_server><special_info gw_id=\"7\" data_version=\"10203004\"/>"
+                  "<special_info gw_id=\"8\" data_version=\"-5\"/></special_server></version_control>"),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetDataVersionBygwId(10000, 7), 10203004);
+             EXPECT_EQ(c.GetDataVersionBygwId(10000, 9), 10000001);
+             EXPECT_EQ(c.GetDataVersionBygwId(10000, 0), 10000001);
+             EXPECT_EQ(c.GetDataVersionBygwId(10000, 8), 10000001);  // a negative special is ignored
+             EXPECT_EQ(c.GetDataVersionBygwId(10001, 8), -1);
+         }},
+        {"separator",
+         Document("<public_info data_addr=\"http://cdn/res\" standby_data_addr=\"http://cdn2/res/\"/>" +
+                  Available("", "<version_info client_version=\"1\" data_version=\"3\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetDataAddr(1, 0), "http://cdn/res/3");
+             EXPECT_EQ(c.GetStandbyDataAddr(1, 0), "http://cdn2/res/3");
+         }},
+        {"default platform with its marker",
+         Document(Platforms("<platform key=\"default\" addr=\"http://cdn/{x}/{0}/app-{0}\" size=\"9\"/>"
+                            "<platform key=\"ios\" addr=\"http://cdn/ios/{0}\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetAppAddr("android"), "http://cdn/{x}/android/app-android");
+             EXPECT_EQ(c.GetAppSize("android"), 9);
+             // Kept: another key gets the same entry.
+             EXPECT_EQ(c.GetAppAddr("ios"), "http://cdn/{x}/android/app-android");
+             c.Reset();
+             EXPECT_EQ(c.GetAppAddr("ios"), "http://cdn/ios/{0}");  // an exact match is never filled
+         }},
+        {"copy_res absent", Document(Platforms("<platform key=\"ios\"/><platform key=\"tv\" copy_res=\"x\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetCopyResCode("ios"), 1);
+             c.Reset();
+             EXPECT_EQ(c.GetCopyResCode("tv"), 1);
+             c.Reset();
+             EXPECT_EQ(c.GetCopyResCode("none"), 0);
+         }},
+        {"news and the store",
+         Document(Platforms("<platform key=\"ios\" addr=\"itms-apps://store/app\"/>")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetNewsAddr("ios"), "http://news/default");
+             EXPECT_EQ(c.GetAppAddr("ios"), "itms-apps://store/app");
+         }},
+        {"client type of another build", Document(Platforms("<platform key=\"ios\" size=\"4\"/>", "other2")),
+         [](const UpdateControl& c) {
+             EXPECT_EQ(c.GetAppSize("ios"), 0);
+             EXPECT_EQ(c.GetDefaultNews(), "");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto control = UpdateControl::Load(row.document);
         ASSERT_NE(control, nullptr);
+        row.check(*control);
     }
-    std::unique_ptr<UpdateControl> control;
-};
-
-TEST_F(UpdateControlTest, AppControlOffersOrRequiresAnUpgrade) {
-    struct Case {
-        const char* platform;
-        int appVersion, control;
-    };
-    const Case cases[] = {
-        {"ios", 10400, 0},   // at the top version (the platform's, above client_top)
-        {"ios", 10200, 1},   // a data version is listed for it
-        {"ios", 10150, 2},   // none listed
-        {"old", 10000, 0},   // ignored
-        {"none", 10300, 0},  // no entry: client_top is the top
-        {"none", 10100, 1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(control->GetAppControl(c.platform, c.appVersion), c.control) << c.platform << " " << c.appVersion;
 }
 
-TEST_F(UpdateControlTest, DataVersionPrefersTheGatewaysOwn) {
-    EXPECT_EQ(control->GetDataVersionBygwId(10100, 11), 10100009);
-    EXPECT_EQ(control->GetDataVersionBygwId(10100, 12), 10100005) << "a negative special version falls back";
-    EXPECT_EQ(control->GetDataVersionBygwId(10200, 0), 10200007);
-    EXPECT_EQ(control->GetDataVersionBygwId(10999, 0), -1);
-    EXPECT_EQ(control->GetDataAddr(10200, 0), "http://cdn/res/10200007") << "the separator is added";
-    auto bare = UpdateControl::Load("<update_control><version_control><available/></version_control></update_control>");
-    EXPECT_EQ(bare->GetDataVersionBygwId(10100, 0), -1) << "special_server must be present";
-}
-
-TEST_F(UpdateControlTest, PlatformEntryLookUps) {
-    EXPECT_EQ(control->Version(), 4);
-    EXPECT_FALSE(control->DownloadLow());
-    EXPECT_TRUE(control->EnableMini()) << "true when absent";
-    EXPECT_EQ(control->GetAppAddr("ios"), "http://app");
-    EXPECT_EQ(control->GetAppSize("ios"), 77);
-    EXPECT_EQ(control->GetAppUpgradeID("ios"), 10400);
-    EXPECT_EQ(control->GetAppAddr("none"), "");
-    EXPECT_EQ(control->GetCopyResCode("ios"), 1) << "1 when empty";
-    EXPECT_EQ(control->GetCopyResCode("old"), 0);
-    EXPECT_EQ(control->GetCopyResCode("none"), 0);
-    EXPECT_EQ(control->GetNewsAddr("ios"), "http://news/ios");
-    EXPECT_EQ(control->GetNewsAddr("old"), "http://news/default");
-    // The check version is the larger of the platform's and available's.
-    EXPECT_EQ(control->HideZoneTypeByCV("ios", 10200), 0);
-    EXPECT_EQ(control->HideZoneTypeByCV("ios", 10000), 1);
+TEST_F(UpdateControlTest, MalformedTypedAttributesFailTheDocument) {
+    zt::testing::LogRecorder log;
+    for (const std::string& document :
+         {Document(Platforms("<platform key=\"ios\" size=\"big\"/>")), Document("", " version=\"x\""),
+          Document("", " download_low=\"yes\""), Document("<enable_crasheye>maybe</enable_crasheye>"),
+          std::string("<update_control"), std::string("")})
+        EXPECT_EQ(UpdateControl::Load(document), nullptr) << document;
+    auto good = UpdateControl::Load(Document("", " version=\"4\" download_low=\"false\""));
+    ASSERT_NE(good, nullptr);
+    EXPECT_EQ(good->Version(), 4);
+    EXPECT_FALSE(good->DownloadLow());
 }
 
 TEST_F(UpdateControlTest, AddressesAreBoundedAndOnTheWeb) {
     const std::string longAddress = "http://cdn/" + std::string(UpdateControl::MaxAddressBytes, 'a');
     const std::pair<std::string, std::string> cases[] = {
-        {"http://cdn/res/", "http://cdn/res/1"}, {longAddress, "/1"}, {"file:///etc/", "/1"}};
+        {"http://cdn/res/", "http://cdn/res/1"}, {longAddress, "1"}, {"file:///etc/", "1"}};
     for (const auto& [address, expected] : cases) {
         zt::testing::LogRecorder log;
-        auto record = UpdateControl::Load(
-            "<update_control><public_info data_addr=\"" + address +
-            "\"/><version_control><available><version_info client_version=\"1\" data_version=\"1\"/></available>"
-            "<special_server/></version_control></update_control>");
+        auto record = UpdateControl::Load(Document("<public_info data_addr=\"" + address + "\"/>" +
+                                                   Available("", "<version_info client_version=\"1\" data_version=\"1\"/>")));
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->GetDataAddr(1, 0), expected);
         EXPECT_EQ(log.Errors("data_addr is not used"), expected.size() > 2 ? 0 : 1);
     }
-    EXPECT_EQ(UpdateControl::Load("<update_control"), nullptr);
-    EXPECT_EQ(UpdateControl::Load(""), nullptr);
 }
 
 }  // namespace

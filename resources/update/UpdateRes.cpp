@@ -247,8 +247,9 @@ void UpdateRes::DownloadResEnd() {
 void UpdateRes::EndPass(bool success, int32_t code) {
     if (ended_) return;
     ended_ = true;
-    engine::Debug::Log("UpdateRes: pass ended, " + std::to_string(downLoadedCount) + " of " +
-                       std::to_string(downLoadCount) + " files done, " + std::to_string(failedList.size()) + " failed");
+    engine::Debug::Log("UpdateRes: pass ended, " + std::to_string(downLoadedCount - failedList.size()) + " of " +
+                       std::to_string(downLoadCount) + " files downloaded, " + std::to_string(failedList.size()) +
+                       " failed");
     if (onUpdateEnd) onUpdateEnd(success, code);
 }
 

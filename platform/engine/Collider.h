@@ -58,7 +58,20 @@ public:
     // neither blocks character controllers nor overlaps other shapes.
     virtual bool IsSurfaceOnly() const { return false; }
 
+    // Bumped by every collider made or destroyed, so that the physics index
+    // knows when to look for newcomers.
+    static unsigned generation() { return generation_; }
+
+protected:
+    Collider() { ++generation_; }
+    Collider(const Collider& other)
+        : Component(other), detail::Tracked<Collider>(other), isTrigger(other.isTrigger), enabled_(other.enabled_) {
+        ++generation_;
+    }
+    ~Collider() override;
+
 private:
+    inline static unsigned generation_ = 0;
     bool enabled_ = true;
 };
 

@@ -44,6 +44,11 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity,
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Ray casts see colliders as they stood at the first ray cast of the
+    // frame, as the engine's physics saw transforms at its step; colliders
+    // that first appeared this frame are seen as they stand. SyncTransforms
+    // takes every change into account at once.
+    static void SyncTransforms();
     // The nearest such hit.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,
                         int layerMask = DefaultRaycastLayers,

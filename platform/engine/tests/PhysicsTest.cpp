@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Plane.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Rigidbody.h"
 #include "platform/engine/Terrain.h"
 #include "testing/FrameStepper.h"
@@ -317,6 +319,120 @@ TEST(PhysicsTest, RaysMeetAHeightFieldFromAboveOnly) {
     auto* controller = walker->AddComponent<engine::CharacterController>();
     controller->Move(Vector3(0, 0, 2));
     EXPECT_NEAR(walker->transform()->position().z, 103.0f, 1e-4f);
+}
+
+// Every live collider's own shape, the way ray casts were answered before
+// they had an index: the reference the indexed answers must match.
+std::vector<std::string> BruteForceHits(const engine::Ray& ray, float maxDistance) {
+    std::vector<std::string> names;
+    const Vector3 direction = ray.direction.normalized();
+    for (engine::Collider* collider : engine::Collider::Instances()) {
+        if (!collider->IsLive() || collider->gameObject()->layer() == 2) continue;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (collider->IntersectRay(ray.origin, direction, distance, normal) && distance <= maxDistance)
+            names.push_back(collider->gameObject()->name());
+    }
+    return names;
+}
+
+std::vector<std::string> Names(const std::vector<engine::RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& hit : hits) names.push_back(hit.collider->gameObject()->name());
+    return names;
+}
+
+TEST(PhysicsTest, IndexedRayCastsAnswerAsTestingEveryCollider) {
+    zt::testing::FrameStepper frames;
+    engine::Random::InitState(7);
+    // A scattered level of boxes (some turned and scaled, some under a
+    // parent), a few spheres and capsules, a wide ground and an endless wall.
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition(Vector3(30, 0, 30));
+    parent->transform()->SetRotation(engine::Quaternion::Euler(0, 30, 0));
+    for (int i = 0; i < 300; ++i) {
+        const Vector3 at(engine::Random::Range(-60.0f, 60.0f), engine::Random::Range(-2.0f, 4.0f),
+                         engine::Random::Range(-60.0f, 60.0f));
+        GameObject* go = Block(("box" + std::to_string(i)).c_str(), at,
+                               Vector3(engine::Random::Range(0.5f, 4.0f), engine::Random::Range(0.5f, 4.0f),
+                                       engine::Random::Range(0.5f, 4.0f)));
+        if (i % 5 == 0) go->transform()->SetRotation(engine::Quaternion::Euler(0, engine::Random::Range(0.0f, 90.0f), 0));
+        if (i % 7 == 0) go->transform()->SetParent(parent->transform());
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* go = GameObject::Create(("round" + std::to_string(i)).c_str());
+        go->transform()->SetPosition(Vector3(engine::Random::Range(-60.0f, 60.0f), 1, engine::Random::Range(-60.0f, 60.0f)));
+        if (i % 2) go->AddComponent<engine::SphereCollider>()->radius = 1.5f;
+        else go->AddComponent<engine::CapsuleCollider>();
+    }
+    Block("ground", Vector3(0, -5, 0), Vector3(400, 1, 400));
+    Block("endless", Vector3(0, 0, 90), Vector3(std::numeric_limits<float>::infinity(), 10, 1));
+    frames.Step();  // the level is placed in the index from its second frame
+
+    std::vector<std::pair<engine::Ray, float>> rays{
+        {engine::Ray(Vector3(0, 50, 0), Vector3(0, -1, 0)), engine::Physics::Infinity},
+        {engine::Ray(Vector3(-100, 1, 3), Vector3(1, 0, 0)), engine::Physics::Infinity},
+        {engine::Ray(Vector3(200, 1, 200), Vector3(-1, 0, -1)), engine::Physics::Infinity},
+        {engine::Ray(Vector3(10, 1, -80), Vector3(0, 0, 1)), 150.0f},
+        {engine::Ray(Vector3(5, 1, 5), Vector3(0.3f, 0.1f, -0.7f)), 12.0f},
+    };
+    for (int i = 0; i < 200; ++i)
+        rays.emplace_back(engine::Ray(Vector3(engine::Random::Range(-80.0f, 80.0f), engine::Random::Range(-3.0f, 6.0f),
+                                              engine::Random::Range(-80.0f, 80.0f)),
+                                      Vector3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-0.3f, 0.3f),
+                                              engine::Random::Range(-1.0f, 1.0f))),
+                          engine::Random::Range(1.0f, 80.0f));
+    int hitRays = 0;
+    for (const auto& [ray, distance] : rays) {
+        const std::vector<std::string> expected = BruteForceHits(ray, distance);
+        hitRays += !expected.empty();
+        EXPECT_EQ(Names(engine::Physics::RaycastAll(ray, distance)), expected)
+            << ray.origin.x << "," << ray.origin.y << "," << ray.origin.z << " towards " << ray.direction.x << ","
+            << ray.direction.y << "," << ray.direction.z;
+    }
+    EXPECT_GT(hitRays, 50) << "the rays meet the level";
+}
+
+TEST(PhysicsTest, IndexedRayCastsFollowChangesFromFrameToFrame) {
+    zt::testing::FrameStepper frames;
+    auto* wall = Block("wall", Vector3(0, 0, 5), Vector3(4, 4, 1));
+    for (int i = 0; i < 50; ++i) Block("filler", Vector3(float(i % 10) * 6 - 30, 0, float(i / 10) * 6 + 20), Vector3(1, 1, 1));
+    const engine::Ray ahead(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    const engine::Ray aside(Vector3(10, 0, 0), Vector3(0, 0, 1));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f)) << "seen in the frame it was made";
+    wall->transform()->SetPosition(Vector3(10, 0, 5));
+    EXPECT_TRUE(engine::Physics::Raycast(aside, 10.0f)) << "and moved at will in that frame";
+
+    frames.Step();
+    EXPECT_TRUE(engine::Physics::Raycast(aside, 10.0f));
+    wall->transform()->SetPosition(Vector3(0, 0, 5));
+    EXPECT_TRUE(engine::Physics::Raycast(aside, 10.0f)) << "a later frame sees it where its first ray cast did";
+    engine::Physics::SyncTransforms();
+    EXPECT_FALSE(engine::Physics::Raycast(aside, 10.0f));
+    EXPECT_TRUE(engine::Physics::Raycast(ahead, 10.0f));
+
+    frames.Step();
+    wall->GetComponent<engine::BoxCollider>()->size = Vector3(4, 4, 9);
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f)) << "a changed size counts at the next frame";
+    EXPECT_FLOAT_EQ(hit.distance, 0.5f);
+
+    // Switching a collider off, leaving a layer or destroying it counts at once.
+    frames.Step();
+    wall->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f));
+    wall->GetComponent<engine::BoxCollider>()->SetEnabled(true);
+    wall->SetLayer(2);
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f));
+    wall->SetLayer(0);
+    engine::Object::DestroyImmediate(wall);
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f));
+    frames.Step();
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f));
+    // A newcomer, even in a frame whose colliders are already indexed.
+    Block("late", Vector3(0, 0, 7), Vector3(2, 2, 2));
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f));
+    EXPECT_EQ(hit.collider->gameObject()->name(), "late");
 }
 
 }  // namespace

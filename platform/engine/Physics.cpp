@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -27,15 +28,20 @@ struct TriggerPair {
 
 // What a collider's world shape was made from, to tell at a sync whether it
 // must be made again.
+// Compared bit for bit: any change at all makes the shape again.
 struct ShapeInputs {
     Vector3 position, scale;
     Quaternion rotation;
     float params[8] = {};
 
-    bool operator==(const ShapeInputs& o) const {
-        return position == o.position && scale == o.scale && rotation == o.rotation &&
-               std::equal(std::begin(params), std::end(params), std::begin(o.params));
-    }
+    bool operator==(const ShapeInputs& o) const { return std::memcmp(this, &o, sizeof(ShapeInputs)) == 0; }
+};
+
+// What the once-a-frame check reads, kept apart from the shapes so that it
+// walks little memory.
+struct Watch {
+    const Transform* transform = nullptr;
+    ShapeInputs inputs;
 };
 
 // The ray index: the colliders' world shapes as of the last sync, most of
@@ -54,13 +60,13 @@ struct BroadPhase {
         int firstFrame = 0;
         std::uint64_t order = 0;  // creation order, the order hits are reported in
         std::uint32_t stamp = 0;
-        ShapeInputs inputs;
         detail::Shape shape;
         Bounds bounds;
     };
     static constexpr int MaxCellsPerCollider = 64;
 
     std::vector<Entry> entries;
+    std::vector<Watch> watches;  // one per entry, same index
     std::unordered_map<const Collider*, int> index;
     std::vector<int> fresh;   // first seen this frame, or not yet placed
     std::vector<int> moved;   // changed since the grid was built
@@ -126,11 +132,19 @@ BroadPhase::Kind KindOf(const Collider* collider) {
 }
 
 // False for a kind whose inputs are not known here: its shape counts as changed.
-bool ReadInputs(const BroadPhase::Entry& entry, ShapeInputs& in) {
-    const Transform* t = entry.collider->transform();
-    in.position = t ? t->position() : Vector3::zero();
-    in.rotation = t ? t->rotation() : Quaternion::identity();
-    in.scale = t ? t->lossyScale() : Vector3::one();
+bool ReadInputs(const BroadPhase::Entry& entry, const Transform* t, ShapeInputs& in) {
+    if (!t) {
+        in.rotation = Quaternion::identity();
+        in.scale = Vector3::one();
+    } else if (!t->parent()) {
+        in.position = t->localPosition();
+        in.rotation = t->localRotation();
+        in.scale = t->localScale();
+    } else {
+        in.position = t->position();
+        in.rotation = t->rotation();
+        in.scale = t->lossyScale();
+    }
     auto put = [&in](int at, const Vector3& v) {
         in.params[at] = v.x;
         in.params[at + 1] = v.y;
@@ -191,6 +205,7 @@ void AddNewcomers(BroadPhase& bp) {
         bp.index.emplace(collider, static_cast<int>(bp.entries.size()));
         bp.fresh.push_back(static_cast<int>(bp.entries.size()));
         bp.entries.push_back(std::move(entry));
+        bp.watches.push_back(Watch{collider->transform(), ShapeInputs{}});
     }
 }
 
@@ -207,10 +222,16 @@ bool Finite(const Bounds& b) {
 // Places every shaped entry of an earlier frame; this frame's stay fresh.
 void RebuildGrid(BroadPhase& bp) {
     std::vector<BroadPhase::Entry> kept;
+    std::vector<Watch> keptWatches;
     kept.reserve(bp.entries.size());
-    for (auto& entry : bp.entries)
-        if (entry.collider) kept.push_back(std::move(entry));
+    keptWatches.reserve(bp.entries.size());
+    for (size_t i = 0; i < bp.entries.size(); ++i) {
+        if (!bp.entries[i].collider) continue;
+        kept.push_back(std::move(bp.entries[i]));
+        keptWatches.push_back(bp.watches[i]);
+    }
     bp.entries = std::move(kept);
+    bp.watches = std::move(keptWatches);
     bp.index.clear();
     bp.fresh.clear();
     bp.moved.clear();
@@ -283,9 +304,10 @@ void Sync(BroadPhase& bp) {
         BroadPhase::Entry& entry = bp.entries[i];
         // Kinds with a ray test of their own (height fields) are always asked as they stand.
         if (!entry.collider || entry.firstFrame == bp.syncedFrame || entry.kind == BroadPhase::Kind::Other) continue;
+        Watch& watch = bp.watches[i];
         ShapeInputs inputs;
-        if (ReadInputs(entry, inputs) && entry.hasShape && inputs == entry.inputs) continue;
-        entry.inputs = inputs;
+        if (ReadInputs(entry, watch.transform, inputs) && entry.hasShape && inputs == watch.inputs) continue;
+        watch.inputs = inputs;
         entry.shape = entry.collider->WorldShape();
         entry.bounds = entry.shape.bounds();
         if (!entry.hasShape) {

@@ -8,7 +8,8 @@
 
 namespace zt {
 
-// The camera's named states, an asset of the application's resources.
+// The camera's named states, a data asset of the application's resources
+// (registered as "TPCameraListData").
 class TPCameraListData : public engine::ScriptableObject {
 public:
     static constexpr const char* DefaultStateName = "Default";
@@ -17,6 +18,10 @@ public:
 
     std::string Name;
     std::vector<TPCameraState> tpCameraStates;
+
+    static void Fields(engine::RecordFields<TPCameraListData>& f) {
+        f.Field("Name", &TPCameraListData::Name).Field("tpCameraStates", &TPCameraListData::tpCameraStates);
+    }
 };
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Vector2.h"
 
 namespace zt {
@@ -30,6 +31,26 @@ struct TPCameraState {
     float tiltZoneFar = 10.0f;
     float tiltZoneNear = 6.0f;
     float zoomStep = 0.2f;
+
+    static void Fields(engine::RecordFields<TPCameraState>& f) {
+        f.Field("Name", &TPCameraState::Name)
+            .Field("forward", &TPCameraState::forward)
+            .Field("right", &TPCameraState::right)
+            .Field("lockYaw", &TPCameraState::lockYaw)
+            .Field("lockPitch", &TPCameraState::lockPitch)
+            .Field("lockDistance", &TPCameraState::lockDistance)
+            .Field("fov", &TPCameraState::fov)
+            .Field("maxDistance", &TPCameraState::maxDistance)
+            .Field("minDistance", &TPCameraState::minDistance)
+            .Field("height", &TPCameraState::height)
+            .Field("lockAngleMax", &TPCameraState::lockAngleMax)
+            .Field("lockAngleMin", &TPCameraState::lockAngleMin)
+            .Field("tiltYawStep", &TPCameraState::tiltYawStep)
+            .Field("tiltPitchStep", &TPCameraState::tiltPitchStep)
+            .Field("tiltZoneFar", &TPCameraState::tiltZoneFar)
+            .Field("tiltZoneNear", &TPCameraState::tiltZoneNear)
+            .Field("zoomStep", &TPCameraState::zoomStep);
+    }
 };
 
 }  // namespace zt

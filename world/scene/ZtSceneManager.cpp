@@ -19,6 +19,7 @@
 #include "world/entities/UserEntity.h"
 #include "world/movement/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/PathManager.h"
+#include "world/states/BaseStateCommand.h"
 #include "world/scene/LoadingController.h"
 
 namespace zt {
@@ -73,11 +74,10 @@ bool ZtSceneManager::IsNeedSaveAutoFightFlag() const {
 }
 
 bool ZtSceneManager::IsAloneAutoFightScene() const {
-    if (IsCity() || !User()) return false;
-    // The own character's command board keeps the map's patrol points, none
-    // when the list is missing or empty.
-    const std::vector<ConfPointInfo>* points = get_waypoints();
-    return points && !points->empty();
+    if (IsCity()) return false;
+    UserEntity* user = User();
+    const BaseStateCommand* board = user ? user->get_StatesCommand() : nullptr;
+    return board && board->wayPoints;
 }
 
 // --- look-ups by scene id -----------------------------------------------------------

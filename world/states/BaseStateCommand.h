@@ -5,6 +5,7 @@
 namespace zt {
 
 class CharacterEntity;
+class ConfPointInfo;
 
 // The command front of a character's state machine: state requests, the
 // fight status, the mount id and the current target. The state machine
@@ -38,6 +39,12 @@ public:
     }
     int get_MountId() const { return MountId; }
     void set_MountId(int id) { MountId = id; }
+    // The current scene's patrol points for automatic fighting, none when
+    // its map has none; the patrol starts over.
+    void InitWayPointsInfo();
+
+    int wayPointIndex = -1;
+    const std::vector<ConfPointInfo>* wayPoints = nullptr;
 
     CharacterEntity* owner;
     std::vector<Request> requests;

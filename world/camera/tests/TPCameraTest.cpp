@@ -1,4 +1,7 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +10,12 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/bundle/asset_bundle.pb.h"
+#include "testing/PrefabBuilder.h"
+#include "testing/TempDataRoot.h"
+#include "world/SceneConfData.h"
 #include "testing/CameraRig.h"
 #include "testing/FrameStepper.h"
 #include "world/camera/Helper.h"
@@ -285,6 +294,47 @@ TEST_F(TPCameraTest, PlaceholderPoseAndSwitches) {
     EXPECT_TRUE(camera->get_EnableCamera());
     EXPECT_EQ(camera->GetShadowRender(), nullptr);
     EXPECT_EQ(camera->GetCameraShake(), nullptr);
+}
+
+TEST_F(TPCameraTest, TheStateListIsADataAssetOfTheResources) {
+    testing::TempDataRoot dataRoot;
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    using testing::PrefabValue;
+    engine::pb::ScriptableObjectData list;
+    list.set_type("TPCameraListData");
+    *list.mutable_fields() =
+        PrefabValue::Record(
+            {{"Name", "game"},
+             {"tpCameraStates",
+              PrefabValue::List({PrefabValue::Record({{"Name", "Normal"}, {"minDistance", 2.0f}, {"height", 1.8f}}),
+                                 PrefabValue::Record({{"Name", "Far"},
+                                                      {"maxDistance", 30.0f},
+                                                      {"lockAngleMax", engine::Vector2(70, 40)}})})}})
+            .value()
+            .record()
+            .fields();
+    engine::pb::Asset asset;
+    asset.set_kind("ScriptableObject");
+    asset.set_data(list.SerializeAsString());
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(TPCamera::StateListPath) + ".asset");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
+
+    auto* rig = engine::GameObject::Create("rig");
+    rig->SetActive(false);
+    TPCamera* camera = rig->AddComponent<TPCamera>();
+    rig->SetActive(true);
+    ASSERT_NE(camera->CameraStateList, nullptr);
+    EXPECT_EQ(camera->CameraStateList->Name, "game");
+    ASSERT_EQ(camera->CameraStateList->tpCameraStates.size(), 2u) << "the data's states replace the default one";
+    camera->ChangeState("Far", false);
+    EXPECT_EQ(camera->get_currentState()->maxDistance, 30.0f);
+    EXPECT_EQ(camera->get_currentState()->lockAngleMax, engine::Vector2(70, 40));
+    EXPECT_EQ(camera->get_currentState()->minDistance, 3.7f) << "unset fields keep their defaults";
+    camera->ChangeState("Normal", false);
+    EXPECT_EQ(camera->get_currentState()->minDistance, 2.0f);
+    EXPECT_FLOAT_EQ(camera->get_currentState()->height, 1.8f);
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/scene/ZtSceneManager.h"
+#include "world/states/BaseStateCommand.h"
 #include "world/scene/tests/SceneFixtures.h"
 
 namespace zt {
@@ -191,6 +193,30 @@ TEST_F(ZtSceneManagerTest, ClearForgetsOnlyTheScene) {
     EXPECT_EQ(codes.texts, std::vector<std::string>{"50006"});
     EXPECT_FALSE(s->get_loadingState());
     EXPECT_FALSE(s->LoadScene(1001)) << "now it is the current scene";
+}
+
+TEST_F(ZtSceneManagerTest, AloneAutoFightingNeedsPatrolPointsOnThePlayersBoard) {
+    ASSERT_TRUE(scenes()->LoadScene(2002));  // a dungeon without a map
+    EXPECT_FALSE(scenes()->IsAloneAutoFightScene()) << "no character";
+    entities()->AddEntity(1, 0, testing::UserRecord(1, 77));
+    BaseStateCommand* board = entities()->get_userEntity()->get_StatesCommand();
+    ASSERT_NE(board, nullptr);
+    board->InitWayPointsInfo();
+    EXPECT_EQ(board->wayPoints, nullptr);
+    EXPECT_FALSE(scenes()->IsAloneAutoFightScene());
+
+    ASSERT_TRUE(scenes()->LoadScene(1005));  // a dungeon on map 1, which has two points
+    EXPECT_FALSE(scenes()->IsAloneAutoFightScene()) << "until the board takes the points";
+    board->wayPointIndex = 1;
+    board->InitWayPointsInfo();
+    ASSERT_NE(board->wayPoints, nullptr);
+    EXPECT_EQ(board->wayPoints->size(), 2u);
+    EXPECT_EQ(board->wayPointIndex, -1);
+    EXPECT_TRUE(scenes()->IsAloneAutoFightScene());
+
+    ASSERT_TRUE(scenes()->LoadScene(1001));  // a city on the same map
+    board->InitWayPointsInfo();
+    EXPECT_FALSE(scenes()->IsAloneAutoFightScene());
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/ComponentPool.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 #include "protocol/records/entity.pb.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "world/ActorAssembleMgr.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt::testing {
 
@@ -44,6 +49,16 @@ inline pb::PBEntity UserRecord(int id, int roleId, float x = 0, float z = 0) {
     record.mutable_player_main_data()->set_role_id(roleId);
     return record;
 }
+
+// The shell's per-frame steps for entities: the pool, the avatar hand-over, the entity walk.
+class EntityFrame : public engine::MonoBehaviour {
+public:
+    void Update() override {
+        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+        Singleton<EntityManager>::GetInstance()->UpdateAllEntity(engine::Time::time(), engine::Time::deltaTime());
+    }
+};
 
 // Client events as (id, first int argument or 0), in arrival order.
 class EventLog {

@@ -45,22 +45,12 @@ using engine::Vector3;
 using testing::EntityRecord;
 using testing::UserRecord;
 
-// The shell's per-frame steps for entities: the pool, the avatar hand-over, the entity walk.
-class EntityFrame : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
-        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
-        Singleton<EntityManager>::GetInstance()->UpdateAllEntity(engine::Time::time(), engine::Time::deltaTime());
-    }
-};
-
 class EntitySyncTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         testing::WriteEntitySheets();
         handler.RegisterMessageHandler();
-        engine::GameObject::Create("entities")->AddComponent<EntityFrame>();
+        engine::GameObject::Create("entities")->AddComponent<testing::EntityFrame>();
         bool connected = false;
         net()->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }));

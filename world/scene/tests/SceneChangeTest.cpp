@@ -42,16 +42,6 @@ namespace {
 
 using engine::Vector3;
 
-// The shell's per-frame steps for entities, kept across level loads.
-class EntityFrame : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
-        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
-        Singleton<EntityManager>::GetInstance()->UpdateAllEntity(engine::Time::time(), engine::Time::deltaTime());
-    }
-};
-
 // What a scene change shows, one text per step, in order.
 class Timeline {
 public:
@@ -98,7 +88,7 @@ protected:
         MakeLoadingScreen();
         camera = testing::MakeCameraRig();
         auto* frameObject = engine::GameObject::Create("entities");
-        frameObject->AddComponent<EntityFrame>();
+        frameObject->AddComponent<testing::EntityFrame>();
         engine::Object::DontDestroyOnLoad(frameObject);
     }
     void TearDown() override {

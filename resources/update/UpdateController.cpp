@@ -247,6 +247,6 @@ void UpdateController::UpdateApp() {
 
 void UpdateController::OpenURL() { UpdateAppController::OpenUrl(ServiceManager::GetInstance()->AppUpgradeAddr()); }
 
-void UpdateState::EnterState() { UpdateController::get_instance()->BeginUpdate(); }
+void UpdateState::EnterState(GameState*) { UpdateController::get_instance()->BeginUpdate(); }
 
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "resources/update/FileList.h"
 #include "resources/update/UpdateMessageType.h"
+#include "shell/GameState.h"
 
 namespace zt {
 
@@ -67,12 +68,12 @@ private:
 };
 
 // Game state 1 of the update; nothing registers it, the shell calls BeginUpdate.
-class UpdateState {
+class UpdateState final : public GameState {
 public:
-    static constexpr int StateId = 1;
-    void EnterState();
-    void LeaveState() {}
-    void OnUpdate() {}
+    UpdateState() { StateID = 1; }
+    void EnterState(GameState* previous) override;
+    void LeaveState(GameState*) override {}
+    void OnUpdate() override {}
 };
 
 struct VersionEvent {

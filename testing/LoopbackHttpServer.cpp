@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -189,42 +190,54 @@ void LoopbackHttpServer::AcceptLoop() {
     }
 }
 
-void LoopbackHttpServer::Serve(int fd) {
+bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
+    // The header block and the body may come in any number of segments: the
+    // headers are parsed once, when their blank line is in, and the body is
+    // read until Content-Length bytes are there.
     std::string data;
-    Request request;
-    bool complete = false;
     char chunk[4096];
-    while (!complete && WaitReadable(fd)) {
+    auto readMore = [&] {
+        if (!WaitReadable(fd)) return false;
         ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-        if (n <= 0) break;
+        if (n <= 0) return false;
         data.append(chunk, static_cast<size_t>(n));
-        size_t headerEnd = data.find("\r\n\r\n");
-        if (headerEnd == std::string::npos) continue;
-        size_t contentLength = 0;
-        std::string headers = data.substr(0, headerEnd);
-        for (size_t at = headers.find("\r\n"); at != std::string::npos; at = headers.find("\r\n", at + 2)) {
-            std::string line = headers.substr(at + 2, headers.find("\r\n", at + 2) - at - 2);
-            if (strncasecmp(line.c_str(), "content-length:", 15) == 0) contentLength = std::stoul(line.substr(15));
-            size_t colon = line.find(':');
-            if (colon != std::string::npos) {
-                size_t valueAt = line.find_first_not_of(' ', colon + 1);
-                request.headers.emplace_back(line.substr(0, colon),
-                                             valueAt == std::string::npos ? "" : line.substr(valueAt));
-            }
-        }
-        if (data.size() < headerEnd + 4 + contentLength) continue;
-        std::string requestLine = headers.substr(0, headers.find("\r\n"));
-        size_t first = requestLine.find(' ');
-        size_t second = requestLine.find(' ', first + 1);
-        request.method = requestLine.substr(0, first);
-        request.target = requestLine.substr(first + 1, second - first - 1);
-        size_t question = request.target.find('?');
-        request.path = request.target.substr(0, question);
-        request.query = question == std::string::npos ? "" : request.target.substr(question + 1);
-        request.body = data.substr(headerEnd + 4, contentLength);
-        request.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        complete = true;
+        return true;
+    };
+    size_t headerEnd;
+    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
+        if (!readMore()) return false;
+    const std::string headers = data.substr(0, headerEnd);
+    size_t contentLength = 0;
+    for (size_t at = headers.find("\r\n"); at != std::string::npos; at = headers.find("\r\n", at + 2)) {
+        std::string line = headers.substr(at + 2, headers.find("\r\n", at + 2) - at - 2);
+        size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        size_t valueAt = line.find_first_not_of(' ', colon + 1);
+        std::string value = valueAt == std::string::npos ? "" : line.substr(valueAt);
+        if (strcasecmp(line.substr(0, colon).c_str(), "content-length") == 0)
+            contentLength = std::strtoul(value.c_str(), nullptr, 10);
+        request.headers.emplace_back(line.substr(0, colon), std::move(value));
     }
+    const size_t bodyAt = headerEnd + 4;
+    while (data.size() < bodyAt + contentLength)
+        if (!readMore()) return false;
+    std::string requestLine = headers.substr(0, headers.find("\r\n"));
+    size_t first = requestLine.find(' ');
+    size_t second = requestLine.find(' ', first + 1);
+    request.method = requestLine.substr(0, first);
+    request.target = requestLine.substr(first + 1, second - first - 1);
+    size_t question = request.target.find('?');
+    request.path = request.target.substr(0, question);
+    request.query = question == std::string::npos ? "" : request.target.substr(question + 1);
+    request.body = data.substr(bodyAt, contentLength);
+    request.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    return true;
+}
+
+void LoopbackHttpServer::Serve(int fd) {
+    Request request;
+    const bool complete = ReadRequest(fd, request);
+    char chunk[4096];
     if (complete) {
         Route route{404, "not found"};
         bool scripted = false;

@@ -108,6 +108,8 @@ private:
 
     void AcceptLoop();
     void Serve(int fd);
+    // Reads one whole request off `fd`; false when the peer left or the server stopped first.
+    bool ReadRequest(int fd, Request& request);
     // Waits for readability of `fd` or the stop signal; false on stop.
     bool WaitReadable(int fd);
     void SetRoute(const std::string& path, Route route);

@@ -99,7 +99,10 @@ TEST_F(Wire, SharedPathsCarryTheirOwnParametersAndTheCrashLogAnswersText) {
     std::optional<std::string> text;
     GqFenmoorUser::requestForUploadCrashLogWithVersion_andClientBundleVersion_andIosUID_andPlatform_andDevcie_andSystem_andJailBroken_andError_andSuccess_andFailure(
         "1", "2", "u", "ios", "d", "s", "0", "e", [&](const std::optional<std::string>& reply) { text = reply; }, {});
-    ASSERT_TRUE(Until([&] { return text.has_value() && fake.Calls("userRegForPhone").size() == 2; }));
+    // The four go out at once and may arrive in any order.
+    ASSERT_TRUE(Until([&] {
+        return text.has_value() && fake.Calls("sendMsgForUserReg").size() == 1 && fake.Calls("userRegForPhone").size() == 2;
+    }));
     EXPECT_EQ(*text, "ok");
     EXPECT_EQ(fake.LastCall("sendMsgForUserReg")->request.body, "phoneNum=138");
     auto calls = fake.Calls("userRegForPhone");
@@ -151,7 +154,10 @@ TEST_F(WireBases, TheExtraRequestsPinTheirOwnBaseAtTheirFirstUse) {
     std::optional<iOS::Value> reply;
     GqFenwaldUserExtern::requestForIsBindPhoneNumWithPassportName_Success_andFailure(
         "b", [&](const iOS::Value& r) { reply = r; }, {});
-    ASSERT_TRUE(Until([&] { return reply.has_value() && fake.server().RequestCount() == 3; }));
+    // The server logs a request before the fake's route records its call.
+    ASSERT_TRUE(Until([&] {
+        return reply.has_value() && fake.server().RequestCount() == 3 && fake.Calls("isBindPhoneNum").size() == 2;
+    }));
     EXPECT_EQ(*reply, iOS::Value::object());
     EXPECT_EQ(fake.Calls("isBindPhoneNum").size(), 2u);
     EXPECT_TRUE(fake.Calls("getGameInfo").empty());

@@ -27,6 +27,10 @@ public:
     static constexpr const char* ForumUrl = "account.forum.url";
     static constexpr const char* TermsHost = "account.terms.host";
 
+    // Event tracking: the 16-character key shared with the statistics
+    // service, and the service's base (ends with "/").
+    static constexpr const char* TrackingKey = "tracking.key";
+    static constexpr const char* StatisticsBaseUrl = "tracking.statistics.baseUrl";
     static std::optional<std::string> Get(const std::string& key);
     static std::optional<std::string> Require(const std::string& key);
 };

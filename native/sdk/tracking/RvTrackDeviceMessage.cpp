@@ -178,6 +178,8 @@ std::string RvTrackDeviceMessage::fileSizeToString(std::uint64_t bytes) {
 }
 
 TextMap RvTrackDeviceMessage::dic() const {
+    // One keychain read serves both ids: the second read would give what the first stored.
+    const std::string advertisingId = idfa();
     return {
         {"countryCode", countryCode()},
         {"language", language()},
@@ -187,8 +189,8 @@ TextMap RvTrackDeviceMessage::dic() const {
         {"phoneModel", phoneModel()},
         {"brandName", "Apple"},
         {"serial", ""},
-        {"dvid", dvid()},
-        {"idfa", idfa()},
+        {"dvid", advertisingId},
+        {"idfa", advertisingId},
         {"idfv", idfv()},
         {"screenResolution", screenResolution()},
         {"phoneRadio", phoneRadio()},

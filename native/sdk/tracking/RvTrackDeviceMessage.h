@@ -24,7 +24,7 @@ public:
 
     static RvTrackDeviceMessage& currentDevice();
 
-    // Exactly the 44 keys, each read now.
+    // Exactly the 44 keys, each read now ("dvid" and "idfa" from one read).
     TextMap dic() const;
 
     std::string countryCode() const;

@@ -24,7 +24,7 @@
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
 #include "platform/engine/Debug.h"
-#include "resources/AtlasManager.h"
+#include "resources/runtime/AtlasManager.h"
 #include "resources/loading/ResourceExplorer.h"
 #include "resources/update/UpdateController.h"
 #include "richtext/StringEnricherMgr.h"

@@ -19,6 +19,7 @@
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
+#include "ui/widgets/UITexturePolygonClip.h"
 
 namespace zt {
 
@@ -106,6 +107,7 @@ ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
     t.Field("customAxes", &UIScrollView::customAxes);
     t.Method("Press", &UIScrollView::Press);
 }
+ZT_SCRIPT(UITexturePolygonClip, UITexture) {}
 ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
     t.Field("springStrength", &UICenterOnChild::springStrength);
     t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
@@ -128,6 +130,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIScrollView);
     ZT_USE_SCRIPT(r, UICenterOnChild);
     ZT_USE_SCRIPT(r, MyUIEventListener);
+    ZT_USE_SCRIPT(r, UITexturePolygonClip);
+    ZT_USE_SCRIPT(r, AtlasChecker);
+    ZT_USE_SCRIPT(r, UIRenderTextureAtlasIcon);
 }
 
 }  // namespace zt

@@ -9,6 +9,7 @@
 #include "platform/widgets/UITable.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIToggle.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/ExUIRichLabel.h"
 #include "richtext/NewUIRichLabel.h"
 #include "ui/UIListView.h"
@@ -57,6 +58,9 @@ UIPopupList* ObjectCommon::GetChildUIPopupList(engine::GameObject* r, std::strin
 UISlider* ObjectCommon::GetChildUISlider(engine::GameObject* r, std::string_view p) { return GetChildComponent<UISlider>(r, p); }
 UIScrollView* ObjectCommon::GetChildUIScrollView(engine::GameObject* r, std::string_view p) { return GetChildComponent<UIScrollView>(r, p); }
 UIListView* ObjectCommon::GetChildUIListView(engine::GameObject* r, std::string_view p) { return GetChildComponent<UIListView>(r, p); }
+UIRenderTextureAtlasIcon* ObjectCommon::GetRenderTextureAtlasIcon(engine::GameObject* r, std::string_view p) {
+    return GetChildComponent<UIRenderTextureAtlasIcon>(r, p);
+}
 
 void ObjectCommon::Place(engine::GameObject* clone, engine::GameObject* parent) {
     clone->SetActive(true);

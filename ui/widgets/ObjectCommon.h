@@ -15,6 +15,7 @@ class UIListView;
 class UIScrollView;
 class UIInput;
 class UIPopupList;
+class UIRenderTextureAtlasIcon;
 class UISlider;
 class UISprite;
 class UITable;
@@ -67,6 +68,7 @@ public:
     static UISlider* GetChildUISlider(engine::GameObject* root, std::string_view path);
     static UIScrollView* GetChildUIScrollView(engine::GameObject* root, std::string_view path);
     static UIListView* GetChildUIListView(engine::GameObject* root, std::string_view path);
+    static UIRenderTextureAtlasIcon* GetRenderTextureAtlasIcon(engine::GameObject* root, std::string_view path);
 
     // Clones with the prefab's children, active, scale 1 under `parent`,
     // keeping the clone's world position and rotation.

@@ -19,6 +19,19 @@
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
+#include "combat/skills/SkillBarItem.h"
+#include "features/activities/AwardTip.h"
+#include "features/items/UIItemNormalScr.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "ui/controls/UITab.h"
+#include "ui/controls/UITabGroup.h"
+#include "ui/framework/ReflectionScript.h"
+#include "ui/widgets/TweenPath.h"
+#include "ui/widgets/UIEffectSubTemplete.h"
+#include "ui/widgets/UIParticleController.h"
+#include "ui/widgets/UIProgressBarEx.h"
+#include "world/entities/LoadUIEntity.h"
+#include "world/entities/UIHeadInfo.h"
 #include "ui/widgets/UITexturePolygonClip.h"
 
 namespace zt {
@@ -108,6 +121,24 @@ ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
     t.Method("Press", &UIScrollView::Press);
 }
 ZT_SCRIPT(UITexturePolygonClip, UITexture) {}
+ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
+    t.Field("scriptName", &ReflectionScript::scriptName);
+    t.Field("members", &ReflectionScript::members);
+    t.Field("arrays", &ReflectionScript::arrays);
+    t.Field("methods", &ReflectionScript::methods);
+    t.Field("scripts", &ReflectionScript::scripts);
+    t.Field("scriptArrays", &ReflectionScript::scriptArrays);
+}
+// Classes whose behaviour comes with their own folders; the binder tests them by identity.
+ZT_SCRIPT(UIParticleController, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIProgressBarEx, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
+ZT_SCRIPT(TweenPath, UITweener) {}
+ZT_SCRIPT(UIItemNormalScr, engine::MonoBehaviour) {}
+ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
+ZT_SCRIPT(AwardTip, engine::MonoBehaviour) {}
+ZT_SCRIPT(SkillBarItem, engine::MonoBehaviour) {}
 ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
     t.Field("springStrength", &UICenterOnChild::springStrength);
     t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
@@ -133,6 +164,18 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITexturePolygonClip);
     ZT_USE_SCRIPT(r, AtlasChecker);
     ZT_USE_SCRIPT(r, UIRenderTextureAtlasIcon);
+    ZT_USE_SCRIPT(r, UITab);
+    ZT_USE_SCRIPT(r, UITabGroup);
+    ZT_USE_SCRIPT(r, ReflectionScript);
+    ZT_USE_SCRIPT(r, UIParticleController);
+    ZT_USE_SCRIPT(r, UIProgressBarEx);
+    ZT_USE_SCRIPT(r, UIEffectSubTemplete);
+    ZT_USE_SCRIPT(r, TweenPath);
+    ZT_USE_SCRIPT(r, UIItemNormalScr);
+    ZT_USE_SCRIPT(r, LoadUIEntity);
+    ZT_USE_SCRIPT(r, UIHeadInfo);
+    ZT_USE_SCRIPT(r, AwardTip);
+    ZT_USE_SCRIPT(r, SkillBarItem);
 }
 
 }  // namespace zt

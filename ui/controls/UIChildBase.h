@@ -1,0 +1,64 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "shell/ZtGame.h"
+
+namespace zt {
+
+// A sub-page inside a panel with panel-like hooks: start once, show on every
+// enable after that, close on disable and remove on destroy while the game
+// runs. Each hook runs under its own guard.
+class UIChildBase : public engine::MonoBehaviour {
+public:
+    bool started = false;
+
+    void Awake() override { started = false; }
+    void Start() override {
+        Guard([this] { OnChildStart(); });
+        started = true;
+        if (enabled()) OnEnable();
+    }
+    void OnEnable() override {
+        if (started) Guard([this] { OnChildShow(); });
+    }
+    void OnDisable() override {
+        if (ZtGame::running()) Guard([this] { OnChildClose(); });
+    }
+    void OnDestroy() override {
+        if (ZtGame::running()) Guard([this] { OnChildRemove(); });
+    }
+    // The object's state changes first, so a started child runs the hook
+    // twice: once here and once through OnEnable or OnDisable.
+    void Show() {
+        gameObject()->SetActive(true);
+        Guard([this] { OnChildShow(); });
+    }
+    void Hide() {
+        gameObject()->SetActive(false);
+        Guard([this] { OnChildClose(); });
+    }
+
+protected:
+    virtual void OnChildClose() = 0;
+    virtual void OnChildRemove() = 0;
+    virtual void OnChildShow() = 0;
+    virtual void OnChildRefresh() = 0;
+    virtual void OnChildStart() = 0;
+
+private:
+    static void Guard(const std::function<void()>& hook) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string("UIChildBase: ") + error.what());
+        }
+    }
+};
+
+}  // namespace zt

@@ -1,5 +1,7 @@
-// The interface controls' hot paths: icon churn in one atlas of 64 cells over
-// 10,000 icon paths (every new icon evicts the oldest released one).
+// The interface controls' hot paths: a one-row scroll step of a list view
+// with 10 rows over 100,000 items (the clip offset moves, WrapContent
+// recycles one row and fills it), and icon churn in one atlas of 64 cells
+// over 10,000 icon paths (every new icon evicts the oldest released one).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,8 +13,38 @@
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/StaticState.h"
 #include "resources/runtime/RenderTextureAtlas.h"
+#include "testing/ListViewFixture.h"
+#include "testing/TempDataRoot.h"
 
 namespace {
+
+class BenchRow : public zt::UIListItem {
+public:
+    void OnInitItem() override { shown = get_data().Get<int>() ? *get_data().Get<int>() : -1; }
+    int shown = -1;
+};
+
+void BM_ListScrollStep(benchmark::State& state) {
+    engine::StaticState::ResetAll();
+    {
+        zt::testing::TempDataRoot root;
+        zt::testing::ListViewFixture f;
+        for (int i = 0; i < 100000; ++i) f.list->AddDataItem<BenchRow>(runtime::Box(i));
+        // Down 1,000 rows, then back up, one row per step.
+        int step = 0;
+        float direction = 100.0f;
+        for (auto _ : state) {
+            f.Scroll(direction);
+            if (++step == 1000) {
+                step = 0;
+                direction = -direction;
+            }
+        }
+        benchmark::DoNotOptimize(f.list->GetMinInstanceIndex());
+    }
+    engine::StaticState::ResetAll();
+}
+BENCHMARK(BM_ListScrollStep);
 
 void BM_AtlasIconChurn(benchmark::State& state) {
     engine::StaticState::ResetAll();

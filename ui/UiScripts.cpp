@@ -9,7 +9,7 @@
 #include "ui/framework/UIPanelBase.h"
 #include "richtext/ExUIRichLabel.h"
 #include "richtext/NewUIRichLabel.h"
-#include "ui/dialogs/UIConfirmDialogPanel.h"
+#include "ui/controls/UIConfirmDialogPanel.h"
 #include "ui/manager/EventOnClick.h"
 #include "ui/manager/EventTriggerListener.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -23,6 +23,8 @@
 #include "features/activities/AwardTip.h"
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "ui/controls/UIConnectingPanel.h"
+#include "ui/controls/UIMaskPanel.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
 #include "ui/framework/ReflectionScript.h"
@@ -139,6 +141,8 @@ ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
 ZT_SCRIPT(AwardTip, engine::MonoBehaviour) {}
 ZT_SCRIPT(SkillBarItem, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
+ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
 ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
     t.Field("springStrength", &UICenterOnChild::springStrength);
     t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
@@ -176,6 +180,20 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIHeadInfo);
     ZT_USE_SCRIPT(r, AwardTip);
     ZT_USE_SCRIPT(r, SkillBarItem);
+    ZT_USE_SCRIPT(r, UIConnectingPanel);
+    ZT_USE_SCRIPT(r, UIMaskPanel);
+    ZT_USE_SCRIPT(r, UIBoxTips);
+    ZT_USE_SCRIPT(r, UIBoxTipsPanel);
+    ZT_USE_SCRIPT(r, UIHintTips);
+    ZT_USE_SCRIPT(r, UISmallTipsPanel);
+    ZT_USE_SCRIPT(r, MTPromptItem);
+    ZT_USE_SCRIPT(r, MTPromptItemPanel);
+    ZT_USE_SCRIPT(r, UICommonProgressPanel);
+    ZT_USE_SCRIPT(r, UIFeedbackInfo);
+    ZT_USE_SCRIPT(r, UIMultiKillTips);
+    ZT_USE_SCRIPT(r, UISpecialAwardItem);
+    ZT_USE_SCRIPT(r, UISpecialAwardTips);
+    ZT_USE_SCRIPT(r, CPromptPanel);
 }
 
 }  // namespace zt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/engine/Vector3.h"
+#include "platform/engine/GameObject.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -42,6 +45,14 @@ public:
     };
     std::optional<PropShowInfo> GetPropShowInfo(std::int32_t) const { return std::nullopt; }
 
+    // The box tip's text and the world point it stands on, read by the box
+    // tips panel when it opens.
+    std::string boxtips;
+    engine::Vector3 boxPosition;
+    // The global click that closes the box tips (registered while it shows).
+    void OnHideBoxTipsPanel(engine::GameObject*) { ++boxTipHides_; }
+    int boxTipHides() const { return boxTipHides_; }
+
     // The template whose tips are open.
     std::int32_t TplId = 0;
     // The tips' sell button; the item actions install it.
@@ -64,6 +75,7 @@ private:
     std::vector<int> shownItems_;
     std::vector<TipsRequest> requests_;
     int smallTipHides_ = 0;
+    int boxTipHides_ = 0;
 };
 
 }  // namespace zt

@@ -18,6 +18,8 @@
 #include "testing/LogRecorder.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
+#include "core/ClientEventManager.h"
+#include "ui/controls/UIConfirmDialogPanel.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -230,6 +232,29 @@ TEST_F(DialogBoxManagerTest, ConfirmationsRunTheirCallbackWhileOpenThenCloseAndC
     EXPECT_FALSE(Open(DialogBoxManager::GainConfirmPanelName));
     dialogs->TriggerGainConfirmFun(5);  // another kind runs nothing
     EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// A dialog shown again within a second starts from its own countdown text,
+// and the message-replacement event reaches a shown dialog only.
+TEST_F(DialogBoxManagerTest, EachShowingWritesItsOwnCountdownAndTakesNewMessages) {
+    dialogs->ShowCountDownDoubleButton(0, "m", "t", "No", "Yes ({0})", Note("l"), Note("r"), nullptr, {}, 5.0f);
+    panels.Pump();
+    frames.Run(0.5f);
+    EXPECT_EQ(Text("Right/Label"), "Yes (5)");
+    ClientEventManager::GetInstance()->PushEvent(UIConfirmDialogPanel::ChangeContentEvent, true, 0.0f, std::string("replaced"));
+    EXPECT_EQ(Text("Message"), "replaced");
+    Press("Left");
+    ASSERT_FALSE(Open());
+    dialogs->ShowCountDownDoubleButton(0, "m", "t", "No", "Go ({0})", Note("l"), Note("r"), nullptr, {}, 9.0f);
+    panels.Pump();
+    EXPECT_EQ(Text("Right/Label"), "Go (9)");
+    EXPECT_EQ(Text("Message"), "m");
 }
 
 }  // namespace

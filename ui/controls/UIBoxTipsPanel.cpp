@@ -1,0 +1,56 @@
+#include "ui/controls/UIBoxTipsPanel.h"
+
+#include "features/items/ItemTipsManager.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UISprite.h"
+#include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIPanel.h"
+
+namespace zt {
+
+ZT_SCRIPT(UIBoxTipsPanel, UIPanelBase) {}
+
+namespace {
+UICamera::VoidDelegate HideHandler() {
+    return UICamera::VoidDelegate(ItemTipsManager::GetInstance(), &ItemTipsManager::OnHideBoxTipsPanel,
+                                  "ItemTipsManager::OnHideBoxTipsPanel");
+}
+}  // namespace
+
+void UIBoxTipsPanel::OnStart() {
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* window = ObjectCommon::GetChild(go, "Window")) windowRoot = window->transform();
+    background = ObjectCommon::AddChildComponent<UISprite>(go, "Window/Background");
+    textLabel = ObjectCommon::AddChildComponent<UILabel>(go, "Window/Label");
+    ownPanel = go->GetComponent<UIPanel>();
+}
+
+void UIBoxTipsPanel::OnShow() {
+    UICamera::onClick += HideHandler();
+    ItemTipsManager* tips = ItemTipsManager::GetInstance();
+    ShowBoxTips(tips->boxtips);
+    SetWindowPosition(false, tips->boxPosition);
+}
+
+void UIBoxTipsPanel::OnClose() { UICamera::onClick -= HideHandler(); }
+
+void UIBoxTipsPanel::ShowBoxTips(const std::string& text) {
+    if (!textLabel || text.empty()) return;
+    textLabel->set_text(text);
+}
+
+void UIBoxTipsPanel::SetWindowPosition(bool flag, const engine::Vector3& point) {
+    if (!windowRoot) return;
+    windowRoot->SetPosition(point);
+    if (flag) {
+        windowRoot->SetPosition(engine::Vector3::zero());
+        return;
+    }
+    if (!background) return;
+    const auto corners = background->worldCorners();
+    windowRoot->SetPosition(point + (corners[1] - corners[0]));
+}
+
+}  // namespace zt

@@ -4,7 +4,7 @@
 
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
-#include "richtext/StaticStringMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 

@@ -47,18 +47,22 @@ protected:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
     }
+    // A prompt panel over a template with a label, and one style of that size.
+    static MTPromptItemPanel* Prompts(const char* style, int size) {
+        StyleInfoData info;
+        info.size = size;
+        StyleConfigManager::GetInstance()->SetStyleInfo(style, info);
+        auto* root = engine::GameObject::Create("Prompts");
+        Child(Child(root, "Template"), "Label")->AddComponent<UILabel>();
+        return root->AddComponent<MTPromptItemPanel>();
+    }
     testing::FrameStepper stepper;
 };
 
 // Three prompts in one frame: each waits until the one before has risen 3
 // plus half their two font sizes (whole units, downwards), on unscaled time.
 TEST_F(TipsTest, PromptsRiseOneAfterAnotherWithTheirGap) {
-    StyleInfoData big;
-    big.size = 21;
-    StyleConfigManager::GetInstance()->SetStyleInfo("big", big);
-    auto* root = engine::GameObject::Create("Prompts");
-    Child(Child(root, "Template"), "Label")->AddComponent<UILabel>();
-    auto* panel = root->AddComponent<MTPromptItemPanel>();
+    MTPromptItemPanel* panel = Prompts("big", 21);
     engine::Time::SetTimeScale(0.0f);
     panel->AddPromptItem("big", "one");
     panel->AddPromptItem("big", "two");
@@ -83,12 +87,7 @@ TEST_F(TipsTest, PromptsRiseOneAfterAnotherWithTheirGap) {
 }
 
 TEST_F(TipsTest, ASmallPromptStartsOnceTheOneBeforeMadeRoom) {
-    StyleInfoData small;
-    small.size = 10;
-    StyleConfigManager::GetInstance()->SetStyleInfo("small", small);
-    auto* root = engine::GameObject::Create("Prompts");
-    Child(Child(root, "Template"), "Label")->AddComponent<UILabel>();
-    auto* panel = root->AddComponent<MTPromptItemPanel>();
+    MTPromptItemPanel* panel = Prompts("small", 10);
     panel->AddPromptItem("small", "one");
     panel->AddPromptItem("small", "two");
     MTPromptItem* first = panel->activeList.front().get();

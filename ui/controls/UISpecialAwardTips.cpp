@@ -17,7 +17,7 @@ void UISpecialAwardItem::Awake() { itemSlot = gameObject()->GetComponent<UIItemN
 void UISpecialAwardItem::OnInitItem() {
     const AwardTipData* award = get_data().Get<AwardTipData>();
     if (!award) return;
-    PackItemHelpFunction::FreshUIPackNormalItem(itemSlot.get(), award->itemId, award->itemCount);
+    PackItemHelpFunction::FreshUIPackNormalItem(itemSlot.get(), award->id, award->count);
 }
 
 void UISpecialAwardTips::Awake() {

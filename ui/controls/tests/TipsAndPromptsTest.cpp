@@ -160,7 +160,7 @@ TEST_F(TipsTest, SpecialAwardsConsumeTheQueue) {
     tips->listView = f.list;
     PackItemHelpFunction::calls().clear();
     auto& queue = AwardTipsUIMgr::GetInstance()->SpecialDataList;
-    queue = {{101, 1}, {102, 5}};
+    queue = {{.type = 3, .count = 1, .id = 101}, {.type = 3, .count = 5, .id = 102}};
     tips->SetData(queue);
     EXPECT_TRUE(queue.empty());
     ASSERT_EQ(PackItemHelpFunction::calls().size(), 2u);

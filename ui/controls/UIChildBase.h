@@ -19,8 +19,10 @@ public:
     bool started = false;
 
     void Awake() override { started = false; }
+    // A start hook that throws leaves the child unstarted: its show hook
+    // never runs on later enables.
     void Start() override {
-        Guard([this] { OnChildStart(); });
+        if (!Guard([this] { OnChildStart(); })) return;
         started = true;
         if (enabled()) OnEnable();
     }
@@ -52,11 +54,13 @@ protected:
     virtual void OnChildStart() = 0;
 
 private:
-    static void Guard(const std::function<void()>& hook) {
+    static bool Guard(const std::function<void()>& hook) {
         try {
             hook();
+            return true;
         } catch (const std::exception& error) {
             engine::Debug::LogError(std::string("UIChildBase: ") + error.what());
+            return false;
         }
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,7 @@ class Page : public UIChildBase {
 public:
     std::vector<std::string> hooks;
     bool throwOnShow = false;
+    bool throwOnStart = false;
 
 protected:
     void OnChildClose() override { hooks.push_back("close"); }
@@ -125,7 +127,10 @@ protected:
         if (throwOnShow) throw std::runtime_error("broken page");
     }
     void OnChildRefresh() override {}
-    void OnChildStart() override { hooks.push_back("start"); }
+    void OnChildStart() override {
+        hooks.push_back("start");
+        if (throwOnStart) throw std::runtime_error("broken start");
+    }
 };
 
 TEST(UIChildBaseTest, HooksFollowTheObjectAndShowAndHideRunThemTwice) {
@@ -140,6 +145,15 @@ TEST(UIChildBaseTest, HooksFollowTheObjectAndShowAndHideRunThemTwice) {
     page->throwOnShow = true;
     page->Show();  // the exception is logged and goes no further
     EXPECT_EQ(page->hooks, (std::vector<std::string>{"close", "close", "show", "show"}));
+
+    // A start hook that throws leaves the page unstarted: enabling shows nothing.
+    auto* broken = engine::GameObject::Create("Broken")->AddComponent<Page>();
+    broken->throwOnStart = true;
+    stepper.Step();
+    EXPECT_FALSE(broken->started);
+    broken->gameObject()->SetActive(false);
+    broken->gameObject()->SetActive(true);
+    EXPECT_EQ(broken->hooks, (std::vector<std::string>{"start", "close"}));
 }
 
 }  // namespace

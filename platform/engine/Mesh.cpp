@@ -4,8 +4,13 @@
 
 namespace engine {
 
-void Mesh::SetVertices(std::vector<Vector3> vertices) {
+void Mesh::SetVertices(std::vector<Vector3>&& vertices) {
     vertices_ = std::move(vertices);
+    RecalculateBounds();
+}
+
+void Mesh::SetVertices(const std::vector<Vector3>& vertices) {
+    vertices_ = vertices;
     RecalculateBounds();
 }
 

@@ -21,7 +21,9 @@ public:
     Mesh(const Mesh& other) = default;
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
-    void SetVertices(std::vector<Vector3> vertices);
+    void SetVertices(std::vector<Vector3>&& vertices);
+    // Copies into the arrays the mesh already has, as a per-frame upload does.
+    void SetVertices(const std::vector<Vector3>& vertices);
     // Refused (with the engine's error) when an index names a vertex that does not exist.
     const std::vector<int>& triangles() const { return triangles_; }
     bool SetTriangles(std::vector<int> triangles);

@@ -1,6 +1,7 @@
 #include "platform/widgets/NGUIText.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -40,8 +41,33 @@ bool NGUIText::useSymbols = false;
 
 namespace {
 
+// Advances of the first 128 characters in one dynamic font, size and style.
+// A layout measures the same few glyphs on every line and every shrink try;
+// a request for characters or a change of font starts the cache afresh.
+struct AdvanceCache {
+    static constexpr int Unknown = INT_MIN;
+    static constexpr int Missing = INT_MIN + 1;
+    const engine::Font* font = nullptr;
+    int size = 0;
+    engine::FontStyle style = engine::FontStyle::Normal;
+    std::array<int, 128> advance{};
+
+    int& For(char32_t ch) {
+        if (font != NGUIText::dynamicFont || size != NGUIText::finalSize || style != NGUIText::fontStyle) {
+            font = NGUIText::dynamicFont;
+            size = NGUIText::finalSize;
+            style = NGUIText::fontStyle;
+            advance.fill(Unknown);
+        }
+        return advance[ch];
+    }
+    void Forget() { font = nullptr; }
+};
+AdvanceCache advances;
+
 const bool kHooked = [] {
     engine::StaticState::AddResetHook([] {
+        advances.Forget();
         NGUIText::bitmapFont = nullptr;
         NGUIText::dynamicFont = nullptr;
         NGUIText::fontSize = 16;
@@ -100,6 +126,7 @@ struct Token {
 
 std::vector<Token> Tokenize(std::u16string_view text) {
     std::vector<Token> tokens;
+    tokens.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         Token token;
         token.start = i;
@@ -148,25 +175,43 @@ float Advance(const Token& token, char32_t previous) {
     return width == 0.0f ? 0.0f : width + NGUIText::finalSpacingX;
 }
 
+// A run of consecutive tokens of one text; lines are ranges, not copies.
 struct Line {
-    std::vector<Token> tokens;
+    size_t begin = 0;
+    size_t end = 0;
     float width = 0.0f;  // with the spacing after the last glyph
     char32_t previous = 0;
+    int glyphs = 0;
 
-    void Add(const Token& token) {
-        width += Advance(token, previous);
-        if (token.kind == Token::Glyph) previous = token.ch;
-        tokens.push_back(token);
+    explicit Line(size_t at = 0) : begin(at), end(at) {}
+    // Measures `token` as the next one, without taking it into the range.
+    void Measure(const Token& token) { Measure(token, Advance(token, previous)); }
+    // With its advance after `previous` already worked out.
+    void Measure(const Token& token, float advance) {
+        width += advance;
+        if (token.kind == Token::Glyph) {
+            previous = token.ch;
+            ++glyphs;
+        }
     }
-    bool hasGlyphs() const {
-        return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == Token::Glyph; });
-    }
-    std::u16string Text(std::u16string_view source) const {
-        std::u16string out;
-        for (const Token& t : tokens) out.append(source.substr(t.start, t.length));
-        return out;
+    void Add(const std::vector<Token>& tokens) { Measure(tokens[end++]); }
+    void Add(const std::vector<Token>& tokens, float advance) { Measure(tokens[end++], advance); }
+    bool empty() const { return begin == end; }
+    bool hasGlyphs() const { return glyphs > 0; }
+    // The tokens tile the text, so a range is one piece of it.
+    std::u16string_view Text(const std::vector<Token>& tokens, std::u16string_view source) const {
+        if (empty()) return {};
+        const size_t from = tokens[begin].start;
+        return source.substr(from, tokens[end - 1].start + tokens[end - 1].length - from);
     }
 };
+
+// A line measured again from its first token, as when it starts a new line.
+Line Remeasured(const std::vector<Token>& tokens, size_t begin, size_t end) {
+    Line line(begin);
+    while (line.end < end) line.Add(tokens);
+    return line;
+}
 
 int MaxLineCount() {
     if (NGUIText::finalLineHeight <= 0.0f) return 0;
@@ -182,19 +227,30 @@ bool Exceeds(float width) { return engine::Mathf::RoundToInt(width) > NGUIText::
 
 // Lines of an already wrapped text, breaking only where it says so or where a
 // glyph would cross the region (as the measuring and printing passes do).
-std::vector<Line> LayOut(std::u16string_view text) {
-    std::vector<Line> lines(1);
-    for (const Token& token : Tokenize(text)) {
+struct Layout {
+    std::vector<Token> tokens;
+    std::vector<Line> lines;
+};
+
+Layout LayOut(std::u16string_view text) {
+    Layout out{Tokenize(text), std::vector<Line>(1)};
+    const std::vector<Token>& tokens = out.tokens;
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        const Token& token = tokens[t];
         if (token.kind == Token::Newline) {
-            lines.emplace_back();
+            out.lines.emplace_back(t + 1);
             continue;
         }
-        Line& line = lines.back();
+        Line& line = out.lines.back();
         const float advance = Advance(token, line.previous);
-        if (advance > 0.0f && line.hasGlyphs() && Exceeds(line.width + advance)) lines.emplace_back();
-        lines.back().Add(token);
+        if (advance > 0.0f && line.hasGlyphs() && Exceeds(line.width + advance)) {
+            out.lines.emplace_back(t);
+            out.lines.back().Add(tokens);
+        } else {
+            line.Add(tokens, advance);
+        }
     }
-    return lines;
+    return out;
 }
 
 float LineWidth(const Line& line) { return line.hasGlyphs() ? line.width - NGUIText::finalSpacingX : 0.0f; }
@@ -219,6 +275,7 @@ void NGUIText::Update(bool request) {
     useSymbols = bitmapFont && bitmapFont->hasSymbols() && encoding && symbolStyle != None;
     baseline = 0.0f;
     if (dynamicFont && request) {
+        advances.Forget();
         dynamicFont->RequestCharactersInTexture(std::u16string_view(u")_-"), finalSize, fontStyle);
         engine::CharacterInfo info;
         if (dynamicFont->GetCharacterInfo(U')', info, finalSize, fontStyle)) {
@@ -230,12 +287,21 @@ void NGUIText::Update(bool request) {
 }
 
 void NGUIText::Prepare(std::string_view text) {
+    advances.Forget();
     if (dynamicFont) dynamicFont->RequestCharactersInTexture(text, finalSize, fontStyle);
 }
 
 float NGUIText::GetGlyphWidth(char32_t ch, char32_t previous) {
     if (dynamicFont) {
         engine::CharacterInfo info;
+        if (ch < 128) {
+            int& advance = advances.For(ch);
+            if (advance == AdvanceCache::Unknown)
+                advance = dynamicFont->GetCharacterInfo(ch, info, finalSize, fontStyle) ? info.advance
+                                                                                        : AdvanceCache::Missing;
+            if (advance == AdvanceCache::Missing) return 0.0f;
+            return advance * fontScale * pixelDensity;
+        }
         if (!dynamicFont->GetCharacterInfo(ch, info, finalSize, fontStyle)) return 0.0f;
         return info.advance * fontScale * pixelDensity;
     }
@@ -360,100 +426,91 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool, boo
     Line line;
     bool fits = true;
     const std::vector<Token> tokens = Tokenize(source);
-    auto commit = [&]() -> bool {
-        lines.push_back(std::move(line));
-        line = Line();
+    // Closes the line; the next one begins at token `next`.
+    auto commit = [&](size_t next) -> bool {
+        lines.push_back(line);
+        line = Line(next);
         return static_cast<int>(lines.size()) < maxLineCount;
     };
 
     for (size_t t = 0; t < tokens.size() && fits; ++t) {
         const Token& token = tokens[t];
         if (token.kind == Token::Newline) {
-            if (!commit()) fits = t + 1 >= tokens.size();
+            if (!commit(t + 1)) fits = t + 1 >= tokens.size();
             continue;
         }
         const float advance = Advance(token, line.previous);
         if (advance == 0.0f || !line.hasGlyphs() || !Exceeds(line.width + advance)) {
-            line.Add(token);
+            line.Add(tokens, advance);
             continue;
         }
         // The token does not fit on this line.
         if (token.isSpace()) {
             // The space becomes the line break.
-            if (!commit()) fits = t + 1 >= tokens.size();
+            if (!commit(t + 1)) fits = t + 1 >= tokens.size();
             continue;
         }
-        Line carried;
+        Line carried(t);
         if (!BreaksAnywhere(token.ch) && !BreaksAnywhere(line.previous)) {
             // Move the word begun on this line to the next, unless it fills the line alone.
-            auto space = std::find_if(line.tokens.rbegin(), line.tokens.rend(), [](const Token& x) {
-                return x.isSpace() || (x.kind == Token::Glyph && BreaksAnywhere(x.ch));
-            });
-            if (space != line.tokens.rend()) {
-                const auto cut = space.base();  // first token after the break point
-                const bool dropBreak = space->isSpace();
-                std::vector<Token> head(line.tokens.begin(), dropBreak ? cut - 1 : cut);
-                std::vector<Token> tail(cut, line.tokens.end());
-                line = Line();
-                for (const Token& x : head) line.Add(x);
-                for (const Token& x : tail) carried.Add(x);
+            for (size_t k = line.end; k-- > line.begin;) {
+                const Token& x = tokens[k];
+                if (!x.isSpace() && !(x.kind == Token::Glyph && BreaksAnywhere(x.ch))) continue;
+                const size_t end = line.end;
+                line = Remeasured(tokens, line.begin, x.isSpace() ? k : k + 1);
+                carried = Remeasured(tokens, k + 1, end);
+                break;
             }
         }
-        if (!commit()) {
+        if (!commit(t)) {
             fits = false;
-            line = std::move(carried);
+            line = carried;
             break;
         }
-        line = std::move(carried);
-        line.Add(token);
+        line = carried;
+        line.Add(tokens);
     }
     if (fits) {
         // The last line, also an empty one after a closing line break.
         if (static_cast<int>(lines.size()) < maxLineCount)
-            lines.push_back(std::move(line));
-        else if (!line.tokens.empty())
+            lines.push_back(line);
+        else if (!line.empty())
             fits = false;
     }
 
+    auto joined = [&] {
+        std::u16string out;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (i) out.push_back(u'\n');
+            out += lines[i].Text(tokens, source);
+        }
+        return out;
+    };
     if (!fits && useEllipsis && !lines.empty()) {
         Line& last = lines.back();
         Token dot;
         dot.ch = U'.';
-        auto dotsWidth = [&](const Line& l) {
-            Line probe = l;
-            for (int i = 0; i < 3; ++i) probe.Add(dot);
+        auto dotsWidth = [&](Line probe) {
+            for (int i = 0; i < 3; ++i) probe.Measure(dot);
             return probe.width;
         };
         while (last.hasGlyphs() && Exceeds(dotsWidth(last) - finalSpacingX)) {
             // Drop the last drawn character (and markup behind it).
-            while (!last.tokens.empty() && last.tokens.back().kind != Token::Glyph) last.tokens.pop_back();
-            if (!last.tokens.empty()) last.tokens.pop_back();
-            Line rebuilt;
-            for (const Token& x : last.tokens) rebuilt.Add(x);
-            last = std::move(rebuilt);
+            while (!last.empty() && tokens[last.end - 1].kind != Token::Glyph) --last.end;
+            if (!last.empty()) --last.end;
+            last = Remeasured(tokens, last.begin, last.end);
         }
-        std::u16string out;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (i) out.push_back(u'\n');
-            out += lines[i].Text(source);
-        }
-        out += u"...";
-        finalText = runtime::Utf16::ToUtf8(out);
+        finalText = runtime::Utf16::ToUtf8(joined() + u"...");
         return false;
     }
 
-    std::u16string out;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) out.push_back(u'\n');
-        out += lines[i].Text(source);
-    }
-    finalText = runtime::Utf16::ToUtf8(out);
+    finalText = runtime::Utf16::ToUtf8(joined());
     return fits;
 }
 
 engine::Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
     if (text.empty()) return {};
-    const std::vector<Line> lines = LayOut(runtime::Utf16::ToUtf16(text));
+    const std::vector<Line> lines = LayOut(runtime::Utf16::ToUtf16(text)).lines;
     float widest = 0.0f;
     for (const Line& line : lines) widest = std::max(widest, LineWidth(line));
     return {widest, static_cast<float>(lines.size()) * finalLineHeight};
@@ -481,14 +538,15 @@ namespace {
 // Walks the laid-out glyphs with their pen position and line.
 template <class Visit>
 void WalkGlyphs(std::u16string_view source, Visit visit) {
-    const std::vector<Line> lines = LayOut(source);
+    const Layout layout = LayOut(source);
     std::vector<engine::Color> colors{NGUIText::tint};
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
+    for (size_t l = 0; l < layout.lines.size(); ++l) {
+        const Line& line = layout.lines[l];
         float x = AlignOffset(LineWidth(line));
         const float y = -static_cast<float>(l) * NGUIText::finalLineHeight;
         char32_t previous = 0;
-        for (const Token& token : line.tokens) {
+        for (size_t t = line.begin; t < line.end; ++t) {
+            const Token& token = layout.tokens[t];
             if (token.kind == Token::Markup) {
                 size_t index = token.start;
                 if (NGUIText::encoding && source[index] == u'[') NGUIText::ParseSymbol(source, index, &colors);
@@ -568,6 +626,7 @@ int NGUIText::GetApproximateCharacterIndex(const std::vector<engine::Vector3>& v
 }
 
 void NGUIText::ClearFonts() {
+    advances.Forget();
     bitmapFont = nullptr;
     dynamicFont = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "ui/widgets/UIDrawCall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -32,10 +33,12 @@ std::vector<T> Exact(const BetterList<T>& list) {
     return list.ToArray();
 }
 
-std::vector<engine::Color> Colors(const std::vector<engine::Color32>& from, size_t count) {
-    std::vector<engine::Color> out(count);
-    for (size_t i = 0; i < count && i < from.size(); ++i) out[i] = from[i];
-    return out;
+// Converted into the mesh's own array, so a refill allocates nothing.
+void SetColors(std::vector<engine::Color>& out, const std::vector<engine::Color32>& from, size_t count) {
+    out.resize(count);
+    const size_t known = std::min(count, from.size());
+    for (size_t i = 0; i < known; ++i) out[i] = from[i];
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(known), out.end(), engine::Color());
 }
 
 float WrapAngle(float a) {
@@ -252,7 +255,7 @@ void UIDrawCall::UpdateGeometry(int count) {
             }
             mesh_->SetVertices(Exact(verts));
             mesh_->uv = Exact(uvs);
-            mesh_->colors = Colors(cols.buffer, static_cast<size_t>(n));
+            SetColors(mesh_->colors, cols.buffer, static_cast<size_t>(n));
             mesh_->normals = Exact(norms);
             mesh_->tangents = Exact(tans);
         } else {
@@ -263,7 +266,7 @@ void UIDrawCall::UpdateGeometry(int count) {
             // The whole backing arrays: the unused tail is degenerate, past every index.
             mesh_->SetVertices(verts.buffer);
             mesh_->uv = uvs.buffer;
-            mesh_->colors = Colors(cols.buffer, cols.buffer.size());
+            SetColors(mesh_->colors, cols.buffer, cols.buffer.size());
             mesh_->normals = norms.buffer;
             mesh_->tangents = tans.buffer;
         }
@@ -271,10 +274,8 @@ void UIDrawCall::UpdateGeometry(int count) {
             indexBuffer_ = GenerateCachedIndexBuffer(n, indexCount);
             mesh_->SetTriangles(*indexBuffer_);
         }
-        if (trim || !alwaysOnScreen)
-            mesh_->RecalculateBounds();
-        else
-            mesh_->SetBounds(hugeBounds);
+        // Setting the vertices found their bounds already.
+        if (!trim && alwaysOnScreen) mesh_->SetBounds(hugeBounds);
         meshFilter_->SetSharedMesh(mesh_);
     }
     if (!meshRenderer_) meshRenderer_ = GetComponent<engine::MeshRenderer>();

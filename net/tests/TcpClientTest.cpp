@@ -198,7 +198,10 @@ TEST_F(TcpClientTest, SendingWhileConnectingWaitsInsteadOfFailingTheAttempt) {
     client.SendData(reinterpret_cast<const std::uint8_t*>(frame.data()), static_cast<int>(frame.size()));
     ASSERT_TRUE(Frames([&] { return !results.empty(); }));
     EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_FALSE(client.IsSending());
+    // Had the connect already finished, the frame went out and stays in
+    // flight until its write completes on the I/O thread.
+    EXPECT_TRUE(Frames([&] { return !client.IsSending(); }));
+    if (client.SentCount() > 0) EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; }));
     EXPECT_EQ(closed, 0);
 }
 

@@ -14,6 +14,9 @@ public:
     engine::GameObject* GetParticleInstance(std::string_view name, int kind, bool flag) { return nullptr; }
     // Effect switches and limits the settings and the quality level set.
     void set_disableEffect(bool disable) { disableEffect_ = disable; }
+    // Drops every live effect; none are loaded yet, so it only counts the calls.
+    void ClearAll() { ++clears_; }
+    int clears() const { return clears_; }
     bool disableEffect() const { return disableEffect_; }
     void set_fxLevel(int level) { fxLevel_ = level; }
     int fxLevel() const { return fxLevel_; }
@@ -23,6 +26,7 @@ public:
     int skillActiveCount() const { return skillActiveCount_; }
 
 private:
+    int clears_ = 0;
     bool disableEffect_ = false;
     int fxLevel_ = 0, otherActiveCount_ = 0, skillActiveCount_ = 0;
 };

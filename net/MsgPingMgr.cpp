@@ -68,6 +68,7 @@ void MsgPingMgr::PingGameServer() {
     request->set_key(MillisecondKey(now));
     MsgPingMgrHandler::SendRequestMsgPing(request);
     lastSendTime_ = now;
+    engine::Debug::Log("MsgPingMgr: ping at " + std::to_string(static_cast<int>(now)) + " s");
 }
 
 void MsgPingMgr::OnMsgPingResponse(const std::shared_ptr<pb::PBMsgS2CPingResponse>& record) {

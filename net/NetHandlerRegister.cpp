@@ -9,7 +9,7 @@
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
 #include "features/tasks/TaskMsgHandler.h"
-#include "login/LoginMsgHandler.h"
+#include "login/flow/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
 #include "net/MsgPingMgrHandler.h"
 #include "platform/engine/StaticState.h"

@@ -40,6 +40,13 @@ void PacketRecorder::StartRecord() {
 void PacketRecorder::RecordPacket(const std::uint8_t* bytes, int length) {
     std::lock_guard guard(lock_);
     if (!record_ || bytes == nullptr || length <= 0) return;
+    if (length >= 8) {
+        const std::int32_t id = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[4]) |
+                                                          (static_cast<std::uint32_t>(bytes[5]) << 8) |
+                                                          (static_cast<std::uint32_t>(bytes[6]) << 16) |
+                                                          (static_cast<std::uint32_t>(bytes[7]) << 24));
+        if (id == SignInRequestId) return;
+    }
     pb::PBRobotSendingPacket* packet = record_->add_packet();
     packet->set_sending_time(
         std::chrono::duration<float>(std::chrono::steady_clock::now() - startTime_).count());

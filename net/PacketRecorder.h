@@ -15,11 +15,13 @@ namespace zt {
 // Records the outgoing frames of the game connection for the test robot to
 // replay: it hooks itself into the facade's send hook, and writes what it
 // recorded as one record file into the streaming-assets folder of the data
-// root. The frames hold the log-in request, so the file is readable by its
-// owner only.
+// root. The sign-in request is left out; the file is readable by its owner
+// only all the same.
 class PacketRecorder {
 public:
     static constexpr const char* RecordFileName = "robot_sending_record.bytes";
+    // Never recorded: it carries the password's digest.
+    static constexpr std::int32_t SignInRequestId = 257;
 
     PacketRecorder();
     ~PacketRecorder();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "platform/engine/Debug.h"
 
 namespace zt {
 
@@ -13,10 +14,23 @@ public:
     // Preloads the effects and cutscenes the current scene names.
     void LoadSceneTriggerPreloadRes() { ++scenePreloads_; }
     int scenePreloads() const { return scenePreloads_; }
+    // Preloads what the world needs once the player is in it.
+    void EnterGamePreloadRes();
+    // Forgets what was preloaded for the world.
+    void Clear() override;
+    int enterGamePreloads() const { return enterGamePreloads_; }
 
 private:
     bool started_ = false;
     int scenePreloads_ = 0;
+    int enterGamePreloads_ = 0;
 };
+
+inline void PreloadManager::EnterGamePreloadRes() {
+    ++enterGamePreloads_;
+    engine::Debug::Log("PreloadManager: world resources preloaded");
+}
+
+inline void PreloadManager::Clear() { enterGamePreloads_ = 0; }
 
 }  // namespace zt

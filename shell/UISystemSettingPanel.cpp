@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "login/LoginManager.h"
+#include "login/flow/LoginManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -308,6 +308,6 @@ void UISystemSettingPanel::OnBtnRelateClick(engine::GameObject* go) { OnBtnServi
 void UISystemSettingPanel::OnBtnUserCenterClick(engine::GameObject* go) { OnBtnServiceClick(go); }
 void UISystemSettingPanel::OnBtnExchangeRoleClick(engine::GameObject* go) { OnBtnServiceClick(go); }
 
-void UISystemSettingPanel::OnBtnReturnLoginClick(engine::GameObject*) { Singleton<LoginManager>::GetInstance()->ReturnLogin(); }
+void UISystemSettingPanel::OnBtnReturnLoginClick(engine::GameObject*) { LoginManager::GetInstance()->ReturnLogin(); }
 
 }  // namespace zt

@@ -39,6 +39,9 @@ std::string Usage(const std::string& program) {
            "                          (default: info)\n"
            "  --run-time SECONDS      quit cleanly after this many seconds; 0, the default, runs\n"
            "                          until SIGINT or SIGTERM\n"
+           "  --autoplay              play the demo headless: sign in with the data set's account,\n"
+           "                          create or choose a role and enter the world; a step that\n"
+           "                          does not come in time ends the run with status 1\n"
            "  --help                  show this text\n"
            "Exit status: 0 after a clean stop, 1 when start-up cannot go on, 2 for a usage error.\n";
 }
@@ -58,6 +61,10 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments) {
             if (i + 1 < arguments.size()) return arguments[++i];
             return std::nullopt;
         };
+        if (name == "--autoplay") {
+            options.autoplay = true;
+            continue;
+        }
         if (name == "--help" || name == "-h") {
             options.help = true;
             continue;

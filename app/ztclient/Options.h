@@ -14,6 +14,7 @@ struct Options {
     engine::LogType logLevel = engine::LogType::Log;
     double runSeconds = 0.0;        // 0: until a signal
     bool help = false;
+    bool autoplay = false;          // the demo's headless player signs in and enters the world
 };
 
 struct ParseResult {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ztclient/Autoplay.h"
 #include "app/ztclient/Options.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -80,16 +81,27 @@ int main(int argc, char** argv) {
     const int watch = engine::FrameDriver::AddFramePoller([] {
         if (zt::ZtGame::startFailure()) stopRequested.store(true);
     });
+    std::unique_ptr<zt::app::Autoplay> autoplay;
+    int autoplayPoller = -1;
+    if (options.autoplay) {
+        autoplay = std::make_unique<zt::app::Autoplay>(zt::app::Autoplay::DemoSteps());
+        autoplayPoller = engine::FrameDriver::AddFramePoller([&autoplay] {
+            autoplay->Poll();
+            if (autoplay->failed()) stopRequested.store(true);
+        });
+    }
     engine::FrameDriver::RunOptions run;
     run.runSeconds = options.runSeconds;
     run.stopRequested = &stopRequested;
     int code = engine::FrameDriver::Run(run);
     engine::FrameDriver::RemoveFramePoller(watch);
+    if (autoplayPoller >= 0) engine::FrameDriver::RemoveFramePoller(autoplayPoller);
     engine::Debug::Log("ztclient: stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
     if (const auto& failure = zt::ZtGame::startFailure()) {
         engine::Debug::LogError("ztclient: start-up cannot go on: " + failure->file + ": code " +
                                 std::to_string(failure->code) + " (" + failure->meaning + ")");
         return 1;
     }
+    if (autoplay && autoplay->failed()) return 1;
     return code;
 }

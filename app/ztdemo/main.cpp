@@ -2,17 +2,15 @@
 //   ztdemo serve DATA_ROOT READY_FILE
 // writes the demo's game configuration under DATA_ROOT, hosts the loopback
 // HTTP server with the start-up data set, writes the packaged start-up files
-// with the server's real port into DATA_ROOT's streaming folder, then writes
+// with the server's real port into DATA_ROOT's streaming folder, hosts the
+// game's login and scene ports (LoginGameServer), then writes
 // the service-address file's address into READY_FILE and serves until SIGINT
 // or SIGTERM.
 //   ztdemo serve-account DATA_ROOT
 // runs the account service fake until SIGTERM or SIGINT, after writing the
 // native application package that points at it; prints its base address.
 
-#include <netinet/in.h>
 #include <pthread.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,6 +27,7 @@
 #include "login/service/ServiceConstants.h"
 #include "platform/engine/Application.h"
 #include "testing/LoginDataSet.h"
+#include "testing/LoginGameServer.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/native/AccountServiceFake.h"
@@ -39,29 +38,6 @@ namespace {
 std::atomic<bool> stopRequested{false};
 void OnSignal(int) { stopRequested.store(true); }
 
-// Holds a loopback port for the game server's login address until the sign-in
-// road serves it: listening, never accepting.
-class ReservedPort {
-public:
-    ReservedPort() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(fd_, 1) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot reserve a loopback port");
-        port_ = ntohs(address.sin_port);
-    }
-    ~ReservedPort() { ::close(fd_); }
-    uint16_t port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    uint16_t port_ = 0;
-};
-
 int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& readyFile) {
     // Every run starts from a fresh install: nothing of an earlier run is kept.
     engine::Application::SetDataRoot(dataRoot);
@@ -69,8 +45,11 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     zt::app::PrepareDemoData(dataRoot);
     zt::app::PrepareDemoUpdateSite(dataRoot);
     zt::testing::LoopbackHttpServer server;
-    ReservedPort login;
-    zt::testing::LoginDataSet data(server.port(), login.port());
+    // The game's login and scene ports; the roles created are kept beside the
+    // data, so a second run finds them.
+    zt::testing::LoginGameServer game(dataRoot / "demo-roles.bin");
+    game.sceneId = zt::app::DemoSceneId;
+    zt::testing::LoginDataSet data(server.port(), static_cast<uint16_t>(game.login().port()));
     data.Serve(server);
     // The update site: the served document announces the next resource version.
     server.ServeFiles((dataRoot / zt::app::DemoSiteFolder).string());
@@ -91,7 +70,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
         out.close();
         std::filesystem::rename(partial, readyFile);
     }
-    std::printf("ztdemo: serving the start-up data set on %s\n", data.Address("/").c_str());
+    std::printf("ztdemo: serving the start-up data set on %s, the game's login port %d and scene port %d\n",
+                data.Address("/").c_str(), game.login().port(), game.scene().port());
     std::fflush(stdout);
     while (!stopRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::printf("ztdemo: stopped after %zu requests\n", server.RequestCount());

@@ -24,6 +24,13 @@ public:
     // The player's entity has a guild id above 0.
     bool get_IsInGuild() const;
     void SetCurLocationGuildID(int guildId) { curLocationGuildId_ = guildId; }
+    // The donations left today, which the guild's reminder shows.
+    void SetDonatePushState(int ordinary, int luxury) {
+        ordinaryDonateCount = ordinary;
+        luxuryDonateCount = luxury;
+    }
+    int ordinaryDonateCount = 0;
+    int luxuryDonateCount = 0;
     int get_CurLocationGuildID() const { return curLocationGuildId_; }
     // The player's guild, or none outside a guild.
     const Guild* GetGuild() const { return guild_.get(); }

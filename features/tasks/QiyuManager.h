@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "protocol/records/task.pb.h"
@@ -14,9 +15,16 @@ class QiyuManager : public Singleton<QiyuManager> {
 public:
     void SetQiyuAward(std::int32_t qiyuId) { lastAwardId = qiyuId; }
     void UpdateQiyuData(const pb::PBQiyu& qiyu) { lastQiyu = qiyu; }
+    // The encounters the player has, as the enter-game answer lists them.
+    template <class List>
+    void InitQiquDataList(const List& list) {
+        qiyuList.assign(list.begin(), list.end());
+    }
+    std::vector<pb::PBQiyu> qiyuList;
     void Clear() override {
         lastAwardId.reset();
         lastQiyu.reset();
+        qiyuList.clear();
     }
 
     std::optional<std::int32_t> lastAwardId;

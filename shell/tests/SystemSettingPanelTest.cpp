@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "login/LoginManager.h"
+#include "login/flow/LoginManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -16,6 +16,7 @@
 #include "shell/ZtSystemSetting.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/LogRecorder.h"
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "net/tests/LoopbackPump.h"
@@ -192,8 +193,9 @@ TEST_F(SystemSettingPanelTest, RecommendationNamesTheTier) {
 }
 
 TEST_F(SystemSettingPanelTest, ReturnLoginButton) {
+    testing::LogRecorder log;
     root->transform()->Find("Buttons/ReturnLogin")->gameObject()->GetComponent<ZtUIEventListener>()->Click();
-    EXPECT_EQ(Singleton<LoginManager>::GetInstance()->returnCount(), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: back to the login screen"), 1);
     root->transform()->Find("Buttons/Close")->gameObject()->GetComponent<ZtUIEventListener>()->Click();
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
     ASSERT_NE(ui->GetPanelInfo(UISystemSettingPanel::PanelName), nullptr);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/ClientEventManager.h"
 #include "platform/engine/Debug.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"
@@ -186,6 +187,15 @@ void DialogBoxManager::TriggerConsumeConfirmFun(int kind) { RunConfirmCallback(k
 void DialogBoxManager::TriggerGainConfirmFun(int kind) { RunConfirmCallback(kind, GainConfirmPanelName); }
 
 void DialogBoxManager::HidDialogBox() { ShowPanel(DialogPanelName, false); }
+
+void DialogBoxManager::OnInit() {
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        ContentEvent, EventDelegate([this](const ClientEvent& event) {
+            if (currentType_ == None) return;
+            std::string text;
+            if (event.GetParameter(0, text)) strMessageInfo_ = text;
+        }));
+}
 
 void DialogBoxManager::Clear() {
     currentType_ = None;

@@ -69,6 +69,9 @@ public:
     void HidDialogBox();
 
     void Clear() override;
+    // The open dialog's text follows this event's one text parameter.
+    static constexpr int ContentEvent = 10410;
+    void OnInit() override;
 
     std::int32_t currentType() const { return currentType_; }
     bool hasTitle() const { return (dialogFlags_ & 1) != 0; }

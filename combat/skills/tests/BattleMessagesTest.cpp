@@ -6,7 +6,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillManager.h"
 #include "core/ClientEventManager.h"
-#include "login/LoginMsgHandler.h"
+#include "login/flow/LoginMsgHandler.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"

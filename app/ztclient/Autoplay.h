@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zt::app {
+
+// The demo's headless player: an ordered table of steps, each waiting for its
+// condition (a state, a panel, a message) and then doing what a tap would.
+// A step that waits longer than its time-out (game seconds) fails the run
+// with a line naming it. Later features add their steps to DemoSteps().
+class Autoplay {
+public:
+    struct Step {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+        float timeout = 30.0f;
+    };
+
+    explicit Autoplay(std::vector<Step> steps);
+    // Once per frame.
+    void Poll();
+    bool done() const { return next_ >= steps_.size(); }
+    bool failed() const { return failed_; }
+    // The game seconds the whole table may take.
+    float TotalTimeout() const;
+
+    // The sign-in road: in the login state save the data set's account and
+    // sign in; in role creation name a role and create it, in role selection
+    // join the first role; then wait for the play state.
+    static std::vector<Step> DemoSteps();
+
+private:
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    float stepStart_ = -1.0f;
+    bool failed_ = false;
+};
+
+}  // namespace zt::app

@@ -1,0 +1,134 @@
+// The sign-in road's hot spots.
+// 1. An enter-game answer with 1,000 entities applied through the core
+//    message handler (decode, then the world built from it: the player, the
+//    others removed and added again, the states and managers told), against
+//    decoding the same answer alone in the same run. Target: 2 ms, ratio 1.5.
+// 2. A static text looked up in a group of 2,000 entries through the
+//    per-group index, against the entry-by-entry scan of the group's list.
+//    Target: 100 ns, at least 20 times faster than the scan.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/BinaryFileConfigManager.h"
+#include "config/ConfStaticString.h"
+#include "config/XmlConfigManager.h"
+#include "login/flow/LoginMsgHandler.h"
+#include "platform/engine/StaticState.h"
+#include "protocol/ids/core.pb.h"
+#include "resources/HotfixManager.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameStateManager.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/TempDataRoot.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/tests/EntityFixtures.h"
+
+namespace {
+
+constexpr int Others = 1000;
+constexpr int Strings = 2000;
+
+std::string EnterGameBytes() {
+    zt::pb::PBMsgS2CEnterGameResponse answer;
+    *answer.mutable_user_entity() = zt::testing::EntityRecord(1, 0, 10.0f, 10.0f);
+    for (int i = 0; i < Others; ++i) {
+        const int kind = i % 3;
+        *answer.add_entity() = zt::testing::EntityRecord(100 + i, kind == 0 ? 1 : kind == 1 ? 2 : 3,
+                                                         static_cast<float>(i % 100), static_cast<float>(i / 100), 501);
+    }
+    answer.mutable_numericals();
+    answer.mutable_title_list();
+    answer.set_server_time(1767000000);
+    answer.set_msg_recv_reset(3);
+    return answer.SerializeAsString();
+}
+
+struct World {
+    World() {
+        engine::StaticState::ResetAll();
+        root = std::make_unique<zt::testing::TempDataRoot>();
+        zt::testing::WriteEntitySheets();
+        zt::Singleton<zt::EntityManager>::GetInstance()->set_maxPlayerCount(Others + 10);
+        zt::SingleBase<zt::GameStateManager>::GetInstance()->Init();
+    }
+    ~World() {
+        engine::StaticState::ResetAll();
+        root.reset();
+    }
+    std::unique_ptr<zt::testing::TempDataRoot> root;
+};
+
+void BM_EnterGameAnswerApplied(benchmark::State& state) {
+    World world;
+    const std::string bytes = EnterGameBytes();
+    for (auto _ : state) {
+        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
+        record->ParseFromString(bytes);
+        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
+    }
+    state.counters["entities"] = static_cast<double>(
+        zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+}
+BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
+
+void BM_EnterGameAnswerDecodeOnly(benchmark::State& state) {
+    const std::string bytes = EnterGameBytes();
+    for (auto _ : state) {
+        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
+        record->ParseFromString(bytes);
+        benchmark::DoNotOptimize(record.get());
+    }
+}
+BENCHMARK(BM_EnterGameAnswerDecodeOnly)->Unit(benchmark::kMillisecond);
+
+struct TextGroup {
+    TextGroup() {
+        engine::StaticState::ResetAll();
+        root = std::make_unique<zt::testing::TempDataRoot>();
+        zt::testing::RowMessage group;
+        for (int i = 0; i < Strings; ++i) {
+            keys.push_back("static_text_key_" + std::to_string(i));
+            group.Message(11, zt::testing::RowMessage().String(1, keys.back()).String(2, "text " + std::to_string(i)));
+        }
+        zt::testing::ObjectContainerBuilder objects(zt::BinaryFileConfigManager::FileName);
+        objects.Add("Common", "ConfStaticString", group.bytes());
+        objects.Build().WriteTo(zt::HotfixManager::GetConfigPath(zt::BinaryFileConfigManager::FileName));
+        zt::XmlConfigManager::GetInstance()->Init();
+        entity = zt::XmlConfigManager::GetInstance()->GetEntityXmlByName<zt::ConfStaticString>("Common");
+    }
+    ~TextGroup() {
+        engine::StaticState::ResetAll();
+        root.reset();
+    }
+    std::unique_ptr<zt::testing::TempDataRoot> root;
+    std::vector<std::string> keys;
+    const zt::ConfStaticString* entity = nullptr;
+};
+
+void BM_StaticStringIndexed(benchmark::State& state) {
+    TextGroup texts;
+    auto* manager = zt::StaticStringMgr::GetInstance();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(manager->GetStaticString(zt::EStaticStringType::Common, texts.keys[i]));
+        i = (i + 7) % texts.keys.size();
+    }
+}
+BENCHMARK(BM_StaticStringIndexed);
+
+void BM_StaticStringLinearScanBaseline(benchmark::State& state) {
+    TextGroup texts;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zt::StaticStringMgr::ScanStaticString(texts.entity, texts.keys[i]));
+        i = (i + 7) % texts.keys.size();
+    }
+}
+BENCHMARK(BM_StaticStringLinearScanBaseline);
+
+}  // namespace
+
+BENCHMARK_MAIN();

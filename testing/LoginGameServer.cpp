@@ -1,0 +1,288 @@
+#include "testing/LoginGameServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+
+#include "login/flow/LoginConstants.h"
+#include "protocol/ids/core.pb.h"
+#include "protocol/ids/fight_growth.pb.h"
+#include "protocol/ids/scene.pb.h"
+#include "protocol/messages/scene_entity.pb.h"
+#include "protocol/messages/scene_world.pb.h"
+#include "protocol/records/skill.pb.h"
+#include "testing/LoginDataSet.h"
+
+namespace zt::testing {
+
+namespace {
+
+using Out = std::vector<FakeGameServer::OutFrame>;
+
+int Now() {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count());
+}
+
+}  // namespace
+
+LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
+    : account(LoginConstants::DemoAccount),
+      password(LoginConstants::DemoPassword),
+      rolesFile_(std::move(rolesFile)) {
+    LoadRoles();
+    login_.AnswerRequest(pb::ID_CORE_LOGIN_INFO_REQUEST, [this](const auto& request) { return OnLogin(request); });
+    login_.AnswerRequest(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST, [this](const auto&) { return OnQueue(); });
+    login_.AnswerRequest(pb::ID_CORE_CREATE_ROLE_REQUEST, [this](const auto& request) { return OnCreate(request); });
+    login_.AnswerRequest(pb::ID_CORE_JOIN_GAME_REQUEST,
+                         [this](const auto& request) { return OnJoin(request); });
+    login_.AnswerRequest(pb::ID_CORE_DELETE_ROLE_REQUEST, [](const auto& request) {
+        auto asked = Decode<pb::PBMsgC2SDeleteRoleRequest>(request.body);
+        pb::PBMsgS2CDeleteRoleResponse answer;
+        answer.set_role_id(asked.role_id());
+        return Out{{pb::ID_CORE_DELETE_ROLE_RESPONSE, Encode(answer)}};
+    });
+    login_.AnswerRequest(pb::ID_CORE_CANCLE_DELETE_ROLE_REQUEST, [](const auto& request) {
+        auto asked = Decode<pb::PBMsgC2SCancleDeleteRoleRequest>(request.body);
+        pb::PBMsgS2CCancleDeleteRoleResponse answer;
+        answer.set_role_id(asked.role_id());
+        return Out{{pb::ID_CORE_CANCLE_DELETE_ROLE_RESPONSE, Encode(answer)}};
+    });
+    ScriptScene(scene_);
+}
+
+LoginGameServer::~LoginGameServer() {
+    {
+        std::lock_guard guard(lock_);
+        stopping_ = true;
+    }
+    sceneStop_.notify_all();
+    if (sceneThread_.joinable()) sceneThread_.join();
+}
+
+FakeGameServer& LoginGameServer::secondScene() {
+    std::lock_guard guard(lock_);
+    if (!secondScene_) {
+        secondScene_ = std::make_unique<FakeGameServer>();
+        ScriptScene(*secondScene_);
+    }
+    return *secondScene_;
+}
+
+void LoginGameServer::ScriptScene(FakeGameServer& server) {
+    server.AnswerRequest(pb::ID_CORE_ENTER_GAME_REQUEST, [this, &server](const auto& request) {
+        Out out = OnEnter(request);
+        std::lock_guard guard(lock_);
+        if (sceneId > 0 && out.size() > 1 && !sceneThread_.joinable())
+            sceneThread_ = std::thread([this, &server, connection = request.connection] { SceneLife(&server, connection); });
+        return out;
+    });
+}
+
+pb::AccountRoleList4Login LoginGameServer::RoleList() const {
+    pb::AccountRoleList4Login list;
+    for (const auto& role : roles) *list.add_account_role() = role;
+    for (const auto& role : created_) *list.add_account_role() = role;
+    return list;
+}
+
+std::vector<pb::AccountRole4Login> LoginGameServer::Roles() const {
+    std::lock_guard guard(lock_);
+    const auto list = RoleList();
+    return {list.account_role().begin(), list.account_role().end()};
+}
+
+int LoginGameServer::LastSession() const {
+    std::lock_guard guard(lock_);
+    return session_;
+}
+
+Out LoginGameServer::OnLogin(const FakeGameServer::ReceivedFrame& request) {
+    const auto asked = Decode<pb::PBMsgC2SLoginInfoRequest>(request.body);
+    std::lock_guard guard(lock_);
+    pb::PBMsgS2CLoginInfoResponse answer;
+    const bool known = asked.user_name() == account &&
+                       asked.passwd() == LoginConstants::PasswordDigest(account, password) &&
+                       asked.client_type() == LoginConstants::ClientType && asked.gateway_id() == GatewayId &&
+                       (gameId == 0 || asked.game_id() == gameId);
+    if (!known) {
+        answer.set_return_code(WrongPasswordCode);
+        return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
+    }
+    if (queueStart > 0 && queuePos_ < 0) {
+        queuePos_ = queueStart;
+        answer.set_return_code(LoginConstants::QueueCode);
+        answer.set_queue_pos(queuePos_);
+        return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
+    }
+    if (loginCode != 0) {
+        answer.set_return_code(loginCode);
+        return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
+    }
+    answer.set_return_code(0);
+    answer.set_account_id(AccountId);
+    answer.set_user_name(account);
+    *answer.mutable_role_list() = RoleList();
+    return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
+}
+
+Out LoginGameServer::OnQueue() {
+    std::lock_guard guard(lock_);
+    if (queuePos_ <= 0) return {};
+    queuePos_ = std::max(0, queuePos_ - queueStep);
+    pb::PBMsgS2CLoginQueueInfoResonse position;
+    position.set_queue_pos(queuePos_);
+    Out out{{pb::ID_S2C_LOGIN_QUEUE_INFO_RESPONSE, Encode(position)}};
+    if (queuePos_ == 0) {
+        pb::PBMsgS2CLoginInfoResponse answer;
+        answer.set_account_id(AccountId);
+        answer.set_user_name(account);
+        *answer.mutable_role_list() = RoleList();
+        out.push_back({pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)});
+    }
+    return out;
+}
+
+Out LoginGameServer::OnCreate(const FakeGameServer::ReceivedFrame& request) {
+    const auto asked = Decode<pb::PBMsgC2SCreateRoleRequest>(request.body);
+    std::lock_guard guard(lock_);
+    pb::AccountRole4Login role;
+    role.set_role_id(FirstRoleId + static_cast<int>(roles.size() + created_.size()));
+    role.set_role_name(asked.role_name());
+    role.set_role_level(1);
+    role.set_gender_id(asked.gender());
+    role.set_occup(asked.occup());
+    role.set_role_face(asked.face());
+    role.set_star_sign(asked.star_sign());
+    *role.mutable_role_fashion() = asked.role_fashion();
+    role.set_create_time(Now());
+    role.set_last_login_time(Now());
+    created_.push_back(role);
+    SaveRoles();
+    pb::PBMsgS2CCreateRoleResponse answer;
+    *answer.mutable_role_list() = RoleList();
+    return {{pb::ID_CORE_CREATE_ROLE_RESPONSE, Encode(answer)}};
+}
+
+Out LoginGameServer::OnJoin(const FakeGameServer::ReceivedFrame& request) {
+    const auto asked = Decode<pb::PBMsgC2SJoinGameRequest>(request.body);
+    std::lock_guard guard(lock_);
+    pb::PBMsgS2CJoinGameResponse answer;
+    answer.set_scene_ip("127.0.0.1");
+    answer.set_scene_port(scenePort > 0 ? scenePort : scene_.port());
+    answer.set_role_id(asked.role_id());
+    answer.set_account_id(AccountId);
+    answer.set_scene_session(++session_ * 1000 + 17);
+    joinedRole_ = asked.role_id();
+    return {{pb::ID_CORE_JOIN_GAME_RESPONSE, Encode(answer)}};
+}
+
+pb::PBMsgS2CEnterGameResponse LoginGameServer::EnterGameAnswer(int roleId, int npcCount) {
+    pb::PBMsgS2CEnterGameResponse answer;
+    answer.set_return_code(0);
+    answer.set_role_id(roleId);
+    pb::PBEntity* user = answer.mutable_user_entity();
+    user->set_entity_id(roleId);
+    user->set_entity_type(0);
+    user->mutable_player_main_data()->set_role_id(roleId);
+    user->mutable_position()->set_x(40);
+    user->mutable_position()->set_z(40);
+    for (int i = 0; i < npcCount; ++i) {
+        pb::PBEntity* npc = answer.add_entity();
+        npc->set_entity_id(FirstNpcId + i);
+        npc->set_entity_type(2);
+        npc->set_template_id(static_cast<std::uint32_t>(2001 + i));
+        npc->mutable_position()->set_x(44.0f + 3.0f * static_cast<float>(i));
+        npc->mutable_position()->set_z(40);
+    }
+    answer.mutable_numericals();
+    answer.set_server_time(1767000000);
+    answer.mutable_title_list()->set_wear_title(0);
+    answer.mutable_played_drama_list()->add_drama_id(301);
+    answer.set_msg_recv_reset(0x10005);
+    return answer;
+}
+
+Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
+    const auto asked = Decode<pb::PBMsgC2SEnterGameRequest>(request.body);
+    std::lock_guard guard(lock_);
+    ++enters_;
+    pb::PBMsgS2CEnterGameResponse answer;
+    if (asked.scene_session() != session_ * 1000 + 17 || asked.role_id() != joinedRole_ ||
+        asked.gateway_id() != static_cast<int>(GatewayId)) {
+        answer.set_return_code(BadSessionCode);
+        return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)}};
+    }
+    if (refuseEnters < 0 || enters_ <= refuseEnters) {
+        answer.set_return_code(refuseCode);
+        return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)}};
+    }
+    answer = EnterGameAnswer(asked.role_id(), NpcCount);
+    answer.set_account_id(asked.account_id());
+    return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
+            {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
+            {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())}};
+}
+
+void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
+    pb::PBMsgS2CChangeScene change;
+    change.set_scene_id(sceneId);
+    change.mutable_position()->set_x(40);
+    change.mutable_position()->set_z(40);
+    server->SendTo(connection, pb::ID_SCEEN_ENTITY_CHANGE_SCENE, Encode(change));
+    pb::PBMsgS2CEntityInVision vision;
+    for (int i = 0; i < SceneCharacters; ++i) {
+        pb::PBEntity* character = vision.add_entity();
+        character->set_entity_id(FirstCharacterId + i);
+        character->set_entity_type(1);
+        character->mutable_player_main_data()->set_role_id(FirstCharacterId + i);
+        character->mutable_position()->set_x(36.0f + 2.0f * static_cast<float>(i));
+        character->mutable_position()->set_z(44);
+    }
+    server->SendTo(connection, pb::ID_CORE_ENTITY_IN_VISION, Encode(vision));
+    std::unique_lock guard(lock_);
+    if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
+    pb::PBMsgS2CEntityPositionUpdate move;
+    move.set_entity_id(FirstCharacterId);
+    move.mutable_position()->set_x(30);
+    move.mutable_position()->set_z(44);
+    move.set_speed(3.0f);
+    server->SendTo(connection, pb::ID_CORE_ENTITY_UPDATE_POSITION, Encode(move));
+    if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
+    pb::PBMsgS2CEntityOutVision out;
+    out.add_entity_id(FirstCharacterId + 1);
+    server->SendTo(connection, pb::ID_CORE_ENTITY_OUT_VISION, Encode(out));
+}
+
+void LoginGameServer::OrderMove() {
+    FakeGameServer& target = secondScene();
+    pb::PBMsgS2CChangeServer move;
+    {
+        std::lock_guard guard(lock_);
+        move.set_service_ip("127.0.0.1");
+        move.set_service_port(target.port());
+        move.set_session(++session_ * 1000 + 17);
+    }
+    scene_.Send(pb::ID_CORE_CHANGE_SERVER, Encode(move));
+}
+
+void LoginGameServer::SaveRoles() const {
+    if (rolesFile_.empty()) return;
+    pb::AccountRoleList4Login list;
+    for (const auto& role : created_) *list.add_account_role() = role;
+    std::ofstream out(rolesFile_, std::ios::binary | std::ios::trunc);
+    out << list.SerializeAsString();
+}
+
+void LoginGameServer::LoadRoles() {
+    if (rolesFile_.empty()) return;
+    std::ifstream in(rolesFile_, std::ios::binary);
+    if (!in) return;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    pb::AccountRoleList4Login list;
+    if (list.ParseFromString(bytes)) created_.assign(list.account_role().begin(), list.account_role().end());
+}
+
+}  // namespace zt::testing

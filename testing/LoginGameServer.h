@@ -1,0 +1,124 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <thread>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/core_messages.pb.h"
+#include "testing/FakeGameServer.h"
+
+namespace zt::testing {
+
+// The game's two loopback ports for tests and the demo: the login port
+// (sign-in, queue, roles, join) and the scene port (enter-game), each a
+// FakeGameServer, with a default script both share:
+//   login 257: checks the account's digest, client type, game and gateway;
+//     answers 258 with the roles (kept in `rolesFile` when one is given, so a
+//     second demo run finds the role it created); 259 appends a role and
+//     answers 260 with the whole list; 274/276: 275/277; 261: 262 with the
+//     scene port and a new session.
+//   scene 263: checks session, role and gateway; answers 264 with the
+//     player, three NPCs, numericals, server time, titles, played dramas and
+//     the message counter reset, then 279 and 778.
+// The knobs below change the script; set them before the client connects.
+//   LoginGameServer servers;
+//   data.loginPort = servers.login().port();
+class LoginGameServer {
+public:
+    static constexpr std::uint32_t GatewayId = 11;
+    static constexpr int AccountId = 7001;
+    static constexpr int WrongPasswordCode = -10002;
+    static constexpr int BadSessionCode = -10003;
+    static constexpr int FirstRoleId = 90001;
+    static constexpr int NpcCount = 3;
+    static constexpr int FirstNpcId = 5001;
+    static constexpr int FirstCharacterId = 6001;
+    static constexpr int SceneCharacters = 3;
+
+    explicit LoginGameServer(std::filesystem::path rolesFile = {});
+    ~LoginGameServer();
+    LoginGameServer(const LoginGameServer&) = delete;
+    LoginGameServer& operator=(const LoginGameServer&) = delete;
+
+    FakeGameServer& login() { return login_; }
+    FakeGameServer& scene() { return scene_; }
+    // A second scene port, for the server's order to move (270).
+    FakeGameServer& secondScene();
+
+    // --- script knobs (any thread, before the request they change) ----------
+    std::string account;
+    std::string password;
+    std::uint32_t gameId = 0;  // 0: any
+    // The first sign-in is queued at this position; each 306 moves it down by
+    // `queueStep`; at 0 the 307 is followed by the 258.
+    int queueStart = 0;
+    int queueStep = 3;
+    // A code the login answer carries instead of 0 (e.g. -11459).
+    int loginCode = 0;
+    // Enter-game answers refused before one is accepted (-1: all of them).
+    int refuseEnters = 0;
+    int refuseCode = -10010;
+    // The scene port the join answer names (0: this server's own).
+    int scenePort = 0;
+    // After entering, the scene to change to (522) with the characters of
+    // that scene (516); a while later one of them moves (518) and another
+    // leaves (517). 0: no scene change.
+    int sceneId = 0;
+    std::chrono::milliseconds sceneLife{3000};
+    // Roles in the first answer (before any created here).
+    std::vector<pb::AccountRole4Login> roles;
+
+    // What the server holds.
+    std::vector<pb::AccountRole4Login> Roles() const;
+    int LastSession() const;
+    // Sends 270 on the scene connection, naming the second scene port and a new session.
+    void OrderMove();
+    // The entities the default 264 carries (player id first).
+    static pb::PBMsgS2CEnterGameResponse EnterGameAnswer(int roleId, int npcCount);
+
+    template <class T>
+    static T Decode(const std::string& body) {
+        T record;
+        record.ParseFromString(body);
+        return record;
+    }
+    template <class T>
+    static std::string Encode(const T& record) {
+        return record.SerializeAsString();
+    }
+
+private:
+    std::vector<FakeGameServer::OutFrame> OnLogin(const FakeGameServer::ReceivedFrame& request);
+    std::vector<FakeGameServer::OutFrame> OnCreate(const FakeGameServer::ReceivedFrame& request);
+    std::vector<FakeGameServer::OutFrame> OnJoin(const FakeGameServer::ReceivedFrame& request);
+    std::vector<FakeGameServer::OutFrame> OnEnter(const FakeGameServer::ReceivedFrame& request);
+    std::vector<FakeGameServer::OutFrame> OnQueue();
+    void ScriptScene(FakeGameServer& server);
+    void SaveRoles() const;
+    void LoadRoles();
+    pb::AccountRoleList4Login RoleList() const;
+
+    std::filesystem::path rolesFile_;
+    mutable std::mutex lock_;
+    std::vector<pb::AccountRole4Login> created_;
+    int queuePos_ = -1;
+    int session_ = 0;
+    int joinedRole_ = 0;
+    int enters_ = 0;
+    FakeGameServer login_;
+    FakeGameServer scene_;
+    std::unique_ptr<FakeGameServer> secondScene_;
+    // The scene's later messages, sent from a thread of their own.
+    void SceneLife(FakeGameServer* server, int connection);
+    std::thread sceneThread_;
+    std::condition_variable sceneStop_;
+    bool stopping_ = false;
+};
+
+}  // namespace zt::testing

@@ -8,6 +8,7 @@
 #include "net/PacketRecorder.h"
 #include "platform/engine/Application.h"
 #include "protocol/messages/robot_record.pb.h"
+#include "testing/FakeGameServer.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
@@ -74,6 +75,16 @@ TEST_F(PacketRecorderTest, ANewRecordMovesTheEarlierFileAside) {
     const auto record = ReadRecord();
     ASSERT_EQ(record.packet_size(), 1);
     EXPECT_EQ(record.packet(0).sending_data(), "new");
+}
+
+TEST_F(PacketRecorderTest, TheSignInRequestIsNeverRecorded) {
+    recorder.StartRecord();
+    Hook(testing::FakeGameServer::ClientFrame(257, 1, "digest"));
+    Hook(testing::FakeGameServer::ClientFrame(259, 2, "role"));
+    recorder.StopRecord();
+    const auto record = ReadRecord();
+    ASSERT_EQ(record.packet_size(), 1);
+    EXPECT_EQ(record.packet(0).sending_data(), testing::FakeGameServer::ClientFrame(259, 2, "role"));
 }
 
 }  // namespace

@@ -219,17 +219,11 @@ TEST_F(LoginRoadTest, TheAccountRoadSignsInJoinsTheNewestRoleAndEntersTheWorld) 
     EXPECT_NE(enterGame[0].arguments[0].find("Newer"), std::string::npos);
 
     // Pings every 5 s of game time on the scene connection.
-    std::vector<float> pings;
-    std::size_t seen = servers->scene().ReceivedWithId(267).size();
-    Run([&] {
-        const std::size_t now = servers->scene().ReceivedWithId(267).size();
-        if (now > seen) pings.push_back(engine::Time::time());
-        seen = now;
-        return pings.size() == 3;
-    }, 16.0f);
-    ASSERT_EQ(pings.size(), 3u);
-    EXPECT_NEAR(pings[1] - pings[0], 5.0f, 0.3f);
-    EXPECT_NEAR(pings[2] - pings[1], 5.0f, 0.3f);
+    Advance(16.0f, 0.1f);
+    const auto pings = TimesOf("MsgPingMgr: ping at");
+    ASSERT_GE(pings.size(), 3u);
+    for (std::size_t i = 1; i < pings.size(); ++i) EXPECT_NEAR(pings[i] - pings[i - 1], 5.0f, 0.15f);
+    EXPECT_TRUE(servers->scene().WaitUntil([&] { return servers->scene().ReceivedWithId(267).size() >= pings.size(); }));
 }
 
 TEST_F(LoginRoadTest, WithoutRolesTheClientCreatesOneJoinsItAndRemembersTheAccountObscured) {
@@ -451,6 +445,55 @@ TEST_F(LoginRoadTest, ADisconnectOffersReconnectingAndReturningAndShowsItsReason
     const int loginState = IndexOf("GameStateManager: entered state 2");
     ASSERT_GE(loginState, 0);
     EXPECT_LT(loginState, IndexOf("LoginManager: log-out reported"));
+}
+
+TEST_F(LoginRoadTest, TheCreatedRoleIsTheOneWithTheNameAskedForWhereverTheListHasIt) {
+    SignIn();
+    ASSERT_TRUE(Run([] { return State() == 3; }));
+    servers->login().AnswerRequest(pb::ID_CORE_CREATE_ROLE_REQUEST, [](const auto&) {
+        pb::PBMsgS2CCreateRoleResponse answer;
+        *answer.mutable_role_list()->add_account_role() = Role(900, LoginConstants::DemoRoleName, 1);
+        *answer.mutable_role_list()->add_account_role() = Role(901, "Other", 1);
+        return std::vector<testing::FakeGameServer::OutFrame>{
+            {pb::ID_CORE_CREATE_ROLE_RESPONSE, LoginGameServer::Encode(answer)}};
+    });
+    login()->createRoleName = LoginConstants::DemoRoleName;
+    login()->createRoleFashion = pb::PBRoleFashionView();
+    login()->RequestCreateRole();
+    ASSERT_TRUE(Run([&] { return !servers->login().ReceivedWithId(pb::ID_CORE_JOIN_GAME_REQUEST).empty(); }));
+    EXPECT_EQ(Last<pb::PBMsgC2SJoinGameRequest>(servers->login(), pb::ID_CORE_JOIN_GAME_REQUEST).role_id(), 900);
+}
+
+TEST_F(LoginRoadTest, SceneAddressesOutsideTheirBoundsFailAsARefusedConnect) {
+    struct Case {
+        std::string host;
+        int port;
+    } cases[] = {{std::string(256, 'h'), 4000}, {"127.0.0.1", 0}, {"127.0.0.1", 70000}, {"", 4000}};
+    servers->roles = {Role(11, "Older", 5)};
+    SignIn();
+    ASSERT_TRUE(Run([] { return State() == 4; }));
+    for (const auto& c : cases) {
+        log.clear();
+        pb::PBMsgS2CJoinGameResponse answer;
+        answer.set_scene_ip(c.host);
+        answer.set_scene_port(c.port);
+        answer.set_role_id(11);
+        login()->OnJoinGameResponse(&answer);
+        EXPECT_EQ(TimesOf("LoginManager: code -50042").size(), 1u) << c.host.size() << ":" << c.port;
+        EXPECT_TRUE(TimesOf("LoginManager: scene server ").empty()) << c.port;
+        EXPECT_EQ(login()->sceneConnectAttempts(), 0);
+    }
+}
+
+TEST_F(LoginRoadTest, AFailedPlatformSignInLeavesTheLoginConnectionOpenWithoutATimeout) {
+    auto* services = ServiceManager::instance();
+    login()->SDKStartLogin(services->ActiveLoginAddr(), services->ActiveShardID(), services->ActiveServerID());
+    ASSERT_TRUE(Run([&] { return !native.CallsTo("uxsdkLogin").empty(); }));
+    PlatformManager::GetInstance()->onLoginFinish(R"({"code":2})");
+    Advance(30.0f, 0.25f);
+    EXPECT_TRUE(TimesOf("LoginManager: code ").empty());
+    EXPECT_EQ(servers->login().OpenCount(), 1);
+    EXPECT_TRUE(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).empty());
 }
 
 }  // namespace

@@ -165,15 +165,19 @@ void LoginManager::SDKRequestLogin() {
     vp_Timer::In(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
 }
 
-void LoginManager::OnSDKConnectLogin(bool connected) {
+bool LoginManager::LoginConnected(bool connected) {
     vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
     if (!connected) {
         ShowWaiting(false);
         ShowCode(-50002);
-        return;
+        return false;
     }
     Net()->RegisterDisconnectDelegate(ZT_DELEGATE(this, &LoginManager::OnLoginServiceDisconnected));
-    SDKLogin();
+    return true;
+}
+
+void LoginManager::OnSDKConnectLogin(bool connected) {
+    if (LoginConnected(connected)) SDKLogin();
 }
 
 void LoginManager::SDKLogin() {
@@ -224,13 +228,7 @@ void LoginManager::OnLoginConnectTimeout() {
 }
 
 void LoginManager::OnConnectLogin(bool connected) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
-    if (!connected) {
-        ShowWaiting(false);
-        ShowCode(-50002);
-        return;
-    }
-    Net()->RegisterDisconnectDelegate(ZT_DELEGATE(this, &LoginManager::OnLoginServiceDisconnected));
+    if (!LoginConnected(connected)) return;
     LoginMsgHandler::SendRequestLogin(GenerateLoginInfoRequest(loginAccount_, loginPassword_, std::nullopt, ""));
     vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
 }

@@ -282,6 +282,8 @@ TEST_F(LoginRoadTest, TheQueuePollsEveryTwoSecondsAndTheSignInGoesOnAtItsEnd) {
 TEST_F(LoginRoadTest, ALateLoginAnswerStillSwitchesAndCodeZeroWithoutRolesStaysPut) {
     servers->login().SetSilent(true);
     SignIn();
+    // The time-out counts from the request, which leaves once the connection is up.
+    ASSERT_TRUE(Run([&] { return !TimesOf("LoginMsgHandler: sent 257").empty(); }));
     Advance(20.5f, 0.25f);
     EXPECT_EQ(TimesOf("LoginManager: code -50001").size(), 1u);
     pb::PBMsgS2CLoginInfoResponse late;

@@ -347,6 +347,10 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
         ASSERT_TRUE(Run([&] { return !TimesOf("LoginManager: connecting to the scene server").empty(); }));
         start = TimesOf("LoginManager: connecting to the scene server").front();
     }
+    if (row.stall == Stall::LoginAnswer) {
+        ASSERT_TRUE(Run([&] { return !TimesOf("LoginMsgHandler: sent 257").empty(); }));
+        start = TimesOf("LoginMsgHandler: sent 257").front();
+    }
     if (row.stall == Stall::EnterAnswer) {
         ASSERT_TRUE(Run([&] { return !TimesOf("LoginManager: enter-game request").empty(); }));
         start = TimesOf("LoginManager: enter-game request").front();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -32,10 +33,21 @@ ServerInfo* FirstServer(const std::vector<std::shared_ptr<ZoneInfo>>& zones, F m
 
 }  // namespace
 
-int ServerInfo::ServerId() const { return IntText(m_ServerId, "server srv_id"); }
-int ServerInfo::GatewayId() const { return IntText(m_GatewayId, "server gw_id"); }
-int ServerInfo::ShardId() const { return IntText(m_ShardId, "server shard_id"); }
-int ServerInfo::SrvState() const { return IntText(m_SrvState, "server state"); }
+int IntAttribute::Get(const std::string& text, std::string_view what) const {
+    return value_ ? *value_ : IntText(text, what);
+}
+
+void ServerInfo::ReadIntegers() {
+    serverId_.Read(m_ServerId);
+    gatewayId_.Read(m_GatewayId);
+    shardId_.Read(m_ShardId);
+    srvState_.Read(m_SrvState);
+}
+
+int ServerInfo::ServerId() const { return serverId_.Get(m_ServerId, "server srv_id"); }
+int ServerInfo::GatewayId() const { return gatewayId_.Get(m_GatewayId, "server gw_id"); }
+int ServerInfo::ShardId() const { return shardId_.Get(m_ShardId, "server shard_id"); }
+int ServerInfo::SrvState() const { return srvState_.Get(m_SrvState, "server state"); }
 
 bool ServerInfo::IsLoginAddr(const std::string& address) {
     if (address.size() > MaxLoginAddressBytes) return false;
@@ -54,8 +66,13 @@ void ServerInfo::CheckLoginAddr(const std::string& loginAddr) {
                                 loginAddr.substr(0, 64) + "\" is not a host and a port 1-65535");
 }
 
-int ZoneInfo::ZoneId() const { return IntText(m_ZoneId, "zone id"); }
-int ZoneInfo::ZoneType() const { return IntText(m_ZoneType, "zone type"); }
+void ZoneInfo::ReadIntegers() {
+    zoneId_.Read(m_ZoneId);
+    zoneType_.Read(m_ZoneType);
+}
+
+int ZoneInfo::ZoneId() const { return zoneId_.Get(m_ZoneId, "zone id"); }
+int ZoneInfo::ZoneType() const { return zoneType_.Get(m_ZoneType, "zone type"); }
 
 ServerInfo* ZoneInfo::GetServerBySrvId(int id) const {
     for (const auto& server : *m_ServerInfo)
@@ -88,6 +105,7 @@ bool ServerZoneList::ReadXml(const pugi::xml_node& node) {
         zone->m_ZoneId = Attr(zoneNode, k::ZoneIdAttr);
         zone->m_ZoneName = Attr(zoneNode, k::ZoneNameAttr);
         zone->m_ZoneType = Attr(zoneNode, k::ZoneTypeAttr);
+        zone->ReadIntegers();
         for (pugi::xml_node serverNode : zoneNode.children(k::ServerElement)) {
             auto server = std::make_shared<ServerInfo>();
             server->m_ServerId = Attr(serverNode, k::SrvIdAttr);
@@ -98,6 +116,7 @@ bool ServerZoneList::ReadXml(const pugi::xml_node& node) {
             server->m_LoginAddr = Attr(serverNode, k::LoginAttr);
             server->m_NewsAddr = Attr(serverNode, k::NewsAddrAttr);
             server->m_GameID = Attr(serverNode, k::GameIdAttr);
+            server->ReadIntegers();
             zone->m_ServerInfo->push_back(std::move(server));
         }
         m_ZoneList.push_back(std::move(zone));
@@ -213,14 +232,20 @@ void ServerZoneList::UpdateZoneList(int hideType) {
 
 void ServerZoneList::UpdateMyServers(const std::vector<std::string>* ids) {
     if (!ids || m_ZoneList.empty()) return;
-    const std::unordered_set<std::string> wanted(ids->begin(), ids->end());
+    // A server's decimal text is among the ids exactly when an id text is the
+    // decimal text of its number, so the ids are compared as numbers.
+    std::vector<int> wanted;
+    wanted.reserve(ids->size());
+    for (const std::string& id : *ids)
+        if (auto value = ParseIntText(id); value && std::to_string(*value) == id) wanted.push_back(*value);
+    std::sort(wanted.begin(), wanted.end());
     auto mine = std::make_shared<ServerList>();
     for (const auto& zone : m_ZoneList) {
         if (!zone) continue;
         const int type = zone->ZoneType();
         if (type != NormalZone && type != CheckZone) continue;
         for (const auto& server : *zone->m_ServerInfo)
-            if (server && wanted.contains(std::to_string(server->ServerId()))) mine->push_back(server);
+            if (server && std::binary_search(wanted.begin(), wanted.end(), server->ServerId())) mine->push_back(server);
     }
     for (const auto& zone : m_ZoneList)
         if (zone && zone->ZoneType() == MyServersZone) zone->m_ServerInfo = mine;

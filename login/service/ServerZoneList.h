@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
+
+#include "core/IntText.h"
 
 namespace pugi {
 class xml_node;
@@ -11,9 +14,21 @@ class xml_node;
 
 namespace zt {
 
+// An integer attribute converted once when its record is read, as the
+// look-ups read the same ids over and over. Reading it gives the number; 0
+// for an empty text; 0 and an error line (on every read) for a text that is
+// not a number.
+class IntAttribute {
+public:
+    void Read(const std::string& text) { value_ = ParseIntText(text); }
+    int Get(const std::string& text, std::string_view what) const;
+
+private:
+    std::optional<int> value_;
+};
+
 // One game server of the server list. Attributes are kept as read; the
-// integer properties convert them (0 for empty, 0 and an error line for a
-// text that is not a number).
+// integer properties convert them.
 class ServerInfo {
 public:
     // A login address longer than this is not used.
@@ -38,11 +53,14 @@ public:
     bool usable() const { return usable_; }
     // Checks `loginAddr`, the address this server signs in at; logs an unusable one.
     void CheckLoginAddr(const std::string& loginAddr);
+    // Converts the integer attributes of the texts above.
+    void ReadIntegers();
     // Whether `address` is "host:port" with a port 1-65535 and at most MaxLoginAddressBytes.
     static bool IsLoginAddr(const std::string& address);
 
 private:
     bool usable_ = true;
+    IntAttribute serverId_, gatewayId_, shardId_, srvState_;
 };
 
 using ServerList = std::vector<std::shared_ptr<ServerInfo>>;
@@ -62,6 +80,10 @@ public:
     int ZoneType() const;
     ServerInfo* GetServerBySrvId(int id) const;
     ServerInfo* GetServerByGWId(int gatewayId) const;
+    void ReadIntegers();
+
+private:
+    IntAttribute zoneId_, zoneType_;
 };
 
 // The server list document (root `server_list`), its zones in document order

@@ -387,8 +387,9 @@ bool ServiceManager::LoadServerList(const std::string& text) {
     if (IsFailureText(text)) return false;
     serverList_ = ServerZoneList::Load(text);
     if (!serverList_) return false;
+    // Saved with the active server below, in one write of the store: both
+    // changes land together, and the store (mostly this text) is written once.
     engine::PlayerPrefs::SetString(k::ServerListCacheKey, text);
-    engine::PlayerPrefs::Save();
     serverList_->CheckLoginAddrs();
     UpdateZoneList();
     LoadCharsData();

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
 #include <variant>
 
 #include <fcntl.h>
@@ -41,18 +41,24 @@ Store& TheStore() {
     return store;
 }
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+// Runs without an escape are copied whole: a store is mostly long cached
+// documents, written on every save.
+void AppendEscaped(std::string& out, std::string_view text) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* code;
+        switch (text[i]) {
+            case '\\': code = "\\\\"; break;
+            case '\t': code = "\\t"; break;
+            case '\n': code = "\\n"; break;
+            case '\r': code = "\\r"; break;
+            default: continue;
         }
+        out.append(text.data() + start, i - start);
+        out.append(code, 2);
+        start = i + 1;
     }
-    return out;
+    out.append(text.data() + start, text.size() - start);
 }
 
 bool Unescape(std::string_view text, std::string& out) {
@@ -235,18 +241,21 @@ void PlayerPrefs::DeleteAll() {
 void PlayerPrefs::Save() {
     auto& store = TheStore();
     if (!store.loaded || !store.dirty) return;
-    std::ostringstream out;
-    out << Header << '\n';
+    std::string text = std::string(Header) + '\n';
     for (const auto& [key, value] : store.values) {
+        const auto* string = std::get_if<std::string>(&value);
+        text += std::holds_alternative<int>(value) ? "i\t" : string ? "s\t" : "f\t";
+        AppendEscaped(text, key);
+        text += '\t';
         if (auto* i = std::get_if<int>(&value))
-            out << "i\t" << Escape(key) << '\t' << *i << '\n';
+            text += std::to_string(*i);
         else if (auto* f = std::get_if<float>(&value))
-            out << "f\t" << Escape(key) << '\t' << FloatText(*f) << '\n';
+            text += FloatText(*f);
         else
-            out << "s\t" << Escape(key) << '\t' << Escape(std::get<std::string>(value)) << '\n';
+            AppendEscaped(text, *string);
+        text += '\n';
     }
-    out << "end\n";
-    const std::string text = out.str();
+    text += "end\n";
     auto temp = store.path;
     temp += ".tmp";
     int error = 0;

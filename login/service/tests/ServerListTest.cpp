@@ -114,8 +114,11 @@ TEST_F(ServerListTest, ActiveServerIsTheRememberedOneElseAFallback) {
         ASSERT_TRUE(manager()->LoadServerList(List(c.zones)));
         EXPECT_EQ(manager()->ActiveServerID(), c.active);
         EXPECT_EQ(manager()->ActiveLoginAddr(), c.active ? "127.0.0.1:9000" : "");
+        // What the next run reads: the store file, not this run's memory.
+        engine::PlayerPrefs::ResetForTest();
         EXPECT_EQ(engine::PlayerPrefs::GetInt(k::ActiveServerKey), c.remembered ? c.remembered : c.active)
             << "an unmatched id is stored again";
+        EXPECT_EQ(engine::PlayerPrefs::GetString(k::ServerListCacheKey), List(c.zones)) << "the list is cached";
     }
 }
 

@@ -27,12 +27,12 @@ protected:
 TEST_F(PlayerPrefsTest, SavedValuesSurviveARestart) {
     PlayerPrefs::SetInt("volume", 7);
     PlayerPrefs::SetFloat("scale", 0.1f);
-    PlayerPrefs::SetString("account", "tab\there\nnew line \\ and 中文");
+    PlayerPrefs::SetString("account", "tab\there\nnew line \\ and 中文\r");
     PlayerPrefs::Save();
     Restart();
     EXPECT_EQ(PlayerPrefs::GetInt("volume"), 7);
     EXPECT_EQ(PlayerPrefs::GetFloat("scale"), 0.1f);
-    EXPECT_EQ(PlayerPrefs::GetString("account"), "tab\there\nnew line \\ and 中文");
+    EXPECT_EQ(PlayerPrefs::GetString("account"), "tab\there\nnew line \\ and 中文\r");
     // A key read as another type gives the default, as the engine's store did.
     EXPECT_EQ(PlayerPrefs::GetInt("account", -1), -1);
     EXPECT_FALSE(PlayerPrefs::HasKey("missing"));

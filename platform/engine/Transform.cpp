@@ -17,18 +17,46 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
+bool Transform::PlainOffset(Vector3& offset) const {
+    offset = Vector3::zero();
+    for (const Transform* t = this; t; t = t->parent_) {
+        const Quaternion& q = t->localRotation_;
+        const Vector3& s = t->localScale_;
+        if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
+            return false;
+        offset += t->localPosition_;
+    }
+    return true;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    Vector3 offset;
+    if (parent_->PlainOffset(offset)) return localPosition_ + offset;
+    return parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_);
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    Vector3 offset;
+    if (!parent_)
+        localPosition_ = position;
+    else if (parent_->PlainOffset(offset))
+        localPosition_ = position - offset;
+    else
+        localPosition_ = parent_->worldToLocalMatrix().MultiplyPoint3x4(position);
     MarkChanged();
 }
 
-void Transform::MarkChanged() {
-    hasChanged = true;
-    for (Transform* child : children_) child->MarkChanged();
+bool Transform::hasChanged() const {
+    if (setChanged_) return true;
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->changedAt_ > clearedAt_) return true;
+    return false;
+}
+
+void Transform::SetHasChanged(bool changed) {
+    setChanged_ = changed;
+    if (!changed) clearedAt_ = ++changeClock_;
 }
 
 Quaternion Transform::rotation() const {

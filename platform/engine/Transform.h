@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,12 +76,25 @@ public:
 
     // Set by every change of this transform or of one above it (and on
     // creation); only its readers clear it.
-    bool hasChanged = true;
+    bool hasChanged() const;
+    void SetHasChanged(bool changed);
 
 private:
     friend class detail::World;
     friend class GameObject;
-    void MarkChanged();
+    // A change is a stamp of one process-wide clock, so a move costs the same
+    // whatever hangs below (a body carries dozens of bones); hasChanged
+    // compares the stamps of this transform and those above it with the last
+    // clearing.
+    void MarkChanged() { changedAt_ = ++changeClock_; }
+    // The world position of this transform's origin when neither it nor any
+    // transform above it rotates or scales (bodies hang under plain roots), so
+    // no matrix is needed; false otherwise.
+    bool PlainOffset(Vector3& offset) const;
+    static inline std::uint64_t changeClock_ = 0;
+    std::uint64_t changedAt_ = ++changeClock_;
+    std::uint64_t clearedAt_ = 0;
+    bool setChanged_ = false;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

@@ -391,7 +391,7 @@ void UIPanel::UpdateTransformMatrix() {
     engine::Transform* t = transform();
     if (matrixFrame_ == frame) return;
     // The panel never clears its transform's flag: its widgets read it too.
-    if (matrixFrame_ != -1 && !t->hasChanged) return;
+    if (matrixFrame_ != -1 && !t->hasChanged()) return;
     matrixFrame_ = frame;
     worldToPanel = t->worldToLocalMatrix();
     const engine::Vector2 half = GetViewSize() * 0.5f;

@@ -178,10 +178,10 @@ void UIWidget::RunPostFill(int firstVertex) {
 bool UIWidget::UpdateTransform(int) {
     engine::Transform* t = transform();
     const UIPanel* owner = ownerPanel.get();
-    if (!moved && !(owner && owner->staticWidgets) && t->hasChanged) {
+    if (!moved && !(owner && owner->staticWidgets) && t->hasChanged()) {
         moved = true;
         localToPanelFrame_ = -1;
-        t->hasChanged = false;
+        t->SetHasChanged(false);
     }
     if (!moved) return changed;
     if (dimensionsChangedHandler) dimensionsChangedHandler();

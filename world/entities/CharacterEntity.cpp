@@ -146,8 +146,11 @@ ActorInstance* CharacterEntity::get_curInstance() const {
 }
 
 engine::Transform* CharacterEntity::get_tran() const {
-    ActorInstance* instance = get_curInstance();
-    return instance ? instance->get_tran() : nullptr;
+    if (Mount.get_riding()) {
+        ActorInstance* mount = Mount.get_MountInstance();
+        return mount ? mount->get_tran() : nullptr;
+    }
+    return Display->get_ActorTransform();
 }
 
 void CharacterEntity::CreateAvatarInstance(const SimpleActorElementData& data) {

@@ -10,6 +10,7 @@ namespace zt {
 void EntityDisplay::Dispose() {
     if (ActorInstance* actor = actor_.get()) Singleton<ActorManager>::GetInstance()->RemoveInstance(actor);
     actor_ = nullptr;
+    body_ = nullptr;
 }
 
 engine::Transform* EntityDisplay::GetBoneByIndex(int bone) const {

@@ -23,10 +23,14 @@ public:
 
     bool BindInstance(ActorInstance* actor) {
         actor_ = actor;
+        body_ = actor ? actor->get_tran() : nullptr;
         return true;
     }
     bool get_IsReady() const { return static_cast<bool>(actor_); }
     ActorInstance* get_ActorInstance() const { return actor_.get(); }
+    // The bound actor's transform, null once it is gone: what every frame's
+    // move writes, without reaching through the actor and its game object.
+    engine::Transform* get_ActorTransform() const { return actor_ ? body_ : nullptr; }
     engine::Transform* GetBoneByIndex(int bone) const;
     engine::Vector3 GetBonePosition(int bone, float heightOffset) const;
     engine::Vector3 get_headInfoPos() const { return BoneOrOwner(HeadInfoBone); }
@@ -41,6 +45,8 @@ public:
 private:
     engine::Vector3 BoneOrOwner(int bone) const;
     engine::Ref<ActorInstance> actor_;
+    // The actor's own transform lives as long as the actor.
+    engine::Transform* body_ = nullptr;
 };
 
 }  // namespace zt

@@ -1,10 +1,14 @@
 #include "login/service/ServiceManager.h"
 
 #include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
 #include <utility>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "net/HttpAccessor.h"
 #include "net/HttpAccessorManager.h"
@@ -528,6 +532,57 @@ std::unique_ptr<std::vector<std::string>> ServiceManager::GetHaveCharSerId() con
     auto ids = std::make_unique<std::vector<std::string>>();
     for (const MyServerInfo& info : *charSrvs_.list) ids->push_back(std::to_string(info.srv_id));
     return ids;
+}
+
+// ---- the server list as a record ----
+
+namespace {
+
+// Field `number` as length-delimited bytes (a text or a nested record); an
+// empty text is left out, a nested record never.
+void PutBytes(std::string& out, int number, const std::string& bytes, bool always = false) {
+    if (bytes.empty() && !always) return;
+    google::protobuf::io::StringOutputStream stream(&out);
+    google::protobuf::io::CodedOutputStream coded(&stream);
+    coded.WriteTag(static_cast<std::uint32_t>(number) << 3 | 2u);
+    coded.WriteVarint32(static_cast<std::uint32_t>(bytes.size()));
+    coded.WriteRaw(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+std::string ServerRecord(const ServerInfo& server) {
+    std::string out;
+    int number = 0;
+    for (const std::string* text : {&server.m_ServerId, &server.m_GatewayId, &server.m_ShardId, &server.m_SrvState,
+                                    &server.m_SrvName, &server.m_LoginAddr, &server.m_NewsAddr, &server.m_GameID})
+        PutBytes(out, ++number, *text);
+    return out;
+}
+
+std::string ZoneRecord(const ZoneInfo& zone) {
+    std::string out;
+    PutBytes(out, 1, zone.m_ZoneId);
+    PutBytes(out, 2, zone.m_ZoneName);
+    PutBytes(out, 3, zone.m_ZoneType);
+    for (const auto& server : *zone.m_ServerInfo)
+        if (server) PutBytes(out, 4, ServerRecord(*server), true);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> ServiceManager::GetServerListInfoBytes() const {
+    if (!serverList_) return std::nullopt;
+    const ServerZoneList& list = *serverList_;
+    std::string out;
+    PutBytes(out, 1, list.m_ListVersion);
+    PutBytes(out, 2, list.m_RandomCount);
+    PutBytes(out, 3, list.m_AllSrvClosed);
+    PutBytes(out, 4, list.m_LoginAddr);
+    PutBytes(out, 5, list.m_CloudDataAddr);
+    for (const auto& zone : list.m_ZoneList)
+        if (zone) PutBytes(out, 6, ZoneRecord(*zone), true);
+    if (const ServerInfo* active = list.ActiveServer()) PutBytes(out, 7, active->m_ServerId);
+    return out;
 }
 
 }  // namespace zt

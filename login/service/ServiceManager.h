@@ -96,6 +96,14 @@ public:
     void SaveMyServerCharsData();
     void LoadCharsData();
     std::unique_ptr<std::vector<std::string>> GetHaveCharSerId() const;
+    // The list as prepared, as one Protocol Buffers record without a length
+    // prefix; none without a list. Every field is a text (as read; left out
+    // when empty) or a nested record:
+    //   list:   1 version, 2 random_count, 3 all_closed, 4 login, 5 cloud_data_addr,
+    //           6 zone (each zone in order), 7 srv_id of the active server
+    //   zone:   1 id, 2 name, 3 type, 4 server (each server in order)
+    //   server: 1 srv_id, 2 gw_id, 3 shard_id, 4 state, 5 name, 6 login, 7 news_addr, 8 game_id
+    std::optional<std::string> GetServerListInfoBytes() const;
     const std::string& currentAccount() const { return currentAccount_; }
 
     // The chain's steps.

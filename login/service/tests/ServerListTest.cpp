@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include "login/service/ServiceConstants.h"
 #include "login/service/ServiceManager.h"
@@ -183,6 +185,49 @@ TEST_F(ServerListTest, MyServersZoneHoldsTheAccountsServersFromTheStore) {
     ASSERT_TRUE(manager()->LoadServerList(List(zones)));
     EXPECT_EQ(Ids(manager()->serverList()->GetFirstListByZoneType(3).get()), (std::vector<int>{101}))
         << "saved and read back";
+}
+
+// The record's layout is what a reader of the bytes relies on: read them back
+// field by field with no schema.
+TEST_F(ServerListTest, ServerListInfoBytesAreOneRecordOfTheListAsPrepared) {
+    EXPECT_FALSE(manager()->GetServerListInfoBytes()) << "none without a list";
+    engine::PlayerPrefs::SetInt(k::ActiveServerKey, 102);
+    ASSERT_TRUE(manager()->LoadServerList(List("<zone id=\"1\" name=\"North\" type=\"0\">" + Server(101, 1) +
+                                               Server(102, 3, "login=\"10.0.0.2:7100\"") +
+                                               "</zone><zone id=\"2\" type=\"2\"/>")));
+    const std::optional<std::string> bytes = manager()->GetServerListInfoBytes();
+    ASSERT_TRUE(bytes);
+    google::protobuf::UnknownFieldSet list;
+    ASSERT_TRUE(list.ParseFromString(*bytes)) << "no length prefix in front";
+    // Texts by field number; nested records by their position among them.
+    auto texts = [](const google::protobuf::UnknownFieldSet& set) {
+        std::vector<std::pair<int, std::string>> fields;
+        for (int i = 0; i < set.field_count(); ++i)
+            fields.emplace_back(set.field(i).number(), set.field(i).length_delimited());
+        return fields;
+    };
+    auto nested = [&texts](const std::string& bytes) {
+        google::protobuf::UnknownFieldSet set;
+        EXPECT_TRUE(set.ParseFromString(bytes));
+        return texts(set);
+    };
+    const auto top = texts(list);
+    ASSERT_EQ(top.size(), 6u);
+    EXPECT_EQ(top[0], (std::pair<int, std::string>{1, "3"}));
+    EXPECT_EQ(top[1], (std::pair<int, std::string>{2, "0"}));
+    EXPECT_EQ(top[2], (std::pair<int, std::string>{4, "127.0.0.1:9000"}));
+    EXPECT_EQ(top[3].first, 6);
+    EXPECT_EQ(top[4].first, 6);
+    EXPECT_EQ(nested(top[3].second).size(), 5u) << "id, name, type and two servers";
+    const auto north = nested(top[3].second);
+    EXPECT_EQ(north[1], (std::pair<int, std::string>{2, "North"}));
+    EXPECT_EQ(nested(north[4].second),
+              (std::vector<std::pair<int, std::string>>{
+                  {1, "102"}, {2, "2"}, {4, "3"}, {5, "S102"}, {6, "10.0.0.2:7100"}}));
+    const auto recommended = nested(top[4].second);
+    ASSERT_EQ(recommended.size(), 3u) << "the filled recommended zone";
+    EXPECT_EQ(nested(recommended[2].second)[0], (std::pair<int, std::string>{1, "102"}));
+    EXPECT_EQ(top[5], (std::pair<int, std::string>{7, "102"})) << "the active server, not in the document";
 }
 
 }  // namespace

@@ -38,14 +38,26 @@ const bool installed = [] {
     return true;
 }();
 
-std::string Text(const MaterialProperties::Value& value) {
+RenderLogProperties::Captured Snapshot(const MaterialProperties::Value& value) {
+    return std::visit(
+        [](const auto& v) -> RenderLogProperties::Captured {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::shared_ptr<Texture>>)
+                return v ? v->name() : std::string("null");
+            else
+                return v;
+        },
+        value);
+}
+
+std::string Format(const RenderLogProperties::Captured& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, float>)
                 return std::to_string(v);
-            else if constexpr (std::is_same_v<V, std::shared_ptr<Texture>>)
-                return v ? v->name() : std::string("null");
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
             else
                 return v.ToString();
         },
@@ -59,9 +71,7 @@ void Describe(const Material* material, int pass, RenderLogEntry& entry) {
     if (!material) return;
     entry.materialName = material->name();
     entry.shaderName = material->shader() ? material->shader()->name() : std::string();
-    for (const auto& [id, value] : material->properties().values())
-        entry.properties.emplace_back(Shader::IdToName(id), Text(value));
-    std::sort(entry.properties.begin(), entry.properties.end());
+    for (const auto& [id, value] : material->properties().values()) entry.properties.Capture(id, Snapshot(value));
 }
 
 void Target(RenderLogEntry& entry, const RenderTexture* destination) {
@@ -70,6 +80,22 @@ void Target(RenderLogEntry& entry, const RenderTexture* destination) {
 }
 
 }  // namespace
+
+void RenderLogProperties::Capture(int id, Captured value) {
+    values_.emplace_back(id, std::move(value));
+    text_.reset();
+}
+
+const RenderLogProperties::Text& RenderLogProperties::text() const {
+    if (!text_) {
+        Text text;
+        text.reserve(values_.size());
+        for (const auto& [id, value] : values_) text.emplace_back(Shader::IdToName(id), Format(value));
+        std::sort(text.begin(), text.end());
+        text_ = std::move(text);
+    }
+    return *text_;
+}
 
 const std::vector<RenderLogEntry>& RenderLog::entries() { return State().entries; }
 void RenderLog::Append(RenderLogEntry entry) { State().entries.push_back(std::move(entry)); }

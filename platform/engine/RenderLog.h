@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/Vector4.h"
 
 namespace engine {
 
@@ -19,6 +23,32 @@ struct GLVertex {
     Vector3 position;
     Vector2 uv;
     Color color;
+};
+
+// A material's values as a call saw them. They are kept as values and
+// turned into (name, value as text) pairs, sorted by name, only when read:
+// drawing calls far outnumber the reads of the log.
+class RenderLogProperties {
+public:
+    // A texture is kept by its name at the call ("null" for none), so the
+    // log neither keeps it alive nor sees a later rename.
+    using Captured = std::variant<float, Vector4, Color, Matrix4x4, std::string>;
+    using Text = std::vector<std::pair<std::string, std::string>>;
+    using const_iterator = Text::const_iterator;
+    using iterator = const_iterator;
+    using value_type = Text::value_type;
+
+    void Capture(int id, Captured value);
+    const Text& text() const;
+    const_iterator begin() const { return text().begin(); }
+    const_iterator end() const { return text().end(); }
+    bool empty() const { return values_.empty(); }
+    std::size_t size() const { return values_.size(); }
+    friend bool operator==(const RenderLogProperties& a, const Text& b) { return a.text() == b; }
+
+private:
+    std::vector<std::pair<int, Captured>> values_;
+    mutable std::optional<Text> text_;
 };
 
 // What one drawing call asked for. Nothing is drawn; the calls of a frame
@@ -35,7 +65,7 @@ struct RenderLogEntry {
     std::string shaderName;
     int pass = -1;
     // The material's values at the call (name, value as text), by name.
-    std::vector<std::pair<std::string, std::string>> properties;
+    RenderLogProperties properties;
     int mode = 0;  // GL primitive (QUADS 7) of a Draw
     std::vector<GLVertex> vertices;
     Color clearColor;

@@ -85,14 +85,13 @@ bool IconUsageData::Release() {
 // ---- IconRecordMap -------------------------------------------------------------
 
 void IconRecordMap::Add(std::unique_ptr<IconUsageData> record) {
-    const std::string path = record->path();
-    auto it = index_.find(path);
-    if (it != index_.end()) {
+    auto [it, added] = index_.try_emplace(record->path());
+    if (!added) {
         *it->second = std::move(record);
         return;
     }
     records_.push_back(std::move(record));
-    index_.emplace(path, std::prev(records_.end()));
+    it->second = std::prev(records_.end());
 }
 
 std::unique_ptr<IconUsageData> IconRecordMap::Take(const std::string& path) {
@@ -216,8 +215,7 @@ bool RenderTextureAtlas::GetIcon(const std::string& path, const std::string& mat
         material = ChooseMaterial(materialKey);
         return true;
     }
-    if (releasedIcons_.Contains(path)) {
-        std::unique_ptr<IconUsageData> released = releasedIcons_.Take(path);
+    if (std::unique_ptr<IconUsageData> released = releasedIcons_.Take(path)) {
         const bool loaded = released->isLoaded;
         IconUsageData* record = Reassign(path, std::move(released));
         record->isLoaded = loaded;
@@ -257,10 +255,10 @@ bool RenderTextureAtlas::GetIcon(const std::string& path, const std::string& mat
 }
 
 bool RenderTextureAtlas::ReleaseIcon(const std::string& path) {
-    if (path.empty() || !usedIcons_.Contains(path)) return false;
+    if (path.empty()) return false;
     IconUsageData* record = usedIcons_.Find(path);
     if (!record) {
-        usedIcons_.Take(path);
+        usedIcons_.Take(path);  // drops a null entry; nothing for an unknown path
         return false;
     }
     if (!record->Release()) return true;
@@ -288,7 +286,7 @@ engine::MaterialPtr RenderTextureAtlas::GetDefaultMaterial() {
 void RenderTextureAtlas::LoadIconImage(const std::string& path, std::int32_t loadKey) {
     if (!loader_) return;
     std::weak_ptr<RenderTextureAtlas*> atlas = self_;
-    auto answer = [atlas, path, loadKey](bool final) {
+    auto answer = [&atlas, &path, loadKey](bool final) {
         return CustomLoaderCallbackDelegate([atlas, path, loadKey, final](std::shared_ptr<engine::Texture2D> image) {
             if (auto alive = atlas.lock(); alive && *alive) (*alive)->BlitTexture(path, loadKey, final, image.get());
         });

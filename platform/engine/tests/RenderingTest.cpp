@@ -352,4 +352,27 @@ TEST(RenderingTest, MaterialsOfRenderersAndDrawCalls) {
     EXPECT_EQ(log[1].pass, 0);
 }
 
+TEST(RenderingTest, LoggedMaterialValuesAreThoseOfTheCall) {
+    auto shader = engine::Shader::Register({"Hidden/Tint", true, {"_MainTex", "_Tint"}, 1});
+    engine::Material material(shader);
+    auto texture = std::make_shared<RenderTexture>(8, 8, 0);
+    texture->SetName("icons");
+    material.set_mainTexture(texture);
+    material.SetFloat("_Tint", 0.5f);
+    engine::Graphics::Blit(texture.get(), nullptr, &material);
+    material.SetTexture("_MainTex", nullptr);
+    engine::Graphics::Blit(texture.get(), nullptr, &material);
+    // Later changes and the texture's rename or end leave the logged calls as they were.
+    material.SetFloat("_Tint", 2.0f);
+    texture->SetName("renamed");
+    std::weak_ptr<RenderTexture> gone = texture;
+    texture.reset();
+    EXPECT_TRUE(gone.expired());
+    const auto& log = engine::RenderLog::entries();
+    ASSERT_EQ(log.size(), 2u);
+    using Text = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(log[0].properties, (Text{{"_MainTex", "icons"}, {"_Tint", "0.500000"}}));
+    EXPECT_EQ(log[1].properties, (Text{{"_MainTex", "null"}, {"_Tint", "0.500000"}}));
+}
+
 }  // namespace

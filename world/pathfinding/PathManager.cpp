@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -26,8 +27,12 @@ engine::IEnumerator PathManager::LoadGrid(std::string gridFile, Loaded onLoaded)
         co_return;
     }
     const std::string& bytes = text->bytes();
-    SimpleWorld::GetInstance()->LoadBlockDate(
-        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    SimpleWorld* world = SimpleWorld::GetInstance();
+    if (world->LoadBlockDate(
+            std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())))
+        engine::Debug::Log("PathManager: walkable grid " + gridFile + " loaded, " +
+                           std::to_string(world->GetNumberOfSide_wide()) + " x " +
+                           std::to_string(world->GetNumberOfSide_hight()) + " cells");
     if (onLoaded) onLoaded();
 }
 

@@ -32,16 +32,21 @@ std::string PosText(const Vector3& p) {
 int Trunc(float value) { return static_cast<int>(value); }
 }  // namespace
 
-void SimpleWorld::LoadBlockDate(std::span<const std::uint8_t> data) {
+bool SimpleWorld::LoadBlockDate(std::span<const std::uint8_t> data) {
     try {
-        LoadBlockFile(data);
+        return LoadBlockFile(data);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("SimpleWorld: block file not loaded: ") + e.what());
+        return false;
     }
 }
 
-void SimpleWorld::LoadBlockFile(std::span<const std::uint8_t> data) {
-    if (data.size() < static_cast<size_t>(headerSize)) return;
+bool SimpleWorld::LoadBlockFile(std::span<const std::uint8_t> data) {
+    if (data.size() < static_cast<size_t>(headerSize)) {
+        engine::Debug::LogError("SimpleWorld: block file of " + std::to_string(data.size()) +
+                                " bytes refused (no header)");
+        return false;
+    }
     const int newWide = (data[0] << 8) | data[1];
     const int newHight = (data[2] << 8) | data[3];
     const std::int64_t cells = static_cast<std::int64_t>(newWide) * newHight;
@@ -49,9 +54,14 @@ void SimpleWorld::LoadBlockFile(std::span<const std::uint8_t> data) {
         engine::Debug::LogError("SimpleWorld: block file of " + std::to_string(newWide) + " x " +
                                 std::to_string(newHight) + " cells refused (at most " +
                                 std::to_string(maxCellCount) + " cells)");
-        return;
+        return false;
     }
-    if (static_cast<std::int64_t>(data.size()) != headerSize + cells) return;
+    if (static_cast<std::int64_t>(data.size()) != headerSize + cells) {
+        engine::Debug::LogError("SimpleWorld: block file of " + std::to_string(data.size()) + " bytes refused (" +
+                                std::to_string(newWide) + " x " + std::to_string(newHight) + " cells need " +
+                                std::to_string(headerSize + cells) + ")");
+        return false;
+    }
     std::vector<std::uint8_t> solid(data.begin() + headerSize, data.end());
     std::vector<std::uint8_t> dyn(static_cast<size_t>(cells), 0);
     solidList = std::move(solid);
@@ -61,6 +71,7 @@ void SimpleWorld::LoadBlockFile(std::span<const std::uint8_t> data) {
     worldWidth = static_cast<float>(wide) * cellSize;
     worldHeight = static_cast<float>(hight) * cellSize;
     cellCount = static_cast<int>(cells);
+    return true;
 }
 
 int SimpleWorld::GetIndexByPos(const Vector3& position) const {

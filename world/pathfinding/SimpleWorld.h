@@ -45,8 +45,9 @@ public:
     static constexpr std::array<int, 8> directionRow{0, 1, 1, 1, 0, -1, -1, -1};
 
     // Loading and the grid.
-    void LoadBlockDate(std::span<const std::uint8_t> data);
-    void LoadBlockFile(std::span<const std::uint8_t> data);
+    // Both answer whether the grid was replaced; a refused file keeps the previous grid.
+    bool LoadBlockDate(std::span<const std::uint8_t> data);
+    bool LoadBlockFile(std::span<const std::uint8_t> data);
     // Row-major: the byte of (row, column) at row * wide + column.
     const std::vector<std::uint8_t>& GetSolidList() const { return solidList; }
     const std::vector<std::uint8_t>& GetDynSolidList() const { return dynSolidList; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/ztdemo/DemoData.h"
@@ -11,6 +12,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "testing/FrameStepper.h"
+#include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "world/pathfinding/PathManager.h"
 #include "world/pathfinding/SimpleWorld.h"
@@ -34,6 +36,7 @@ TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
     int blocksReset = 0;
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
         ZtSceneManager::EventBlocksReset, EventDelegate([&](const ClientEvent&) { ++blocksReset; }));
+    testing::LogRecorder log;
     ASSERT_TRUE(Singleton<ZtSceneManager>::GetInstance()->LoadScene(app::DemoSceneId));
     EXPECT_EQ(Singleton<PathManager>::GetInstance()->gridFile(), app::DemoBlockFile);
     SimpleWorld* world = SimpleWorld::GetInstance();
@@ -51,6 +54,10 @@ TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
     EXPECT_GT(airWalls, 0) << "and air walls along them";
     EXPECT_LT(walls, world->GetCellCount() / 2) << "most of the scene is walkable";
     EXPECT_EQ(blocksReset, 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "walkable grid " + std::string(app::DemoBlockFile) + " loaded, " +
+                                                  std::to_string(app::DemoGridSide) + " x " +
+                                                  std::to_string(app::DemoGridSide) + " cells"),
+              1);
 }
 
 }  // namespace

@@ -57,13 +57,15 @@ TEST(SimpleWorldBlockFile, BadFilesKeepThePreviousGrid) {
     // 8193 x 8192 cells: refused from the header alone.
     std::vector<std::uint8_t> huge{0x20, 0x01, 0x20, 0x00};
     for (const auto& file : {longer, shorter, threeBytes, huge}) {
-        world->LoadBlockDate(file);
+        EXPECT_FALSE(world->LoadBlockDate(file));
         EXPECT_EQ(world->GetNumberOfSide_wide(), 3);
         EXPECT_EQ(world->GetNumberOfSide_hight(), 3);
         EXPECT_TRUE(world->IsBlocked(0, 0));
     }
-    EXPECT_EQ(log.Errors("refused"), 1);
-    world->LoadBlockDate(good);
+    // Each refusal is logged, none silently.
+    EXPECT_EQ(log.Errors("refused"), 4);
+    EXPECT_EQ(log.Errors("cells refused (at most"), 1);
+    EXPECT_TRUE(world->LoadBlockDate(good));
     EXPECT_EQ(world->GetNumberOfSide_wide(), 4);
     EXPECT_FALSE(world->IsBlocked(0, 0));
 }

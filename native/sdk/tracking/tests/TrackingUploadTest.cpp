@@ -151,8 +151,12 @@ TEST_F(Tracking, TypesMapToTheirUploadedNamesAndStatuses) {
 }
 
 TEST_F(Tracking, UseItemCarriesExactlyItsSixKeysAndAMissingKeyClearsItsField) {
+    // Uploads of events tracked back to back may reach the service in any order; settling after
+    // each keeps the bodies in tracking order.
     Track("rv_sdk_enter_game", R"({"rv_track_role_id":"r1","rv_track_role_union":"guild"})");
+    Settle();
     Track("rv_sdk_role_upgrade", R"({"rv_track_role_level":"9"})");
+    Settle();
     Track("rv_sdk_use_item", R"({"rv_track_role_id":"r2"})");
     Settle();
     auto bodies = Bodies();

@@ -23,10 +23,11 @@ ZT_FUZZ_TARGET(ObjectContainerFuzz) {
         }
     }
     // The input may list an object of this very name, and a listed object that
-    // does not decode reports its format error to the caller.
+    // does not decode reports its error to the caller: a format error, or a
+    // stored type index beyond the group's types.
     try {
         (void)db.Get("\x01 no such object", zt::ConfRecord::StaticClass());
-    } catch (const zt::ConfigFormatException&) {
+    } catch (const runtime::Exception&) {
     }
     (void)db.RemoveFromDatabase(*group);
 }

@@ -15,11 +15,7 @@
 #include "config/ConfPlayerTempleteList.h"
 #include "config/ConfTaskInfo.h"
 #include "config/ConfTitle.h"
-#include "config/XmlConfigManager.h"
-#include "config/XmlSheetConfigManager.h"
-#include "resources/update/HotfixManager.h"
-#include "testing/ConfigContainerWriter.h"
-#include "testing/TempDataRoot.h"
+#include "config/tests/ContainerRecordsTest.h"
 
 // Character, task, guide, cutscene, title and NPC rows with unusual layouts
 // (lists at tag 12, tag gaps, declaration order apart from the tags, non-zero
@@ -32,20 +28,8 @@ using testing::ObjectContainerBuilder;
 using testing::RowMessage;
 using testing::SheetContainerBuilder;
 
-class CharacterStoryRecordsTest : public testing::DataRootTest {
+class CharacterStoryRecordsTest : public testing::ContainerRecordsTest {
 protected:
-    void WriteObjects(ObjectContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
-        objects()->Init();
-        ASSERT_TRUE(objects()->isOpen());
-    }
-    void WriteSheets(SheetContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
-        sheets()->Init();
-        ASSERT_TRUE(sheets()->isOpen());
-    }
-    IFileConfigManager* objects() { return XmlConfigManager::GetInstance(); }
-    ISheetConfigManager* sheets() { return XmlSheetConfigManager::GetInstance(); }
     template <class T>
     const T* Row(std::int32_t id, const char* sheet) { return sheets()->GetEntitySheetById<T>(id, std::string(sheet)); }
 };

@@ -12,11 +12,7 @@
 #include "config/ConfQuality.h"
 #include "config/PBAtlasGroupConfig.h"
 #include "config/PBAutoFightSetting.h"
-#include "config/XmlConfigManager.h"
-#include "config/XmlSheetConfigManager.h"
-#include "resources/update/HotfixManager.h"
-#include "testing/ConfigContainerWriter.h"
-#include "testing/TempDataRoot.h"
+#include "config/tests/ContainerRecordsTest.h"
 
 // Client setting, message code, HUD, quality, atlas and GM rows with unusual
 // layouts (tag gaps, declaration order apart from the tags, non-zero defaults,
@@ -28,21 +24,7 @@ using testing::ObjectContainerBuilder;
 using testing::RowMessage;
 using testing::SheetContainerBuilder;
 
-class ClientRecordsTest : public testing::DataRootTest {
-protected:
-    void WriteObjects(ObjectContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
-        objects()->Init();
-        ASSERT_TRUE(objects()->isOpen());
-    }
-    void WriteSheets(SheetContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
-        sheets()->Init();
-        ASSERT_TRUE(sheets()->isOpen());
-    }
-    IFileConfigManager* objects() { return XmlConfigManager::GetInstance(); }
-    ISheetConfigManager* sheets() { return XmlSheetConfigManager::GetInstance(); }
-};
+class ClientRecordsTest : public testing::ContainerRecordsTest {};
 
 // Positions of the names in the text form, to check their order.
 bool InOrder(const std::string& text, std::initializer_list<const char*> names) {

@@ -10,11 +10,7 @@
 #include "config/ConfSkillLogic.h"
 #include "config/ConfUIInfo.h"
 #include "config/MultiLanguageSupport.h"
-#include "config/XmlConfigManager.h"
-#include "config/XmlSheetConfigManager.h"
-#include "resources/update/HotfixManager.h"
-#include "testing/ConfigContainerWriter.h"
-#include "testing/TempDataRoot.h"
+#include "config/tests/ContainerRecordsTest.h"
 
 // Scene, map, UI, character and skill rows decoded through the configuration
 // managers from containers written by the tests.
@@ -43,21 +39,7 @@ std::string Hex(std::string_view text) {
     return out;
 }
 
-class MainRoadRecordsTest : public testing::DataRootTest {
-protected:
-    void WriteSheets(SheetContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
-        sheets()->Init();
-        ASSERT_TRUE(sheets()->isOpen());
-    }
-    void WriteObjects(ObjectContainerBuilder& b) {
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
-        objects()->Init();
-        ASSERT_TRUE(objects()->isOpen());
-    }
-    ISheetConfigManager* sheets() { return XmlSheetConfigManager::GetInstance(); }
-    IFileConfigManager* objects() { return XmlConfigManager::GetInstance(); }
-};
+class MainRoadRecordsTest : public testing::ContainerRecordsTest {};
 
 TEST_F(MainRoadRecordsTest, SceneLeadsToItsMapWithWayPointsAndBornPositions) {
     RowMessage client;

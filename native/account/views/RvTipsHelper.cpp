@@ -17,11 +17,21 @@ std::optional<std::string> RvTipsHelper::frameGetConfigWithKey(const std::string
     const char* file = shorter > 320 ? "frame_config.cfg" : "frame_config_5_portrait.cfg";
     auto text = Rvxtension::data(*bundle, file);
     if (!text || text->size() > ConfigFileReader::MaxFileBytes) return std::nullopt;
-    // Frames hold blanks and commas but never "=", so the plain rule fits.
-    auto values = ConfigFileReader::Parse(*text, ConfigLinePolicy::Ux, file);
+    // Nothing is trimmed: a blank before a key is part of it, and a CR of a
+    // CRLF file stays in the value (the rectangle reader passes over it).
+    auto values = ConfigFileReader::Parse(*text, ConfigLinePolicy::Upload, file);
     auto it = values.find(key);
     if (it == values.end()) return std::nullopt;
     return it->second;
+}
+
+}  // namespace zt
+
+namespace zt {
+
+iOS::CGRect RvTipsHelper::frameWithKey(const std::string& key) {
+    auto text = frameGetConfigWithKey(key);
+    return text ? iOS::CGRectFromString(*text) : iOS::CGRectZero;
 }
 
 }  // namespace zt

@@ -1,43 +1,119 @@
 #include "native/account/views/RvTipsManager.h"
 
+#include <utility>
+
+#include "native/sdk/common/TextValues.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/ProcessState.h"
 
 namespace zt {
 
+namespace {
+
+using Text = std::optional<std::string>;
+
+Text OrTitle(const Text& title, const Text& message, bool emptyToo) {
+    if (!message || (emptyToo && message->empty())) return title;
+    return message;
+}
+
+}  // namespace
+
 RvTipsManager& RvTipsManager::defaultManager() { return iOS::ProcessState<RvTipsManager>(); }
 
-void RvTipsManager::Show(Hud hud, double dismissAfter) {
-    current_ = hud;
-    shown_.push_back(std::move(hud));
+double RvTipsManager::TipSeconds(const Text& text) {
+    return 1.0 + 0.05 * static_cast<double>(text ? TextValues::utf16Length(*text) : 0);
+}
+
+void RvTipsManager::Gone() {
+    current_.reset();
+    phase_ = Phase::Absent;
+    if (auto complete = std::exchange(complete_, {})) complete();
+}
+
+void RvTipsManager::Show(Hud hud, std::function<void()> complete, bool onScreen) {
+    if (current_) Gone();
     int generation = ++generation_;
-    if (dismissAfter > 0)
-        iOS::MainQueue::asyncAfter(dismissAfter, [generation] {
+    current_ = hud;
+    complete_ = std::move(complete);
+    shown_.push_back(std::move(hud));
+    phase_ = Phase::Appearing;
+    if (onScreen) {
+        BecameShown(generation);
+        return;
+    }
+    iOS::MainQueue::async([generation] { defaultManager().BecameShown(generation); });
+}
+
+void RvTipsManager::BecameShown(int generation) {
+    if (generation != generation_ || phase_ != Phase::Appearing) return;
+    phase_ = Phase::Shown;
+    if (double seconds = current_->seconds; seconds > 0)
+        iOS::MainQueue::asyncAfter(seconds, [generation] {
             auto& manager = defaultManager();
-            // A newer view has replaced this one.
-            if (manager.generation_ == generation) manager.current_.reset();
+            if (manager.generation_ != generation) return;
+            manager.phase_ = Phase::Fading;
+            iOS::MainQueue::asyncAfter(FadeSeconds, [generation] {
+                if (defaultManager().generation_ == generation) defaultManager().Gone();
+            });
         });
+    // Result calls that came while the view was appearing apply now, in order.
+    for (auto& call : std::exchange(waiting_, {})) call();
 }
 
-void RvTipsManager::showFailureProgressHUDWithTitle_andMessage(const std::optional<std::string>& title,
-                                                               const std::optional<std::string>& message) {
-    Show({Kind::Failure, title, message ? message : title}, FailureSeconds);
+void RvTipsManager::showSuccessProgressHUDWithTitle_andMessage(const Text& title, const Text& message) {
+    auto text = OrTitle(title, message, false);
+    Show({Kind::Success, title, text, TipSeconds(text)}, {}, false);
 }
 
-void RvTipsManager::showRequestLoadingMMProgressHUD() { Show({Kind::Loading, std::nullopt, "努力加载中"}, 0); }
+void RvTipsManager::showFailureProgressHUDWithTitle_andMessage(const Text& title, const Text& message) {
+    auto text = OrTitle(title, message, false);
+    Show({Kind::Failure, title, text, TipSeconds(text)}, {}, false);
+}
+
+void RvTipsManager::showRequestLoadingMMProgressHUD() { Show({Kind::Loading, std::nullopt, LoadingText, 0.0}, {}, false); }
 
 void RvTipsManager::dismissLoadinghud() {
-    if (current_ && current_->kind == Kind::Loading) current_.reset();
     ++generation_;
+    waiting_.clear();
+    if (current_) Gone();
 }
 
-void RvTipsManager::hideAfteShowFailureWithTitle_andMessage(const std::optional<std::string>& title,
-                                                            const std::optional<std::string>& message) {
-    Show({Kind::Failure, title, message && !message->empty() ? message : title}, 1.0);
+void RvTipsManager::HideAfterShow(Kind kind, const Text& text, std::function<void()> complete) {
+    switch (phase_) {
+        case Phase::Shown:
+            Show({kind, std::nullopt, text, ResultSeconds}, std::move(complete), true);
+            break;
+        case Phase::Appearing:
+            waiting_.push_back([this, kind, text, complete = std::move(complete)]() mutable {
+                Show({kind, std::nullopt, text, ResultSeconds}, std::move(complete), true);
+            });
+            break;
+        case Phase::Absent:
+        case Phase::Fading:
+            Show({kind, std::nullopt, text, ResultSeconds}, std::move(complete), false);
+            break;
+    }
 }
 
-void RvTipsManager::hideAfteShowSuccessWithMessage(const std::optional<std::string>& message) {
-    Show({Kind::Success, std::nullopt, message}, SuccessSeconds);
+void RvTipsManager::hideAfteShowSuccessWithTitle_andMessage(const Text& title, const Text& message) {
+    HideAfterShow(Kind::Success, OrTitle(title, message, false), {});
+}
+
+void RvTipsManager::hideAfteShowFailureWithTitle_andMessage(const Text& title, const Text& message) {
+    HideAfterShow(Kind::Failure, OrTitle(title, message, true), {});
+}
+
+void RvTipsManager::hideAfteShowSuccessWithTitle_andMessage_rootView_dismissComplete(const Text& title,
+                                                                                     const Text& message, iOS::UIView*,
+                                                                                     std::function<void()> complete) {
+    HideAfterShow(Kind::Success, OrTitle(title, message, true), std::move(complete));
+}
+
+void RvTipsManager::hideAfteShowFailureWithTitle_andMessage_rootView_dismissComplete(const Text& title,
+                                                                                     const Text& message, iOS::UIView*,
+                                                                                     std::function<void()> complete) {
+    HideAfterShow(Kind::Failure, OrTitle(title, message, true), std::move(complete));
 }
 
 }  // namespace zt

@@ -88,14 +88,16 @@ std::optional<Value> RvViewsManager::LoginInformation() {
     return Value{{"account", user.account}, {"password", user.password}, {"token", *users.token()}};
 }
 
+std::shared_ptr<UIViewController> RvViewsManager::appRootViewController() {
+    auto window = UIApplication::sharedApplication().keyWindow();
+    auto controller = window ? window->rootViewController() : nullptr;
+    while (controller && controller->presentedViewController()) controller = controller->presentedViewController();
+    return controller;
+}
+
 void RvViewsManager::initRootVCAndLoginView() {
-    container_ = UIView::Make<RvLoginViewCtr>(FrameOf("rootViewController_frame"));
-    // Centred on the screen as the configured orientation holds it.
-    CGRect screen = UIScreen::mainScreen().bounds();
-    double longer = std::max(screen.size.width, screen.size.height);
-    double shorter = std::min(screen.size.width, screen.size.height);
-    bool landscape = interfaceOrientation() == UIInterfaceOrientationLandscapeLeft;
-    container_->setCenter(landscape ? CGPoint{longer / 2, shorter / 2} : CGPoint{shorter / 2, longer / 2});
+    container_ = RvLoginViewCtr::initWithFrame(FrameOf("rootViewController_frame"));
+    container_->resetCenter();
 }
 
 void RvViewsManager::openAccountContainer() {
@@ -112,8 +114,8 @@ void RvViewsManager::Show(const std::shared_ptr<UIView>& view, const char* frame
         login->setFrame(frame);
     else
         view->setFrame(frame);
-    container_->setBounds(CGRectMake(0, 0, frame.size.width, frame.size.height));
-    container_->addSubview(view);
+    container_->setBounds(frame);
+    container_->addView(view);
     views_.push_back(view);
 }
 
@@ -188,9 +190,8 @@ void RvViewsManager::dismissView() {
     if (!container_ || views_.size() < 2) return;
     auto top = views_.back();
     auto below = views_[views_.size() - 2];
-    top->removeFromSuperview();
-    container_->setBounds(CGRectMake(0, 0, below->frame().size.width, below->frame().size.height));
-    container_->addSubview(below);
+    container_->removeAndSetTopView(below);
+    container_->setBounds(below->frame());
     views_.pop_back();
 }
 
@@ -207,11 +208,10 @@ void RvViewsManager::moveViewCtrWithkeyboard(const CGPoint& point) {
 }
 
 void RvViewsManager::SignedIn(const std::optional<std::string>& tip, bool fastLogin, bool switchAccount) {
-    RvTipsManager::defaultManager().hideAfteShowSuccessWithMessage(tip);
     if (container_) container_->removeFromSuperview();
     container_.reset();
     views_.clear();
-    MainQueue::asyncAfter(RvTipsManager::SuccessSeconds, [fastLogin, switchAccount] {
+    RvTipsManager::defaultManager().hideAfteShowSuccessWithTitle_andMessage_rootView_dismissComplete(std::nullopt, tip, nullptr, [fastLogin, switchAccount] {
         auto& manager = defaultManager();
         if (fastLogin && HbAlertView::status()) {
             // The guest is asked to bind first; its answer reports the login.

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "native/account/views/RvLoginViewCtr.h"
 #include "native/account/views/RvView.h"
 #include "platform/ios/JSONSerialization.h"
 #include "platform/ios/UIApplication.h"
+#include "platform/ios/UIViewController.h"
 
 namespace zt {
 
@@ -75,6 +77,8 @@ public:
     // "account", "password" and "token" of the user manager; null when the
     // account or the token is missing.
     static std::optional<iOS::Value> LoginInformation();
+    // The key window's root controller, then what it presents, repeatedly.
+    static std::shared_ptr<iOS::UIViewController> appRootViewController();
 
     std::shared_ptr<RvLoginView> loginView() const { return loginView_; }
     const std::vector<std::shared_ptr<iOS::UIView>>& views() const { return views_; }

@@ -8,6 +8,7 @@
 #include "login/flow/LoginConstants.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/fight_growth.pb.h"
+#include "protocol/ids/possessions.pb.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
 #include "protocol/messages/scene_world.pb.h"
@@ -72,6 +73,7 @@ FakeGameServer& LoginGameServer::secondScene() {
 }
 
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
+    bag.Install(server);
     server.AnswerRequest(pb::ID_CORE_ENTER_GAME_REQUEST, [this, &server](const auto& request) {
         Out out = OnEnter(request);
         std::lock_guard guard(lock_);
@@ -221,9 +223,13 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     }
     answer = EnterGameAnswer(asked.role_id(), NpcCount);
     answer.set_account_id(asked.account_id());
-    return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
+    const bool hasBag = bag.HasBag();
+    if (hasBag) answer.mutable_numericals()->set_silver(bag.Silver());
+    Out out{{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
             {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
             {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())}};
+    if (hasBag) out.push_back({pb::ID_ITEM_PACK_INIT, bag.InitBody()});
+    return out;
 }
 
 void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {

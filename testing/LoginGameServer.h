@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "protocol/messages/core_messages.pb.h"
+#include "testing/BagServerScript.h"
 #include "testing/FakeGameServer.h"
 
 namespace zt::testing {
@@ -25,7 +26,9 @@ namespace zt::testing {
 //     scene port and a new session.
 //   scene 263: checks session, role and gateway; answers 264 with the
 //     player, three NPCs, numericals, server time, titles, played dramas and
-//     the message counter reset, then 279 and 778.
+//     the message counter reset, then 279 and 778, and, when `bag` holds
+//     packs, 1089 with them (the silver of the 264 is the bag's); the scene
+//     port answers the bag requests as `bag` says.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -71,6 +74,8 @@ public:
     // leaves (517). 0: no scene change.
     int sceneId = 0;
     std::chrono::milliseconds sceneLife{3000};
+    // The player's bag and silver on the scene port (no packs: no 1089).
+    BagServerScript bag;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
 

@@ -1,5 +1,9 @@
 #include "app/ztclient/Autoplay.h"
 
+#include "core/ClientEventManager.h"
+#include "features/items/CurrencyDataMgr.h"
+#include "features/items/PackDataManager.h"
+#include "features/items/PackHandleManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
 #include "login/service/ServiceManager.h"
@@ -7,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "shell/GameStateManager.h"
 #include "shell/GameStates.h"
+#include "testing/BagServerScript.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt::app {
@@ -15,6 +20,37 @@ namespace {
 int State() {
     if (!SingleBase<GameStateManager>::HasInstance()) return -1;
     return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
+}
+
+using DemoBag = testing::BagServerScript;
+
+PackBase* MainPack() {
+    if (!Singleton<PackDataManager>::HasInstance()) return nullptr;
+    return Singleton<PackDataManager>::GetInstance()->GetPackData(pb::E_PACK_MAIN);
+}
+
+PackItemPtr DemoPotion() {
+    PackBase* pack = MainPack();
+    return pack ? pack->GetPackItemByPosition(DemoBag::DemoPotionPosition) : nullptr;
+}
+
+std::string ArgumentText(const runtime::Box& arm) {
+    if (const bool* b = arm.Get<bool>()) return *b ? "true" : "false";
+    if (const int* i = arm.Get<int>()) return std::to_string(*i);
+    if (const std::int64_t* l = arm.Get<std::int64_t>()) return std::to_string(*l);
+    return "list";
+}
+
+// The money events, as they reach the interface.
+void LogCurrencyEvents() {
+    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    for (int id : {CurrencyDataMgr::AwardEvent, CurrencyDataMgr::CurrencyChangedEvent})
+        events->RegisterEvent(id, EventDelegate([](const ClientEvent& e) {
+                                  std::string line = "autoplay: event " + std::to_string(e.eventId()) + " [";
+                                  for (std::size_t i = 0; i < e.arms().size(); ++i)
+                                      line += (i ? ", " : "") + ArgumentText(e.arms()[i]);
+                                  engine::Debug::Log(line + "]");
+                              }));
 }
 }  // namespace
 
@@ -79,6 +115,31 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      },
                      10.0f});
     steps.push_back({"enter the world", [] { return State() == 6; }, nullptr, 15.0f});
+    steps.push_back({"use a potion once the bag has arrived",
+                     [] { return DemoPotion() != nullptr; },
+                     [] {
+                         std::string order = "autoplay: the bag in its order:";
+                         for (const PackItemPtr& item : MainPack()->GetPackItems())
+                             order += " " + std::to_string(item->get_Position()) + ":" + item->ItemName() + "x" +
+                                      std::to_string(item->ItemNum());
+                         engine::Debug::Log(order);
+                         LogCurrencyEvents();
+                         Singleton<PackHandleManager>::GetInstance()->UseItemByPosition(DemoPotion(), 1);
+                     },
+                     5.0f});
+    steps.push_back({"the potion used, its cooldown running and the silver it brought",
+                     [] {
+                         const PackItemPtr potion = DemoPotion();
+                         return potion && potion->ItemNum() == DemoBag::DemoPotionCount - 1 && potion->IsCD() &&
+                                Singleton<CurrencyDataMgr>::GetInstance()->Silver() ==
+                                    DemoBag::DemoSilver + DemoBag::DemoPotionSilver;
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: " + std::to_string(DemoPotion()->ItemNum()) +
+                                            " potions left, silver " +
+                                            std::to_string(Singleton<CurrencyDataMgr>::GetInstance()->Silver()));
+                     },
+                     5.0f});
     return steps;
 }
 

@@ -29,7 +29,8 @@ public:
 
     // The sign-in road: in the login state save the data set's account and
     // sign in; in role creation name a role and create it, in role selection
-    // join the first role; then wait for the play state.
+    // join the first role; then wait for the play state. In the world, once
+    // the bag has arrived, use the demo's potion and wait for its answers.
     static std::vector<Step> DemoSteps();
 
 private:

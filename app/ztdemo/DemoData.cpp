@@ -5,6 +5,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/records/item_base.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/ui.pb.h"
 #include "platform/engine/Application.h"
@@ -12,6 +13,7 @@
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
+#include "testing/BagServerScript.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
@@ -51,10 +53,25 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
   <marry_base limit_lv="30"/>
 </PBMarryConfig>)");
+    // The item rows of the bag the demo server sends; the potion has a
+    // cooldown of its own, so its use shows one starting.
+    (void)cfg::ConfItemBase::descriptor();
+    std::string items = "<rows>\n";
+    for (const auto& t : testing::BagServerScript::DemoTemplates()) {
+        const bool potion = t.id == testing::BagServerScript::DemoPotion;
+        items += "  <ConfItemBase id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"" +
+                 std::to_string(t.family) + "\" item_type=\"" + std::to_string(t.type) + "\" item_class=\"" +
+                 std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
+                 "\" saleable=\"true\" selling_price=\"5\"" +
+                 (potion ? " cd_id=\"1\" cd_value=\"3000\" shortcut_flag=\"true\"" : "") + "/><item_client _ui_name=\"" +
+                 t.name + "\"/></ConfItemBase>\n";
+    }
+    items += "</rows>";
     dev.Sheet(BinarySheetConfigManager::DefaultSheet)
         .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
   <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
-</rows>)");
+</rows>)")
+        .SheetFile("ConfItemBase", items);
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
     // descriptor links it into this program, so the layout compiler finds it.

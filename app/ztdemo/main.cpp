@@ -49,6 +49,11 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     // data, so a second run finds them.
     zt::testing::LoginGameServer game(dataRoot / "demo-roles.bin");
     game.sceneId = zt::app::DemoSceneId;
+    // A bag of a dozen items with a potion, sent after entering the world;
+    // using a potion brings silver, so the use shows a currency change.
+    game.bag.SetPacks({zt::testing::BagServerScript::DemoMainPack()});
+    game.bag.SetSilver(zt::testing::BagServerScript::DemoSilver);
+    game.bag.SetUseSilver(zt::testing::BagServerScript::DemoPotion, zt::testing::BagServerScript::DemoPotionSilver);
     zt::testing::LoginDataSet data(server.port(), static_cast<uint16_t>(game.login().port()));
     data.Serve(server);
     // The update site: the served document announces the next resource version.

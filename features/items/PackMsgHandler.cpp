@@ -13,6 +13,11 @@ namespace zt {
 
 namespace {
 NetManager* Net() { return MonoBehaviourSingle<NetManager>::GetInstance(); }
+
+// Messages by number and their few deciding fields, never their contents.
+void Trace(const char* direction, int id, const std::string& what) {
+    engine::Debug::Log(std::string("PackMsgHandler: ") + direction + " " + std::to_string(id) + " (" + what + ")");
+}
 }  // namespace
 
 void PackMsgHandler::RegisterMessageHandler() {
@@ -50,6 +55,8 @@ void PackMsgHandler::ItemUseRequest(std::int32_t position, std::int32_t count, s
     request.set_pack_pos(position);
     request.set_use_num(count);
     request.set_pack_type(static_cast<pb::EPackType>(packType));
+    Trace("sent", pb::ID_ITEM_USE_REQUEST,
+          "pack " + std::to_string(packType) + " position " + std::to_string(position) + " count " + std::to_string(count));
     Net()->Send(pb::ID_ITEM_USE_REQUEST, request);
 }
 
@@ -87,11 +94,17 @@ void PackMsgHandler::FreshPackagePanel(bool first, bool second) {
 
 void PackMsgHandler::OnItemPackInitResponse(int, const std::shared_ptr<pb::PBMsgS2CItemPackInit>& message) {
     if (!message) return;
+    int grids = 0;
+    for (const auto& pack : message->item_pack()) grids += pack.grid_list_size();
+    Trace("received", pb::ID_ITEM_PACK_INIT,
+          std::to_string(message->item_pack_size()) + " packs, " + std::to_string(grids) + " grids");
     Singleton<PackDataManager>::GetInstance()->OnItemPackInit(message);
 }
 
 void PackMsgHandler::OnItemPackUpdateResponse(int, const std::shared_ptr<pb::PBMsgS2CItemPackUpdate>& message) {
     if (!message) return;
+    Trace("received", pb::ID_ITEM_PACK_UPDATE,
+          std::to_string(message->item_list_size()) + " entries, reason " + std::to_string(message->reason()));
     Singleton<PackDataManager>::GetInstance()->OnItemPackUpdate(message);
 }
 
@@ -99,6 +112,9 @@ void PackMsgHandler::OnPackExpandResponse(int, const std::shared_ptr<pb::PBMsgS2
 
 void PackMsgHandler::OnItemUseResponse(int, const std::shared_ptr<pb::PBMsgS2CItemUseRespone>& message) {
     if (!message) return;
+    Trace("received", pb::ID_ITEM_USE_RESPONSE,
+          "code " + std::to_string(message->ret_code()) + ", pack " + std::to_string(message->pack_type()) +
+              " position " + std::to_string(message->pack_pos()));
     Singleton<PackHandleManager>::GetInstance()->OnItemUse(*message);
 }
 

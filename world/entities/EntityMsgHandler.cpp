@@ -7,6 +7,7 @@
 #include "combat/fight/BuffExt.h"
 #include "core/MathGUtils.h"
 #include "features/fashion/TitleManager.h"
+#include "features/items/CurrencyDataMgr.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildHotpotController.h"
 #include "protocol/PBPositionExtension.h"
@@ -272,6 +273,16 @@ void EntityMsgHandler::OnEntityTitleNotify(int, const std::shared_ptr<pb::PBMsgS
     Events()->PushEvent(EventTitle, true, 0.0f, message->entity_id());
 }
 
+// The user's changed numbers: the attributes first, then the money, whose
+// gains raise their award events.
+void EntityMsgHandler::OnUpdatePlayerNumerical(int, const std::shared_ptr<pb::PBMsgS2CPlayerNumericalData>& message) {
+    if (!message || !message->has_num_data()) return;
+    UserEntity* user = Entities()->get_userEntity();
+    if (!user) return;
+    user->get_Attributes()->UpdatePlayerNumericalData(message->num_data());
+    Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&message->num_data(), false, message->reason());
+}
+
 // --- scene services and notices: filled in with the player's own character ----------
 
 #define ZT_ENTITY_LATER(Record, Callback) \
@@ -280,7 +291,6 @@ ZT_ENTITY_LATER(PBMsgS2CLineDataResponse, OnLineDataResponse)
 ZT_ENTITY_LATER(PBMsgS2CChangeLineResponse, OnChangeLineResponse)
 ZT_ENTITY_LATER(PBMsgS2CPetDataBroadcast, OnPetMainDataBroadcastResponse)
 ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
-ZT_ENTITY_LATER(PBMsgS2CPlayerNumericalData, OnUpdatePlayerNumerical)
 ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
 ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)
 ZT_ENTITY_LATER(PBMsgS2CSendTimer, OnSendTimer)

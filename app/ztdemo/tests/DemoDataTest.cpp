@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "app/ztdemo/DemoData.h"
+#include "config/ConfItemBase.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "testing/BagServerScript.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
@@ -58,6 +60,22 @@ TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
                                                   std::to_string(app::DemoGridSide) + " x " +
                                                   std::to_string(app::DemoGridSide) + " cells"),
               1);
+}
+
+// Every grid of the bag the demo server sends has its item row, and the
+// potion the demo uses has a cooldown, so its use shows one starting.
+TEST_F(DemoDataTest, TheDemoBagsTemplatesHaveTheirItemRows) {
+    app::PrepareDemoData(dataRoot.path());
+    XmlSheetConfigManager::GetInstance()->Init();
+    const pb::PBItemPack bag = testing::BagServerScript::DemoMainPack();
+    for (const auto& grid : bag.grid_list()) {
+        const int tpl = static_cast<int>(grid.props().item_base().tpl_id());
+        const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(tpl, true);
+        ASSERT_NE(row, nullptr) << tpl;
+        ASSERT_NE(row->item_basiscs(), nullptr) << tpl;
+        EXPECT_GT(row->item_basiscs()->family(), 0) << tpl;
+        if (tpl == testing::BagServerScript::DemoPotion) EXPECT_GT(row->item_basiscs()->cd_value(), 0);
+    }
 }
 
 }  // namespace

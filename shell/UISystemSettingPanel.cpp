@@ -11,7 +11,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
-#include "resources/SceneResMgr.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/DevicesQuality.h"
 #include "shell/SysSettingMsgHandler.h"
@@ -130,7 +130,7 @@ void UISystemDiplaySetting::OnSetClick(const runtime::Box& param) {
 }
 
 void UISystemDiplaySetting::SetQualityLevel(std::int32_t level) {
-    Singleton<SceneResMgr>::GetInstance()->ReloadScene(ZT_DELEGATE(this, &UISystemDiplaySetting::OnLoadLevelEnd));
+    SceneResMgr::GetInstance()->ReloadScene(ZT_DELEGATE(this, &UISystemDiplaySetting::OnLoadLevelEnd));
     if (LoadingController* loading = LoadingController::instance()) loading->show();
     ZtQualitySetting::SetCurLevel(level);
     ShowLevel();

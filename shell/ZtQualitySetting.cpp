@@ -5,7 +5,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/StaticState.h"
-#include "resources/SceneResMgr.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "resources/loading/SimpleLoaderManager.h"
 #include "shell/DevicesQuality.h"
 #include "shell/QualityInfoConfigManager.h"
@@ -72,7 +72,7 @@ void ZtQualitySetting::SetGraphicLevel(std::int32_t level) {
     SetFxQuality(g->fx_setting());
     const ConfQualityBasicInfo* basic = g->basic_setting();
     if (basic) engine::QualitySettings::SetQualityLevel(basic->qualitysettingslevel(), true);
-    Singleton<SceneResMgr>::GetInstance()->SetSceneQuality(level);
+    SceneResMgr::SetSceneQuality(level);
     if (basic) {
         Singleton<EntityManager>::GetInstance()->set_ShowRuntimeShadow(basic->runtime_shadow());
         engine::Shader::set_globalMaximumLOD(basic->shader_lod());
@@ -87,7 +87,7 @@ void ZtQualitySetting::SetFxQuality(const ConfQualityFxInfo* fx) {
     particles->set_fxLevel(fx->fx_level());
     particles->set_otherActiveCount(fx->other_active_count());
     particles->set_skillActiveCount(fx->skill_active_count());
-    Singleton<SceneResMgr>::GetInstance()->set_enableSceneFx(fx->enable_scene_fx());
+    SceneResMgr::set_enableSceneFx(fx->enable_scene_fx());
 }
 
 void ZtQualitySetting::SetLayerDis(std::int32_t level) {

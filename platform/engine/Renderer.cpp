@@ -28,8 +28,15 @@ std::vector<Ref<GameObject>>& Combined() {
     static std::vector<Ref<GameObject>> roots;
     return roots;
 }
+std::vector<Ref<GameObject>>& CombinedObjects() {
+    static std::vector<Ref<GameObject>> objects;
+    return objects;
+}
 const bool registered = [] {
-    StaticState::AddResetHook([] { Combined().clear(); });
+    StaticState::AddResetHook([] {
+        Combined().clear();
+        CombinedObjects().clear();
+    });
     return true;
 }();
 }  // namespace
@@ -87,6 +94,12 @@ Bounds SkinnedMeshRenderer::bounds() const {
 
 void StaticBatchingUtility::Combine(GameObject* staticBatchRoot) { Combined().emplace_back(staticBatchRoot); }
 
+void StaticBatchingUtility::Combine(const std::vector<GameObject*>& gos, GameObject* staticBatchRoot) {
+    Combined().emplace_back(staticBatchRoot);
+    for (GameObject* go : gos) CombinedObjects().emplace_back(go);
+}
+
 const std::vector<Ref<GameObject>>& StaticBatchingUtility::combinedRoots() { return Combined(); }
+const std::vector<Ref<GameObject>>& StaticBatchingUtility::combinedObjects() { return CombinedObjects(); }
 
 }  // namespace engine

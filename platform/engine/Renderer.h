@@ -106,7 +106,11 @@ public:
 class StaticBatchingUtility {
 public:
     static void Combine(GameObject* staticBatchRoot);
+    // Batches exactly the given objects under the root.
+    static void Combine(const std::vector<GameObject*>& gos, GameObject* staticBatchRoot);
     static const std::vector<Ref<GameObject>>& combinedRoots();
+    // The objects of the list form, over all its calls.
+    static const std::vector<Ref<GameObject>>& combinedObjects();
 };
 
 namespace detail {

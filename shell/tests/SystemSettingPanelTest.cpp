@@ -8,7 +8,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/player_data.pb.h"
-#include "resources/SceneResMgr.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/DevicesQuality.h"
 #include "shell/SoundManager.h"
@@ -176,7 +176,7 @@ TEST_F(SystemSettingPanelTest, QualityChoiceByTier) {
     ASSERT_EQ(dialogs->currentType(), DialogBoxManager::DoubleButton);
     dialogs->TriggerFun(DialogBoxManager::Right);
     EXPECT_EQ(display->get_graphic_level(), 1);
-    EXPECT_EQ(Singleton<SceneResMgr>::GetInstance()->reloadCount(), 1);
+    EXPECT_EQ(SceneResMgr::GetInstance()->reloadCount(), 1);
     const int on = W<UIToggle>("Display/Low")->value() + W<UIToggle>("Display/Medium")->value() +
                    W<UIToggle>("Display/High")->value();
     EXPECT_EQ(on, 1);

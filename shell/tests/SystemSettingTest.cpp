@@ -16,7 +16,7 @@
 #include "platform/engine/QualitySettings.h"
 #include "platform/engine/StaticState.h"
 #include "platform/ios/Device.h"
-#include "resources/SceneResMgr.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "resources/loading/SimpleLoaderManager.h"
 #include "shell/DevicesQuality.h"
 #include "shell/QualityInfoConfigManager.h"
@@ -140,8 +140,8 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_ShowRuntimeShadow(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->fxLevel(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->otherActiveCount(), 11);
-    EXPECT_EQ(Singleton<SceneResMgr>::GetInstance()->sceneQuality(), 1);
-    EXPECT_FALSE(Singleton<SceneResMgr>::GetInstance()->enableSceneFx());
+    EXPECT_EQ(SceneResMgr::get_sceneQuality(), 1);
+    EXPECT_FALSE(SceneResMgr::get_enableSceneFx());
     EXPECT_TRUE(camera->layerCullDistances().size() == 32 && camera->layerCullDistances()[0] == 0.0f);
 }
 

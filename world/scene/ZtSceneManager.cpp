@@ -10,7 +10,7 @@
 #include "net/MsgCodeManager.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/PreloadManager.h"
-#include "resources/SceneResMgr.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "shell/ClientSettingManager.h"
 #include "shell/SoundManager.h"
 #include "ui/framework/CommonRuleManager.h"
@@ -37,7 +37,7 @@ void ZtSceneManager::ShowCode(int code, int argument) {
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, argument);
 }
 
-float ZtSceneManager::get_progress() const { return Singleton<SceneResMgr>::GetInstance()->get_progress(); }
+float ZtSceneManager::get_progress() const { return SceneResMgr::GetInstance()->get_progress(); }
 
 const ConfLevelConfig* ZtSceneManager::get_levelConfig() {
     if (!levelConfig) levelConfig = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfLevelConfig>(LevelConfigName);
@@ -236,7 +236,7 @@ void ZtSceneManager::LoadSceneInternal(int levelId) {
     curLevelId = levelId;
     if (LoadingController* loading = LoadingController::instance()) loading->show();
     loadingState = true;
-    Singleton<SceneResMgr>::GetInstance()->LoadScene(level->scene_res(), [this] { LoadLevelComplete(); });
+    SceneResMgr::GetInstance()->LoadScene(level->scene_res(), [this] { LoadLevelComplete(); });
 }
 
 void ZtSceneManager::LoadLevelComplete() {
@@ -310,7 +310,7 @@ void ZtSceneManager::LoadLoginScene(int levelId, const Action& onLoaded) {
     }
     curLevelId = levelId;
     if (LoadingController* loading = LoadingController::instance()) loading->show();
-    Singleton<SceneResMgr>::GetInstance()->LoadScene(level->scene_res(), [this] { LoadLogicLevelComplete(); });
+    SceneResMgr::GetInstance()->LoadScene(level->scene_res(), [this] { LoadLogicLevelComplete(); });
 }
 
 void ZtSceneManager::LoadLogicLevelComplete() {

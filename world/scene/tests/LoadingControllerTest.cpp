@@ -7,7 +7,9 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "resources/update/HotfixManager.h"
 #include "shell/GameStateManager.h"
 #include "testing/ConfigContainerWriter.h"
@@ -155,7 +157,11 @@ TEST_F(LoadingControllerTest, TheBarFollowsTheSceneLoaderOutsideStartAndLogin) {
     EXPECT_EQ(Percent(), "0%") << "login sets the bar itself";
     ASSERT_TRUE(states->SetActiveState(3));
     frames.Step();
-    EXPECT_EQ(Percent(), "100%") << "no level loads: the loader is done";
+    EXPECT_EQ(Percent(), "0%") << "no level has loaded yet";
+    engine::SceneManager::RegisterScene("level", [] {});
+    SceneResMgr::GetInstance()->LoadScene("level", {});
+    ASSERT_TRUE(frames.StepUntil([] { return !SceneResMgr::GetInstance()->get_isLoading(); }));
+    EXPECT_EQ(Percent(), "100%") << "the loaded level";
 }
 
 TEST_F(LoadingControllerTest, TipsForThePlayersLevelCycleEveryFourSecondsAndAreRebuiltAfterAClose) {

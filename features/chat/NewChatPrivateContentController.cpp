@@ -107,30 +107,43 @@ void NewChatPrivateContentController::FitRecord(ConfChatPrivateInfo& record, std
     std::vector<std::vector<std::size_t>> lineSizes(conversations.size());
     std::vector<std::size_t> inner(conversations.size(), 0);
     std::vector<std::size_t> dropped(conversations.size(), 0);
+    auto idSize = [](std::int32_t id) { return 1 + VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(id))); };
     std::size_t fixed = 0;
-    for (std::int32_t id : record.role_id()) fixed += 1 + VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(id)));
+    for (std::int32_t id : record.role_id()) fixed += idSize(id);
     for (std::size_t c = 0; c < conversations.size(); ++c)
         for (const auto& line : conversations[c].broad_cast()) {
             lineSizes[c].push_back(line.ByteSizeLong());
             inner[c] += LineEntrySize(lineSizes[c].back());
         }
-    auto total = [&] {
-        std::size_t sum = fixed;
-        for (std::size_t c = 0; c < inner.size(); ++c) sum += 1 + VarintSize(inner[c]) + inner[c];
-        return sum;
-    };
-    while (total() > limit) {
-        std::size_t longest = conversations.size();
-        for (std::size_t c = 0; c < conversations.size(); ++c) {
-            const std::size_t left = lineSizes[c].size() - dropped[c];
-            if (left && (longest == conversations.size() || left > lineSizes[longest].size() - dropped[longest]))
-                longest = c;
-        }
-        if (longest == conversations.size()) break;  // only role ids left; cannot happen below 65,535 partners
-        inner[longest] -= LineEntrySize(lineSizes[longest][dropped[longest]]);
-        ++dropped[longest];
+    std::size_t kept = conversations.size(), linesLeft = 0;
+    auto entry = [&](std::size_t c) { return 1 + VarintSize(inner[c]) + inner[c]; };
+    std::size_t total = fixed;
+    for (std::size_t c = 0; c < kept; ++c) {
+        total += entry(c);
+        linesLeft += lineSizes[c].size();
     }
-    for (std::size_t c = 0; c < conversations.size(); ++c) {
+    auto& ids = *record.mutable_role_id();
+    while (total > limit && linesLeft) {
+        std::size_t longest = kept;
+        for (std::size_t c = 0; c < kept; ++c) {
+            const std::size_t left = lineSizes[c].size() - dropped[c];
+            if (left && (longest == kept || left > lineSizes[longest].size() - dropped[longest])) longest = c;
+        }
+        total -= entry(longest);
+        inner[longest] -= LineEntrySize(lineSizes[longest][dropped[longest]]);
+        total += entry(longest);
+        ++dropped[longest];
+        --linesLeft;
+    }
+    // No line is left and the partners alone are too many (some ten thousand):
+    // the last partners go, those not met this log-in first.
+    while (total > limit && !ids.empty()) {
+        total -= idSize(ids.back());
+        ids.pop_back();
+        if (kept > ids.size()) total -= entry(--kept);
+    }
+    conversations.resize(kept);
+    for (std::size_t c = 0; c < kept; ++c) {
         auto& lines = *conversations[c].mutable_broad_cast();
         lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped[c]));
     }
@@ -182,6 +195,11 @@ void NewChatPrivateContentController::WriteFile(const Chats& chats) {
     FitRecord(record, MaxRecordBytes);
     const std::optional<std::string> bytes = Serialize(record);
     if (!bytes) return;
+    if (bytes->size() > MaxRecordBytes) {  // a record the u16 cannot count would not read back
+        engine::Debug::LogWarning(std::string(Who) + "the private chats of role " + std::to_string(roleId) +
+                                  " do not fit the file and were not saved");
+        return;
+    }
     std::string file;
     file.reserve(bytes->size() + 2);
     file += static_cast<char>(bytes->size() & 0xFF);

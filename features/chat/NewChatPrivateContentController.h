@@ -19,7 +19,7 @@ namespace zt {
 // File: a little-endian u16 N, then N bytes of the ConfChatPrivateInfo
 // encoding. It is written to a temporary file and renamed over the old one;
 // a record that would not fit N loses its oldest messages (from the longest
-// conversations first) until it does. Saved conversations whose partner the
+// conversations first), then its last partners, until it does. Saved conversations whose partner the
 // client does not know yet are kept and written back with the next save.
 class NewChatPrivateContentController : public Singleton<NewChatPrivateContentController> {
 public:
@@ -53,7 +53,8 @@ public:
     // The record of a file's bytes (length, record, ignored tail), none with
     // a warning when they are short or broken.
     static std::optional<ConfChatPrivateInfo> ParseFile(std::string_view bytes, int roleId);
-    // Drops oldest messages until the encoding fits `limit` bytes.
+    // Drops oldest messages, then the last partners, until the encoding fits
+    // `limit` bytes.
     static void FitRecord(ConfChatPrivateInfo& record, std::size_t limit);
 
     std::string m_folder;

@@ -147,5 +147,26 @@ TEST_F(PrivateChatFileTest, ARecordThatWouldNotFitLosesItsOldestLines) {
     }
 }
 
+TEST(PrivateChatRecordFitTest, PartnersBeyondWhatTheLengthCanCountAreDroppedFromTheEnd) {
+    // Large role ids take six bytes each and an empty conversation two.
+    ConfChatPrivateInfo record;
+    for (int i = 0; i < 12000; ++i) {
+        record.mutable_role_id()->push_back(100000000 + i);
+        record.mutable_broad_casts()->emplace_back();
+    }
+    record.mutable_broad_casts()->front().mutable_broad_cast()->push_back(testing::ChatLine(3, "oldest"));
+    NewChatPrivateContentController::FitRecord(record, NewChatPrivateContentController::MaxRecordBytes);
+    const auto bytes = NewChatPrivateContentController::Serialize(record);
+    ASSERT_TRUE(bytes);
+    EXPECT_LE(bytes->size(), NewChatPrivateContentController::MaxRecordBytes);
+    EXPECT_GT(bytes->size(), NewChatPrivateContentController::MaxRecordBytes - 8) << "only what does not fit goes";
+    ASSERT_EQ(record.role_id().size(), record.broad_casts().size());
+    EXPECT_EQ(record.role_id().front(), 100000000);
+    EXPECT_TRUE(record.broad_casts().front().broad_cast().empty()) << "lines go before partners";
+    const auto back = NewChatPrivateContentController::Deserialize(*bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->role_id(), record.role_id());
+}
+
 }  // namespace
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/ConfAchievement.h"
+#include "config/ConfActivitiesConfig.h"
 #include "config/ConfCommonInteractive.h"
 #include "config/ConfGuild.h"
 #include "config/ConfGuildActivity.h"
@@ -14,11 +15,11 @@
 #include "config/PBCampConfig.h"
 #include "config/tests/ContainerRecordsTest.h"
 
-// Guild, interaction, achievement, notification, rank-list and camp objects
-// with unusual layouts (a list after a gap of fifteen tags, a list at tag 2, an
+// Guild, interaction, achievement, activity, notification, rank-list and camp
+// objects with unusual layouts (a list after a gap of fifteen tags, a list at tag 2, an
 // entity whose only field is at 10, vectors with their element-count rule, a
 // non-zero enumeration default, repeated enumeration values, a localized text
-// list), written as golden rows and decoded through the object manager.
+// list, texts that may hold any bytes), written as golden rows and decoded through the object manager.
 namespace zt {
 namespace {
 
@@ -168,6 +169,20 @@ TEST_F(GuildSocialRecordsTest, AchievementColourDefaultsToTwoAndAStoredZeroStays
     EXPECT_EQ(list[0].achieve_class(), 2);
     EXPECT_EQ(list[1].achieve_class(), 0);
     EXPECT_EQ(ConfAchievementInfo().achieve_class(), 2);
+}
+
+TEST_F(GuildSocialRecordsTest, ActivityCostAndTrackingKeepWhateverBytesTheyHold) {
+    // Nothing reads these two, and a writer may store a nested record in them:
+    // they come back byte for byte, not as text.
+    const std::string nested = RowMessage().Int32(1, -1).String(2, std::string("\xFF\x00\xC3", 3)).bytes();
+    RowMessage row;
+    row.String(1, "Obj").Message(16, RowMessage().Int32(1, 3).String(31, nested).String(34, "track").Int32(37, 2));
+    const auto* a = Write<ConfActivitiesConfig>("ConfActivitiesConfig", row);
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->activity().size(), 1u);
+    EXPECT_EQ(a->activity()[0].cost(), nested);
+    EXPECT_EQ(a->activity()[0].track_info(), "track");
+    EXPECT_EQ(a->activity()[0].activity_type(), 2) << "the field after them";
 }
 
 TEST_F(GuildSocialRecordsTest, InteractionButtonListsKeepTheirOrderAndUndeclaredValues) {

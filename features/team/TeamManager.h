@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/Singleton.h"
+#include "features/team/TeamOperationTable.h"
 
 namespace zt {
 
@@ -24,6 +25,9 @@ public:
         return found == members_.end() ? nullptr : &found->second;
     }
     void AddMember(int roleId) { members_[roleId] = TeamPlayerInfo{roleId}; }
+
+    // The operations the team HUD's entries may name.
+    static const TeamOperationTable<TeamManager>& Operations();
 
 private:
     std::map<int, TeamPlayerInfo> members_;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "config/ConfTeamHudFuncList.h"
+#include "features/team/TeamManager.h"
+#include "features/team/TeamOperationTable.h"
+#include "testing/LogRecorder.h"
+
+// Operation names from the team interface's configuration resolve only
+// through the fixed table of their class.
+namespace zt {
+namespace {
+
+struct Bar {
+    bool CanLeave() const { return inTeam; }
+    bool HasApplicants() const { return false; }
+    void Leave() { ++left; }
+    bool inTeam = true;
+    int left = 0;
+};
+
+const TeamOperationTable<Bar>& BarTable() {
+    static const TeamOperationTable<Bar> table("Bar", {{"CanLeave", &Bar::CanLeave}, {"HasApplicants", &Bar::HasApplicants}},
+                                               {{"Leave", &Bar::Leave}});
+    return table;
+}
+
+TEST(TeamOperationTableTest, ChecksAnswerOnlyForNamesInTheTable) {
+    struct Case {
+        const char* name;
+        std::optional<bool> answer;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"CanLeave", true, 0},
+        {"HasApplicants", false, 0},
+        {"", std::nullopt, 0},  // skipped without a warning: an empty name is a normal "no check"
+        {"canleave", std::nullopt, 1},
+        {"Leave", std::nullopt, 1},  // a click operation is no check
+        {"CanLeave ", std::nullopt, 1},
+        {"system", std::nullopt, 1},
+    };
+    Bar bar;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::LogRecorder log;
+        EXPECT_EQ(BarTable().Check(bar, c.name, "check_show_func_name"), c.answer);
+        EXPECT_EQ(log.Warnings("check_show_func_name"), c.warnings);
+        EXPECT_EQ(log.lines.size(), c.answer.has_value() ? 0u : 1u) << "every skipped name leaves one line";
+    }
+    bar.inTeam = false;
+    EXPECT_EQ(BarTable().Check(bar, "CanLeave", "check_show_func_name"), false);
+}
+
+TEST(TeamOperationTableTest, ClicksRunOnceAndUnknownNamesDoNothing) {
+    Bar bar;
+    EXPECT_TRUE(BarTable().Click(bar, "Leave", "click_func_name"));
+    EXPECT_EQ(bar.left, 1);
+    testing::LogRecorder log;
+    for (const char* name : {"", "CanLeave", "leave"}) EXPECT_FALSE(BarTable().Click(bar, name, "click_func_name")) << name;
+    EXPECT_EQ(bar.left, 1);
+    EXPECT_EQ(log.Warnings("\"leave\" names no operation of Bar"), 1);
+    EXPECT_TRUE(BarTable().HasCheck("CanLeave"));
+    EXPECT_FALSE(BarTable().HasClick("CanLeave"));
+}
+
+TEST(TeamOperationTableTest, TheTeamManagerAnswersTheHudEntriesItKnows) {
+    ConfTeamHudFuncInfo entry;
+    entry.set_check_show_func_name("CheckInTeam");
+    TeamManager team;
+    const auto& ops = TeamManager::Operations();
+    EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), false);
+    team.AddMember(7);
+    EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), true);
+    entry.set_check_show_func_name("GetInstance");
+    EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zt

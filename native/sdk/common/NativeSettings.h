@@ -31,6 +31,10 @@ public:
     // service, and the service's base (ends with "/").
     static constexpr const char* TrackingKey = "tracking.key";
     static constexpr const char* StatisticsBaseUrl = "tracking.statistics.baseUrl";
+    // The payment service's RSA public key (Base64 SubjectPublicKeyInfo, with
+    // or without PEM marker lines) that seals the pre-order's signature.
+    static constexpr const char* PaymentPublicKey = "payment.publicKey";
+
     static std::optional<std::string> Get(const std::string& key);
     static std::optional<std::string> Require(const std::string& key);
 };

@@ -1,0 +1,59 @@
+#include "native/sdk/bridge/UxNativeBridge.h"
+
+#include <memory>
+
+#include "native/sdk/bridge/UxGame.h"
+#include "native/sdk/bridge/UxGameAppController.h"
+#include "native/sdk/bridge/UxSDK.h"
+#include "native/sdk/common/RvDeviceInfo.h"
+#include "native/sdk/common/TextValues.h"
+#include "native/sdk/tracking/RvTrack.h"
+#include "platform/engine/Debug.h"
+
+namespace zt {
+
+void UxNativeBridge::Install() {
+    static UxNativeBridge bridge;
+    UxGameAppController::load();
+    iOS::NativeFacade::Install(&bridge);
+}
+
+void UxNativeBridge::uxsdkSetMessageObjName(const std::string& objectName) {
+    UxGameObject::set(objectName);
+    engine::Debug::Log("game object name is : " + objectName);
+}
+
+void UxNativeBridge::uxsdkInit(const std::string& params) {
+    UxSDK::defaultSDK().UxSDKInitWithParams_withDelegate(params, std::make_shared<UxGame>());
+}
+
+void UxNativeBridge::uxsdkLogin(const std::string& ext) { UxSDK::defaultSDK().UxSDKLoginWithExt(ext); }
+
+void UxNativeBridge::uxsdkEnterGame(const std::string& params) { UxSDK::defaultSDK().UxSDKEnterGameWithParams(params); }
+
+void UxNativeBridge::uxsdkUserCenter(const std::string& params) {
+    UxSDK::defaultSDK().UxSDKUserCenterWithParams(params);
+}
+
+void UxNativeBridge::uxsdkEnterBBS(const std::string& params) { UxSDK::defaultSDK().UxSDKEnterBBSWithParams(params); }
+
+void UxNativeBridge::uxsdkLogout() { UxSDK::defaultSDK().UxSDKLogout(); }
+
+void UxNativeBridge::uxsdkPayWithAmount(const std::string& amount, const std::string& customInfo,
+                                        const std::string& productName, const std::string& productId,
+                                        const std::string& ext) {
+    UxSDK::defaultSDK().UxSDKPayWithAmount_AndCustomInfo_AndProductName_AndProductId_AndExt(amount, customInfo,
+                                                                                          productName, productId, ext);
+}
+
+void UxNativeBridge::uxsdkLeavePlatformUI() { SendMessage2Unity("onLeavePlatform", ""); }
+
+void UxNativeBridge::RvTrackEvent(const std::string& eventType, const std::string& eventValue) {
+    RvTrack::shareInstance().eventTrackWithEventType_andEventValue(eventType, eventValue);
+}
+
+bool UxNativeBridge::IsLowDeviceByFlag(const std::string& flag) {
+    return RvDeviceInfo::isLowDeviceByFlag(TextValues::integerValue(flag));
+}
+
+}  // namespace zt

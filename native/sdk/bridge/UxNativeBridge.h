@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ios/NativeFacade.h"
+
+namespace zt {
+
+// The native side of the exported functions: each call goes on to the SDK
+// facade, the tracking entry or the device information, as the game made
+// it (null texts already read as ""). Install once at start-up.
+class UxNativeBridge : public iOS::NativeFacade {
+public:
+    // Installs the one bridge of the process (and names the application
+    // controller class); a second call changes nothing.
+    static void Install();
+
+    void uxsdkSetMessageObjName(const std::string& objectName) override;
+    void uxsdkInit(const std::string& params) override;
+    void uxsdkLogin(const std::string& ext) override;
+    void uxsdkEnterGame(const std::string& params) override;
+    void uxsdkUserCenter(const std::string& params) override;
+    void uxsdkEnterBBS(const std::string& params) override;
+    void uxsdkLogout() override;
+    void uxsdkPayWithAmount(const std::string& amount, const std::string& customInfo, const std::string& productName,
+                            const std::string& productId, const std::string& ext) override;
+    void uxsdkLeavePlatformUI() override;
+    void uxsdkBindAcount() override {}
+    void openWWWURL(const std::string&) override {}
+    void RvTrackEvent(const std::string& eventType, const std::string& eventValue) override;
+    bool IsLowDeviceByFlag(const std::string& flag) override;
+
+    // Portrait and notification functions: their native work is not built
+    // on this system yet; the calls are taken and do nothing.
+    void QCloudInit(const std::string&) override {}
+    void StartUploadHeadImage(int, const std::string&) override {}
+    void DeleteHeadImage(const std::string&) override {}
+    void setUserData(double) override {}
+    void registerUserNotification() override {}
+    void cancelAllLocalNotifications() override {}
+    void createDisposableLocalNotification(const std::string&, const std::string&, double) override {}
+    void createRepeatLocalNotification(const std::string&, const std::string&, int, int, int, int, int) override {}
+    void removeLocalNotifications(const std::string&) override {}
+};
+
+}  // namespace zt

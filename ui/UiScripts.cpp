@@ -194,6 +194,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISpecialAwardItem);
     ZT_USE_SCRIPT(r, UISpecialAwardTips);
     ZT_USE_SCRIPT(r, CPromptPanel);
+    ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
+    ZT_USE_SCRIPT(r, CHudTopLeftPanel);
+    ZT_USE_SCRIPT(r, UIHudActivityState);
 }
 
 }  // namespace zt

@@ -9,6 +9,9 @@ class SwitchLineMgr : public Singleton<SwitchLineMgr> {
 public:
     void SetCurrentLine(int line) { CurLine = line; }
     int get_CurLine() const { return CurLine; }
+    // Opens the line selection; for now it counts the requests.
+    void ShowPanel() { ++panelRequests; }
+    int panelRequests = 0;
 
 private:
     int CurLine = 0;

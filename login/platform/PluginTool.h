@@ -32,7 +32,9 @@ public:
     bool InitPlugin() { return true; }
     bool HasViberator() { return false; }
     bool HasDataFile() { return false; }
-    int GetNetState() { return -1; }
+    // The network signal in bars; this platform reports none (-1).
+    int netState = -1;
+    int GetNetState() { return netState; }
     std::string GetResPath() { return {}; }
     std::string GetBundleId() { return {}; }
     std::string GetBundleVersion() { return {}; }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace zt {
+
+// The battlefield queue; for now the matching counts the HUD shows.
+class BattlefiledManager : public Singleton<BattlefiledManager> {
+public:
+    int CurMatcherCount = 0;
+    int maxMatcherCount = 0;
+    // Seconds left until the match; the HUD's countdown decrements it.
+    int leafMatchTime = 0;
+};
+
+}  // namespace zt

@@ -1,0 +1,92 @@
+#include "ui/hud/UIHudActivityState.h"
+
+#include "core/TimeManager.h"
+#include "features/pvp/BattlefiledManager.h"
+#include "features/pvp/TangledFightManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/runtime/StringFormat.h"
+#include "platform/timer/vp_Timer.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "ui/manager/ZtUIEventListener.h"
+#include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+
+namespace zt {
+
+ZT_SCRIPT(UIHudActivityState, engine::MonoBehaviour) {}
+
+namespace {
+constexpr int BattlefieldTitleTable = 14;
+}
+
+bool UIHudActivityState::get_show() const { return gameObject()->activeSelf(); }
+
+void UIHudActivityState::set_show(bool show) {
+    if (get_show() != show) gameObject()->SetActive(show);
+}
+
+void UIHudActivityState::Awake() {
+    button = gameObject()->GetComponent<UIButton>();
+    if (button) ZtUIEventListener::Get(gameObject())->onClick = [this](engine::GameObject*) { OnMatchStateBtnClick(); };
+    titleLabel = ObjectCommon::GetChildUILabel(gameObject(), TitlePath);
+    timeLabel = ObjectCommon::GetChildUILabel(gameObject(), TimePath);
+    countLabel = ObjectCommon::GetChildUILabel(gameObject(), CountPath);
+}
+
+void UIHudActivityState::ShowMatchState(int state) {
+    matchState = state;
+    if (state == 0) set_show(false);
+    if (state == 1) ShowBattlefiedState();
+    if (state == 3) ShowTangledFightState();
+}
+
+template <class Manager>
+void UIHudActivityState::ShowQueue(const char* titleKey, void (UIHudActivityState::*tick)(float),
+                                   void (UIHudActivityState::*final)()) {
+    Manager* queue = Singleton<Manager>::GetInstance();
+    if (UILabel* label = titleLabel.get())
+        label->set_text(StaticStringMgr::GetInstance()->GetStaticString(BattlefieldTitleTable, titleKey));
+    if (UILabel* label = countLabel.get())
+        label->set_text(runtime::Format(CountFormat, queue->CurMatcherCount, queue->maxMatcherCount));
+    if (queue->leafMatchTime <= 0 || get_show()) return;
+    vp_Timer::In(0.0f, vp_Timer::TickCallback(this, tick), vp_Timer::Callback(this, final), queue->leafMatchTime, 1.0f);
+    set_show(true);
+}
+
+void UIHudActivityState::ShowBattlefiedState() {
+    ShowQueue<BattlefiledManager>(BattlefieldTitleKey, &UIHudActivityState::OnMatchTick,
+                                  &UIHudActivityState::FinalCallback);
+}
+
+void UIHudActivityState::ShowTangledFightState() {
+    ShowQueue<TangledFightManager>(TangledTitleKey, &UIHudActivityState::OnTangledTick,
+                                   &UIHudActivityState::FinalTangledCallback);
+}
+
+void UIHudActivityState::UpdateMatchTime() {
+    BattlefiledManager* queue = Singleton<BattlefiledManager>::GetInstance();
+    --queue->leafMatchTime;
+    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(queue->leafMatchTime));
+}
+
+void UIHudActivityState::UpdateTangledTime() {
+    TangledFightManager* queue = Singleton<TangledFightManager>::GetInstance();
+    --queue->leafMatchTime;
+    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(queue->leafMatchTime));
+}
+
+void UIHudActivityState::Reset() {
+    set_show(false);
+    if (matchState == 1) vp_Timer::Cancel(vp_Timer::TickCallback(this, &UIHudActivityState::OnMatchTick));
+    if (matchState == 3) vp_Timer::Cancel(vp_Timer::TickCallback(this, &UIHudActivityState::OnTangledTick));
+}
+
+void UIHudActivityState::OnMatchStateBtnClick() {
+    if (matchState == 3) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TangledMatchPanel, true);
+    if (matchState == 1) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattlefieldMatchPanel, true);
+}
+
+}  // namespace zt

@@ -112,14 +112,19 @@ void ItemFixtureBuilder::Install() const {
     for (const ItemRowSpec& r : rows_) {
         RowMessage row;
         row.Int32(1, r.id).Message(11, Basics(r)).Message(12, Client(r));
-        if (r.showAwardTips || r.useSound)
-            row.Message(13, RowMessage().Int32(4, r.useSound).Int32(8, r.showAwardTips.value_or(0)));
+        if (r.showAwardTips || r.useSound || r.usingTime > 0 || !r.useConsume.empty() || r.taskId || r.function) {
+            RowMessage function;
+            function.Int32(4, r.useSound).Int32(8, r.showAwardTips.value_or(0)).Int32(12, r.taskId);
+            if (r.usingTime > 0) function.Float(2, r.usingTime);
+            if (!r.useConsume.empty()) function.String(11, r.useConsume);
+            row.Message(13, function);
+        }
         std::string type = "ConfItemBase";
         if (r.equipType || r.equipSlot) {
             row.Message(30, RowMessage().Int32(2, r.equipType.value_or(0)).Int32(3, r.equipSlot.value_or(11)));
             type = "ConfEquip";
         } else if (r.gem) {
-            row.Message(30, RowMessage());
+            row.Message(30, RowMessage().Int32(2, r.gemType));
             type = "ConfItemGem";
         }
         sheets.Row(r.id, type, row.bytes());

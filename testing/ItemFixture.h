@@ -34,9 +34,14 @@ struct ItemRowSpec {
     // The item_function part is written when any of these is set.
     std::optional<std::int32_t> showAwardTips{};
     std::int32_t useSound = 0;
+    float usingTime = 0;
+    std::string useConsume{};
+    std::int32_t taskId = 0;
+    bool function = false;
     std::optional<std::int32_t> equipType{};
     std::optional<std::int32_t> equipSlot{};
     bool gem = false;
+    std::int32_t gemType = 0;
 };
 
 struct ItemGroupSpec {

@@ -1,8 +1,20 @@
 #include "features/items/PackHandleManager.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "config/ConfCommonTips.h"
 #include "config/ConfItemBase.h"
+#include "config/ConfItemDigit.h"
+#include "config/PBAutoFightSetting.h"
+#include "config/XmlSheetConfigManager.h"
+#include "features/activities/ActivityManager.h"
+#include "features/equip/EquipPromoteController.h"
+#include "features/fashion/FashionManager.h"
+#include "features/shop/ShopDataManager.h"
+#include "features/tasks/OpenFunctionManager.h"
+#include "features/tasks/TaskInfo.h"
+#include "features/tasks/TaskManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/items/ItemTipsManager.h"
@@ -153,6 +165,134 @@ bool PackHandleManager::OnUseFuncItem(const PackItemPtr& item) {
     chat->OpenChatPanel(1);
     chat->OnClickTrumpetBtn();
     return true;
+}
+
+void PackHandleManager::ShortCutUse(const PackItemPtr& item, const ConfButtonDetail* detail, std::int32_t templateId,
+                                    std::int32_t packType, std::int32_t position, bool fromQuickUse) {
+    if (fromQuickUse) {
+        const ConfItemBase* conf = item ? item->GetConfItemData() : nullptr;
+        if (!conf || !conf->item_basiscs() || !conf->item_basiscs()->shortcut_flag()) {
+            UseItemByPosition(item, 1);
+            return;
+        }
+    }
+    if (!detail) return;
+    const std::string& type = detail->type();
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (type == ButtonType::CommonUse) {
+        CommonUse(templateId);
+    } else if (type == ButtonType::Sell) {
+        CommonSell();
+    } else if (type == ButtonType::Gem) {
+        GemUse(templateId);
+    } else if (type == ButtonType::Box) {
+        BoxUse(packType, position);
+    } else if (type == ButtonType::TreasureMap) {
+        CangbaotuUse(packType, position);
+    } else if (type == ButtonType::WarBook) {
+        UseWarbook(*detail);
+    } else if (type == ButtonType::Colouring) {
+        Singleton<FashionManager>::GetInstance()->SelectRadnomTab();
+        ui->ShowPanel(FashionColourPanelName, true);
+    } else if (type == ButtonType::Fashion) {
+        Singleton<FashionManager>::GetInstance()->ShowFashionPanel(FashionTipsTab, false);
+    } else if (type == ButtonType::Task) {
+        TaskUse(packType, position);
+    } else if (type == ButtonType::FunctionPanel) {
+        std::int32_t function = 0;
+        if (!FunctionBtnTypeFromName(detail->param2(), function)) return;
+        runtime::BoxArray args;
+        args.emplace_back(function);
+        args.emplace_back(Singleton<ItemTipsManager>::GetInstance()->TplId);
+        ui->ShowPanel(detail->param1(), true, "", args);
+    } else if (type.find(ButtonType::ShopMarker) != std::string::npos) {
+        ShopUse(*detail);
+    } else if (type != ButtonType::Advance) {
+        std::int32_t function = 0;
+        if (FunctionBtnTypeFromName(detail->param2(), function)) ShowPanel(*detail, function);
+    } else {
+        SingleBase<EquipPromoteController>::GetInstance()->OpenAdvancePanel();
+    }
+}
+
+namespace {
+// An item the common and box uses may act on: held, configured, with a
+// function part.
+bool Usable(const PackItemPtr& item) {
+    const ConfItemBase* conf = item ? item->GetConfItemData() : nullptr;
+    return conf && item->ItemNum() > 0 && conf->item_function();
+}
+}  // namespace
+
+void PackHandleManager::CommonUse(std::int32_t templateId) {
+    const PackItemList& items = Singleton<PackDataManager>::GetInstance()->GetItemsByTplId(templateId);
+    // Held by value: the shared result list is overwritten by the next bag query.
+    const PackItemPtr item = items.empty() ? nullptr : items.front();
+    if (!Usable(item)) return;
+    if (item->GetConfItemData()->item_function()->using_time() > 0)
+        ShowMiniUseItemPanel(item, false);
+    else
+        UseItemByPosition(item, 1);
+}
+
+void PackHandleManager::CommonSell() { Singleton<ItemTipsManager>::GetInstance()->SellItem(); }
+
+void PackHandleManager::GemUse(std::int32_t templateId) {
+    const auto* gem = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemGem>(templateId, true);
+    if (!gem) return;
+    SingleBase<EquipPromoteController>::GetInstance()->OpenGemPanel(gem->item_gem() ? gem->item_gem()->gem_type() : 0);
+}
+
+void PackHandleManager::BoxUse(std::int32_t packType, std::int32_t position) {
+    const PackItemPtr item = Singleton<PackDataManager>::GetInstance()->GetPackItem(packType, position);
+    if (!Usable(item)) return;
+    if (item->GetConfItemData()->item_function()->use_consume().empty()) {
+        UseItemByPosition(item, 1);
+        return;
+    }
+    runtime::BoxArray args;
+    args.emplace_back(item->TplID());
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ShortcutShopPanelName, true, "", args);
+}
+
+void PackHandleManager::CangbaotuUse(std::int32_t packType, std::int32_t position) {
+    Singleton<ActivityManager>::GetInstance()->UseCangbaotu(
+        Singleton<PackDataManager>::GetInstance()->GetPackItem(packType, position), true);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PackagePanelName, false);
+}
+
+void PackHandleManager::UseWarbook(const ConfButtonDetail& detail) {
+    std::int32_t function = 0;
+    const std::string& text = detail.param1();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), function);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return;
+    OpenFunctionManager::GetInstance()->OpenFunctionById(function);
+}
+
+void PackHandleManager::TaskUse(std::int32_t packType, std::int32_t position) {
+    const PackItemPtr item = Singleton<PackDataManager>::GetInstance()->GetPackItem(packType, position);
+    const ConfItemBase* conf = item ? item->GetConfItemData() : nullptr;
+    if (!conf || !conf->item_function()) return;
+    const TaskInfoPtr task = Singleton<TaskManager>::GetInstance()->GetTaskById(conf->item_function()->task_id());
+    if (!task) return;
+    task->ExecuteTask(false);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PackagePanelName, false);
+}
+
+void PackHandleManager::ShopUse(const ConfButtonDetail& detail) {
+    // The charge shop is no shop of goods: it is never opened from here.
+    for (std::int32_t type = static_cast<std::int32_t>(EConfShopType::Market_Recommend);
+         type <= static_cast<std::int32_t>(EConfShopType::NPC_Normal); ++type) {
+        if (EConfShopTypeName(type) != detail.param1()) continue;
+        Singleton<ShopDataManager>::GetInstance()->OpenShopByConfShopType(type, 0, 0, ItemTipsPanelName);
+        return;
+    }
+}
+
+void PackHandleManager::ShowPanel(const ConfButtonDetail& detail, std::int32_t functionType) {
+    runtime::BoxArray args;
+    args.emplace_back(functionType);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(detail.param1(), true, "", args);
 }
 
 void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {

@@ -10,6 +10,8 @@
 
 namespace zt {
 
+class ConfButtonDetail;
+
 namespace pb {
 class PBItemUpdate;
 class PBMsgS2CItemUseRespone;
@@ -31,6 +33,27 @@ public:
     static constexpr int LoudspeakerType = 607;
     static constexpr const char* PackagePanelName = "UIpackage_panel";
     static constexpr const char* DigTreasurePanelName = "UIdig_treasure_panel";
+    static constexpr const char* ShortcutShopPanelName = "UIShortcutShopPanel";
+    static constexpr const char* FashionColourPanelName = "UIFashionColourPanel";
+    static constexpr const char* ItemTipsPanelName = "UIItemTipsPanel";
+    static constexpr int FashionTipsTab = 3;
+
+    // The `type` texts of the tips buttons (`ConfButtonDetail` rows); a type
+    // containing `ShopMarker` opens the shop its `param1` names.
+    struct ButtonType {
+        static constexpr const char* CommonUse = "CommonUse";
+        static constexpr const char* Sell = "Sell";
+        static constexpr const char* Gem = "GemUse";
+        static constexpr const char* Box = "BoxUse";
+        static constexpr const char* TreasureMap = "CangbaotuUse";
+        static constexpr const char* WarBook = "WarbookUse";
+        static constexpr const char* Colouring = "FashionColour";
+        static constexpr const char* Fashion = "Fashion";
+        static constexpr const char* Task = "TaskUse";
+        static constexpr const char* FunctionPanel = "FunctionPanel";
+        static constexpr const char* Advance = "EquipAdvance";
+        static constexpr const char* ShopMarker = "Shop";
+    };
 
     void OnInit() override;
     void Clear() override;
@@ -47,6 +70,19 @@ public:
     bool UseItemByPosition(const PackItemPtr& item, std::int32_t count);
     bool UseItem(std::int32_t templateId, std::int32_t count, bool startCooldown = true);
     bool OnUseFuncItem(const PackItemPtr& item);
+    // A tips button's action; from the quick-use panel an item without the
+    // shortcut flag is used at once instead.
+    void ShortCutUse(const PackItemPtr& item, const ConfButtonDetail* detail, std::int32_t templateId,
+                     std::int32_t packType, std::int32_t position, bool fromQuickUse);
+    void CommonUse(std::int32_t templateId);
+    void CommonSell();
+    void GemUse(std::int32_t templateId);
+    void BoxUse(std::int32_t packType, std::int32_t position);
+    void CangbaotuUse(std::int32_t packType, std::int32_t position);
+    void UseWarbook(const ConfButtonDetail& detail);
+    void TaskUse(std::int32_t packType, std::int32_t position);
+    void ShopUse(const ConfButtonDetail& detail);
+    void ShowPanel(const ConfButtonDetail& detail, std::int32_t functionType);
     void OnItemUse(const pb::PBMsgS2CItemUseRespone& answer);
     static void SetItemStartCD(std::int32_t packType, std::int32_t position);
 

@@ -74,6 +74,13 @@ public:
     // changed; running a task belongs to task execution, which is not built
     // yet, so nothing is started here.
     void HandleAutoTrack(bool force);
+    // Runs the task at once (the bag's task items); task execution is not
+    // built yet, so this counts the runs asked for.
+    void ExecuteTask(bool automatic) {
+        (void)automatic;
+        ++executeRequests;
+    }
+    int executeRequests = 0;
 
 private:
     // The stage of a ring task; null for any other task, for a missing

@@ -119,9 +119,17 @@ void ItemFixtureBuilder::Install() const {
             if (!r.useConsume.empty()) function.String(11, r.useConsume);
             row.Message(13, function);
         }
+        if (r.digPlace) row.Message(16, RowMessage().Float(2, r.digPlace->first).Float(4, r.digPlace->second));
         std::string type = "ConfItemBase";
         if (r.equipType || r.equipSlot) {
             row.Message(30, RowMessage().Int32(2, r.equipType.value_or(0)).Int32(3, r.equipSlot.value_or(11)));
+            if (!r.stageRefineLibraries.empty()) {
+                RowMessage stages;
+                stages.Int32(1, 0).Int32(2, static_cast<std::int32_t>(r.stageRefineLibraries.size()) - 1);
+                for (std::size_t i = 0; i < r.stageRefineLibraries.size(); ++i)
+                    stages.Message(3, RowMessage().Int32(1, static_cast<std::int32_t>(i)).Int32(2, r.stageRefineLibraries[i]));
+                row.Message(33, stages);
+            }
             type = "ConfEquip";
         } else if (r.gem) {
             row.Message(30, RowMessage().Int32(2, r.gemType));

@@ -42,6 +42,11 @@ struct ItemRowSpec {
     std::optional<std::int32_t> equipSlot{};
     bool gem = false;
     std::int32_t gemType = 0;
+    // Equipment stages 0, 1, ... with their refine libraries (upper stage:
+    // the last one).
+    std::vector<std::int32_t> stageRefineLibraries{};
+    // A treasure map's dig place (x, z).
+    std::optional<std::pair<float, float>> digPlace{};
 };
 
 struct ItemGroupSpec {

@@ -29,6 +29,8 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PropertyManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt {
 
@@ -37,6 +39,7 @@ namespace {
 constexpr int BagTextGroup = 2;
 constexpr const char* SellResultKey = "ePackStaticKey_SellResult";
 constexpr const char* SellConfirmKey = "ePackStaticKey_SellConfirm";
+constexpr const char* FightAbilityKey = "ePackStaticKey_FightAbility";
 constexpr std::string_view ValuePlaceholder = "{value}";
 
 void ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::BoxArray()); }
@@ -293,6 +296,13 @@ void PackHandleManager::ShowPanel(const ConfButtonDetail& detail, std::int32_t f
     runtime::BoxArray args;
     args.emplace_back(functionType);
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(detail.param1(), true, "", args);
+}
+
+std::string PackHandleManager::GetEntityFightAbilityStr() {
+    std::string text = Singleton<StaticStringMgr>::GetInstance()->GetStaticString(BagTextGroup, FightAbilityKey);
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    const PropertyManager* properties = user ? user->get_Attributes()->get_PropertyMgr() : nullptr;
+    return properties ? ReplaceValue(std::move(text), properties->get_currentPower()) : text;
 }
 
 void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {

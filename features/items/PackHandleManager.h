@@ -123,6 +123,9 @@ public:
     // The better-equipment check; for now it only takes the new equipment
     // positions, so they do not pile up.
     void ChecksPackBetterEquip(bool onlyNew);
+    // The fighting-power line with the player's current power; unreplaced
+    // without the player or its properties.
+    static std::string GetEntityFightAbilityStr();
     void OnCheckBetterEquip(const ClientEvent& event);
 
 private:

@@ -1,9 +1,12 @@
 #include "features/items/PackItem.h"
 
+#include <cmath>
 #include <exception>
 
 #include "config/ConfEquip.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/MathfUtils.h"
+#include "features/equip/ConfEquipHelper.h"
 #include "core/ClientEventManager.h"
 #include "features/items/CDManager.h"
 #include "platform/engine/Debug.h"
@@ -100,6 +103,33 @@ std::int32_t PackItem::ConfEquipType() const {
 
 const ConfTreasurePlace* PackItem::cangbaotu() const {
     return conf_ ? conf_->cangbaotu_ex() : nullptr;
+}
+
+const ConfAdvanceProperty* PackItem::GetAdvanceProperty() const {
+    return ConfEquipHelper::GetAdvanceProperty(conf_, GetCurAdvanceStage());
+}
+
+const std::vector<ConfEquipBaseProperty>* PackItem::GetAdvancePropertyList() const {
+    const ConfAdvanceProperty* row = GetAdvanceProperty();
+    return row ? &row->equip_properties() : nullptr;
+}
+
+std::optional<std::int64_t> PackItem::GetRefineLibraryId() const {
+    const ConfAdvanceProperty* row = GetAdvanceProperty();
+    return row ? std::optional(row->refine_library_id()) : std::nullopt;
+}
+
+std::optional<std::int64_t> PackItem::GetNextRefineLibraryId() const {
+    const ConfAdvanceProperty* row = ConfEquipHelper::GetNextAdvanceProperty(conf_, GetCurAdvanceStage());
+    return row ? std::optional(row->refine_library_id()) : std::nullopt;
+}
+
+bool PackItem::InNearestDigRange() const {
+    const ConfTreasurePlace* place = cangbaotu();
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!place || !user) return false;
+    const engine::Vector3& at = user->get_position();
+    return MathfUtils::fastApproxDeltaDistance(std::abs(place->x() - at.x), std::abs(place->z() - at.z)) <= 1.0f;
 }
 
 const pb::PBEquipObj* PackItem::GetPBEquipObj() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace zt {
 // One item instance the server owns, as the client sees it: the server's
 // record (shared with the message it came in, never copied), where it lies,
 // and its row of the item sheet, resolved once per SetData.
+class ConfAdvanceProperty;
+class ConfEquipBaseProperty;
+
 class PackItem {
 public:
     static constexpr std::int32_t NoEquipSlot = pb::EQUIP_POS_COUNT;
@@ -64,6 +68,12 @@ public:
     void set_EquipRebuildData(const pb::PBEquipRebuildData& data);
     std::vector<pb::PBBasicProperty> get_FixedProperties() const;
     std::vector<pb::PBBasicProperty> get_NextFixedProperties() const;
+    // The stage rows of the item's equipment template: none for any other
+    // template and for a stage it does not list.
+    const ConfAdvanceProperty* GetAdvanceProperty() const;
+    const std::vector<ConfEquipBaseProperty>* GetAdvancePropertyList() const;
+    std::optional<std::int64_t> GetRefineLibraryId() const;
+    std::optional<std::int64_t> GetNextRefineLibraryId() const;
 
     static std::int32_t GetItemBasePower(const pb::PBItem* record, std::int32_t occupation, std::int32_t stageOffset);
     static std::int32_t GetCombatPower(const pb::PBItem* record, std::int32_t stageOffset);
@@ -73,6 +83,9 @@ public:
 
     bool IsCD() const;
     void SetCD() const;
+    // A treasure map's dig place lies within one world unit of the player
+    // (x and z only, by the fast approximate distance).
+    bool InNearestDigRange() const;
 
 private:
     const ConfItemBaseBasics* Basics() const;

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 #include "config/ConfEquip.h"
 #include "features/items/ConfItemGroupEx.h"
 #include "features/items/PackDataManager.h"
+#include "features/items/PackHandleManager.h"
 #include "features/items/RolePack.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "features/tasks/TaskPack.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PropertyManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt {
 namespace {
@@ -191,6 +196,8 @@ namespace {
 
 using namespace bagtest;
 
+constexpr int StagedSword = 1101, TreasureMap = 3101;
+
 class PackItemPowerTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
@@ -198,19 +205,64 @@ protected:
             .Group({.id = 1001, .type = 100, .itemClass = 2, .level = 30, .slot = 1})
             .Group({.id = 1002, .type = 100, .itemClass = 2, .level = 40, .slot = 1})
             .Group({.id = 2001, .type = 100, .itemClass = 5, .level = -1, .slot = 1})
+            .Item({.id = StagedSword, .family = 1, .type = 100, .equipType = 1, .equipSlot = 1,
+                   .stageRefineLibraries = {700, 701, 702}})
+            .Item({.id = TreasureMap, .family = 3, .type = 604, .digPlace = std::pair{10.0f, 20.0f}})
             .Install();
     }
-    static void Player(int occupation) {
+    static void Player(int occupation, float x = 0, float z = 0) {
         auto* entities = Singleton<EntityManager>::GetInstance();
         entities->RemoveAllEntity();
         if (occupation == 0) return;  // no player entity at all
         pb::PBEntity record;
         record.set_entity_id(1);
-        record.mutable_position();
+        record.mutable_position()->set_x(x);
+        record.mutable_position()->set_z(z);
         record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(occupation));
         entities->AddEntity(0, 0, record);
     }
+    static PackItem Item(const testing::GridSpec& grid) {
+        return PackItem(std::make_shared<pb::PBItem>(testing::MakeGrid(grid).props()), pb::E_PACK_MAIN, 1);
+    }
 };
+
+TEST_F(PackItemPowerTest, StageRowsFollowTheCurrentStageAndEndAtTheTop) {
+    struct Row {
+        int stage;
+        std::optional<std::int64_t> library, next;
+    };
+    for (const Row& row : {Row{0, 700, 701}, Row{2, 702, std::nullopt}, Row{5, std::nullopt, std::nullopt}}) {
+        SCOPED_TRACE(row.stage);
+        const PackItem sword = Item({.tpl = StagedSword, .equip = true, .stage = row.stage});
+        EXPECT_EQ(sword.GetRefineLibraryId(), row.library);
+        EXPECT_EQ(sword.GetNextRefineLibraryId(), row.next);
+        EXPECT_EQ(sword.GetAdvancePropertyList() != nullptr, row.library.has_value());
+    }
+    EXPECT_EQ(Item({.tpl = Potion}).GetRefineLibraryId(), std::nullopt) << "no equipment template";
+}
+
+TEST_F(PackItemPowerTest, TheFightingPowerLineShowsThePlayersPowerOnceThereIsAPlayer) {
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(2, "ePackStaticKey_FightAbility", "power {value}");
+    EXPECT_EQ(PackHandleManager::GetEntityFightAbilityStr(), "power {value}");
+    Player(1);
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->get_PropertyMgr()->set_currentPower(1234);
+    EXPECT_EQ(PackHandleManager::GetEntityFightAbilityStr(), "power 1234");
+}
+
+TEST_F(PackItemPowerTest, ATreasureMapIsInRangeWithinOneApproximateUnitInXAndZ) {
+    const PackItem map = Item({.tpl = TreasureMap});
+    EXPECT_FALSE(map.InNearestDigRange()) << "no player";
+    struct Row {
+        float x, z;
+        bool inRange;
+    };
+    for (const Row& row : {Row{11.0f, 20.0f, true}, Row{11.0f, 21.0f, false}, Row{10.5f, 20.5f, true}}) {
+        SCOPED_TRACE(row.x + row.z);
+        Player(1, row.x, row.z);
+        EXPECT_EQ(map.InNearestDigRange(), row.inRange);
+    }
+    EXPECT_FALSE(Item({.tpl = Potion}).InNearestDigRange()) << "no dig place";
+}
 
 // Occupation 2 reads the second base-power list; rebuild power adds whatever the stage.
 TEST_F(PackItemPowerTest, CombatPowerIsTheStagesBasePowerOfTheOccupationPlusItsRebuildPower) {

@@ -424,37 +424,13 @@ void RvLoginView::touchesBegan_withEvent() {
 }
 
 void RvLoginView::keyboardWillShow(const Notification& notification) {
-    auto orientation = UIApplication::sharedApplication().statusBarOrientation();
-    if (!IsLandscape(orientation) || !superview()) return;
     auto password = sdk_password_textField.lock();
-    if (!password) return;
-    auto window = UIApplication::sharedApplication().keyWindow();
-    CGRect field = password->superview() ? password->superview()->convertRect(password->frame(), window.get())
-                                         : password->frame();
-    if (currentTFFrameBeforeKBShow == CGRectZero)
-        currentTFFrameBeforeKBShow = field;
-    else
-        field = currentTFFrameBeforeKBShow;
-    CGRect keyboard = CGRectZero;
-    auto it = notification.userInfo.find(UIKeyboardFrameEndUserInfoKey);
-    if (it != notification.userInfo.end())
-        if (const auto* frame = std::any_cast<CGRect>(&it->second)) keyboard = *frame;
-    double height = getKeyBoardHeight(keyboard);
-    auto bounds = UIScreen::mainScreen().bounds();
-    double longer = std::max(bounds.size.width, bounds.size.height);
-    double shorter = std::min(bounds.size.width, bounds.size.height);
-    screenCenter = CGPoint{longer / 2, shorter / 2};
-    double overlap = orientation == UIInterfaceOrientationLandscapeLeft ? height - field.minX()
-                                                                        : field.maxX() - (shorter - height);
-    if (TextValues::integerValue(DeviceProfile::current().systemVersion) >= 8) overlap = field.maxY() - (shorter - height);
-    if (overlap > 0)
-        RvViewsManager::defaultManager().moveViewCtrWithkeyboard(CGPoint{screenCenter.x, screenCenter.y - (overlap + 20)});
+    moveForKeyboard(notification, password.get());
 }
 
 void RvLoginView::keyboardWillHide(const Notification&) {
-    currentTFFrameBeforeKBShow = CGRectZero;
     resetCenter();
-    RvViewsManager::defaultManager().moveViewCtrWithkeyboard(screenCenter);
+    restoreAfterKeyboard(interfaceOrientation());
 }
 
 }  // namespace zt

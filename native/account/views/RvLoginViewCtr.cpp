@@ -79,7 +79,7 @@ void RvLoginViewCtr::Animate(const char* key, double opacityFrom, double opacity
                              bool dismissal) {
     auto self = std::static_pointer_cast<RvLoginViewCtr>(shared_from_this());
     auto group = RvAnimations::FadeScale(opacityFrom, opacityTo, scaleFrom, scaleTo,
-                                         dismissal ? RvAnimations::Retained(self) : nullptr);
+                                         dismissal ? RvAnimations::Forwarding(self) : nullptr);
     if (dismissal) group->setValue("animType", DismissGroup);
     layer().removeAllAnimations();
     layer().addAnimation(group, key);

@@ -121,7 +121,7 @@ void RvView::removeFromSuperViewWithAnimation_removeCompleteBock(bool animated, 
 void RvView::animationView_showAnimation_addDelegate(UIView* view, bool show, bool addDelegate) {
     if (!view) return;
     auto self = std::static_pointer_cast<RvView>(shared_from_this());
-    FadeScale(*view, show, addDelegate ? RvAnimations::Retained(self) : nullptr);
+    FadeScale(*view, show, addDelegate ? RvAnimations::Forwarding(self) : nullptr);
 }
 
 void RvView::animationDidStop(CAAnimation&, bool) {

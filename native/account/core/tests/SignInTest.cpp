@@ -14,6 +14,7 @@
 #include "native/account/core/UserLoginInfoDB.h"
 #include "native/account/requests/RvRequestCenter.h"
 #include "native/account/store/DBHelperController.h"
+#include "native/account/screens/RvAccountScreens.h"
 #include "native/account/views/RvAlertViewManager.h"
 #include "native/account/views/RvTipsManager.h"
 #include "native/account/views/RvViewsManager.h"
@@ -25,6 +26,8 @@
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/NotificationCenter.h"
 #include "platform/ios/UIApplication.h"
+#include "platform/ios/UIViewController.h"
+#include "platform/ios/UIWindow.h"
 #include "platform/ios/UserDefaults.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
@@ -68,6 +71,9 @@ protected:
     void SetUp() override {
         AccountFixture::SetUp();
         UserDefaults::standard().setString("openAlert", "close");
+        window = iOS::UIView::Make<iOS::UIWindow>(iOS::UIScreen::mainScreen().bounds());
+        window->setRootViewController(std::make_shared<iOS::UIViewController>());
+        window->makeKeyAndVisible();
     }
     // Written before the manager starts, as rows of an earlier run.
     static void Saved(const std::string& account, const std::string& password, const std::string& time, bool formal) {
@@ -101,12 +107,13 @@ protected:
     static std::string KeyOf(const std::string& value) {
         return TextValues::lowercaseString(MD5::md5(value + testing::BundleBuilder::RequestSalt));
     }
-    static int Screens(const std::string& name) {
-        int count = 0;
-        for (const auto& screen : Views().shownScreens()) count += screen == name;
-        return count;
+    // The screen the container shows, when the container is on the window.
+    std::shared_ptr<iOS::UIView> Shown() const {
+        auto container = Views().rootViewController();
+        return container && container->superview() ? container->topView() : nullptr;
     }
 
+    std::shared_ptr<iOS::UIWindow> window;
     testing::RecordingRvSDKDelegate game;
     testing::FrameStepper frames;
 };
@@ -127,7 +134,7 @@ TEST_F(SignIn, AutoLoginSignsTheNewestSavedAccountInAndAGuestStaysAGuest) {
     ASSERT_EQ(game.events.size(), 1u);
     EXPECT_EQ(game.events[0].callback, "RvloginSuccessWithResult");
     EXPECT_EQ(game.events[0].text, R"({"userId":"g", "token":"T1", "code":1})");
-    EXPECT_EQ(Screens("RvEntranceView"), 0);
+    EXPECT_FALSE(Views().entranceView());
     EXPECT_FALSE(Platform().startLogin());
 
     auto logins = fake.Calls("userLogin");
@@ -148,26 +155,29 @@ TEST_F(SignIn, AutoLoginSignsTheNewestSavedAccountInAndAGuestStaysAGuest) {
     ASSERT_TRUE(check);
     EXPECT_EQ(check->form["passportName"], "g");
     EXPECT_EQ(check->form["key"], KeyOf("g"));
-    EXPECT_EQ(Screens("RvCertificationViewController(1)"), 1);
-    EXPECT_EQ(Screens("UFOButton"), 1);
+    // A guest is not offered certification; the floating button is up.
+    EXPECT_FALSE(window->rootViewController()->presentedViewController());
+    ASSERT_TRUE(Views().ufoBtn());
+    EXPECT_EQ(Views().ufoBtn()->superview(), window->rootViewController()->view().get());
 }
 
 TEST_F(SignIn, WithoutAutoLoginOrWithoutASavedAccountTheEntranceOpens) {
     for (bool autoLogin : {false, true}) {
         UserDefaults::standard().setBool("accountIsAutoLogin", autoLogin);
         Init();
-        int before = Screens("RvEntranceView");
         Sdk().RvSDKLoginWithExt("");
         Sdk().RvSDKLoginWithExt("");
-        EXPECT_EQ(Screens("RvEntranceView"), before + 1) << autoLogin;
-        EXPECT_TRUE(Views().rootViewController());
+        ASSERT_TRUE(Views().entranceView()) << autoLogin;
+        EXPECT_EQ(Shown(), Views().entranceView()) << autoLogin;
+        EXPECT_EQ(Views().views().size(), 1u) << autoLogin;
         // Closing the screens ends the flow: the game hears the cancel and may log in again.
-        Platform().exitLogin();
-        iOS::NotificationCenter::defaultCenter().post("GqLoginCancelNotification");
-        EXPECT_EQ(game.Count("RvLoginCancel"), autoLogin ? 2 : 1);
+        iOS::UIButton sender;
+        Views().entranceView()->closeBtnClick(sender);
+        EXPECT_EQ(game.Count("RvLoginCancel"), autoLogin ? 3 : 1);
         Sdk().RvSDKLoginWithExt("");
-        EXPECT_EQ(Screens("RvEntranceView"), before + 2);
-        Platform().exitLogin();
+        EXPECT_EQ(Shown(), Views().entranceView());
+        EXPECT_EQ(Views().views().size(), 1u);
+        Views().entranceView()->closeBtnClick(sender);
     }
     Settle();
     EXPECT_TRUE(fake.Calls("userLogin").empty());
@@ -217,22 +227,53 @@ TEST_F(SignIn, FailuresReachTheGameAsTextAndFreeTheGuard) {
 }
 
 TEST_F(SignIn, AGuestIsOfferedBindingBeforeTheLoginIsReported) {
-    UserDefaults::standard().removeObjectForKey("openAlert");
-    Init();
-    fake.ScriptResultCode("regRandomLogin", 1, Value{{"passport", "Guest7"}});
-    fake.ScriptResultCode("userLogin", 1, Value{{"token", "TG"}});
-    Views().beginFastLogin();
-    ASSERT_TRUE(Until([&] {
-        frames.Run(0.05f);
-        return Screens("HbAlertView") == 1;
-    }));
-    EXPECT_EQ(game.Count("RvloginSuccessWithResult"), 0);
-    Views().HbAlertView_clickedButtonAtIndex(0);
-    EXPECT_EQ(Views().shownScreens().back(), "RvbindAccountView(010)");
-    Views().HbAlertView_clickedButtonAtIndex(1);
-    iOS::MainQueue::RunPending();
-    ASSERT_EQ(game.Count("RvloginSuccessWithResult"), 1);
-    EXPECT_EQ(game.Last("RvloginSuccessWithResult")->text, R"({"userId":"guest7", "token":"TG", "code":1})");
+    struct Case {
+        bool ticked;
+        int button;
+        bool alertNextTime;
+    };
+    for (auto c : {Case{true, 1, false}, Case{false, 1, true}, Case{true, 0, true}}) {
+        UserDefaults::standard().removeObjectForKey("openAlert");
+        Init();
+        game.events.clear();
+        fake.ScriptResultCode("regRandomLogin", 1, Value{{"passport", "Guest7"}});
+        fake.ScriptResultCode("userLogin", 1, Value{{"token", "TG"}});
+        Views().beginFastLogin();
+        ASSERT_TRUE(Until([&] {
+            frames.Run(0.05f);
+            return Views().alert() && Views().alert()->superview();
+        })) << c.ticked << c.button;
+        EXPECT_EQ(game.Count("RvloginSuccessWithResult"), 0);
+        auto panel = Views().alert()->panel();
+        if (c.ticked) panel->selectedBtn.lock()->tap();
+        (c.button == 0 ? panel->ensureBtn : panel->cancelBtn).lock()->tap();
+        frames.Run(0.3f);
+        EXPECT_FALSE(Views().alert()->superview());
+        if (c.button == 0) {
+            // Binding opens in a new container; the binding screen reports the login later.
+            auto binding = std::dynamic_pointer_cast<RvBindAccountView>(Shown());
+            ASSERT_TRUE(binding);
+            EXPECT_TRUE(binding->openFromLoading);
+            EXPECT_FALSE(binding->openFromUserCenter || binding->openFromPayment);
+            EXPECT_EQ(game.Count("RvloginSuccessWithResult"), 0);
+            Views().closeViews();
+        } else {
+            iOS::MainQueue::RunPending();
+            ASSERT_EQ(game.Count("RvloginSuccessWithResult"), 1);
+            EXPECT_EQ(game.Last("RvloginSuccessWithResult")->text, R"({"userId":"guest7", "token":"TG", "code":1})");
+        }
+        // The next guest login: the alert again, or the report at once after the tip.
+        game.events.clear();
+        fake.ScriptResultCode("userLogin", 1, Value{{"token", "TG"}});
+        Views().beginToLoginWithAccount_andPassword_withFastLogin_withSwitchAccount("guest7", "guest7", true, false);
+        ASSERT_TRUE(Until([&] {
+            frames.Run(0.05f);
+            return (Views().alert() && Views().alert()->superview()) || game.Count("RvloginSuccessWithResult") > 0;
+        }));
+        EXPECT_EQ(game.Count("RvloginSuccessWithResult"), c.alertNextTime ? 0 : 1) << c.ticked << c.button;
+        Views().dismissUFOButton();
+        Sdk().RvSDKLogout();
+    }
 }
 
 TEST_F(SignIn, TheCertificationFlagFollowsTheServiceAnswersOnly) {
@@ -240,11 +281,14 @@ TEST_F(SignIn, TheCertificationFlagFollowsTheServiceAnswersOnly) {
     Saved("a", "pw-1", "20260101000000000", true);
     UserDefaults::standard().setBool("accountIsAutoLogin", true);
     Init();
-    fake.ScriptResultCode("checkUserIsModifyIDINFOS", -1417, Value{{"idCode", "110101199001011234"}});
+    // Both the certification offer and the flag ask after a formal login.
+    for (int i = 0; i < 2; ++i)
+        fake.ScriptResultCode("checkUserIsModifyIDINFOS", -1417, Value{{"idCode", "110101199001011234"}});
     Sdk().RvSDKLoginWithExt("");
     ASSERT_TRUE(Answers(2));
     Refreshed();
     EXPECT_TRUE(Sdk().RvHasCertification());
+    EXPECT_FALSE(window->rootViewController()->presentedViewController());
     const std::pair<long long, bool> answers[] = {{1, false}, {-1417, true}, {7, true}, {-1, false}, {7, false}};
     auto& users = RvUserManager::defaultManager();
     for (const auto& [code, certified] : answers) {
@@ -253,7 +297,7 @@ TEST_F(SignIn, TheCertificationFlagFollowsTheServiceAnswersOnly) {
         Refreshed();
         EXPECT_EQ(Sdk().RvHasCertification(), certified) << code;
     }
-    EXPECT_EQ(fake.Calls("checkUserIsModifyIDINFOS").size(), 6u);
+    EXPECT_EQ(fake.Calls("checkUserIsModifyIDINFOS").size(), 7u);
 }
 
 TEST_F(SignIn, LogoutSignedInAnswersTheGameAndSignedOutOnlyShowsAnAlert) {
@@ -265,7 +309,9 @@ TEST_F(SignIn, LogoutSignedInAnswersTheGameAndSignedOutOnlyShowsAnAlert) {
     ASSERT_TRUE(Answers(2));
     game.events.clear();
     Sdk().RvSDKUserCenterWithParams("");
-    EXPECT_EQ(Screens("RvUserCenterView"), 1);
+    ASSERT_TRUE(Views().userCenter());
+    EXPECT_TRUE(Views().userCenter()->isFormalUC);
+    EXPECT_EQ(Shown(), Views().userCenter());
 
     Sdk().RvSDKLogout();
     ASSERT_EQ(game.events.size(), 1u);

@@ -10,6 +10,7 @@
 #include "native/account/core/RvUserManager.h"
 #include "native/account/core/UserLoginInfoDB.h"
 #include "native/account/screens/RvAccountListCell.h"
+#include "native/account/screens/RvAccountScreens.h"
 #include "native/account/screens/RvLoginView.h"
 #include "native/account/store/DBHelperController.h"
 #include "native/account/views/RvTipsManager.h"
@@ -235,18 +236,20 @@ TEST_F(LoginScreen, FindPasswordAsksWhetherAPhoneIsBound) {
 
     Account().text = "bound01";
     view->findPassWordBtnClick(*view->loginBtn.lock());
-    ASSERT_TRUE(Until([&] { return manager.shownScreens().size() == 1; }));
-    EXPECT_EQ(manager.shownScreens()[0], "RvResetPasswordView");
-    EXPECT_EQ(manager.resetAccount(), "bound01");
+    ASSERT_TRUE(Until([&] { return manager.views().size() == 2; }));
+    auto reset = std::dynamic_pointer_cast<RvResetPasswordView>(manager.views().back());
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(manager.rootViewController()->topView(), reset);
+    EXPECT_EQ(reset->accountTextField.lock()->text, "bound01");
 
     Account().text = "loose01";
     view->findPassWordBtnClick(*view->loginBtn.lock());
     ASSERT_TRUE(Until([&] { return Huds().back().message == TipText("rvsdk_account_unbind_phone"); }));
-    EXPECT_EQ(manager.shownScreens().size(), 1u);
+    EXPECT_EQ(manager.views().size(), 2u);
 
     HttpClient::InjectError(fake.BaseUrl(), NSURLErrorNotConnectedToInternet);
     view->findPassWordBtnClick(*view->loginBtn.lock());
-    ASSERT_TRUE(Until([&] { return manager.shownScreens().size() == 2; }));
+    ASSERT_TRUE(Until([&] { return manager.views().size() == 3; }));
 }
 
 TEST_F(LoginScreen, TheFifthLogoTapShowsTheVersionUntilOkIsPressed) {
@@ -292,8 +295,9 @@ TEST_F(LandscapeLoginScreen, TheKeyboardLiftsTheContainerByTheOverlapAndTwenty) 
         {UIInterfaceOrientationLandscapeRight, "9.3.5", CGRectMake(0, 159, 667, 216), CGPoint{333.5, 139}},
         {UIInterfaceOrientationLandscapeLeft, "9.3.5", CGRectMake(0, 159, 667, 216), CGPoint{333.5, 139}},
         {UIInterfaceOrientationLandscapeRight, "9.3.5", CGRectMake(0, 213, 667, 162), std::nullopt},
-        {UIInterfaceOrientationLandscapeLeft, "7.1", CGRectMake(0, 0, 216, 667), CGPoint{333.5, 155}},
-        {UIInterfaceOrientationLandscapeRight, "7.1", CGRectMake(0, 0, 216, 667), CGPoint{333.5, -137}},
+        // Before iOS 8 orientation 3 measures from the field's left edge, 4 from its right edge.
+        {UIInterfaceOrientationLandscapeRight, "7.1", CGRectMake(0, 0, 216, 667), CGPoint{333.5, 155}},
+        {UIInterfaceOrientationLandscapeLeft, "7.1", CGRectMake(0, 0, 216, 667), CGPoint{333.5, -137}},
         {UIInterfaceOrientationPortrait, "9.3.5", CGRectMake(0, 159, 667, 216), std::nullopt},
     };
     Open();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <ctime>
 #include <map>
 
 #include <fmt/format.h>
@@ -90,6 +91,23 @@ std::optional<Value> RvViewsManager::LoginInformation(bool lowercaseAccount) {
 }
 
 std::string RvViewsManager::stringFromDate(double seconds) { return RvRequestCenter::stringFromDate(seconds); }
+
+std::optional<double> RvViewsManager::dateFromString(const std::string& text) {
+    if (text.size() != 17 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    auto number = [&](std::size_t at, std::size_t length) { return std::stoi(text.substr(at, length)); };
+    std::tm local{};
+    local.tm_year = number(0, 4) - 1900;
+    local.tm_mon = number(4, 2) - 1;
+    local.tm_mday = number(6, 2);
+    local.tm_hour = number(8, 2);
+    local.tm_min = number(10, 2);
+    local.tm_sec = number(12, 2);
+    local.tm_isdst = -1;
+    std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    return static_cast<double>(seconds) + number(14, 3) / 1000.0;
+}
 
 std::shared_ptr<UIViewController> RvViewsManager::appRootViewController() {
     auto window = UIApplication::sharedApplication().keyWindow();

@@ -113,7 +113,9 @@ public:
 
     // "account", "password" and "token" of the user manager; null when one is missing.
     static std::optional<iOS::Value> LoginInformation(bool lowercaseAccount = false);
+    // "yyyyMMddHHmmssSSS" in local time, both ways; nothing for other text.
     static std::string stringFromDate(double secondsSince1970);
+    static std::optional<double> dateFromString(const std::string& text);
 
     std::shared_ptr<RvLoginView> loginView() const { return loginView_.lock(); }
     std::shared_ptr<RvEntranceView> entranceView() const { return entranceView_.lock(); }

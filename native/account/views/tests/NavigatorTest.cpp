@@ -268,6 +268,13 @@ TEST(NavigatorRules, TheNoticeRectangleAndTheOrientationSetting) {
         EXPECT_NEAR(frame.size.width, c.notice.size.width, 1e-9) << c.width;
         EXPECT_NEAR(frame.size.height, c.notice.size.height, 1e-9) << c.width;
     }
+    // Saved login times read back to the millisecond.
+    for (double seconds : {0.0, 1766793600.25, 1789000000.125}) {
+        auto text = RvViewsManager::stringFromDate(seconds);
+        EXPECT_NEAR(RvViewsManager::dateFromString(text).value_or(-1), seconds, 1e-6) << text;
+    }
+    EXPECT_FALSE(RvViewsManager::dateFromString("2026010100000000"));
+    EXPECT_FALSE(RvViewsManager::dateFromString("2026010100000000x"));
     for (auto [line, expected] : {std::pair{"", 1}, std::pair{"orientation=0", 1}, std::pair{"orientation=1", 4},
                                   std::pair{"orientation=3", 4}}) {
         testing::BundleBuilder builder;

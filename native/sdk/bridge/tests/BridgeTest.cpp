@@ -9,6 +9,7 @@
 #include "native/account/core/RvSDK.h"
 #include "native/account/core/RvUserManager.h"
 #include "native/account/core/UserLoginInfoDB.h"
+#include "native/account/screens/RvAccountScreens.h"
 #include "native/account/views/RvViewsManager.h"
 #include "native/sdk/bridge/UxGameAppController.h"
 #include "native/sdk/bridge/UxResult.h"
@@ -86,11 +87,6 @@ protected:
             frames.Run(0.05f);
             return recorder->Count("onLoginFinish") == 1;
         }));
-    }
-    static int Screens(const std::string& name) {
-        int count = 0;
-        for (const auto& screen : RvViewsManager::defaultManager().shownScreens()) count += screen == name;
-        return count;
     }
     bool PurchaseStarted(std::size_t before) {
         return Until([&] { return pay.PreOrders().size() > before; });
@@ -317,6 +313,7 @@ TEST_F(Bridge, PayGuardsStopInTheirOrderAndTheGameHearsNothing) {
         {"32 wide units", "true", "true", false, cjk32, nullptr},
         {"33 wide units", "true", "true", false, cjk32 + "元", "custominfo长度大于32"},
     };
+    const auto certificationChecks = fake.Calls("checkUserIsModifyIDINFOS").size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& defaults = UserDefaults::standard();
@@ -347,9 +344,14 @@ TEST_F(Bridge, PayGuardsStopInTheirOrderAndTheGameHearsNothing) {
         Deliver();
         EXPECT_TRUE(Messages("onPayFinish").empty());
     }
-    // Dismissing the guest alert opens the binding screen, the certification alert its screen.
-    EXPECT_EQ(Screens("RvbindAccountView(001)"), 1);
-    EXPECT_EQ(Screens("RvCertificationViewController(0)"), 2);
+    // Dismissing the guest alert opens the binding screen from a purchase; the
+    // certification alert offers certification, which only a formal account is asked about.
+    auto binding = std::dynamic_pointer_cast<RvBindAccountView>(RvViewsManager::defaultManager().rootViewController()->topView());
+    ASSERT_TRUE(binding);
+    EXPECT_TRUE(binding->openFromPayment);
+    EXPECT_FALSE(binding->openFromLoading || binding->openFromUserCenter);
+    Settle();
+    EXPECT_EQ(fake.Calls("checkUserIsModifyIDINFOS").size(), certificationChecks + 1);
 
     // A null customInfo is "" and passes the length and presence guards.
     auto before = pay.PreOrders().size();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "config/ConfJianHunConfig.h"
+#include "config/ConfPresentGiftsRoot.h"
+#include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "features/equip/EntityEquipManager.h"
@@ -11,6 +13,8 @@
 #include "features/items/PackHandleManager.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/RolePack.h"
+#include "features/shop/ShopDataManager.h"
+#include "features/social/PresentGiftInfo.h"
 #include "features/tasks/TaskPack.h"
 #include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
@@ -337,6 +341,18 @@ void PackDataManager::PlayAwardTips(int showType) {
     if (!awardTipList_ || awardTipList_->empty()) return;
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(AwardEvent, true, 0.0f, AwardTipItem, showType,
                                                                       awardTipList_);
+}
+
+std::vector<PresentGiftInfo> PackDataManager::GetPresentInfoList() {
+    std::vector<PresentGiftInfo> gifts;
+    const auto* root = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfPresentGiftsRoot>(PresentGiftsName);
+    if (!root) return gifts;
+    const ShopDataManager* shop = Singleton<ShopDataManager>::GetInstance();
+    for (const ConfGiftNode& node : root->giftnode()) {
+        const pb::PBMsgShopGoods* goods = shop->GetGiftGoodsInfo(node.drop_id());
+        gifts.push_back({node, goods ? std::optional(*goods) : std::nullopt});
+    }
+    return gifts;
 }
 
 }  // namespace zt

@@ -19,6 +19,7 @@ class PBMsgS2CItemPackUpdate;
 class PBItemUpdate;
 }  // namespace pb
 class ConfCommitItem;
+struct PresentGiftInfo;
 
 using HandleItemFilter = std::function<bool(const PackItem&)>;
 
@@ -61,6 +62,11 @@ public:
     bool HasPackItems(std::int32_t childType, const HandleItemFilter& filter = nullptr) const;
     // The main bag's positions in bag order, once per unit; none without it.
     std::optional<std::vector<std::int32_t>> GetItemPosList() const;
+
+    // The configured gifts in their order with the goods that sell each; a
+    // new list, empty without the gift configuration.
+    static std::vector<PresentGiftInfo> GetPresentInfoList();
+    static constexpr const char* PresentGiftsName = "ConfPresentGiftsRoot";
 
     bool CanCommitItem(const ConfCommitItem* requirement);
     const PackItemList* GetCommitItems(const ConfCommitItem* requirement);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "protocol/messages/shop.pb.h"
 
 namespace zt {
 
@@ -23,8 +24,18 @@ public:
     };
     const std::vector<ShopOpening>& openedShops() const { return openedShops_; }
 
+    // The gift shop's goods as fetched; the first whose first drop entry has
+    // the template, or none.
+    void SetGiftGoodsList(std::vector<pb::PBMsgShopGoods> goods) { giftGoods_ = std::move(goods); }
+    const pb::PBMsgShopGoods* GetGiftGoodsInfo(int tplId) const {
+        for (const auto& goods : giftGoods_)
+            if (goods.drop().props_list_size() > 0 && static_cast<int>(goods.drop().props_list(0).tpl_id()) == tplId) return &goods;
+        return nullptr;
+    }
+
 private:
     std::vector<ShopOpening> openedShops_;
+    std::vector<pb::PBMsgShopGoods> giftGoods_;
 };
 
 }  // namespace zt

@@ -9,8 +9,11 @@
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/RolePack.h"
+#include "features/shop/ShopDataManager.h"
+#include "features/social/PresentGiftInfo.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "features/tasks/TaskPack.h"
+#include "testing/ConfigContainerWriter.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PropertyManager.h"
@@ -304,6 +307,30 @@ TEST_F(PackItemPowerTest, TheRecommendedPieceIsTheHighestLevelTheLevelAllows) {
     EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(1, 40, 3)), 0) << "a negative level never qualifies";
     EXPECT_EQ(id(ConfItemGroupEx::GetSuitRecommendEquip(2, 99, 0)), 0);
     EXPECT_EQ(ConfItemGroupEx::GetItemTplIdByChildType(100), (std::vector<std::int32_t>{1001, 1002, 2001}));
+}
+
+// The gift list follows the configuration's order; goods come from the gift
+// shop by the gift's template, and a gift the shop does not sell has none.
+TEST(PresentGiftsTest, OneEntryPerConfiguredGiftWithTheGoodsThatSellIt) {
+    testing::TempDataRoot root;
+    StandardItems().Install();
+    EXPECT_TRUE(PackDataManager::GetPresentInfoList().empty()) << "no gift configuration";
+
+    testing::RowMessage gifts;
+    for (int drop : {Elixir, Potion}) gifts.Message(11, testing::RowMessage().Int32(1, drop));
+    StandardItems().Object(PackDataManager::PresentGiftsName, "ConfPresentGiftsRoot", gifts.bytes()).Install();
+    pb::PBMsgShopGoods goods;
+    goods.set_goods_id(55);
+    goods.mutable_drop()->add_props_list()->set_tpl_id(Potion);
+    Singleton<ShopDataManager>::GetInstance()->SetGiftGoodsList({goods});
+
+    const auto list = PackDataManager::GetPresentInfoList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].node.drop_id(), Elixir);
+    EXPECT_FALSE(list[0].goods.has_value());
+    EXPECT_EQ(list[1].node.drop_id(), Potion);
+    ASSERT_TRUE(list[1].goods.has_value());
+    EXPECT_EQ(list[1].goods->goods_id(), 55);
 }
 
 }  // namespace

@@ -75,8 +75,9 @@ void RvTipsManager::showRequestLoadingMMProgressHUD() { Show({Kind::Loading, std
 
 void RvTipsManager::dismissLoadinghud() {
     ++generation_;
-    waiting_.clear();
     if (current_) Gone();
+    // Results that waited for the dismissed view still show and complete.
+    for (auto& call : std::exchange(waiting_, {})) call();
 }
 
 void RvTipsManager::HideAfterShow(Kind kind, const Text& text, std::function<void()> complete) {

@@ -317,7 +317,8 @@ void RvViewsManager::SignedIn(const std::optional<std::string>& tip, bool fastLo
     RvTipsManager::defaultManager().hideAfteShowSuccessWithTitle_andMessage_rootView_dismissComplete(
         std::nullopt, tip, nullptr, [fastLogin, switchAccount] {
             auto& manager = defaultManager();
-            if (fastLogin && HbAlertView::status() && manager.alert_) {
+            // Without a view to show it over, the login is reported rather than lost.
+            if (fastLogin && HbAlertView::status() && manager.alert_ && appRootViewController()) {
                 // The guest is asked to bind first; its answer reports the login.
                 manager.alert_->show();
             } else {

@@ -188,6 +188,15 @@ TEST_F(Navigator, FloatingItemsFollowTheForumSwitch) {
     ASSERT_TRUE(forum);
     EXPECT_EQ(forum->webView->currentURL(), testing::BundleBuilder::ForumUrl);
     Root().dismissViewControllerAnimated(false);
+    frames.Step(0.01f);
+    // An address of another scheme from the switch reply is never opened.
+    UserDefaults::standard().setString("center.forum.url", "file:///etc/hosts");
+    button->btnArray[0]->tap();
+    forum = std::dynamic_pointer_cast<RvBBSView>(Root().presentedViewController());
+    ASSERT_TRUE(forum);
+    EXPECT_TRUE(forum->webView->loadedURLs().empty());
+    Root().dismissViewControllerAnimated(false);
+    frames.Step(0.01f);
     Views().dismissUFOButton();
 
     UserDefaults::standard().setString("floating.bar.forum.enable", "false");

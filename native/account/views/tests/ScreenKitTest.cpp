@@ -123,11 +123,17 @@ TEST_F(ScreenKit, AResultAfterTheLoadingViewRunsItsCompletionOnceWhateverStateTh
         frames.Run(2.0f, 0.1f);
         EXPECT_EQ(completions, 1) << int(before);
     }
-    // A tip that replaces a waiting one still lets its completion run.
+    // A tip that replaces a waiting one still lets its completion run, and so
+    // does a result waiting for a loading view that is dismissed.
     int completions = 0;
     Tips().hideAfteShowFailureWithTitle_andMessage_rootView_dismissComplete(std::nullopt, "x", nullptr, [&] { ++completions; });
     Tips().showRequestLoadingMMProgressHUD();
     EXPECT_EQ(completions, 1);
+    Tips().hideAfteShowFailureWithTitle_andMessage_rootView_dismissComplete(std::nullopt, "y", nullptr, [&] { ++completions; });
+    Tips().dismissLoadinghud();
+    EXPECT_EQ(Tips().current()->message, "y");
+    frames.Run(1.3f, 0.05f);
+    EXPECT_EQ(completions, 2);
 }
 
 TEST_F(ScreenKit, TheGuestAlertStoresATickedCancelOnlyAndClosesItself) {

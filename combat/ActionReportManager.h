@@ -8,6 +8,8 @@ namespace zt {
 class ActionReportManager : public SingleBase<ActionReportManager> {
 public:
     void Init() override { SetInited(true); }
+    // Each use-skill request is also written to the log.
+    bool logSkillRequest = false;
 };
 
 }  // namespace zt

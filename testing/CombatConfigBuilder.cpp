@@ -36,6 +36,28 @@ CombatConfigBuilder& CombatConfigBuilder::Item(std::int32_t id, std::int32_t ite
     return *this;
 }
 
+CombatConfigBuilder& CombatConfigBuilder::Express(SkillExpressSpec row) {
+    expresses_.push_back(row);
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::FxSet(AnimationFxSetSpec row) {
+    fxSets_.push_back(std::move(row));
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::Warning(WarningSpec warning) {
+    warnings_.assign(1, warning);
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::Character(CharacterSheetSpec row) {
+    characters_.push_back(row);
+    return *this;
+}
+
+CombatConfigBuilder& CombatConfigBuilder::NoticeCode(std::int32_t code, std::string text) {
+    codes_.emplace_back(code, std::move(text));
+    return *this;
+}
+
 // Field tags are those of the configuration schema of each table.
 void CombatConfigBuilder::Install() const {
     ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
@@ -50,6 +72,15 @@ void CombatConfigBuilder::Install() const {
                                .Int32(6, r.runeId)
                                .Int32(7, r.runeLevel));
     objects.Add("ConfSkillIdList", "ConfSkillIdList", idList.bytes());
+    for (const WarningSpec& w : warnings_)
+        objects.Add("FightSetting", "ConfRuntime.PBFightSettingConfig",
+                    RowMessage()
+                        .Message(11, RowMessage()
+                                         .Float(1, w.radius)
+                                         .Float(2, w.changeTargetRadius)
+                                         .Float(3, w.lockBossDis)
+                                         .Float(4, w.lockPlayerDis))
+                        .bytes());
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
 
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
@@ -66,11 +97,21 @@ void CombatConfigBuilder::Install() const {
     }
     for (const SkillLogicRowSpec& r : logics_) {
         RowMessage row;
-        row.Int32(1, r.id).Int32(13, r.costMp).Int32(15, r.costAp).Int32(18, r.singTime).Int32(20, r.loop);
+        row.Int32(1, r.id).Int32(13, r.costMp).Int32(15, r.costAp).Int32(16, r.clientCd).Float(17, r.maxRange);
+        row.Int32(18, r.singTime).Int32(19, r.circle).Int32(20, r.loop).Int32(21, r.skillShowId);
+        row.Int32(23, r.skillId).Int32(24, r.skillStage).Int32(27, r.skillType).String(28, r.breakOption);
+        row.Bool(29, r.needTarget).String(31, r.relationMask).String(32, r.statusMask);
+        row.String(33, r.entityTypeMask).String(34, r.creatureTypeMask);
+        for (const SkillAreaSpec& a : r.areas)
+            row.Message(35, RowMessage().Message(1, RowMessage()
+                                                        .Int32(1, a.type)
+                                                        .Float(2, a.param1)
+                                                        .Float(3, a.param2)
+                                                        .Float(5, a.param4)));
         for (std::int32_t id : r.needCdList) row.Int32(36, id);
         for (std::int32_t id : r.showCdList) row.Int32(37, id);
         for (const auto& [cdId, ms] : r.todoCdList) row.Message(38, RowMessage().Int32(1, cdId).Float(2, ms));
-        row.Int32(40, r.passive);
+        row.Bool(39, r.keepRange).Int32(40, r.passive);
         sheets.Row(r.id, "ConfSkillLogic", row.bytes());
     }
     for (const SkillUIRowSpec& r : uis_) {
@@ -96,6 +137,24 @@ void CombatConfigBuilder::Install() const {
     }
     for (const auto& [id, type] : items_)
         sheets.Row(id, "ConfItemBase", RowMessage().Int32(1, id).Message(11, RowMessage().Int32(2, type)).bytes());
+    // Their readers ask these sheets by name.
+    if (!expresses_.empty()) sheets.IdSheet("ConfSkillExpress");
+    for (const SkillExpressSpec& r : expresses_)
+        sheets.Row(r.id, "ConfSkillExpress", RowMessage().Int32(1, r.id).Int32(11, r.singId).Int32(15, r.castFx).bytes());
+    if (!fxSets_.empty()) sheets.IdSheet("ConfAnimationFxSet");
+    for (const AnimationFxSetSpec& r : fxSets_) {
+        RowMessage row;
+        row.Int32(1, r.id).Int32(12, r.stateType).Int32(13, r.allowMoveType);
+        for (std::int32_t audio : r.audioIds) row.Int32(15, audio);
+        sheets.Row(r.id, "ConfAnimationFxSet", row.bytes());
+    }
+    if (!characters_.empty()) sheets.IdSheet("ConfCharacterSheet");
+    for (const CharacterSheetSpec& r : characters_)
+        sheets.Row(r.id, "ConfCharacterSheet",
+                   RowMessage().Int32(1, r.id).Int32(24, r.creatureType).Bool(31, r.attackable).bytes());
+    if (!codes_.empty()) sheets.IdSheet("ConfMsgCodeEx");
+    for (const auto& [code, text] : codes_)
+        sheets.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, text).bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlConfigManager::GetInstance()->Init();
     XmlSheetConfigManager::GetInstance()->Init();

@@ -18,12 +18,47 @@ struct SkillRowSpec {
     std::vector<std::int32_t> runes;
 };
 
+// One area entry of a stage's target actions.
+struct SkillAreaSpec {
+    std::int32_t type = 0;
+    float param1 = 0, param2 = 0, param4 = 0;
+};
+
 struct SkillLogicRowSpec {
     std::int32_t id = 0, costMp = 0, costAp = 0, singTime = 0, loop = 0, passive = 0;
     std::vector<std::int32_t> needCdList;
     std::vector<std::int32_t> showCdList;
     // (cd id, milliseconds) pairs the stage starts.
     std::vector<std::pair<std::int32_t, float>> todoCdList;
+    // The stage's skill (the server's id), its index and kind (1 normal attack).
+    std::int32_t skillId = 0, skillStage = 0, skillType = 0;
+    std::int32_t clientCd = 0, circle = 0, skillShowId = 0;
+    float maxRange = 0;
+    bool needTarget = false, keepRange = false;
+    // Base-2 mask strings, the last character bit 0.
+    std::string breakOption, relationMask, statusMask, entityTypeMask, creatureTypeMask;
+    std::vector<SkillAreaSpec> areas;
+};
+
+// A skill expression: the effect sets of singing and casting.
+struct SkillExpressSpec {
+    std::int32_t id = 0, singId = 0, castFx = 0;
+};
+
+struct AnimationFxSetSpec {
+    std::int32_t id = 0, stateType = 0, allowMoveType = 0;
+    std::vector<std::int32_t> audioIds;
+};
+
+// The player's warning settings (the fight settings object).
+struct WarningSpec {
+    float radius = 0, changeTargetRadius = 0, lockBossDis = 0, lockPlayerDis = 0;
+};
+
+// A character sheet row: its creature type and body radius.
+struct CharacterSheetSpec {
+    std::int32_t id = 0, creatureType = 0;
+    bool attackable = true;
 };
 
 struct SkillUIRowSpec {
@@ -55,6 +90,12 @@ public:
     CombatConfigBuilder& Learn(SkillLearnRowSpec row);
     // A bare item row, enough for cost texts to name its item type.
     CombatConfigBuilder& Item(std::int32_t id, std::int32_t itemType);
+    CombatConfigBuilder& Express(SkillExpressSpec row);
+    CombatConfigBuilder& FxSet(AnimationFxSetSpec row);
+    CombatConfigBuilder& Warning(WarningSpec warning);
+    CombatConfigBuilder& Character(CharacterSheetSpec row);
+    // A return-code row shown as a notice (event 107 with the text).
+    CombatConfigBuilder& NoticeCode(std::int32_t code, std::string text);
     void Install() const;
 
 private:
@@ -64,6 +105,11 @@ private:
     std::vector<SkillUIRowSpec> uis_;
     std::vector<SkillLearnRowSpec> learns_;
     std::vector<std::pair<std::int32_t, std::int32_t>> items_;
+    std::vector<SkillExpressSpec> expresses_;
+    std::vector<AnimationFxSetSpec> fxSets_;
+    std::vector<WarningSpec> warnings_;
+    std::vector<CharacterSheetSpec> characters_;
+    std::vector<std::pair<std::int32_t, std::string>> codes_;
 };
 
 }  // namespace zt::testing

@@ -2,6 +2,7 @@
 
 #include "combat/skills/BattleMsgHandler.h"
 #include "combat/skills/SkillData.h"
+#include "combat/skills/TransformBuffManager.h"
 #include "core/ClientEventManager.h"
 #include "net/MsgCodeManager.h"
 #include "features/items/ConsumeManager.h"
@@ -71,6 +72,12 @@ const SkillDataManager::SkillList* SkillDataManager::ListOf(std::int32_t entityI
 
 SkillDataManager::SkillPtr SkillDataManager::GetSkillDataBySlot(std::int32_t entityId, std::int32_t slot) const {
     return FirstOf(ListOf(entityId), [&](const SkillData& d) { return d.GetSlot() == slot; });
+}
+
+SkillDataManager::SkillPtr SkillDataManager::GetSkillDataBySlotUser(std::int32_t entityId, std::int32_t slot) const {
+    TransformBuffManager* transform = TransformBuffManager::get_instance();
+    if (transform->IsHasTransformBuffSkill()) return transform->GetSkillDataBySlot(slot);
+    return GetSkillDataBySlot(entityId, slot);
 }
 
 SkillDataManager::SkillPtr SkillDataManager::GetSkillDataBySkillID(std::int32_t entityId, std::int32_t rowId) const {

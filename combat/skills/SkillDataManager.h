@@ -33,6 +33,8 @@ public:
 
     // Look-ups; none when the entity has no list.
     SkillPtr GetSkillDataBySlot(std::int32_t entityId, std::int32_t slot) const;
+    // The transformation skills while the player holds them, else the player's own.
+    SkillPtr GetSkillDataBySlotUser(std::int32_t entityId, std::int32_t slot) const;
     SkillPtr GetSkillDataBySkillID(std::int32_t entityId, std::int32_t skillRowId) const;
     SkillPtr GetSkillDataByServerSkillID(std::int32_t entityId, std::int32_t serverSkillId) const;
     SkillPtr GetSkillDataByEquipRuneID(std::int32_t entityId, std::int32_t runeId) const;

@@ -98,6 +98,10 @@ const SkillLogicMasks& SkillManager::GetLogicMasks(const ConfSkillLogic& logic) 
     return it->second;
 }
 
+const ConfSkillLogic* SkillManager::GetSkillLogic(std::int32_t logicId) {
+    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfSkillLogic>(logicId, true);
+}
+
 bool SkillManager::MaskHas(std::int32_t mask, int type) {
     return BitHelper::BitCheck(static_cast<std::int64_t>(static_cast<std::uint32_t>(mask)), type);
 }

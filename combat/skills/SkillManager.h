@@ -71,6 +71,8 @@ public:
     // Whether a mask holds a type. The mask widens without its sign: a
     // 32-character mask sets bit 31 and must not let types 32 to 63 pass.
     static bool MaskHas(std::int32_t mask, int type);
+    // A stage row by id, from the sheet the skill rows are read from.
+    static const ConfSkillLogic* GetSkillLogic(std::int32_t logicId);
 
 private:
     std::unordered_map<std::int32_t, SkillLogicMasks> logicMasks_;

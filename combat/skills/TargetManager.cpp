@@ -1,14 +1,305 @@
 #include "combat/skills/TargetManager.h"
 
+#include <algorithm>
+#include <deque>
+
+#include "combat/fight/BuffExt.h"
+#include "combat/skills/SkillCommon.h"
+#include "combat/skills/SkillManager.h"
+#include "config/ConfCharacterSheet.h"
+#include "config/ConfSkillLogic.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Ray.h"
+#include "platform/engine/Transform.h"
+#include "world/AutoBattleDataManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 
+namespace {
+EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
+AutoBattleDataManager* Warnings() { return Singleton<AutoBattleDataManager>::GetInstance(); }
+CharacterEntity* Character(int id) { return Entities()->GetEntity<CharacterEntity>(id); }
+float Horizontal(const EntityBase& a, const EntityBase& b) {
+    return SkillCommon::GetDistance(a.get_position(), b.get_position());
+}
+}  // namespace
+
+// --- the target of a cast ----------------------------------------------------------------------
+
+bool TargetManager::TryGetTargetListBySkill(int casterId, const ConfSkillLogic* stage, int& targetId) {
+    targetId = 0;
+    if (!stage) return false;
+    CharacterEntity* caster = Character(casterId);
+    if (!caster) return false;
+    auto* user = caster->IsUser() ? dynamic_cast<UserEntity*>(caster) : nullptr;
+
+    // A changed preference makes the next target follow it: no keeping.
+    bool keep = true;
+    if (user && user->get_IsAttackPlayerFirst() != user->get_IsAttackPlayerFirstOld()) {
+        user->set_IsAttackPlayerFirstOld(user->get_IsAttackPlayerFirst());
+        keep = false;
+    }
+    if (keep)
+        if (BaseStateCommand* command = caster->get_StatesCommand())
+            if (const int current = command->get_TargetId(); current != 0 && IsValidTarget(caster, stage, current)) {
+                targetId = current;
+                return true;
+            }
+
+    const float radius = user && user->get_IsAutoFight() ? AutoFightRadius : Warnings()->GetWarningRange();
+    const std::optional<IdList> inRange = Entities()->GetEntityInRange(casterId, radius);
+    const SkillLogicMasks& masks = Singleton<SkillManager>::GetInstance()->GetLogicMasks(*stage);
+    std::optional<IdList> ids = GetEntityByRelationMask(masks.relation, inRange ? &*inRange : nullptr);
+    ids = GetEntityByStatusMask(masks.status, ids ? &*ids : nullptr);
+    ids = GetEntityByEntityTypeMask(masks.entityType, ids ? &*ids : nullptr);
+    ids = GetEntityByCreatureTypeMask(masks.creatureType, ids ? &*ids : nullptr);
+    if (!ids) return false;
+    if (user) OrderForUser(*caster, *ids);
+    std::erase(*ids, casterId);
+    if (ids->empty()) return false;
+    targetId = ids->front();
+    return true;
+}
+
+// People (players and pets) and others (bosses near the caster first); a
+// near player overtakes a pet that heads the people.
+void TargetManager::OrderForUser(const CharacterEntity& caster, IdList& ids) const {
+    const float nearRadius = Warnings()->GetChangeTargetRadius();
+    std::deque<int> people, others;
+    bool petFirst = false;
+    for (int id : ids) {
+        const CharacterEntity* entity = Character(id);
+        if (!entity || entity->IsDead()) continue;
+        const float distance = Horizontal(caster, *entity);
+        if (entity->IsPlayer() || entity->IsRobotPlayer()) {
+            if (petFirst && distance < nearRadius) {
+                people.push_front(id);
+                petFirst = false;
+            } else {
+                people.push_back(id);
+            }
+        } else if (entity->IsPet() || entity->IsRobotPet()) {
+            if (people.empty()) petFirst = true;
+            people.push_back(id);
+        } else if (entity->IsBoss()) {
+            if (distance <= nearRadius)
+                others.push_front(id);
+            else
+                others.push_back(id);
+        } else {
+            others.push_back(id);
+        }
+    }
+    const bool playersFirst = static_cast<const UserEntity&>(caster).get_IsAttackPlayerFirst();
+    const std::deque<int>& first = playersFirst ? people : others;
+    const std::deque<int>& second = playersFirst ? others : people;
+    ids.assign(first.begin(), first.end());
+    ids.insert(ids.end(), second.begin(), second.end());
+}
+
+bool TargetManager::IsValidTarget(CharacterEntity* caster, const ConfSkillLogic* stage, int targetId) {
+    if (!caster || !stage) return false;
+    CharacterEntity* target = Character(targetId);
+    if (!target || target->IsDead()) return false;
+    float lock = 0;
+    if (const auto* warning = Warnings()->GetWarningConf()) {
+        if (target->IsBoss() || target->IsBuilding())
+            lock = warning->lock_boss_dis();
+        else if (target->IsPlayer() || target->IsRobotPlayer())
+            lock = warning->lock_player_dis();
+        else
+            lock = Warnings()->GetChangeTargetRadius();
+    }
+    if (Horizontal(*caster, *target) > lock) return false;
+    const SkillLogicMasks& masks = Singleton<SkillManager>::GetInstance()->GetLogicMasks(*stage);
+    return CheckRelationMask(masks.relation, targetId) && CheckStatusMask(masks.status, targetId) &&
+           CheckEntityTypeMask(masks.entityType, targetId) && CheckCreatureTypeMask(masks.creatureType, targetId);
+}
+
+bool TargetManager::IsValidRange(int casterId, const ConfSkillLogic* stage, int targetId) {
+    CharacterEntity* caster = Character(casterId);
+    CharacterEntity* target = Character(targetId);
+    if (!caster || !target) return false;
+    return Horizontal(*caster, *target) <= GetCanAttackRange(stage, caster, target);
+}
+
+float TargetManager::GetCanAttackRange(const ConfSkillLogic* stage, CharacterEntity* caster,
+                                       CharacterEntity* target) const {
+    if (!stage || !target) return 0;
+    const float bonus = caster ? caster->get_BufferState()->GetBuffModifyRange(stage->skill_id()) : 0.0f;
+    return stage->maxrange() + target->get_Attributes()->get_Radius() + bonus;
+}
+
+// --- masks --------------------------------------------------------------------------------------
+
+template <class Check>
+std::optional<TargetManager::IdList> TargetManager::Filter(const IdList* ids, Check check) {
+    if (!ids || ids->empty()) return std::nullopt;
+    IdList kept;
+    kept.reserve(ids->size());
+    for (int id : *ids)
+        if (check(id)) kept.push_back(id);
+    return kept;
+}
+
+std::optional<TargetManager::IdList> TargetManager::GetEntityByRelationMask(std::int32_t mask, const IdList* ids) {
+    return Filter(ids, [&](int id) { return CheckRelationMask(mask, id); });
+}
+std::optional<TargetManager::IdList> TargetManager::GetEntityByStatusMask(std::int32_t mask, const IdList* ids) {
+    return Filter(ids, [&](int id) { return CheckStatusMask(mask, id); });
+}
+std::optional<TargetManager::IdList> TargetManager::GetEntityByEntityTypeMask(std::int32_t mask, const IdList* ids) {
+    return Filter(ids, [&](int id) { return CheckEntityTypeMask(mask, id); });
+}
+std::optional<TargetManager::IdList> TargetManager::GetEntityByCreatureTypeMask(std::int32_t mask, const IdList* ids) {
+    return Filter(ids, [&](int id) { return CheckCreatureTypeMask(mask, id); });
+}
+
+bool TargetManager::CheckRelationMask(std::int32_t mask, int entityId) {
+    CharacterEntity* entity = Character(entityId);
+    if (!entity) return false;
+    const pb::ERelationType relation = Entities()->GetRelationType(entityId);
+    if (!SkillManager::MaskHas(mask, relation)) return false;
+    return relation != pb::RELATION_ENEMY || entity->get_BufferState()->IsCanAttacked();
+}
+
+bool TargetManager::CheckStatusMask(std::int32_t mask, int entityId) {
+    const CharacterEntity* entity = Character(entityId);
+    return entity && SkillManager::MaskHas(mask, entity->IsDead() ? 0 : 1);
+}
+
+bool TargetManager::CheckEntityTypeMask(std::int32_t mask, int entityId) {
+    const CharacterEntity* entity = Character(entityId);
+    if (!entity) return false;
+    const int type = entity->IsRobot() ? 1 : entity->get_EntityType();
+    return SkillManager::MaskHas(mask, type);
+}
+
+bool TargetManager::CheckCreatureTypeMask(std::int32_t mask, int entityId) {
+    CharacterEntity* entity = Character(entityId);
+    if (!entity) return false;
+    if (entity->IsPlayerOrUser() || entity->IsRobot() || entity->IsPet() || entity->IsUserPet()) return true;
+    const ConfCharacterSheet* sheet = entity->get_confCharacterSheet();
+    return sheet && SkillManager::MaskHas(mask, sheet->creature_type());
+}
+
+// --- questions of the auto fight and the panels ------------------------------------------------
+
+CharacterEntity* TargetManager::GetNearestCanAttackEntity(CharacterEntity* caster, const engine::Vector3& position,
+                                                          float radius) {
+    if (!caster) return nullptr;
+    for (int id : Entities()->GetEntityInRange(position, radius)) {
+        CharacterEntity* entity = Character(id);
+        if (!entity || entity->IsMyEntity() || entity->IsDead() || !entity->get_BufferState()->IsCanAttacked()) continue;
+        if (Entities()->GetRelationType(entity) == pb::RELATION_ENEMY) return entity;
+    }
+    return nullptr;
+}
+
+bool TargetManager::EntityCanAttacked(CharacterEntity* caster, CharacterEntity* candidate) {
+    return caster && candidate && !candidate->IsDead() &&
+           Entities()->GetRelationType(candidate) == pb::RELATION_ENEMY && candidate->get_BufferState()->IsCanAttacked();
+}
+
+const std::vector<CharacterEntity*>& TargetManager::GetEnemysList(int centreId, float radius) {
+    enemyList.clear();
+    if (const std::optional<IdList> ids = Entities()->GetEntityInRange(centreId, radius))
+        for (int id : *ids)
+            if (CharacterEntity* entity = Character(id); entity && Entities()->GetRelationType(entity) == pb::RELATION_ENEMY)
+                enemyList.push_back(entity);
+    return enemyList;
+}
+
+std::optional<TargetManager::IdList> TargetManager::GetTargetListByAreaInfo(CharacterEntity* caster, int targetId,
+                                                                            const ConfSkillLogic* stage,
+                                                                            bool addCaster) {
+    if (!caster || !stage) return std::nullopt;
+    EntityManager* entities = Entities();
+    const int casterId = caster->get_entityId();
+    std::optional<IdList> result = IdList();
+    for (const ConfSkillAreaInfo* area : stage->GetAreaInfoList()) {
+        if (!area) continue;
+        const float p1 = area->areaparam1(), p2 = area->areaparam2(), p4 = area->areaparam4();
+        const int type = area->areatype();
+        if (type >= 7 && type <= 9) {
+            // The rectangles point from the caster to the target and need it in view.
+            const EntityBase* target = entities->GetEntity(targetId);
+            if (!target) return std::nullopt;
+            engine::Vector3 direction = target->get_position() - caster->get_position();
+            direction.y = 0;
+            direction = direction.normalized();
+            const int origin = type == 7 ? targetId : casterId;
+            const float length = type == 9 ? std::min(p1, Horizontal(*caster, *target)) : p1;
+            result = entities->GetEntityDirLine_Rect(origin, length, direction, p2, 0, 0);
+            continue;
+        }
+        switch (type) {
+            case 1: result = entities->GetEntityInRange(targetId, p1); break;
+            case 2: result = entities->GetEntityInRange(casterId, p1); break;
+            case 3: result = entities->GetEntityInSector(casterId, p1, p4, 0); break;
+            case 4: result = entities->GetEntityInSector(targetId, p1, p4, 0); break;
+            case 5: break;
+            case 6:
+                if (result) result->push_back(targetId);
+                break;
+            default: result.reset(); break;  // 0 and 10 and above
+        }
+    }
+    if (result && addCaster && std::find(result->begin(), result->end(), casterId) == result->end())
+        result->push_back(casterId);
+    return result;
+}
+
+int TargetManager::FindTargetByRaycast(CharacterEntity* entity) {
+    if (!entity) return 0;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(engine::Ray(entity->get_position(), entity->get_Forward()), hit, RaycastLength))
+        return 0;
+    const engine::Transform* hitTransform = hit.transform();
+    if (!hitTransform) return 0;
+    for (const auto& candidate : Entities()->get_allEntity()) {
+        auto* character = dynamic_cast<CharacterEntity*>(candidate.get());
+        if (!character) continue;
+        if (const engine::Transform* own = character->get_tran(); own && own->name() == hitTransform->name())
+            return character->get_entityId();
+    }
+    return 0;
+}
+
+// --- owners, positions and the player's target ---------------------------------------------------
+
 CharacterEntity* TargetManager::GetOwnerCharacter(CharacterEntity* character) {
     if (!character || character->get_ownerID() == 0) return character;
-    auto* owner = Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(character->get_ownerID());
+    CharacterEntity* owner = Character(character->get_ownerID());
     return owner ? owner : character;
+}
+
+CharacterEntity* TargetManager::GetOwnerCharacter(int entityId) {
+    CharacterEntity* character = Character(entityId);
+    return character ? GetOwnerCharacter(character) : nullptr;
+}
+
+engine::Vector3 TargetManager::GetTargetPositionByRange(const engine::Vector3& from, const engine::Vector3& to,
+                                                        float range) {
+    const engine::Vector3 delta = to - from;
+    const float distance = delta.magnitude();
+    if (distance <= 0) return from;
+    return from + delta * ((distance - range + 0.15f) / distance);
+}
+
+void TargetManager::SetTargetForUserEntity(int targetId) {
+    if (UserEntity* user = Entities()->get_userEntity())
+        if (BaseStateCommand* command = user->get_StatesCommand()) command->set_TargetId(targetId);
+}
+
+int TargetManager::GetTargetID() const {
+    const UserEntity* user = Entities()->get_userEntity();
+    const BaseStateCommand* command = user ? user->get_StatesCommand() : nullptr;
+    return command ? command->get_TargetId() : 0;
 }
 
 }  // namespace zt

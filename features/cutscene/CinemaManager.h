@@ -17,7 +17,15 @@ public:
         playedDramas = std::move(dramaIds);
         engine::Debug::Log("CinemaManager: " + std::to_string(playedDramas.size()) + " cutscenes already seen");
     }
+    // A cutscene holding the game logic switches target picking off until
+    // it lets go.
+    void SetGameLogicPaused(bool paused);
+    bool get_isPlaying() const { return playing_; }
+
     std::vector<int> playedDramas;
+
+private:
+    bool playing_ = false;
 };
 
 }  // namespace zt

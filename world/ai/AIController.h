@@ -1,14 +1,55 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/engine/Vector3.h"
+
 namespace zt {
 
-// The action controller of the user entity; it carries no actions yet.
+class CharacterEntity;
+
+// The action controller of the user entity and its pet. So far it carries
+// one action, the walk to a target followed by a skill; the path finder
+// that moves the entity calls StopToAttack on arrival.
 class AIController {
 public:
+    // Path states: none, started, moving, paused, stopped or arrived.
+    static constexpr int StateNone = 0, StateStarted = 1, StateMoving = 2, StatePaused = 3, StateArrived = 4;
+
+    struct AttackAction {
+        int skillId = 0;
+        int layer = 0;
+        bool flag = false;
+        engine::Vector3 position;
+        float range = 0;
+    };
+
+    explicit AIController(CharacterEntity* owner = nullptr) : owner(owner) {}
+    // No buff or effect-set sound starts while a cutscene plays or the
+    // loading screen is up.
+    static bool IfLimitPlaySound();
     virtual ~AIController() = default;
-    // Stops whatever the controller runs; it carries no actions yet, so it counts.
-    virtual void Stop() { ++stops; }
+
+    // Stops path finding and drops the queued action.
+    virtual void Stop() {
+        ++stops;
+        attack.reset();
+        state = StateNone;
+    }
+    int GetState() const { return state; }
+    // Queues the walk to `position` that ends `range` short of it; a walk to
+    // that same position already under way is kept.
+    virtual void DoAttack(int skillId, int layer, bool flag, const engine::Vector3& position, float range);
+    // The walk arrived: the queued skill is used.
+    void StopToAttack();
+    const std::optional<AttackAction>& get_attack() const { return attack; }
+
+    CharacterEntity* owner;
     int stops = 0;
+
+private:
+    std::optional<AttackAction> attack;
+    int state = StateNone;
 };
 
 }  // namespace zt

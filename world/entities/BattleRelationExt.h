@@ -15,10 +15,13 @@ public:
     int get_area_type() const;
     // The roles it may attack hold the local player's or a teammate's.
     bool CanAttack() const;
-    void SetAttackRoleIdList(std::vector<int> roleIds) { attackRoleIds = std::move(roleIds); }
+    // A change of CanAttack's answer raises 7002 so the panels redraw.
+    static constexpr int AttackChangedEvent = 7002;
+    void SetAttackRoleIdList(std::vector<int> roleIds);
 
     CharacterEntity* owner;
     std::vector<int> attackRoleIds;
+    bool lastCanAttack = false;
 };
 
 }  // namespace zt

@@ -59,6 +59,11 @@ CharacterEntity::CharacterEntity()
 
 CharacterEntity::~CharacterEntity() = default;
 
+const std::shared_ptr<AIController>& CharacterEntity::get_AIController() const {
+    static const std::shared_ptr<AIController> none;
+    return none;
+}
+
 void CharacterEntity::InitEntity() {
     auto manager = std::make_unique<SimpleStatesManager>(this);
     BaseStateCommand* command = manager->get_StatesCommand();
@@ -451,7 +456,8 @@ void CharacterEntity::StartDeadFlyAway() {
     if (deadFlyExpressId == 0) return;
     auto* killer = Entities()->GetEntity<CharacterEntity>(killerId);
     if (!killer || killer == this) return;
-    const ConfSkillExpress* row = Singleton<SkillExpressManager>::GetInstance()->GetSkillExpressConfig(deadFlyExpressId);
+    const ConfSkillExpress* row =
+        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfSkillExpress>(deadFlyExpressId, "ConfSkillExpress", true);
     if (!row || row->dead_fly_speed().empty()) return;
     const std::vector<float> speeds = CommonUtils::GetFloatArr(row->dead_fly_speed());
     if (speeds.size() < 2) return;

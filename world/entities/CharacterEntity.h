@@ -17,6 +17,7 @@
 
 namespace zt {
 
+class AIController;
 class ActorInstance;
 class AbstractStatesManager;
 class BaseStateCommand;
@@ -128,7 +129,7 @@ public:
     virtual void DoEnterStateNotify(int state);
     virtual void DoStateDoneNotify(int /*state*/) {}
     virtual void PlayDieEffect() {}
-    virtual void PlayHitBlinkEffect() {}
+    virtual void PlayHitBlinkEffect(float /*r*/, float /*g*/, float /*b*/, float /*a*/, float /*seconds*/) {}
     virtual void ActionMoveTo();
     virtual void UpdateAngle(float deltaTime);
     virtual void SetDriveStatus(int vehicleId) { driveStatus = vehicleId; }
@@ -138,6 +139,8 @@ public:
     virtual void OnStand() {}
     virtual void OnPositionChanging(const engine::Vector3& /*value*/) {}
     virtual void SendMoveRequest() {}
+    // The AI controller of the user entity or its pet; none for the others.
+    virtual const std::shared_ptr<AIController>& get_AIController() const;
     virtual bool IsCanManualMove(bool /*showTip*/) const { return true; }
     virtual void UpdateLevel(int level);
     virtual void UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record);

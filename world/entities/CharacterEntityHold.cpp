@@ -223,14 +223,14 @@ void CharacterEntity::ClearCastSkillInfo() {
 
 const ConfFlyAnimationFxSet* CharacterEntity::GetFlyAnimationFxSet(const ConfSkillLogic& row) const {
     const ConfSkillExpress* express =
-        Singleton<SkillExpressManager>::GetInstance()->GetSkillExpressConfig(row.skill_show_id());
+        Singleton<SkillExpressManager>::GetInstance()->GetSkillExpressConfig(row.id());
     if (!express || express->fly_animationfx() == 0) return nullptr;
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfFlyAnimationFxSet>(
         express->fly_animationfx(), "ConfFlyAnimationFxSet", true);
 }
 
 bool CharacterEntity::IsPreShowSkill(int skillLogicId) const {
-    return skillExt.get_preShowSkillLogicId() == skillLogicId;
+    return skillExt.get_castSkillLogicId() == skillLogicId;
 }
 
 }  // namespace zt

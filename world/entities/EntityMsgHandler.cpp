@@ -51,6 +51,10 @@ void EntityMsgHandler::RegisterMessageHandler() {
     RegisterEvent();
 }
 
+void EntityMsgHandler::SendMoveRequest(const pb::PBMSGC2SMoveRequest& request) {
+    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_CORE_ENTITY_MOVE_REQUEST, request);
+}
+
 void EntityMsgHandler::RegisterEvent() {
     ClientEventManager* events = Events();
     events->RegisterEvent(3001, ZT_DELEGATE(this, &EntityMsgHandler::SimSvrNPCInVersion));

@@ -28,6 +28,8 @@ public:
 
     void RegisterMessageHandler() override;
     void RegisterEvent();
+    // 513: where the user entity or its pet stands and how it moves.
+    static void SendMoveRequest(const pb::PBMSGC2SMoveRequest& request);
 
 #define ZT_ENTITY_MSG(id, Record, Callback) void Callback(int id_, const std::shared_ptr<pb::Record>& message);
 #include "world/entities/EntityMsgHandlerTable.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/ai/AIController.h"
 #include "world/avatar/ActorResData.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
@@ -32,6 +33,14 @@ private:
 class UserPetEntity : public PetEntity {
 public:
     UserPetEntity() : PetEntity(9) {}
+
+    const std::shared_ptr<AIController>& get_AIController() const override { return aiController_; }
+    void set_AIController(std::shared_ptr<AIController> controller) { aiController_ = std::move(controller); }
+    // The same gates as the user entity's report.
+    void SendMoveRequest() override;
+
+private:
+    std::shared_ptr<AIController> aiController_;
 };
 
 }  // namespace zt

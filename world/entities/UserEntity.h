@@ -10,12 +10,12 @@ namespace zt {
 // The player's own entity (type 0), always in slot 0 of the entity list.
 class UserEntity : public PlayerEntity {
 public:
-    UserEntity() : PlayerEntity(0) {}
+    UserEntity() : PlayerEntity(0) { SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this); }
 
     int get_GetLayerMask() const override { return LayerUtils::UserLayer(); }
 
     // Handed from an old user entity to its replacement.
-    const std::shared_ptr<AIController>& get_AIController() const { return aiController_; }
+    const std::shared_ptr<AIController>& get_AIController() const override { return aiController_; }
     void set_AIController(std::shared_ptr<AIController> controller) { aiController_ = std::move(controller); }
 
     // True while the buff state holds a transformation buff; no buff state
@@ -29,6 +29,12 @@ public:
     // Whether the player attacks other players first (the scene's attack mode).
     bool get_IsAttackPlayerFirst() const { return isAttackPlayerFirst_; }
     void set_IsAttackPlayerFirst(bool first) { isAttackPlayerFirst_ = first; }
+    // The setting the last target search followed.
+    bool get_IsAttackPlayerFirstOld() const { return isAttackPlayerFirstOld_; }
+    void set_IsAttackPlayerFirstOld(bool first) { isAttackPlayerFirstOld_ = first; }
+    // Position, facing and speed to the server; nothing while moved
+    // passively, while controlled or during the common cooldown.
+    void SendMoveRequest() override;
     bool get_IsAutoFight() const { return isAutoFight_; }
     void set_IsAutoFight(bool autoFight) { isAutoFight_ = autoFight; }
     void StopAutoFight() { isAutoFight_ = false; }
@@ -36,6 +42,7 @@ public:
 private:
     std::shared_ptr<AIController> aiController_;
     bool isAttackPlayerFirst_ = false;
+    bool isAttackPlayerFirstOld_ = false;
     bool isAutoFight_ = false;
     bool hasBuffState_ = false;
     bool transformBuff_ = false;

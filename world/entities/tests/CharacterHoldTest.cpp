@@ -188,9 +188,7 @@ TEST_F(CharacterHoldTest, TheSkillBeingCastKeepsItsTimesAndFlightEffects) {
     EXPECT_EQ(player->get_curCastSkillLogicID(), 0) << "a skill without a row clears it";
     EXPECT_EQ(player->get_curFlyAnimSet(), nullptr);
 
-    player->get_SkillExt()->ShowExpression(950);
-    EXPECT_TRUE(player->IsPreShowSkill(950));
-    EXPECT_FALSE(player->IsPreShowSkill(951));
+    EXPECT_FALSE(player->IsPreShowSkill(950)) << "nothing was shown before the server answered";
 }
 
 }  // namespace

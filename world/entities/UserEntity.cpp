@@ -1,0 +1,30 @@
+#include "world/entities/UserEntity.h"
+
+#include <cmath>
+
+#include "protocol/PBPositionExtension.h"
+#include "world/entities/EntityMsgHandler.h"
+#include "world/entities/PetEntity.h"
+
+namespace zt {
+
+namespace {
+// The report of the user entity and of its pet: nothing while moved
+// passively, while controlled or during the common cooldown of a cast.
+void ReportPosition(CharacterEntity& entity) {
+    if (entity.get_MoveAbility()->IsPassiveMove() || entity.get_IsControlled()) return;
+    if (entity.get_SkillExt()->IsInCommonCD()) return;
+    pb::PBMSGC2SMoveRequest request;
+    PBPositionExtension::FromVector3(request.mutable_position(), entity.get_position());
+    const engine::Vector3 forward = entity.get_Forward();
+    request.set_angle(std::atan2(forward.x, forward.z) * 57.29578f);
+    request.set_speed(entity.get_MoveAbility()->MovingSpeed());
+    request.set_entity_id(entity.get_entityId());
+    EntityMsgHandler::SendMoveRequest(request);
+}
+}  // namespace
+
+void UserEntity::SendMoveRequest() { ReportPosition(*this); }
+void UserPetEntity::SendMoveRequest() { ReportPosition(*this); }
+
+}  // namespace zt

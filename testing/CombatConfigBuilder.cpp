@@ -48,6 +48,10 @@ CombatConfigBuilder& CombatConfigBuilder::Warning(WarningSpec warning) {
     warnings_.assign(1, warning);
     return *this;
 }
+CombatConfigBuilder& CombatConfigBuilder::Transformation(TransformationSpec row) {
+    transformations_.push_back(row);
+    return *this;
+}
 CombatConfigBuilder& CombatConfigBuilder::Character(CharacterSheetSpec row) {
     characters_.push_back(row);
     return *this;
@@ -152,6 +156,10 @@ void CombatConfigBuilder::Install() const {
     for (const CharacterSheetSpec& r : characters_)
         sheets.Row(r.id, "ConfCharacterSheet",
                    RowMessage().Int32(1, r.id).Int32(24, r.creatureType).Bool(31, r.attackable).bytes());
+    if (!transformations_.empty()) sheets.IdSheet("ConfTransformation");
+    for (const TransformationSpec& r : transformations_)
+        sheets.Row(r.id, "ConfTransformation",
+                   RowMessage().Int32(1, r.id).String(11, "shape_bone").Int32(16, r.attachFx).bytes());
     if (!codes_.empty()) sheets.IdSheet("ConfMsgCodeEx");
     for (const auto& [code, text] : codes_)
         sheets.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, text).bytes());

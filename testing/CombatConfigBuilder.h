@@ -50,6 +50,11 @@ struct AnimationFxSetSpec {
     std::vector<std::int32_t> audioIds;
 };
 
+// A creature shape: its attach effect set.
+struct TransformationSpec {
+    std::int32_t id = 0, attachFx = 0;
+};
+
 // The player's warning settings (the fight settings object).
 struct WarningSpec {
     float radius = 0, changeTargetRadius = 0, lockBossDis = 0, lockPlayerDis = 0;
@@ -93,6 +98,7 @@ public:
     CombatConfigBuilder& Express(SkillExpressSpec row);
     CombatConfigBuilder& FxSet(AnimationFxSetSpec row);
     CombatConfigBuilder& Warning(WarningSpec warning);
+    CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
     // A return-code row shown as a notice (event 107 with the text).
     CombatConfigBuilder& NoticeCode(std::int32_t code, std::string text);
@@ -108,6 +114,7 @@ private:
     std::vector<SkillExpressSpec> expresses_;
     std::vector<AnimationFxSetSpec> fxSets_;
     std::vector<WarningSpec> warnings_;
+    std::vector<TransformationSpec> transformations_;
     std::vector<CharacterSheetSpec> characters_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;
 };

@@ -1,48 +1,44 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 
-// A character turned into another shape. The shape's own model comes with
-// the transformation effect; this keeps what was asked.
+class CharacterEntity;
+class CharacterInstance;
+
+// A character turned into a creature for a while: the model of a
+// ConfTransformation row shown where the entity stands, the row's attach
+// effect set played at the start and at the end, and the end on the first
+// frame after its time (engine frame time). The entity hides and shows its
+// own model (CharacterEntity::Transformation and ReleaseTransformation).
 class TransformtionExt : public BaseEntityExt {
 public:
-    using BaseEntityExt::BaseEntityExt;
+    explicit TransformtionExt(CharacterEntity* owner);
 
-    bool Transformation(int id, float radius, float time) {
-        requests.push_back({id, radius, time});
-        active = id > 0;
-        return active;
-    }
-    void ReleaseTransformation() {
-        active = false;
-        ++releases;
-    }
-    void OnUpdate() { ++updates; }
-    bool get_Active() const { return active; }
-    bool IsAnimationPlaying(const std::string& name, int /*loops*/) const { return active && name == playing; }
-    void Dispose() {
-        active = false;
-        ++disposes;
-    }
+    // False, changing nothing, when the row is missing.
+    bool Transformation(std::int32_t id, float radius, float duration);
+    void ReleaseTransformation();
+    void OnUpdate();
+    bool IsAnimationPlaying(const std::string& name, int loops) const;
+    bool get_Active() const;
+    float get_TransformationTime() const { return TransformationTime; }
+    void set_TransformationTime(float time) { TransformationTime = time; }
+    void Dispose() {}
 
-    struct Request {
-        int id;
-        float radius;
-        float time;
-    };
-    std::vector<Request> requests;
-    std::string playing;
-    int releases = 0;
-    int updates = 0;
-    int disposes = 0;
+    CharacterInstance* get_transformInstance() const { return transformInstance; }
+    std::int32_t get_transformationId() const { return transformationId; }
 
 private:
-    bool active = false;
+    void PlayAttachFx(std::int32_t fxSetId) const;
+
+    CharacterEntity* owner_;
+    CharacterInstance* transformInstance = nullptr;
+    std::int32_t transformationId = 0;
+    float TransformationTime = 0;
 };
 
 }  // namespace zt

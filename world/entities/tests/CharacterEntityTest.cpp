@@ -125,7 +125,6 @@ TEST_F(CharacterEntityTest, BuildsFromItsRecordAndUpdatesItsPartsInOrder) {
     EXPECT_EQ(probe->trace, (std::vector<std::string>{"input", "states", "angle", "death"}));
     EXPECT_EQ(events.Args(CharacterEntity::EventShowHeadInfo), std::vector<int>{30});
     EXPECT_EQ(probe->get_BufferState()->updates, 1);
-    EXPECT_EQ(probe->get_transformationExt()->updates, 1);
     EXPECT_EQ(probe->get_Mount()->heightUpdates, 0) << "the ground height is the movement's while not riding";
     probe->get_Mount()->riding = true;
     frames.Step();

@@ -164,12 +164,12 @@ TEST_F(CharacterHoldTest, TransformationHidesTheBodyUntilReleased) {
     auto* npc = dynamic_cast<NPCEntity*>(entities()->AddEntity(30, 2, EntityRecord(30, 2, 0, 0, 600)));
     frames.Step();
     engine::GameObject* body = Body(npc)->gameObject();
+    EXPECT_FALSE(npc->Transformation(6, 3.0f)) << "no such row";
+    EXPECT_TRUE(body->activeSelf());
     EXPECT_TRUE(npc->Transformation(5, 3.0f));
     ASSERT_NE(npc->get_transformationExt(), nullptr);
-    EXPECT_FLOAT_EQ(npc->get_transformationExt()->requests[0].radius, 0.0f) << "the sheet row's radius";
+    EXPECT_TRUE(npc->get_transformationExt()->get_Active()) << "the shape's model is shown";
     EXPECT_FALSE(body->activeSelf());
-    npc->get_transformationExt()->playing = "shape_idle";
-    EXPECT_TRUE(npc->IsAnimationPlaying("shape_idle", 1)) << "asked of the shape while transformed";
     npc->ReleaseTransformation();
     EXPECT_TRUE(body->activeSelf());
     EXPECT_EQ(States(npc).back(), 0);

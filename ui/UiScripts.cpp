@@ -197,6 +197,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, UIHudActivityState);
+    ZT_USE_SCRIPT(r, HudButton);
+    ZT_USE_SCRIPT(r, UIHudButton);
+    ZT_USE_SCRIPT(r, CHudButtonsPanel);
+    ZT_USE_SCRIPT(r, CHudMenuPanels);
+    ZT_USE_SCRIPT(r, UIHudPanel);
+    ZT_USE_SCRIPT(r, UIHudTriggerPanel);
 }
 
 }  // namespace zt

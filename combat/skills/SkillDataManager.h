@@ -22,6 +22,8 @@ class SkillData;
 // the entity map and the panels hold the same objects.
 class SkillDataManager : public Singleton<SkillDataManager> {
 public:
+    // For now settable: a skill can be learnt or raised.
+    bool ShowSkillIndicator = false;
     using SkillPtr = std::shared_ptr<SkillData>;
     using SkillList = std::vector<SkillPtr>;
 

@@ -13,6 +13,8 @@ class PackItem;
 // use, in the order asked (the dig itself comes with the activity).
 class ActivityManager : public Singleton<ActivityManager> {
 public:
+    // Settable for now: the HUD's activity indicator.
+    bool showActivityIndicator = false;
     void UseCangbaotu(std::shared_ptr<PackItem> item, bool fromBag) {
         usedMaps_.push_back({std::move(item), fromBag});
     }

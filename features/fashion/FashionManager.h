@@ -11,6 +11,9 @@ namespace zt {
 // in the order asked.
 class FashionManager : public Singleton<FashionManager> {
 public:
+    // Settable for now: the flying-sword red dot.
+    bool fashionPosRedPoint = false;
+    bool ShowFashionPosRedPoint() const { return fashionPosRedPoint; }
     // Picks the colouring window's tab by chance.
     void SelectRadnomTab() { ++randomTabSelections_; }
     void ShowFashionPanel(int tab, bool fromTips) { shownPanels_.emplace_back(tab, fromTips); }

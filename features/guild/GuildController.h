@@ -20,6 +20,13 @@ private:
 // Manager of the guild; for now it holds only the player's guild, if any.
 class GuildController : public Singleton<GuildController> {
 public:
+    // For now settable reminder values and the panel requests, recorded.
+    bool IsDealApplyRedReminder = false;
+    bool memberRedReminder = false;
+    bool IsDonateRedMinder = false;
+    int guildUiRequests = 0;
+    bool IsShowMemberRedReminder() const { return memberRedReminder; }
+    void ShowGuildUI() { ++guildUiRequests; }
     void Init() {}
     // The player's entity has a guild id above 0.
     bool get_IsInGuild() const;

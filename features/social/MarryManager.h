@@ -17,6 +17,12 @@ public:
 
     static MarryManager* GetInstance();
 
+    // For now settable values the HUD reads.
+    bool functionOpen = false;
+    bool redPoint = false;
+    bool IsFunctionOpen(bool /*showTip*/) const { return functionOpen; }
+    bool HasRedPoint() const { return redPoint; }
+
     // An empty name or one outside the table yields false / empty / nothing;
     // a name outside the table is logged as an error.
     bool InvokeCheckFunc(std::string_view name);

@@ -44,6 +44,14 @@ const ConfHudTriggerInfo* ConfHudTriggerDataEx::GetTriggerInfo(std::int32_t id) 
     return data ? FindTriggerInfo(*data, id) : nullptr;
 }
 
+const ConfHudTriggerInfo* ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(std::string_view name) {
+    const auto* data = GetConfHudTriggerData();
+    if (!data) return nullptr;
+    for (const auto& info : data->trigger_list())
+        if (info.trigger_ui().find(name) != std::string::npos) return &info;
+    return nullptr;
+}
+
 bool ConfHudTriggerDataEx::CheckIsTrgger(const ConfHudTriggerInfo& info, EHudTriggerType type,
                                          std::span<const std::int32_t> args) {
     if (info.trigger_type_enum() != type) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "config/ConfHeadInfoConfig.h"
 
@@ -16,6 +17,8 @@ public:
     // First entry of the list with the id; null when there is none (or no entity).
     static const ConfHudTriggerInfo* GetTriggerInfo(std::int32_t id);
     static const ConfHudTriggerInfo* FindTriggerInfo(const ConfHudTriggerData& data, std::int32_t id);
+    // The first entry whose trigger_ui contains the name; null when none does.
+    static const ConfHudTriggerInfo* GetConfHudTriggerInfoByUIName(std::string_view name);
 
     // Event arguments by type: TaskComplete task id and status; Level the player's level;
     // Copy one argument; Guide two; Activity the first activity id that opens at the event's

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include <map>
+#include <vector>
+
 #include "config/ConfHeadInfoConfig.h"
+#include "ui/framework/UIPanelBase.h"
 
 namespace zt {
 
@@ -28,6 +32,30 @@ class HudPanelNoToggle : public IHudPanelToggleChange {
 public:
     void SwitchState(int) override {}
     void ChagneToggleValue(const std::string&, bool) override {}
+};
+
+// The least form of a HUD sub-panel owned elsewhere: it keeps what the HUD
+// asked of it.
+class HudSubPanel : public UIPanelBase, public IHudPanelToggleChange {
+public:
+    void SwitchState(int hudType) override {
+        lastHudType = hudType;
+        ++switches;
+    }
+    void ChagneToggleValue(const std::string& panelName, bool value) override { toggles[panelName] = value; }
+
+    int lastHudType = -1;
+    int switches = 0;
+    std::map<std::string, bool> toggles;
+};
+
+// A least-form sub-panel that also owns trigger targets.
+class HudTriggerSubPanel : public HudSubPanel, public IHudTrigger {
+public:
+    void HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect) override {
+        if (info) triggers.push_back({info->id(), playEffect});
+    }
+    std::vector<std::pair<int, bool>> triggers;
 };
 
 }  // namespace zt

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIGrid.h"
-#include "ui/manager/CHudButtonsPanel.h"
+#include "ui/hud/CHudButtonsPanel.h"
 #include "ui/widgets/UIButton.h"
 
 namespace zt {
@@ -27,7 +27,7 @@ TEST(CHudButtonsPanelTest, ButtonsAreMadeOrDroppedFromTheFrontAndSpreadOverTheGr
     ASSERT_EQ(buttons.size(), 7u);
     EXPECT_EQ(buttons[6]->transform()->parent(), grids[1]->transform());
     EXPECT_EQ(buttons[6]->transform()->localScale(), engine::Vector3::one());
-    EXPECT_EQ(CHudButtonsPanel::GetIndex({3, 4}, 9), 0) << "beyond all grids";
+    EXPECT_EQ(CHudButtonsPanel::GetIndex(9, {3, 4}), 0) << "beyond all grids";
 
     CHudButtonsPanel::InitUIButtons<UIButton>(&buttons, {1}, templateObj, {});
     EXPECT_EQ(buttons.size(), 7u) << "no grids: nothing";

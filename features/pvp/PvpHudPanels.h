@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/hud/HudInterfaces.h"
+
+namespace zt {
+
+// The HUD's dungeon, PvP and battle overlays; for now least forms that keep
+// what the HUD asked of them.
+class UIDungeonHudPanel : public HudSubPanel {};
+class UIpvphud_panel : public HudSubPanel {};
+class UICampBattleDungeonPanel : public HudSubPanel {};
+
+class UIDamageStatePanel : public HudSubPanel {
+public:
+    void WildBossState(bool show, const void*) { wildBossShown = show; }
+    bool wildBossShown = false;
+};
+
+class UITangledFightHudPanel : public HudSubPanel {
+public:
+    void SetStageState(bool shown) { stageShown = shown; }
+    bool stageShown = true;
+};
+
+}  // namespace zt

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "config/ConfHeadInfoConfig.h"
+#include "ui/framework/UIPanelBase.h"
+#include "ui/hud/HudInterfaces.h"
+#include "ui/widgets/ObjectCommon.h"
+
+namespace zt {
+
+class CHudButtonsPanel;
+class CHudChatPanel;
+class CHudTopLeftPanel;
+class CMiniUseItempanel;
+class CTaskTeamPanel;
+class DemoUIPlayerInfo;
+class UIBehaviourState;
+class UICampBattleDungeonPanel;
+class UICountdownPanel;
+class UIDamageStatePanel;
+class UIDialogTips;
+class UIDungeonHudPanel;
+class UIEvolutionHudPanel;
+class UIflushtime_panel;
+class UIGuildBattleHudPanel;
+class UIHintTips;
+class UIHugPanel;
+class UIInteractionPanel;
+class UIJoystickContorlPanel;
+class UIKickGuildHudPanel;
+class UIMainMapPanel;
+class UIpvphud_panel;
+class UIRidePanel;
+class UISkillbarView;
+class UITangledFightHudPanel;
+
+// The play state's head-up display: shows its sub-panels by HUD type, keeps
+// toggle groups exclusive, routes HUD triggers to the sub-panel owning the
+// button, and answers the named operations of the configured buttons.
+class UIHudPanel : public UIPanelBase {
+public:
+    // Child paths of the sub-panels (the names of their objects).
+    struct Paths {
+        static constexpr const char* Joystick = "Joystick";
+        static constexpr const char* PlayerInfo = "PlayerInfo";
+        static constexpr const char* TaskTeam = "TaskTeam";
+        static constexpr const char* MainMap = "MainMap";
+        static constexpr const char* Chat = "Chat";
+        static constexpr const char* TopLeft = "TopLeft";
+        static constexpr const char* SkillBar = "SkillBar";
+        static constexpr const char* Buttons0 = "ButtonsPanel0";
+        static constexpr const char* Buttons1 = "ButtonsPanel1";
+        static constexpr const char* Buttons2 = "ButtonsPanel2";
+        static constexpr const char* Interaction = "Interaction";
+        static constexpr const char* KickGuild = "KickGuild";
+        static constexpr const char* Dungeon = "DungeonHud";
+        static constexpr const char* Pvp = "PvpHud";
+        static constexpr const char* DialogTips = "DialogTips";
+        static constexpr const char* MiniUseItem = "MiniUseItem";
+        static constexpr const char* HintTips = "HintTips";
+        static constexpr const char* Countdown = "Countdown";
+        static constexpr const char* Hug = "Hug";
+        static constexpr const char* Ride = "Ride";
+        static constexpr const char* Behaviour = "BehaviourState";
+        static constexpr const char* DamageState = "DamageState";
+        static constexpr const char* Evolution = "Evolution";
+        static constexpr const char* TangledFight = "TangledFight";
+        static constexpr const char* GuildBattle = "GuildBattle";
+        static constexpr const char* FlushTime = "FlushTime";
+        static constexpr const char* CampBattle = "CampBattle";
+    };
+    static constexpr const char* SevenDayFreshName = "GetSevenDayFreshTime";
+    static constexpr const char* SevenDayEndKey = "hud_sevenday_end";
+    // The object name of the button that event 10201's kind 0 refreshes.
+    static constexpr const char* SevenDayButtonName = "SevenDay";
+
+    void OnStart() override;
+    void OnShow() override;
+    void OnRegisterEvent() override;
+
+    int get_State() const { return hudType; }
+    void SwitchHudPanelByHudType(int hudType, bool applyStartState);
+    void SetHudPanelsByList(bool applyStartState);
+    void OnToggleRequest(const std::string& name, bool show);
+    bool HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect);
+    // The named check; false for an empty name or one outside the table.
+    bool GetButtonStateByFuncName(std::string_view funcName);
+    // Runs a named operation of any kind; a name outside the table is logged
+    // and does nothing.
+    void RunButtonOperation(std::string_view name);
+    static bool HasOperation(std::string_view name);
+    static std::string GetFreshFunc(std::string_view name);
+    void FreshRedPoints();
+    void DialogTipsEnd();
+    void WeddingMarch(bool start);
+
+    template <class T>
+    T* InitRefScriptObj(std::string_view path) {
+        engine::GameObject* child = ObjectCommon::GetChild(gameObject(), path);
+        return child ? child->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    void AddNameToObjDic(T* panel) {
+        if (!panel) return;
+        const std::string& name = panel->gameObject()->name();
+        panelObjects[name] = panel->gameObject();
+        panelToggles[name] = static_cast<IHudPanelToggleChange*>(panel);
+    }
+
+    engine::Ref<UIJoystickContorlPanel> joystickPanel;
+    engine::Ref<DemoUIPlayerInfo> playerInfo;
+    engine::Ref<CTaskTeamPanel> taskTeamPanel;
+    engine::Ref<UIMainMapPanel> mainMapPanel;
+    engine::Ref<CHudChatPanel> chatPanel;
+    engine::Ref<CHudTopLeftPanel> topLeftPanel;
+    engine::Ref<UISkillbarView> skillbarView;
+    engine::Ref<CHudButtonsPanel> buttonsPanel0;
+    engine::Ref<CHudButtonsPanel> buttonsPanel1;
+    engine::Ref<CHudButtonsPanel> buttonsPanel2;
+    engine::Ref<UIInteractionPanel> interactionPanel;
+    engine::Ref<UIKickGuildHudPanel> kickGuildHudPanel;
+    engine::Ref<UIDungeonHudPanel> dungeonHudPanel;
+    engine::Ref<UIpvphud_panel> pvpHudPanel;
+    engine::Ref<UIDialogTips> dialogTips;
+    engine::Ref<CMiniUseItempanel> miniUseItemPanel;
+    engine::Ref<UIHintTips> hintTips;
+    engine::Ref<UICountdownPanel> countdownPanel;
+    engine::Ref<UIHugPanel> hugPanel;
+    engine::Ref<UIRidePanel> ridePanel;
+    engine::Ref<UIBehaviourState> behaviourState;
+    engine::Ref<UIDamageStatePanel> damageStatePanel;
+    engine::Ref<UIEvolutionHudPanel> evolutionHudPanel;
+    engine::Ref<UITangledFightHudPanel> tangledFightHudPanel;
+    engine::Ref<UIGuildBattleHudPanel> guildBattleHudPanel;
+    engine::Ref<UIflushtime_panel> flushTimePanel;
+    engine::Ref<UICampBattleDungeonPanel> campBattleDungeonPanel;
+
+    std::unordered_map<std::string, engine::Ref<engine::GameObject>> panelObjects;
+    std::unordered_map<std::string, IHudPanelToggleChange*> panelToggles;
+    std::unordered_map<std::string, const ConfPanelHudName*> hudNameInfos;
+    int hudType = 0;
+
+private:
+    void RouteTrigger(const ConfHudTriggerInfo* info, bool playEffect);
+};
+
+}  // namespace zt

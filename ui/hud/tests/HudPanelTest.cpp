@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/skills/UISkillbarView.h"
+#include "core/ClientEventManager.h"
+#include "features/chat/CHudChatPanel.h"
+#include "features/guild/GuildChallengeManager.h"
+#include "features/guild/GuildController.h"
+#include "features/guild/GuildHudPanels.h"
+#include "features/pets/MountManager.h"
+#include "features/pvp/PvpHudPanels.h"
+#include "features/tasks/ConfHudTriggerDataEx.h"
+#include "features/tasks/HudTriggerManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UISprite.h"
+#include "testing/FrameStepper.h"
+#include "testing/HudBuilder.h"
+#include "testing/LogRecorder.h"
+#include "testing/TempDataRoot.h"
+#include "ui/hud/CHudButtonsPanel.h"
+#include "ui/hud/DemoUIPlayerInfo.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/UIHudPanel.h"
+#include "ui/hud/UIHudTriggerPanel.h"
+#include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+
+namespace zt {
+namespace {
+
+using engine::GameObject;
+using P = UIHudPanel::Paths;
+
+void Send(int id, runtime::BoxArray args = {}) {
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEventArray(id, true, 0.0f, std::move(args));
+}
+
+class HudPanelTest : public testing::DataRootTest {
+protected:
+    void SetUp() override {
+        SingleBase<HudTriggerManager>::GetInstance()->Init();
+        data.normal = {{P::Joystick}, {P::TopLeft}, {P::Chat, 5, true}, {P::Pvp, 5}, {P::Countdown, 5}};
+        data.types[3] = {{P::Dungeon}, {P::Buttons0, 1, true}, {P::Buttons2, 1}};
+        data.types[1] = {{P::Buttons0}, {P::Buttons2}, {P::PlayerInfo}};
+    }
+    void Build(std::vector<int> grids = {2, 1, 1}) {
+        data.Write();
+        hud = std::make_unique<testing::HudBuilder>(std::move(grids));
+        hud->Activate();
+        frames.Step();
+    }
+    void EnterType(int type, bool applyStart) {
+        SingleBase<HudTriggerManager>::GetInstance()->HudType = type;
+        Send(HudTriggerManager::EventHudType, {runtime::Box(type), runtime::Box(applyStart)});
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& [name, object] : hud->panel()->panelObjects)
+            if (object->activeSelf()) names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    template <class T>
+    T* Sub(const char* path) const {
+        return hud->root()->transform()->Find(path)->gameObject()->GetComponent<T>();
+    }
+
+    testing::HudDataSet data;
+    std::unique_ptr<testing::HudBuilder> hud;
+    testing::FrameStepper frames;
+};
+
+TEST_F(HudPanelTest, EachHudTypeShowsTheNormalListPlusItsOwnAndEverySubPanelHearsTheSwitch) {
+    Build();
+    EXPECT_EQ(hud->panel()->panelObjects.size(), 24u) << "all but the dialog, hint and quick-use tips";
+    struct Case {
+        int type;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {3, {P::Buttons0, P::Buttons1, P::Buttons2, P::Chat, P::Countdown, P::Dungeon, P::Joystick, P::Pvp,
+             P::TopLeft}},
+        {7, {P::Chat, P::Countdown, P::Joystick, P::Pvp, P::TopLeft}},  // no row of its own
+        {1, {P::Buttons0, P::Buttons1, P::Buttons2, P::Chat, P::Countdown, P::Joystick, P::PlayerInfo, P::Pvp,
+             P::TopLeft}},
+    };
+    for (const Case& c : cases) {
+        EnterType(c.type, false);
+        std::vector<std::string> want = c.shown;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(Shown(), want) << "type " << c.type;
+        EXPECT_EQ(hud->panel()->get_State(), c.type);
+        EXPECT_EQ(Sub<UIGuildBattleHudPanel>(P::GuildBattle)->lastHudType, c.type) << "hidden ones hear it too";
+    }
+}
+
+TEST_F(HudPanelTest, StartStatesOnlyFromTheSceneEventAndToggleGroupsAreExclusive) {
+    Build();
+    auto* chat = Sub<CHudChatPanel>(P::Chat);
+    auto* pvp = Sub<UIpvphud_panel>(P::Pvp);
+    auto* countdown = Sub<UICountdownPanel>(P::Countdown);
+    hud->panel()->OnShow();
+    EXPECT_TRUE(chat->toggles.empty()) << "the show path applies no start state";
+    EnterType(7, true);
+    EXPECT_EQ(chat->toggles[P::Chat], true);
+    EXPECT_EQ(pvp->toggles[P::Pvp], false);
+    EXPECT_EQ(Sub<UIGuildBattleHudPanel>(P::GuildBattle)->toggles.size(), 0u) << "hidden or ungrouped: none";
+
+    countdown->gameObject()->SetActive(false);
+    Send(CHudButtonsPanel::ToggleEvent, {runtime::Box(std::string(P::Countdown)), runtime::Box(true)});
+    EXPECT_TRUE(countdown->toggles[P::Countdown]);
+    EXPECT_TRUE(countdown->gameObject()->activeSelf()) << "a member switched on is woken first";
+    EXPECT_FALSE(chat->toggles[P::Chat]);
+    EXPECT_FALSE(pvp->toggles[P::Pvp]);
+}
+
+TEST_F(HudPanelTest, TheTypeOneBarFollowsTheTypeZeroBar) {
+    Build();
+    EnterType(3, false);
+    frames.Step();
+    CHudButtonsPanel* bar0 = hud->bar(0);
+    CHudButtonsPanel* bar1 = hud->bar(1);
+    CHudButtonsPanel* bar2 = hud->bar(2);
+    ASSERT_TRUE(bar0->expanded && bar1->expanded) << "bars 0 and 1 expand on their first show";
+    EXPECT_FALSE(bar2->expanded);
+    bar0->OnClickButton();
+    EXPECT_FALSE(bar0->expanded);
+    EXPECT_FALSE(bar1->expanded);
+    EXPECT_TRUE(bar0->collapsed);
+    EXPECT_TRUE(bar2->expanded) << "bar 2 shares group 1 with bar 0 in type 3: it takes the opposite";
+    bar0->OnClickButton();
+    EXPECT_TRUE(bar0->expanded && bar1->expanded);
+    EXPECT_FALSE(bar2->expanded);
+    bar2->HideButtons();  // already collapsed: nothing to ask
+    EXPECT_TRUE(bar0->expanded);
+}
+
+TEST_F(HudPanelTest, TriggersGoToTheFirstSubPanelWhoseNameTheirTargetContains) {
+    data.triggers = {{1, "UIHudPanel/PlayerInfo/Level"}, {2, "UIHudPanel/Nowhere"}, {3, "SkillBarExtra"},
+                     {4, "ButtonsPanel0 and PlayerInfo"}};
+    Build();
+    auto* info = Sub<DemoUIPlayerInfo>(P::PlayerInfo);
+    auto* skills = Sub<UISkillbarView>(P::SkillBar);
+    const auto* triggers = ConfHudTriggerDataEx::GetConfHudTriggerData();
+    ASSERT_NE(triggers, nullptr);
+    const auto row = [&](int id) { return ConfHudTriggerDataEx::GetTriggerInfo(id); };
+    EXPECT_FALSE(hud->panel()->HandleHudTrigger(nullptr, true));
+    EXPECT_TRUE(hud->panel()->HandleHudTrigger(row(1), true));
+    EXPECT_FALSE(hud->panel()->HandleHudTrigger(row(2), true));
+    EXPECT_TRUE(hud->panel()->HandleHudTrigger(row(3), false)) << "a substring is enough, as the data relies on";
+    EXPECT_TRUE(hud->panel()->HandleHudTrigger(row(4), false)) << "player information is tried first";
+    EXPECT_EQ(info->triggers, (std::vector<std::pair<int, bool>>{{1, true}, {4, false}}));
+    EXPECT_EQ(skills->triggers, (std::vector<std::pair<int, bool>>{{3, false}}));
+
+    Send(HudTriggerManager::EventTriggerList,
+         {runtime::Box(std::vector<const ConfHudTriggerInfo*>{row(1), row(3)})});
+    EXPECT_EQ(info->triggers.back(), (std::pair<int, bool>{1, false}));
+    EXPECT_EQ(skills->triggers.back(), (std::pair<int, bool>{3, false}));
+}
+
+TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {
+    Build();
+    testing::LogRecorder log;
+    UIHudPanel* panel = hud->panel();
+    EXPECT_FALSE(panel->GetButtonStateByFuncName(""));
+    EXPECT_FALSE(panel->GetButtonStateByFuncName("Destroy"));
+    EXPECT_FALSE(panel->GetButtonStateByFuncName("checkMountIndicator")) << "names are case-sensitive";
+    EXPECT_EQ(log.Warnings("Destroy"), 1);
+    Singleton<MountManager>::GetInstance()->showMountIndicator = true;
+    EXPECT_TRUE(panel->GetButtonStateByFuncName("CheckMountIndicator"));
+
+    // The faction check's precedence: a pending apply masks only the member reminder.
+    auto* guild = Singleton<GuildController>::GetInstance();
+    auto* challenges = SingleBase<GuildChallengeManager>::GetInstance();
+    struct Case {
+        bool apply, member, challenge, donate, red;
+    } cases[] = {
+        {false, true, false, false, true}, {true, true, false, false, false}, {true, true, true, false, true},
+        {true, false, false, true, true},  {false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        guild->IsDealApplyRedReminder = c.apply;
+        guild->memberRedReminder = c.member;
+        challenges->hasNewChallenge = c.challenge;
+        guild->IsDonateRedMinder = c.donate;
+        EXPECT_EQ(panel->GetButtonStateByFuncName("CheckFactionIndicator"), c.red)
+            << c.apply << c.member << c.challenge << c.donate;
+    }
+    panel->RunButtonOperation("OnClickRankBtn");
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown("UIRankPanel"));
+}
+
+class HudBarTest : public HudPanelTest {
+protected:
+    void SetUp() override {
+        HudPanelTest::SetUp();
+        // Bar 0 of type 1: two grids of 2 and 3.
+        data.bars = {{1, 0, {2, 3},
+                      {{6, "OnClickPackageBtn", "CheckPackageIndicator", "", "b"},
+                       {9, "OnClickSkillBtn", "", "", "a"},
+                       {7, "OnClickStoreBtn", "CheckMountIndicator", "", "c"},
+                       {12, "OnClickRankBtn", "", "", "d"},
+                       {13, "OnClickFriendBtn", "", "GetSevenDayOpenFunc", "e"}}}};
+        data.triggers = {{20, "UIHudPanel/ButtonsPanel0/Grid0/Skill", 1, 3},  // hidden until it fires
+                         {21, "UIHudPanel/ButtonsPanel0/Grid1/Rank", 3}};      // locked: shown before it fires
+    }
+    std::vector<std::string> Buttons(CHudButtonsPanel* bar) const {
+        std::vector<std::string> names;
+        for (const auto& b : bar->buttons)
+            names.push_back(b->gameObject()->activeSelf() ? b->gameObject()->name() : "-");
+        return names;
+    }
+};
+
+TEST_F(HudBarTest, CountsMakeFiveButtonsInTwoGridsAndRowsFallThroughTheirRules) {
+    Build();
+    EnterType(1, false);
+    CHudButtonsPanel* bar = hud->bar(0);
+    ASSERT_EQ(bar->buttons.size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(bar->buttons[static_cast<size_t>(i)]->transform()->parent(), bar->grids[i < 2 ? 0 : 1]->transform())
+            << i;
+    // Skill waits for its trigger, Friend's open check fails: the last two buttons stay, hidden.
+    EXPECT_EQ(Buttons(bar), (std::vector<std::string>{"Package", "Store", "Rank", "-", "-"}));
+
+    Singleton<MountManager>::GetInstance()->showMountIndicator = true;
+    bar->FreshRedPoint();
+    EXPECT_TRUE(bar->buttons[1]->redPoint->activeSelf()) << "Store's check is the mount indicator here";
+    EXPECT_FALSE(bar->buttons[0]->redPoint->activeSelf());
+
+    kit::EventDelegate::Execute(bar->buttons[2]->button->onClick);
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown("UIRankPanel"));
+
+    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+    triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
+    bar->SwitchState(1);
+    EXPECT_EQ(Buttons(bar)[1], "Store") << "fired but still waiting for its reveal";
+    triggers->SetTriggered(20);
+    triggers->TriggerAction();  // the reveal starts: no longer waiting
+    EXPECT_EQ(Buttons(bar), (std::vector<std::string>{"Package", "Skill", "Store", "Rank", "-"}));
+}
+
+TEST_F(HudBarTest, GridsSortByTheirButtonsSortKeysInOrdinalOrder) {
+    Build();
+    EnterType(1, false);
+    frames.Step();
+    UIGrid* grid = hud->bar(0)->grids[0].get();
+    ASSERT_TRUE(grid->onCustomSort);
+    auto* a = hud->bar(0)->buttons[0]->transform();  // Package, key "b"
+    auto* b = hud->bar(0)->buttons[1]->transform();  // Store, key "c"
+    auto* hidden = hud->bar(0)->buttons[4]->transform();  // never configured: no key
+    EXPECT_LT(grid->onCustomSort(a, b), 0);
+    EXPECT_GT(grid->onCustomSort(b, a), 0);
+    EXPECT_EQ(grid->onCustomSort(a, hidden), 0);
+    EXPECT_EQ(grid->onCustomSort(a, nullptr), 0);
+}
+
+class HudRevealTest : public HudBarTest {
+protected:
+    void SetUp() override {
+        HudBarTest::SetUp();
+        data.triggers[0].showType = 3;  // presentation and a fly
+        data.triggers[0].functionDes = "plain words";
+    }
+    void BuildRevealPanel() {
+        auto* go = GameObject::Create("UIHudTriggerPanel");
+        go->SetActive(false);
+        auto child = [&](const std::string& path) {
+            GameObject* parent = go;
+            std::string rest = path;
+            for (size_t at; (at = rest.find('/')) != std::string::npos; rest = rest.substr(at + 1))
+                parent = parent->transform()->Find(rest.substr(0, at))->gameObject();
+            auto* c = GameObject::Create(rest);
+            c->transform()->SetParent(parent->transform(), false);
+            return c;
+        };
+        using RP = UIHudTriggerPanel::Paths;
+        child(RP::Root);
+        child(RP::Confirm)->AddComponent<UIButton>();
+        child(RP::Title)->AddComponent<UISprite>();
+        child(RP::IconDes)->AddComponent<UILabel>();
+        child(RP::Des)->AddComponent<UILabel>();
+        child(RP::Icon)->AddComponent<UISprite>();
+        child(RP::Background)->AddComponent<UISprite>();
+        child(RP::Back);
+        reveal = go->AddComponent<UIHudTriggerPanel>();
+        go->SetActive(true);
+    }
+    UIHudTriggerPanel* reveal = nullptr;
+};
+
+TEST_F(HudRevealTest, ARevealPresentsWaitsForTheConfirmFliesOneSecondAndEndsExactlyOnce) {
+    Build();
+    BuildRevealPanel();
+    EnterType(1, false);
+    frames.Step();
+    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+    triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
+    triggers->TriggerAction();  // 7024 → the bar → 7022 → the presentation
+
+    ASSERT_NE(reveal->currentTrigger, nullptr);
+    EXPECT_EQ(reveal->currentTrigger->id(), 20);
+    UIHudButton* skill = hud->bar(0)->buttons[1].get();
+    EXPECT_EQ(skill->gameObject()->name(), "Skill");
+    EXPECT_FALSE(skill->iconRoot->activeSelf()) << "the icon waits for the fly";
+    EXPECT_TRUE(reveal->root->activeSelf());
+    EXPECT_EQ(reveal->desLabel->text(), "plain words");
+    EXPECT_FALSE(reveal->bgSprite->gameObject()->activeSelf()) << "no background named";
+
+    frames.Run(5.0f);
+    EXPECT_EQ(triggers->revealsDone(), 0) << "no confirm, no end";
+    reveal->OnSkipButtonClicked();
+    reveal->OnSkipButtonClicked();  // ignored while flying
+    frames.Run(0.9f);
+    EXPECT_EQ(triggers->revealsDone(), 0);
+    frames.Run(0.3f);
+    EXPECT_EQ(triggers->revealsDone(), 1);
+    EXPECT_TRUE(skill->iconRoot->activeSelf()) << "the button's icon is back";
+    EXPECT_EQ(reveal->currentTrigger, nullptr);
+    frames.Run(2.0f);
+    EXPECT_EQ(triggers->revealsDone(), 1);
+}
+
+TEST_F(HudRevealTest, APresentationWithoutAFlyEndsAtTheConfirm) {
+    data.triggers[0].showType = 2;
+    data.triggers[0].bg = "bg_gold";
+    Build();
+    BuildRevealPanel();
+    EnterType(1, false);
+    frames.Step();
+    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+    triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
+    triggers->TriggerAction();
+    ASSERT_NE(reveal->currentTrigger, nullptr);
+    EXPECT_TRUE(reveal->bgSprite->gameObject()->activeSelf());
+    reveal->OnSkipButtonClicked();
+    EXPECT_EQ(triggers->revealsDone(), 1);
+    EXPECT_EQ(UIHudTriggerPanel::GetDescribeString("no key"), "no key");
+}
+
+}  // namespace
+}  // namespace zt

@@ -290,18 +290,22 @@ protected:
         reveal = go->AddComponent<UIHudTriggerPanel>();
         go->SetActive(true);
     }
+    // The HUD of type 1 and the reveal panel up, then trigger 20 fired and its reveal started.
+    HudTriggerManager* StartReveal() {
+        Build();
+        BuildRevealPanel();
+        EnterType(1, false);
+        frames.Step();
+        auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+        triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
+        triggers->TriggerAction();  // 7024 → the bar → 7022 → the presentation
+        return triggers;
+    }
     UIHudTriggerPanel* reveal = nullptr;
 };
 
 TEST_F(HudRevealTest, ARevealPresentsWaitsForTheConfirmFliesOneSecondAndEndsExactlyOnce) {
-    Build();
-    BuildRevealPanel();
-    EnterType(1, false);
-    frames.Step();
-    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
-    triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
-    triggers->TriggerAction();  // 7024 → the bar → 7022 → the presentation
-
+    HudTriggerManager* triggers = StartReveal();
     ASSERT_NE(reveal->currentTrigger, nullptr);
     EXPECT_EQ(reveal->currentTrigger->id(), 20);
     UIHudButton* skill = hud->bar(0)->buttons[1].get();
@@ -328,13 +332,7 @@ TEST_F(HudRevealTest, ARevealPresentsWaitsForTheConfirmFliesOneSecondAndEndsExac
 TEST_F(HudRevealTest, APresentationWithoutAFlyEndsAtTheConfirm) {
     data.triggers[0].showType = 2;
     data.triggers[0].bg = "bg_gold";
-    Build();
-    BuildRevealPanel();
-    EnterType(1, false);
-    frames.Step();
-    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
-    triggers->FireTrigger(ConfHudTriggerDataEx::GetTriggerInfo(20));
-    triggers->TriggerAction();
+    HudTriggerManager* triggers = StartReveal();
     ASSERT_NE(reveal->currentTrigger, nullptr);
     EXPECT_TRUE(reveal->bgSprite->gameObject()->activeSelf());
     reveal->OnSkipButtonClicked();

@@ -34,8 +34,8 @@ testing::CombatConfigBuilder Tables() {
         .Logic({.id = 8301, .skillId = Normal, .skillType = 1, .skillShowId = 900, .maxRange = 3, .needTarget = true,
                 .breakOption = Bit11, .relationMask = "100", .statusMask = "10", .entityTypeMask = "100",
                 .creatureTypeMask = "10"})
-        .Logic({.id = 8401, .skillId = Keep, .skillShowId = 900, .keepRange = true})
-        .Logic({.id = 8501, .skillId = Breaker, .skillShowId = 900, .breakOption = Bit11})
+        .Logic({.id = 8401, .todoCdList = {{78, 1000}}, .skillId = Keep, .skillShowId = 900, .keepRange = true})
+        .Logic({.id = 8501, .todoCdList = {{77, 1000}}, .skillId = Breaker, .skillShowId = 900, .breakOption = Bit11})
         .Logic({.id = 8601, .skillId = Unlearnt, .skillShowId = 900})
         .Logic({.id = 8701, .skillId = Plain, .skillShowId = 900});
     b.Express({.id = 900, .singId = 951, .castFx = 950})
@@ -230,6 +230,36 @@ TEST_F(CastDecisionTest, ANormalAttackTargetsTheMonsterAndRepeatsButNotWhenNoneI
     NPCEntity* far = AddMonster(51, 25);
     const ConfSkillLogic* stage = Singleton<SkillDataManager>::GetInstance()->GetSkillDataBySlot(1, 0)->GetConfSkillLogic(0);
     EXPECT_FALSE(far->get_SkillExt()->TryUseSkill(Normal, 0, stage));
+}
+
+TEST_F(CastDecisionTest, ThePetStartsItsOwnCooldownsButNotForAKeepRangeSkill) {
+    pb::PBEntity record;
+    record.set_entity_id(9);
+    record.set_entity_type(9);
+    record.mutable_position()->set_x(1);
+    Singleton<EntityManager>::GetInstance()->AddEntity(9, 9, record);
+    auto* pet = Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(9);
+    ASSERT_NE(pet, nullptr);
+    google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot> slots;
+    const std::pair<int, int> skills[] = {{Breaker, 1}, {Keep, 2}};
+    for (auto [server, slot] : skills) {
+        pb::PBMsgPetSkillSlot* s = slots.Add();
+        s->set_slot_id(slot);
+        s->set_skill_id(1000 + server);
+        s->set_skill_level(1);
+    }
+    Singleton<SkillDataManager>::GetInstance()->InitPetSkill(&slots, 9);
+
+    ASSERT_TRUE(pet->get_SkillExt()->UseSkillBySlot(2));
+    EXPECT_FALSE(pet->get_SkillCd()->IsInCD(78)) << "keep_range starts no local cooldown";
+    Run(0.25f);
+    ASSERT_TRUE(pet->get_SkillExt()->UseSkillBySlot(1));
+    EXPECT_TRUE(pet->get_SkillCd()->IsInCD(77));
+    EXPECT_FALSE(user->get_SkillCd()->IsInCD(77)) << "the user's cooldowns come from the server";
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].actor_id(), 9);
+    EXPECT_EQ(requests[1].skill_id(), Breaker);
 }
 
 TEST(SkillCommonTest, ConversionsAndFlightTimes) {

@@ -8,6 +8,7 @@
 #include "features/items/PackMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
+#include "features/team/TeamMsgHandler.h"
 #include "features/tasks/TaskMsgHandler.h"
 #include "login/flow/LoginMsgHandler.h"
 #include "net/MsgHandlerBase.h"
@@ -38,6 +39,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
+    NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

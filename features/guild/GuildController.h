@@ -1,25 +1,25 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "features/guild/Guild.h"
 
 namespace zt {
 
-// The player's guild, as far as others ask of it yet: its assets.
-class Guild {
-public:
-    std::int64_t get_guildAssets() const { return guildAssets_; }
-    void set_guildAssets(std::int64_t assets) { guildAssets_ = assets; }
+class ConfGuild;
+class ConfGuildTitleList;
 
-private:
-    std::int64_t guildAssets_ = 0;
-};
-
-// Manager of the guild; for now it holds only the player's guild, if any.
+// The guild's manager. So far: the player's guild record (none outside a
+// guild), the title, seat and rights queries every guild screen asks, the
+// guild of the current location and the donation reminders.
 class GuildController : public Singleton<GuildController> {
 public:
+    static constexpr const char* GuildConfigName = "ConfGuild";
+
     // For now settable reminder values and the panel requests, recorded.
     bool IsDealApplyRedReminder = false;
     bool memberRedReminder = false;
@@ -30,7 +30,12 @@ public:
     void Init() {}
     // The player's entity has a guild id above 0.
     bool get_IsInGuild() const;
+    bool IsCanJoinActivity() const { return get_IsInGuild(); }
+    bool get_isChairman() const;
+    bool IsMyGuild(int guildId) const;
+    bool IsKickGuild(int guildId) const { return IsMyGuild(guildId); }
     void SetCurLocationGuildID(int guildId) { curLocationGuildId_ = guildId; }
+    int get_CurLocationGuildID() const { return curLocationGuildId_; }
     // The donations left today, which the guild's reminder shows.
     void SetDonatePushState(int ordinary, int luxury) {
         ordinaryDonateCount = ordinary;
@@ -38,12 +43,34 @@ public:
     }
     int ordinaryDonateCount = 0;
     int luxuryDonateCount = 0;
-    int get_CurLocationGuildID() const { return curLocationGuildId_; }
+
     // The player's guild, or none outside a guild.
-    const Guild* GetGuild() const { return guild_.get(); }
+    Guild* GetGuild() const { return guild_.get(); }
     void SetGuild(std::unique_ptr<Guild> guild) { guild_ = std::move(guild); }
 
+    // --- titles, seats and rights -------------------------------------------------------
+    const ConfGuildTitleList* GetGuildTitleListConfig() const;
+    std::string GetGuildTitleNameByType(int title) const;
+    std::string GetTitleName(int title) const { return GetGuildTitleNameByType(title); }
+    int GetConfTitleMaxNum(int title) const;
+    int GetMemberNumByTitle(int title) const;
+    std::optional<std::vector<int>> GetMemberIdListByTitle(int title) const;
+    const GuildMemberList* GetMemberList() const { return guild_ ? &guild_->GetMemberList() : nullptr; }
+    std::optional<GuildMemberList> GetMemberListByTitle(int title) const;
+    std::optional<GuildMemberList> GetMemberListByLessAndEqualTitle(int title) const;
+    std::string GetNickName(int title, int index) const { return guild_ ? guild_->GetNickName(title, index) : ""; }
+    void SetNickName(const std::vector<GuildNicknamePtr>* list);
+    static bool HasPrivilege(int title, int action);
+    static bool ShowUIPrivilege(int kind, int value);
+
+    void Clear() override {
+        guild_.reset();
+        curLocationGuildId_ = 0;
+    }
+
 private:
+    const ConfGuild* GuildConfig() const;
+
     std::unique_ptr<Guild> guild_;
     int curLocationGuildId_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "features/team/TeamTipsItemInfo.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/records/chat_social.pb.h"
 #include "protocol/records/settings_social.pb.h"
@@ -109,14 +110,6 @@ private:
         return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
     }
     void Raise(int eventId) const;
-};
-
-// A row of the team's invitation lists, as far as the friend order reads it.
-struct TeamTipsItemInfo {
-    int memberState = 0;  // 1 online
-    int relationship = 0;
-    int level = 0;
-    int combatPower = 0;
 };
 
 // The order of the friends the team feature offers to invite: online first,

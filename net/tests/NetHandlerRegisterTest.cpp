@@ -35,7 +35,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "TaskMsgHandler", "ChatMsgHandler",
-                                                   "FriendMgrHandler", "MailMsgHandler"}));
+                                                   "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();

@@ -46,6 +46,14 @@ public:
 
     CharacterEntity* owner;
     int stops = 0;
+    // Walks to an NPC of a scene and talks to it; the walk comes with the
+    // controller's actions, so the last request is kept.
+    virtual void DoTalk(int sceneId, int npcId) {
+        talkSceneId = sceneId;
+        talkNpcId = npcId;
+    }
+    int talkSceneId = 0;
+    int talkNpcId = 0;
 
 private:
     std::optional<AttackAction> attack;

@@ -24,7 +24,7 @@
 #include "core/MathGUtils.h"
 #include "core/MonoBehaviourSingle.h"
 #include "features/pets/MountAbility.h"
-#include "features/team/TeamManager.h"
+#include "features/team/TeamFollowAbility.h"
 #include "platform/engine/Time.h"
 #include "world/camera/TPCamera.h"
 #include "world/scene/ZtSceneManager.h"

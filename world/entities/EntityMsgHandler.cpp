@@ -319,4 +319,10 @@ ZT_ENTITY_LATER(PBMsgS2CSeatChangeNotify, OnSeatChangeNotify)
 ZT_ENTITY_LATER(PBMsgS2CPreloadNotify, OnPreloadNotify)
 #undef ZT_ENTITY_LATER
 
+void EntityMsgHandler::SendChangeSceneRequest(int sceneId, int, int) {
+    pb::PBMsgC2SChangeSceneRequest request;
+    request.set_scene_id(sceneId);
+    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_CHANGE_SCENE_REQUEST, request);
+}
+
 }  // namespace zt

@@ -30,6 +30,9 @@ public:
     void RegisterEvent();
     // 513: where the user entity or its pet stands and how it moves.
     static void SendMoveRequest(const pb::PBMSGC2SMoveRequest& request);
+    // Asks the server to move the player to that scene (557); the two other
+    // arguments are not sent.
+    static void SendChangeSceneRequest(int sceneId, int unused1, int unused2);
 
 #define ZT_ENTITY_MSG(id, Record, Callback) void Callback(int id_, const std::shared_ptr<pb::Record>& message);
 #include "world/entities/EntityMsgHandlerTable.h"

@@ -24,6 +24,7 @@ public:
     int32_t get_role_id() const { return get_PlayerData() ? get_PlayerData()->role_id() : 0; }
     int32_t get_Occupation() const { return get_PlayerData() ? get_PlayerData()->occupation() : 0; }
     int32_t get_Gender() const { return get_PlayerData() ? get_PlayerData()->gender() : 0; }
+    const std::string& get_Name() const { return get_PlayerData() ? get_PlayerData()->name() : entityName; }
     int32_t get_Level() const { return get_PlayerData() ? get_PlayerData()->role_level() : 0; }
     // 0 for the physical classes; the player templates set it.
     int get_AttackType() const { return attackType; }

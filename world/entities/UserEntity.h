@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/team/TeamFollowAbility.h"
 #include "world/ai/AIController.h"
 #include "world/entities/PlayerEntity.h"
 
@@ -10,7 +11,10 @@ namespace zt {
 // The player's own entity (type 0), always in slot 0 of the entity list.
 class UserEntity : public PlayerEntity {
 public:
-    UserEntity() : PlayerEntity(0) { SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this); }
+    UserEntity() : PlayerEntity(0) {
+        SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this);
+        teamFollowAbility = std::make_unique<TeamFollowAbility>();
+    }
 
     int get_GetLayerMask() const override { return LayerUtils::UserLayer(); }
 
@@ -38,6 +42,20 @@ public:
     bool get_IsAutoFight() const { return isAutoFight_; }
     void set_IsAutoFight(bool autoFight) { isAutoFight_ = autoFight; }
     void StopAutoFight() { isAutoFight_ = false; }
+
+    // Following the team's captain, through the follow ability.
+    void StartFollow(const pb::PBPositionData* captainPosition) {
+        if (!teamFollowAbility) return;
+        teamFollowAbility->UpdateFollowPosition(captainPosition);
+        teamFollowAbility->StartFollow();
+    }
+    void StopFollow() {
+        if (teamFollowAbility) teamFollowAbility->StopFollow();
+    }
+    void UpdateFollowPosition(const pb::PBPositionData* captainPosition) {
+        if (teamFollowAbility) teamFollowAbility->UpdateFollowPosition(captainPosition);
+    }
+    bool get_IsFollowMode() const { return teamFollowAbility && teamFollowAbility->get_followMode(); }
 
 private:
     std::shared_ptr<AIController> aiController_;

@@ -155,7 +155,7 @@ TEST_F(CurrencyTest, EnoughChecksByKindWithTheExchangeRate) {
         }
     }
     auto guild = std::make_unique<Guild>();
-    guild->set_guildAssets(5);
+    guild->SetGuildAssets(5);
     Singleton<GuildController>::GetInstance()->SetGuild(std::move(guild));
     EXPECT_TRUE(money->IsEnoughCurrencyByType(217, 5, false, false));
 }

@@ -72,7 +72,9 @@ TEST(TeamOperationTableTest, TheTeamManagerAnswersTheHudEntriesItKnows) {
     TeamManager team;
     const auto& ops = TeamManager::Operations();
     EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), false);
-    team.AddMember(7);
+    auto init = std::make_shared<pb::PBMsgS2CTeamInit>();
+    init->mutable_team_data()->add_team_member_list()->mutable_player_data()->set_role_id(7);
+    team.InitTeam(init);
     EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), true);
     entry.set_check_show_func_name("GetInstance");
     EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), std::nullopt);

@@ -394,7 +394,9 @@ TEST_F(CharacterEntityTest, RelationRulesDecideInTheirOrder) {
         {"a teammate on an enemy map",
          [&](UserEntity*) {
              scene()->set_MapRelation(2);
-             Singleton<TeamManager>::GetInstance()->AddMember(77);
+             auto team = std::make_shared<pb::PBMsgS2CTeamInit>();
+             team->mutable_team_data()->add_team_member_list()->mutable_player_data()->set_role_id(77);
+             Singleton<TeamManager>::GetInstance()->InitTeam(team);
              return player(30, 77);
          },
          pb::RELATION_FRIEND},

@@ -14,6 +14,7 @@
 #include "protocol/messages/scene_world.pb.h"
 #include "protocol/records/skill.pb.h"
 #include "testing/LoginDataSet.h"
+#include "testing/TeamFixture.h"
 
 namespace zt::testing {
 
@@ -72,8 +73,38 @@ FakeGameServer& LoginGameServer::secondScene() {
     return *secondScene_;
 }
 
+namespace {
+
+// The demo's second player, as the scene brings him into view.
+pb::PBMsgS2CEntityInVision PartnerInView() {
+    pb::PBMsgS2CEntityInVision vision;
+    pb::PBEntity* partner = vision.add_entity();
+    partner->set_entity_id(LoginConstants::DemoPartnerEntityId);
+    partner->set_entity_type(1);
+    pb::PBPlayerMainData* data = partner->mutable_player_main_data();
+    data->set_role_id(LoginConstants::DemoPartnerRoleId);
+    data->set_name(LoginConstants::DemoPartnerName);
+    data->set_role_level(12);
+    partner->mutable_position()->set_x(42);
+    partner->mutable_position()->set_z(38);
+    return vision;
+}
+
+}  // namespace
+
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
+    ScriptTeamReplies(
+        server, TeamId,
+        [this] {
+            std::lock_guard guard(lock_);
+            std::string name;
+            const pb::AccountRoleList4Login list = RoleList();
+            for (const auto& role : list.account_role())
+                if (role.role_id() == joinedRole_) name = role.role_name();
+            return TeamMemberSpec{joinedRole_, name, 1};
+        },
+        TeamMemberSpec{LoginConstants::DemoPartnerRoleId, LoginConstants::DemoPartnerName, 12});
     server.AnswerRequest(pb::ID_CORE_ENTER_GAME_REQUEST, [this, &server](const auto& request) {
         Out out = OnEnter(request);
         std::lock_guard guard(lock_);
@@ -227,7 +258,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     if (hasBag) answer.mutable_numericals()->set_silver(bag.Silver());
     Out out{{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
             {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
-            {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())}};
+            {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())},
+            {pb::ID_CORE_ENTITY_IN_VISION, Encode(PartnerInView())}};
     if (hasBag) out.push_back({pb::ID_ITEM_PACK_INIT, bag.InitBody()});
     return out;
 }
@@ -238,7 +270,7 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
     change.mutable_position()->set_x(40);
     change.mutable_position()->set_z(40);
     server->SendTo(connection, pb::ID_SCEEN_ENTITY_CHANGE_SCENE, Encode(change));
-    pb::PBMsgS2CEntityInVision vision;
+    pb::PBMsgS2CEntityInVision vision = PartnerInView();
     for (int i = 0; i < SceneCharacters; ++i) {
         pb::PBEntity* character = vision.add_entity();
         character->set_entity_id(FirstCharacterId + i);

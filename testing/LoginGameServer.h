@@ -28,7 +28,10 @@ namespace zt::testing {
 //     player, three NPCs, numericals, server time, titles, played dramas and
 //     the message counter reset, then 279 and 778, and, when `bag` holds
 //     packs, 1089 with them (the silver of the 264 is the bag's); the scene
-//     port answers the bag requests as `bag` says.
+//     port answers the bag requests as `bag` says; a 516 brings the demo's
+//     second player into view.
+//   scene 3585 (create a team): 3586, then a 3604 of the creator as captain
+//     with the second player joined.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -43,6 +46,7 @@ public:
     static constexpr int FirstNpcId = 5001;
     static constexpr int FirstCharacterId = 6001;
     static constexpr int SceneCharacters = 3;
+    static constexpr int TeamId = 301;
 
     explicit LoginGameServer(std::filesystem::path rolesFile = {});
     ~LoginGameServer();

@@ -77,8 +77,10 @@ std::vector<ActivityInfoPtr> TwoTeamActivities() {
     return {caves, towers};
 }
 
-void ScriptTeamReplies(FakeGameServer& server, std::int32_t teamId, TeamMemberSpec creator, TeamMemberSpec partner) {
+void ScriptTeamReplies(FakeGameServer& server, std::int32_t teamId, std::function<TeamMemberSpec()> creatorOf,
+                       TeamMemberSpec partner) {
     server.AnswerRequest(pb::ID_C2S_TEAM_CREATE_REQUEST, [=](const FakeGameServer::ReceivedFrame& request) {
+        const TeamMemberSpec creator = creatorOf();
         pb::PBMsgC2SCreateTeamRequest asked;
         asked.ParseFromString(request.body);
         pb::PBMsgS2CTeamInit init = TeamInit(teamId, creator.roleId, {creator, partner}, asked.team_aim().aim_id(),

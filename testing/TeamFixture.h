@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,8 +49,10 @@ ConfigObject GuildObject(const std::vector<GuildTitleSpec>& titles = {{1, "Chair
 std::vector<ActivityInfoPtr> TwoTeamActivities();
 
 // The module-14 replies of the loopback server: a create request (3585) is
-// answered with 3586 and a 3604 of the creator as captain with `partner`
-// joined, in that order.
-void ScriptTeamReplies(FakeGameServer& server, std::int32_t teamId, TeamMemberSpec creator, TeamMemberSpec partner);
+// answered with 3586 and a 3604 of the creator (asked for when the request
+// comes) as captain with `partner` joined, in that order, with the target,
+// levels and automatic joining the request asked for.
+void ScriptTeamReplies(FakeGameServer& server, std::int32_t teamId, std::function<TeamMemberSpec()> creator,
+                       TeamMemberSpec partner);
 
 }  // namespace zt::testing

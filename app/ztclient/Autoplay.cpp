@@ -4,6 +4,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
+#include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
 #include "login/service/ServiceManager.h"
@@ -13,6 +14,7 @@
 #include "shell/GameStates.h"
 #include "testing/BagServerScript.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt::app {
 
@@ -50,6 +52,23 @@ void LogCurrencyEvents() {
                                   for (std::size_t i = 0; i < e.arms().size(); ++i)
                                       line += (i ? ", " : "") + ArgumentText(e.arms()[i]);
                                   engine::Debug::Log(line + "]");
+                              }));
+}
+
+bool PartnerInView() {
+    return Singleton<EntityManager>::GetInstance()->GetPlayerEntityByRoleId(LoginConstants::DemoPartnerRoleId) != nullptr;
+}
+
+// The team's events as they come, so the log shows what the team's answers did.
+void LogTeamEvents() {
+    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    for (int id : {TeamManager::EventTeamChanged, TeamManager::EventTeamWindow, TeamManager::EventJoinedOrLeft,
+                   TeamManager::EventMemberStored})
+        events->RegisterEvent(id, EventDelegate([](const ClientEvent& e) {
+                                  int roleId = 0;
+                                  const bool named = e.GetParameter(0, roleId);
+                                  engine::Debug::Log("autoplay: team event " + std::to_string(e.eventId()) +
+                                                     (named ? " (role " + std::to_string(roleId) + ")" : ""));
                               }));
 }
 }  // namespace
@@ -140,6 +159,26 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             std::to_string(Singleton<CurrencyDataMgr>::GetInstance()->Silver()));
                      },
                      5.0f});
+    steps.push_back({"create a team (3585) with the second player in view", [] { return State() == 6 && PartnerInView(); },
+                     [] {
+                         LogTeamEvents();
+                         Singleton<TeamManager>::GetInstance()->OnClickCreateTeam();
+                     },
+                     10.0f});
+    steps.push_back({"the second player is in the team",
+                     [] {
+                         const TeamManager* team = Singleton<TeamManager>::GetInstance();
+                         return team->CheckInTeamByRoleID(LoginConstants::DemoPartnerRoleId);
+                     },
+                     [] {
+                         const TeamManager* team = Singleton<TeamManager>::GetInstance();
+                         std::string members;
+                         for (const auto& [roleId, member] : *team->GetTeamMemberInfo())
+                             members += " " + member->player_data().name() + " (" + std::to_string(roleId) + ")";
+                         engine::Debug::Log("autoplay: team " + std::to_string(team->get_teamInfo()->get_TeamBaseData()->team_id()) +
+                                            ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
+                     },
+                     10.0f});
     return steps;
 }
 

@@ -196,6 +196,9 @@ void TeamManager::InitTeam(const std::shared_ptr<pb::PBMsgS2CTeamInit>& msg) {
         TeamMaxLevel = base->max_level();
     }
     selectTargetList.clear();
+    engine::Debug::Log("TeamManager: team " + std::to_string(base ? base->team_id() : 0) + " with " +
+                       std::to_string(teamInfo->GetTeamMemberInfo().size()) + " members, captain " +
+                       std::to_string(GetCaptainId()));
     Raise(EventTeamChanged);
     Raise(EventTeamWindow);
     InitTeamFollow();

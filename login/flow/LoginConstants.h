@@ -62,5 +62,10 @@ constexpr int DialogCode = -11459;
 constexpr const char* DemoAccount = "demo";
 constexpr const char* DemoPassword = "demo-pass";
 constexpr const char* DemoRoleName = "Wanderer";
+// The demo's second player, who comes into view after entering the world
+// and joins the team the demo creates.
+constexpr int DemoPartnerRoleId = 90500;
+constexpr int DemoPartnerEntityId = 6500;
+constexpr const char* DemoPartnerName = "Companion";
 
 }  // namespace zt::LoginConstants

@@ -2,6 +2,7 @@
 
 #include "resources/runtime/UIResourceManager.h"
 #include "testing/FrameStepper.h"
+#include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/UIConfigManager.h"
 #include "ui/manager/ZtUIManager.h"
 
@@ -36,5 +37,17 @@ void UiPanelFixture::Object(const std::string& name, engine::GameObject* object)
 void UiPanelFixture::InitManager() { SingleBase<ZtUIManager>::GetInstance()->Init(); }
 
 void UiPanelFixture::Pump() { FrameStepper().Step(); }
+
+void UiPanelFixture::DialogPanel(int layer) {
+    Panel(DialogBoxManager::DialogPanelName, layer);
+    PrefabBuilder dialog(DialogBoxManager::DialogPanelName);
+    dialog.root().Add("UIConfirmDialogPanel");
+    dialog.root().Child("Title").Child("Label").Add("UILabel");
+    dialog.root().Child("Message").Add("UILabel");
+    for (const char* button : {"Left", "Right", "Center"}) dialog.root().Child(button).Child("Label").Add("UILabel");
+    dialog.root().Child("Close");
+    dialog.root().Child("Progress").Add("UIProgressBar");
+    Prefab(DialogBoxManager::DialogPanelName, dialog);
+}
 
 }  // namespace zt::testing

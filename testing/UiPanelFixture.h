@@ -28,6 +28,9 @@ public:
     void InitManager();
     // One frame: requested loads arrive.
     void Pump();
+    // The dialog box's panel (DialogBoxManager::DialogPanelName) with its
+    // title, message, three buttons, close button and progress bar.
+    void DialogPanel(int layer = 99);
 };
 
 }  // namespace zt::testing

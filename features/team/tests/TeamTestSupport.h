@@ -73,15 +73,7 @@ public:
 
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        panels.Panel(DialogBoxManager::DialogPanelName, 99);
-        testing::PrefabBuilder dialog(DialogBoxManager::DialogPanelName);
-        dialog.root().Add("UIConfirmDialogPanel");
-        dialog.root().Child("Title").Child("Label").Add("UILabel");
-        dialog.root().Child("Message").Add("UILabel");
-        for (const char* button : {"Left", "Right", "Center"}) dialog.root().Child(button).Child("Label").Add("UILabel");
-        dialog.root().Child("Close");
-        dialog.root().Child("Progress").Add("UIProgressBar");
-        panels.Prefab(DialogBoxManager::DialogPanelName, dialog);
+        panels.DialogPanel();
         panels.InitManager();
         panels.Pump();
 

@@ -45,17 +45,9 @@ protected:
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
         XmlSheetConfigManager::GetInstance()->Init();
 
-        panels.Panel(DialogBoxManager::DialogPanelName, 99);
+        panels.DialogPanel();
         panels.Panel(DialogBoxManager::ConsumeConfirmPanelName, 99);
         panels.Panel(DialogBoxManager::GainConfirmPanelName, 99);
-        testing::PrefabBuilder dialog(DialogBoxManager::DialogPanelName);
-        dialog.root().Add("UIConfirmDialogPanel");
-        dialog.root().Child("Title").Child("Label").Add("UILabel");
-        dialog.root().Child("Message").Add("UILabel");
-        for (const char* button : {"Left", "Right", "Center"}) dialog.root().Child(button).Child("Label").Add("UILabel");
-        dialog.root().Child("Close");
-        dialog.root().Child("Progress").Add("UIProgressBar");
-        panels.Prefab(DialogBoxManager::DialogPanelName, dialog);
         panels.Prefab(DialogBoxManager::ConsumeConfirmPanelName, "UIPanelBase");
         panels.Prefab(DialogBoxManager::GainConfirmPanelName, "UIPanelBase");
         panels.InitManager();

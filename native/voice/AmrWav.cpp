@@ -33,6 +33,10 @@ int FrameSizeOfHeader(uint8_t header) {
 int ReadPCMFrameData(int16_t* speech, const uint8_t* source, int channels, int bitsPerSample) {
     const int bytesPerSample = bitsPerSample / 8;
     const int step = channels * bytesPerSample;
+    if (std::endian::native == std::endian::little && channels == 1 && bytesPerSample == 2) {
+        std::memcpy(speech, source, kPcmFrameBytes);
+        return kPcmFrameBytes;
+    }
     for (int i = 0; i < kSamplesPerFrame; ++i) {
         const uint8_t* at = source + i * step;
         int sum = 0;

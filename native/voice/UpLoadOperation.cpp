@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "native/voice/AmrWav.h"
+#include "platform/ios/GlobalQueue.h"
 #include "platform/ios/HttpClient.h"
 
 namespace zt {
@@ -64,24 +65,52 @@ std::string UpLoadOperation::generateFormDataFromPostDictionary(
 
 void UpLoadOperation::UpLoadingT_serverUrl_fileName(const std::string& path, const std::string& serverUrl,
                                                    const std::string& fileName) {
-    const std::string amr = AmrWav::EncodePCMToAMR(ReadWholeFile(path), 1, 16);
-    const std::string boundary = BoundaryFor(fileName, amr);
+    UpLoadPcm_serverUrl_fileName(ReadWholeFile(path), serverUrl, fileName);
+}
+
+namespace {
+
+iOS::HttpRequest UploadRequest(const std::string& pcm, const std::string& serverUrl, const std::string& fileName) {
+    const std::string amr = AmrWav::EncodePCMToAMR(pcm, 1, 16);
+    const std::string boundary = UpLoadOperation::BoundaryFor(fileName, amr);
     iOS::HttpRequest request;
     request.url = serverUrl;
     request.method = "POST";
-    request.timeoutSeconds = kTimeoutSeconds;
-    request.body = BuildBody(boundary, fileName, amr);
+    request.timeoutSeconds = UpLoadOperation::kTimeoutSeconds;
+    request.body = UpLoadOperation::BuildBody(boundary, fileName, amr);
     request.headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary},
                        {"Content-Length", std::to_string(request.body.size())},
                        {"Cache-Control", "no-cache"}};
-    auto answered = std::make_shared<std::promise<iOS::HttpResponse>>();
-    auto result = answered->get_future();
-    iOS::HttpClient::dataTask(std::move(request), iOS::CompletionQueue::Global,
-                              [answered](const iOS::HttpResponse& response) { answered->set_value(response); });
-    const iOS::HttpResponse response = result.get();
+    return request;
+}
+
+std::string Payload(const std::string& fileName, const iOS::HttpResponse& response) {
     // A refused upload leaves nothing to point a chat message at.
     const bool failed = response.error.has_value() || response.status >= 400;
-    if (upLoadSuccess) upLoadSuccess(fileName + ":" + (failed ? "1" : "0"));
+    return fileName + ":" + (failed ? "1" : "0");
+}
+
+}  // namespace
+
+void UpLoadOperation::UpLoadPcm_serverUrl_fileName(const std::string& pcm, const std::string& serverUrl,
+                                                  const std::string& fileName) {
+    auto answered = std::make_shared<std::promise<iOS::HttpResponse>>();
+    auto result = answered->get_future();
+    iOS::HttpClient::dataTask(UploadRequest(pcm, serverUrl, fileName), iOS::CompletionQueue::Global,
+                              [answered](const iOS::HttpResponse& response) { answered->set_value(response); });
+    const std::string payload = Payload(fileName, result.get());
+    if (upLoadSuccess) upLoadSuccess(payload);
+}
+
+void UpLoadOperation::UpLoadInBackground(std::string pcm, std::string serverUrl, std::string fileName,
+                                         std::function<void(const std::string&)> done) {
+    iOS::GlobalQueue::async([pcm = std::move(pcm), serverUrl = std::move(serverUrl), fileName = std::move(fileName),
+                             done = std::move(done)]() mutable {
+        iOS::HttpClient::dataTask(UploadRequest(pcm, serverUrl, fileName), iOS::CompletionQueue::Main,
+                                  [fileName, done = std::move(done)](const iOS::HttpResponse& response) {
+                                      if (done) done(Payload(fileName, response));
+                                  });
+    });
 }
 
 }  // namespace zt

@@ -28,6 +28,13 @@ public:
 
     void UpLoadingT_serverUrl_fileName(const std::string& path, const std::string& serverUrl,
                                        const std::string& fileName);
+    // The same with the recording's PCM already read.
+    void UpLoadPcm_serverUrl_fileName(const std::string& pcm, const std::string& serverUrl,
+                                      const std::string& fileName);
+    // Encodes on the global queue, sends without blocking anyone and hands
+    // the payload to `done` on the main queue.
+    static void UpLoadInBackground(std::string pcm, std::string serverUrl, std::string fileName,
+                                   std::function<void(const std::string&)> done);
 
     // The boundary for `payload`: "AaB03x", or a longer one when the payload
     // holds that delimiter line.

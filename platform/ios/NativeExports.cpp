@@ -57,6 +57,15 @@ void NativeFacade::Install(NativeFacade* facade) {
 
 NativeFacade* NativeFacade::installed() { return Bridge().facade.load(); }
 
+void NativeFacade::speexSdkInit(const std::string&, const std::string&, const std::string&) {}
+void NativeFacade::startRecord(const std::string&) {}
+void NativeFacade::stopRecord() {}
+void NativeFacade::cancelRecord() {}
+void NativeFacade::startVoicePlay(const std::string&) {}
+void NativeFacade::stopVoicePlay() {}
+void NativeFacade::forceToSpeaker() {}
+bool NativeFacade::headsetConnected() { return false; }
+
 }  // namespace zt::iOS
 
 using zt::iOS::Facade;
@@ -102,6 +111,20 @@ void createRepeatLocalNotification(const char* id, const char* message, int day,
     ZT_FORWARD(createRepeatLocalNotification, Text(id), Text(message), day, week, hour, minute, repeatUnit);
 }
 void removeLocalNotifications(const char* id) { ZT_FORWARD(removeLocalNotifications, Text(id)); }
+
+void speexSdkInit(const char* objectName, const char* uploadUrl, const char* downloadUrl) {
+    ZT_FORWARD(speexSdkInit, Text(objectName), Text(uploadUrl), Text(downloadUrl));
+}
+void startRecord(const char* name) { ZT_FORWARD(startRecord, Text(name)); }
+void stopRecord() { ZT_FORWARD(stopRecord); }
+void cancelRecord() { ZT_FORWARD(cancelRecord); }
+void startVoicePlay(const char* name) { ZT_FORWARD(startVoicePlay, Text(name)); }
+void stopVoicePlay() { ZT_FORWARD(stopVoicePlay); }
+void _forceToSpeaker() { ZT_FORWARD(forceToSpeaker); }
+bool _headsetConnected() {
+    auto* facade = Facade("_headsetConnected");
+    return facade && facade->headsetConnected();
+}
 
 void UnitySendMessage(const char* objectName, const char* method, const char* message) {
     zt::iOS::MainQueue::async(

@@ -31,6 +31,16 @@ void createRepeatLocalNotification(const char* id, const char* message, int day,
                                    int repeatUnit);
 void removeLocalNotifications(const char* id);
 
+// Voice messages: recording with dictation, upload, download and playback.
+void speexSdkInit(const char* objectName, const char* uploadUrl, const char* downloadUrl);
+void startRecord(const char* name);
+void stopRecord();
+void cancelRecord();
+void startVoicePlay(const char* name);
+void stopVoicePlay();
+void _forceToSpeaker();
+bool _headsetConnected();
+
 // The native side's answer: `method` of the active game object named
 // `objectName` receives `message`. Callable from any thread; the texts are
 // copied during the call and delivered on the main thread at the start of the

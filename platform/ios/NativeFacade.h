@@ -39,6 +39,18 @@ public:
                                                int week, int hour, int minute, int repeatUnit) = 0;
     virtual void removeLocalNotifications(const std::string& id) = 0;
 
+    // Voice messages. A facade without a voice module answers nothing
+    // (and no headset).
+    virtual void speexSdkInit(const std::string& objectName, const std::string& uploadUrl,
+                              const std::string& downloadUrl);
+    virtual void startRecord(const std::string& name);
+    virtual void stopRecord();
+    virtual void cancelRecord();
+    virtual void startVoicePlay(const std::string& name);
+    virtual void stopVoicePlay();
+    virtual void forceToSpeaker();
+    virtual bool headsetConnected();
+
     // The one facade the exports forward to; not owned. Null uninstalls.
     // Install from the main thread, before the game calls.
     static void Install(NativeFacade* facade);

@@ -211,5 +211,15 @@ void ScriptedNativeFacade::createRepeatLocalNotification(const std::string& id, 
 void ScriptedNativeFacade::removeLocalNotifications(const std::string& id) {
     Called("removeLocalNotifications", {id});
 }
+void ScriptedNativeFacade::speexSdkInit(const std::string& objectName, const std::string& uploadUrl,
+                                        const std::string& downloadUrl) {
+    Called("speexSdkInit", {objectName, uploadUrl, downloadUrl});
+}
+void ScriptedNativeFacade::startRecord(const std::string& name) { Called("startRecord", {name}); }
+void ScriptedNativeFacade::stopRecord() { Called("stopRecord", {}); }
+void ScriptedNativeFacade::cancelRecord() { Called("cancelRecord", {}); }
+void ScriptedNativeFacade::startVoicePlay(const std::string& name) { Called("startVoicePlay", {name}); }
+void ScriptedNativeFacade::stopVoicePlay() { Called("stopVoicePlay", {}); }
+void ScriptedNativeFacade::forceToSpeaker() { Called("_forceToSpeaker", {}); }
 
 }  // namespace zt::testing

@@ -115,6 +115,15 @@ public:
     void createRepeatLocalNotification(const std::string& id, const std::string& message, int day, int week,
                                        int hour, int minute, int repeatUnit) override;
     void removeLocalNotifications(const std::string& id) override;
+    // The voice calls are recorded and answered like the others (no voice module).
+    void speexSdkInit(const std::string& objectName, const std::string& uploadUrl,
+                      const std::string& downloadUrl) override;
+    void startRecord(const std::string& name) override;
+    void stopRecord() override;
+    void cancelRecord() override;
+    void startVoicePlay(const std::string& name) override;
+    void stopVoicePlay() override;
+    void forceToSpeaker() override;
 
 private:
     // Records the call and runs its script; returns the script's result.

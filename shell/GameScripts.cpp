@@ -2,6 +2,7 @@
 
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/lua/HotBase.h"
 #include "ui/UiScripts.h"
 #include "world/SceneConfData.h"
 
@@ -11,6 +12,7 @@ void InstallGameScripts() {
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterLuaScripts);
 }
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "core/UtilFile.h"
 #include "login/service/ServiceConstants.h"
 #include "resources/loading/ResourceConst.h"
 #include "resources/update/FileList.h"
@@ -61,7 +62,7 @@ PackagedContentBuilder& PackagedContentBuilder::ConfigFiles(const std::string& o
 
 PackagedContentBuilder& PackagedContentBuilder::AddScript(const std::string& relativePath, const std::string& text) {
     scripts_.emplace_back(relativePath, text);
-    scriptLines_.push_back(relativePath + "|" + std::to_string(text.size()));
+    scriptLines_.push_back(relativePath + "|" + UtilFile::md5(text));
     return *this;
 }
 

@@ -118,6 +118,12 @@ void ScriptRegistry::Add(std::unique_ptr<ScriptType> type) {
     types_.push_back(std::move(type));
 }
 
+std::vector<const ScriptType*> ScriptRegistry::AllTypes() {
+    std::vector<const ScriptType*> all;
+    for (const auto& type : Instance().types_) all.push_back(type.get());
+    return all;
+}
+
 void ScriptRegistry::AddScriptable(ScriptableType type) { scriptables_.push_back(std::move(type)); }
 
 const ScriptableType* ScriptRegistry::FindScriptable(std::string_view name) {

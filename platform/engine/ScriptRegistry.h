@@ -120,6 +120,8 @@ public:
     static bool Dispatch(Component& component, std::string_view method, const runtime::Box& argument);
 
     static const ScriptType* ByIndex(std::type_index index);
+    // Every registered class, in registration order.
+    static std::vector<const ScriptType*> AllTypes();
     static ScriptRegistry& Instance();
 
 private:

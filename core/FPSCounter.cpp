@@ -1,16 +1,47 @@
 #include "core/FPSCounter.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/StringFormat.h"
+#include "ui/widgets/UILabel.h"
 
 namespace zt {
 
 FPSCounter::FloatDelegate FPSCounter::getDelay;
+engine::Ref<FPSCounter> FPSCounter::instance;
 
 namespace {
 const bool resetHookRegistered = [] {
-    engine::StaticState::AddResetHook([] { FPSCounter::getDelay = nullptr; });
+    engine::StaticState::AddResetHook([] {
+        FPSCounter::getDelay = nullptr;
+        FPSCounter::instance = nullptr;
+    });
     return true;
 }();
 }  // namespace
+
+void FPSCounter::Start() {
+    instance = this;
+    nextSampleTime = engine::Time::realtimeSinceStartup() + 1.0f;
+}
+
+void FPSCounter::Update() {
+    ++frames;
+    if (engine::Time::realtimeSinceStartup() < nextSampleTime) return;
+    // One second at a time: after a stall the samples catch up one per frame.
+    nextSampleTime += 1.0f;
+    currentFps_ = frames;
+    frames = 0;
+    if (fpsLabel) fpsLabel->set_text(std::to_string(currentFps_));
+    if (delayLabel && getDelay) delayLabel->set_text(std::to_string(static_cast<int>(getDelay())));
+    if (particleLabel) {
+        const auto systems = engine::FindObjectsOfType<engine::ParticleSystem>();
+        int particles = 0;
+        for (const auto* system : systems) particles += system->particleCount();
+        particleLabel->set_text(runtime::Format(particleFormat, static_cast<int>(systems.size()), particles));
+    }
+}
 
 }  // namespace zt

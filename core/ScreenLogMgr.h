@@ -1,16 +1,22 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "core/MonoBehaviourSingle.h"
 
 namespace zt {
 
-// The on-screen log of the debug overlay: lines kept in order (the overlay
-// itself is not drawn headless).
-class ScreenLogMgr {
+// The on-screen log. It shows nothing in this client: the portrait and
+// platform code write diagnostics to it, and every body is empty.
+class ScreenLogMgr : public MonoBehaviourSingle<ScreenLogMgr> {
 public:
-    static void AddLog(const std::string& text);
-    static const std::vector<std::string>& lines();
+    void OnInit() override {}
+    static void AddLog(const std::string& /*text*/) {}
+    static void AddLog(const std::string& /*text*/, const std::string& /*detail*/) {}
+    void OnGUI() {}
+
+private:
+    std::string text_;
 };
 
 }  // namespace zt

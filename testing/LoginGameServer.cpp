@@ -136,10 +136,11 @@ Out LoginGameServer::OnLogin(const FakeGameServer::ReceivedFrame& request) {
     const auto asked = Decode<pb::PBMsgC2SLoginInfoRequest>(request.body);
     std::lock_guard guard(lock_);
     pb::PBMsgS2CLoginInfoResponse answer;
-    const bool known = asked.user_name() == account &&
+    const bool robot = !robotPassword.empty() && asked.passwd() == robotPassword;
+    const bool known = robot || (asked.user_name() == account &&
                        asked.passwd() == LoginConstants::PasswordDigest(account, password) &&
                        asked.client_type() == LoginConstants::ClientType && asked.gateway_id() == GatewayId &&
-                       (gameId == 0 || asked.game_id() == gameId);
+                       (gameId == 0 || asked.game_id() == gameId));
     if (!known) {
         answer.set_return_code(WrongPasswordCode);
         return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
@@ -156,7 +157,7 @@ Out LoginGameServer::OnLogin(const FakeGameServer::ReceivedFrame& request) {
     }
     answer.set_return_code(0);
     answer.set_account_id(AccountId);
-    answer.set_user_name(account);
+    answer.set_user_name(robot ? asked.user_name() : account);
     *answer.mutable_role_list() = RoleList();
     return {{pb::ID_CORE_LOGIN_INFO_RESPONSE, Encode(answer)}};
 }
@@ -209,6 +210,7 @@ Out LoginGameServer::OnJoin(const FakeGameServer::ReceivedFrame& request) {
     answer.set_account_id(AccountId);
     answer.set_scene_session(++session_ * 1000 + 17);
     joinedRole_ = asked.role_id();
+    if (!robotPassword.empty()) robotSessions_[answer.scene_session()] = asked.role_id();
     return {{pb::ID_CORE_JOIN_GAME_RESPONSE, Encode(answer)}};
 }
 
@@ -243,8 +245,10 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     std::lock_guard guard(lock_);
     ++enters_;
     pb::PBMsgS2CEnterGameResponse answer;
-    if (asked.scene_session() != session_ * 1000 + 17 || asked.role_id() != joinedRole_ ||
-        asked.gateway_id() != static_cast<int>(GatewayId)) {
+    const auto robotSession = robotSessions_.find(asked.scene_session());
+    const bool robot = robotSession != robotSessions_.end() && robotSession->second == asked.role_id();
+    if (!robot && (asked.scene_session() != session_ * 1000 + 17 || asked.role_id() != joinedRole_ ||
+                   asked.gateway_id() != static_cast<int>(GatewayId))) {
         answer.set_return_code(BadSessionCode);
         return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)}};
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <thread>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -82,6 +83,10 @@ public:
     BagServerScript bag;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
+    // Test robots: any account with this password signs in without the
+    // client's own fields and enters with the session its join was given.
+    // Empty: no robot is let in.
+    std::string robotPassword;
 
     // What the server holds.
     std::vector<pb::AccountRole4Login> Roles() const;
@@ -120,6 +125,8 @@ private:
     int session_ = 0;
     int joinedRole_ = 0;
     int enters_ = 0;
+    // Sessions given to robots' joins, with their roles.
+    std::map<int, int> robotSessions_;
     FakeGameServer login_;
     FakeGameServer scene_;
     std::unique_ptr<FakeGameServer> secondScene_;

@@ -1,5 +1,11 @@
 #include "platform/engine/GameObject.h"
 
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/engine/LiveObjects.h"
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/World.h"
@@ -10,16 +16,80 @@ using detail::World;
 
 // ---- Object ------------------------------------------------------------------
 
+namespace {
+// Objects are made on loader threads too, so the list has a lock. It is never
+// destroyed: objects with static storage may outlive any other static.
+struct LiveObjectList {
+    std::mutex mutex;
+    // Insertion order by a running number; sizes only of objects that declared one.
+    std::unordered_map<Object*, std::uint64_t> order;
+    std::unordered_map<const Object*, std::int64_t> sizes;
+    std::uint64_t next = 0;
+
+    static LiveObjectList& Get() {
+        static auto* list = new LiveObjectList();
+        return *list;
+    }
+};
+}  // namespace
+
+void LiveObjects::Add(Object* object) {
+    LiveObjectList& list = LiveObjectList::Get();
+    std::lock_guard lock(list.mutex);
+    list.order.emplace(object, list.next++);
+}
+
+void LiveObjects::Remove(Object* object) {
+    LiveObjectList& list = LiveObjectList::Get();
+    std::lock_guard lock(list.mutex);
+    list.order.erase(object);
+    list.sizes.erase(object);
+}
+
+std::vector<Object*> LiveObjects::All() {
+    LiveObjectList& list = LiveObjectList::Get();
+    std::vector<std::pair<std::uint64_t, Object*>> sorted;
+    {
+        std::lock_guard lock(list.mutex);
+        sorted.reserve(list.order.size());
+        for (const auto& [object, number] : list.order) sorted.emplace_back(number, object);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<Object*> all;
+    all.reserve(sorted.size());
+    for (const auto& entry : sorted) all.push_back(entry.second);
+    return all;
+}
+
+std::int64_t LiveObjects::RuntimeMemorySize(const Object* object) {
+    LiveObjectList& list = LiveObjectList::Get();
+    std::lock_guard lock(list.mutex);
+    const auto found = list.sizes.find(object);
+    return found == list.sizes.end() ? 0 : found->second;
+}
+
+void LiveObjects::SetRuntimeMemorySize(const Object* object, std::int64_t bytes) {
+    LiveObjectList& list = LiveObjectList::Get();
+    std::lock_guard lock(list.mutex);
+    if (list.order.count(const_cast<Object*>(object))) list.sizes[object] = bytes;
+}
+
 Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()), instanceId_(World::Get().NextInstanceId()) {
     handle_->object = this;
+    LiveObjects::Add(this);
 }
 
 Object::Object(const Object& other)
     : handle_(std::make_shared<detail::ObjectHandle>()), name_(other.name_), instanceId_(World::Get().NextInstanceId()) {
     handle_->object = this;
+    LiveObjects::Add(this);
+    if (const std::int64_t size = LiveObjects::RuntimeMemorySize(&other)) LiveObjects::SetRuntimeMemorySize(this, size);
 }
 
-Object::~Object() { handle_->object = nullptr; }
+Object::~Object() {
+    handle_->object = nullptr;
+    LiveObjects::Remove(this);
+}
 
 void Object::Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
 void Object::DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }

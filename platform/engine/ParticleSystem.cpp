@@ -119,4 +119,12 @@ void ParticleSystem::OnActiveInHierarchyChanged(bool active) {
     }
 }
 
+int ParticleSystem::particleCount() const {
+    if (isStopped() || !emission.enabled) return 0;
+    const double active = std::max(0.0, elapsed_ - main.startDelay.constant);
+    const double living = std::min<double>(active, main.startLifetime.constant);
+    const double count = std::floor(static_cast<double>(emission.rateOverTime.constant) * living);
+    return static_cast<int>(std::min<double>(main.maxParticles, count));
+}
+
 }  // namespace engine

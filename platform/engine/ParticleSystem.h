@@ -68,6 +68,9 @@ public:
     bool isStopped() const { return state_ == State::Stopped && lingering_ <= 0.0f; }
     bool isEmitting() const;
     bool IsAlive(bool withChildren = true) const;
+    // Particles alive now, as the emission rate and lifetime give them (at
+    // most maxParticles); 0 once stopped and gone.
+    int particleCount() const;
     // Seconds into the current cycle.
     float time() const;
     float duration() const { return main.duration; }

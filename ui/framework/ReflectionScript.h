@@ -30,6 +30,10 @@ enum class BUTTONTYPE : std::int32_t {
 enum class ERefScriptTYPE : std::int32_t { UIHeadInfo = 0, None = 1, NoneToo = 2, AwardTip = 3, UIEffectSubTemplete = 4, SkillBarItem = 5 };
 
 struct Members {
+    Members() = default;
+    // The binder's form: a kind and the object it names, the name left empty.
+    Members(std::int32_t kind, engine::GameObject* object) : gameObject(object), type(kind) {}
+
     std::string name;
     engine::Ref<engine::Component> component;
     engine::Ref<engine::GameObject> gameObject;
@@ -41,14 +45,25 @@ struct Members {
 };
 
 struct ObjArray {
+    ObjArray() = default;
+    // A kind and the object it belongs to; the name and both arrays empty.
+    ObjArray(std::int32_t kind, engine::GameObject* object) : type(kind), owner(object) {}
+
     std::string name;
     std::int32_t type = 0;
     std::vector<engine::Ref<engine::Component>> components;
     std::vector<engine::Ref<engine::GameObject>> gameObjects;
+    engine::Ref<engine::GameObject> owner;
     static void Fields(engine::RecordFields<ObjArray>& f) {
         f.Field("name", &ObjArray::name).Field("type", &ObjArray::type);
         f.Field("components", &ObjArray::components).Field("gameObjects", &ObjArray::gameObjects);
     }
+};
+
+// Groups of members the binder may hold; created empty.
+struct MemberGroupItem {};
+struct MembersGroup {
+    std::vector<MemberGroupItem> items;
 };
 
 struct MethodDel {

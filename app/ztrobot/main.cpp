@@ -1,0 +1,85 @@
+// ztrobot: many simulated players against a game server, in one process.
+//   ztrobot --config robots.xml --record robot_sending_record.bytes --run-time 10
+// Reads the robot configuration and the packet record, starts the robots at
+// the configured interval, runs frames for the run time (or until a signal)
+// and prints how many robots started, entered the game and failed.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/FrameDriver.h"
+#include "platform/engine/Time.h"
+#include "testing/robot/RobotClient.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnSignal(int) { stopRequested.store(true); }
+
+const char* Usage =
+    "usage: ztrobot --config <robot configuration XML> --record <packet record> [--run-time <seconds>]\n"
+    "  The password of generated accounts is the setting ZT_ROBOT_PASSWORD.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string config;
+    std::string record;
+    double runSeconds = 10.0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (name == "--help" || name == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (name == "--config" && hasValue) {
+            config = arguments[++i];
+        } else if (name == "--record" && hasValue) {
+            record = arguments[++i];
+        } else if (name == "--run-time" && hasValue) {
+            char* end = nullptr;
+            runSeconds = std::strtod(arguments[++i].c_str(), &end);
+            if (!end || *end || runSeconds <= 0) {
+                std::fprintf(stderr, "ztrobot: the run time must be a positive number of seconds\n%s", Usage);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "ztrobot: unknown or incomplete argument %s\n%s", name.c_str(), Usage);
+            return 2;
+        }
+    }
+    if (config.empty() || record.empty()) {
+        std::fprintf(stderr, "ztrobot: both --config and --record are needed\n%s", Usage);
+        return 2;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    engine::FrameDriver::UseClock(std::make_shared<engine::RealClock>());
+
+    zt::RobotClient* client = zt::RobotClient::GetInstance();
+    client->runMode = zt::RobotClient::RobotMode;
+    client->factoryPath = config;
+    client->recordPath = record;
+    if (!client->Init()) {
+        std::fprintf(stderr, "ztrobot: the robot configuration or the packet record cannot be read\n");
+        return 1;
+    }
+    // The robots are gone once the run quits: their counts are read per frame.
+    int started = 0;
+    const int poller = engine::FrameDriver::AddFramePoller([&] { started = client->createdCount; });
+    engine::FrameDriver::RunOptions run;
+    run.runSeconds = runSeconds;
+    run.stopRequested = &stopRequested;
+    engine::FrameDriver::Run(run);
+    engine::FrameDriver::RemoveFramePoller(poller);
+    std::printf("robots started: %d, entered: %d, failed: %d\n", started, zt::RobotClient::enteredCount,
+                zt::RobotClient::failedCount);
+    return 0;
+}

@@ -82,8 +82,8 @@ engine::GameObject* FindObject(const std::string& path) {
     const size_t slash = path.find('/', 1);
     if (slash == std::string::npos) return engine::GameObject::Find(path[0] == '/' ? path.substr(1) : path);
     const std::string rootName = path.substr(path[0] == '/' ? 1 : 0, slash - (path[0] == '/' ? 1 : 0));
-    for (engine::GameObject* go : engine::FindObjectsOfType<engine::GameObject>()) {
-        if (go->transform()->parent() || go->name() != rootName) continue;
+    for (engine::GameObject* go : engine::AllGameObjects()) {
+        if (!go->activeInHierarchy() || go->transform()->parent() || go->name() != rootName) continue;
         engine::Transform* found = go->transform()->Find(path.substr(slash + 1));
         if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
     }
@@ -181,8 +181,8 @@ void JumpCommand::Execute(const std::string& line) {
             if (command.Method.isStatic) {
                 command.Call(arguments, Callee(), printResult);
             } else if (allObjects) {
-                for (engine::GameObject* go : engine::FindObjectsOfType<engine::GameObject>()) {
-                    if (go->transform()->parent()) continue;
+                for (engine::GameObject* go : engine::AllGameObjects()) {
+                    if (!go->activeInHierarchy() || go->transform()->parent()) continue;
                     for (engine::Component* component : command.Method.componentsInChildren(go))
                         command.Call(arguments, component, printResult);
                 }

@@ -152,6 +152,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
     ZT_USE_SCRIPT(r, UIConfirmDialogPanel);
     ZT_USE_SCRIPT(r, UIListItem);
+    ZT_USE_SCRIPT(r, UITestCommond);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
     ZT_USE_SCRIPT(r, EventOnClick);
     ZT_USE_SCRIPT(r, EventTriggerListener);

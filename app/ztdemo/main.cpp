@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "platform/engine/Application.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
+#include "testing/robot/RobotClient.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/native/AccountServiceFake.h"
@@ -54,6 +56,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     game.bag.SetPacks({zt::testing::BagServerScript::DemoMainPack()});
     game.bag.SetSilver(zt::testing::BagServerScript::DemoSilver);
     game.bag.SetUseSilver(zt::testing::BagServerScript::DemoPotion, zt::testing::BagServerScript::DemoPotionSilver);
+    // Robots (ztrobot) are let in with the robot password, when the setting gives one.
+    if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::LoginDataSet data(server.port(), static_cast<uint16_t>(game.login().port()));
     data.Serve(server);
     // The update site: the served document announces the next resource version.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "ui/framework/UIPanelBase.h"
+
+namespace zt {
+
+class UIInput;
+class UITestCommond;
+
+// The browser of ready-made commands: a picked leaf goes into the panel's input.
+class UICommondInfo : public engine::MonoBehaviour {
+public:
+    engine::Ref<UITestCommond> testCommond;
+
+    // A non-empty line goes to the panel's input; the browser closes.
+    void ParseCommand(const std::string& line);
+    void CloseDetailInfo();
+};
+
+// The developers' command panel: a typed line runs one of the local debug
+// switches or, failing those, goes to the game server as a debug command
+// (265). A developer facility only: in a build without the developer switch
+// nothing is sent.
+class UITestCommond : public UIPanelBase {
+public:
+    static constexpr const char* PanelName = "UITestCommond";
+    // Keywords of the local switches.
+    static constexpr const char* ExpKeyword = "showexp";
+    static constexpr const char* ExpOnWord = "on";
+    static constexpr const char* GridKeyword = "showgrid";
+    static constexpr const char* HeadInfoKeyword = "hideheadinfo";
+    static constexpr const char* SnapshotKeyword = "takeobjects";
+    static constexpr const char* CompareKeyword = "compareobjects";
+    static constexpr const char* TrackTypesOnKeyword = "fixedtrackson";
+    static constexpr const char* TrackTypesOffKeyword = "fixedtracksoff";
+    static constexpr const char* MsgCodeKeyword = "msgcode";
+    static constexpr const char* CameraView2Keyword = "cameraview2";
+    static constexpr const char* CameraView1Keyword = "cameraview1";
+
+    engine::Ref<UIInput> input;
+    engine::Ref<UICommondInfo> commondInfo;
+    // While set, the head-name panel adds no floating texts over heads.
+    inline static bool hideHeadDynamicInfo = false;
+
+    void OnStart() override;
+    void SetCommand(const std::string& text);
+    void OnSendCommond();
+    static void SendGMCommand(const std::string& line);
+    static void OnParseMsgCode(const std::string& text);
+    // The local switch the text names; false when the text goes to the server.
+    static bool RunLocalCommand(const std::string& text);
+};
+
+}  // namespace zt

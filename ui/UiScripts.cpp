@@ -186,6 +186,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIBoxTips);
     ZT_USE_SCRIPT(r, UIBoxTipsPanel);
     ZT_USE_SCRIPT(r, UIHintTips);
+    ZT_USE_SCRIPT(r, UIAreaTips);
     ZT_USE_SCRIPT(r, UISmallTipsPanel);
     ZT_USE_SCRIPT(r, MTPromptItem);
     ZT_USE_SCRIPT(r, MTPromptItemPanel);

@@ -20,6 +20,8 @@
 #include "world/movement/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/PathManager.h"
 #include "world/states/BaseStateCommand.h"
+#include "world/avatar/CharacterInstance.h"
+#include "world/entities/CharacterEntity.h"
 #include "world/scene/LoadingController.h"
 
 namespace zt {
@@ -31,6 +33,10 @@ UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEnt
 
 void ZtSceneManager::OnInit() {
     if (!levelConfig) get_levelConfig();
+    SceneTrigger::onEnter += SceneTrigger::HandleTriggerAction(this, &ZtSceneManager::OnCustomTriggerEnter,
+                                                               "ZtSceneManager::OnCustomTriggerEnter");
+    SceneTrigger::onExit += SceneTrigger::HandleTriggerAction(this, &ZtSceneManager::OnCustomTriggerExit,
+                                                              "ZtSceneManager::OnCustomTriggerExit");
 }
 
 void ZtSceneManager::ShowCode(int code, int argument) {
@@ -319,5 +325,37 @@ void ZtSceneManager::LoadLogicLevelComplete() {
     loadLevelCallback = Action();
     callback();
 }
+
+// --- scene trigger actions ------------------------------------------------------------
+
+// Custom trigger kinds 6 and 7 carry level-specific parameters that no scene
+// rule reads.
+void ZtSceneManager::OnCustomTriggerEnter(ETriggerType type, engine::GameObject* other, std::string param) {
+    if (!other) return;
+    switch (type) {
+        case ETriggerType::CameraState: ChangeCameraState(param); break;
+        case ETriggerType::CharacterZone: ChangeCharacterZone(other, 1); break;
+        case ETriggerType::SendEvent: SendEvent(param); break;
+        default: break;
+    }
+}
+
+void ZtSceneManager::OnCustomTriggerExit(ETriggerType type, engine::GameObject* other, std::string) {
+    if (other && type == ETriggerType::CharacterZone) ChangeCharacterZone(other, 0);
+}
+
+void ZtSceneManager::ChangeCameraState(const std::string& state) {
+    if (state.empty()) return;
+    if (TPCamera* camera = TPCamera::get_instance()) camera->ChangeState(state, true);
+}
+
+void ZtSceneManager::ChangeCharacterZone(engine::GameObject* obj, int zone) {
+    auto* instance = obj ? obj->GetComponent<CharacterInstance>() : nullptr;
+    if (!instance) return;
+    auto* character = Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(instance->get_entityId());
+    if (character) character->ChangeZoneType(zone);
+}
+
+void ZtSceneManager::SendEvent(const std::string& param) { Events()->PushEvent(EventSceneTrigger, true, 0.0f, param); }
 
 }  // namespace zt

@@ -10,6 +10,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/runtime/Delegate.h"
+#include "world/scene/SceneTrigger.h"
 
 namespace zt {
 
@@ -36,6 +37,7 @@ public:
     static constexpr int EventAttackModeChanged = 1601;
     static constexpr int EventMultiPveHud = 7025;     // false
     static constexpr int EventBlocksReset = 10025;
+    static constexpr int EventSceneTrigger = 8002;   // the trigger's event name
     // Return codes shown.
     static constexpr int CodeNoScene = -50301;
     static constexpr int CodeNoLevel = -50306;
@@ -149,6 +151,13 @@ public:
     void ShowAreaTip();
     void CloseSmallTip();
     void initDynamicBlock();
+
+    // --- scene trigger actions (subscribed to SceneTrigger's events) ---
+    void OnCustomTriggerEnter(ETriggerType type, engine::GameObject* other, std::string param);
+    void OnCustomTriggerExit(ETriggerType type, engine::GameObject* other, std::string param);
+    void ChangeCameraState(const std::string& state);
+    void ChangeCharacterZone(engine::GameObject* obj, int zone);
+    void SendEvent(const std::string& param);
 
 private:
     const ConfSceneClient* Client() const { return curConfScene ? curConfScene->client() : nullptr; }

@@ -21,6 +21,7 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
+#include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"
 #include "ui/controls/UICommonProgressPanel.h"
 #include "ui/controls/UIFeedbackInfo.h"
@@ -98,6 +99,28 @@ TEST_F(TipsTest, ASmallPromptStartsOnceTheOneBeforeMadeRoom) {
     }
     EXPECT_GE(first->textLabel->transform()->localPosition().y, 13.0f);
     EXPECT_LT(first->textLabel->transform()->localPosition().y, 15.0f);
+}
+
+// The area name stays up for its seconds of frames and goes on the first
+// frame after they have run out; a later name brings it back.
+TEST_F(TipsTest, AreaTipHidesOnTheFrameAfterItsTimeRunsOut) {
+    auto* tipObject = engine::GameObject::Create("AreaTips");
+    auto* label = Child(tipObject, "Label")->AddComponent<UILabel>();
+    auto* tip = tipObject->AddComponent<UIAreaTips>();
+    tip->label = label;
+    tipObject->SetActive(false);
+    tip->SetName("Harbour", 3.0f);
+    EXPECT_TRUE(tipObject->activeSelf());
+    EXPECT_EQ(label->text(), "Harbour");
+    stepper.StepFrames(12, 0.25f);
+    EXPECT_TRUE(tipObject->activeSelf()) << "the time has just reached 0";
+    stepper.Step(0.25f);
+    EXPECT_FALSE(tipObject->activeSelf());
+
+    tip->label = nullptr;
+    tip->SetName("Market", 1.0f);
+    EXPECT_TRUE(tipObject->activeSelf()) << "shown without a label";
+    EXPECT_EQ(label->text(), "Harbour");
 }
 
 TEST_F(TipsTest, NameTipsHintsBannersAndFeedbackLines) {

@@ -45,12 +45,14 @@ public:
     std::string GetAvailMemory() { return {}; }
     std::string GetTotalMemory() { return {}; }
     std::string GetAllMemoryInfo() { return {}; }
-    long GetSDFreeSize() { return 0; }
+    long GetSDFreeSize() { return sdFreeBytes; }
     long GetFreeSize() { return 0; }
     long GetInstallAssetsSDCardSize() { return installAssetsFreeBytes; }
     // The free space the device reports for installed content; the phone
     // reports none (0). Tests set a figure.
     long installAssetsFreeBytes = 0;
+    // The free storage card space; the phone reports none (0). Tests set a figure.
+    long sdFreeBytes = 0;
     int GetBrightness() { return 0; }
     bool CopyToClipboard(const std::string& text) { return text.empty(); }
     void HitHard() {}

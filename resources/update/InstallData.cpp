@@ -68,6 +68,11 @@ std::string InstallData::PackFileListAddress() {
     return WWWPathManager::GetInstance()->GetStreamingAssets() + UpdateConst::PackFileListBundle;
 }
 
+bool InstallData::SDCardNotEnoughSpace() {
+    const long long free = PluginTool::instance()->GetSDFreeSize();
+    return free > 0 && free < SDCardMinFreeBytes;
+}
+
 bool InstallData::StreamingExits(const std::string& path) {
     if (path.empty()) return false;
     return PluginTool::AssetFileExist(

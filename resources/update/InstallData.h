@@ -47,6 +47,11 @@ public:
     engine::IEnumerator CopyStreamingFile();
     // The path with the local folder replaced by the packaged one exists.
     static bool StreamingExits(const std::string& path);
+    // True only when the device reports its free card space and it is below
+    // `SDCardMinFreeBytes`; a device that reports none (0 or less) is not
+    // taken to be full.
+    static constexpr long long SDCardMinFreeBytes = 100ll << 20;
+    static bool SDCardNotEnoughSpace();
     static std::string PackFileListAddress();
 
 private:

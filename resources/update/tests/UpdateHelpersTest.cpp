@@ -86,6 +86,16 @@ TEST_F(UpdateHelpersTest, EnoughSpaceWantsTheDownloadAndAMargin) {
     EXPECT_FALSE(UpdateController::EnoughSpace(5ull << 32));  // no wrap above 4 GiB
 }
 
+TEST_F(UpdateHelpersTest, TheCardIsShortOnlyWhenItReportsLessThanTheThreshold) {
+    PluginTool* tool = PluginTool::instance();
+    for (auto [free, shortOfSpace] : std::initializer_list<std::pair<long, bool>>{
+             {0, false}, {-1, false}, {1, true}, {(100l << 20) - 1, true}, {100l << 20, false}, {5l << 32, false}}) {
+        tool->sdFreeBytes = free;
+        EXPECT_EQ(InstallData::SDCardNotEnoughSpace(), shortOfSpace) << free;
+    }
+    tool->sdFreeBytes = 0;
+}
+
 TEST_F(UpdateHelpersTest, ScreensFollowTheMessageKinds) {
     LoadingController::instance()->tipLabel = engine::GameObject::Create("Tip")->AddComponent<UILabel>();
     UILabel* tip = LoadingController::instance()->tipLabel.get();

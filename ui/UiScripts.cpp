@@ -24,6 +24,8 @@
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "ui/controls/UIConnectingPanel.h"
+#include "ui/controls/TipsController.h"
+#include "ui/controls/UILoading.h"
 #include "ui/controls/UIMaskPanel.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
@@ -143,6 +145,8 @@ ZT_SCRIPT(AwardTip, engine::MonoBehaviour) {}
 ZT_SCRIPT(SkillBarItem, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
+ZT_SCRIPT(UILoading, UIPanel) {}
+ZT_SCRIPT(TipsController, engine::MonoBehaviour) {}
 ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
     t.Field("springStrength", &UICenterOnChild::springStrength);
     t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
@@ -183,6 +187,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, SkillBarItem);
     ZT_USE_SCRIPT(r, UIConnectingPanel);
     ZT_USE_SCRIPT(r, UIMaskPanel);
+    ZT_USE_SCRIPT(r, UILoading);
+    ZT_USE_SCRIPT(r, TipsController);
     ZT_USE_SCRIPT(r, UIBoxTips);
     ZT_USE_SCRIPT(r, UIBoxTipsPanel);
     ZT_USE_SCRIPT(r, UIHintTips);

@@ -12,7 +12,7 @@ AtlasManager::Data& AtlasManager::State() {
         auto* made = new Data();
         engine::StaticState::AddResetHook([made] {
             // Atlases unregister from a checker that the world reset destroys with everything else.
-            made->atlases.clear();
+            made->groups.Clear();
             *made = Data();
         });
         return made;
@@ -20,10 +20,38 @@ AtlasManager::Data& AtlasManager::State() {
     return *data;
 }
 
+void AtlasGroups::Load() {
+    atlases.clear();
+    config = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<PBAtlasGroupConfig>(AtlasManager::ConfigName,
+                                                                                        "AtlasManager");
+}
+
+const PBAtlasLevel* AtlasGroups::GetAtlasLevel(const std::string& group) const {
+    if (!config) return nullptr;
+    for (const PBAtlasGroup& entry : config->atlas_groups()) {
+        if (entry.key() != group) continue;
+        for (const PBAtlasLevel& entryLevel : entry.level())
+            if (entryLevel.value() == level) return &entryLevel;
+    }
+    return nullptr;
+}
+
+RenderTextureAtlas* AtlasGroups::GetAtlas(const std::string& group) {
+    auto it = atlases.find(group);
+    if (it != atlases.end()) return it->second.get();
+    const PBAtlasLevel* entry = GetAtlasLevel(group);
+    if (!entry) return nullptr;
+    auto atlas = std::make_unique<RenderTextureAtlas>(entry->atlaswidth(), entry->atlasheight(),
+                                                      engine::RenderTextureFormat::ARGB32, entry->iconwidth(),
+                                                      entry->iconheight(), 1, &AtlasManager::LoadIcon);
+    RenderTextureAtlas* made = atlas.get();
+    atlases.emplace(group, std::move(atlas));
+    return made;
+}
+
 void AtlasManager::Init() {
     Data& data = State();
-    data.atlases.clear();
-    data.config = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<PBAtlasGroupConfig>(ConfigName, "AtlasManager");
+    data.groups.Load();
     data.inited = true;
     UIRenderTextureAtlasIcon::loadAtlas = &AtlasManager::LoadRenderTextureAtlas;
 }
@@ -33,36 +61,47 @@ RenderTextureAtlas* AtlasManager::LoadRenderTextureAtlas(const std::string& grou
     return GetAtlas(group);
 }
 
-const PBAtlasLevel* AtlasManager::GetAtlasLevel(const std::string& group) {
-    const Data& data = State();
-    if (!data.config) return nullptr;
-    for (const PBAtlasGroup& entry : data.config->atlas_groups()) {
-        if (entry.key() != group) continue;
-        for (const PBAtlasLevel& level : entry.level())
-            if (level.value() == data.level) return &level;
-    }
-    return nullptr;
-}
-
-RenderTextureAtlas* AtlasManager::GetAtlas(const std::string& group) {
-    Data& data = State();
-    auto it = data.atlases.find(group);
-    if (it != data.atlases.end()) return it->second.get();
-    const PBAtlasLevel* level = GetAtlasLevel(group);
-    if (!level) return nullptr;
-    auto atlas = std::make_unique<RenderTextureAtlas>(level->atlaswidth(), level->atlasheight(),
-                                                      engine::RenderTextureFormat::ARGB32, level->iconwidth(),
-                                                      level->iconheight(), 1, &AtlasManager::LoadIcon);
-    RenderTextureAtlas* made = atlas.get();
-    data.atlases.emplace(group, std::move(atlas));
-    return made;
-}
-
 void AtlasManager::LoadIcon(const std::string& path, const CustomLoaderCallbackDelegate& firstCallback,
                             const CustomLoaderCallbackDelegate& finalCallback) {
     UIResourceManager::GetInstance()->LoadIcon(path, firstCallback, finalCallback);
 }
 
-void AtlasManager::Clear() { State().atlases.clear(); }
+namespace mgr {
+
+void AtlasManager::Init() {
+    groups_.Load();
+    // Through the instance, so a loader kept past a reset never reaches a dropped manager.
+    UIRenderTextureAtlasIcon::loadAtlas = [](const std::string& group) {
+        return GetInstance()->LoadRenderTextureAtlas(group);
+    };
+}
+
+RenderTextureAtlas* AtlasManager::LoadRenderTextureAtlas(const std::string& group) {
+    if (group.empty()) return nullptr;
+    return GetAtlas(group);
+}
+
+}  // namespace mgr
+
+std::map<std::string, GroupSettings::Levels>& GroupSettings::Groups() {
+    static auto* groups = [] {
+        auto* made = new std::map<std::string, Levels>();
+        engine::StaticState::AddResetHook([made] {
+            made->clear();
+            level = 0;
+        });
+        return made;
+    }();
+    return *groups;
+}
+
+void GroupSettings::AddGroup(const std::string& name, Levels settings) { Groups().try_emplace(name, std::move(settings)); }
+
+const GroupSettings* GroupSettings::GetGroupSettings(const std::string& name) {
+    auto it = Groups().find(name);
+    if (it == Groups().end() || !it->second) return nullptr;
+    if (level < 0 || static_cast<std::size_t>(level) >= it->second->size()) return nullptr;
+    return &(*it->second)[static_cast<std::size_t>(level)];
+}
 
 }  // namespace zt

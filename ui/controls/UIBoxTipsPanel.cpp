@@ -53,4 +53,16 @@ void UIBoxTipsPanel::SetWindowPosition(bool flag, const engine::Vector3& point) 
     windowRoot->SetPosition(point + (corners[1] - corners[0]));
 }
 
+void UIBoxTipsPanel::FixedWindowPosition(const engine::Vector3& point) {
+    if (!windowRoot) return;
+    windowRoot->SetPosition(point);
+    if (!background || !ownPanel) return;
+    const auto box = background->worldCorners();
+    const auto area = ownPanel->worldCorners();
+    float shift = 0.0f;
+    if (box[2].x > area[2].x) shift = area[2].x - box[2].x;
+    if (box[0].x + shift < area[0].x) shift = area[0].x - box[0].x;
+    windowRoot->SetPosition(point + engine::Vector3(shift, 0.0f, 0.0f));
+}
+
 }  // namespace zt

@@ -24,6 +24,9 @@ public:
     // With flag false the box stands on the point, its height above it;
     // with flag true it goes to the world origin.
     void SetWindowPosition(bool flag, const engine::Vector3& point);
+    // At the point, moved along x only as far as keeps the box inside the
+    // panel's area; a box wider than the area keeps its left edge in.
+    void FixedWindowPosition(const engine::Vector3& point);
 
     engine::Ref<engine::Transform> windowRoot;
     engine::Ref<UISprite> background;

@@ -270,6 +270,40 @@ TEST_F(AtlasManagerTest, EachGroupGetsTheAtlasOfItsFirstEntryAtTheLevelInForce) 
     engine::Rect uv;
     EXPECT_TRUE(items->GetIcon("sword", {}, material, uv));
     EXPECT_TRUE(items->isFull());  // 128/63: one cell
+
+    // The manager-class form keeps atlases of its own and releases them on Clear.
+    auto* second = mgr::AtlasManager::GetInstance();
+    second->Init();
+    RenderTextureAtlas* own = UIRenderTextureAtlasIcon::loadAtlas("items");
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, items);
+    EXPECT_EQ(second->GetAtlas("items"), own);
+    EXPECT_EQ(second->LoadRenderTextureAtlas(""), nullptr);
+    EXPECT_EQ(second->GetAtlas("heads"), nullptr);
+    EXPECT_TRUE(own->GetIcon("sword", {}, material, uv));
+    EXPECT_TRUE(own->isFull());
+    second->Clear();
+    EXPECT_FALSE(second->GetAtlas("items")->isFull()) << "a fresh atlas after the release";
+    EXPECT_TRUE(AtlasManager::GetAtlas("items")->isFull()) << "the static form keeps its own";
+}
+
+TEST(GroupSettingsTest, TheEntryAtTheLevelOfAKnownGroup) {
+    auto levels = std::make_shared<std::vector<GroupSettings>>(3);
+    GroupSettings::AddGroup("items", levels);
+    GroupSettings::AddGroup("items", std::make_shared<std::vector<GroupSettings>>(5));
+    GroupSettings::AddGroup("none", nullptr);
+    struct Case {
+        const char* name;
+        int level;
+        const GroupSettings* expected;
+    } cases[] = {{"items", 0, &(*levels)[0]}, {"items", 2, &(*levels)[2]}, {"items", 3, nullptr},
+                 {"items", -1, nullptr},      {"none", 0, nullptr},         {"heads", 0, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.level));
+        GroupSettings::level = c.level;
+        EXPECT_EQ(GroupSettings::GetGroupSettings(c.name), c.expected);
+    }
+    GroupSettings::level = 0;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"
+#include "ui/controls/UIBoxTipsPanel.h"
 #include "ui/controls/UICommonProgressPanel.h"
 #include "ui/controls/UIFeedbackInfo.h"
 #include "ui/controls/UIHintTips.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIPanel.h"
 
 namespace zt {
 namespace {
@@ -286,6 +288,33 @@ TEST_F(TipsTest, SmallTipsPickTheSideOfThePoint) {
         EXPECT_EQ(panel->rightSideTip->activeSelf(), right);
         EXPECT_EQ(panel->leftSideTip->activeSelf(), !right);
         EXPECT_EQ(panel->rightSideLabel->text(), "hello");
+    }
+}
+
+// The panel's area spans x from -100 to 100; the box is centred on its window.
+TEST_F(TipsTest, AFixedBoxStaysInsideThePanelAlongX) {
+    struct Case {
+        float pointX;
+        int boxWidth;
+        float windowX;
+    } cases[] = {{0.0f, 60, 0.0f}, {90.0f, 60, 70.0f}, {-95.0f, 60, -70.0f}, {0.0f, 300, 50.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointX);
+        auto* root = engine::GameObject::Create("UIBoxTipsPanel");
+        auto* area = root->AddComponent<UIPanel>();
+        area->set_clipping(UIPanel::SoftClip);
+        area->set_baseClipRegion(engine::Vector4(0.0f, 0.0f, 200.0f, 100.0f));
+        auto* window = Child(root, "Window");
+        auto* box = Child(window, "Background")->AddComponent<UISprite>();
+        box->set_width(c.boxWidth);
+        box->set_height(20);
+        auto* panel = root->AddComponent<UIBoxTipsPanel>();
+        panel->windowRoot = window->transform();
+        panel->background = box;
+        panel->ownPanel = area;
+        panel->FixedWindowPosition(engine::Vector3(c.pointX, 30.0f, 0.0f));
+        EXPECT_FLOAT_EQ(window->transform()->position().x, c.windowX);
+        EXPECT_FLOAT_EQ(window->transform()->position().y, 30.0f);
     }
 }
 

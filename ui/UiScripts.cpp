@@ -202,6 +202,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISpecialAwardItem);
     ZT_USE_SCRIPT(r, UISpecialAwardTips);
     ZT_USE_SCRIPT(r, CPromptPanel);
+    ZT_USE_SCRIPT(r, CScreenPromptPanel);
+    ZT_USE_SCRIPT(r, UIFightPowerUp);
+    ZT_USE_SCRIPT(r, UITelevationWallPanel);
+    ZT_USE_SCRIPT(r, UIConsumeConfirmItem);
+    ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
+    ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, UIHudActivityState);

@@ -199,5 +199,18 @@ TEST_F(UIListViewTest, AddingAndInsertingKeepRowsOnTheirDataIndex) {
     EXPECT_EQ(f.list->childList.size(), 4u);
 }
 
+// Appending with moveToEnd scrolls the list to its new last item, as a chat
+// window showing the newest line does.
+TEST_F(UIListViewTest, AppendingWithMoveToEndShowsTheNewLastItem) {
+    testing::ListViewFixture f;
+    Fill(f, 30);
+    f.list->AddDataItem<TextRow>(runtime::Box(Data(30)), true);
+    EXPECT_EQ(Rows(f), Run(21, 30));
+    f.list->AddItem<TextRow>(2, true);
+    EXPECT_EQ(Rows(f), Run(23, 30) + " 31=? 32=?");
+    f.list->AddDataItem<TextRow>(runtime::Box(Data(33)), false);
+    EXPECT_EQ(Rows(f), Run(23, 30) + " 31=? 32=?") << "without moveToEnd the view stays";
+}
+
 }  // namespace
 }  // namespace zt

@@ -19,7 +19,11 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
 #include "core/ClientEventManager.h"
+#include "features/items/PackItemHelpFunction.h"
+#include "features/items/UIItemNormalScr.h"
+#include "testing/ListViewFixture.h"
 #include "ui/controls/UIConfirmDialogPanel.h"
+#include "ui/controls/UIConsumeConfirmPanel.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -48,8 +52,13 @@ protected:
         panels.DialogPanel();
         panels.Panel(DialogBoxManager::ConsumeConfirmPanelName, 99);
         panels.Panel(DialogBoxManager::GainConfirmPanelName, 99);
-        panels.Prefab(DialogBoxManager::ConsumeConfirmPanelName, "UIPanelBase");
-        panels.Prefab(DialogBoxManager::GainConfirmPanelName, "UIPanelBase");
+        for (const char* name : {DialogBoxManager::ConsumeConfirmPanelName, DialogBoxManager::GainConfirmPanelName}) {
+            testing::PrefabBuilder confirm(name);
+            confirm.root().Add(name == std::string(DialogBoxManager::GainConfirmPanelName) ? "UIGainConfirmPanel"
+                                                                                           : "UIConsumeConfirmPanel");
+            for (const char* part : {"Title", "Desc", "Cancel", "Ok"}) confirm.root().Child(part).Child("Label").Add("UILabel");
+            panels.Prefab(name, confirm);
+        }
         panels.InitManager();
         panels.Pump();
     }
@@ -224,6 +233,55 @@ TEST_F(DialogBoxManagerTest, ConfirmationsRunTheirCallbackWhileOpenThenCloseAndC
     EXPECT_FALSE(Open(DialogBoxManager::GainConfirmPanelName));
     dialogs->TriggerGainConfirmFun(5);  // another kind runs nothing
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(DialogBoxManagerTest, ConfirmationPanelsShowTheRequestAndAnswerWithTheirButtons) {
+    const char* consume = DialogBoxManager::ConsumeConfirmPanelName;
+    const char* gain = DialogBoxManager::GainConfirmPanelName;
+    auto object = [](const char* name) { return ui()->GetPanelInfo(name)->panelObj.get(); };
+    auto text = [&](const char* name, const char* path) {
+        return ObjectCommon::GetChildUILabel(object(name), path)->text();
+    };
+    auto press = [&](const char* name, const char* button) {
+        ObjectCommon::GetChild(object(name), button)->GetComponent<ZtUIEventListener>()->Click();
+    };
+
+    dialogs->ShowConsumeConfirmPanel("Buy", "costs", "No", "Yes", "", Note("ok"), Note("cancel"), runtime::Box(4));
+    panels.Pump();
+    frames.Step();
+    ASSERT_TRUE(Open(consume));
+    EXPECT_EQ(text(consume, "Title/Label"), "Buy");
+    EXPECT_EQ(text(consume, "Desc/Label"), "costs");
+    EXPECT_EQ(text(consume, "Cancel/Label"), "No");
+    EXPECT_EQ(text(consume, "Ok/Label"), "Yes");
+    press(consume, "Ok");
+    EXPECT_EQ(calls, std::vector<std::string>{"ok(4)"});
+    EXPECT_FALSE(Open(consume));
+
+    // The listed costs fill the panel's list, one item slot a cost.
+    testing::ListViewFixture list;
+    list.list->itemTemplate->AddComponent<UIItemNormalScr>();
+    object(consume)->GetComponent<UIConsumeConfirmPanel>()->itemList = list.list;
+    PackItemHelpFunction::calls().clear();
+    dialogs->ShowConsumeConfirmPanel("Buy", "costs", "No", "Yes", "1001,2;1002,3", Note("ok"), Note("cancel"));
+    panels.Pump();
+    frames.Step();
+    EXPECT_EQ(list.list->totalCount, 2);
+    ASSERT_EQ(PackItemHelpFunction::calls().size(), 2u);
+    EXPECT_EQ(PackItemHelpFunction::calls()[1].templateId, 1002);
+    EXPECT_EQ(PackItemHelpFunction::calls()[1].count, 3);
+    press(consume, "Cancel");
+    EXPECT_EQ(calls.back(), "cancel(null)");
+
+    calls.clear();
+    dialogs->ShowGainConfirmPanel("Get", "gains", "Later", "Take", "1001,1", Note("ok"), Note("cancel"));
+    panels.Pump();
+    frames.Step();
+    EXPECT_EQ(text(gain, "Desc/Label"), "gains");
+    EXPECT_EQ(text(gain, "Ok/Label"), "Take");
+    press(gain, "Cancel");
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel(null)"});
+    EXPECT_FALSE(Open(gain));
 }
 
 }  // namespace

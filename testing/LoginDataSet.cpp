@@ -69,10 +69,11 @@ std::string LoginDataSet::SrvListSettingXml(const std::string& serverListUrl, co
                        serverListUrl, k::UpdateControlUrlElement, updateControlUrl);
 }
 
-std::string LoginDataSet::ADIDConfgXml(const std::string& gameId) {
-    return fmt::format("<{0}><{1}>{2}</{1}><{3}>{4}</{3}><{5}>{6}</{5}><{7}>{8}</{7}><{9}>true</{9}></{0}>\n",
+std::string LoginDataSet::ADIDConfgXml(const std::string& gameId, bool accountLogin) {
+    return fmt::format("<{0}><{1}>{2}</{1}><{3}>{4}</{3}><{5}>{6}</{5}><{7}>{8}</{7}><{9}>{10}</{9}></{0}>\n",
                        k::ADIDConfgElement, k::AdIdElement, AdId, k::PlatformCodeElement, PlatformCode,
-                       k::GameIdElement, gameId, k::SdkInitParamElement, SdkInitText, k::AccountLoginElement);
+                       k::GameIdElement, gameId, k::SdkInitParamElement, SdkInitText, k::AccountLoginElement,
+                       accountLogin ? "true" : "false");
 }
 
 std::string LoginDataSet::ResVersionXml() {
@@ -87,7 +88,7 @@ void LoginDataSet::WriteStreaming(const std::filesystem::path& folder) const {
         if (!out) throw std::runtime_error("cannot write " + (folder / name).string());
     };
     write(k::SrvListSettingFile, SrvListSettingXml());
-    write(k::ADIDConfgFile, ADIDConfgXml());
+    write(k::ADIDConfgFile, ADIDConfgXml(GameId, accountLogin));
     write(k::ResVersionFile, ResVersionXml());
     // The names the client derives from the two addresses' last parts.
     write(k::DefaultPackedUpdateControl, UpdateControlXml());

@@ -33,9 +33,13 @@ public:
     std::string ServerListXml() const;
     std::string SrvListSettingXml() const;
     static std::string SrvListSettingXml(const std::string& serverListUrl, const std::string& updateControlUrl);
-    static std::string ADIDConfgXml(const std::string& gameId = GameId);
+    // `accountLogin` false: the game signs in through the native SDK.
+    static std::string ADIDConfgXml(const std::string& gameId = GameId, bool accountLogin = true);
     static std::string ResVersionXml();
     std::string Address(const std::string& path) const;
+
+    // The written identity's m_AccountLogin.
+    bool accountLogin = true;
 
     static constexpr const char* PackagedFile = "packaged.txt";
 

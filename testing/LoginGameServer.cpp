@@ -137,8 +137,10 @@ Out LoginGameServer::OnLogin(const FakeGameServer::ReceivedFrame& request) {
     std::lock_guard guard(lock_);
     pb::PBMsgS2CLoginInfoResponse answer;
     const bool robot = !robotPassword.empty() && asked.passwd() == robotPassword;
-    const bool known = robot || (asked.user_name() == account &&
-                       asked.passwd() == LoginConstants::PasswordDigest(account, password) &&
+    const bool sdkForm = asked.passwd().empty() && !asked.token().empty();
+    const bool signedIn = sdkForm ? sdkToken && sdkToken(asked.user_name(), asked.token())
+                                  : asked.passwd() == LoginConstants::PasswordDigest(account, password);
+    const bool known = robot || (asked.user_name() == account && signedIn &&
                        asked.client_type() == LoginConstants::ClientType && asked.gateway_id() == GatewayId &&
                        (gameId == 0 || asked.game_id() == gameId));
     if (!known) {

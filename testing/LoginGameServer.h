@@ -6,6 +6,7 @@
 #include <thread>
 #include <filesystem>
 #include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,7 +21,8 @@ namespace zt::testing {
 // The game's two loopback ports for tests and the demo: the login port
 // (sign-in, queue, roles, join) and the scene port (enter-game), each a
 // FakeGameServer, with a default script both share:
-//   login 257: checks the account's digest, client type, game and gateway;
+//   login 257: checks the account's digest (or, in the SDK form, an empty
+//     password and the token `sdkToken` accepts), client type, game and gateway;
 //     answers 258 with the roles (kept in `rolesFile` when one is given, so a
 //     second demo run finds the role it created); 259 appends a role and
 //     answers 260 with the whole list; 274/276: 275/277; 261: 262 with the
@@ -63,6 +65,9 @@ public:
     std::string account;
     std::string password;
     std::uint32_t gameId = 0;  // 0: any
+    // The SDK form of the sign-in: the account service's check of a token
+    // issued to `account`; empty: the SDK form is refused.
+    std::function<bool(const std::string& account, const std::string& token)> sdkToken;
     // The first sign-in is queued at this position; each 306 moves it down by
     // `queueStep`; at 0 the 307 is followed by the 258.
     int queueStart = 0;

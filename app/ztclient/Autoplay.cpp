@@ -6,8 +6,12 @@
 #include "features/items/PackHandleManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
+#include "features/shop/ChargeManager.h"
 #include "login/flow/LoginManager.h"
+#include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
+#include "native/sdk/payment/RvPayment.h"
+#include "platform/ios/StoreKit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "shell/GameStateManager.h"
@@ -41,6 +45,20 @@ std::string ArgumentText(const runtime::Box& arm) {
     if (const int* i = arm.Get<int>()) return std::to_string(*i);
     if (const std::int64_t* l = arm.Get<std::int64_t>()) return std::to_string(*l);
     return "list";
+}
+
+// The charge item the demo buys once, as the store's catalogue offers it.
+constexpr const char* DemoChargeProduct = "com.zt.demo.gems6";
+constexpr const char* DemoChargePrice = "6";
+constexpr const char* DemoChargeId = "charge-6";
+
+// The purchase ended verified: its order got a payment id and left the list
+// of unverified orders, and no purchase runs.
+bool DemoPurchaseVerified() {
+    auto& payment = RvPayment::defaultRvPayment();
+    auto order = payment.iAPOrder();
+    return payment.paymentStatus() == RvPayment::Idle && order && order->ProductId == DemoChargeProduct &&
+           order->PaymentId != "0000000000" && payment.iAPOrderArr().empty();
 }
 
 // The money events, as they reach the interface.
@@ -103,20 +121,17 @@ void Autoplay::Poll() {
 
 std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     std::vector<Step> steps;
-    steps.push_back({"sign in with the demo account",
+    steps.push_back({"sign in through the native account SDK",
                      [] {
                          return State() == 2 &&
                                 SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(GameStatePanels::Login);
                      },
                      [] {
+                         // The native side signs the saved demo account in and answers with its token.
                          auto* services = MonoBehaviourSingle<ServiceManager>::GetInstance();
-                         auto* login = LoginManager::GetInstance();
-                         login->GetAccountPrefs()->UpdateAccountPrefs(LoginConstants::DemoAccount,
-                                                                      LoginConstants::DemoPassword,
-                                                                      services->ActiveServerID(), true);
-                         login->StartLogin(login->GetAccountPrefs()->GetAccountInfo(LoginConstants::DemoAccount),
-                                           services->ActiveLoginAddr(), services->ActiveShardID(),
-                                           services->ActiveServerID());
+                         LoginManager::GetInstance()->SDKStartLogin(services->ActiveLoginAddr(),
+                                                                    services->ActiveShardID(),
+                                                                    services->ActiveServerID());
                      },
                      20.0f});
     steps.push_back({"create a role or join the first",
@@ -177,6 +192,33 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                              members += " " + member->player_data().name() + " (" + std::to_string(roleId) + ")";
                          engine::Debug::Log("autoplay: team " + std::to_string(team->get_teamInfo()->get_TeamBaseData()->team_id()) +
                                             ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
+                     },
+                     10.0f});
+    steps.push_back({"buy one charge item",
+                     [] { return State() == 6; },
+                     [] {
+                         // The store offers the item and holds the app's receipt.
+                         iOS::StoreKitTestControl::SetCatalogue({{DemoChargeProduct, DemoChargePrice}});
+                         iOS::StoreKitTestControl::WriteReceipt("demo app receipt");
+                         // No charge-info answer opens paying in the demo yet: the player does.
+                         ChargeManager::GetInstance()->SetOpenPay(true);
+                         auto* services = MonoBehaviourSingle<ServiceManager>::GetInstance();
+                         PlatformManager::GetInstance()->payment(
+                             std::to_string(services->ActiveGatewayID()), LoginManager::GetInstance()->UserAccount,
+                             "1", DemoChargeProduct, "60 gems", "60 gems", DemoChargePrice, DemoChargePrice,
+                             DemoChargeId);
+                     },
+                     5.0f});
+    steps.push_back({"approve the payment on the store's sheet",
+                     [] { return !iOS::StoreKitTestControl::pendingPayments().empty(); },
+                     [] { iOS::StoreKitTestControl::Approve(); },
+                     10.0f});
+    steps.push_back({"the purchase verified and answered",
+                     [] { return DemoPurchaseVerified(); },
+                     [] {
+                         engine::Debug::Log("autoplay: the purchase of " + std::string(DemoChargeProduct) +
+                                            " was verified as payment " +
+                                            RvPayment::defaultRvPayment().iAPOrder()->PaymentId);
                      },
                      10.0f});
     return steps;

@@ -27,10 +27,12 @@ public:
     // The game seconds the whole table may take.
     float TotalTimeout() const;
 
-    // The sign-in road: in the login state save the data set's account and
-    // sign in; in role creation name a role and create it, in role selection
-    // join the first role; then wait for the play state. In the world, once
-    // the bag has arrived, use the demo's potion and wait for its answers.
+    // The sign-in road: in the login state sign in through the native SDK
+    // (its auto login of the saved demo account); in role creation name a
+    // role and create it, in role selection join the first role; then wait
+    // for the play state. In the world, once the bag has arrived, use the
+    // demo's potion and wait for its answers; then buy one charge item,
+    // approve it on the store's sheet and wait for its verification.
     static std::vector<Step> DemoSteps();
 
 private:

@@ -21,7 +21,9 @@
 #include "shell/GameScripts.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
-#include "testing/ScriptedNativeFacade.h"
+#include "native/sdk/bridge/UxGameAppController.h"
+#include "native/sdk/bridge/UxNativeBridge.h"
+#include "platform/ios/MainQueue.h"
 #include "ui/widgets/UIDrawCall.h"
 
 namespace {
@@ -62,11 +64,13 @@ int main(int argc, char** argv) {
     InstallSignalHandlers();
 
     zt::ServiceManager::SetServiceConfAddress(options.serviceConfig);
-    // No native SDK runs on this system: the scripted facade answers as the
-    // native side would, and the platform bridge starts on it.
-    zt::testing::ScriptedNativeFacade nativeSide;
-    nativeSide.UseDemoPreset().LogCalls(true);
-    engine::Debug::Log("ztclient: native side: the scripted facade");
+    // The native side: the bridge of the exported functions, with the
+    // application controller's launch reaching tracking.
+    zt::UxNativeBridge::Install();
+    zt::iOS::MainQueue::Attach();
+    zt::UxGameAppController appController;
+    appController.application_didFinishLaunchingWithOptions();
+    engine::Debug::Log("ztclient: native side: " + zt::UnityAppController::AppControllerClassName());
     // The shaders the player is built with: the widget kit's default, which
     // the interface's materials name.
     engine::ShaderDescription uiShader;
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
     run.runSeconds = options.runSeconds;
     run.stopRequested = &stopRequested;
     int code = engine::FrameDriver::Run(run);
+    appController.applicationWillTerminate();
     engine::FrameDriver::RemoveFramePoller(watch);
     if (autoplayPoller >= 0) engine::FrameDriver::RemoveFramePoller(autoplayPoller);
     engine::Debug::Log("ztclient: stopped after " + std::to_string(engine::Time::frameCount()) + " frames");

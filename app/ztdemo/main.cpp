@@ -5,12 +5,9 @@
 // with the server's real port into DATA_ROOT's streaming folder, hosts the
 // game's login and scene ports (LoginGameServer), then writes
 // the service-address file's address into READY_FILE and serves until SIGINT
-// or SIGTERM.
-//   ztdemo serve-account DATA_ROOT
-// runs the account service fake until SIGTERM or SIGINT, after writing the
-// native application package that points at it; prints its base address.
-
-#include <pthread.h>
+// or SIGTERM. Beside them run the native side's services (account, payment
+// and statistics fakes); the native application package written under
+// DATA_ROOT points at them and holds the demo account, saved for auto login.
 
 #include <atomic>
 #include <chrono>
@@ -32,13 +29,76 @@
 #include "testing/robot/RobotClient.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "testing/LoopbackHttpServer.h"
+#include "login/flow/LoginConstants.h"
+#include "native/account/core/UserLoginInfoDB.h"
+#include "native/sdk/common/NativeSettings.h"
+#include "platform/ios/FileManager.h"
+#include "platform/ios/StoreKit.h"
+#include "platform/ios/UserDefaults.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
+#include "testing/native/PaymentServiceFake.h"
+#include "testing/native/StatisticsServiceFake.h"
 
 namespace {
 
 std::atomic<bool> stopRequested{false};
 void OnSignal(int) { stopRequested.store(true); }
+
+// The demo's partner id at the payment service.
+constexpr const char* DemoCpId = "7";
+
+// A fresh install of the native side: its stores emptied, then the package
+// pointing at the services and the demo account saved for auto login.
+void WriteNativePackage(zt::testing::AccountServiceFake& account, const zt::testing::PaymentServiceFake& payment,
+                        const zt::testing::StatisticsServiceFake& statistics) {
+    zt::iOS::FileManager::SimulateReinstall();
+    std::error_code error;
+    std::filesystem::remove(zt::iOS::StoreKitTestControl::FilePath(), error);
+    zt::testing::BundleBuilder()
+        .AccountService(account.BaseUrl())
+        .Setting(zt::NativeSettings::PaymentPublicKey, zt::testing::PaymentServiceFake::PublicKeySetting())
+        .Setting(zt::NativeSettings::TrackingKey, zt::testing::StatisticsServiceFake::Key())
+        .Setting(zt::NativeSettings::StatisticsBaseUrl, statistics.BaseUrl())
+        .UxConfigLine("isOnLine=1")
+        .UxConfigLine(std::string("cpId=") + DemoCpId)
+        .UxConfigLine("payPermissionUrl=" + payment.PreOrderUrl())
+        .UxConfigLine("notifyUrl=" + payment.NotifyUrl())
+        .Write();
+    account.AddAccount(zt::LoginConstants::DemoAccount, zt::LoginConstants::DemoPassword);
+    zt::UserLoginInfoEntity saved;
+    saved.account = zt::LoginConstants::DemoAccount;
+    saved.password = zt::LoginConstants::DemoPassword;
+    saved.loginTime = "20260101000000000";
+    saved.isFormalUser = true;
+    if (!zt::UserLoginInfoDB().updateUserLoginInfoWithEntity(saved))
+        throw std::runtime_error("cannot save the demo account for the native sign-in");
+    auto& defaults = zt::iOS::UserDefaults::standard();
+    defaults.setBool("accountIsAutoLogin", true);
+    if (!defaults.synchronize()) throw std::runtime_error("cannot write the native user defaults");
+}
+
+// What the native side's services heard, one line each as it arrives.
+struct ServiceLog {
+    std::size_t uploads = 0;
+    std::size_t verifications = 0;
+    void Print(const zt::testing::StatisticsServiceFake& statistics, const zt::testing::PaymentServiceFake& payment) {
+        auto all = statistics.Uploads();
+        for (; uploads < all.size(); ++uploads) {
+            const auto& body = all[uploads].body;
+            std::string id = body && body->contains("eventId") ? (*body)["eventId"].dump() : "(unreadable)";
+            std::printf("ztdemo: statistics event %s received\n", id.c_str());
+        }
+        auto posted = payment.Verifications();
+        auto verified = payment.Verified();
+        for (; verifications < posted.size(); ++verifications) {
+            const std::string& id = posted[verifications].form.at("payMentId");
+            std::printf("ztdemo: payment %s verification %s\n", id.c_str(),
+                        verified.count(id) ? "accepted" : "refused");
+        }
+        std::fflush(stdout);
+    }
+};
 
 int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& readyFile) {
     // Every run starts from a fresh install: nothing of an earlier run is kept.
@@ -58,7 +118,16 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     game.bag.SetUseSilver(zt::testing::BagServerScript::DemoPotion, zt::testing::BagServerScript::DemoPotionSilver);
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
+    zt::testing::AccountServiceFake account;
+    zt::testing::PaymentServiceFake payment;
+    zt::testing::StatisticsServiceFake statistics;
+    WriteNativePackage(account, payment, statistics);
+    // The game signs in with the user id and token the account service issued.
+    game.sdkToken = [&account](const std::string& user, const std::string& token) {
+        return account.TokenValid(user, token);
+    };
     zt::testing::LoginDataSet data(server.port(), static_cast<uint16_t>(game.login().port()));
+    data.accountLogin = false;
     data.Serve(server);
     // The update site: the served document announces the next resource version.
     server.ServeFiles((dataRoot / zt::app::DemoSiteFolder).string());
@@ -81,26 +150,15 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     }
     std::printf("ztdemo: serving the start-up data set on %s, the game's login port %d and scene port %d\n",
                 data.Address("/").c_str(), game.login().port(), game.scene().port());
+    std::printf("ztdemo: account service %s, payment service %s, statistics service %s\n", account.BaseUrl().c_str(),
+                payment.PreOrderUrl().c_str(), statistics.BaseUrl().c_str());
     std::fflush(stdout);
-    while (!stopRequested.load()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ServiceLog serviceLog;
+    while (!stopRequested.load()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        serviceLog.Print(statistics, payment);
+    }
     std::printf("ztdemo: stopped after %zu requests\n", server.RequestCount());
-    return 0;
-}
-
-int ServeAccount(const char* dataRoot) {
-    sigset_t stop;
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTERM);
-    sigaddset(&stop, SIGINT);
-    // Blocked before the server threads start, so only sigwait hears them.
-    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-    engine::Application::SetDataRoot(dataRoot);
-    zt::testing::AccountServiceFake fake;
-    zt::testing::BundleBuilder().AccountService(fake.BaseUrl()).Write();
-    std::printf("%s\n", fake.BaseUrl().c_str());
-    std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stop, &signal);
     return 0;
 }
 
@@ -108,13 +166,12 @@ int ServeAccount(const char* dataRoot) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (!(mode == "serve" && argc == 4) && !(mode == "serve-account" && argc == 3)) {
-        std::fprintf(stderr, "usage: %s serve DATA_ROOT READY_FILE | serve-account DATA_ROOT\n",
+    if (!(mode == "serve" && argc == 4)) {
+        std::fprintf(stderr, "usage: %s serve DATA_ROOT READY_FILE\n",
                      argc > 0 ? argv[0] : "ztdemo");
         return 2;
     }
     try {
-        if (mode == "serve-account") return ServeAccount(argv[2]);
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
         return Serve(argv[2], argv[3]);

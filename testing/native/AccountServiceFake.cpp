@@ -49,6 +49,12 @@ AccountServiceFake::AccountServiceFake(const NativeKeys& keys) : keys_(keys) {
 
 AccountServiceFake::~AccountServiceFake() { server_.Stop(); }
 
+bool AccountServiceFake::TokenValid(const std::string& account, const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = tokenOf_.find(account);
+    return it != tokenOf_.end() && !token.empty() && it->second == token;
+}
+
 std::string AccountServiceFake::BaseUrl() const { return server_.Url(Prefix); }
 
 std::map<std::string, std::string> AccountServiceFake::ParseForm(const std::string& body) {
@@ -147,7 +153,9 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
         if (!known) return Code(-1406);
         auto password = clear("password");
         if (!password || *password != account->second.password) return Code(-1402);
-        return iOS::Value{{"resultCode", 1}, {"token", "T" + std::to_string(++tokens_)}};
+        std::string token = "T" + std::to_string(++tokens_);
+        tokenOf_[account->first] = token;
+        return iOS::Value{{"resultCode", 1}, {"token", token}};
     }
     if (route == "userRegister") {
         if (known) return Code(-1407);

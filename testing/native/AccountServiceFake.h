@@ -57,6 +57,9 @@ public:
     // Every reply of the route from now on.
     void Always(const std::string& route, Reply reply);
 
+    // Whether `token` is the last sign-in token issued to `account`.
+    bool TokenValid(const std::string& account, const std::string& token) const;
+
     std::vector<Call> Calls(const std::string& route = "") const;
     std::optional<Call> LastCall(const std::string& route) const;
     // The clear text of a wire value (Base64 twice, then the private key).
@@ -80,6 +83,7 @@ private:
     std::vector<Call> calls_;
     int guests_ = 0;
     int tokens_ = 0;
+    std::map<std::string, std::string> tokenOf_;
     int issued_ = 0;
 };
 

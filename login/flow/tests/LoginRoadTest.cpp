@@ -502,5 +502,31 @@ TEST_F(LoginRoadTest, AFailedPlatformSignInLeavesTheLoginConnectionOpenWithoutAT
     EXPECT_TRUE(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).empty());
 }
 
+TEST_F(LoginRoadTest, TheSdkSignInIsTakenWithTheTokenTheAccountServiceIssuedOnly) {
+    servers->sdkToken = [](const std::string& user, const std::string& token) {
+        return user == LoginConstants::DemoAccount && token == "T7";
+    };
+    auto* services = ServiceManager::instance();
+    for (const char* token : {"T6", "T7"}) {
+        SCOPED_TRACE(token);
+        log.clear();
+        auto logins = native.CallsTo("uxsdkLogin").size();
+        login()->SDKStartLogin(services->ActiveLoginAddr(), services->ActiveShardID(), services->ActiveServerID());
+        ASSERT_TRUE(Run([&] { return native.CallsTo("uxsdkLogin").size() > logins; }));
+        PlatformManager::GetInstance()->onLoginFinish(
+            testing::ScriptedNativeFacade::LoginSuccess(LoginConstants::DemoAccount, token));
+        if (std::string(token) == "T6") {
+            ASSERT_TRUE(Run([&] { return !TimesOf("LoginManager: return code -10002").empty(); }));
+            EXPECT_NE(State(), 3);
+            EXPECT_NE(State(), 4);
+        } else {
+            ASSERT_TRUE(Run([] { return State() == 3 || State() == 4; }));
+        }
+    }
+    const auto asked = Last<pb::PBMsgC2SLoginInfoRequest>(servers->login(), pb::ID_CORE_LOGIN_INFO_REQUEST);
+    EXPECT_EQ(asked.token(), "T7");
+    EXPECT_EQ(asked.passwd(), "");
+}
+
 }  // namespace
 }  // namespace zt

@@ -50,6 +50,8 @@ void SendMessage2Unity(const std::string& method, const std::string& argument) {
         engine::Debug::LogWarning("no game object named for the native answers; " + method + " dropped");
         return;
     }
+    // The text may hold a token: the line names the receiver only.
+    Log("SendMessage2Unity: " + *object + " " + method);
     UnitySendMessage(object->c_str(), method.c_str(), argument.c_str());
 }
 

@@ -23,6 +23,9 @@
 #include "shell/ZtGame.h"
 #include "native/sdk/bridge/UxGameAppController.h"
 #include "native/sdk/bridge/UxNativeBridge.h"
+#include "native/sdk/tracking/TrackingQueue.h"
+#include "platform/engine/StaticState.h"
+#include "platform/ios/HttpClient.h"
 #include "platform/ios/MainQueue.h"
 #include "ui/widgets/UIDrawCall.h"
 
@@ -101,12 +104,22 @@ int main(int argc, char** argv) {
     appController.applicationWillTerminate();
     engine::FrameDriver::RemoveFramePoller(watch);
     if (autoplayPoller >= 0) engine::FrameDriver::RemoveFramePoller(autoplayPoller);
+    // The native side's requests and tracking settle first, so that the
+    // last line stays the outcome and nothing of theirs outlives what they use.
+    for (int round = 0; round < 2; ++round) {
+        zt::iOS::HttpClient::WaitIdle(5.0);
+        zt::TrackingQueue::WaitIdle(5.0);
+    }
     engine::Debug::Log("ztclient: stopped after " + std::to_string(engine::Time::frameCount()) + " frames");
+    int status = code;
     if (const auto& failure = zt::ZtGame::startFailure()) {
         engine::Debug::LogError("ztclient: start-up cannot go on: " + failure->file + ": code " +
                                 std::to_string(failure->code) + " (" + failure->meaning + ")");
-        return 1;
+        status = 1;
+    } else if (autoplay && autoplay->failed()) {
+        status = 1;
     }
-    if (autoplay && autoplay->failed()) return 1;
-    return code;
+    // Every thread of the native side stopped and joined before the process ends.
+    engine::StaticState::ResetAll();
+    return status;
 }

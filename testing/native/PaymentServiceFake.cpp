@@ -7,6 +7,14 @@ namespace zt::testing {
 
 namespace {
 
+// The next scripted reply of a route, taken off its queue.
+std::optional<PaymentServiceFake::Reply> Next(std::deque<PaymentServiceFake::Reply>& script) {
+    if (script.empty()) return std::nullopt;
+    auto reply = script.front();
+    script.pop_front();
+    return reply;
+}
+
 std::string PreOrderBody(long long result, const std::string& paymentId) {
     return iOS::JSONSerialization::WriteCompact(iOS::Value{{"result", result}, {"payMentId", paymentId}});
 }
@@ -65,11 +73,7 @@ PaymentServiceFake::Reply PaymentServiceFake::PreOrder(const LoopbackHttpServer:
     if (auto sealed = iOS::Base64::Decode(call.form["sign"])) call.signText = keys_.Decrypt(*sealed);
     std::lock_guard lock(mutex_);
     preOrders_.push_back(call);
-    if (!preOrderScript_.empty()) {
-        Reply reply = preOrderScript_.front();
-        preOrderScript_.pop_front();
-        return reply;
-    }
+    if (auto reply = Next(preOrderScript_)) return *reply;
     if (call.signText != call.form["userName"] + call.form["cpId"] + call.form["gameId"])
         return {200, PreOrderBody(-21000, "")};
     std::string id = NextId();
@@ -83,11 +87,7 @@ PaymentServiceFake::Reply PaymentServiceFake::Verify(const LoopbackHttpServer::R
     call.form = ParseForm(request.body, &call.keys);
     std::lock_guard lock(mutex_);
     verifications_.push_back(call);
-    if (!verifyScript_.empty()) {
-        Reply reply = verifyScript_.front();
-        verifyScript_.pop_front();
-        return reply;
-    }
+    if (auto reply = Next(verifyScript_)) return *reply;
     if (verifyAlways_) return *verifyAlways_;
     const std::string& id = call.form["payMentId"];
     if (!issued_.count(id) || refused_.count(id)) return {200, "0"};

@@ -140,6 +140,8 @@ private:
     // Under the lock: the list loaded on first use.
     UxIAPOrderList& OrdersLocked();
     bool SaveLocked();
+    // Takes the order out of the list and writes the archive when it was there.
+    void RemoveOrder(const std::shared_ptr<UxIAPOrder>& order);
     // The current order gets the receipt and is archived unless it is there.
     void ArchiveCurrentOrder();
     // A purchased transaction with no order of this run waiting for it.

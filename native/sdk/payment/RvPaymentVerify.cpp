@@ -90,6 +90,16 @@ std::optional<UxIAPOrderList> RvPayment::loadFromArchiver() const {
     return orders;
 }
 
+void RvPayment::RemoveOrder(const std::shared_ptr<UxIAPOrder>& order) {
+    std::lock_guard lock(ordersMutex_);
+    auto& orders = OrdersLocked();
+    // The order object itself: another with the same payment id stays.
+    auto it = std::find(orders.begin(), orders.end(), order);
+    if (it == orders.end()) return;
+    orders.erase(it);
+    SaveLocked();
+}
+
 void RvPayment::ArchiveCurrentOrder() {
     std::string receipt = ReceiptText();
     std::lock_guard lock(ordersMutex_);
@@ -118,15 +128,7 @@ void RvPayment::verifyReceipt(const std::shared_ptr<iOS::SKPaymentTransaction>& 
                                                                                        const std::string& reply) {
         if (ok) Log("验证订单结果：" + reply);
         if (ok && ReplyAccepted(reply)) {
-            {
-                std::lock_guard lock(ordersMutex_);
-                auto& orders = OrdersLocked();
-                auto it = std::find(orders.begin(), orders.end(), order);
-                if (it != orders.end()) {
-                    orders.erase(it);
-                    SaveLocked();
-                }
-            }
+            RemoveOrder(order);
             verifying_ = false;
             if (auto slot = listener();
                 slot && slot->didCompleteTransactionAndVerifySucceed_AndUserName_AndGateWayId_AndExt_AndGameID)
@@ -180,13 +182,7 @@ void RvPayment::RetryUnDoneOrder() {
                 Log("轮询验证订单结果：" + reply);
                 if (!ReplyAccepted(reply)) return;
                 Log("未完成订单验证成功");
-                std::lock_guard lock(ordersMutex_);
-                auto& list = OrdersLocked();
-                auto it = std::find(list.begin(), list.end(), order);
-                if (it != list.end()) {
-                    list.erase(it);
-                    SaveLocked();
-                }
+                RemoveOrder(order);
             });
         }
     }

@@ -234,7 +234,9 @@ TEST_F(Bridge, AVerifiedPurchaseEndToEnd) {
     EnterGame();
     SKPaymentQueue::defaultQueue().addTransactionObserver(&probe);
     testing::LogRecorder log;
+    double before = iOS::WallClock::now();
     Pay("order-1");
+    double after = iOS::WallClock::now();
     ASSERT_TRUE(UntilQueued());
 
     auto preOrders = pay.PreOrders();
@@ -251,7 +253,9 @@ TEST_F(Bridge, AVerifiedPurchaseEndToEnd) {
     EXPECT_EQ(form["chargeMoney"] + form["chargeAmount"] + form["role"] + form["expandInfo"], "000");
     EXPECT_EQ(form["productId"], Product);
     EXPECT_EQ(form["attachCode"], "order-1");
-    EXPECT_EQ(form["payMentTime"], RvPayment::timeStringAt(iOS::WallClock::now())) << "within the same second";
+    EXPECT_TRUE(form["payMentTime"] == RvPayment::timeStringAt(before) ||
+                form["payMentTime"] == RvPayment::timeStringAt(after))
+        << form["payMentTime"];
     EXPECT_EQ(preOrder.signText, "player01712");
     EXPECT_EQ(preOrder.request.method, "POST");
     auto pending = StoreKitTestControl::pendingPayments();

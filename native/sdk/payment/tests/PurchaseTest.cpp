@@ -77,6 +77,18 @@ protected:
             if (i < attempts) frames.Step(RvPayment::VerifyRetrySeconds);
         }
     }
+    // A purchase approved on the sheet, through all 15 verification attempts
+    // to its outcome; the driven seconds the attempts took.
+    double ApprovedThroughEveryAttempt(Request request = {}) {
+        auto outcomesBefore = outcomes.count();
+        Start(request);
+        EXPECT_TRUE(UntilQueued());
+        EXPECT_TRUE(StoreKitTestControl::Approve());
+        double start = iOS::MainQueue::Now();
+        Attempts(RvPayment::MaxVerifyTimes);
+        EXPECT_TRUE(UntilOutcome(outcomesBefore + 1));
+        return iOS::MainQueue::Now() - start;
+    }
     static std::vector<std::string> Products(const UxIAPOrderList& orders) {
         std::vector<std::string> ids;
         for (const auto& order : orders) ids.push_back(order->PaymentId + ":" + order->ProductId);
@@ -299,15 +311,9 @@ TEST_F(Purchase, ADeferredPaymentKeepsThePurchaseRunningUntilTheStoreAnswers) {
 
 TEST_F(Purchase, VerificationRefused14TimesIsAcceptedAtThe15th) {
     for (int i = 0; i < 14; ++i) pay.ScriptVerificationResult(0);
-    Start();
-    ASSERT_TRUE(UntilQueued());
-    ASSERT_TRUE(StoreKitTestControl::Approve());
-    double start = iOS::MainQueue::Now();
-    Attempts(15);
-    ASSERT_TRUE(UntilOutcome());
+    EXPECT_NEAR(ApprovedThroughEveryAttempt(), 140.0, 0.5);
     EXPECT_EQ(outcomes.verified, std::vector<std::string>{Product});
     EXPECT_TRUE(outcomes.failures.empty());
-    EXPECT_NEAR(iOS::MainQueue::Now() - start, 140.0, 0.5);
     EXPECT_EQ(pay.Verifications().size(), 15u);
     EXPECT_TRUE(Archived().empty());
     EXPECT_EQ(Payment().paymentStatus(), RvPayment::Idle);
@@ -321,14 +327,8 @@ TEST_F(Purchase, VerificationRefused15TimesAnswersMinus1AndKeepsTheOrderArchived
         outcomes.failures.clear();
         auto before = pay.Verifications().size();
         pay.AlwaysVerification(reply);
-        Start();
-        ASSERT_TRUE(UntilQueued());
-        ASSERT_TRUE(StoreKitTestControl::Approve());
-        double start = iOS::MainQueue::Now();
-        Attempts(15);
-        ASSERT_TRUE(UntilOutcome());
+        EXPECT_NEAR(ApprovedThroughEveryAttempt(), 140.0, 0.5);
         EXPECT_EQ(outcomes.failures, std::vector<int>{-1});
-        EXPECT_NEAR(iOS::MainQueue::Now() - start, 140.0, 0.5);
         EXPECT_EQ(pay.Verifications().size(), before + 15);
         EXPECT_EQ(log.Count(engine::LogType::Log, "重试验证"), reply.status == 200 ? 0 : 14);
         // No attempt is added to the list twice.
@@ -346,16 +346,9 @@ TEST_F(Purchase, VerificationRefused15TimesAnswersMinus1AndKeepsTheOrderArchived
 
 TEST_F(Purchase, ARelaunchPostsArchivedOrdersAgainAt300SecondsAtMostFiveTimes) {
     pay.AlwaysVerification({200, "0"});
-    Start();
-    ASSERT_TRUE(UntilQueued());
-    ASSERT_TRUE(StoreKitTestControl::Approve());
-    Attempts(15);
-    ASSERT_TRUE(UntilOutcome());
-    Start({.ext = "order-2"});
-    ASSERT_TRUE(UntilQueued());
-    ASSERT_TRUE(StoreKitTestControl::Approve());
-    Attempts(15);
-    ASSERT_TRUE(UntilOutcome(2));
+    ApprovedThroughEveryAttempt();
+    ApprovedThroughEveryAttempt({.ext = "order-2"});
+    ASSERT_EQ(outcomes.failures, (std::vector<int>{-1, -1}));
     ASSERT_EQ(Archived().size(), 2u);
 
     Relaunch();

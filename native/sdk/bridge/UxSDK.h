@@ -68,6 +68,13 @@ public:
     void UxSDKExit();
     void UxSDKUserCheckIsBindPhoneWithFinishCallBack(const std::function<void(bool)>&) {}
     void initReyun() {}
+    // The application's life-cycle operations of the facade; nothing calls
+    // them (the application controller reports to tracking).
+    bool application_didFinishLaunchingWithOptions() { return true; }
+    bool application_openURL_sourceApplication_annotation() { return true; }
+    void applicationDidBecomeActive() {}
+    void applicationDidEnterBackground() {}
+    void applicationWillTerminate() {}
 
     bool isDebug() const { return debug_; }
     bool isOnline() const { return is_online_; }

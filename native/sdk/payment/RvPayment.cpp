@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "native/sdk/common/ConfigFileReader.h"
+#include "native/sdk/common/MD5.h"
 #include "native/sdk/common/NativeSettings.h"
 #include "native/sdk/common/RvEncryptHelper.h"
 #include "native/sdk/common/StartedState.h"
@@ -505,6 +506,12 @@ void RvPayment::showAlert_andMessage(const std::string& title, const std::string
         alert->dismissWithClickedButtonIndex(0, false);
         timer.invalidate();
     });
+}
+
+std::string RvPayment::getOrderId() { return UxConfigTool::getorderId(); }
+
+std::string RvPayment::MD5StringWithString(const std::string& text) {
+    return TextValues::lowercaseString(MD5::md5(text));
 }
 
 std::string RvPayment::timeString() { return timeStringAt(iOS::WallClock::now()); }

@@ -117,6 +117,10 @@ public:
     // day-half mark, which the payment service parses.
     static std::string timeString();
     static std::string timeStringAt(double secondsSince1970);
+    // Nothing calls these two: an 18-character order number, and the
+    // lower-case MD5 of a text.
+    static std::string getOrderId();
+    static std::string MD5StringWithString(const std::string& text);
     static bool isEmptyOrNULLWithString(const std::optional<std::string>& text) { return !text || text->empty(); }
 
     std::int32_t paymentStatus() const { return paymentStatus_; }

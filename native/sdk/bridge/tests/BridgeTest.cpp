@@ -11,9 +11,11 @@
 #include "native/account/core/UserLoginInfoDB.h"
 #include "native/account/screens/RvAccountScreens.h"
 #include "native/account/views/RvViewsManager.h"
+#include "native/sdk/bridge/RvInterfaceCheck.h"
 #include "native/sdk/bridge/UxGameAppController.h"
 #include "native/sdk/bridge/UxResult.h"
 #include "native/sdk/bridge/UxSDK.h"
+#include "native/sdk/common/BundleId.h"
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/tracking/TrackingQueue.h"
 #include "platform/ios/DeviceProfile.h"
@@ -439,6 +441,22 @@ TEST(UxResultStrings, EachBuilderWritesTheRecordAsGiven) {
     EXPECT_EQ(iOS::JSONSerialization::Parse(pay), (Value{{"code", 1}, {"amount", ""}}));
     EXPECT_EQ(iOS::JSONSerialization::Parse(UxResult::getLoginStringWithDictionary({{"code", 2}})), (Value{{"code", 2}}));
     EXPECT_EQ(UxResult::getGameLoginStringWithDictionary({{"code", 1}, {"userId", "u"}}), "");
+}
+
+TEST(UnusedHelpers, InterfaceNamesFormTextsBlanksAndTheAddressProbe) {
+    EXPECT_EQ(RvInterfaceCheck::checkInterfaceType(0), "didFinishLaunchingWithOptions");
+    EXPECT_EQ(RvInterfaceCheck::checkInterfaceType(11), "UxSDKPay");
+    EXPECT_FALSE(RvInterfaceCheck::checkInterfaceType(12));
+    EXPECT_FALSE(RvInterfaceCheck::checkInterfaceType(-1));
+    EXPECT_EQ(RvInterfaceCheck::toPostStr(Value{{"a", "1"}, {"b", 2}}), "a=1&b=2");
+    EXPECT_EQ(RvInterfaceCheck::toPostStr(std::nullopt), "");
+    EXPECT_EQ(RvInterfaceCheck::toPostStr(Value::object()), "");
+    EXPECT_TRUE(RvInterfaceCheck::isBlankString(std::nullopt));
+    EXPECT_TRUE(RvInterfaceCheck::isBlankString(Value()));
+    EXPECT_TRUE(RvInterfaceCheck::isBlankString(Value(" \t\n")));
+    EXPECT_FALSE(RvInterfaceCheck::isBlankString(Value(" x ")));
+    EXPECT_EQ(BundleId::getIPv6_port("127.0.0.1", "80"), "127.0.0.1&&ipv4");
+    EXPECT_FALSE(BundleId::getIPv6_port(nullptr, "80"));
 }
 
 }  // namespace

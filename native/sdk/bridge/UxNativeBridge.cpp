@@ -8,14 +8,17 @@
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/common/TextValues.h"
 #include "native/sdk/tracking/RvTrack.h"
+#include "native/voice/VoiceNativeFacade.h"
 #include "platform/engine/Debug.h"
 
 namespace zt {
 
 void UxNativeBridge::Install() {
     static UxNativeBridge bridge;
+    // The voice calls go to the voice module, everything else to the bridge.
+    static VoiceNativeFacade voice(bridge);
     UxGameAppController::load();
-    iOS::NativeFacade::Install(&bridge);
+    iOS::NativeFacade::Install(&voice);
 }
 
 void UxNativeBridge::uxsdkSetMessageObjName(const std::string& objectName) {

@@ -18,7 +18,9 @@
 #include "native/sdk/common/BundleId.h"
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/tracking/TrackingQueue.h"
+#include "platform/ios/AudioSystem.h"
 #include "platform/ios/DeviceProfile.h"
+#include "platform/ios/NativeExports.h"
 #include "platform/ios/KeyedArchiver.h"
 #include "platform/ios/UIAlertView.h"
 #include "platform/ios/UserDefaults.h"
@@ -163,6 +165,15 @@ TEST_F(Bridge, MessagesGoToTheLastNamedObjectAndLeavingNeedsNoInit) {
     openWWWURL(nullptr);
     uxsdkEnterBBS(nullptr);
     EXPECT_EQ(log.Count(engine::LogType::Log, "UxSDKEnterBBSWithParams:"), 1);
+}
+
+TEST_F(Bridge, VoiceCallsReachTheVoiceModule) {
+    // Without the voice module the headset question would answer the
+    // facade's silent default whatever the route.
+    iOS::AVAudioSession::SetRoute("Headphones");
+    EXPECT_TRUE(_headsetConnected());
+    iOS::AVAudioSession::SetRoute("Speaker");
+    EXPECT_FALSE(_headsetConnected());
 }
 
 TEST_F(Bridge, IsLowDeviceByFlagComparesTheDeviceClassWithTheLeadingInteger) {

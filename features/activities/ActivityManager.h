@@ -79,12 +79,4 @@ private:
     std::vector<MapUse> usedMaps_;
 };
 
-// Requests of the activities. So far the plot-dungeon challenge, whose
-// request belongs to the activity protocol: it keeps the dungeon asked for.
-class ActivityMsgHandler {
-public:
-    static void SendCinemaChallengeRequest(int dungeonId) { lastCinemaChallengeDungeon() = dungeonId; }
-    static int& lastCinemaChallengeDungeon();
-};
-
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -43,7 +44,15 @@ public:
     }
     int ordinaryDonateCount = 0;
     int luxuryDonateCount = 0;
-
+    // The panel that shows the next guild list.
+    void set_guildListPanel(std::string panel) { guildListPanel = std::move(panel); }
+    std::string guildListPanel;
+    // The guild buildings' views (least form: the building and mode asked
+    // for are kept until their messages land).
+    void SendShowJTDRequest(int mode) { shownBuilding = {1, mode}; }
+    void SendShowJJTRequest(int mode) { shownBuilding = {2, mode}; }
+    void ShowQBY() { shownBuilding = {3, 0}; }
+    std::pair<int, int> shownBuilding{0, 0};
     // The player's guild, or none outside a guild.
     Guild* GetGuild() const { return guild_.get(); }
     void SetGuild(std::unique_ptr<Guild> guild) { guild_ = std::move(guild); }
@@ -66,6 +75,8 @@ public:
     void Clear() override {
         guild_.reset();
         curLocationGuildId_ = 0;
+        guildListPanel.clear();
+        shownBuilding = {0, 0};
     }
 
 private:

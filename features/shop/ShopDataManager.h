@@ -33,6 +33,19 @@ public:
         return nullptr;
     }
 
+    // Records the shop the next OpenShopPanel opens.
+    void PreOpenShopListPanel(int shopType, int shopId, int tabId, std::string extra) {
+        preOpenShop = {shopType, shopId, tabId, std::move(extra)};
+    }
+    // Opens the shop panel for the recorded shop (least form: counts the openings).
+    void OpenShopPanel() { ++shopPanelOpenings; }
+    struct PreOpenShop {
+        int shopType = 0, shopId = 0, tabId = 0;
+        std::string extra;
+    };
+    PreOpenShop preOpenShop;
+    int shopPanelOpenings = 0;
+
 private:
     std::vector<ShopOpening> openedShops_;
     std::vector<pb::PBMsgShopGoods> giftGoods_;

@@ -81,6 +81,8 @@ public:
         ++executeRequests;
     }
     int executeRequests = 0;
+    void ExecuteCutscene(std::int32_t npcEntityId) { cutsceneNpcEntityId = npcEntityId; }
+    std::int32_t cutsceneNpcEntityId = 0;
 
 private:
     // The stage of a ring task; null for any other task, for a missing

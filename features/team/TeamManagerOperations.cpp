@@ -6,6 +6,7 @@
 
 #include "core/ClientEventManager.h"
 #include "features/activities/ActivityManager.h"
+#include "features/activities/ActivityMsgHandler.h"
 #include "features/chat/NewChatManager.h"
 #include "features/guild/CCompareGuild.h"
 #include "features/guild/GuildController.h"

@@ -325,4 +325,22 @@ void EntityMsgHandler::SendChangeSceneRequest(int sceneId, int, int) {
     MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_CHANGE_SCENE_REQUEST, request);
 }
 
+void EntityMsgHandler::SendEnterDungeonRequest(int sceneId) {
+    pb::PBMsgC2SEnterDungeonRequest request;
+    request.set_scene_id(sceneId);
+    SendToServer(pb::ID_SCENE_ENTER_DUNGEON_REQUEST, request);
+}
+
+void EntityMsgHandler::SendTeleportRequest(int teleportId) {
+    pb::PBMsgC2STeleportRequest request;
+    request.set_teleport_id(teleportId);
+    SendToServer(pb::ID_SCENE_TELEPORT_REQUEST, request);
+}
+
+void EntityMsgHandler::SendQiyuRequest(int entityId) {
+    pb::PBMsgC2SNPCTalkRequest request;
+    request.set_enity_id(entityId);
+    SendToServer(pb::ID_SCENE_C2S_NPC_TALK_REQUEST, request);
+}
+
 }  // namespace zt

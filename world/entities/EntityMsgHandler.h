@@ -38,6 +38,11 @@ public:
 #include "world/entities/EntityMsgHandlerTable.h"
 #undef ZT_ENTITY_MSG
 
+    // Requests of the scene module that NPC functions send.
+    static void SendEnterDungeonRequest(int sceneId);
+    static void SendTeleportRequest(int teleportId);
+    static void SendQiyuRequest(int entityId);
+
     void OnEntityServerStateChange(int, const std::shared_ptr<pb::PBMsgS2CEntityStateUpdate>&) {}
 
     // The client-simulated server's way into the same callbacks.

@@ -2,6 +2,8 @@
 
 #include "features/tasks/TaskManager.h"
 #include "protocol/ids/scene.pb.h"
+#include "protocol/ids/task_activity.pb.h"
+#include "protocol/messages/jianmen.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "world/ai/AIController.h"
 
@@ -164,11 +166,16 @@ TEST_F(TeamTest, EnteringTheTargetGoesTheWayOfItsActivityType) {
     for (int type = 1; type <= 8; ++type) {
         SCOPED_TRACE(type);
         activity->activityType = type;
-        ActivityMsgHandler::lastCinemaChallengeDungeon() = 0;
+        const std::size_t challengesBefore = server.ReceivedWithId(pb::ID_C2S_CHALLENGE_TEAM_JUQING_REQUEST).size();
         EventLog events;
         team()->RealEnter();
         const bool cinema = type == 1 || type == 3 || type == 6;
-        EXPECT_EQ(ActivityMsgHandler::lastCinemaChallengeDungeon(), cinema ? 4400 : 0);
+        if (cinema) {
+            auto challenges = Sent<pb::PBMsgC2SChallengeTeamJuqingRequest>(pb::ID_C2S_CHALLENGE_TEAM_JUQING_REQUEST,
+                                                                           challengesBefore + 1);
+            ASSERT_EQ(challenges.size(), challengesBefore + 1);
+            EXPECT_EQ(challenges.back().scene_id(), 4400);
+        }
         if (type == 2 || type == 5) EXPECT_EQ(user->get_AIController()->talkNpcId, 7) << "type 2 without a task talks";
         if (type == 7) {
             auto change = Sent<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST, 1);
@@ -179,6 +186,8 @@ TEST_F(TeamTest, EnteringTheTargetGoesTheWayOfItsActivityType) {
         EXPECT_EQ(events.Ids().back(), 4001) << "the team windows close";
         user->get_AIController()->talkNpcId = 0;
     }
+    EXPECT_EQ(Sent<pb::PBMsgC2SChallengeTeamJuqingRequest>(pb::ID_C2S_CHALLENGE_TEAM_JUQING_REQUEST, 3).size(), 3u)
+        << "only types 1, 3 and 6 challenge";
     activity->activityType = 5;
     activity->npcId = 0;
     EventLog events;

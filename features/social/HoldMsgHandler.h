@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "net/MsgHandlerBase.h"
+
+namespace zt {
+
+// Holding and driving (least form: the drive request an NPC function sends).
+class HoldMsgHandler : public MsgHandlerBase {
+public:
+    static void SendDriveRequest(std::int32_t entityId);
+};
+
+}  // namespace zt

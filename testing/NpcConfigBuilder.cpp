@@ -1,0 +1,80 @@
+#include "testing/NpcConfigBuilder.h"
+
+#include "config/BinaryFileConfigManager.h"
+#include "config/BinarySheetConfigManager.h"
+#include "config/XmlConfigManager.h"
+#include "config/XmlSheetConfigManager.h"
+#include "resources/update/HotfixManager.h"
+
+namespace zt::testing {
+
+NpcConfigBuilder& NpcConfigBuilder::Npc(NpcSpec spec) {
+    npcs_.push_back(std::move(spec));
+    return *this;
+}
+
+NpcConfigBuilder& NpcConfigBuilder::Sheet(NpcSheetSpec spec) {
+    sheets_.push_back(std::move(spec));
+    return *this;
+}
+
+NpcConfigBuilder& NpcConfigBuilder::BehaviourRow(RowMessage row) {
+    behaviours_.push_back(std::move(row));
+    return *this;
+}
+
+RowMessage NpcConfigBuilder::NpcConfigRow() const {
+    RowMessage config;
+    config.String(1, "ConfNpcConfig");
+    for (const NpcSpec& npc : npcs_) {
+        RowMessage entry;
+        entry.Int32(1, npc.sheetId).String(3, npc.desc).Int32(4, npc.audio);
+        for (const NpcFunctionSpec& function : npc.functions) {
+            RowMessage item;
+            item.Int32(1, function.id).String(2, function.name).Bool(3, function.open).String(6, function.events);
+            for (auto [type, task] : function.limits) item.Message(7, RowMessage().Int32(1, type).Int32(2, task));
+            entry.Message(5, item);
+        }
+        config.Message(11, entry);
+    }
+    return config;
+}
+
+RowMessage NpcConfigBuilder::BehaviourConfigRow() const {
+    RowMessage config;
+    config.String(1, "ConfNPCBehaviourConfig");
+    for (const RowMessage& row : behaviours_) config.Message(11, row);
+    return config;
+}
+
+RowMessage NpcConfigBuilder::SheetRow(const NpcSheetSpec& spec) {
+    RowMessage row;
+    row.Int32(1, spec.id).Int32(24, spec.creatureType).Int32(25, spec.monsterType);
+    if (!spec.showName.empty()) row.Message(102, RowMessage().String(1, spec.showName));
+    if (spec.gatherTime > 0 || spec.gatherTaskId != 0 || !spec.consume.empty() || !spec.gatherDesc.empty())
+        row.Message(41, RowMessage()
+                            .Float(2, spec.gatherTime)
+                            .Int32(3, spec.gatherTaskId)
+                            .String(5, spec.consume)
+                            .String(6, spec.gatherDesc));
+    return row;
+}
+
+void NpcConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const {
+    objects.Add("ConfNpcConfig", "ConfNpcConfig", NpcConfigRow().bytes());
+    objects.Add("ConfNPCBehaviourConfig", "ConfNPCBehaviourConfig", BehaviourConfigRow().bytes());
+    for (const NpcSheetSpec& spec : sheets_) sheets.Row(spec.id, "ConfCharacterSheet", SheetRow(spec).bytes());
+}
+
+void NpcConfigBuilder::Install() const {
+    ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
+    SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
+    sheets.IdSheet("ConfCharacterSheet");
+    AddTo(objects, sheets);
+    objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
+    sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+    XmlConfigManager::GetInstance()->Init();
+    XmlSheetConfigManager::GetInstance()->Init();
+}
+
+}  // namespace zt::testing

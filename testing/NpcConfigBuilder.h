@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "testing/ConfigContainerWriter.h"
+
+namespace zt::testing {
+
+// One button of an NPC's function menu; limits as (type, task id).
+struct NpcFunctionSpec {
+    std::int32_t id = 0;
+    std::string name = {};
+    std::string events = {};
+    bool open = true;
+    std::vector<std::pair<std::int32_t, std::int32_t>> limits = {};
+};
+
+// One NPC of the function table.
+struct NpcSpec {
+    std::int32_t sheetId = 0;
+    std::string desc = {};
+    std::int32_t audio = 0;
+    std::vector<NpcFunctionSpec> functions = {};
+};
+
+// One character sheet row of an NPC, a building or a gather point.
+struct NpcSheetSpec {
+    std::int32_t id = 0;
+    std::int32_t creatureType = 1;
+    std::int32_t monsterType = 0;
+    std::string showName = {};
+    // Gather points: milliseconds, the task to accept first, the cost, the bar's text.
+    float gatherTime = 0;
+    std::int32_t gatherTaskId = 0;
+    std::string consume = {};
+    std::string gatherDesc = {};
+};
+
+// The NPC function table, the NPC behaviour table (rows given as raw
+// messages) and the NPCs' character sheet rows, written into the data root's
+// containers together with whatever the caller adds to the two builders.
+class NpcConfigBuilder {
+public:
+    NpcConfigBuilder& Npc(NpcSpec spec);
+    NpcConfigBuilder& Sheet(NpcSheetSpec spec);
+    NpcConfigBuilder& BehaviourRow(RowMessage row);
+
+    RowMessage NpcConfigRow() const;
+    RowMessage BehaviourConfigRow() const;
+    static RowMessage SheetRow(const NpcSheetSpec& spec);
+
+    void AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const;
+    // Writes both containers (with only these rows) and opens them.
+    void Install() const;
+
+private:
+    std::vector<NpcSpec> npcs_;
+    std::vector<NpcSheetSpec> sheets_;
+    std::vector<RowMessage> behaviours_;
+};
+
+}  // namespace zt::testing

@@ -5,6 +5,7 @@
 
 #include "combat/skills/BattleMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
+#include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
@@ -35,6 +36,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"SysSettingMsgHandler", &Make<SysSettingMsgHandler>},
     NetHandlerRegister::Entry{"PackMsgHandler", &Make<PackMsgHandler>},
     NetHandlerRegister::Entry{"BattleMsgHandler", &Make<BattleMsgHandler>},
+    NetHandlerRegister::Entry{"GatherEntityMsgHandler", &Make<GatherEntityMsgHandler>},
     NetHandlerRegister::Entry{"TaskMsgHandler", &Make<TaskMsgHandler>},
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},

@@ -41,6 +41,8 @@ public:
     }
     const std::optional<pb::PBAutoBattleData>& data() const { return data_; }
     int initCount() const { return inits_; }
+    // Automatic fighting also catches pets at their gather points.
+    bool IsAutoCatchPet() const { return data_ && data_->isautocatchpet(); }
 
 private:
     std::optional<pb::PBAutoBattleData> data_;

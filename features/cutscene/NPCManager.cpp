@@ -91,8 +91,13 @@ void NPCManager::Clear() {}
 
 const ConfNpcConfig* NPCManager::get_NpcConfig() {
     // A miss is not kept: the table may arrive with a later update.
-    if (!NpcConfig)
+    if (!NpcConfig) {
         NpcConfig = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfNpcConfig>(NpcConfigName, "NPCManager");
+        // The table is asked by sheet id for every NPC on the map: index it once,
+        // the first entry of an id winning as in list order.
+        if (NpcConfig)
+            for (const ConfNpcFunction& entry : NpcConfig->npc()) npcIndex_.emplace(entry.npc_id(), &entry);
+    }
     return NpcConfig;
 }
 
@@ -159,11 +164,9 @@ void NPCManager::RotationNpc(std::int32_t entityId) {
 // --- look-ups --------------------------------------------------------------------
 
 const ConfNpcFunction* NPCManager::GetNpcInfo(std::int32_t sheetId) {
-    const ConfNpcConfig* config = get_NpcConfig();
-    if (!config) return nullptr;
-    for (const ConfNpcFunction& entry : config->npc())
-        if (entry.npc_id() == sheetId) return &entry;
-    return nullptr;
+    if (!get_NpcConfig()) return nullptr;
+    auto found = npcIndex_.find(sheetId);
+    return found == npcIndex_.end() ? nullptr : found->second;
 }
 
 const ConfFunctionItem* NPCManager::GetFunctionItem(std::int32_t sheetId, std::int32_t funcId) {

@@ -99,6 +99,7 @@ private:
     static bool FirstArgument(const ClientEvent& e, std::int32_t& value);
 
     const ConfNpcConfig* NpcConfig = nullptr;
+    std::unordered_map<std::int32_t, const ConfNpcFunction*> npcIndex_;
     const ConfNPCBehaviourConfig* NpcBehaviourConfig = nullptr;
 };
 

@@ -34,7 +34,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
-                                                   "TaskMsgHandler", "ChatMsgHandler",
+                                                   "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());

@@ -54,6 +54,9 @@ public:
     }
     int talkSceneId = 0;
     int talkNpcId = 0;
+    // Suspends automatic fighting for a while (a gather began); counted until the actions exist.
+    virtual void OnStartSceneChange() { ++sceneChangeStarts; }
+    int sceneChangeStarts = 0;
 
 private:
     std::optional<AttackAction> attack;

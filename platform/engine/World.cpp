@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -845,16 +846,32 @@ void World::ProcessSceneLoad() {
 using detail::World;
 
 namespace {
-std::vector<std::function<void()>>& ResetHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
+// State is first touched on worker threads too (the native side's queues),
+// so hooks are added under a lock.
+struct ResetHookList {
+    std::mutex lock;
+    std::vector<std::function<void()>> hooks;
+};
+ResetHookList& ResetHooks() {
+    static ResetHookList list;
+    return list;
 }
 }  // namespace
 
-void StaticState::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void StaticState::AddResetHook(std::function<void()> hook) {
+    auto& list = ResetHooks();
+    std::lock_guard guard(list.lock);
+    list.hooks.push_back(std::move(hook));
+}
 
 void StaticState::ResetAll() {
-    auto& hooks = ResetHooks();
+    // Run from a copy: a hook may touch state that adds its own hook.
+    std::vector<std::function<void()>> hooks;
+    {
+        auto& list = ResetHooks();
+        std::lock_guard guard(list.lock);
+        hooks = list.hooks;
+    }
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
     World::Get().Reset();
     PlayerPrefs::ResetForTest();

@@ -2,6 +2,7 @@
 
 #include "resources/runtime/UIResourceManager.h"
 #include "testing/FrameStepper.h"
+#include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/UIConfigManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -48,6 +49,17 @@ void UiPanelFixture::DialogPanel(int layer) {
     dialog.root().Child("Close");
     dialog.root().Child("Progress").Add("UIProgressBar");
     Prefab(DialogBoxManager::DialogPanelName, dialog);
+}
+
+void UiPanelFixture::ProgressPanel(int layer) {
+    Panel(CommonProgressManager::PanelName, layer);
+    PrefabBuilder prefab(CommonProgressManager::PanelName);
+    prefab.root().Add("UICommonProgressPanel");
+    prefab.root().Child("Fill").Add("UISprite");
+    prefab.root().Child("Bar").Add("UISlider");
+    prefab.root().Child("Desc").Add("UILabel");
+    prefab.root().Child("Button");
+    Prefab(CommonProgressManager::PanelName, prefab);
 }
 
 }  // namespace zt::testing

@@ -31,6 +31,9 @@ public:
     // The dialog box's panel (DialogBoxManager::DialogPanelName) with its
     // title, message, three buttons, close button and progress bar.
     void DialogPanel(int layer = 99);
+    // The common progress bar's panel (CommonProgressManager::PanelName) with
+    // its fill, slider, description and button.
+    void ProgressPanel(int layer = 2);
 };
 
 }  // namespace zt::testing

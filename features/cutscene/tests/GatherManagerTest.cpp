@@ -39,14 +39,7 @@ protected:
             .Sheet({.id = kQuickHerbs, .creatureType = 5, .gatherTime = 800})
             .Sheet({.id = kPet, .creatureType = 5, .monsterType = 1, .gatherTime = 1000});
         tables.Install();
-        panels.Panel(CommonProgressManager::PanelName, 2);
-        testing::PrefabBuilder prefab(CommonProgressManager::PanelName);
-        prefab.root().Add("UICommonProgressPanel");
-        prefab.root().Child("Fill").Add("UISprite");
-        prefab.root().Child("Bar").Add("UISlider");
-        prefab.root().Child("Desc").Add("UILabel");
-        prefab.root().Child("Button");
-        panels.Prefab(CommonProgressManager::PanelName, prefab);
+        panels.ProgressPanel();
         panels.InitManager();
         Connect();
         handler.RegisterMessageHandler();

@@ -202,14 +202,7 @@ class ProgressPanelTest : public TipsTest {
 protected:
     void SetUp() override {
         TipsTest::SetUp();
-        panels.Panel(CommonProgressManager::PanelName, 2);
-        testing::PrefabBuilder prefab(CommonProgressManager::PanelName);
-        prefab.root().Add("UICommonProgressPanel");
-        prefab.root().Child("Fill").Add("UISprite");
-        prefab.root().Child("Bar").Add("UISlider");
-        prefab.root().Child("Desc").Add("UILabel");
-        prefab.root().Child("Button");
-        panels.Prefab(CommonProgressManager::PanelName, prefab);
+        panels.ProgressPanel();
         panels.InitManager();
     }
     using Param = UICommonProgressPanel::ParamDelegate;

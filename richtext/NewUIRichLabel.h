@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Color.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vector3.h"
 #include "ui/widgets/UILabel.h"
@@ -22,6 +23,8 @@ public:
     // An empty text clears the label; the links go with the old text.
     void set_text(std::string text);
     void AddLink(engine::Rect localArea, std::string eventText);
+    // The colour its links are drawn in.
+    engine::Color eventColor = engine::Color::white();
     // The event text of the link under the world position; empty off every link.
     std::string GetEventAtPosition(const engine::Vector3& worldPosition) const;
 

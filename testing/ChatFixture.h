@@ -20,6 +20,7 @@ struct ChatChannelSpec {
     std::int32_t length = 100;  // most visible characters
     std::int32_t level = 0;     // lowest level that may send
     std::vector<std::pair<std::int32_t, std::string>> consumes{};
+    std::string dynamicSprite{};
 };
 struct FaceSpec {
     std::int32_t id = 0;

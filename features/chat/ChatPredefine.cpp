@@ -191,4 +191,16 @@ std::string ChatPredefine::StripMarkup(std::string_view name) {
     return out;
 }
 
+std::string ChatPredefine::EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '[')
+            out += InertBracket;
+        else
+            out += c;
+    }
+    return out;
+}
+
 }  // namespace zt

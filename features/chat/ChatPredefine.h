@@ -101,6 +101,8 @@ public:
     static std::string FilterRoleContent(std::string_view content);
     // A name without any markup.
     static std::string StripMarkup(std::string_view name);
+    // A player's text shown as typed inside markup: every "[" made inert.
+    static std::string EscapeMarkup(std::string_view text);
     // What stands for an inert "[" (it reads as a bracket, parses as no tag).
     static constexpr const char* InertBracket = "\xEF\xBC\xBB";  // U+FF3B
 };

@@ -131,6 +131,7 @@ public:
     ChatPrivateInfo* GetChatPrivateInfo() { return m_privateChats.Find(m_privateTargetRoleId); }
     InsertionOrderedMap<int, ChatPrivateInfo>& GetPrivateChatInfoDic() { return m_privateChats; }
     int get_PrivateTargetRoleId() const { return m_privateTargetRoleId; }
+    std::string get_PrivateTargetRoleName() const { return m_privateTarget ? m_privateTarget->name() : std::string(); }
     bool get_PrivateState() const { return m_privateState; }
     bool get_SelectTab() const { return m_selectTab; }
     void set_SelectTab(bool value) { m_selectTab = value; }
@@ -146,6 +147,13 @@ public:
     // Queues a voice to play; playback joins with the voice bridge.
     bool AddVoiceItem(const NewChatItemPtr& row);
     void ClearVoiceAllItem() { m_voiceQueue.clear(); }
+    // What the chat window asks of the voice messages; the recording and
+    // playing behind them join with the voice bridge.
+    void PlayItem(const NewChatItemPtr& row);
+    void RecordStart() { m_recording = true; }
+    void RecordEnd() { m_recording = false; }
+    void set_IsCancelVoiceInput(bool value) { m_isCancelVoiceInput = value; }
+    bool get_IsCancelVoiceInput() const { return m_isCancelVoiceInput; }
 
     // --- state the panels read and write ------------------------------------------
     std::map<std::uint8_t, RowList> m_tabMessages;
@@ -183,6 +191,8 @@ public:
     bool m_sendFromHorn = false;
     int m_consumeId = 0;
     RowList m_voiceQueue;
+    bool m_recording = false;
+    bool m_isCancelVoiceInput = false;
 
 private:
     NewChatItemPtr TakeRow(const BroadcastPtr& message);

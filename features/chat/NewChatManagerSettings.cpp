@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "features/chat/ChatPredefine.h"
 #include "features/chat/NewChatManager.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -58,6 +60,11 @@ bool NewChatManager::IsAutoPlayVoice(int tab) {
 bool NewChatManager::AddVoiceItem(const NewChatItemPtr& row) {
     m_voiceQueue.push_back(row);
     return true;
+}
+
+void NewChatManager::PlayItem(const NewChatItemPtr& row) {
+    if (!row || std::find(m_voiceQueue.begin(), m_voiceQueue.end(), row) != m_voiceQueue.end()) return;
+    m_voiceQueue.push_front(row);
 }
 
 }  // namespace zt

@@ -3,10 +3,13 @@
 #include "config/ConfPortrait.h"
 #include "core/Singleton.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace zt {
+
+class UIRenderTextureAtlasIcon;
 
 // Player portraits. So far only the configuration the portrait cache reads:
 // the download address format and the cache folder.
@@ -25,6 +28,18 @@ public:
     void DeletePhotoFinish(const std::string& result) { deleteAnswers_.push_back(result); }
     const std::vector<std::string>& selectAnswers() const { return selectAnswers_; }
     const std::vector<std::string>& deleteAnswers() const { return deleteAnswers_; }
+
+    // Draws a role's head into a head icon: the icon key is the face id in
+    // decimal (custom photos join with the portrait cache). Face 0 with an
+    // empty id draws nothing. Each drawing is kept per widget, for the
+    // panels' tests, until the portrait template exists.
+    struct HeadDraw {
+        int faceId = 0;
+        std::string id;
+        bool grey = false;
+    };
+    static void SetIcon(UIRenderTextureAtlasIcon* icon, int faceId, const std::string& id, bool grey);
+    static std::map<const UIRenderTextureAtlasIcon*, HeadDraw>& drawnHeads();
 
 private:
     const ConfPortrait* config_ = nullptr;

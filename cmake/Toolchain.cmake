@@ -17,6 +17,13 @@ if(ZT_MOLD)
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
+# Thin static libraries: an archive names its objects instead of holding a
+# second copy of them, which in a debug tree is gigabytes per library.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()

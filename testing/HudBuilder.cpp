@@ -108,6 +108,7 @@ void HudDataSet::Write() const {
     b.Add(ConfPanelHudDataEx::EntityName, "ConfPanelHudData", panels.bytes());
     b.Add(ConfHudButtonsOrdersEx::EntityName, "ConfHudButtonOrders", orders.bytes());
     b.Add("ConfHudTriggerData", "ConfHudTriggerData", triggerData.bytes());
+    for (const Object& o : objects) b.Add(o.name, o.typeName, o.message);
     b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
     XmlConfigManager::GetInstance()->Init();
 }

@@ -51,6 +51,11 @@ struct HudDataSet {
     std::map<int, std::vector<Panel>> types;
     std::vector<Bar> bars;
     std::vector<Trigger> triggers;
+    // Further configuration objects the HUD's handlers read: name, type, bytes.
+    struct Object {
+        std::string name, typeName, message;
+    };
+    std::vector<Object> objects;
 
     // Writes the container and has the configuration read it.
     void Write() const;

@@ -7,7 +7,10 @@ namespace zt {
 // The server line the player is on.
 class SwitchLineMgr : public Singleton<SwitchLineMgr> {
 public:
-    void SetCurrentLine(int line) { CurLine = line; }
+    static constexpr int LineChangedEvent = 9002;
+
+    // Set from every change-scene message; the HUD's line label follows it.
+    void SetCurrentLine(int line);
     int get_CurLine() const { return CurLine; }
     // Opens the line selection; for now it counts the requests.
     void ShowPanel() { ++panelRequests; }

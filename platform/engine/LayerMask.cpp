@@ -20,7 +20,7 @@ Table ProjectTable() {
     table[5] = "UI";
     const char* project[] = {"PointToObject", "AirWall", "Monster", "User", "Player", "OutLine",
                              "Npc", "FlyLow", "FlyHigh", "Terrain", "Building", "SmallObject",
-                             "Object", "Teleport", "Effect", "SkyBox", "Avatar"};
+                             "Object", "Teleport", "Effect", "SkyBox", "Avatar", "Trigger"};
     int layer = 8;
     for (const char* name : project) table[layer++] = name;
     return table;

@@ -5,14 +5,18 @@
 #include <vector>
 
 #include "combat/skills/SkillDataManager.h"
+#include "config/ConfTitle.h"
+#include "config/XmlSheetConfigManager.h"
 #include "combat/skills/UISkillbarView.h"
 #include "core/TimeManager.h"
 #include "features/activities/ActivityManager.h"
 #include "features/activities/AwardMgr.h"
 #include "features/activities/NewServerMgr.h"
 #include "features/chat/CHudChatPanel.h"
+#include "features/chat/NewChatManager.h"
 #include "features/cutscene/UIInteractionPanel.h"
 #include "features/equip/EquipPromoteController.h"
+#include "features/fashion/TitleManager.h"
 #include "features/fashion/FashionManager.h"
 #include "features/growth/ConstellationManager.h"
 #include "features/growth/UIEvolutionHudPanel.h"
@@ -22,6 +26,7 @@
 #include "features/items/CMiniUseItempanel.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
+#include "features/items/PackPredefine.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UIRidePanel.h"
 #include "features/pvp/PvpHudPanels.h"
@@ -33,6 +38,7 @@
 #include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/runtime/StringFormat.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -364,6 +370,30 @@ void UIHudPanel::WeddingMarch(bool start) {
     }
 }
 
+void UIHudPanel::AnnounceTitle(int nodeId) {
+    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(
+        Singleton<TitleManager>::GetInstance()->GetConfTitleId(nodeId), TitleSheetName, true);
+    if (!row) return;
+    const std::string color = PackPredefine::GetClassColorCode(row->quality_value());
+    std::string name;
+    if (const ConfChildTitleItem* item = row->title_item()) {
+        for (const ConfChildTitleNode& node : item->title_node()) {
+            if (node.title_node_id() != nodeId) continue;
+            name = node.name();
+            break;
+        }
+    }
+    const std::string format = StaticStringMgr::GetInstance()->GetStaticString(0, TitleGainedKey);
+    std::string text;
+    try {
+        text = runtime::Format(format, color, name);
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning("The title announcement \"" + format + "\" does not format: " + error.what());
+        text = format;
+    }
+    if (!text.empty()) Singleton<NewChatManager>::GetInstance()->SendSystemContent(4, text, true);
+}
+
 void UIHudPanel::OnRegisterEvent() {
     auto on = [this](int kind, int id, auto handler) { RegisterEvent(kind, id, EventDelegate(handler)); };
     on(1, HudTriggerManager::EventHudType, [this](const ClientEvent& e) {
@@ -423,6 +453,7 @@ void UIHudPanel::OnRegisterEvent() {
     on(2, 8552, [this](const ClientEvent& e) {
         if (ridePanel) ridePanel->ShowRideState(e.GetParameter<bool>(0));
     });
+    on(1, TitleGainedEvent, [this](const ClientEvent& e) { AnnounceTitle(e.GetParameter<int>(0)); });
     on(2, 10228, [this](const ClientEvent&) { WeddingMarch(true); });
     on(2, 10229, [this](const ClientEvent&) { WeddingMarch(false); });
 }

@@ -76,6 +76,10 @@ public:
     static constexpr const char* SevenDayEndKey = "hud_sevenday_end";
     // The object name of the button that event 10201's kind 0 refreshes.
     static constexpr const char* SevenDayButtonName = "SevenDay";
+    static constexpr int TitleGainedEvent = 1216;
+    // Static text (table 0) of the title announcement: {0} colour code, {1} title name.
+    static constexpr const char* TitleGainedKey = "hud_title_gained";
+    static constexpr const char* TitleSheetName = "ConfTitle";
 
     void OnStart() override;
     void OnShow() override;
@@ -95,6 +99,8 @@ public:
     static std::string GetFreshFunc(std::string_view name);
     void FreshRedPoints();
     void DialogTipsEnd();
+    // Tells the chat (system content, channel 4) which title the node gained.
+    void AnnounceTitle(int nodeId);
     void WeddingMarch(bool start);
 
     template <class T>

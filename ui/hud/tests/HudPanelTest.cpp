@@ -6,7 +6,11 @@
 
 #include "combat/skills/UISkillbarView.h"
 #include "core/ClientEventManager.h"
+#include "config/BinarySheetConfigManager.h"
+#include "config/XmlSheetConfigManager.h"
 #include "features/chat/CHudChatPanel.h"
+#include "features/chat/NewChatManager.h"
+#include "features/fashion/TitleManager.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildHudPanels.h"
@@ -17,6 +21,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
+#include "resources/update/HotfixManager.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "testing/ChatFixture.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/HudBuilder.h"
 #include "testing/LogRecorder.h"
@@ -34,6 +42,10 @@ namespace zt {
 namespace {
 
 using engine::GameObject;
+using testing::ConfigObject;
+using testing::ItemClassObject;
+using testing::RowMessage;
+using testing::SheetContainerBuilder;
 using P = UIHudPanel::Paths;
 
 void Send(int id, runtime::BoxArray args = {}) {
@@ -192,6 +204,36 @@ TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {
     }
     panel->RunButtonOperation("OnClickRankBtn");
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown("UIRankPanel"));
+}
+
+TEST_F(HudPanelTest, AGainedTitleIsAnnouncedInTheSystemChatWithItsColourAndNodeName) {
+    for (const ConfigObject& o : {ItemClassObject({"#ffffff", "#00ff00", "#0000ff", "#ff00ff"}),
+                                  testing::ChatChannelObject({{.type = 4}})})
+        data.objects.push_back({o.name, o.typeName, o.message});
+    Build();
+    auto node = [](int id, const char* name) { return RowMessage().Int32(1, id).String(2, name); };
+    SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
+    sheets.IdSheet(UIHudPanel::TitleSheetName)
+        .Row(30, "ConfTitle",
+             RowMessage()
+                 .Int32(1, 30)
+                 .String(13, "ITEM_COLOR_PURPLE")
+                 .Message(14, RowMessage().Message(1, node(70, "Hero")).Message(1, node(71, "Legend")))
+                 .bytes());
+    sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+    XmlSheetConfigManager::GetInstance()->Init();
+    StaticStringMgr::GetInstance()->AddStaticString(0, UIHudPanel::TitleGainedKey, "{0}{1} is yours");
+    for (int node : {71, 72}) Singleton<TitleManager>::GetInstance()->SetConfTitleId(node, 30);
+
+    auto& system = Singleton<NewChatManager>::GetInstance()->m_tabMessages[NewChatManager::TabSystem];
+    auto announced = [&](int nodeId) -> std::string {
+        const std::size_t before = system.size();
+        Send(UIHudPanel::TitleGainedEvent, {runtime::Box(nodeId)});
+        return system.size() == before ? "none" : system.back()->broadcast->content().content();
+    };
+    EXPECT_EQ(announced(71), "[#ff00ff]Legend is yours");
+    EXPECT_EQ(announced(72), "[#ff00ff] is yours") << "a node outside the title's list has no name";
+    EXPECT_EQ(announced(5), "none") << "no title row";
 }
 
 class HudBarTest : public HudPanelTest {

@@ -20,6 +20,7 @@
 #include "ui/hud/UIJoystickContorlPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "world/SwitchLineMgr.h"
 #include "world/camera/TPCamera.h"
 
@@ -175,6 +176,17 @@ TEST_F(TopLeftTest, TheClockRefreshesEvery30SecondsOfGameTime) {
     EXPECT_EQ(panel->timeLabel->text(), "stale");
     frames.Run(1.5f, 0.25f);
     EXPECT_EQ(panel->timeLabel->text(), CHudTopLeftPanel::GetTime());
+
+}
+
+TEST_F(TopLeftTest, TheLineLabelFollowsLineChangesAndTheLineButtonOpensTheSelection) {
+    StaticStringMgr::GetInstance()->AddStaticString(0, CHudTopLeftPanel::LineFormatKey, "Line {0}");
+    panel->serverLabel = Child(panel->gameObject(), "Server")->AddComponent<UILabel>();
+    Singleton<SwitchLineMgr>::GetInstance()->SetCurrentLine(7);
+    EXPECT_EQ(panel->serverLabel->text(), "Line 7");
+    panel->gameObject()->SetActive(false);
+    Singleton<SwitchLineMgr>::GetInstance()->SetCurrentLine(8);
+    EXPECT_EQ(panel->serverLabel->text(), "Line 7") << "a hidden panel does not listen";
 
     panel->OnChangeLine();
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->panelRequests, 1);

@@ -7,6 +7,7 @@
 
 #include "combat/effects/EntityZoneEffectMgr.h"
 #include "core/ClientEventManager.h"
+#include "core/LayerUtils.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Collider.h"
@@ -19,7 +20,11 @@
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/tests/CharacterFixtures.h"
 #include "world/entities/tests/EntityFixtures.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/Transform.h"
+#include "world/scene/AnimationTrigger.h"
 #include "world/scene/SceneTrigger.h"
+#include "world/scene/TriggerDef.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {
@@ -236,6 +241,101 @@ TEST_F(SceneTriggerActionsTest, EventTriggerRaisesTheNamedEvent) {
     Enter();
     Exit();
     EXPECT_EQ(names, std::vector<std::string>{"gate"});
+}
+
+// A statue whose own animation and one direct child's follow the player's
+// character in and out; a grandchild's animation is not the trigger's.
+class AnimationTriggerTest : public testing::DataRootTest {
+protected:
+    AnimationTriggerTest() {
+        own = Animated(statue);
+        arm = Animated(Child(statue, "Arm"));
+        Child(statue, "Base");
+        grandchild = Animated(Child(statue->transform()->GetChild(0)->gameObject(), "Hand"));
+        trigger = statue->AddComponent<AnimationTrigger>();
+        walker->AddComponent<engine::SphereCollider>();
+        walker->SetLayer(engine::LayerMask::NameToLayer(TriggerDef::userLayerName));
+        MoveTo(5);
+    }
+    static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+        auto* child = engine::GameObject::Create(name);
+        child->transform()->SetParent(parent->transform());
+        return child;
+    }
+    static engine::Animation* Animated(engine::GameObject* object) {
+        auto* animation = object->AddComponent<engine::Animation>();
+        animation->playAutomatically = false;
+        animation->AddClip(wake, "wake");
+        animation->AddClip(sleep, "sleep");
+        return animation;
+    }
+    void MoveTo(float x) {
+        walker->transform()->SetPosition(engine::Vector3(x, 0, 0));
+        frames.Step();
+    }
+    // "wake" / "sleep" / "-" for the own and the child's animation.
+    std::string Playing() const {
+        auto one = [](engine::Animation* a) -> std::string {
+            return a->IsPlaying("wake") ? "wake" : a->IsPlaying("sleep") ? "sleep" : "-";
+        };
+        return one(own) + " " + one(arm);
+    }
+
+    static inline const engine::AnimationClipPtr wake = std::make_shared<engine::AnimationClip>("wake", 100.0f, true);
+    static inline const engine::AnimationClipPtr sleep = std::make_shared<engine::AnimationClip>("sleep", 100.0f, true);
+    engine::GameObject* statue = engine::GameObject::Create("Statue");
+    engine::GameObject* walker = engine::GameObject::Create("Walker");
+    engine::Animation* own = nullptr;
+    engine::Animation* arm = nullptr;
+    engine::Animation* grandchild = nullptr;
+    AnimationTrigger* trigger = nullptr;
+    testing::FrameStepper frames;
+};
+
+TEST_F(AnimationTriggerTest, StartMakesTheObjectATriggerVolumeWithItsAnimations) {
+    auto boxes = statue->GetComponents<engine::BoxCollider>();
+    ASSERT_EQ(boxes.size(), 1u) << "a box is added when the object has none";
+    EXPECT_TRUE(boxes[0]->isTrigger);
+    EXPECT_EQ(statue->layer(), engine::LayerMask::NameToLayer(TriggerDef::triggerLayerName));
+    EXPECT_GE(statue->layer(), 0);
+    EXPECT_EQ(trigger->animations, (std::vector<engine::Animation*>{own, arm}));
+}
+
+TEST_F(AnimationTriggerTest, ClipsOnEnterAndExit) {
+    struct Case {
+        const char* name;
+        bool enter, exit, stopOnExit;
+        const char* afterEnter;
+        const char* afterExit;
+    } cases[] = {
+        {"both clips", true, true, false, "wake wake", "sleep sleep"},
+        {"stop on exit without an exit clip", true, false, true, "wake wake", "- -"},
+        {"an exit clip wins over stopping", true, true, true, "wake wake", "sleep sleep"},
+        {"no exit clip, no stop", true, false, false, "wake wake", "wake wake"},
+        {"no enter clip", false, true, false, "- -", "sleep sleep"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto* a : {own, arm}) a->Stop();
+        trigger->enterClip = c.enter ? wake : nullptr;
+        trigger->exitClip = c.exit ? sleep : nullptr;
+        trigger->stopOnExit = c.stopOnExit;
+        MoveTo(0);
+        EXPECT_EQ(Playing(), c.afterEnter);
+        MoveTo(5);
+        EXPECT_EQ(Playing(), c.afterExit);
+        EXPECT_FALSE(grandchild->isPlaying());
+    }
+}
+
+TEST_F(AnimationTriggerTest, OnlyThePlayersOwnCharacterCounts) {
+    trigger->enterClip = wake;
+    walker->SetLayer(engine::LayerMask::NameToLayer(LayerUtils::PlayerName));
+    MoveTo(0);
+    EXPECT_EQ(Playing(), "- -");
+    trigger->OnTriggerEnter(nullptr);
+    EXPECT_EQ(Playing(), "- -");
+    EXPECT_FALSE(TriggerDef::isColliderUser(nullptr));
 }
 
 }  // namespace

@@ -180,6 +180,11 @@ TEST_F(Navigator, TheFloatingButtonSnapsToTheNearerEdgeAndUnfoldsFromIt) {
 TEST_F(Navigator, FloatingItemsFollowTheForumSwitch) {
     fake.AddAccount("player01", "secret1");
     ASSERT_TRUE(SignedIn("player01", "secret1"));
+    // The sign-in's certification offer comes whenever its answer does; let it
+    // come and close it so that it cannot land between the forum taps.
+    Settle();
+    if (Root().presentedViewController()) Root().dismissViewControllerAnimated(false);
+    frames.Step(0.01f);
     auto button = Views().ufoBtn();
     ASSERT_TRUE(button);
     // Forum on: the first item presents the forum page with its address.

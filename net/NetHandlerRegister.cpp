@@ -7,6 +7,8 @@
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
+#include "features/shop/ChargeHandler.h"
+#include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
 #include "features/team/TeamMsgHandler.h"
@@ -42,6 +44,8 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
+    NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
+    NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -77,7 +77,7 @@ void DemoSelectState::LeaveState(GameState*) {
 void DemoPlayState::EnterState(GameState*) {
     ZtUIManager::showMain(true);
     for (const char* panel : GameStatePanels::Play) UI()->ShowPanel(panel, true);
-    ShopDataManager::RequestPresentGiftGoodsList(0);
+    Singleton<ShopDataManager>::GetInstance()->RequestPresentGiftGoodsList();
     FriendMgrHandler::RecentContactListRequest();
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(EnterPlayMessageCode);
 }

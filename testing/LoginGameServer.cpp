@@ -35,6 +35,7 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
       password(LoginConstants::DemoPassword),
       rolesFile_(std::move(rolesFile)) {
     LoadRoles();
+    shop.FillDemo();
     login_.AnswerRequest(pb::ID_CORE_LOGIN_INFO_REQUEST, [this](const auto& request) { return OnLogin(request); });
     login_.AnswerRequest(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST, [this](const auto&) { return OnQueue(); });
     login_.AnswerRequest(pb::ID_CORE_CREATE_ROLE_REQUEST, [this](const auto& request) { return OnCreate(request); });
@@ -94,6 +95,7 @@ pb::PBMsgS2CEntityInVision PartnerInView() {
 
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
+    shop.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {

@@ -6,6 +6,7 @@
 #include "features/items/PackHandleManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
+#include "features/shop/ChargeHandler.h"
 #include "features/shop/ChargeManager.h"
 #include "login/flow/LoginManager.h"
 #include "login/platform/PlatformManager.h"
@@ -50,7 +51,7 @@ std::string ArgumentText(const runtime::Box& arm) {
 // The charge item the demo buys once, as the store's catalogue offers it.
 constexpr const char* DemoChargeProduct = "com.zt.demo.gems6";
 constexpr const char* DemoChargePrice = "6";
-constexpr const char* DemoChargeId = "charge-6";
+constexpr int DemoChargeId = 1;
 
 // The purchase ended verified: its order got a payment id and left the list
 // of unverified orders, and no purchase runs.
@@ -194,19 +195,18 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
                      },
                      10.0f});
-    steps.push_back({"buy one charge item",
-                     [] { return State() == 6; },
+    steps.push_back({"ask for the charge list", [] { return State() == 6; }, [] { ChargeHandler::GetGoodsRequest(); },
+                     5.0f});
+    steps.push_back({"buy one charge item from the list",
+                     [] { return ChargeManager::GetInstance()->GetChargeInfoById(DemoChargeId) != nullptr; },
                      [] {
+                         engine::Debug::Log("autoplay: charge list of " +
+                                            std::to_string(ChargeManager::GetInstance()->ChargeList->size()) +
+                                            " products received");
                          // The store offers the item and holds the app's receipt.
                          iOS::StoreKitTestControl::SetCatalogue({{DemoChargeProduct, DemoChargePrice}});
                          iOS::StoreKitTestControl::WriteReceipt("demo app receipt");
-                         // No charge-info answer opens paying in the demo yet: the player does.
-                         ChargeManager::GetInstance()->SetOpenPay(true);
-                         auto* services = MonoBehaviourSingle<ServiceManager>::GetInstance();
-                         PlatformManager::GetInstance()->payment(
-                             std::to_string(services->ActiveGatewayID()), LoginManager::GetInstance()->UserAccount,
-                             "1", DemoChargeProduct, "60 gems", "60 gems", DemoChargePrice, DemoChargePrice,
-                             DemoChargeId);
+                         ChargeManager::GetInstance()->Payment(DemoChargeId);
                      },
                      5.0f});
     steps.push_back({"approve the payment on the store's sheet",

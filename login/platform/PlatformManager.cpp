@@ -325,8 +325,8 @@ void PlatformManager::payment(const std::string& serverId, const std::string& ac
             SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(c::PayClosedCode);
             return;
         }
-        AddLog("PlatformManager: payment " + serverId + " " + account + " " + roleLevel + " " + productId + " " +
-               productName + " " + description + " " + price + " " + amount + " " + chargeId);
+        // The account and the product texts stay out of the log.
+        AddLog("PlatformManager: payment of product " + productId + ", charge " + chargeId);
         if (ServiceManager::TrueGameId() == c::Placeholder) {
             NewHttpRequstThroughWWW(serverId, account, amount, chargeId);
             return;

@@ -35,7 +35,8 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
-                                                   "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler"}));
+                                                   "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
+                                                   "ChargeHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();

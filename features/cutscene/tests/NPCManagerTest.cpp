@@ -358,20 +358,26 @@ TEST_F(NPCManagerTest, FunctionEventsOpenTheirPanels) {
     ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
 
     // The shop: five pieces in the NPC form, four values in the list form.
+    testing::LogRecorder log;
+    const auto shopOpenings = [&] {
+        int n = 0;
+        for (const auto& line : log.lines)
+            n += line.text == std::string("ZtUIManager: panel ") + ShopDataManager::ShopPanelName + " has no UI configuration";
+        return n;
+    };
     Events()->PushEvent(502, true, 0.0f, 0, Pieces{"502", "1", "2", "3"});
-    EXPECT_EQ(shop->shopPanelOpenings, 0) << "four pieces are too few";
+    EXPECT_EQ(shopOpenings(), 0) << "four pieces are too few";
     Events()->PushEvent(502, true, 0.0f, 0, Pieces{"502", "1", "x", "3", "abc"});
-    EXPECT_EQ(shop->shopPanelOpenings, 0) << "a number that does not parse";
+    EXPECT_EQ(shopOpenings(), 0) << "a number that does not parse";
     Events()->PushEvent(502, true, 0.0f, 0, Pieces{"502", "1", "2", "3", "abc"});
-    EXPECT_EQ(shop->shopPanelOpenings, 1);
-    EXPECT_EQ(shop->preOpenShop.shopType, 1);
-    EXPECT_EQ(shop->preOpenShop.shopId, 2);
-    EXPECT_EQ(shop->preOpenShop.tabId, 3);
-    EXPECT_EQ(shop->preOpenShop.extra, "abc");
+    EXPECT_EQ(shopOpenings(), 1);
+    EXPECT_EQ(shop->ShopListId(), 1);
+    EXPECT_EQ(shop->ShopId(), 2);
+    EXPECT_EQ(shop->GoodId(), 3);
+    EXPECT_EQ(shop->JumpedShopId, 2);
     Events()->PushEvent(502, true, 0.0f, Pieces{"4", "5", "6", "list"});
-    EXPECT_EQ(shop->shopPanelOpenings, 2);
-    EXPECT_EQ(shop->preOpenShop.shopId, 5);
-    EXPECT_EQ(shop->preOpenShop.extra, "list");
+    EXPECT_EQ(shopOpenings(), 2);
+    EXPECT_EQ(shop->ShopId(), 5);
 
     // The team panel: missing or broken numbers are 0.
     Events()->PushEvent(505, true, 0.0f, 10, Pieces{"505"});

@@ -322,7 +322,7 @@ TEST(PresentGiftsTest, OneEntryPerConfiguredGiftWithTheGoodsThatSellIt) {
     pb::PBMsgShopGoods goods;
     goods.set_goods_id(55);
     goods.mutable_drop()->add_props_list()->set_tpl_id(Potion);
-    Singleton<ShopDataManager>::GetInstance()->SetGiftGoodsList({goods});
+    Singleton<ShopDataManager>::GetInstance()->OnGetShopGoodsList({goods});
 
     const auto list = PackDataManager::GetPresentInfoList();
     ASSERT_EQ(list.size(), 2u);

@@ -12,6 +12,7 @@
 #include "features/items/PackHandleManager.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "features/shop/ShopDataManager.h"
+#include "testing/ShopFixture.h"
 #include "features/tasks/OpenFunctionManager.h"
 #include "features/tasks/TaskManager.h"
 #include "net/NetHandlerRegister.h"
@@ -85,6 +86,10 @@ protected:
             .Item({.id = Map, .family = 3, .type = 604, .function = true})
             .Item({.id = Ruby, .family = 5, .type = 501, .gem = true, .gemType = 3});
         testing::AddTaskRows(items, {{.id = ScrollTask, .type = 1, .name = "Read the scroll"}});
+        // Shop type t opens shop list 10 t.
+        testing::ShopConfigBuilder shopTypes;
+        for (int type = 1; type <= 20; ++type) shopTypes.Setting(type, 10 * type, 0);
+        shopTypes.AddTo(items);
         items.Install();
         NetHandlerRegister::RegisterAllHandler();
         Singleton<PackHandleManager>::GetInstance();
@@ -134,15 +139,25 @@ protected:
         seen.functions = OpenFunctionManager::GetInstance()->openedFunctions();
         seen.colourTabs = Singleton<FashionManager>::GetInstance()->randomTabSelections();
         seen.fashion = Singleton<FashionManager>::GetInstance()->shownPanels();
-        for (const auto& shop : Singleton<ShopDataManager>::GetInstance()->openedShops()) {
-            EXPECT_EQ(shop.fromPanel, PackHandleManager::ItemTipsPanelName);
-            seen.shops.push_back(shop.shopType);
+        for (const auto& texts : shopTexts) {
+            EXPECT_EQ(texts.size(), 5u);
+            if (texts.size() != 5u) continue;
+            EXPECT_EQ(texts[4], PackHandleManager::ItemTipsPanelName);
+            seen.shops.push_back(std::stoi(texts[1]) / 10);
         }
         seen.taskRuns = Singleton<TaskManager>::GetInstance()->GetTaskById(ScrollTask)->executeRequests;
         return seen;
     }
 
     EventLog quick{{PackHandleManager::QuickUseEvent}};
+    // The shop openings' texts: event, list, shop, goods, opener.
+    std::vector<std::vector<std::string>> shopTexts = [this] {
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+            ShopDataManager::OpenShopEvent, EventDelegate([this](const ClientEvent& e) {
+                shopTexts.push_back(e.GetParameter<std::vector<std::string>>(1));
+            }));
+        return std::vector<std::vector<std::string>>();
+    }();
     testing::LogRecorder log;
 };
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "features/shop/ChargeManager.h"
+#include "protocol/messages/core_messages.pb.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceConstants.h"
 #include "login/service/ServiceManager.h"
@@ -24,6 +25,13 @@ namespace {
 
 using zt::PlatformManager;
 using zt::testing::ScriptedNativeFacade;
+
+// The server's charge list opens paying.
+void OpenPay() {
+    zt::pb::PBMsgS2CChargeInfoResponse answer;
+    answer.set_open_pay(true);
+    zt::ChargeManager::GetInstance()->OnGetChargeInfoResponse(answer);
+}
 
 class PlatformBridgeTest : public zt::testing::DataRootTest {
 protected:
@@ -180,7 +188,7 @@ TEST_F(PlatformBridgeTest, PaymentIsRefusedClosedPostedForThePlaceholderGameOrHa
     EXPECT_TRUE(Functions().empty());
     EXPECT_TRUE(FixedEvents().empty());
 
-    zt::ChargeManager::GetInstance()->SetOpenPay(true);
+    OpenPay();
     UseGameId(zt::PlatformConstants::Placeholder);
     pay();
     ASSERT_TRUE(frames.StepUntil([&] { return server.RequestCount() > 0; }, 1000)) << "one POST";
@@ -204,7 +212,7 @@ TEST_F(PlatformBridgeTest, PaymentIsRefusedClosedPostedForThePlaceholderGameOrHa
 }
 
 TEST_F(PlatformBridgeTest, PayAnswerReportsTheOutcomeOfTheLastPayment) {
-    zt::ChargeManager::GetInstance()->SetOpenPay(true);
+    OpenPay();
     platform()->payment("11", "acc", "9", "p1", "Gold", "gold pack", "6", "60", "charge-1");
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {R"({"code":1,"amount":""})", {"rv_sdk_fixed_event", "rv_sdk_purchase_success"}},

@@ -1,5 +1,6 @@
 #include "shell/GameScripts.h"
 
+#include "combat/CombatScripts.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "shell/lua/HotBase.h"
@@ -13,6 +14,7 @@ void InstallGameScripts() {
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterWorldScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterLuaScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterCombatScripts);
 }
 
 }  // namespace zt

@@ -1,6 +1,6 @@
 #include "shell/ZtGame.h"
 
-#include "combat/ParticleManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -95,8 +95,8 @@ void ZtGame::InitEnd() {
     if (LoadingController* loading = LoadingController::instance()) loading->setProgress(1.0f);
     engine::Application::SetTargetFrameRate(30);
     GoLoginState();
-    if (engine::GameObject* particle = Singleton<ParticleManager>::GetInstance()->GetParticleInstance(PreloadParticle, 7, false))
-        particle->transform()->SetLocalPosition(engine::Vector3(0.0f, -1000.0f, 0.0f));
+    if (ParticleInstance* particle = Singleton<ParticleManager>::GetInstance()->GetParticleInstance(PreloadParticle, 7, 0))
+        particle->SetPostion(0.0f, -1000.0f, 0.0f);
 }
 
 void ZtGame::GoLoginState() {

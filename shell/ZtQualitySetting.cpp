@@ -1,6 +1,6 @@
 #include "shell/ZtQualitySetting.h"
 
-#include "combat/ParticleManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/ConfQuality.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/QualitySettings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "combat/ParticleManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/ConfSystemSetting.h"
 #include "config/XmlConfigManager.h"
 #include "core/PlayerPrefsUtils.h"

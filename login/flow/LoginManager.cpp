@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <regex>
 
-#include "combat/ParticleManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/ConfTitle.h"
 #include "config/ConfMsgCodeEx.h"
 #include "config/XmlSheetConfigManager.h"

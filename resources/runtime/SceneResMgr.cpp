@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "combat/ParticleResMgr.h"
+#include "combat/effects/ParticleResMgr.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ParticleManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
 #include "login/NotificationManager.h"

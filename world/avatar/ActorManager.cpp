@@ -1,6 +1,6 @@
 #include "world/avatar/ActorManager.h"
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/GameObject.h"
 #include "shell/ZtGame.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/SkillExpressManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
@@ -199,7 +199,7 @@ void AttributeAbility::SetDeath1(bool immediate) {
 void AttributeAbility::OnDeath1() {
     if (!Owner) return;
     const int fx = Owner->get_DeathAttachFxId();
-    if (fx > 0) Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fx, Owner->get_entityId(), 0, 0);
+    if (fx > 0) Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fx, Owner->get_entityId(), false, 0);
 }
 
 void AttributeAbility::SetRevive1() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "core/MathGUtils.h"
 #include "core/TimeManager.h"
 #include "platform/engine/Debug.h"
@@ -154,7 +154,9 @@ void EntityBase::LookAt(const engine::Vector3& target) {
 
 void EntityBase::AddAttachFx(int fxId) {
     if (fxId <= 0 || attachFxTable.contains(fxId)) return;
-    attachFxTable[fxId] = Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fxId, entityId, 0, 0);
+    attachFxTable[fxId] =
+        Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fxId, entityId, false, 0).value_or(
+            std::vector<int>{});
 }
 
 void EntityBase::RemoveAttachFx(int fxId) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/ParticleResMgr.h"
+#include "combat/effects/ParticleResMgr.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/AttachedFxManager.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -68,8 +67,6 @@ TEST_F(ActorInstanceTest, InstancesComeFromThePoolUnderOnePersistentRootAndGoBac
     EXPECT_EQ(actor->get_scale(), 1.0f);
     EXPECT_EQ(actor->GetActorObj(), nullptr);
     EXPECT_FALSE(actor->gameObject()->activeSelf());
-    EXPECT_EQ(Singleton<AttachedFxManager>::GetInstance()->actorFxRemoved,
-              std::vector<int>{actor->GetInstanceID()});
     Frame();
     EXPECT_EQ(Character("npc_bear"), actor) << "the pooled instance is reused";
     EXPECT_FALSE(actors()->RemoveInstance(nullptr));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/EntityZoneEffectMgr.h"
 #include "combat/effects/ShadowExt.h"
 #include "combat/effects/SkillExpressManager.h"
@@ -143,9 +143,10 @@ TEST_F(CharacterEntityTest, DeathIsPlayedOnceWhenItsTimeComesAndAtOnceForOneArri
     frames.Run(1.0f, 0.1f);
     EXPECT_EQ(States(npc), std::vector<int>{25});
     EXPECT_EQ(events.Count(AttributeAbility::EventDied), 1);
-    EXPECT_EQ(Singleton<AttachedFxManager>::GetInstance()->requests,
-              (std::vector<std::pair<int, int>>{{77, 30}}))
-        << "the sheet's death effect";
+    const AbstractActiveEffect* death = Singleton<AttachedFxManager>::GetInstance()->FindActive(2);
+    ASSERT_NE(death, nullptr) << "the sheet's death effect";
+    EXPECT_EQ(death->get_conf()->id(), 7701);
+    EXPECT_EQ(death->get_actor(), npc->get_Display()->get_ActorInstance());
     EXPECT_EQ(Singleton<SkillExpressManager>::GetInstance()->stopped, std::vector<int>{30});
 
     pb::PBEntity dead = EntityRecord(31, 2, 0, 0, 602);

@@ -52,6 +52,10 @@ inline void WriteCharacterConfig() {
     sheets.IdSheet("ConfSkillLogic")
         .Row(950, "ConfSkillLogic", RowMessage().Int32(1, 950).Int32(25, 1500).Int32(21, 704).bytes());
     sheets.IdSheet("ConfFlyAnimationFxSet").Row(800, "ConfFlyAnimationFxSet", RowMessage().Int32(1, 800).bytes());
+    // The death effect set 77 attaches effect 7701.
+    sheets.IdSheet("ConfAnimationFxSet").Row(77, "ConfAnimationFxSet", RowMessage().Int32(1, 77).Int32(14, 7701).bytes());
+    sheets.IdSheet("ConfEffect")
+        .Row(7701, "ConfEffect", RowMessage().Int32(1, 7701).String(11, "fx_death").Int32(15, 0).bytes());
     sheets.IdSheet("ConfTransformation")
         .Row(5, "ConfTransformation", RowMessage().Int32(1, 5).String(11, "shape_bone").String(12, "shape_anim").bytes());
     auto speed = [](const char* name, float value) { return RowMessage().String(1, name).Float(2, value); };

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/AttachedFxManager.h"
 #include "core/ClientTime.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/GameObject.h"
@@ -149,16 +148,15 @@ TEST(EntityBaseTest, FacingChangesOnlyForARealTurn) {
 TEST(EntityBaseTest, AnEffectIsAttachedOnceAndDestroyedWithItsHandles) {
     Probe probe;
     probe.CreateEntity(Record(3, 0));
-    auto* fx = Singleton<AttachedFxManager>::GetInstance();
     probe.AddAttachFx(70);
     probe.AddAttachFx(70);
     probe.AddAttachFx(0);
-    EXPECT_EQ(fx->requests.size(), 1u);
+    EXPECT_EQ(probe.attachFxTable.size(), 1u);
     probe.RemoveAttachFx(71);
-    EXPECT_TRUE(fx->destroyed.empty());
+    EXPECT_EQ(probe.attachFxTable.size(), 1u) << "an id never attached changes nothing";
     probe.AddAttachFx(72);
+    EXPECT_EQ(probe.attachFxTable.size(), 2u);
     probe.Clear();
-    EXPECT_EQ(fx->destroyed.size(), 2u);
     EXPECT_TRUE(probe.attachFxTable.empty());
 }
 

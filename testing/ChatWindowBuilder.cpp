@@ -1,15 +1,31 @@
 #include "testing/ChatWindowBuilder.h"
 
+#include "features/chat/UIChatBottomPanel.h"
+#include "features/chat/UIChatBroadCastPanel.h"
+#include "features/chat/UIChatContentPanel.h"
 #include "features/chat/UIChatMemberItem.h"
 #include "features/chat/UINewChatItem.h"
+#include "features/chat/UINewChatPanel.h"
+#include "features/social/CMessagePanel.h"
+#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/UIToggle.h"
+#include "ui/controls/UIListView.h"
+#include "ui/controls/UITab.h"
+#include "ui/widgets/UIPanel.h"
+#include "ui/widgets/UIScrollView.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/NewUIRichLabel.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "testing/FontBuilder.h"
 #include "testing/ObjectTree.h"
 #include "ui/manager/EventOnClick.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/UiScripts.h"
 #include "ui/widgets/UISpriteMirror.h"
 
 namespace zt::testing {
@@ -25,6 +41,90 @@ engine::GameObject* Under(engine::GameObject* parent, const std::string& name) {
 template <class T>
 T* At(engine::GameObject* root, const std::string& path) {
     return EnsureChild(root, path)->AddComponent<T>();
+}
+
+// A clipped vertical list whose rows sit under "Items", from the template.
+UIListView* List(engine::GameObject* root, const std::string& path, engine::GameObject* (*row)(engine::GameObject*, const std::string&, bool)) {
+    engine::GameObject* object = EnsureChild(root, path);
+    auto* clip = object->AddComponent<UIPanel>();
+    clip->set_clipping(UIPanel::SoftClip);
+    clip->set_baseClipRegion(engine::Vector4(300.0f, -ChatWindowBuilder::ClipHeight / 2.0f, 600.0f,
+                                             static_cast<float>(ChatWindowBuilder::ClipHeight)));
+    object->AddComponent<UIScrollView>()->movement = UIScrollView::Vertical;
+    auto* list = object->AddComponent<UIListView>();
+    engine::GameObject* items = EnsureChild(object, "Items");
+    list->itemParent = items->transform();
+    list->itemTemplate = row(items, "Row", false);
+    return list;
+}
+
+UIInput* Input(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* object = EnsureChild(root, path);
+    auto* input = object->AddComponent<UIInput>();
+    input->label = ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(object, "Label"));
+    return input;
+}
+
+engine::GameObject* LabelledRow(engine::GameObject* parent, const std::string& name, bool active) {
+    engine::GameObject* row = Under(parent, name);
+    ChatWindowBuilder::AddLabel<NewUIRichLabel>(EnsureChild(row, UIChatBottomImage::LabelPath));
+    if (!active) row->SetActive(false);
+    return row;
+}
+
+engine::GameObject* ItemRow(engine::GameObject* parent, const std::string& name, bool active) {
+    engine::GameObject* row = Under(parent, name);
+    EnsureChild(row, UIChatBottomItem::WornMarkPath);
+    if (!active) row->SetActive(false);
+    return row;
+}
+
+void ContentPanel(engine::GameObject* root) {
+    using P = UIChatContentPanel;
+    EnsureChild(root, P::TabGridPath)->AddComponent<UIGrid>();
+    engine::GameObject* tab = EnsureChild(root, P::TabTemplatePath);
+    tab->AddComponent<UITab>();
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(tab, P::TabLabelPath));
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(tab, P::TabBadgeLabelPath));
+    tab->SetActive(false);
+    List(root, P::ContentListPath, &ChatWindowBuilder::ChatRow);
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, P::NewLinesLabelPath));
+    EnsureChild(root, P::NewLinesPath)->SetActive(false);
+    EnsureChild(root, P::CopyPath)->SetActive(false);
+    for (const char* path : {P::InfoTitlePath, P::InfoDescPath})
+        ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, path));
+    EnsureChild(root, P::InfoButtonPath);
+    List(root, P::MemberListPath, &ChatWindowBuilder::MemberRow);
+    for (const char* path : {P::FriendSwitchPath, P::PrivateSwitchPath, P::TextSwitchPath, P::HornPath,
+                             P::TextAdditionPath, P::SendPath, P::VoiceSwitchPath, P::TalkPath, P::VoiceAdditionPath})
+        EnsureChild(root, path);
+    Input(root, P::InputFieldPath);
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, P::NoInputLabelPath));
+}
+
+void HornPanel(engine::GameObject* root) {
+    using P = UIChatBroadCastPanel;
+    At<UIToggle>(root, P::ItemTogglePath)->set_value(true);
+    At<UIToggle>(root, P::CurrencyTogglePath);
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, P::ItemLabelPath));
+    ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, P::CurrencyLabelPath));
+    Input(root, P::InputPath);
+    for (const char* path : {P::ClosePath, P::SendPath, P::FacesPath}) EnsureChild(root, path);
+    auto* slide = root->AddComponent<TweenPosition>();
+    slide->from = engine::Vector3(0.0f, 0.0f, 0.0f);
+    slide->to = engine::Vector3(0.0f, static_cast<float>(ChatWindowBuilder::DrawerHeight), 0.0f);
+    slide->SetEnabled(false);
+}
+
+void BottomPanel(engine::GameObject* root) {
+    using P = UIChatBottomPanel;
+    List(root, P::FacesListPath, &LabelledRow);
+    List(root, P::ItemsListPath, &ItemRow);
+    EnsureChild(root, P::CoordinatesPagePath);
+    for (const char* page : P::PageButtonPaths) EnsureChild(EnsureChild(root, page), P::HighlightPath);
+    At<UISprite>(root, P::BackgroundPath)->set_height(ChatWindowBuilder::DrawerHeight);
+    EnsureChild(root, P::ClosePath);
+    root->AddComponent<TweenPosition>()->SetEnabled(false);
 }
 
 }  // namespace
@@ -82,6 +182,33 @@ engine::GameObject* ChatWindowBuilder::MemberRow(engine::GameObject* parent, con
     EnsureChild(row, Row::ClickPath);
     if (!active) row->SetActive(false);
     return row;
+}
+
+engine::GameObject* ChatWindowBuilder::MessageWindow() {
+    // Copies of row templates take their widgets' settings (fonts, sizes) through the registry.
+    if (!engine::ScriptRegistry::FindType("UILabel")) {
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    }
+    engine::GameObject* window = engine::GameObject::Create(CMessagePanel::PanelName);
+    window->SetActive(false);
+    window->AddComponent<CMessagePanel>();
+    engine::GameObject* chatRoot = EnsureChild(window, "ChatRoot");
+    auto* slide = chatRoot->AddComponent<TweenPosition>();
+    slide->to = engine::Vector3(0.0f, static_cast<float>(SlideHeight), 0.0f);
+    slide->SetEnabled(false);
+    engine::GameObject* page = EnsureChild(chatRoot, "ChatPage");
+    page->AddComponent<UINewChatPanel>();
+    ContentPanel(EnsureChild(page, UINewChatPanel::ContentPath));
+    engine::GameObject* horn = EnsureChild(page, UINewChatPanel::HornPath);
+    HornPanel(horn);
+    horn->SetActive(false);
+    BottomPanel(EnsureChild(window, UINewChatPanel::BottomPath));
+    return window;
+}
+
+engine::GameObject* ChatWindowBuilder::ChatPage(engine::GameObject* window) {
+    return window->transform()->Find("ChatRoot/ChatPage")->gameObject();
 }
 
 }  // namespace zt::testing

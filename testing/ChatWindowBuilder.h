@@ -29,6 +29,16 @@ public:
     static engine::GameObject* ChatRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
     // One member row.
     static engine::GameObject* MemberRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
+
+    // The message window as its prefab brings it, inactive: the root carries
+    // the message window's panel, "ChatRoot" the chat page's slide (from
+    // (0, 0) to (0, SlideHeight)), "ChatRoot/ChatPage" the chat window with
+    // its content panel tree, its horn input (hidden) and, under the root,
+    // the bottom drawer (background `DrawerHeight` high). Lists clip a
+    // 600 × `ClipHeight` region from their top edge.
+    static constexpr int DrawerHeight = 200, SlideHeight = 300, ClipHeight = 600;
+    static engine::GameObject* MessageWindow();
+    static engine::GameObject* ChatPage(engine::GameObject* window);
 };
 
 }  // namespace zt::testing

@@ -17,12 +17,20 @@ public:
     void SetBroadCast(std::shared_ptr<pb::PBMsgChatBroadcast> message) {
         broadcast = std::move(message);
         height = 0;
+        measured = false;
     }
-    void SetHeight(int value) { height = value; }
+    // Measured once, whatever the height: a line that measures 0 is not
+    // measured again at every refresh.
+    void SetHeight(int value) {
+        height = value;
+        measured = true;
+    }
     int get_Height() const { return height; }
+    bool get_Measured() const { return measured; }
 
     std::shared_ptr<pb::PBMsgChatBroadcast> broadcast;
     int height = 0;
+    bool measured = false;
 };
 
 // Rows are shared: a list, the HUD, the voice queue and the last echo may

@@ -4,7 +4,6 @@
 #include "features/chat/NewChatManager.h"
 #include "features/social/FriendMgr.h"
 #include "features/social/PortraitManager.h"
-#include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/enums/entity.pb.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
@@ -13,8 +12,6 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
-
-ZT_SCRIPT(UIChatMemberItem, UIListItem) {}
 
 std::string UIChatMemberItem::BadgeText(int count) { return count >= 100 ? ManyUnreadText : std::to_string(count); }
 

@@ -8,7 +8,6 @@
 #include "features/chat/ConfExpressionEx.h"
 #include "features/chat/NewChatManager.h"
 #include "features/social/PortraitManager.h"
-#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
@@ -24,8 +23,6 @@
 #include "world/entities/PlayerInfoManager.h"
 
 namespace zt {
-
-ZT_SCRIPT(UINewChatItem, UIListItem) {}
 
 namespace {
 

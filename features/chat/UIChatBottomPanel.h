@@ -7,12 +7,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "ui/controls/UIListItem.h"
+#include "ui/controls/UIListView.h"
 
 namespace zt {
 
 class NewUIRichLabel;
 class UIItemNormalScr;
-class UIListView;
 class UISprite;
 
 // One face of the drawer; a tap puts its phrase into the open input (event 1207).

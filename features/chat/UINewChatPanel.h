@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/ClientEventManager.h"
+#include "features/chat/UIChatBottomPanel.h"
+#include "features/chat/UIChatBroadCastPanel.h"
+#include "features/chat/UIChatContentPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 #include "ui/framework/UIPanelBase.h"
@@ -11,9 +14,6 @@
 namespace zt {
 
 class TweenPosition;
-class UIChatBottomPanel;
-class UIChatBroadCastPanel;
-class UIChatContentPanel;
 
 // The chat page of the message window: owns the content panel (tabs, lines,
 // input), the bottom drawer and the horn input, routes the chat manager's

@@ -10,6 +10,8 @@ ConfigObject ChatChannelObject(const std::vector<ChatChannelSpec>& channels) {
         RowMessage info;
         info.Int32(1, c.type).Int32(2, c.interval).Int32(3, c.length).Int32(4, c.level);
         if (!c.dynamicSprite.empty()) info.String(6, c.dynamicSprite);
+        if (!c.color.empty()) info.String(8, c.color);
+        if (!c.voiceIcon.empty()) info.String(10, c.voiceIcon);
         for (const auto& [id, cost] : c.consumes) info.Message(9, RowMessage().Int32(1, id).String(2, cost));
         data.Message(11, info);
     }

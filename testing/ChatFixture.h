@@ -21,6 +21,8 @@ struct ChatChannelSpec {
     std::int32_t level = 0;     // lowest level that may send
     std::vector<std::pair<std::int32_t, std::string>> consumes{};
     std::string dynamicSprite{};
+    std::string color{};
+    std::string voiceIcon{};
 };
 struct FaceSpec {
     std::int32_t id = 0;

@@ -1,6 +1,9 @@
 #include "testing/ChatWindowBuilder.h"
 
+#include "features/chat/CHudHornPanel.h"
+#include "features/chat/MiniChatItem.h"
 #include "features/chat/UIChatBottomPanel.h"
+#include "features/chat/UImini_chat_setting_panel.h"
 #include "features/chat/UIChatBroadCastPanel.h"
 #include "features/chat/UIChatContentPanel.h"
 #include "features/chat/UIChatMemberItem.h"
@@ -16,6 +19,8 @@
 #include "ui/controls/UITab.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
+#include "ui/widgets/UIWidget.h"
+#include "platform/engine/Collider.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/NewUIRichLabel.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -205,6 +210,40 @@ engine::GameObject* ChatWindowBuilder::MessageWindow() {
     horn->SetActive(false);
     BottomPanel(EnsureChild(window, UINewChatPanel::BottomPath));
     return window;
+}
+
+engine::GameObject* ChatWindowBuilder::MiniChatRow(engine::GameObject* parent, const std::string& name, bool active) {
+    engine::GameObject* row = Under(parent, name);
+    auto* label = AddLabel<NewUIRichLabel>(EnsureChild(row, MiniChatItem::ContentPath));
+    label->gameObject()->AddComponent<engine::BoxCollider>();
+    EnsureChild(row, MiniChatItem::ClickPath)->AddComponent<EventOnClick>();
+    if (!active) row->SetActive(false);
+    return row;
+}
+
+engine::GameObject* ChatWindowBuilder::MiniChatSettings() {
+    using P = UImini_chat_setting_panel;
+    engine::GameObject* panel = engine::GameObject::Create(P::PanelName);
+    panel->SetActive(false);
+    EnsureChild(panel, P::ClosePath);
+    engine::GameObject* row = EnsureChild(panel, P::RowTemplatePath);
+    row->AddComponent<UIToggle>();
+    AddLabel<UILabel>(EnsureChild(row, UIMiniChatItem::LabelPath));
+    row->AddComponent<UIMiniChatItem>();
+    row->SetActive(false);
+    At<UIGrid>(panel, P::ContentGridPath);
+    At<UIGrid>(panel, P::VoiceGridPath);
+    panel->AddComponent<P>();
+    return panel;
+}
+
+engine::GameObject* ChatWindowBuilder::HornMarquee() {
+    engine::GameObject* panel = engine::GameObject::Create("CHudHornPanel");
+    panel->SetActive(false);
+    At<UIWidget>(panel, CHudHornPanel::ClipPath)->set_width(HornWidth);
+    AddLabel<NewUIRichLabel>(EnsureChild(panel, CHudHornPanel::LabelPath));
+    panel->AddComponent<CHudHornPanel>();
+    return panel;
 }
 
 engine::GameObject* ChatWindowBuilder::ChatPage(engine::GameObject* window) {

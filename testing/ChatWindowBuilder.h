@@ -39,6 +39,14 @@ public:
     static constexpr int DrawerHeight = 200, SlideHeight = 300, ClipHeight = 600;
     static engine::GameObject* MessageWindow();
     static engine::GameObject* ChatPage(engine::GameObject* window);
+
+    // The HUD's chat: one mini-chat row; the mini-chat settings panel
+    // (inactive, a settings row template with a toggle); the horn marquee
+    // (inactive, its strip `HornWidth` wide).
+    static constexpr int HornWidth = 560;
+    static engine::GameObject* MiniChatRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
+    static engine::GameObject* MiniChatSettings();
+    static engine::GameObject* HornMarquee();
 };
 
 }  // namespace zt::testing

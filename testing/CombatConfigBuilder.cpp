@@ -44,6 +44,18 @@ CombatConfigBuilder& CombatConfigBuilder::FxSet(AnimationFxSetSpec row) {
     fxSets_.push_back(std::move(row));
     return *this;
 }
+CombatConfigBuilder& CombatConfigBuilder::Effect(EffectSpec row) {
+    effects_.push_back(std::move(row));
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::FlySet(FlySetSpec row) {
+    flySets_.push_back(std::move(row));
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::Special(SkillSpecialSpec row) {
+    specials_.push_back(std::move(row));
+    return *this;
+}
 CombatConfigBuilder& CombatConfigBuilder::Warning(WarningSpec warning) {
     warnings_.assign(1, warning);
     return *this;
@@ -149,9 +161,29 @@ void CombatConfigBuilder::Install() const {
     for (const AnimationFxSetSpec& r : fxSets_) {
         RowMessage row;
         row.Int32(1, r.id).Int32(12, r.stateType).Int32(13, r.allowMoveType);
+        for (std::int32_t effect : r.effectIds) row.Int32(14, effect);
         for (std::int32_t audio : r.audioIds) row.Int32(15, audio);
+        for (std::int32_t special : r.specialIds) row.Int32(16, special);
         sheets.Row(r.id, "ConfAnimationFxSet", row.bytes());
     }
+    if (!effects_.empty()) sheets.IdSheet("ConfEffect");
+    for (const EffectSpec& r : effects_) {
+        RowMessage row;
+        row.Int32(1, r.id).String(11, r.name).Int32(12, r.repeat).Float(13, r.playDelay).Int32(15, r.type);
+        row.Int32(16, r.stickMode).Int32(17, r.stickBone).PackedFloats(18, r.offset).Float(19, r.deleteDelay);
+        sheets.Row(r.id, "ConfEffect", row.bytes());
+    }
+    if (!flySets_.empty()) sheets.IdSheet("ConfFlyAnimationFxSet");
+    for (const FlySetSpec& r : flySets_) {
+        RowMessage row;
+        row.Int32(1, r.id).Int32(11, r.flyType).Int32(12, r.onlyMainTarget).Int32(14, r.fxSet).Float(17, r.speed);
+        row.Int32(18, r.targetStickMode).Int32(19, r.targetStickBone).PackedFloats(20, r.targetOffset);
+        row.Float(21, r.parabolaHeight);
+        sheets.Row(r.id, "ConfFlyAnimationFxSet", row.bytes());
+    }
+    if (!specials_.empty()) sheets.IdSheet("ConfSkillSpecial");
+    for (const SkillSpecialSpec& r : specials_)
+        sheets.Row(r.id, "ConfSkillSpecial", RowMessage().Int32(1, r.id).String(11, r.effect1).bytes());
     if (!characters_.empty()) sheets.IdSheet("ConfCharacterSheet");
     for (const CharacterSheetSpec& r : characters_)
         sheets.Row(r.id, "ConfCharacterSheet",

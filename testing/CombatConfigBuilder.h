@@ -48,6 +48,35 @@ struct SkillExpressSpec {
 struct AnimationFxSetSpec {
     std::int32_t id = 0, stateType = 0, allowMoveType = 0;
     std::vector<std::int32_t> audioIds;
+    std::vector<std::int32_t> effectIds;   // ConfEffect rows attached
+    std::vector<std::int32_t> specialIds;  // ConfSkillSpecial rows played
+};
+
+// A configured particle effect; times in milliseconds.
+struct EffectSpec {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t repeat = 0;
+    float playDelay = 0;
+    std::int32_t type = 0;  // 0 entity, 1 world, 2 interface, 3 camera
+    std::int32_t stickMode = 0, stickBone = 0;
+    std::vector<float> offset;  // three floats, or none
+    float deleteDelay = 0;
+};
+
+// A kind of flight: path, effect set, speed and where on the target it ends.
+struct FlySetSpec {
+    std::int32_t id = 0, flyType = 0, onlyMainTarget = 0, fxSet = 0;
+    float speed = 0;
+    std::int32_t targetStickMode = 0, targetStickBone = 0;
+    std::vector<float> targetOffset;
+    float parabolaHeight = 0;
+};
+
+// A special effect row: its description text.
+struct SkillSpecialSpec {
+    std::int32_t id = 0;
+    std::string effect1;
 };
 
 // A creature shape: its attach effect set.
@@ -97,6 +126,9 @@ public:
     CombatConfigBuilder& Item(std::int32_t id, std::int32_t itemType);
     CombatConfigBuilder& Express(SkillExpressSpec row);
     CombatConfigBuilder& FxSet(AnimationFxSetSpec row);
+    CombatConfigBuilder& Effect(EffectSpec row);
+    CombatConfigBuilder& FlySet(FlySetSpec row);
+    CombatConfigBuilder& Special(SkillSpecialSpec row);
     CombatConfigBuilder& Warning(WarningSpec warning);
     CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
@@ -113,6 +145,9 @@ private:
     std::vector<std::pair<std::int32_t, std::int32_t>> items_;
     std::vector<SkillExpressSpec> expresses_;
     std::vector<AnimationFxSetSpec> fxSets_;
+    std::vector<EffectSpec> effects_;
+    std::vector<FlySetSpec> flySets_;
+    std::vector<SkillSpecialSpec> specials_;
     std::vector<WarningSpec> warnings_;
     std::vector<TransformationSpec> transformations_;
     std::vector<CharacterSheetSpec> characters_;

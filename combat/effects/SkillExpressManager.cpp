@@ -1,5 +1,12 @@
 #include "combat/effects/SkillExpressManager.h"
 
+#include <algorithm>
+
+#include "combat/effects/AttachedFxManager.h"
+#include "combat/effects/FlyObjectManager.h"
+#include "combat/effects/SpecialEffectManager.h"
+#include "combat/skills/SkillCommon.h"
+#include "config/ConfFlyAnimationFxSet.h"
 #include "combat/skills/SkillAbility.h"
 #include "combat/skills/SkillManager.h"
 #include "combat/skills/TargetManager.h"
@@ -45,18 +52,22 @@ void SkillExpressManager::OnUpdate(float /*deltaTime*/) {
 }
 
 void SkillExpressManager::PlayAnimationFxSet(std::int32_t entityId, std::int32_t fxSetId, bool replayState,
-                                             AnimationFxSetData* data, bool /*skillFlag*/, float duration) {
+                                             AnimationFxSetData* data, bool skillFlag, float duration) {
     CharacterEntity* entity = Character(entityId);
     if (!entity) return;
     const ConfAnimationFxSet* row = SheetRow<ConfAnimationFxSet>(fxSetId, "ConfAnimationFxSet");
     if (!row) return;
     if (BaseStateCommand* command = entity->get_StatesCommand())
         command->SetState(row->statetype(), false, row->allow_move_type(), replayState, duration);
-    // Attached effects and special effects come with the effect managers.
+    std::optional<std::vector<int>> fxIds =
+        Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fxSetId, entityId, skillFlag, 0);
     std::optional<std::vector<std::int64_t>> sounds;
     if (!AIController::IfLimitPlaySound()) sounds = SingleBase<SoundManager>::GetInstance()->PlayAudioByAnimationID(fxSetId);
+    // Other players and pets never shake the camera or transform through a set.
+    if (entity->IsUser() || entity->IsNpc())
+        Singleton<SpecialEffectManager>::GetInstance()->PlaySpecialEffectByAnimationID(entityId, fxSetId);
     if (data) {
-        data->fxIds.reset();
+        data->fxIds = std::move(fxIds);
         data->audioIds = std::move(sounds);
     }
 }
@@ -83,9 +94,13 @@ void SkillExpressManager::GiveBackAnimFxInfo(std::unique_ptr<AnimationFxInfo> in
     if (info) fxInfoPool.push_back(std::move(info));
 }
 
-void SkillExpressManager::ReleaseAnimFxSetData(AnimationFxSetData* data, bool /*immediately*/) {
+void SkillExpressManager::ReleaseAnimFxSetData(AnimationFxSetData* data, bool immediately) {
     if (!data) return;
-    data->fxIds.reset();
+    if (data->fxIds) {
+        AttachedFxManager* effects = Singleton<AttachedFxManager>::GetInstance();
+        for (int id : *data->fxIds) effects->DestoryAttachedFxEx(id, immediately);
+        data->fxIds.reset();
+    }
     if (data->audioIds) {
         SoundManager* sounds = SingleBase<SoundManager>::GetInstance();
         for (std::int64_t serial : *data->audioIds) sounds->stopSound(serial);
@@ -112,6 +127,37 @@ void SkillExpressManager::PlayCastSkill(std::int32_t entityId, std::int32_t skil
     if (targetId != 0 && targetId != entityId && Singleton<EntityManager>::GetInstance()->IsUserEntity(entityId))
         Singleton<TargetManager>::GetInstance()->SetTargetForUserEntity(targetId);
     PlaySkillAnimationFxSet(entityId, express->cast_animationfx(), skillLogicId, true);
+}
+
+void SkillExpressManager::PlayFlyAnimationFx(std::int32_t entityId, const std::vector<std::int32_t>* targetIds,
+                                             std::int32_t skillLogicId) {
+    CharacterEntity* caster = Character(entityId);
+    if (!caster) return;
+    const ConfFlyAnimationFxSet* fly = caster->get_curFlyAnimSet();
+    if (!fly || caster->get_curCastSkillLogicID() != skillLogicId) return;
+    // Projectiles leave when the cast animation ends.
+    float delay = std::max(0.0f, caster->get_curCastStartTime() + caster->get_curSkillCastTime() - engine::Time::time());
+    FlyObjectManager* flights = Singleton<FlyObjectManager>::GetInstance();
+    if (!targetIds || targetIds->empty()) {
+        const engine::Vector3 point = caster->get_position() + caster->get_Forward() * 5.0f + engine::Vector3(0, 1, 0);
+        flights->AddFlyObject(entityId, fly->id(), point, delay);
+        return;
+    }
+    if (fly->flytype() == 2) {
+        const float speed = fly->speed() == 0 ? FlyData::DefaultSpeed : fly->speed();
+        std::int32_t from = entityId;
+        for (std::int32_t target : *targetIds) {
+            flights->AddFlyObject(from, target, fly->id(), delay);
+            delay += SkillCommon::ComputeFlyTime(from, target, speed);
+            from = target;
+        }
+        return;
+    }
+    if (fly->onlyplayformaintarget() != 0) {
+        flights->AddFlyObject(entityId, targetIds->front(), fly->id(), delay);
+        return;
+    }
+    for (std::int32_t target : *targetIds) flights->AddFlyObject(entityId, target, fly->id(), delay);
 }
 
 void SkillExpressManager::PlayHitBlinkEffect(CharacterEntity* entity, const std::string& colourText,

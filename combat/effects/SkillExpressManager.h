@@ -53,6 +53,12 @@ public:
                                  bool useLogicDuration);
     void PlaySingSkill(std::int32_t entityId, std::int32_t skillLogicId, std::int32_t singTime);
     void PlayCastSkill(std::int32_t entityId, std::int32_t skillLogicId, std::int32_t targetId);
+    // The projectiles of the caster's current cast; none or no targets: one
+    // to a point in front of it.
+    void PlayFlyAnimationFx(std::int32_t entityId, const std::vector<std::int32_t>* targetIds, std::int32_t skillLogicId);
+    void PlayFlyAnimationFx(std::int32_t entityId, const std::vector<std::int32_t>& targetIds, std::int32_t skillLogicId) {
+        PlayFlyAnimationFx(entityId, &targetIds, skillLogicId);
+    }
     void PlayHitBlinkEffect(CharacterEntity* entity, const std::string& colourText, const float colour[4], float seconds);
     const ConfSkillExpress* GetSkillExpressConfig(int skillLogicId) const;
 

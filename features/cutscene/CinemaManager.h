@@ -21,6 +21,7 @@ public:
     // it lets go.
     void SetGameLogicPaused(bool paused);
     bool get_isPlaying() const { return playing_; }
+    void set_isPlaying(bool playing) { playing_ = playing; }
 
     std::vector<int> playedDramas;
 

@@ -16,12 +16,14 @@
 #include "testing/EffectPrefabBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
+#include "world/ActorAssembleMgr.h"
 
 namespace zt::effecttest {
 
 // Effect bundles written into a temporary data root and read through the
 // loading facade, with frames as the game runs them for effects: the clock
-// and the engine, the component pool, then every manager's update.
+// and the engine, the component pool, the actor assembly, then every
+// manager's update.
 class EffectFixture : public testing::DataRootTest {
 protected:
     void SetUp() override { engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterCombatScripts); }
@@ -37,6 +39,7 @@ protected:
     void Frame(float seconds = testing::FrameStepper::DefaultFrame) {
         frames.Step(seconds);
         SingleBase<ComponentPool>::GetInstance()->DoUpdate(seconds);
+        SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(seconds);
         MgrBase::UpdateAll(seconds);
     }
     void Run(float seconds, float frame = 0.0625f) {

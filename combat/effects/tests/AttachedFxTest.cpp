@@ -35,7 +35,8 @@ protected:
             .Effect({.id = 14, .name = "fx_aura", .repeat = 1, .deleteDelay = 300})
             .Effect({.id = 15, .name = "fx_aura", .type = 1, .offset = {1, 2, 3}})
             .Effect({.id = 16, .name = "fx_aura", .type = 3, .offset = {0, 0, 0.5f}})
-            .Effect({.id = 17, .name = "fx_aura", .type = 7});
+            .Effect({.id = 17, .name = "fx_aura", .type = 7})
+            .Effect({.id = 18, .name = "fx_aura", .type = 2, .stickBone = 3, .offset = {4, 5, 0}});
         const int modes[] = {0, 1, 2, 3, 3, 4, 5};
         for (int i = 0; i < 7; ++i)
             config.Effect({.id = 20 + i, .name = "fx_aura", .stickMode = modes[i], .stickBone = i == 4 ? 34 : 19,
@@ -144,7 +145,12 @@ TEST_F(AttachedFxTest, WorldAndCameraEffectsTakeTheirOwnPlaceAndAnUnknownKindMak
     const int world = Fx()->AddFxByEffectID4Actor(15, nullptr, 1, 0);
     const int onCamera = Fx()->AddFxByEffectID4Actor(16, nullptr, 1, 0);
     EXPECT_EQ(Fx()->AddFxByEffectID4Actor(17, nullptr, 1, 0), 0);
+    engine::GameObject* anchor = engine::GameObject::Create("UIEffectPos3");
+    const int inUi = Fx()->AddFxByEffectID4Actor(18, nullptr, 1, 0);
     Frame();
+    EXPECT_EQ(ParticleOf(inUi)->transform()->parent(), anchor->transform()) << "under the interface anchor";
+    EXPECT_EQ(ParticleOf(inUi)->transform()->localPosition(), Vector3(4, 5, 0));
+    EXPECT_EQ(ParticleOf(inUi)->get_particleType(), 6);
     EXPECT_EQ(ParticleOf(world)->transform()->position(), Vector3(1, 2, 3));
     EXPECT_EQ(ParticleOf(world)->get_particleType(), 7);
     EXPECT_EQ(ParticleOf(onCamera)->transform()->parent(), camera->transform());
@@ -211,6 +217,18 @@ TEST_F(AttachedFxTest, RuntimeIdsWrapFromTheTopBackToTwoPassingLiveOnesAndStayDe
         Fx()->DestoryAttachedFx(id);
     }
     EXPECT_EQ(Fx()->ActiveCount(), 0) << "a looping effect made after the wrap can still be destroyed";
+}
+
+TEST(AttachBaseTest, HidingScalesToZeroAndShowingRestoresTheScaleOfTheFirstCall) {
+    engine::GameObject* object = engine::GameObject::Create("head");
+    object->transform()->SetLocalScale(Vector3(2, 2, 2));
+    AttachBase* attach = object->AddComponent<AttachBase>();
+    attach->SetActive(false);
+    EXPECT_EQ(object->transform()->localScale(), Vector3(0, 0, 0));
+    object->transform()->SetLocalScale(Vector3(5, 5, 5));
+    attach->SetActive(true);
+    EXPECT_EQ(object->transform()->localScale(), Vector3(2, 2, 2));
+    EXPECT_TRUE(object->activeSelf()) << "never deactivated";
 }
 
 }  // namespace

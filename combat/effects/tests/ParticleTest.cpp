@@ -6,6 +6,8 @@
 
 #include "combat/effects/tests/EffectFixture.h"
 #include "combat/render/FxSetting.h"
+#include "config/ConfQuality.h"
+#include "shell/ZtQualitySetting.h"
 #include "testing/LogRecorder.h"
 
 namespace zt::effecttest {
@@ -102,6 +104,20 @@ TEST_F(ParticleLimitsTest, PreloadsRaiseTheirKeepKindSurviveClearAllAndLeaveWith
     EXPECT_EQ(Particles()->GetParticleCount(16, 4), 0);
     EXPECT_EQ(Particles()->GetParticleList(16, 4), nullptr);
     EXPECT_EQ(Get(""), nullptr);
+}
+
+TEST_F(ParticleLimitsTest, AQualityLevelsRecordSetsTheLimitsForTheNextEffects) {
+    ConfQualityFxInfo low;
+    low.set_fx_level(2);
+    low.set_other_active_count(2);
+    low.set_skill_active_count(1);
+    ZtQualitySetting::SetFxQuality(&low);
+    EXPECT_EQ(ParticleManager::get_fxLevel(), 2);
+    EXPECT_FALSE(Get("fx_limit", 2)->get_useFake());
+    EXPECT_FALSE(Get("fx_limit", 5)->get_useFake());
+    EXPECT_TRUE(Get("fx_limit", 4)->get_useFake()) << "the third other";
+    EXPECT_FALSE(Get("fx_limit", 10)->get_useFake()) << "below one skill effect";
+    EXPECT_TRUE(Get("fx_limit", 13)->get_useFake());
 }
 
 // --- loading through the resource cache ------------------------------------------

@@ -29,7 +29,10 @@ private:
     std::int32_t entityId = 0;
 };
 
-// Entries "amplitude:change‰:cycles:secondsPerCycle:axis[:delayMs]" separated by ','.
+// Entries "a:b:cycles:c:axis[:delayMs]" separated by ','. The amplitude, b
+// in thousandths and c go into Amplitude, AmpAcceleration and CycleDelta;
+// the camera's shake reads AmpAcceleration as the cycle length and
+// CycleDelta as the amplitude change per cycle.
 class ShakeCameraSpecialEffect : public SpecialEffectBase {
 public:
     bool Parse(std::string_view text) override;

@@ -30,7 +30,7 @@ protected:
         config.Effect({.id = 33, .name = "fx_hand", .repeat = 1})
             .FxSet({.id = 70, .stateType = 12, .audioIds = {5}, .effectIds = {33}, .specialIds = {80}})
             .FxSet({.id = 50, .effectIds = {33}})
-            .Special({.id = 80, .effect1 = "shake#1:0:2:0.5:1"})
+            .Special({.id = 80, .effect1 = "shake#1:500:2:0:1"})
             .FlySet({.id = 62, .flyType = 2, .fxSet = 50})
             .FlySet({.id = 65, .flyType = 0, .onlyMainTarget = 1, .fxSet = 50, .speed = 10})
             .Character({.id = 7000, .creatureType = 2});

@@ -111,16 +111,19 @@ protected:
 TEST_F(SpecialEffectPlayTest, TheKindWordIsMatchedInAnyCaseAndOnlyOneHashIsAccepted) {
     testing::LogRecorder log;
     SpecialEffectManager* effects = SpecialEffectManager::GetInstance();
-    effects->PlaySpecialEffectByDesString(1, "shake#1:0:2:0.5:0#x");
-    effects->PlaySpecialEffectByDesString(1, "wobble#1:0:2:0.5:0");
+    effects->PlaySpecialEffectByDesString(1, "shake#1:500:2:0:0#x");
+    effects->PlaySpecialEffectByDesString(1, "wobble#1:500:2:0:0");
     EXPECT_FALSE(Shaking(0));
     EXPECT_EQ(log.Errors("wobble"), 1);
-    effects->PlaySpecialEffectByDesString(1, "SHAKE#1:0:2:0.5:0");
+    effects->PlaySpecialEffectByDesString(1, "SHAKE#1:500:2:0:0");
     EXPECT_TRUE(Shaking(0));
-    effects->PlaySpecialEffectByDesString(1, "0#1:0:2:0.5:1");
+    Frame(0.125f);
+    Frame(0.125f);
+    EXPECT_NEAR(shake->transform()->localPosition().x, 1.0f, 1e-4f) << "a quarter of its 0.5 s cycle";
+    effects->PlaySpecialEffectByDesString(1, "0#1:500:2:0:1");
     EXPECT_TRUE(Shaking(1)) << "a kind by its number";
     // A list broken part-way still shakes what was read before the break.
-    effects->PlaySpecialEffectByDesString(1, "Shake#1:0:2:0.5:2,1:0:2");
+    effects->PlaySpecialEffectByDesString(1, "Shake#1:500:2:0:2,1:0:2");
     EXPECT_TRUE(Shaking(2));
     effects->PlaySpecialEffectByDesString(7, "transformation#5:5000");
     EXPECT_EQ(log.Errors("entity 7"), 1) << "no character to transform";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 
 namespace zt {
 
@@ -12,9 +14,17 @@ class ShadowRender : public engine::MonoBehaviour {
 public:
     void setShadowQuality(int quality) { shadowQuality = quality; }
     int get_shadowQuality() const { return shadowQuality; }
+    // The renderer's own shadow object; none until it is made.
+    engine::GameObject* get_instance() const { return instance.get(); }
+    void set_instance(engine::GameObject* shadow) { instance = shadow; }
+    // False for the longer distance a rider on a mount needs.
+    void SetViewDistance(bool normal) { normalViewDistance = normal; }
+    bool get_normalViewDistance() const { return normalViewDistance; }
 
 private:
     int shadowQuality = 2;
+    engine::Ref<engine::GameObject> instance;
+    bool normalViewDistance = true;
 };
 
 }  // namespace zt

@@ -7,6 +7,7 @@
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
+#include "features/pets/MountMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
@@ -46,6 +47,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
+    NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -1,13 +1,121 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "config/ConfMountConfig.h"
+#include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "features/pets/MountInfo.h"
+#include "platform/runtime/Box.h"
+#include "protocol/records/bag.pb.h"
 
 namespace zt {
 
-// Mounts; for now the HUD's indicator, settable.
+class CharacterEntity;
+
+// The player's mounts as the client knows them: one MountInfo per mount of
+// the configuration with its lock state and power, the activated mount, the
+// mount chosen in the mount window, the totals, the red points and the ride
+// cool-down; and the player's ride logic, which sends the mount requests.
+// The riding itself happens on the entity (MountAbility) when the server
+// reports it.
 class MountManager : public Singleton<MountManager> {
 public:
+    static constexpr const char* MountConfigName = "ConfMountConfig";
+    static constexpr const char* MountPanelName = "UIMountPanel";
+    static constexpr int EventActivateChanged = 8552;
+    static constexpr int EventMountListChanged = 8553;
+    static constexpr int EventRideStopped = 8554;
+    static constexpr int EventEnterGame = 8555;
+    static constexpr int EventHudRedPoints = 54;
+    static constexpr int ActivatedAlreadyCode = 51250;
+    static constexpr int RideProgressType = 4;
+
+    void OnInit() override;
+    void OnReConnect() override { Clear(); }
+    void Clear() override;
+
+    // --- queries -------------------------------------------------------------
+    const ConfMountConfig* get_mountConfig();
+    std::vector<MountInfo*>& GetAllMountInfo();
+    int GetAllMountCount() { return static_cast<int>(GetAllMountInfo().size()); }
+    std::vector<MountInfo*> GetMountInfoList(int layerType);
+    MountInfo* GetMountInfo(int mountId);
+    const ConfMountItem* GetConfMountItem(int mountId);
+    MountInfo* GetCurSelMountInfo() const { return curSelMountInfo; }
+    bool IsSeletMount(int mountId) const { return curSelMountInfo && curSelMountInfo->mountId == mountId; }
+    bool HasActivateMount() const { return activateMountId != 0; }
+    bool IsActivateMount(int mountId) const { return mountId != 0 && mountId == activateMountId; }
+    int get_activateMountId() const { return activateMountId; }
+    bool IsInRideCD() const { return isInRideCD; }
+    static bool IsRiding();
+    static bool IsFlying();
+    bool GetMountFuncIndicator(int tab) const { return tab == 0 || tab == 1 ? mountFuncIndicators[tab] : false; }
+    int get_mountTotalPower() const { return mountTotalPower; }
+    int get_curMountUnlockNum() const { return curMountUnlockNum; }
+    const std::vector<ConfEquipBaseProperty>& get_totalPropertyList() const { return totalPropertyList; }
+    int get_mountEquipTotalPower() const { return mountEquipTotalPower; }
+    int get_mountEquipRefreshTime() const { return mountEquipRefreshTime; }
+
+    // --- commands ------------------------------------------------------------
+    void OnSelectMount(MountInfo* info);
+    void RefreshSelMountInfo(const std::vector<MountInfo*>* list, int itemId);
+    void SortMountList();
+    // Unlocked mounts first, then by configuration index.
+    static bool CompareMountInfo(const MountInfo* a, const MountInfo* b);
+    std::vector<const pb::PBMount*> SortPlayerMountList(const google::protobuf::RepeatedPtrField<pb::PBMount>& mounts);
+    void SetMountFuncIndicator(int tab, bool value) {
+        if (tab == 0 || tab == 1) mountFuncIndicators[tab] = value;
+    }
+    void ClearMountIndicator();
+    static void OnHandleRideLogic();
+    static void SendMountRideRequest(bool quiet);
+    static void SendChangeFlyHeight();
+    static void OnChangeFlyHeight();
+    static void OnHandleAIArrivedLogic(CharacterEntity* entity, int layer, int mountPathHandle);
+    void OnHandleMountGotoLogic();
+    static void RefreshTotalProperty(std::vector<ConfEquipBaseProperty>* total,
+                                     const std::vector<ConfEquipBaseProperty>* source);
+    static ConfEquipBaseProperty* GetMountPropertyByType(std::vector<ConfEquipBaseProperty>* list, int type);
+
+    // --- from the mount messages -----------------------------------------------
+    void ActivateMount(int mountId);
+    void OnMountInfoResponse(const google::protobuf::RepeatedPtrField<pb::PBMount>& mounts, const pb::PBMountEquipItemList* equips,
+                             int skinPower, int equipPower, int refreshTime);
+    void OnMountRideResponse(int seconds);
+    void OnMountStopNotice();
+
+    // --- the ride progress bar's callbacks ---------------------------------------
+    void OnClickCancelRide(const runtime::BoxArray& args);
+    void OnRideCDEnd(const runtime::BoxArray& args);
+    void OnInterruptRide(const runtime::BoxArray& args);
+
+    // --- red points ----------------------------------------------------------
+    void CheckShowMountFacadeIndicator();
+    void CheckShowMountCultivateIndicator() { mountFuncIndicators[1] = false; }
+    void CheckShowMountIndicator();
+    void OnRefreshMountRedReminder(const ClientEvent& event);
+
+    // The HUD's mount button red point.
     bool showMountIndicator = false;
+
+private:
+    static void Raise(int eventId);
+
+    const ConfMountConfig* mountConfig = nullptr;
+    std::vector<std::unique_ptr<MountInfo>> ownedInfos;
+    std::vector<MountInfo*> mountInfoList;
+    bool listBuilt = false;
+    MountInfo* curSelMountInfo = nullptr;
+    int activateMountId = 0;
+    bool isInRideCD = false;
+    bool mountFuncIndicators[2] = {false, false};
+    int mountTotalPower = 0;
+    int curMountUnlockNum = 0;
+    std::vector<ConfEquipBaseProperty> totalPropertyList;
+    int mountEquipTotalPower = 0;
+    int mountEquipRefreshTime = 0;
 };
 
 }  // namespace zt

@@ -1,13 +1,52 @@
 #include "world/avatar/ActorAssemble.h"
 
 #include <string>
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/CharacterBoneInfo.h"
 
 namespace zt {
+
+namespace {
+
+std::unordered_map<std::string, std::vector<std::string>>& ModelBones() {
+    static std::unordered_map<std::string, std::vector<std::string>> bones = [] {
+        engine::StaticState::AddResetHook([] { ModelBones().clear(); });
+        return std::unordered_map<std::string, std::vector<std::string>>();
+    }();
+    return bones;
+}
+
+// Makes each part of a path under the one before, reusing parts made already.
+void AddBonePath(engine::Transform* root, const std::string& path) {
+    engine::Transform* parent = root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) continue;
+        engine::Transform* next = nullptr;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->gameObject()->name() == part) next = parent->GetChild(i);
+        if (!next) {
+            next = engine::GameObject::Create(part)->transform();
+            next->SetParent(parent, false);
+        }
+        parent = next;
+    }
+}
+
+}  // namespace
+
+void ActorAssemble::RegisterModelBones(const std::string& prefab, std::vector<std::string> paths) {
+    ModelBones()[prefab] = std::move(paths);
+}
 
 void ActorAssemble::Create(const ActorResData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack) {
     Start(data.ActorBone, owner, callBack);
@@ -48,6 +87,8 @@ engine::GameObject* ActorAssemble::Generate(engine::GameObject* /*owner*/) {
     engine::GameObject* hug = engine::GameObject::Create(FixtureHugBone);
     hug->transform()->SetParent(model->transform(), false);
     hug->transform()->SetLocalPosition(engine::Vector3(0, 1.2f, 0.3f));
+    if (auto found = ModelBones().find(modelName_); found != ModelBones().end())
+        for (const std::string& path : found->second) AddBonePath(model->transform(), path);
     return model;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -20,10 +21,15 @@ using InstanceLoadedCallBack = runtime::Delegate<void()>;
 // Until the part caches exist this builds a fixture model: an object named
 // after the prefab (or skeleton) with a bone table of 36 bones, bone i named
 // "bone<i>" at height 0.05 * i, and one more transform named after
-// FixtureHugBone. An empty name yields no model.
+// FixtureHugBone, plus the named bone paths registered for the prefab
+// ("Bip/Saddle" makes "Bip" under the model and "Saddle" under it). An
+// empty name yields no model.
 class ActorAssemble {
 public:
     static constexpr const char* FixtureHugBone = "hug_point";
+
+    // Bone paths of a prefab's model; kept until the process state is reset.
+    static void RegisterModelBones(const std::string& prefab, std::vector<std::string> paths);
 
     explicit ActorAssemble(int kind) : kind_(kind) {}
     virtual ~ActorAssemble() = default;

@@ -324,7 +324,7 @@ void CharacterEntity::SetRiding(int mountId) {
     }
     IsDelayHighStatus = false;
     if (StatesCommand) StatesCommand->set_MountId(0);
-    Mount.SetRiding1(false, false);
+    Mount.SetRiding1(0);
 }
 
 void CharacterEntity::RefreshPosition() {

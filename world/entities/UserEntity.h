@@ -42,6 +42,9 @@ public:
     bool get_IsAutoFight() const { return isAutoFight_; }
     void set_IsAutoFight(bool autoFight) { isAutoFight_ = autoFight; }
     void StopAutoFight() { isAutoFight_ = false; }
+    // The camera's pivot: the body, or the mount's body while riding.
+    void SetPivotTran(engine::Transform* pivot) { pivotTran_ = pivot; }
+    engine::Transform* get_PivotTran() const { return pivotTran_.get(); }
 
     // Following the team's captain, through the follow ability.
     void StartFollow(const pb::PBPositionData* captainPosition) {
@@ -59,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<AIController> aiController_;
+    engine::Ref<engine::Transform> pivotTran_;
     bool isAttackPlayerFirst_ = false;
     bool isAttackPlayerFirstOld_ = false;
     bool isAutoFight_ = false;

@@ -39,6 +39,9 @@ public:
     }
     int get_MountId() const { return MountId; }
     void set_MountId(int id) { MountId = id; }
+    // Set while a mount is built under the character.
+    bool get_IsMounting() const { return mounting != 0; }
+    void set_IsMounting(int value) { mounting = value; }
     // The current scene's patrol points for automatic fighting, none when
     // its map has none; the patrol starts over.
     void InitWayPointsInfo();
@@ -54,6 +57,7 @@ private:
     int FightStatus = 0;
     int TargetId = 0;
     int MountId = 0;
+    int mounting = 0;
 };
 
 }  // namespace zt

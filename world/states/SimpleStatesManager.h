@@ -27,6 +27,9 @@ public:
     explicit BaseStatesManager(CharacterEntity* owner)
         : AbstractStatesManager(owner), command_(std::make_unique<BaseStateCommand>(owner)) {}
     BaseStateCommand* get_StatesCommand() const { return command_.get(); }
+    // The free state's part so far: a mount id the entity left pending in
+    // the command is applied to its mount part.
+    void DoUpdate(float time) override;
 
 private:
     std::unique_ptr<BaseStateCommand> command_;

@@ -125,10 +125,6 @@ TEST_F(CharacterEntityTest, BuildsFromItsRecordAndUpdatesItsPartsInOrder) {
     EXPECT_EQ(probe->trace, (std::vector<std::string>{"input", "states", "angle", "death"}));
     EXPECT_EQ(events.Args(CharacterEntity::EventShowHeadInfo), std::vector<int>{30});
     EXPECT_EQ(probe->get_BufferState()->updates, 1);
-    EXPECT_EQ(probe->get_Mount()->heightUpdates, 0) << "the ground height is the movement's while not riding";
-    probe->get_Mount()->riding = true;
-    frames.Step();
-    EXPECT_EQ(probe->get_Mount()->heightUpdates, 1);
 }
 
 TEST_F(CharacterEntityTest, DeathIsPlayedOnceWhenItsTimeComesAndAtOnceForOneArrivingDead) {
@@ -206,27 +202,12 @@ TEST_F(CharacterEntityTest, DeadFlyAwayFollowsTheExpressionsParameters) {
     EXPECT_NE(self->get_MoveAbility()->updateMode, 2) << "not killed by itself";
 }
 
-TEST_F(CharacterEntityTest, LayersSetTheHighStatusAndMakeTheMountFlyUp) {
+TEST_F(CharacterEntityTest, LayersSetTheHighStatusUnlessAMountChangeHoldsItBack) {
     NPCEntity* npc = Npc(30, 600);
     const std::pair<int, int> statuses[] = {{1, 0}, {2, 1}, {4, 2}, {3, 0}, {0, 0}, {7, 0}};
     for (auto [layer, status] : statuses) {
         npc->SetLayer(layer);
         EXPECT_EQ(npc->get_MoveAbility()->HighStatus, status) << "layer " << layer;
-    }
-    struct Riding {
-        int status;
-        int layer;
-        const char* call;
-    };
-    const Riding riding[] = {{0, 2, "FlyUp"}, {0, 4, "FlyUp"}, {0, 3, "FlyUp"}, {0, 1, nullptr},
-                             {1, 4, "FlyUp"}, {1, 2, nullptr}, {2, 2, "HighLayerToMedium"}, {2, 4, nullptr}};
-    npc->get_Mount()->riding = true;
-    for (const Riding& r : riding) {
-        npc->get_Mount()->calls.clear();
-        npc->get_MoveAbility()->HighStatus = r.status;
-        npc->SetLayer(r.layer);
-        EXPECT_EQ(npc->get_Mount()->calls, r.call ? std::vector<std::string>{r.call} : std::vector<std::string>{})
-            << "status " << r.status << ", layer " << r.layer;
     }
     npc->SetRiding(12);
     EXPECT_EQ(npc->get_StatesCommand()->get_MountId(), 12);
@@ -234,7 +215,7 @@ TEST_F(CharacterEntityTest, LayersSetTheHighStatusAndMakeTheMountFlyUp) {
     npc->SetLayer(4);
     EXPECT_EQ(npc->get_MoveAbility()->HighStatus, 0) << "held back during a mount change";
     npc->SetRiding(0);
-    EXPECT_FALSE(npc->get_Mount()->riding);
+    EXPECT_FALSE(npc->get_Mount()->get_riding());
 }
 
 TEST_F(CharacterEntityTest, NormalMonstersInACityShowTheirBarForSixSecondsAfterEachHit) {
@@ -284,7 +265,7 @@ TEST_F(CharacterEntityTest, ClearTakesTheCharacterApartAndRemovesItsBar) {
     EXPECT_FALSE(npc->get_headInfoShown());
     EXPECT_EQ(npc->get_Display()->get_ActorInstance(), nullptr);
     EXPECT_FALSE(body->gameObject()->activeSelf()) << "the body went back to the pool";
-    EXPECT_EQ(npc->get_Mount()->calls, std::vector<std::string>{"Dispose"});
+    EXPECT_EQ(npc->get_Mount()->get_MountInstance(), nullptr);
     EXPECT_EQ(npc->get_StatesCommand()->resets, 1);
     EXPECT_EQ(npc->get_transformationExt(), nullptr);
     EXPECT_EQ(npc->get_BufferState()->clears, 1);

@@ -8,6 +8,7 @@
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
+#include "features/pets/PetMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
@@ -48,6 +49,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
+    NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

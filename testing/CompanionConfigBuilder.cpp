@@ -5,6 +5,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "features/pets/MountManager.h"
+#include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
 #include "resources/update/HotfixManager.h"
 #include "world/avatar/ActorAssemble.h"
@@ -28,6 +29,53 @@ CompanionConfigBuilder& CompanionConfigBuilder::AnimationSpeed(AnimationSpeedSpe
 
 CompanionConfigBuilder& CompanionConfigBuilder::MountSetting(std::int32_t showFxId, std::int32_t hideFxId) {
     mountSetting_ = {{showFxId, hideFxId}};
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::Pet(PetSpec spec) {
+    pets_.push_back(std::move(spec));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::PetSkin(PetSkinSpec spec) {
+    skins_.push_back(std::move(spec));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::PetSkinSuit(PetSkinSuitSpec spec) {
+    suits_.push_back(std::move(spec));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::PetCommon(PetCommonSpec spec) {
+    common_ = {std::move(spec)};
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::PetSkillSlots(std::vector<PetSkillSlotSpec> slots) {
+    slots_ = std::move(slots);
+    petSkill_ = true;
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::PetSkillBook(PetSkillBookSpec spec) {
+    books_.push_back(spec);
+    petSkill_ = true;
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::SkinGroup(std::vector<std::int32_t> ids) {
+    skinGroup_ = std::move(ids);
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::SuitGroup(std::vector<std::int32_t> ids) {
+    suitGroup_ = std::move(ids);
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::Item(std::int32_t id, std::int32_t itemType, std::string uiName) {
+    items_.emplace_back(id, itemType, std::move(uiName));
     return *this;
 }
 
@@ -88,11 +136,86 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         objects.Add(MsgCodeManager::ChannelConfigName, "ConfChannelConfig",
                     RowMessage().Message(11, RowMessage().String(1, "notice").Message(2, RowMessage().Int32(1, 4))).bytes());
     for (const ObjectRow& o : objects_) objects.Add(o.name, o.typeName, o.row.bytes());
+    for (const PetCommonSpec& common : common_) {
+        RowMessage row;
+        row.String(1, UserPetMgr::PetCommonConfigName).Int32(18, common.maxSwallowCount);
+        for (const std::string& consume : common.swallowConsumes) row.Message(21, RowMessage().String(1, consume));
+        for (const PetDuanDanDescSpec& d : common.duanDanDescs)
+            row.Message(22, RowMessage().Int32(1, d.type).String(2, d.desc).Bool(3, d.useDownLv));
+        for (const PetDuanSpec& duan : common.duans) {
+            RowMessage entry;
+            entry.Int32(1, duan.duanLv).Float(2, duan.coefficient);
+            for (const PetDuanDanSpec& dan : duan.dans)
+                entry.Message(4, RowMessage()
+                                     .Int32(1, dan.type)
+                                     .Int32(2, dan.upRatio)
+                                     .String(3, dan.consume)
+                                     .Int32(4, dan.upLv)
+                                     .Int32(5, dan.downLv));
+            row.Message(23, entry);
+        }
+        objects.Add(UserPetMgr::PetCommonConfigName, "ConfPetCommon", row.bytes());
+    }
+    if (petSkill_) {
+        RowMessage row;
+        row.String(1, UserPetMgr::PetSkillConfigName);
+        for (const PetSkillSlotSpec& slot : slots_)
+            row.Message(12, RowMessage().Int32(1, slot.slotId).Int32(2, slot.slotType).Int32(3, slot.unlockJie));
+        RowMessage family;
+        for (const PetSkillBookSpec& book : books_)
+            if (book.itemId != 0) family.Int32(1, book.itemId);
+        row.Message(13, family);
+        objects.Add(UserPetMgr::PetSkillConfigName, "ConfPetSkill", row.bytes());
+        RowMessage idList;
+        for (const PetSkillBookSpec& book : books_)
+            idList.Message(11, RowMessage().Int32(1, book.skillId + 100000).Int32(2, book.skillId).Int32(5, 99));
+        objects.Add("ConfSkillIdList", "ConfSkillIdList", idList.bytes());
+    }
+    if (!skins_.empty() || skinGroup_) {
+        RowMessage row;
+        row.String(1, UserPetMgr::SkinGroupConfigName);
+        if (skinGroup_)
+            for (std::int32_t id : *skinGroup_) row.Int32(11, id);
+        else
+            for (const PetSkinSpec& skin : skins_) row.Int32(11, skin.id);
+        objects.Add(UserPetMgr::SkinGroupConfigName, "ConfPetSkinGroup", row.bytes());
+    }
+    if (!suits_.empty() || suitGroup_) {
+        RowMessage row;
+        row.String(1, UserPetMgr::SkinSuitGroupConfigName);
+        if (suitGroup_)
+            for (std::int32_t id : *suitGroup_) row.Int32(11, id);
+        else
+            for (const PetSkinSuitSpec& suit : suits_) row.Int32(11, suit.id);
+        objects.Add(UserPetMgr::SkinSuitGroupConfigName, "ConfPetSkinSuitGroup", row.bytes());
+    }
 
     // Rows of the default sheet first: its sheet is started once.
     sheets.IdSheet(BinarySheetConfigManager::DefaultSheet);
     for (const SheetRow& r : rows_)
         if (r.sheet == BinarySheetConfigManager::DefaultSheet) sheets.Row(r.id, r.typeName, r.row.bytes());
+    for (const auto& [id, type, uiName] : items_) {
+        RowMessage row;
+        row.Int32(1, id).Message(11, RowMessage().Int32(2, type));
+        row.Message(12, RowMessage().String(1, uiName));
+        sheets.Row(id, "ConfItemBase", row.bytes());
+    }
+    for (const PetSkillBookSpec& book : books_) {
+        const std::int32_t group = book.skillId + 100000, logic = book.skillId + 200000;
+        const std::int32_t learn = book.skillId + 300000, ui = book.skillId + 400000;
+        if (book.itemId != 0)
+            sheets.Row(book.itemId, "ConfItemBase",
+                       RowMessage().Int32(1, book.itemId).Message(15, RowMessage().Int32(1, book.skillId)).bytes());
+        sheets.Row(group, "ConfSkill",
+                   RowMessage().Int32(1, group).Int32(11, book.skillId).Int32(12, learn).Int32(13, ui).Int32(14, 1).Int32(15, logic).bytes());
+        sheets.Row(logic, "ConfSkillLogic", RowMessage().Int32(1, logic).Int32(40, book.passive).bytes());
+        RowMessage levels;
+        levels.Int32(1, learn);
+        for (int level = 1; level <= 3; ++level)
+            levels.Message(12, RowMessage().Int32(1, level).Int32(10, level * book.power));
+        sheets.Row(learn, "ConfSkillLearnList", levels.bytes());
+        sheets.Row(ui, "ConfSkillUI", RowMessage().Int32(1, ui).String(11, book.name).bytes());
+    }
     sheets.IdSheet("ConfMountSheet");
     for (const MountSheetSpec& spec : mountSheets_) sheets.Row(spec.id, "ConfMountSheet", MountSheetRow(spec).bytes());
     sheets.IdSheet("ConfAnimationSpeed");
@@ -101,6 +224,42 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         row.Int32(1, spec.id);
         for (const auto& [name, speed] : spec.speeds) row.Message(12, RowMessage().String(1, name).Float(2, speed));
         sheets.Row(spec.id, "ConfAnimationSpeed", row.bytes());
+    }
+    if (!pets_.empty()) sheets.IdSheet("ConfPet");
+    for (const PetSpec& pet : pets_) {
+        RowMessage row;
+        row.Int32(1, pet.id);
+        for (const PetJieSpec& jie : pet.jie) {
+            RowMessage entry;
+            entry.Int32(1, jie.jieLv).String(2, jie.name).String(6, jie.trainConsume).Int32(7, jie.jieClass);
+            for (const ZiZhiRandSpec& rand : jie.ziZhiRand) {
+                RowMessage r;
+                r.Int32(1, rand.propType);
+                if (rand.randFun) {
+                    RowMessage fun;
+                    for (const auto& [ratio, min, max] : rand.segments)
+                        fun.Message(11, RowMessage().Int32(1, ratio).Int32(2, min).Int32(3, max));
+                    r.Message(2, fun);
+                }
+                entry.Message(12, r);
+            }
+            row.Message(15, entry);
+        }
+        sheets.Row(pet.id, "ConfPet", row.bytes());
+    }
+    if (!skins_.empty()) sheets.IdSheet("ConfPetSkin");
+    for (const PetSkinSpec& skin : skins_) {
+        RowMessage row;
+        row.Int32(1, skin.id).String(12, skin.name).String(18, skin.consume).Int32(19, skin.skinClass);
+        for (std::int32_t id : skin.initSkills) row.Message(21, RowMessage().Int32(2, id).Int32(3, 5));
+        sheets.Row(skin.id, "ConfPetSkin", row.bytes());
+    }
+    if (!suits_.empty()) sheets.IdSheet("ConfPetSkinSuit");
+    for (const PetSkinSuitSpec& suit : suits_) {
+        RowMessage row;
+        row.Int32(1, suit.id).String(12, suit.name);
+        for (std::int32_t id : suit.skins) row.Int32(15, id);
+        sheets.Row(suit.id, "ConfPetSkinSuit", row.bytes());
     }
     if (!codes_.empty()) {
         sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +37,79 @@ struct AnimationSpeedSpec {
     std::vector<std::pair<std::string, float>> speeds;
 };
 
+// An aptitude's random function of a rank: its segments (ratio, min, max);
+// no function at all when `randFun` is false.
+struct ZiZhiRandSpec {
+    std::int32_t propType = 0;
+    std::vector<std::array<std::int32_t, 3>> segments;
+    bool randFun = true;
+};
+
+struct PetJieSpec {
+    std::int32_t jieLv = 0;
+    std::string name;
+    std::int32_t jieClass = 2;
+    std::string trainConsume;
+    std::vector<ZiZhiRandSpec> ziZhiRand;
+};
+
+struct PetSpec {
+    std::int32_t id = 0;
+    std::vector<PetJieSpec> jie;
+};
+
+struct PetSkinSpec {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t skinClass = 0;
+    std::string consume;
+    std::vector<std::int32_t> initSkills;
+};
+
+struct PetSkinSuitSpec {
+    std::int32_t id = 0;
+    std::string name;
+    std::vector<std::int32_t> skins;
+};
+
+struct PetDuanDanSpec {
+    std::int32_t type = 0, upRatio = 0;
+    std::string consume;
+    std::int32_t upLv = 0, downLv = 0;
+};
+
+struct PetDuanSpec {
+    std::int32_t duanLv = 0;
+    float coefficient = 0;
+    std::vector<PetDuanDanSpec> dans;
+};
+
+struct PetDuanDanDescSpec {
+    std::int32_t type = 0;
+    std::string desc;
+    bool useDownLv = false;
+};
+
+// The pet common settings.
+struct PetCommonSpec {
+    std::int32_t maxSwallowCount = 0;
+    std::vector<std::string> swallowConsumes;
+    std::vector<PetDuanDanDescSpec> duanDanDescs;
+    std::vector<PetDuanSpec> duans;
+};
+
+struct PetSkillSlotSpec {
+    std::int32_t slotId = 0, slotType = 0, unlockJie = 0;
+};
+
+// A pet skill: its group (`skillId` + 100000) whose first stage's logic row
+// has `passive`, level n worth n * `power`, its UI name; and, with an
+// `itemId`, the book item teaching it, listed in the skill family.
+struct PetSkillBookSpec {
+    std::int32_t itemId = 0, skillId = 0, passive = 0, power = 0;
+    std::string name;
+};
+
 // Writes the configuration of mounts, pets and fashion pieces into the
 // configuration folder of the current data root and (re)initialises the
 // configuration managers. Sheet rows of these features go to sheets named
@@ -45,6 +121,18 @@ public:
     CompanionConfigBuilder& AnimationSpeed(AnimationSpeedSpec spec);
     // The mount section of the client settings.
     CompanionConfigBuilder& MountSetting(std::int32_t showFxId, std::int32_t hideFxId);
+    CompanionConfigBuilder& Pet(PetSpec spec);
+    CompanionConfigBuilder& PetSkin(PetSkinSpec spec);
+    CompanionConfigBuilder& PetSkinSuit(PetSkinSuitSpec spec);
+    CompanionConfigBuilder& PetCommon(PetCommonSpec spec);
+    CompanionConfigBuilder& PetSkillSlots(std::vector<PetSkillSlotSpec> slots);
+    // Books in the order of the skill family's book list.
+    CompanionConfigBuilder& PetSkillBook(PetSkillBookSpec spec);
+    // The skin and suit catalogues; without a call the ids of the rows added.
+    CompanionConfigBuilder& SkinGroup(std::vector<std::int32_t> ids);
+    CompanionConfigBuilder& SuitGroup(std::vector<std::int32_t> ids);
+    // A bare item row of the default sheet (item type, and its UI name).
+    CompanionConfigBuilder& Item(std::int32_t id, std::int32_t itemType, std::string uiName = {});
     // A return-code row shown as a notice (event 107 with the text).
     CompanionConfigBuilder& NoticeCode(std::int32_t code, std::string text);
     // Any further row of a sheet (by class name) or object.
@@ -74,6 +162,15 @@ private:
     std::vector<AnimationSpeedSpec> speeds_;
     std::vector<std::pair<std::int32_t, std::int32_t>> mountSetting_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;
+    std::vector<PetSpec> pets_;
+    std::vector<PetSkinSpec> skins_;
+    std::vector<PetSkinSuitSpec> suits_;
+    std::vector<PetCommonSpec> common_;
+    std::vector<PetSkillSlotSpec> slots_;
+    bool petSkill_ = false;
+    std::vector<PetSkillBookSpec> books_;
+    std::optional<std::vector<std::int32_t>> skinGroup_, suitGroup_;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::string>> items_;
     std::vector<SheetRow> rows_;
     std::vector<ObjectRow> objects_;
 };

@@ -99,14 +99,20 @@ protected:
         auto active = std::make_unique<zt::Pet>();
         active->set_level(10);
         active->set_power(5'000'000'000);
-        active->SetZizhi(std::vector<int32_t>{100, 120, 80});
+        google::protobuf::RepeatedPtrField<zt::pb::PBBasicProperty> zizhi;
+        for (auto [type, value] : {std::pair{1, 100}, {2, 120}, {3, 80}}) {
+            zt::pb::PBBasicProperty* entry = zizhi.Add();
+            entry->set_property_type(static_cast<zt::pb::EPropertyType>(type));
+            entry->set_property_value(value);
+        }
+        active->InitZizhi(&zizhi);
         pet = active.get();
-        zt::Singleton<zt::UserPetMgr>::GetInstance()->SetUserPet(std::move(active));
+        zt::Singleton<zt::UserPetMgr>::GetInstance()->set_userPet(std::move(active));
 
         for (auto [key, text] : texts) strings->AddStaticString(12, std::string(key), text);
     }
 
-    void RemovePet() { zt::Singleton<zt::UserPetMgr>::GetInstance()->SetUserPet(nullptr); }
+    void RemovePet() { zt::Singleton<zt::UserPetMgr>::GetInstance()->set_userPet(nullptr); }
     void RemovePlayer() { zt::Singleton<zt::EntityManager>::GetInstance()->RemoveAllEntity(); }
 
     // Tip texts as delivered; nullopt for a null argument.

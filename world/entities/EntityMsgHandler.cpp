@@ -1,5 +1,7 @@
 #include "world/entities/EntityMsgHandler.h"
 
+#include "features/pets/UserPetMgr.h"
+
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -8,6 +10,7 @@
 #include "core/MathGUtils.h"
 #include "features/fashion/TitleManager.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/pets/UserPetMgr.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildHotpotController.h"
 #include "protocol/PBPositionExtension.h"
@@ -185,6 +188,10 @@ void EntityMsgHandler::OnEntityMountUpdate(int, const std::shared_ptr<pb::PBMsgS
     if (dynamic_cast<UserEntity*>(character)) Events()->PushEvent(EventUserMount, true, 0.0f);
 }
 
+void EntityMsgHandler::OnPetMainDataBroadcastResponse(int, const std::shared_ptr<pb::PBMsgS2CPetDataBroadcast>& message) {
+    if (message) Singleton<UserPetMgr>::GetInstance()->OnPetMainDataBroadcastResponse(message.get());
+}
+
 void EntityMsgHandler::OnEntityRevive(int, const std::shared_ptr<pb::PBMsgS2CReviveBroadcast>& message) {
     if (!message) return;
     if (auto* character = Entities()->GetEntity<CharacterEntity>(message->entity_id())) character->SetRevive();
@@ -293,7 +300,6 @@ void EntityMsgHandler::OnUpdatePlayerNumerical(int, const std::shared_ptr<pb::PB
     void EntityMsgHandler::Callback(int, const std::shared_ptr<pb::Record>&) {}
 ZT_ENTITY_LATER(PBMsgS2CLineDataResponse, OnLineDataResponse)
 ZT_ENTITY_LATER(PBMsgS2CChangeLineResponse, OnChangeLineResponse)
-ZT_ENTITY_LATER(PBMsgS2CPetDataBroadcast, OnPetMainDataBroadcastResponse)
 ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
 ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
 ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)

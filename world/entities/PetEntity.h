@@ -20,6 +20,20 @@ public:
     pb::ERelationType GetRelation() override {
         return Singleton<EntityManager>::GetInstance()->GetRelationType(this);
     }
+    // The pet's new look: its main data replaces the record's. The model of
+    // the new skin comes with the pet model builder; the data is kept here.
+    void ChangeAppearance(const pb::PBPetMainData* data) {
+        pb::PBEntity* record = get_pbEntity();
+        if (!data || !record) return;
+        *record->mutable_pet_main_data() = *data;
+        ++appearanceChanges;
+    }
+    void ModifyName(const std::string& name) {
+        if (!name.empty()) entityName = name;
+    }
+    const std::string& get_Name() const { return entityName; }
+    int get_appearanceChanges() const { return appearanceChanges; }
+
     const pb::PBPetMainData* get_PetData() const {
         const pb::PBEntity* record = get_pbEntity();
         return record && record->has_pet_main_data() ? &record->pet_main_data() : nullptr;
@@ -27,6 +41,7 @@ public:
 
 private:
     int entityType_;
+    int appearanceChanges = 0;
 };
 
 // The player's own pet (type 9).

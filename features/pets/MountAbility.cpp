@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/ParticleManager.h"
 #include "combat/ShadowRender.h"
 #include "combat/effects/AttachedFxManager.h"
+#include "combat/effects/ParticleInstance.h"
+#include "combat/effects/ParticleManager.h"
 #include "config/ConfAnimationFxSet.h"
 #include "config/ConfAnimationSpeed.h"
 #include "config/ConfFlyAnimationFxSet.h"
@@ -272,8 +273,8 @@ std::vector<engine::Transform*> MountAbility::PlayAttachFx(ActorInstance* actor,
     for (int effectId : set->effectid_list()) {
         const ConfEffect* effect = sheets->GetEntitySheetById<ConfEffect>(effectId, "ConfEffect");
         if (!effect) continue;
-        engine::GameObject* particle =
-            Singleton<ParticleManager>::GetInstance()->GetParticleInstance(effect->fx_name(), particleType, false);
+        ParticleInstance* particle =
+            Singleton<ParticleManager>::GetInstance()->GetParticleInstance(effect->fx_name(), particleType, 0);
         if (!particle) continue;
         int mode = effect->fx_stickmode();
         if (mode == 5 || mode == 2) mode = 4;

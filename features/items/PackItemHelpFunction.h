@@ -18,6 +18,10 @@ public:
     static void FreshUIPackNormalItem(UIItemNormalScr* slot, std::int32_t templateId, std::int32_t count) {
         calls().push_back({slot, templateId, count});
     }
+    // A shop goods' picture: what one purchase gives.
+    static void FreshShopGoodIcon(UIItemNormalScr* slot, std::int32_t templateId, std::int32_t count) {
+        FreshUIPackNormalItem(slot, templateId, count);
+    }
     static std::vector<Fresh>& calls() {
         static std::vector<Fresh> recorded;
         return recorded;

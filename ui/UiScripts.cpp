@@ -217,6 +217,15 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CHudMenuPanels);
     ZT_USE_SCRIPT(r, UIHudPanel);
     ZT_USE_SCRIPT(r, UIHudTriggerPanel);
+    ZT_USE_SCRIPT(r, UInpc_shop_panel);
+    ZT_USE_SCRIPT(r, UIShopGoodItem);
+    ZT_USE_SCRIPT(r, UIShopExchangeItem);
+    ZT_USE_SCRIPT(r, UIshop_goods_panel);
+    ZT_USE_SCRIPT(r, UIShopTargetItem);
+    ZT_USE_SCRIPT(r, UIshop_ad_panel);
+    ZT_USE_SCRIPT(r, ChargePanelToAdd);
+    ZT_USE_SCRIPT(r, UICharge_panel);
+    ZT_USE_SCRIPT(r, GoodsItem);
 }
 
 }  // namespace zt

@@ -6,8 +6,19 @@
 #include "features/items/PackHandleManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
-#include "features/shop/ChargeHandler.h"
 #include "features/shop/ChargeManager.h"
+#include "features/shop/ShopDataManager.h"
+#include "features/shop/UICharge_panel.h"
+#include "features/shop/UInpc_shop_panel.h"
+#include "features/shop/UIshop_goods_panel.h"
+#include "platform/engine/GameObject.h"
+#include "testing/ShopFixture.h"
+#include "ui/UIListView.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/controls/UITabGroup.h"
+#include "ui/hud/UIHudPanel.h"
+#include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UILabel.h"
 #include "login/flow/LoginManager.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
@@ -51,7 +62,6 @@ std::string ArgumentText(const runtime::Box& arm) {
 // The charge item the demo buys once, as the store's catalogue offers it.
 constexpr const char* DemoChargeProduct = "com.zt.demo.gems6";
 constexpr const char* DemoChargePrice = "6";
-constexpr int DemoChargeId = 1;
 
 // The purchase ended verified: its order got a payment id and left the list
 // of unverified orders, and no purchase runs.
@@ -72,6 +82,31 @@ void LogCurrencyEvents() {
                                       line += (i ? ", " : "") + ArgumentText(e.arms()[i]);
                                   engine::Debug::Log(line + "]");
                               }));
+}
+
+// The shop window's goods row and the charge page's product row at `index`, once filled.
+UIShopGoodItem* ShopRow(int index) {
+    UIPanelBase* window = SingleBase<ZtUIManager>::GetInstance()->GetPanel(ShopDataManager::ShopPanelName);
+    auto* shop = window ? dynamic_cast<UInpc_shop_panel*>(window) : nullptr;
+    if (!shop || !shop->goodsList() || shop->goodsList()->totalCount <= index) return nullptr;
+    return shop->goodsList()->GetInstance<UIShopGoodItem>(index);
+}
+GoodsItem* ChargeRow(int index) {
+    UIPanelBase* window = SingleBase<ZtUIManager>::GetInstance()->GetPanel(ShopDataManager::ShopPanelName);
+    auto* page = window ? window->gameObject()->GetComponentInChildren<UICharge_panel>() : nullptr;
+    if (!page || !page->list() || page->list()->totalCount <= index) return nullptr;
+    GoodsItem* row = page->list()->GetInstance<GoodsItem>(index);
+    return row && row->chargeId != 0 ? row : nullptr;
+}
+void Tap(engine::GameObject* button) {
+    if (button) ZtUIEventListener::Get(button)->Click();
+}
+constexpr int DemoGoodsLimit = 5;
+// What the client holds of the demo goods' purchases left; -1 before the shop arrived.
+int DemoGoodsLeft() {
+    ShopInfo* shop = Singleton<ShopDataManager>::GetInstance()->GetShopInfo(testing::ShopServerScript::DemoShop);
+    if (!shop || !shop->PBShopInfo || shop->PBShopInfo->goods_size() == 0) return -1;
+    return shop->PBShopInfo->goods(0).buy_limit();
 }
 
 bool PartnerInView() {
@@ -195,10 +230,52 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
                      },
                      10.0f});
-    steps.push_back({"ask for the charge list", [] { return State() == 6; }, [] { ChargeHandler::GetGoodsRequest(); },
+    steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
+                     [] {
+                         // The HUD's own operation table answers the tap.
+                         engine::GameObject* hud = engine::GameObject::Create("AutoplayHud");
+                         hud->SetActive(false);
+                         hud->AddComponent<UIHudPanel>()->RunButtonOperation("OnClickStoreBtn");
+                         engine::Object::Destroy(hud);
+                     },
                      5.0f});
-    steps.push_back({"buy one charge item from the list",
-                     [] { return ChargeManager::GetInstance()->GetChargeInfoById(DemoChargeId) != nullptr; },
+    steps.push_back({"buy one goods: open the buy dialog from the first goods row",
+                     [] { return ShopRow(0) != nullptr; },
+                     [] {
+                         const ShopInfo* shop = Singleton<ShopDataManager>::GetInstance()->GetSelectShopInfo();
+                         engine::Debug::Log("autoplay: shop " + std::to_string(shop->ShopId()) + " shows " +
+                                            std::to_string(shop->PBShopInfo->goods_size()) + " goods");
+                         Tap(ObjectCommon::GetChild(ShopRow(0)->gameObject(), UIShopGoodItem::BuyPath));
+                     },
+                     10.0f});
+    steps.push_back({"buy one goods: the dialog's buy button",
+                     [] {
+                         UIPanelBase* dialog = SingleBase<ZtUIManager>::GetInstance()->GetPanel(ShopDataManager::GoodsPanelName);
+                         return dialog && dialog->isStarted() && dialog->gameObject()->activeInHierarchy();
+                     },
+                     [] {
+                         UIPanelBase* dialog = SingleBase<ZtUIManager>::GetInstance()->GetPanel(ShopDataManager::GoodsPanelName);
+                         Tap(ObjectCommon::GetChild(dialog->gameObject(), UIshop_goods_panel::BuyPath));
+                     },
+                     10.0f});
+    steps.push_back({"the purchase answered and the row rebound",
+                     [] { return DemoGoodsLeft() == DemoGoodsLimit - 1; },
+                     [] {
+                         engine::Debug::Log("autoplay: goods " + std::to_string(testing::ShopServerScript::DemoGoods) +
+                                            " bought, " + std::to_string(DemoGoodsLeft()) + " left; its row rebound, price " +
+                                            ObjectCommon::GetChildUILabel(ShopRow(0)->gameObject(), UIShopGoodItem::PricePath)->text());
+                     },
+                     10.0f});
+    steps.push_back({"open the charge page from the bottom tab",
+                     [] { return engine::Time::unscaledTime() > 0.0f; },
+                     [] {
+                         UIPanelBase* window = SingleBase<ZtUIManager>::GetInstance()->GetPanel(ShopDataManager::ShopPanelName);
+                         ObjectCommon::GetChildComponent<UITabGroup>(window->gameObject(), UInpc_shop_panel::BottomGridPath)
+                             ->SetActiveTab(1);
+                     },
+                     5.0f});
+    steps.push_back({"buy one charge item from the charge page",
+                     [] { return ChargeRow(0) != nullptr; },
                      [] {
                          engine::Debug::Log("autoplay: charge list of " +
                                             std::to_string(ChargeManager::GetInstance()->ChargeList->size()) +
@@ -206,9 +283,9 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          // The store offers the item and holds the app's receipt.
                          iOS::StoreKitTestControl::SetCatalogue({{DemoChargeProduct, DemoChargePrice}});
                          iOS::StoreKitTestControl::WriteReceipt("demo app receipt");
-                         ChargeManager::GetInstance()->Payment(DemoChargeId);
+                         Tap(ObjectCommon::GetChild(ChargeRow(0)->gameObject(), GoodsItem::BuyPath));
                      },
-                     5.0f});
+                     10.0f});
     steps.push_back({"approve the payment on the store's sheet",
                      [] { return !iOS::StoreKitTestControl::pendingPayments().empty(); },
                      [] { iOS::StoreKitTestControl::Approve(); },

@@ -7,7 +7,12 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/scene_map.pb.h"
+#include "config/records/client_setting.pb.h"
+#include "config/records/exp_add.pb.h"
 #include "config/records/ui.pb.h"
+#include "features/shop/ShopDataManager.h"
+#include "features/shop/UICharge_panel.h"
+#include "features/shop/UInpc_shop_panel.h"
 #include "platform/engine/Application.h"
 #include "resources/update/HotfixManager.h"
 #include "richtext/strings/SystemLangMrg.h"
@@ -18,6 +23,8 @@
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/PrefabBuilder.h"
+#include "testing/ShopFixture.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
@@ -37,6 +44,59 @@ void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot) {
 std::filesystem::path DemoBlockFilePath() {
     return std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(DemoBlockFile) + ".bytes");
 }
+
+namespace {
+
+// The shop window, the buy dialog and the charge page with the widgets the
+// demo's purchases use; the panels skip the ones left out.
+void AddShopPanels(testing::BundleSetBuilder& bundles) {
+    testing::PrefabBuilder window(ShopDataManager::ShopPanelName);
+    window.root().Add(ShopDataManager::ShopPanelName);
+    auto& content = window.root().Child("Content");
+    window.root().Child("Charge").Active(false);
+    auto& goods = content.Child("Goods");
+    auto& row = goods.Child("Row").Active(false);
+    for (const char* label : {UIShopGoodItem::NamePath, UIShopGoodItem::LimitPath, UIShopGoodItem::PricePath})
+        row.Child(label).Add("UILabel");
+    row.Child(UIShopGoodItem::PriceIconPath).Add("UISprite");
+    row.Child(UIShopGoodItem::BuyPath);
+    goods.Add("UIListView").Set("itemTemplate", testing::PrefabValue(row)).Set("maxInstance", 6);
+    window.root().Child("Title").Child("Label").Add("UILabel");
+    for (const char* side : {"Left", "Bottom"}) {
+        auto& area = window.root().Child(side);
+        auto& holder = std::string(side) == "Left" ? area.Child("Scroll") : area;
+        auto& grid = holder.Child("Grid");
+        grid.Add("UIGrid");
+        grid.Add("UITabGroup");
+        auto& tab = area.Child("Tab");
+        tab.Add("UITab");
+        tab.Child(UInpc_shop_panel::TabOnPath).Child(UInpc_shop_panel::TabLabel).Add("UILabel");
+    }
+    bundles.Bundle(1, ShopDataManager::ShopPanelName).AddPrefab("assets/ui/uinpc_shop_panel.prefab", window);
+
+    testing::PrefabBuilder dialog(ShopDataManager::GoodsPanelName);
+    dialog.root().Add(ShopDataManager::GoodsPanelName);
+    auto& info = dialog.root().Child("Info");
+    for (const char* label : {"Name", "Owner", "Limit", "Price"}) info.Child(label).Add("UILabel");
+    auto& count = info.Child("Count");
+    count.Add("UIInput");
+    count.Child("Label").Add("UILabel");
+    for (const char* button : {"BtnReduce", "BtnAdd", "BtnMin", "BtnMax", "BtnBuy"}) info.Child(button);
+    dialog.root().Child("BtnClose");
+    bundles.Bundle(1, ShopDataManager::GoodsPanelName).AddPrefab("assets/ui/uishop_goods_panel.prefab", dialog);
+
+    testing::PrefabBuilder page(ChargePanelToAdd::ChargePanelName);
+    page.root().Add(ChargePanelToAdd::ChargePanelName);
+    auto& products = page.root().Child(UICharge_panel::ListPath);
+    auto& product = products.Child("Row").Active(false);
+    product.Child("Amount").Child("Label").Add("UILabel");
+    for (const char* label : {GoodsItem::TitlePath, GoodsItem::PricePath}) product.Child(label).Add("UILabel");
+    product.Child(GoodsItem::BuyPath);
+    products.Add("UIListView").Set("itemTemplate", testing::PrefabValue(product)).Set("maxInstance", 6);
+    bundles.Bundle(1, ChargePanelToAdd::ChargePanelName).AddPrefab("assets/ui/uicharge_panel.prefab", page);
+}
+
+}  // namespace
 
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
@@ -66,6 +126,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                  (potion ? " cd_id=\"1\" cd_value=\"3000\" shortcut_flag=\"true\"" : "") + "/><item_client _ui_name=\"" +
                  t.name + "\"/></ConfItemBase>\n";
     }
+    // The silver the demo's shop prices its goods in.
+    items += "  <ConfItemBase id=\"" + std::to_string(testing::ShopServerScript::DemoSilverItem) +
+             "\"><item_basiscs family=\"2\" item_type=\"202\"/><item_client _ui_name=\"Silver\" icon_atlas=\"silver\"/>"
+             "</ConfItemBase>\n";
     items += "</rows>";
     dev.Sheet(BinarySheetConfigManager::DefaultSheet)
         .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
@@ -81,8 +145,27 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="CHudMainPanel" layer="0"/>
     <panel_info name="UILoginPanel" layer="1"/>
     <panel_info name="UIConfirmDialogPanel" layer="99"/>
+    <panel_info name="UInpc_shop_panel" layer="1"/>
+    <panel_info name="UIshop_goods_panel" layer="2"/>
+    <panel_info name="UIshop_ad_panel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
+    // The demo's shop list: two shops and the charge page, opened by shop
+    // type 1 (the HUD's store button) and 18 (the charge shop).
+    (void)cfg::ConfShopList::descriptor();
+    (void)cfg::ConfClientSetting::descriptor();
+    using Shop = testing::ShopServerScript;
+    const std::string list = std::to_string(Shop::DemoShopList), shop = std::to_string(Shop::DemoShop);
+    dev.Object("ConfShopList", "ConfShopList",
+               "<ConfShopList>\n  <shop_list id=\"" + list + "\" _name=\"Store\">\n    <list shop_id=\"" + shop +
+                   "\" _name=\"Daily\"/>\n    <list shop_id=\"" + std::to_string(Shop::DemoSecondShop) +
+                   "\" _name=\"Weekly\"/>\n    <bottom_info name=\"Store\" handle_type=\"1\" param=\"" + list +
+                   "\"/>\n    <bottom_info name=\"Charge\" handle_type=\"2\" param=\"" + list +
+                   "\"/>\n  </shop_list>\n</ConfShopList>");
+    dev.Object("ConfClientSetting", "ConfClientSetting",
+               "<ConfClientSetting>\n  <shop_setting>\n    <shops_info shop_list_id=\"" + list + "\" shop_id=\"" + shop +
+                   "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
+                   "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n</ConfClientSetting>");
     // The scene the demo enters, and its walkable grid: rooms joined by doors,
     // with air walls along the walls, generated here like every other map.
     (void)cfg::ConfScene::descriptor();
@@ -130,6 +213,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::PrefabBuilder dialog(ZtUIManager::PreloadPanelName);
     dialog.root().Add(ZtUIManager::PreloadPanelName);
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
+    AddShopPanels(bundles);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

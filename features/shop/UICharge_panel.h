@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "ui/UIListItem.h"
+#include "ui/UIListView.h"
 #include "ui/framework/UIPanelBase.h"
 
 namespace engine {

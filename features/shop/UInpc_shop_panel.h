@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "protocol/messages/shop.pb.h"
 #include "ui/UIListItem.h"
+#include "ui/UIListView.h"
 #include "ui/framework/UIPanelBase.h"
 
 namespace engine {

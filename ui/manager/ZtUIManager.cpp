@@ -400,7 +400,9 @@ void ZtUIManager::BackToHud() {
     }
 }
 
-bool ZtUIManager::DestroyPanel(const std::string& name, bool checkTime) {
+bool ZtUIManager::DestroyPanel(const std::string& panelName, bool checkTime) {
+    // A copy: the name may live in one of the lists this removes it from.
+    const std::string name = panelName;
     if (name.empty() || Contains(residentPanels, name)) return false;
     PanelInfo* record = Find(name);
     if (!record) return false;

@@ -226,6 +226,21 @@ TEST_F(ZtUIManagerTest, HiddenPanelsAreReleasedOnTheFrameCadence) {
     EXPECT_TRUE(ui->IsPanelVisible("A"));
 }
 
+TEST_F(ZtUIManagerTest, AReleaseOnTheCadenceKeepsThePanelsNameWhileItLeavesTheHiddenList) {
+    // Long enough to live on the heap: the release reads the name after dropping it from the list.
+    const std::string name = "APanelWithALongEnoughName";
+    testing::FrameStepper frames;
+    panels.Panel(name, 1, false, false, false);
+    Run("+" + name);
+    Run("-" + name);
+    auto* resources = UIResourceManager::GetInstance();
+    ASSERT_TRUE(frames.StepUntil([&] {
+        ui->DoUpdate(0.0f);
+        return resources->destroyCount(name) == 1;
+    }, 11));
+    EXPECT_TRUE(ui->closedPanels.empty());
+}
+
 TEST_F(ZtUIManagerTest, ActivePanelIsRefusedAndClearResReleasesTheRest) {
     Run("+A");
     Run("-A");

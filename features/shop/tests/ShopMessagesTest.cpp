@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "features/shop/ChargeManager.h"
 #include "features/shop/ShopMsgHandler.h"
+#include "testing/ScriptedNativeFacade.h"
 #include "features/shop/tests/ShopTestSupport.h"
 #include "features/social/FriendMgr.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
@@ -164,6 +166,26 @@ TEST_F(ShopMessagesTest, EventTextsOpenAShopTypeOnlyWhenEveryNumberParses) {
     EXPECT_EQ(Shops()->ShopListId(), ExchangeList);
     EXPECT_EQ(Shops()->ShopId(), ExchangeShop);
     EXPECT_EQ(Shops()->GoodId(), 0);
+}
+
+TEST_F(ShopMessagesTest, OnlyOpeningTheChargeShopIsTracked) {
+    testing::ScriptedNativeFacade native;
+    EventRecorder opened({ShopDataManager::OpenShopEvent});
+    const auto tracked = [&] {
+        int n = 0;
+        for (const auto& call : native.CallsTo("RvTrackEvent"))
+            n += call.arguments[0] == "rv_sdk_fixed_event" &&
+                 call.arguments[1].find(R"("rv_track_event_pid":"50000")") != std::string::npos &&
+                 call.arguments[1].find(R"("rv_track_event_gid":"50000")") != std::string::npos;
+        return n;
+    };
+    Shops()->OpenShopByConfShopType(MallType, 0, 0, "");
+    Shops()->OpenShopByConfShopType(ExchangeType, 0, 0, "");
+    EXPECT_EQ(tracked(), 0);
+    ChargeManager::GotoChargePanel("bag");
+    EXPECT_EQ(tracked(), 1);
+    ASSERT_EQ(opened.ids.size(), 3u);
+    EXPECT_EQ(*opened.args[2][1].Get<Texts>(), (Texts{"502", "18", "181", "0", "bag"}));
 }
 
 TEST_F(ShopMessagesTest, ShortcutPurchaseAsksForOneGoodsAndShowsTheDialogOrTheExchangeShop) {

@@ -35,11 +35,13 @@ ConfigObject FriendObject(std::int32_t autoDeleteTime) {
     return {"ConfFriend", "ConfFriend", RowMessage().Message(12, RowMessage().Int32(1, autoDeleteTime)).bytes()};
 }
 
-ConfigObject MailObject(const std::vector<MailInfoSpec>& infos, std::int64_t readLife, std::int64_t unreadLife) {
+ConfigObject MailObject(const std::vector<MailInfoSpec>& infos, std::int64_t readLife, std::int64_t unreadLife,
+                        std::int64_t redSurplus) {
     RowMessage data;
     data.Message(11, RowMessage()
                          .Varint(1, static_cast<std::uint64_t>(readLife))
-                         .Varint(2, static_cast<std::uint64_t>(unreadLife)));
+                         .Varint(2, static_cast<std::uint64_t>(unreadLife))
+                         .Varint(3, static_cast<std::uint64_t>(redSurplus)));
     for (const MailInfoSpec& i : infos)
         data.Message(12, RowMessage().Int32(1, i.type).String(2, i.title).String(3, i.content).String(4, i.sender));
     return {"ConfMail", "ConfMail", data.bytes()};

@@ -40,7 +40,8 @@ struct ConfigObject {
 ConfigObject ChatChannelObject(const std::vector<ChatChannelSpec>& channels);
 ConfigObject ExpressionObject(const std::vector<FaceSpec>& faces);
 ConfigObject FriendObject(std::int32_t autoDeleteTime = 0);
-ConfigObject MailObject(const std::vector<MailInfoSpec>& infos, std::int64_t readLife = 0, std::int64_t unreadLife = 0);
+ConfigObject MailObject(const std::vector<MailInfoSpec>& infos, std::int64_t readLife = 0, std::int64_t unreadLife = 0,
+                        std::int64_t redSurplus = 0);
 // The item quality table with one colour code per class, from class 0.
 ConfigObject ItemClassObject(const std::vector<std::string>& colorCodes);
 ItemFixtureBuilder& AddObject(ItemFixtureBuilder& builder, const ConfigObject& object);

@@ -9,7 +9,11 @@
 #include "features/chat/UIChatMemberItem.h"
 #include "features/chat/UINewChatItem.h"
 #include "features/chat/UINewChatPanel.h"
+#include "features/items/UIItemNormalScr.h"
+#include "features/social/CMailContentPanel.h"
+#include "features/social/CMailPanel.h"
 #include "features/social/CMessagePanel.h"
+#include "ui/controls/UITabGroup.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
@@ -105,6 +109,29 @@ void ContentPanel(engine::GameObject* root) {
         EnsureChild(root, path);
     Input(root, P::InputFieldPath);
     ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(root, P::NoInputLabelPath));
+}
+
+engine::GameObject* MailRow(engine::GameObject* parent, const std::string& name, bool active) {
+    engine::GameObject* row = Under(parent, name);
+    row->AddComponent<UIToggle>();
+    for (const char* path : {CMailInfo::UnreadPath, CMailInfo::ReadPath, CMailInfo::AttachPath}) At<UISprite>(row, path);
+    for (const char* path : {CMailInfo::TitlePath, CMailInfo::TimePath})
+        ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(row, path));
+    if (!active) row->SetActive(false);
+    return row;
+}
+
+void MailPage(engine::GameObject* page) {
+    List(page, CMailPanel::ListPath, &MailRow);
+    engine::GameObject* view = EnsureChild(page, CMailPanel::ContentPath);
+    using V = CMailContentPanel;
+    for (const char* path : {V::TitlePath, V::SenderPath, V::TimePath, V::BodyPath, V::ActionLabelPath})
+        ChatWindowBuilder::AddLabel<UILabel>(EnsureChild(view, path));
+    At<UIGrid>(view, V::GridPath);
+    At<UIItemNormalScr>(view, V::SlotPath);
+    EnsureChild(view, V::ClosePath);
+    EnsureChild(page, CMailPanel::DeleteReadPath);
+    EnsureChild(page, CMailPanel::GetAllPath);
 }
 
 void HornPanel(engine::GameObject* root) {
@@ -209,6 +236,12 @@ engine::GameObject* ChatWindowBuilder::MessageWindow() {
     HornPanel(horn);
     horn->SetActive(false);
     BottomPanel(EnsureChild(window, UINewChatPanel::BottomPath));
+    EnsureChild(window, CMessagePanel::TabGroupPath)->AddComponent<UITabGroup>();
+    At<UITab>(window, CMessagePanel::ChatTabPath);
+    At<UITab>(window, CMessagePanel::MailTabPath);
+    engine::GameObject* mail = EnsureChild(window, CMessagePanel::MailPagePath);
+    MailPage(mail);
+    mail->SetActive(false);
     return window;
 }
 

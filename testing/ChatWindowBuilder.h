@@ -31,7 +31,9 @@ public:
     static engine::GameObject* MemberRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
 
     // The message window as its prefab brings it, inactive: the root carries
-    // the message window's panel, "ChatRoot" the chat page's slide (from
+    // the message window's panel, its two tabs and its mail page (list of
+    // mail rows, reading view, the two one-key buttons; hidden), "ChatRoot"
+    // the chat page's slide (from
     // (0, 0) to (0, SlideHeight)), "ChatRoot/ChatPage" the chat window with
     // its content panel tree, its horn input (hidden) and, under the root,
     // the bottom drawer (background `DrawerHeight` high). Lists clip a

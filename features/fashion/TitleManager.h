@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +59,9 @@ public:
     void set_WearTitleId(int id) { wearTitleId_ = id; }
     int get_ChooseTitleId() const { return chooseTitleId_; }
     void set_ChooseTitleId(int id) { chooseTitleId_ = id; }
+    // A title's name in its quality colour; for now the title id's number
+    // in the plain colour, until the title records are read here.
+    static std::string GetQualityColorTitleNodeName(int titleId) { return std::to_string(titleId); }
 
 private:
     std::unordered_map<int, int> confTitleIds_;

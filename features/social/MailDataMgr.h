@@ -46,6 +46,10 @@ public:
     void DeleteMailById(std::uint64_t mailId);
     void SortMail();
     void CalculateCount();
+    // The client's copy of a brief takes a status until the server's answer replaces it.
+    void SetMailStatus(std::uint64_t mailId, std::uint32_t status) {
+        if (pb::PBMsgMailBrief* brief = FindBrief(mailId)) brief->set_mail_status(status);
+    }
     void OnNewMailNotify() { newMail_ = true; }
     void ClearNewMailFlag() { newMail_ = false; }
     void OnEnterGameNotify(const pb::PBMsgS2CMailEnterGameNotify* notify);

@@ -1,6 +1,8 @@
 #include "testing/ChatWindowBuilder.h"
 
+#include "features/chat/CHudChatPanel.h"
 #include "features/chat/CHudHornPanel.h"
+#include "richtext/ExUIRichLabel.h"
 #include "features/chat/MiniChatItem.h"
 #include "features/chat/UIChatBottomPanel.h"
 #include "features/chat/UImini_chat_setting_panel.h"
@@ -216,12 +218,15 @@ engine::GameObject* ChatWindowBuilder::MemberRow(engine::GameObject* parent, con
     return row;
 }
 
+// Copies of row templates take their widgets' settings (fonts, sizes) through the registry.
+static void RegisterScripts() {
+    if (engine::ScriptRegistry::FindType("UILabel")) return;
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+}
+
 engine::GameObject* ChatWindowBuilder::MessageWindow() {
-    // Copies of row templates take their widgets' settings (fonts, sizes) through the registry.
-    if (!engine::ScriptRegistry::FindType("UILabel")) {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-    }
+    RegisterScripts();
     engine::GameObject* window = engine::GameObject::Create(CMessagePanel::PanelName);
     window->SetActive(false);
     window->AddComponent<CMessagePanel>();
@@ -276,6 +281,25 @@ engine::GameObject* ChatWindowBuilder::HornMarquee() {
     At<UIWidget>(panel, CHudHornPanel::ClipPath)->set_width(HornWidth);
     AddLabel<NewUIRichLabel>(EnsureChild(panel, CHudHornPanel::LabelPath));
     panel->AddComponent<CHudHornPanel>();
+    return panel;
+}
+
+engine::GameObject* ChatWindowBuilder::HudChatStrip() {
+    using P = CHudChatPanel;
+    RegisterScripts();
+    engine::GameObject* panel = engine::GameObject::Create("CHudChatPanel");
+    panel->SetActive(false);
+    At<ExUIRichLabel>(panel, P::ChatLabelPath);
+    At<UIWidget>(panel, P::BoxPath)->set_height(P::CollapsedHeight);
+    for (const char* path : P::AnchorPaths) At<UIWidget>(panel, path);
+    At<UIPanel>(panel, P::ClipPath);
+    engine::GameObject* rows = EnsureChild(panel, P::RowParentPath);
+    MiniChatRow(rows, "Row", false);
+    for (const char* path : {P::ArrowPath, P::LinesPath, P::PrivatePath, P::FriendInvitePath, P::MailPath,
+                             P::GuildVoicePath, P::TeamVoicePath, P::GuildChatPath, P::TeamChatPath, P::SettingsPath,
+                             P::FriendApplyPath, P::PortraitPath})
+        EnsureChild(panel, path);
+    panel->AddComponent<P>();
     return panel;
 }
 

@@ -49,6 +49,9 @@ public:
     static engine::GameObject* MiniChatRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
     static engine::GameObject* MiniChatSettings();
     static engine::GameObject* HornMarquee();
+    // The HUD's chat strip (inactive): box, clip with a mini-chat row
+    // template, arrow, buttons, the private button with its portrait.
+    static engine::GameObject* HudChatStrip();
 };
 
 }  // namespace zt::testing

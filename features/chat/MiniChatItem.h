@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
+#include "richtext/NewUIRichLabel.h"
 
 namespace zt {
 
@@ -9,7 +10,6 @@ namespace pb {
 class PBMsgChatBroadcast;
 }
 class EventOnClick;
-class NewUIRichLabel;
 
 // One line of the HUD's chat strip: the channel icon, the speaker's name in
 // the channel's colour and the content (a voice icon for voices), wrapped at

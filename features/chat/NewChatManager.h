@@ -192,6 +192,8 @@ public:
     int m_consumeId = 0;
     RowList m_voiceQueue;
     bool m_recording = false;
+    // The channel a recording is for (the HUD's hold-to-talk buttons set it).
+    int m_recordChannel = 0;
     bool m_isCancelVoiceInput = false;
 
 private:

@@ -182,5 +182,19 @@ TEST_F(HornMarqueeTest, ALongMessageRestsScrollsAndGoes) {
     EXPECT_FALSE(horn->root()->activeSelf());
 }
 
+TEST_F(HornMarqueeTest, AHornShowsThePlayersNameAsTypedAndOnlyTheLinksAndFacesTheChatHonours) {
+    pb::PBMsgChatBroadcast line = Line(pb::CHANNEL_HORN, "[E=10211,3]claim[/E] /s [E=1206,2,500,1,5,3,1001]sword[/E]");
+    line.mutable_speaker()->mutable_speaker_data()->set_name("[00ff00]green");
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(
+        NewChatManager::HornEvent, true, 0.0f, std::make_shared<NewChatItem>(std::make_shared<pb::PBMsgChatBroadcast>(line)));
+    Run(0.1f);
+    const std::string shown = horn->label()->text();
+    const std::string bracket = ChatPredefine::InertBracket;
+    EXPECT_NE(shown.find(bracket + "00ff00]green"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("[E=10211"), std::string::npos) << "a planted event stays text";
+    EXPECT_NE(shown.find("[E=1206,2,500,1,5,3,1001]sword[/E]"), std::string::npos) << "an equipment link stays";
+    EXPECT_NE(shown.find("[I=20,20]faces:smile[/I]"), std::string::npos) << "the face phrase became its face";
+}
+
 }  // namespace
 }  // namespace zt::chattest

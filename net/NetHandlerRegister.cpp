@@ -6,6 +6,7 @@
 #include "combat/skills/BattleMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
+#include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/PetMsgHandler.h"
@@ -50,6 +51,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
+    NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -1,89 +1,411 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "features/guild/Guild.h"
+#include "platform/engine/Vector3.h"
+#include "platform/runtime/DateTime.h"
+#include "protocol/messages/guild.pb.h"
+#include "protocol/messages/guild_admin.pb.h"
+#include "protocol/messages/guild_building.pb.h"
+#include "protocol/messages/scene_world.pb.h"
 
 namespace zt {
 
+class ClientEvent;
+class ConfChallengeTime;
 class ConfGuild;
+class ConfGuildActivity;
+class ConfGuildBuilding;
+class ConfGuildBuildingDetail;
+class ConfGuildBuildingList;
+class ConfGuildChallenge;
+class ConfGuildJoinLevel;
+class ConfGuildJoinLevelList;
 class ConfGuildTitleList;
+class ConfItemGroup;
+class ConfJiJianTai;
+class ConfJiJianTaiBase;
+class ConfJiJianTaiBaseDetail;
+class ConfJiJianTaiSlotDetail;
+class ConfJiJianTaiSlotList;
+class ConfLiveness;
 
-// The guild's manager. So far: the player's guild record (none outside a
-// guild), the title, seat and rights queries every guild screen asks, the
-// guild of the current location and the donation reminders.
+using GuildBriefPtr = std::shared_ptr<const pb::PBGuildBrief>;
+using GuildBriefList = std::vector<std::shared_ptr<pb::PBGuildBrief>>;
+using GuildInvitePtr = std::shared_ptr<const pb::PBGuildInvite>;
+using GuildApplicantPtr = std::shared_ptr<const pb::PBGuildApplicant>;
+using GuildBuildingBriefPtr = std::shared_ptr<const pb::PBMsgGuildBuildingBrief>;
+using GuildJJTSlotPtr = std::shared_ptr<const pb::PBMsgGuildBuildingJJTSlot>;
+
+// The guild's manager: the player's guild record and everything the client
+// knows about joining one (guild lists, invitations, applications, the
+// cooldown after leaving, appointments), the guild's buildings and the
+// donation reminder, the guild boss, the invasion, liveness, the manor and
+// the configuration values the guild screens read. Records are the decoded
+// messages themselves, held through aliasing handles.
+//
+// Rights are the server's: HasPrivilege only decides which buttons show.
 class GuildController : public Singleton<GuildController> {
 public:
     static constexpr const char* GuildConfigName = "ConfGuild";
+    static constexpr const char* BuildingConfigName = "ConfGuildBuilding";
+    static constexpr const char* ItemGroupConfigName = "ConfItemGroup";
+    static constexpr const char* ActivityConfigName = "ConfGuildActivity";
+    static constexpr const char* ModuleOpenConfigName = "ConfModuleOpen";
 
-    // For now settable reminder values and the panel requests, recorded.
-    bool IsDealApplyRedReminder = false;
-    bool memberRedReminder = false;
-    bool IsDonateRedMinder = false;
-    int guildUiRequests = 0;
-    bool IsShowMemberRedReminder() const { return memberRedReminder; }
-    void ShowGuildUI() { ++guildUiRequests; }
-    void Init() {}
-    // The player's entity has a guild id above 0.
+    // Panels opened and closed here.
+    static constexpr const char* GuildPanelName = "UIGuildPanel";
+    static constexpr const char* ApplyPanelName = "UIGuildApplyPanel";
+    static constexpr const char* TerritoryPanelName = "UIGuildTerritoryPanel";
+    static constexpr const char* CreatePanelName = "UIGuildCreatePanel";
+    static constexpr const char* RenamePanelName = "UIGuildRenamePanel";
+    static constexpr const char* DeclarePanelName = "UIGuildModifyDecalaraPanel";
+    static constexpr const char* InvitePanelName = "UIGuildInvitePanel";
+    static constexpr const char* JunTianDianPanelName = "UIGuildJunTianDianPanel";
+    static constexpr const char* JiJianTaiPanelName = "UIGuildJiJianTaiPanel";
+    static constexpr const char* WorldMapPanelName = "UIminimap_world_panel";
+
+    // Client events.
+    static constexpr int EventHudReminders = 54;
+    static constexpr int EventAwardTips = 28;
+    static constexpr int EventSearchStored = 6902;
+    static constexpr int EventApplyPending = 6903;
+    static constexpr int EventGuildInfo = 6904;
+    static constexpr int EventInvites = 6908;
+    static constexpr int EventApplicants = 6910;
+    static constexpr int EventMembers = 6913;
+    static constexpr int EventAppointed = 6915;
+    static constexpr int EventSettings = 6916;
+    static constexpr int EventBossData = 6918;
+    static constexpr int EventBuildingLevels = 6921;
+    static constexpr int EventBossEscapeTime = 6922;
+    static constexpr int EventBuildingUpgraded = 6924;
+    static constexpr int EventJJTSlots = 6925;
+    static constexpr int EventJJTLearned = 6926;
+    static constexpr int EventBossStatus = 6927;
+    static constexpr int EventBossAllotTime = 6928;
+    static constexpr int EventInviteLink = 6929;
+    static constexpr int EventBroadcastLink = 6932;
+    static constexpr int EventReminder = 6933;
+    static constexpr int EventBossLink = 6934;
+    static constexpr int EventRuqinLink = 6935;
+    static constexpr int EventUserBuilt = 10206;
+    static constexpr int EventJuBaoTree = 8462;
+    static constexpr int EventDonated = 8463;
+    // Award-tip kinds of a donation.
+    static constexpr int AwardTipGuildExp = 13;
+    static constexpr int AwardTipGuildAssets = 12;
+
+    // Return codes shown.
+    static constexpr int CodeNoCamp = 51704;
+    static constexpr int CodeLevelTooLow = 50100;
+    static constexpr int CodeLeftGuild = 50101;
+    static constexpr int CodeTitleFull = 50114;
+    static constexpr int CodeAlreadyMember = 50256;
+    static constexpr int CodeNameTooLong = 50139;
+    static constexpr int CodeDeclarationTooLong = 50141;
+
+    // Scene types.
+    static constexpr int SceneCity = 1;
+    static constexpr int SceneManor = 6;
+    static constexpr int SceneBoss = 8;
+    // Boss status that means the boss is out.
+    static constexpr int BossAppear = 2;
+    static constexpr int GuildShopType = 9;
+    static constexpr int ListPageSize = 20;
+
+    GuildController();
+
+    // --- life cycle ----------------------------------------------------------------------
+    // Once, from the start-up sequence: lists, the slot table, the event listeners.
+    void Init();
+    void OnInit() override;
+    void OnReConnect() override {}
+    void Clear() override { ClearGuild(); }
+
+    // --- opening the guild ---------------------------------------------------------------
+    void ShowGuildUI();
+
+    // --- guild lists ---------------------------------------------------------------------
+    void ClearGuildBriefList() { guildBriefList.clear(); }
+    void AddGuildBrief(const std::shared_ptr<pb::PBMsgS2CGuildListResponse>& response);
+    const GuildBriefList& GetGuildBriefList() const { return guildBriefList; }
+    void SetSearchGuildResult(const std::shared_ptr<pb::PBMsgS2CGuildSearchResponse>& response);
+    const GuildBriefList& GetSearchGuildBriefList() const { return searchGuildBriefList; }
+    void ClearSearch();
+    void SetFilterMeetLimit(bool on);
+    void SetFilterAutoJoin(bool on);
+    bool get_filterMeetLimit() const { return filterMeetLimit; }
+    bool get_filterAutoJoin() const { return filterAutoJoin; }
+    void SetDefaultState() { filterMeetLimit = filterAutoJoin = false; }
+    void ResetFilterGuildList();
+    const GuildBriefList& GetFilterGuildBriefList() const { return filterGuildBriefList; }
+    const GuildBriefList& GetBriefListByMode() const;
+    void RefreshApplySuccesGuildBrief(const std::vector<int>& guildIds);
+    void set_guildListPanel(std::string panel) { guildListPanel = std::move(panel); }
+    const std::string& get_guildListPanel() const { return guildListPanel; }
+
+    // --- invitations and applications ----------------------------------------------------
+    void GuildInitOnline(const std::shared_ptr<pb::PBMsgS2CGuildInit>& init);
+    void AddGuildInviteNotify(GuildInvitePtr invite);
+    void ClearSingleInvite(int roleId, int guildId);
+    void ClearAllInvite() { inviteList.clear(); }
+    const std::vector<GuildInvitePtr>& GetGuildInviteList() const { return inviteList; }
+    void AddGuildApplyNotify(GuildApplicantPtr applicant);
+    void ClearSingleApplicant(int roleId);
+    void ClearAllApplicant() { applyList.clear(); }
+    const std::vector<GuildApplicantPtr>& GetApplyList() const { return applyList; }
+    bool IsShowMemberRedReminder() const;
+    void SetApplyRedReminder(bool dealt) { IsDealApplyRedReminder = dealt; }
+    bool get_IsDealApplyRedReminder() const { return IsDealApplyRedReminder; }
+    void OnInvite_Members_Broadcast(const ClientEvent& event);
+    void OnGuild_TV_Broadcast(const ClientEvent& event);
+
+    // --- joining, founding and leaving ---------------------------------------------------
+    void InitGuild(const pb::PBGuildInfo* info);
+    void CreateGuildResponse(const std::shared_ptr<pb::PBMsgS2CGuildCreateResponse>& response);
+    void OnLeaveGuildResponse(const std::shared_ptr<pb::PBMsgS2CGuildLeaveResponse>& response);
+    void OnGuildKictOutNotify(const std::shared_ptr<pb::PBMsgS2CGuildLeaveNotify>& notice);
+    void ExitGuild();
+    const runtime::DateTime& get_LeaveGuild_TimeCD() const { return LeaveGuild_TimeCD; }
+    int get_guild_join_cd();
+    void ClearGuild();
+    void OnUserBuildEnd(const ClientEvent& event);
+
+    // --- members and the guild record ----------------------------------------------------
+    // The player's guild, or none outside a guild.
+    Guild* GetGuild() const { return guild.get(); }
+    void SetGuild(std::unique_ptr<Guild> record) { guild = std::move(record); }
+    void OnMemberReponse(const std::shared_ptr<pb::PBMsgS2CGuildMemberListResponse>& response);
+    void GuildMemberAdd(GuildMemberPtr member);
+    void KickOutMember(int roleId);
+    void InitGuildSet(const pb::PBGuildSet* set);
+    void SetGuildExp(int exp);
+    void SetGuildAssets(int assets);
+    void SetGuildTotalContribution(int total);
+    void RenameResponse(const std::string* newName);
+    void ModifyDeclare(const std::shared_ptr<pb::PBMsgS2CGuildDeclareResponse>& response);
+
+    // --- appointments --------------------------------------------------------------------
+    void ResetAppointData();
+    bool AppointMemberTogClick(const GuildMemberPtr& member, bool on);
+    void SendAppointRequest();
+    void AppointResponse(const std::shared_ptr<pb::PBMsgS2CGuildAppointResponse>& response);
+    const GuildMemberList& GetNewAppointMemberList() const { return newAppointMemberList; }
+    const GuildMemberList& GetAppointRemoveList() const { return appointRemoveList; }
+    // The title being appointed; the title panel writes it.
+    int curAppointTitle = 0;
+
+    // --- texts sent to the server --------------------------------------------------------
+    // Names and declarations are bounded to the configured length before
+    // they leave; a longer text is refused with its prompt and nothing is sent.
+    bool SendGuildCreateRequest(const std::string& name, const std::string& imageId);
+    bool SendRenameGuildRequest(const std::string& newName);
+    bool SendGuildDeclareRequest(const std::string& text);
+    int get_nameMaxLength();
+    int get_declarationMaxLength();
+
+    // --- configuration -------------------------------------------------------------------
+    const ConfGuild* get_confGuild();
+    const ConfGuildJoinLevelList* GetConfJoinLevelList();
+    const ConfGuildJoinLevel* GetConfJoinLevel(int level);
+    int get_livenessRuleId();
+
+    // --- titles, seats and rights --------------------------------------------------------
     bool get_IsInGuild() const;
     bool IsCanJoinActivity() const { return get_IsInGuild(); }
     bool get_isChairman() const;
     bool IsMyGuild(int guildId) const;
+    // Answers as IsMyGuild.
     bool IsKickGuild(int guildId) const { return IsMyGuild(guildId); }
-    void SetCurLocationGuildID(int guildId) { curLocationGuildId_ = guildId; }
-    int get_CurLocationGuildID() const { return curLocationGuildId_; }
-    // The donations left today, which the guild's reminder shows.
-    void SetDonatePushState(int ordinary, int luxury) {
-        ordinaryDonateCount = ordinary;
-        luxuryDonateCount = luxury;
-    }
-    int ordinaryDonateCount = 0;
-    int luxuryDonateCount = 0;
-    // The panel that shows the next guild list.
-    void set_guildListPanel(std::string panel) { guildListPanel = std::move(panel); }
-    std::string guildListPanel;
-    // The guild buildings' views (least form: the building and mode asked
-    // for are kept until their messages land).
-    void SendShowJTDRequest(int mode) { shownBuilding = {1, mode}; }
-    void SendShowJJTRequest(int mode) { shownBuilding = {2, mode}; }
-    void ShowQBY() { shownBuilding = {3, 0}; }
-    std::pair<int, int> shownBuilding{0, 0};
-    // The player's guild, or none outside a guild.
-    Guild* GetGuild() const { return guild_.get(); }
-    void SetGuild(std::unique_ptr<Guild> guild) { guild_ = std::move(guild); }
-
-    // --- titles, seats and rights -------------------------------------------------------
-    const ConfGuildTitleList* GetGuildTitleListConfig() const;
-    std::string GetGuildTitleNameByType(int title) const;
-    std::string GetTitleName(int title) const { return GetGuildTitleNameByType(title); }
-    int GetConfTitleMaxNum(int title) const;
+    const ConfGuildTitleList* GetGuildTitleListConfig();
+    std::string GetGuildTitleNameByType(int title);
+    std::string GetTitleName(int title) { return GetGuildTitleNameByType(title); }
+    int GetConfTitleMaxNum(int title);
     int GetMemberNumByTitle(int title) const;
     std::optional<std::vector<int>> GetMemberIdListByTitle(int title) const;
-    const GuildMemberList* GetMemberList() const { return guild_ ? &guild_->GetMemberList() : nullptr; }
+    const GuildMemberList* GetMemberList() const { return guild ? &guild->GetMemberList() : nullptr; }
     std::optional<GuildMemberList> GetMemberListByTitle(int title) const;
     std::optional<GuildMemberList> GetMemberListByLessAndEqualTitle(int title) const;
-    std::string GetNickName(int title, int index) const { return guild_ ? guild_->GetNickName(title, index) : ""; }
+    std::string GetNickName(int title, int index) const { return guild ? guild->GetNickName(title, index) : ""; }
     void SetNickName(const std::vector<GuildNicknamePtr>* list);
     static bool HasPrivilege(int title, int action);
     static bool ShowUIPrivilege(int kind, int value);
 
-    void Clear() override {
-        guild_.reset();
-        curLocationGuildId_ = 0;
-        guildListPanel.clear();
-        shownBuilding = {0, 0};
+    // --- buildings -----------------------------------------------------------------------
+    const ConfGuildBuilding* get_ConfGuildBuilding();
+    const ConfJiJianTai* get_ConfGuildJiJianTai();
+    const ConfJiJianTaiBase* get_ConfJiJianTaiBase();
+    const ConfJiJianTaiSlotList* get_ConfJiJianTaiSlotList();
+    const std::optional<std::vector<GuildBuildingBriefPtr>>& get_GuildBuildingInfoList() const {
+        return GuildBuildingInfoList;
     }
+    const std::optional<std::vector<GuildJJTSlotPtr>>& get_GuildBuildingJJTSlotList() const {
+        return GuildBuildingJJTSlotList;
+    }
+    int GetBuildingLv(int type) const;
+    const ConfGuildBuildingList* GetGuildBuilding(int type);
+    std::string GetGuildBuildingName(int type);
+    const ConfGuildBuildingDetail* GetGuildBuildingDetail(int type);
+    std::string GetGuildBuildingDes(int type);
+    std::string GetGuildBuildingCurFunction(int type);
+    std::string GetGuildBuildingNextFunction(int type);
+    std::string GetGuildBuildingIcon(int type);
+    int GetGuildBuildingLimitExp(int type);
+    int GetGuildBuildingLimitLv(int type);
+    int GetGuildBuildingConsume(int type);
+    void SetJiJianTaiSlotDetailDic();
+    const ConfJiJianTaiSlotDetail* GetConfJiJianTaiSlotDetail(int slotId, int level) const;
+    std::optional<std::vector<const ConfJiJianTaiSlotDetail*>> GetConfJiJianTaiSlotDetailList(
+        const std::vector<ConfJiJianTaiBaseDetail>* baseDetails) const;
+    int GetCurJJTMaxPlayerLvCanReach(int jjtLevel);
+    static int CompFun(int a, int b) { return a < b ? -1 : 1; }
+    int GetNextProIncrease(int slotId, int level) const;
+    std::string GetGuildJiJianTaiBaseProTitle();
+    int GetGuildJiJianTaiBaseProLimitLv();
+    void SendShowHomeRequest();
+    void OnShowHomeResponse(const std::shared_ptr<pb::PBMsgS2CGuildBuildingShowHomeResponse>& response);
+    void SendShowJTDRequest(int source);
+    void OnShowJTDResponse(const std::shared_ptr<pb::PBMsgS2CGuildBuildingShowJTDResponse>& response);
+    void OnGuildShowJunTianDian();
+    void UpgradeRequest(int type);
+    void OnUpgradeResponse(const std::shared_ptr<pb::PBMsgS2CGuildBuildingUpgradeResponse>& response);
+    void SendShowJJTRequest(int source) { OnGuildShowJiJianTai(source); }
+    void OnGuildShowJiJianTai(int source);
+    void OnShowJJTResponse(const std::shared_ptr<pb::PBMsgS2CGuildBuildingShowJJTResponse>& response);
+    void SendJJTLearnRequest(int slotId);
+    void OnLearnResponse(const std::shared_ptr<pb::PBMsgS2CGuildBuildingLearnResponse>& response);
+    void ShowQBY();
+    int get_jtdOpenSource() const { return jtdOpenSource; }
+
+    // --- donation ------------------------------------------------------------------------
+    // The day's ordinary donations so far (enter-game answer, new-day notice).
+    void SetDonatePushState(int ordinaryDonateCount);
+    bool get_IsDonateRedMinder() const { return IsDonateRedMinder; }
+    void set_IsDonateRedMinder(bool on);
+    void ShowGuildAward(int expGain, int assetsGain);
+
+    // --- boss ----------------------------------------------------------------------------
+    void OnBossAppear(int status);
+    void OpenBossAppearDialog();
+    void OnLoadSceneFinish(const ClientEvent& event);
+    void OnSceneLoaded(const ClientEvent& event) {}
+    void OnGuildClickGotoBoss(const ClientEvent& event) { OnGotoGuildBoss(); }
+    void OnGotoGuildBoss();
+    void OnGotoBoss();
+    void OnNoGotoGuildBoss() { bossIsAppear = false; }
+    void OnGuildBossData(const std::shared_ptr<const pb::PBGuildBossData>& data) {
+        if (data) guildBossData = data;
+    }
+    std::string GetGuildBossCalledMsg();
+    void set_IsCalledBossOfMine(bool called) { IsCalledBossOfMine = called; }
+    bool get_IsCalledBossOfMine() const { return IsCalledBossOfMine; }
+    bool GetGuildBossIsAppear() const { return bossIsAppear; }
+    bool get_canShowBossDialog() const { return canShowBossDialog; }
+    int GetBossStatus() const { return bossStatus; }
+    int get_GuildBossTime() const { return GuildBossTime; }
+    int get_DescribeType() const { return DescribeType; }
+    void OnShowGuildBossEscapeTime(int milliseconds);
+    void OnShowGuildBossAllotTime(int milliseconds);
+
+    // --- invasion ------------------------------------------------------------------------
+    int get_ruqinFlushTime() const { return ruqinFlushTime; }
+    void set_ruqinFlushTime(int seconds) { ruqinFlushTime = seconds; }
+    engine::Vector3 get_ruqinTarget();
+    void OnGuildRuqinTrack(const ClientEvent& event);
+
+    // --- liveness ------------------------------------------------------------------------
+    const ConfLiveness* get_livenessConfig();
+    std::string GetLivenessStyle(bool finished);
+    int GetCurrentLivenessByType(int kind) const;
+    int GetTotalLivenessByType(int kind);
+    void UpdateLivenessInfo(std::shared_ptr<const pb::PBGuildLivenessInfo> info) { livenessInfo = std::move(info); }
+    const pb::PBGuildLivenessInfo* get_livenessInfo() const { return livenessInfo.get(); }
+
+    // --- manor ---------------------------------------------------------------------------
+    void SendEnterGuildManorRequest(int guildId);
+    void OnEnterGuildManorResponse(const std::shared_ptr<pb::PBMsgS2CEnterGuildManorResponse>& response);
+    int get_CurLocationGuildID() const { return CurLocationGuildID; }
+    void SetCurLocationGuildID(int guildId) { CurLocationGuildID = guildId; }
+    // The fourth panel closed on entering a manor.
+    static constexpr const char* ManorClosesPanelName = TerritoryPanelName;
+
+    // --- configuration values ------------------------------------------------------------
+    const ConfGuildActivity* get_confGuildActivity();
+    const ConfItemGroup* get_confItemGroup();
+    int GetItemGroupIDByType(int itemType);
+    std::string get_challengeCost();
+    int get_redGuardId();
+    int get_blueGuardId();
+    int get_finalTime();
+    int get_babyShowTime();
+    int get_maxAttackerCount();
+    int get_maxDefenderCount();
+    int get_charmItemId();
+    int get_bookItemId();
+    int get_assetItemId();
+    int get_challengeActivityId();
+    const std::vector<ConfChallengeTime>* get_challengeTime();
+    float get_hugDistance();
+
+    // Set by the applications button of the member page.
+    bool IsDealApplyRedReminder = false;
+    bool IsDonateRedMinder = false;
 
 private:
-    const ConfGuild* GuildConfig() const;
+    const ConfGuildChallenge* Challenge();
+    void Raise(int eventId) const;
+    static bool CheckRetCode(int code);
+    static void ShowCode(int code);
+    static void ShowPanel(const std::string& name, bool show, const std::string& fromPanel = {});
+    Guild& EnsureGuild();
+    void JoinByLink(const std::string& guildIdText);
+    bool TextFits(const std::string& text, int maxLength, int code) const;
 
-    std::unique_ptr<Guild> guild_;
-    int curLocationGuildId_ = 0;
+    std::unique_ptr<Guild> guild;
+    std::shared_ptr<const pb::PBGuildLivenessInfo> livenessInfo;
+    std::vector<GuildInvitePtr> inviteList;
+    std::vector<GuildApplicantPtr> applyList;
+    runtime::DateTime LeaveGuild_TimeCD;
+    GuildBriefList guildBriefList;
+    GuildBriefList searchGuildBriefList;
+    GuildBriefList filterGuildBriefList;
+    GuildMemberList appointRemoveList;
+    GuildMemberList newAppointMemberList;
+    const ConfGuild* confGuild = nullptr;
+    const ConfGuildBuilding* ConfGuildBuilding_ = nullptr;
+    const ConfItemGroup* confItemGroup = nullptr;
+    const ConfGuildActivity* confGuildActivity = nullptr;
+    bool searchMode = false;
+    bool filterAutoJoin = false;
+    std::optional<std::vector<GuildBuildingBriefPtr>> GuildBuildingInfoList;
+    std::optional<std::vector<GuildJJTSlotPtr>> GuildBuildingJJTSlotList;
+    std::map<int, std::map<int, const ConfJiJianTaiSlotDetail*>> jjtSlotDetailDic;
+    int jtdOpenSource = 0;
+    int CurLocationGuildID = 0;
+    bool bossIsAppear = false;
+    bool canShowBossDialog = true;
+    bool IsCalledBossOfMine = false;
+    int bossStatus = 0;
+    int GuildBossTime = 0;
+    int DescribeType = 0;
+    std::shared_ptr<const pb::PBGuildBossData> guildBossData;
+    int ruqinFlushTime = 0;
+    bool filterMeetLimit = false;
+    std::string guildListPanel;
+    bool listening_ = false;
+
+    friend class GuildMsgHandler;
 };
 
 }  // namespace zt

@@ -629,8 +629,7 @@ void LoginManager::OnEnterGameResponse(const pb::PBMsgS2CEnterGameResponse* resp
         response->has_numericals() ? &response->numericals() : nullptr, true, 0);
     ClientDataManager::GetInstance()->InitializeServerData(response->has_client_data() ? &response->client_data()
                                                                                       : nullptr);
-    Singleton<GuildController>::GetInstance()->SetDonatePushState(response->ordinary_donate_count(),
-                                                                  response->luxury_donate_count());
+    Singleton<GuildController>::GetInstance()->SetDonatePushState(response->ordinary_donate_count());
     if (response->has_qiyu()) Singleton<QiyuManager>::GetInstance()->InitQiquDataList(response->qiyu().qiyu());
     if (const pb::AccountRole4Login* role = CurrentRole()) {
         const std::string gateway = std::to_string(Services()->ActiveGatewayID());

@@ -130,8 +130,7 @@ void LoginMsgHandler::DisconnectNotify(int, const std::shared_ptr<pb::PBMsgS2CDi
 
 void LoginMsgHandler::OnNewDayNotify(int, const std::shared_ptr<pb::PBMsgS2CNewDayNotify>& record) {
     if (record)
-        Singleton<GuildController>::GetInstance()->SetDonatePushState(record->ordinary_donate_count(),
-                                                                      record->luxury_donate_count());
+        Singleton<GuildController>::GetInstance()->SetDonatePushState(record->ordinary_donate_count());
 }
 
 void LoginMsgHandler::SendRequestLogin(pb::PBMsgC2SLoginInfoRequest request) {

@@ -57,6 +57,16 @@ public:
     // Suspends automatic fighting for a while (a gather began); counted until the actions exist.
     virtual void OnStartSceneChange() { ++sceneChangeStarts; }
     int sceneChangeStarts = 0;
+    // Walks to a position of a map; the walk comes with the controller's
+    // actions, so the last request is kept.
+    struct MoveRequest {
+        int mapId = 0, targetId = 0, moveType = 0;
+        engine::Vector3 position;
+    };
+    virtual void DoMove(int mapId, int targetId, int moveType, const engine::Vector3& position) {
+        lastMove = MoveRequest{mapId, targetId, moveType, position};
+    }
+    std::optional<MoveRequest> lastMove;
 
 private:
     std::optional<AttackAction> attack;

@@ -294,6 +294,15 @@ void EntityMsgHandler::OnUpdatePlayerNumerical(int, const std::shared_ptr<pb::PB
     Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&message->num_data(), false, message->reason());
 }
 
+// Scene timers by kind: 4 and 5 the guild boss's escape and allotment
+// countdowns; the other kinds come with their features.
+void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTimer>& message) {
+    if (!message) return;
+    GuildController* guilds = Singleton<GuildController>::GetInstance();
+    if (message->timer_type() == 4) guilds->OnShowGuildBossEscapeTime(message->left_time());
+    else if (message->timer_type() == 5) guilds->OnShowGuildBossAllotTime(message->left_time());
+}
+
 // --- scene services and notices: filled in with the player's own character ----------
 
 #define ZT_ENTITY_LATER(Record, Callback) \
@@ -303,7 +312,6 @@ ZT_ENTITY_LATER(PBMsgS2CChangeLineResponse, OnChangeLineResponse)
 ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
 ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
 ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)
-ZT_ENTITY_LATER(PBMsgS2CSendTimer, OnSendTimer)
 ZT_ENTITY_LATER(PBMsgS2CDungeonStaticsNotify, OnDungeonStaticsNotify)
 ZT_ENTITY_LATER(PBMsgS2CDungeonLose, OnDungeonLose)
 ZT_ENTITY_LATER(PBMsgS2CChangeFightModeResponse, OnChangeFightModeResponse)

@@ -213,6 +213,7 @@ bool ZtSceneManager::LoadScene(int sceneId) {
     curConfScene = GetConfSceneById(sceneId);
     curConfMap = nullptr;
     cityOverride.reset();
+    typeOverride.reset();
     relationOverride.reset();
     freshmanOverride.reset();
     if (!curConfScene) {

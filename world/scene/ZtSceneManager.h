@@ -59,7 +59,7 @@ public:
 
     // --- the current scene (defaults without one) ---
     int get_scene_id() const { return curConfScene ? curConfScene->id() : 0; }
-    int get_scene_type() const { return Client() ? Client()->type() : 0; }
+    int get_scene_type() const { return typeOverride ? *typeOverride : Client() ? Client()->type() : 0; }
     std::string get_scene_name() const { return Client() ? Client()->name() : std::string(); }
     engine::Vector2 get_scene_size() const { return Client() ? Client()->size() : engine::Vector2(); }
     std::string get_minimap() const { return Client() ? Client()->minimap() : std::string(); }
@@ -105,6 +105,7 @@ public:
     bool IsCity() const { return cityOverride ? *cityOverride : get_scene_type() == 1; }
     // Rules set by hand (tools, the characters' tests) until the next scene change.
     void set_IsCity(bool city) { cityOverride = city; }
+    void set_scene_type(int type) { typeOverride = type; }
     void set_MapRelation(int relation) { relationOverride = relation; }
     void set_freshman_protec(bool protect) { freshmanOverride = protect; }
     bool InDungeon() const;
@@ -175,6 +176,7 @@ private:
     int dungeonLeftTime = 0;
     int costTime = 0;
     std::optional<bool> cityOverride;
+    std::optional<int> typeOverride;
     std::optional<int> relationOverride;
     std::optional<bool> freshmanOverride;
 };

@@ -37,6 +37,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -194,9 +195,18 @@ TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {
         {false, true, false, false, true}, {true, true, false, false, false}, {true, true, true, false, true},
         {true, false, false, true, true},  {false, false, false, false, false},
     };
+    // The member reminder: an officer (title 1) with an application waiting.
+    pb::PBEntity officer;
+    officer.set_entity_id(1);
+    officer.mutable_position();
+    officer.mutable_player_main_data()->set_role_id(1);
+    officer.mutable_player_main_data()->set_guild_id(3);
+    officer.mutable_player_main_data()->set_guild_title(1);
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, officer);
     for (const Case& c : cases) {
+        guild->ClearAllApplicant();
+        if (c.member) guild->AddGuildApplyNotify(std::make_shared<pb::PBGuildApplicant>());
         guild->IsDealApplyRedReminder = c.apply;
-        guild->memberRedReminder = c.member;
         challenges->hasNewChallenge = c.challenge;
         guild->IsDonateRedMinder = c.donate;
         EXPECT_EQ(panel->GetButtonStateByFuncName("CheckFactionIndicator"), c.red)

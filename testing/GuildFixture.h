@@ -72,7 +72,7 @@ public:
     static constexpr int OtherGuildId = 77;
     static constexpr int JoinCd = 1800;
 
-    // No guild: the scene's player is in none and nothing is installed.
+    // Without a guild the player is in none: the list offers the other guild alone.
     void SetGuild(std::int32_t guildId, std::string name, std::vector<GuildMemberSpec> members);
     // The role whose requests arrive (the one connected player).
     void SetAsker(std::int32_t roleId);

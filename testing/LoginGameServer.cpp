@@ -95,6 +95,7 @@ pb::PBMsgS2CEntityInVision PartnerInView() {
 
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
+    guild.Install(server);
     shop.Install(server);
     ScriptTeamReplies(
         server, TeamId,
@@ -262,6 +263,13 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     }
     answer = EnterGameAnswer(asked.role_id(), NpcCount);
     answer.set_account_id(asked.account_id());
+    guild.SetAsker(asked.role_id());
+    if (guild.HasGuild()) {
+        pb::PBEntity* user = answer.mutable_user_entity();
+        user->set_camp_id(1);
+        user->mutable_player_main_data()->set_guild_id(guild.GuildId());
+        user->mutable_player_main_data()->set_guild_title(guild.TitleOf(asked.role_id()));
+    }
     const bool hasBag = bag.HasBag();
     if (hasBag) answer.mutable_numericals()->set_silver(bag.Silver());
     Out out{{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},

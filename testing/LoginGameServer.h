@@ -15,6 +15,7 @@
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/BagServerScript.h"
 #include "testing/FakeGameServer.h"
+#include "testing/GuildFixture.h"
 #include "testing/ShopFixture.h"
 
 namespace zt::testing {
@@ -36,6 +37,8 @@ namespace zt::testing {
 //     second player into view.
 //   scene 3585 (create a team): 3586, then a 3604 of the creator as captain
 //     with the second player joined.
+//   the guild requests as `guild` answers them; with a guild set, the player
+//     enters in camp 1 with its id and his title.
 //   scene module 13 and 320: as `shop` says (the demo's shops and charge list).
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
@@ -88,6 +91,8 @@ public:
     std::chrono::milliseconds sceneLife{3000};
     // The player's bag and silver on the scene port (no packs: no 1089).
     BagServerScript bag;
+    // The player's guild on the scene port (none set: he is in no guild).
+    GuildServerScript guild;
     ShopServerScript shop;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;

@@ -1,6 +1,7 @@
 #include "app/ztclient/Autoplay.h"
 
 #include "core/ClientEventManager.h"
+#include "features/guild/GuildController.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
@@ -228,6 +229,38 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                              members += " " + member->player_data().name() + " (" + std::to_string(roleId) + ")";
                          engine::Debug::Log("autoplay: team " + std::to_string(team->get_teamInfo()->get_TeamBaseData()->team_id()) +
                                             ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
+                     },
+                     10.0f});
+    steps.push_back({"tap the HUD guild button (guild information 5639, liveness 5713, the guild window)",
+                     [] {
+                         const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         return State() == 6 && user && user->get_GuildID() > 0;
+                     },
+                     [] {
+                         MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+                             GuildController::EventGuildInfo, EventDelegate([](const ClientEvent& e) {
+                                 engine::Debug::Log("autoplay: guild event " + std::to_string(e.eventId()));
+                             }));
+                         // The HUD's own operation table answers the tap.
+                         engine::GameObject* hud = engine::GameObject::Create("AutoplayGuildHud");
+                         hud->SetActive(false);
+                         hud->AddComponent<UIHudPanel>()->RunButtonOperation("OnClickFactionBtn");
+                         engine::Object::Destroy(hud);
+                     },
+                     5.0f});
+    steps.push_back({"the guild record and its liveness arrived",
+                     [] {
+                         const GuildController* guilds = Singleton<GuildController>::GetInstance();
+                         return guilds->GetGuild() && guilds->get_livenessInfo();
+                     },
+                     [] {
+                         const GuildController* guilds = Singleton<GuildController>::GetInstance();
+                         const Guild* guild = guilds->GetGuild();
+                         engine::Debug::Log("autoplay: guild " + std::to_string(guild->get_guildId()) + " " +
+                                            guild->get_guildName() + ", title " + std::to_string(guild->get_selfTitle()) +
+                                            ", chairman " + guild->get_chairmanName() + ", " +
+                                            std::to_string(guild->get_curMemNum()) + " members, " +
+                                            std::to_string(guilds->GetCurrentLivenessByType(2)) + " online today");
                      },
                      10.0f});
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },

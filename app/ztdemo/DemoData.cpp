@@ -5,6 +5,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/records/guild_activity.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/client_setting.pb.h"
@@ -113,6 +114,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
   <marry_base limit_lv="30"/>
 </PBMarryConfig>)");
+    // The guild opens from the first level, so the new role's guild button works.
+    (void)cfg::ConfModuleOpen::descriptor();
+    dev.Object("ConfModuleOpen", "ConfModuleOpen", R"(<ConfModuleOpen>
+  <guild level="0"/>
+</ConfModuleOpen>)");
     // The item rows of the bag the demo server sends; the potion has a
     // cooldown of its own, so its use shows one starting.
     (void)cfg::ConfItemBase::descriptor();

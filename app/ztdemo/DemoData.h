@@ -7,6 +7,9 @@ namespace zt::app {
 
 // The scene of the demo data set and its block file, a resource name.
 constexpr int DemoSceneId = 1001;
+// The guild the demo's player chairs.
+constexpr int DemoGuildId = 8;
+constexpr const char* DemoGuildName = "Lanterns";
 constexpr const char* DemoBlockFile = "Obstacles/demo_1001";
 constexpr int DemoGridSide = 256;
 

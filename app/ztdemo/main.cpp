@@ -116,6 +116,9 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     game.bag.SetPacks({zt::testing::BagServerScript::DemoMainPack()});
     game.bag.SetSilver(zt::testing::BagServerScript::DemoSilver);
     game.bag.SetUseSilver(zt::testing::BagServerScript::DemoPotion, zt::testing::BagServerScript::DemoPotionSilver);
+    // The player's guild, which he chairs, with four other members.
+    game.guild.SetGuild(zt::app::DemoGuildId, zt::app::DemoGuildName,
+                        zt::testing::FiveGuildMembers(zt::testing::LoginGameServer::FirstRoleId, 1));
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::AccountServiceFake account;

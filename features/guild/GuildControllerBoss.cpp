@@ -50,8 +50,9 @@ void GuildController::OnBossAppear(int status) {
         IsCalledBossOfMine = false;
         bossIsAppear = false;
     } else {
+        // The dialog disarms itself when it shows; a status other than 2 in
+        // town must stay armed, or the next appearance would offer nothing.
         OpenBossAppearDialog();
-        canShowBossDialog = false;
     }
 }
 

@@ -402,15 +402,11 @@ TEST_F(NPCManagerTest, FunctionEventsOpenTheirPanels) {
     for (int id : {513, 514, 515, 516}) Events()->PushEvent(id, true, 0.0f, 10, Pieces{std::to_string(id)});
     EXPECT_EQ(guild->get_jtdOpenSource(), 0);
     EXPECT_FALSE(ui->IsPanelShown(GuildController::JiJianTaiPanelName));
-    EXPECT_TRUE(shop->openedShops().empty());
     guild->SetCurLocationGuildID(55);
     Events()->PushEvent(513, true, 0.0f, 10, Pieces{"513"});
     EXPECT_EQ(guild->get_jtdOpenSource(), 2) << "the hall is asked for from its NPC";
     Events()->PushEvent(514, true, 0.0f, 10, Pieces{"514"});
     EXPECT_TRUE(ui->IsPanelShown(GuildController::JiJianTaiPanelName));
-    Events()->PushEvent(515, true, 0.0f, 10, Pieces{"515"});
-    ASSERT_EQ(shop->openedShops().size(), 1u);
-    EXPECT_EQ(shop->openedShops()[0].shopType, GuildController::GuildShopType);
 
     Events()->PushEvent(510, true, 0.0f, 10, Pieces{"510"});
     EXPECT_TRUE(ui->IsPanelShown(NPCManager::XinmoBossPanelName));

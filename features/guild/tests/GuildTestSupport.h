@@ -28,6 +28,7 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/ai/AIController.h"
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -135,6 +136,7 @@ public:
         data->set_guild_title(title);
         Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
         user()->get_Attributes()->UpdateLevel1(level);
+        user()->set_AIController(std::make_shared<AIController>(user()));
     }
 
     template <class T>

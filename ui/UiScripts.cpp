@@ -226,6 +226,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ChargePanelToAdd);
     ZT_USE_SCRIPT(r, UICharge_panel);
     ZT_USE_SCRIPT(r, GoodsItem);
+    ZT_USE_SCRIPT(r, AddtionProItem);
+    ZT_USE_SCRIPT(r, PropertyItem);
 }
 
 }  // namespace zt

@@ -55,7 +55,7 @@ void GuildController::ShowPanel(const std::string& name, bool show, const std::s
 
 // --- life cycle -------------------------------------------------------------------------------------
 
-void GuildController::Init() {
+void GuildController::EmptyLists() {
     inviteList.clear();
     applyList.clear();
     guildBriefList.clear();
@@ -63,6 +63,10 @@ void GuildController::Init() {
     filterGuildBriefList.clear();
     appointRemoveList.clear();
     newAppointMemberList.clear();
+}
+
+void GuildController::Init() {
+    EmptyLists();
     SetJiJianTaiSlotDetailDic();
     if (listening_) return;
     listening_ = true;
@@ -283,13 +287,7 @@ int GuildController::get_guild_join_cd() {
 void GuildController::ClearGuild() {
     guild.reset();
     livenessInfo.reset();
-    inviteList.clear();
-    applyList.clear();
-    guildBriefList.clear();
-    searchGuildBriefList.clear();
-    filterGuildBriefList.clear();
-    appointRemoveList.clear();
-    newAppointMemberList.clear();
+    EmptyLists();
     bossIsAppear = false;
     IsDealApplyRedReminder = false;
     IsDonateRedMinder = false;

@@ -358,14 +358,17 @@ public:
     const std::vector<ConfChallengeTime>* get_challengeTime();
     float get_hugDistance();
 
+    // The network layer's return-code check: 0 passes, any other code is shown.
+    static bool CheckRetCode(int code);
+
     // Set by the applications button of the member page.
     bool IsDealApplyRedReminder = false;
     bool IsDonateRedMinder = false;
 
 private:
     const ConfGuildChallenge* Challenge();
+    void EmptyLists();
     void Raise(int eventId) const;
-    static bool CheckRetCode(int code);
     static void ShowCode(int code);
     static void ShowPanel(const std::string& name, bool show, const std::string& fromPanel = {});
     Guild& EnsureGuild();

@@ -9,7 +9,6 @@
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/ItemUtils.h"
 #include "features/shop/ShopDataManager.h"
-#include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "ui/manager/ZtUIManager.h"
 
@@ -20,8 +19,7 @@ ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::G
 
 // A refused building answer is shown by the return-code handler and logged.
 bool BuildingAnswerPasses(int ret, const char* answer) {
-    const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler;
-    if (handler ? handler(ret, runtime::BoxArray()) : ret == 0) return true;
+    if (GuildController::CheckRetCode(ret)) return true;
     engine::Debug::LogError(std::string("GuildController: ") + answer + " refused with code " + std::to_string(ret));
     return false;
 }

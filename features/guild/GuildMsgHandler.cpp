@@ -31,11 +31,7 @@ void Raise(int eventId, Args&&... args) {
 
 void ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::BoxArray()); }
 
-// The shared return-code check: 0 passes, any other code is shown.
-bool Passes(int code) {
-    const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler;
-    return handler ? handler(code, runtime::BoxArray()) : code == 0;
-}
+bool Passes(int code) { return GuildController::CheckRetCode(code); }
 
 void ShowPanel(const std::string& name, bool show) { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(name, show); }
 

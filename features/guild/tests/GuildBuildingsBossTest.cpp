@@ -3,6 +3,12 @@
 #include <limits>
 
 #include "config/ConfGuildActivity.h"
+#include "features/growth/PropertyItem.h"
+#include "features/guild/AddtionProItem.h"
+#include "platform/widgets/UIGrid.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "testing/ObjectTree.h"
+#include "ui/widgets/UILabel.h"
 #include "protocol/ids/core.pb.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -93,6 +99,42 @@ TEST_F(GuildTest, LearnedSlotsPickTheirConfiguredLevels) {
     EXPECT_EQ(g->GetConfJiJianTaiSlotDetail(13, 0), nullptr);
     EXPECT_EQ(g->GetGuildJiJianTaiBaseProTitle(), "Base");
     EXPECT_EQ(g->GetGuildJiJianTaiBaseProLimitLv(), 2);
+}
+
+TEST_F(GuildTest, AnAttributeGroupRowShowsOneRowPerConfiguredSlot) {
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(AddtionProItem::LevelTextGroup,
+                                                              AddtionProItem::LevelTextKey, " (altar {0})");
+    engine::GameObject* root = engine::GameObject::Create("Group");
+    testing::EnsureChild(root, AddtionProItem::LabelPath)->AddComponent<UILabel>();
+    testing::EnsureChild(root, AddtionProItem::GridPath)->AddComponent<UIGrid>();
+    engine::GameObject* item = testing::EnsureChild(root, AddtionProItem::TemplatePath);
+    auto* row = root->AddComponent<AddtionProItem>();
+    EXPECT_FALSE(item->activeSelf()) << "the template is hidden";
+
+    pb::PBMsgS2CGuildBuildingShowJJTResponse learned;
+    learned.add_jjt_slot()->set_slot_id(12);
+    learned.mutable_jjt_slot(0)->set_slot_level(1);
+    Deliver(pb::ID_S2C_GUILD_BUILDING_SHOW_JJT_RESPONSE, learned);
+    const ConfJiJianTaiBaseList& group = guilds()->get_ConfJiJianTaiBase()->jijiantaibase().front();
+    for (int shown = 0; shown < 2; ++shown) {
+        row->Init(group);
+        EXPECT_EQ(row->label->text(), "Base (altar 2)");
+        engine::Transform* rows = row->grid->transform();
+        ASSERT_EQ(rows->childCount(), 2) << "filled again, not added to";
+        std::vector<int> levels;
+        for (int i = 0; i < rows->childCount(); ++i) {
+            const auto* property = rows->GetChild(i)->gameObject()->GetComponent<PropertyItem>();
+            ASSERT_NE(property, nullptr);
+            ASSERT_NE(property->slotDetail, nullptr);
+            levels.push_back(property->slotDetail->level());
+        }
+        EXPECT_EQ(levels, (std::vector<int>{0, 1})) << "slot 11 unlearned, slot 12 at its learned level";
+    }
+    // Its learn button asks for its slot.
+    row->grid->transform()->GetChild(1)->gameObject()->GetComponent<PropertyItem>()->OnClickLearn();
+    const auto asked = Sent<pb::PBMsgC2SGuildBuildingLearnRequest>(pb::ID_C2S_GUILD_BUILDING_LEARN_REQUEST, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].slot_id(), 12);
 }
 
 TEST_F(GuildTest, DonationRaisesTheAwardTipsOfTheDifferences) {

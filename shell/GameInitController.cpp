@@ -3,7 +3,7 @@
 #include <cstring>
 #include <exception>
 
-#include "combat/ActionReportManager.h"
+#include "combat/fight/ActionReportManager.h"
 #include "combat/ShadowManager.h"
 #include "config/ConfAllSheetProto.h"
 #include "config/ConfigStream.h"

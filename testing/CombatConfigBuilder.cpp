@@ -60,6 +60,15 @@ CombatConfigBuilder& CombatConfigBuilder::Warning(WarningSpec warning) {
     warnings_.assign(1, warning);
     return *this;
 }
+CombatConfigBuilder& CombatConfigBuilder::Buff(BuffSpec row) {
+    buffs_.push_back(row);
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::Transformer(TransformerSpec row) {
+    transformers_.push_back(std::move(row));
+    return *this;
+}
+
 CombatConfigBuilder& CombatConfigBuilder::Transformation(TransformationSpec row) {
     transformations_.push_back(row);
     return *this;
@@ -111,11 +120,13 @@ void CombatConfigBuilder::Install() const {
         for (std::int32_t rune : r.runes) row.Int32(24, rune);
         sheets.Row(r.id, "ConfSkill", row.bytes());
     }
+    std::vector<std::pair<std::int32_t, std::string>> logicRows;
     for (const SkillLogicRowSpec& r : logics_) {
         RowMessage row;
         row.Int32(1, r.id).Int32(13, r.costMp).Int32(15, r.costAp).Int32(16, r.clientCd).Float(17, r.maxRange);
         row.Int32(18, r.singTime).Int32(19, r.circle).Int32(20, r.loop).Int32(21, r.skillShowId);
-        row.Int32(23, r.skillId).Int32(24, r.skillStage).Int32(27, r.skillType).String(28, r.breakOption);
+        row.Int32(23, r.skillId).Int32(24, r.skillStage).Int32(25, r.castTime).Int32(27, r.skillType);
+        row.String(28, r.breakOption);
         row.Bool(29, r.needTarget).String(31, r.relationMask).String(32, r.statusMask);
         row.String(33, r.entityTypeMask).String(34, r.creatureTypeMask);
         for (const SkillAreaSpec& a : r.areas)
@@ -129,6 +140,7 @@ void CombatConfigBuilder::Install() const {
         for (const auto& [cdId, ms] : r.todoCdList) row.Message(38, RowMessage().Int32(1, cdId).Float(2, ms));
         row.Bool(39, r.keepRange).Int32(40, r.passive);
         sheets.Row(r.id, "ConfSkillLogic", row.bytes());
+        logicRows.emplace_back(r.id, row.bytes());
     }
     for (const SkillUIRowSpec& r : uis_) {
         RowMessage row;
@@ -153,10 +165,47 @@ void CombatConfigBuilder::Install() const {
     }
     for (const auto& [id, type] : items_)
         sheets.Row(id, "ConfItemBase", RowMessage().Int32(1, id).Message(11, RowMessage().Int32(2, type)).bytes());
-    // Their readers ask these sheets by name.
+    // Their readers ask these sheets by name (stage rows are read from both).
+    if (!logicRows.empty()) sheets.IdSheet("ConfSkillLogic");
+    for (const auto& [id, bytes] : logicRows) sheets.Row(id, "ConfSkillLogic", bytes);
     if (!expresses_.empty()) sheets.IdSheet("ConfSkillExpress");
     for (const SkillExpressSpec& r : expresses_)
-        sheets.Row(r.id, "ConfSkillExpress", RowMessage().Int32(1, r.id).Int32(11, r.singId).Int32(15, r.castFx).bytes());
+        sheets.Row(r.id, "ConfSkillExpress",
+                   RowMessage()
+                       .Int32(1, r.id)
+                       .Int32(11, r.singId)
+                       .Int32(15, r.castFx)
+                       .Int32(16, r.flyFx)
+                       .Int32(17, r.hitFx)
+                       .String(19, r.hurtColour)
+                       .String(20, r.healColour)
+                       .bytes());
+    if (!buffs_.empty()) sheets.IdSheet("ConfBuff");
+    for (const BuffSpec& r : buffs_)
+        sheets.Row(r.id, "ConfBuff",
+                   RowMessage()
+                       .Int32(1, r.id)
+                       .Int32(12, r.showId)
+                       .Int32(13, r.endState)
+                       .Int32(14, r.removeId)
+                       .Int32(15, r.uiShow)
+                       .Int32(16, r.typeEx)
+                       .Int32(20, r.transformerId)
+                       .Int32(21, r.accordRemove)
+                       .Float(22, r.scale)
+                       .Float(23, r.range)
+                       .Int32(24, r.rangeSkillId)
+                       .bytes());
+    if (!transformers_.empty()) sheets.IdSheet("ConfTransformer");
+    for (const TransformerSpec& r : transformers_) {
+        RowMessage skills;
+        for (std::int32_t skill : r.skills) skills.Message(1, RowMessage().Int32(1, skill).Int32(2, 1));
+        RowMessage row;
+        row.Int32(1, r.id).Int32(11, r.type);
+        if (r.withModel) row.Message(12, RowMessage().Int32(1, 0).Int32(2, r.npcId));
+        row.Message(13, skills).Bool(14, r.addSkill);
+        sheets.Row(r.id, "ConfTransformer", row.bytes());
+    }
     if (!fxSets_.empty()) sheets.IdSheet("ConfAnimationFxSet");
     for (const AnimationFxSetSpec& r : fxSets_) {
         RowMessage row;

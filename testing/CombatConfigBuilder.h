@@ -32,7 +32,7 @@ struct SkillLogicRowSpec {
     std::vector<std::pair<std::int32_t, float>> todoCdList;
     // The stage's skill (the server's id), its index and kind (1 normal attack).
     std::int32_t skillId = 0, skillStage = 0, skillType = 0;
-    std::int32_t clientCd = 0, circle = 0, skillShowId = 0;
+    std::int32_t clientCd = 0, circle = 0, skillShowId = 0, castTime = 0;
     float maxRange = 0;
     bool needTarget = false, keepRange = false;
     // Base-2 mask strings, the last character bit 0.
@@ -42,7 +42,23 @@ struct SkillLogicRowSpec {
 
 // A skill expression: the effect sets of singing and casting.
 struct SkillExpressSpec {
-    std::int32_t id = 0, singId = 0, castFx = 0;
+    std::int32_t id = 0, singId = 0, castFx = 0, flyFx = 0, hitFx = 0;
+    std::string hurtColour, healColour;
+};
+
+struct BuffSpec {
+    std::int32_t id = 0, showId = 0, endState = 0, removeId = 0, uiShow = 0, typeEx = 0, transformerId = 0,
+                 accordRemove = 0;
+    float scale = 0, range = 0;
+    std::int32_t rangeSkillId = 0;
+};
+
+// A buff's transformation: a model (type 0: `npcId`; `withModel` false: none)
+// and the skills it gives (server skill ids).
+struct TransformerSpec {
+    std::int32_t id = 0, type = 0, npcId = 0;
+    bool withModel = true, addSkill = false;
+    std::vector<std::int32_t> skills;
 };
 
 struct AnimationFxSetSpec {
@@ -129,6 +145,8 @@ public:
     CombatConfigBuilder& Effect(EffectSpec row);
     CombatConfigBuilder& FlySet(FlySetSpec row);
     CombatConfigBuilder& Special(SkillSpecialSpec row);
+    CombatConfigBuilder& Buff(BuffSpec row);
+    CombatConfigBuilder& Transformer(TransformerSpec row);
     CombatConfigBuilder& Warning(WarningSpec warning);
     CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
@@ -148,6 +166,8 @@ private:
     std::vector<EffectSpec> effects_;
     std::vector<FlySetSpec> flySets_;
     std::vector<SkillSpecialSpec> specials_;
+    std::vector<BuffSpec> buffs_;
+    std::vector<TransformerSpec> transformers_;
     std::vector<WarningSpec> warnings_;
     std::vector<TransformationSpec> transformations_;
     std::vector<CharacterSheetSpec> characters_;

@@ -1,5 +1,6 @@
 #include "combat/skills/BattleMsgHandler.h"
 
+#include "combat/fight/ActionReportManager.h"
 #include "combat/skills/SkillCdExt.h"
 #include "combat/skills/SkillDataManager.h"
 #include "core/ClientEventManager.h"
@@ -36,6 +37,8 @@ void BattleMsgHandler::RegisterMessageHandler() {
     net->Register<pb::PBMsgUseSkillResponse>(pb::ID_FIGHT_USESKILL_RESPONSE,
                                              ZT_DELEGATE(this, &BattleMsgHandler::OnUseSkillResponse));
     net->Register<pb::PBSkillCDNotice>(pb::ID_FIGHT_SKILLCD_NOTICE, ZT_DELEGATE(this, &BattleMsgHandler::OnSkillCDNotice));
+    net->Register<pb::PBFightReport>(pb::ID_FIGHT_REPORT_BROADCAST,
+                                     ZT_DELEGATE(this, &BattleMsgHandler::OnSkillFightReportNotice));
     net->Register<pb::PBMsgSkillLevelUpResponse>(pb::ID_FIGHT_SKILL_LEVEL_UP_RESPONSE,
                                                  ZT_DELEGATE(this, &BattleMsgHandler::OnSkillLevelUpResponse));
     net->Register<pb::PBMsgSkillLearnResponse>(pb::ID_FIGHT_SKILL_LEARN_RESPONSE,
@@ -143,6 +146,10 @@ void BattleMsgHandler::OnSkill2RuneQuickEquipResponse(
     Skills()->OnQuickEquipResponse(message.get());
     std::vector<pb::PBSkillEquipRune> runes(message->skill_rune().begin(), message->skill_rune().end());
     Raise(RunesQuickEquippedEvent, std::move(runes));
+}
+
+void BattleMsgHandler::OnSkillFightReportNotice(int /*id*/, const std::shared_ptr<pb::PBFightReport>& message) {
+    SingleBase<ActionReportManager>::GetInstance()->ReceiveActionReport(message.get());
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "net/MsgHandlerBase.h"
 #include "protocol/messages/fight.pb.h"
+#include "protocol/records/fight.pb.h"
 #include "protocol/records/skill.pb.h"
 
 namespace zt {
@@ -34,6 +35,7 @@ public:
 
     void OnUseSkillResponse(int id, const std::shared_ptr<pb::PBMsgUseSkillResponse>& message);
     void OnSkillCDNotice(int id, const std::shared_ptr<pb::PBSkillCDNotice>& message);
+    void OnSkillFightReportNotice(int id, const std::shared_ptr<pb::PBFightReport>& message);
     void OnSkillLevelUpResponse(int id, const std::shared_ptr<pb::PBMsgSkillLevelUpResponse>& message);
     void OnSkillLearnResponse(int id, const std::shared_ptr<pb::PBMsgSkillLearnResponse>& message);
     void OnSkillS2CRuneActiveResponse(int id, const std::shared_ptr<pb::PBMsgSkillS2CRuneActiveResponse>& message);

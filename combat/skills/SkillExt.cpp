@@ -1,6 +1,6 @@
 #include "combat/skills/SkillExt.h"
 
-#include "combat/ActionReportManager.h"
+#include "combat/fight/ActionReportManager.h"
 #include "combat/effects/SkillExpressManager.h"
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/BattleMsgHandler.h"

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "combat/effects/ParticleManager.h"
+#include "combat/fight/ActionReportManager.h"
 #include "config/ConfTitle.h"
 #include "config/ConfMsgCodeEx.h"
 #include "config/XmlSheetConfigManager.h"
@@ -711,6 +712,8 @@ void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: log-out reported");
     Analytics()->TrackLoginOut("", "", experience);
     Singleton<ParticleManager>::GetInstance()->ClearAll();
+    // Hits still on their way belong to the role that is leaving.
+    SingleBase<ActionReportManager>::GetInstance()->Clear();
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
     ui->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
     ui->ShowPanel(ScreenPromptManager::PanelName, false);

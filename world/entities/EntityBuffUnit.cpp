@@ -17,8 +17,8 @@ std::string EntityBuffUnit::GetLeftSecondsDes() const {
 }
 
 float EntityBuffUnit::GetPercent() const {
-    if (permanent || duration <= 0) return 0.0f;
-    const float percent = 1.0f - static_cast<float>(endTick - Now()) / static_cast<float>(duration);
+    if (permanent || allTime <= 0) return 0.0f;
+    const float percent = 1.0f - static_cast<float>(endTick - Now()) / static_cast<float>(allTime);
     return percent < 0.0f ? 0.0f : percent;
 }
 

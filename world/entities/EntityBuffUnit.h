@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace zt {
 class ConfBuff;
 class ConfTransformer;
 
-// One buff shown on an entity, as the buff part keeps it.
+// One buff on an entity, as its buff part fills it.
 class EntityBuffUnit {
 public:
     // Whole seconds left as a clock text; empty for a permanent or ended buff.
@@ -16,19 +17,19 @@ public:
     // The elapsed fraction; may pass 1 after the end.
     float GetPercent() const;
 
-    int buffId = 0;
-    int endTick = 0;
+    int identifyId = 0;
+    int endTick = 0;  // client tick clock, milliseconds
     bool permanent = false;
     int endState = 0;
-    int soundHandle = 0;
-    std::vector<int> effectHandles;
-    int removeId = 0;
+    std::vector<std::int64_t> sounds;
+    std::vector<int> fxIds;
+    int removeFxId = 0;
     const ConfBuff* conf = nullptr;
-    int duration = 0;
+    int allTime = 0;
     const ConfTransformer* transformer = nullptr;
-    int value1 = 0;
-    float scaleChange = 0;
-    int value2 = 0;
+    int buffCount = 0;
+    float scale = 0;
+    bool isClientBuff = false;
 };
 
 }  // namespace zt

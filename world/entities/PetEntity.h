@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/ai/AIController.h"
 #include "world/avatar/ActorResData.h"
 #include "world/entities/CharacterEntity.h"
@@ -54,8 +56,22 @@ public:
     // The same gates as the user entity's report.
     void SendMoveRequest() override;
 
+    // The pet's hate against other entities, fed by the fight replay: one
+    // entry per entity, summed; the latest kind is kept.
+    struct HateValue {
+        int entityId = 0;
+        int hate = 0;
+        int kind = 0;
+    };
+    void AddHateValue(int entityId, int hate, int kind);
+    bool CanAddHateValue() const;
+    void set_hateCoolDownEnd(float time) { hateCoolDownEnd_ = time; }
+    const std::vector<HateValue>& get_hateList() const { return hateList_; }
+
 private:
     std::shared_ptr<AIController> aiController_;
+    std::vector<HateValue> hateList_;
+    float hateCoolDownEnd_ = 0;
 };
 
 }  // namespace zt

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "protocol/records/fashion.pb.h"
 
 #include "core/LayerUtils.h"
 #include "world/entities/CharacterEntity.h"
@@ -43,8 +46,34 @@ public:
     // Replaces the main data; a change of guild or red name raises event 15.
     void FreshPlayerMainData(const pb::PBPlayerMainData& data);
 
+    // A buff's transformation of the player's model. The fashion-built
+    // avatar is not there yet: the shape asked for is kept.
+    virtual void TransformationNpc(int npcId) {
+        transformNpcId = npcId;
+        transformPlayerOcc = 0;
+    }
+    virtual void TransformationPlayer(int occupation, int sex, bool hasWeapon, std::vector<pb::PBFashionView> views) {
+        transformNpcId = 0;
+        transformPlayerOcc = occupation;
+        transformPlayerSex = sex;
+        transformPlayerWeapon = hasWeapon;
+        transformPlayerViews = std::move(views);
+    }
+    bool IsTransformation() const { return transformNpcId != 0 || transformPlayerOcc != 0; }
+    void ReleaseTransformation() override {
+        transformNpcId = 0;
+        transformPlayerOcc = 0;
+        transformPlayerViews.clear();
+        CharacterEntity::ReleaseTransformation();
+    }
+
     int AreaID = 0;
     bool IsLockFightMode = false;
+    int transformNpcId = 0;
+    int transformPlayerOcc = 0;
+    int transformPlayerSex = 0;
+    bool transformPlayerWeapon = false;
+    std::vector<pb::PBFashionView> transformPlayerViews;
 
 private:
     int entityType_;

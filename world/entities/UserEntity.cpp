@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/Time.h"
 #include "protocol/PBPositionExtension.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/PetEntity.h"
@@ -26,5 +27,18 @@ void ReportPosition(CharacterEntity& entity) {
 
 void UserEntity::SendMoveRequest() { ReportPosition(*this); }
 void UserPetEntity::SendMoveRequest() { ReportPosition(*this); }
+
+void UserPetEntity::AddHateValue(int entityId, int hate, int kind) {
+    if (entityId == get_entityId() || Singleton<EntityManager>::GetInstance()->IsUserEntity(entityId)) return;
+    for (HateValue& entry : hateList_)
+        if (entry.entityId == entityId) {
+            entry.hate += hate;
+            entry.kind = kind;
+            return;
+        }
+    hateList_.push_back({entityId, hate, kind});
+}
+
+bool UserPetEntity::CanAddHateValue() const { return engine::Time::time() >= hateCoolDownEnd_; }
 
 }  // namespace zt

@@ -113,8 +113,8 @@ TEST_F(CharacterEntityTest, BuildsFromItsRecordAndUpdatesItsPartsInOrder) {
     EXPECT_EQ(probe->trace, (std::vector<std::string>{"init", "build with states"}));
     EXPECT_EQ(probe->get_FightStatus(), 5);
     EXPECT_NE(probe->get_zoneEffectMgr(), nullptr);
-    EXPECT_EQ(probe->get_BufferState()->buffIds, std::vector<int>{70});
-    EXPECT_EQ(probe->get_BufferState()->buffEffect, std::vector<int>{3});
+    EXPECT_TRUE(probe->get_BufferState()->get_buffList().empty()) << "buff 70 has no row and is not kept";
+    EXPECT_EQ(probe->get_BufferState()->buffEffects, std::vector<int>{3});
     EXPECT_TRUE(probe->get_headInfoShown());
     EXPECT_EQ(events.Count(CharacterEntity::EventShowHeadInfo), 0) << "queued";
 
@@ -124,7 +124,6 @@ TEST_F(CharacterEntityTest, BuildsFromItsRecordAndUpdatesItsPartsInOrder) {
     frames.Step();
     EXPECT_EQ(probe->trace, (std::vector<std::string>{"input", "states", "angle", "death"}));
     EXPECT_EQ(events.Args(CharacterEntity::EventShowHeadInfo), std::vector<int>{30});
-    EXPECT_EQ(probe->get_BufferState()->updates, 1);
 }
 
 TEST_F(CharacterEntityTest, DeathIsPlayedOnceWhenItsTimeComesAndAtOnceForOneArrivingDead) {
@@ -268,7 +267,6 @@ TEST_F(CharacterEntityTest, ClearTakesTheCharacterApartAndRemovesItsBar) {
     EXPECT_EQ(npc->get_Mount()->get_MountInstance(), nullptr);
     EXPECT_EQ(npc->get_StatesCommand()->resets, 1);
     EXPECT_EQ(npc->get_transformationExt(), nullptr);
-    EXPECT_EQ(npc->get_BufferState()->clears, 1);
     EXPECT_TRUE(Singleton<DynamicEntityBlockMgr>::GetInstance()->entities.empty());
     EXPECT_EQ(npc->get_pbEntity(), nullptr);
     frames.Step();

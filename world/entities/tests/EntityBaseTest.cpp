@@ -231,16 +231,16 @@ TEST(EntityBaseTest, BonesAndAttachmentsUseTheBoundActorUntilItIsDisposed) {
 TEST(EntityBuffUnitTest, PercentIsTheElapsedFractionFlooredAtZero) {
     const int now = Singleton<ClientTime>::GetInstance()->get_TickTime();
     EntityBuffUnit buff;
-    buff.duration = 0;
+    buff.allTime = 0;
     EXPECT_EQ(buff.GetPercent(), 0.0f);
-    buff.duration = 1000;
+    buff.allTime = 1000;
     buff.endTick = now + 250;
     EXPECT_FLOAT_EQ(buff.GetPercent(), 0.75f);
     buff.endTick = now - 500;
     EXPECT_FLOAT_EQ(buff.GetPercent(), 1.5f);
     EXPECT_EQ(buff.GetLeftSecondsDes(), "");
     buff.endTick = now + 5000;
-    buff.duration = 2000;
+    buff.allTime = 2000;
     EXPECT_EQ(buff.GetPercent(), 0.0f);
     buff.permanent = true;
     EXPECT_EQ(buff.GetPercent(), 0.0f);

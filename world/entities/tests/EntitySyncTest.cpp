@@ -334,8 +334,8 @@ TEST_F(EntitySyncTest, MountBuffPlayerDataAndAreaNoticesReachTheCharactersParts)
     buffs.mutable_buff_effect()->add_buff_effect(7);
     buffs.mutable_buff_effect()->add_buff_effect(9);
     ASSERT_TRUE(SendAndPump(pb::ID_SCENE_ENTITY_BUFFEFFECT_NOTIFY, buffs,
-                            [&] { return !other->get_BufferState()->buffEffect.empty(); }));
-    EXPECT_EQ(other->get_BufferState()->buffEffect, (std::vector<int>{7, 9}));
+                            [&] { return !other->get_BufferState()->buffEffects.empty(); }));
+    EXPECT_EQ(other->get_BufferState()->buffEffects, (std::vector<int>{7, 9}));
 
     // The same main data again raises nothing; a new guild raises event 15 once.
     pb::PBMsgS2CPlayerDataBroadcast same;

@@ -1,0 +1,65 @@
+#include "testing/FightServerScript.h"
+
+#include <algorithm>
+
+#include "protocol/messages/fight.pb.h"
+#include "protocol/records/fight.pb.h"
+
+namespace zt::testing {
+
+namespace {
+void Add(pb::PBFightReport& report, pb::EFightAction type, std::int32_t src, std::vector<std::int32_t> params) {
+    pb::PBFightAction* action = report.add_action_list();
+    action->set_action_type(type);
+    action->set_src(src);
+    for (std::int32_t p : params) action->add_param(p);
+}
+}  // namespace
+
+void FightServerScript::SetHp(std::int32_t entityId, std::int32_t hp) {
+    std::lock_guard lock(mutex_);
+    hp_[entityId] = hp;
+}
+
+std::int32_t FightServerScript::Hp(std::int32_t entityId) const {
+    std::lock_guard lock(mutex_);
+    auto it = hp_.find(entityId);
+    return it == hp_.end() ? defaultHp : it->second;
+}
+
+std::string FightServerScript::ReportFor(const std::string& requestBody) {
+    pb::PBMsgUseSkillRequest request;
+    request.ParseFromString(requestBody);
+    const std::int32_t actor = request.actor_id();
+    const std::int32_t target = request.target_id();
+    auto it = logicBySkill.find(request.skill_id());
+    const std::int32_t logic = (it == logicBySkill.end() ? request.skill_id() : it->second) + request.skill_stage();
+    std::int32_t hp = Hp(target);
+    pb::PBFightReport report;
+    Add(report, pb::CAST_SKILL_BEGIN, actor, {logic, target});
+    Add(report, pb::APPLY_SKILL, actor, {logic});
+    hp = std::max(0, hp - firstHit);
+    Add(report, pb::DAMAGE, actor, {target, pb::DAMAGE_NORAML, firstHit, hp});
+    hp = std::max(0, hp - secondHit);
+    Add(report, pb::DAMAGE, actor, {target, pb::DAMAGE_CRIT, secondHit, hp});
+    Add(report, pb::BUFF_ADD, actor, {target, buffIdentify, buffId, buffMs, buffMs, 1});
+    SetHp(target, hp);
+    return report.SerializeAsString();
+}
+
+void FightServerScript::Install(FakeGameServer& server) {
+    server.AnswerRequest(769, [this](const FakeGameServer::ReceivedFrame& frame) {
+        pb::PBMsgUseSkillRequest request;
+        request.ParseFromString(frame.body);
+        pb::PBMsgUseSkillResponse answer;
+        answer.set_actor_id(request.actor_id());
+        answer.set_target_id(request.target_id());
+        answer.set_skill_id(request.skill_id());
+        answer.set_skill_stage(request.skill_stage());
+        std::vector<FakeGameServer::OutFrame> out{{770, answer.SerializeAsString()}};
+        if (request.target_id() != 0) out.push_back({ReportId, ReportFor(frame.body), FakeGameServer::ToEveryone});
+        return out;
+    });
+}
+
+}  // namespace zt::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "testing/FakeGameServer.h"
+
+namespace zt::testing {
+
+// The fight's side of a loopback game server: each use-skill request (769)
+// is answered with 770 (code 0) and broadcast as a fight report (775):
+//   CAST_SKILL_BEGIN (stage logic, target), APPLY_SKILL (stage logic),
+//   DAMAGE (normal, `firstHit`) and DAMAGE (crit, `secondHit`) on the target
+//   with the HP the server keeps for it, then BUFF_ADD of `buffId` for
+//   `buffMs` on the target (instance id `buffIdentify`).
+// A request without a target gets the 770 alone. The stage logic is
+// `logicBySkill[skill id]` (the skill id itself when absent) plus the stage.
+//   FightServerScript fight;
+//   fight.SetHp(2001, 1000);
+//   fight.Install(server);
+class FightServerScript {
+public:
+    static constexpr int ReportId = 775;
+    std::int32_t firstHit = 120;
+    std::int32_t secondHit = 180;
+    std::int32_t buffId = 4001;
+    std::int32_t buffIdentify = 71;
+    std::int32_t buffMs = 5000;
+    std::int32_t defaultHp = 1000;
+    std::map<std::int32_t, std::int32_t> logicBySkill;
+
+    // The target's HP before the next hit.
+    void SetHp(std::int32_t entityId, std::int32_t hp);
+    std::int32_t Hp(std::int32_t entityId) const;
+    void Install(FakeGameServer& server);
+    // The report the script sends for one request body (the HP kept moves on).
+    std::string ReportFor(const std::string& requestBody);
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::int32_t, std::int32_t> hp_;
+};
+
+}  // namespace zt::testing

@@ -97,6 +97,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
     guild.Install(server);
     shop.Install(server);
+    fight.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {

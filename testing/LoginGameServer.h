@@ -14,6 +14,7 @@
 
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/BagServerScript.h"
+#include "testing/FightServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GuildFixture.h"
 #include "testing/ShopFixture.h"
@@ -35,6 +36,7 @@ namespace zt::testing {
 //     packs, 1089 with them (the silver of the 264 is the bag's); the scene
 //     port answers the bag requests as `bag` says; a 516 brings the demo's
 //     second player into view.
+//   scene 769 (use a skill): 770 and the fight report `fight` scripts.
 //   scene 3585 (create a team): 3586, then a 3604 of the creator as captain
 //     with the second player joined.
 //   the guild requests as `guild` answers them; with a guild set, the player
@@ -94,6 +96,8 @@ public:
     // The player's guild on the scene port (none set: he is in no guild).
     GuildServerScript guild;
     ShopServerScript shop;
+    // Each use-skill request is answered with its fight report.
+    FightServerScript fight;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "combat/skills/BattleMsgHandler.h"
 #include "combat/skills/SkillExt.h"
 #include "combat/skills/TransformBuffManager.h"

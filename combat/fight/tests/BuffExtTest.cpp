@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "combat/fight/BuffExt.h"
 #include "config/ConfFlyAnimationFxSet.h"
 #include "combat/fight/tests/FightFixture.h"

@@ -77,7 +77,9 @@ void BuffExt::AddBuff(std::int32_t identifyId, std::int32_t buffId, std::int32_t
         if (const ConfAnimationFxSet* set = SheetRow<ConfAnimationFxSet>(showId, "ConfAnimationFxSet"))
             if (BaseStateCommand* command = owner->get_StatesCommand())
                 command->SetState(set->statetype(), false, set->allow_move_type(), false, 0);
-    unit->fxIds = Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(showId, ownerId, 0, 0);
+    unit->fxIds = Singleton<AttachedFxManager>::GetInstance()
+                      ->AddFxByAnimationID4Entity(showId, ownerId, false, 0)
+                      .value_or(std::vector<int>());
     if (!AIController::IfLimitPlaySound())
         unit->sounds = SingleBase<SoundManager>::GetInstance()->PlayAudioByAnimationID(showId);
     unit->identifyId = identifyId;
@@ -112,7 +114,7 @@ void BuffExt::RemoveBuff(std::int32_t identifyId, bool isClientBuff) {
 void BuffExt::DestoryBuff(EntityBuffUnit& unit) {
     const std::int32_t ownerId = owner ? owner->get_entityId() : 0;
     AttachedFxManager* fx = Singleton<AttachedFxManager>::GetInstance();
-    fx->AddFxByAnimationID4Entity(unit.removeFxId, ownerId, 0, 0);
+    fx->AddFxByAnimationID4Entity(unit.removeFxId, ownerId, false, 0);
     if (unit.endState != 0 && owner)
         if (BaseStateCommand* command = owner->get_StatesCommand()) command->SetState(unit.endState, false, 4, false, 0);
     for (int id : unit.fxIds) fx->DestoryAttachedFx(id);

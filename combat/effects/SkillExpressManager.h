@@ -67,17 +67,6 @@ public:
     void StopSkill(CharacterEntity* entity, std::int32_t skillLogicId = 0);
     void EndSkill(std::int32_t entityId, std::int32_t skillLogicId = 0);
     void SetSkillOver(std::int32_t entityId);
-    // The projectiles of a cast; the flying objects are not built yet, so
-    // each launch is only kept (caster, skill, target count).
-    void PlayFlyAnimationFx(std::int32_t entityId, const std::vector<std::int32_t>* targetIds,
-                            std::int32_t skillLogicId) {
-        flyLaunches.push_back({entityId, skillLogicId, targetIds ? static_cast<int>(targetIds->size()) : 0});
-    }
-    struct FlyLaunch {
-        std::int32_t entityId, skillLogicId;
-        int targets;
-    };
-    std::vector<FlyLaunch> flyLaunches;
 
     const std::vector<std::unique_ptr<AnimationFxInfo>>& get_pendingFxInfos() const { return pendingFxInfos; }
     // The entities a stop was asked for, in order (read by the entity tests).

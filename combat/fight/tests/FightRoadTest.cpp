@@ -23,7 +23,7 @@ protected:
             .Logic({.id = Logic, .skillId = Skill, .skillShowId = 900, .castTime = 250, .maxRange = 10, .needTarget = true,
                     .relationMask = "100", .statusMask = "10", .entityTypeMask = "100", .creatureTypeMask = "10"})
             .Express({.id = 900, .flyFx = 910})
-            .Fly({.id = 910, .flyType = 1, .speed = 12})
+            .FlySet({.id = 910, .flyType = 1, .speed = 12})
             .Buff({.id = 4001, .uiShow = 1});
         tables.Install();
         fight.logicBySkill[Skill] = Logic;

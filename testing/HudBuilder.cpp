@@ -1,6 +1,6 @@
 #include "testing/HudBuilder.h"
 
-#include "combat/skills/UISkillbarView.h"
+#include "combat/ui/UISkillbarView.h"
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "features/chat/CHudChatPanel.h"
@@ -96,6 +96,8 @@ void HudDataSet::Write() const {
                                     .Int32(1, t.id)
                                     .String(3, t.ui)
                                     .Int32(4, t.show)
+                                    .Int32(5, t.type)
+                                    .String(6, t.value)
                                     .String(10, t.title)
                                     .String(11, t.icon)
                                     .String(12, t.functionDes)

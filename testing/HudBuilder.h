@@ -41,6 +41,8 @@ struct HudDataSet {
         int show = 2;      // EHudTriggerShowType
         int showType = 1;  // ETriggerShowType
         bool targetShow = false;
+        int type = 0;  // EHudTriggerType
+        std::string value;
         std::string title;
         std::string icon;
         std::string functionDes;

@@ -19,7 +19,7 @@
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
-#include "combat/skills/SkillBarItem.h"
+#include "combat/ui/SkillBarItem.h"
 #include "features/activities/AwardTip.h"
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"

@@ -11,4 +11,6 @@ void HoldMsgHandler::SendDriveRequest(std::int32_t entityId) {
     SendToServer(pb::ID_C2S_DRIVE_REQUEST, request);
 }
 
+void HoldMsgHandler::SendStopDriveRequest() { SendToServer(pb::ID_C2S_DRIVE_STOP_REQUEST, pb::PBMsgC2SDriveStopRequest()); }
+
 }  // namespace zt

@@ -21,6 +21,9 @@ public:
     bool functionOpen = false;
     bool redPoint = false;
     bool IsFunctionOpen(bool /*showTip*/) const { return functionOpen; }
+    // The wedding march runs (set by the march's messages when they come).
+    bool inMarryMarch = false;
+    bool IsInMarryMarch() const { return inMarryMarch; }
     bool HasRedPoint() const { return redPoint; }
 
     // An empty name or one outside the table yields false / empty / nothing;

@@ -7,7 +7,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
-#include "combat/skills/UISkillbarView.h"
+#include "combat/ui/UISkillbarView.h"
 #include "core/TimeManager.h"
 #include "features/activities/ActivityManager.h"
 #include "features/activities/AwardMgr.h"

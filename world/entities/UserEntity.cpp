@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/ClientEventManager.h"
+#include "core/MonoBehaviourSingle.h"
 #include "platform/engine/Time.h"
 #include "protocol/PBPositionExtension.h"
 #include "world/entities/EntityMsgHandler.h"
@@ -27,6 +29,21 @@ void ReportPosition(CharacterEntity& entity) {
 
 void UserEntity::SendMoveRequest() { ReportPosition(*this); }
 void UserPetEntity::SendMoveRequest() { ReportPosition(*this); }
+
+void UserEntity::StartAutoFight() {
+    set_IsAutoFight(true);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(EventAutoFightStarted, true, 0.0f);
+}
+
+void UserEntity::StopAutoFight() {
+    set_IsAutoFight(false);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(EventAutoFightStopped, true, 0.0f);
+}
+
+void UserEntity::SetDriveStatus(int vehicleId) {
+    PlayerEntity::SetDriveStatus(vehicleId);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(EventDriveStatusChanged, true, 0.0f);
+}
 
 void UserPetEntity::AddHateValue(int entityId, int hate, int kind) {
     if (entityId == get_entityId() || Singleton<EntityManager>::GetInstance()->IsUserEntity(entityId)) return;

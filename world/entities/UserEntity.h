@@ -41,10 +41,17 @@ public:
     void SendMoveRequest() override;
     bool get_IsAutoFight() const { return isAutoFight_; }
     void set_IsAutoFight(bool autoFight) { isAutoFight_ = autoFight; }
-    void StopAutoFight() { isAutoFight_ = false; }
     // The camera's pivot: the body, or the mount's body while riding.
     void SetPivotTran(engine::Transform* pivot) { pivotTran_ = pivot; }
     engine::Transform* get_PivotTran() const { return pivotTran_.get(); }
+    // Auto fight on and off, raising 7000 and 7001.
+    static constexpr int EventAutoFightStarted = 7000;
+    static constexpr int EventAutoFightStopped = 7001;
+    static constexpr int EventDriveStatusChanged = 10301;
+    void StartAutoFight();
+    void StopAutoFight();
+    // The drive state, raising 10301.
+    void SetDriveStatus(int vehicleId) override;
 
     // Following the team's captain, through the follow ability.
     void StartFollow(const pb::PBPositionData* captainPosition) {

@@ -3,6 +3,7 @@
 #include "combat/effects/SkillExpressManager.h"
 #include "combat/fight/DAMAGE_Handler.h"
 #include "combat/fight/tests/FightFixture.h"
+#include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "world/entities/PetEntity.h"
 
@@ -32,7 +33,9 @@ protected:
         record.set_entity_type(9);
         record.mutable_position()->set_x(1);
         Singleton<EntityManager>::GetInstance()->AddEntity(PetId, 9, record);
-        Singleton<UserPetMgr>::GetInstance()->set_currentPetEntityId(PetId);
+        auto pet = std::make_unique<Pet>();
+        pet->set_entityId(PetId);
+        Singleton<UserPetMgr>::GetInstance()->set_userPet(std::move(pet));
         Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(PetId)->get_Attributes()->set_maxHp(50);
         Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(PetId)->get_Attributes()->SetCurrentHp(50, true);
     }

@@ -38,6 +38,14 @@ protected:
         Singleton<SkillDataManager>::GetInstance()->InitConfig(&list);
         Frame();
     }
+    // The script dies before the server: its answers stop first.
+    void TearDown() override {
+        server.AnswerRequest(769, [](const testing::FakeGameServer::ReceivedFrame&) {
+            return std::vector<testing::FakeGameServer::OutFrame>{};
+        });
+        FightFixture::TearDown();
+    }
+
     testing::FightServerScript fight;
     BattleMsgHandler handler;
     UserEntity* user = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/skills/SkillBarItem.h"
+#include "combat/ui/SkillBarItem.h"
 #include "features/activities/AwardTip.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ScriptRegistry.h"

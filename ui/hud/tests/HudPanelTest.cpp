@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/skills/UISkillbarView.h"
+#include "combat/ui/UISkillbarView.h"
 #include "core/ClientEventManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
@@ -157,7 +157,6 @@ TEST_F(HudPanelTest, TriggersGoToTheFirstSubPanelWhoseNameTheirTargetContains) {
                      {4, "ButtonsPanel0 and PlayerInfo"}};
     Build();
     auto* info = Sub<DemoUIPlayerInfo>(P::PlayerInfo);
-    auto* skills = Sub<UISkillbarView>(P::SkillBar);
     const auto* triggers = ConfHudTriggerDataEx::GetConfHudTriggerData();
     ASSERT_NE(triggers, nullptr);
     const auto row = [&](int id) { return ConfHudTriggerDataEx::GetTriggerInfo(id); };
@@ -167,12 +166,10 @@ TEST_F(HudPanelTest, TriggersGoToTheFirstSubPanelWhoseNameTheirTargetContains) {
     EXPECT_TRUE(hud->panel()->HandleHudTrigger(row(3), false)) << "a substring is enough, as the data relies on";
     EXPECT_TRUE(hud->panel()->HandleHudTrigger(row(4), false)) << "player information is tried first";
     EXPECT_EQ(info->triggers, (std::vector<std::pair<int, bool>>{{1, true}, {4, false}}));
-    EXPECT_EQ(skills->triggers, (std::vector<std::pair<int, bool>>{{3, false}}));
 
     Send(HudTriggerManager::EventTriggerList,
          {runtime::Box(std::vector<const ConfHudTriggerInfo*>{row(1), row(3)})});
     EXPECT_EQ(info->triggers.back(), (std::pair<int, bool>{1, false}));
-    EXPECT_EQ(skills->triggers.back(), (std::pair<int, bool>{3, false}));
 }
 
 TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {

@@ -26,6 +26,7 @@ RowMessage Client(const ItemRowSpec& r) {
     if (!r.icon.empty()) m.String(3, r.icon);
     if (!r.iconAtlas.empty()) m.String(4, r.iconAtlas);
     m.Int32(20, r.clientType);
+    if (!r.tipsButton.empty()) m.String(17, r.tipsButton);
     return m;
 }
 

@@ -47,6 +47,8 @@ struct ItemRowSpec {
     std::vector<std::int32_t> stageRefineLibraries{};
     // A treasure map's dig place (x, z).
     std::optional<std::pair<float, float>> digPlace{};
+    // The key of the item's tips buttons.
+    std::string tipsButton{};
 };
 
 struct ItemGroupSpec {

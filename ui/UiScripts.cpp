@@ -2,6 +2,8 @@
 // source, the header-only ones here.
 #include "ui/UiScripts.h"
 
+#include "features/items/ItemScripts.h"
+
 #include "platform/widgets/UIFont.h"
 
 #include "platform/engine/ScriptRegistry.h"
@@ -138,7 +140,6 @@ ZT_SCRIPT(UIParticleController, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIProgressBarEx, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(TweenPath, UITweener) {}
-ZT_SCRIPT(UIItemNormalScr, engine::MonoBehaviour) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
 ZT_SCRIPT(AwardTip, engine::MonoBehaviour) {}
@@ -180,7 +181,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIProgressBarEx);
     ZT_USE_SCRIPT(r, UIEffectSubTemplete);
     ZT_USE_SCRIPT(r, TweenPath);
-    ZT_USE_SCRIPT(r, UIItemNormalScr);
+    RegisterItemScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
     ZT_USE_SCRIPT(r, AwardTip);

@@ -5,6 +5,7 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
 #include "platform/engine/Debug.h"
 #include "protocol/records/item.pb.h"
@@ -113,7 +114,8 @@ std::optional<pb::PBPropsList> ConsumeManager::GetPBPropLists(std::string_view t
 }
 
 bool ConsumeManager::IsCheckedCurrency(std::int32_t type) {
-    return type == 202 || type == 203 || type == 206 || type == 207 || (type >= 225 && type <= 236);
+    return type == 202 || type == 203 || type == 206 || type == 207 || (type >= 225 && type <= 236) ||
+           ItemUtils::IsKeptAsCurrency(type);
 }
 
 bool ConsumeManager::IsConsumeItemFull(std::string_view text, bool showMessage, bool allowExchange) {

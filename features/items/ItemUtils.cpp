@@ -21,7 +21,13 @@ const ConfItemBase* ItemRow(std::int32_t tplId) {
 
 bool ItemUtils::IsCurrencyType(std::int32_t type) {
     return type == 202 || type == 203 || type == 206 || type == 207 || type == 208 || type == 211 ||
-           (type >= 225 && type <= 236);
+           (type >= 225 && type <= 236) || IsKeptAsCurrency(type);
+}
+
+bool ItemUtils::IsKeptAsCurrency(std::int32_t type) {
+    // Merit, guild contribution, guild funds, camp merit and stronghold
+    // resources: the currency keeper holds them, the bag never does.
+    return type == 210 || type == 213 || type == 217 || type == 218 || type == 237;
 }
 
 bool ItemUtils::IsConsumeEnough(std::int32_t tplId, std::int32_t count, bool showTips, bool showShop) {

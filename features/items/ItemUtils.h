@@ -23,6 +23,9 @@ public:
     static bool IsCurrencyConsume(const ConsumeInfo* entry, std::int64_t& amount);
     // The item types the currency keeper checks here; every other is a bag item.
     static bool IsCurrencyType(std::int32_t itemType);
+    // The kinds the currency keeper holds that are not money proper; every
+    // enough-check sends them to it.
+    static bool IsKeptAsCurrency(std::int32_t itemType);
 };
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ConfOpenFunctionConfig.h"
 #include "config/ConfJianHunConfig.h"
 #include "config/ConfPresentGiftsRoot.h"
 #include "config/XmlConfigManager.h"
@@ -325,7 +326,7 @@ void PackDataManager::DisplayProp(const pb::PBItemUpdate& entry) {
     const std::int32_t tplId =
         entry.has_grid() && entry.grid().has_props() ? entry.grid().props().item_base().tpl_id() : 0;
     if (auto info = Singleton<ItemTipsManager>::GetInstance()->GetPropShowInfo(tplId))
-        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ItemShowPanelName, true, {}, {runtime::Box(*info)});
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ItemShowPanelName, true, {}, {runtime::Box(info)});
 }
 
 void PackDataManager::CheckFreshIndicator(std::int32_t reason, std::int32_t, std::int32_t templateId) {

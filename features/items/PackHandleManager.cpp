@@ -305,6 +305,11 @@ std::string PackHandleManager::GetEntityFightAbilityStr() {
     return properties ? ReplaceValue(std::move(text), properties->get_currentPower()) : text;
 }
 
+const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(std::int32_t) {
+    recommendList_.clear();
+    return &recommendList_;
+}
+
 void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {
     if (const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler) {
         if (!handler(answer.ret_code(), runtime::BoxArray())) return;

@@ -12,6 +12,14 @@ namespace zt {
 
 class ConfButtonDetail;
 
+// One row of the equipment recommendation list of a place: its kind (0
+// suit piece, 1 bag piece, 2 obtainable), the bag piece and the template.
+struct RecommendEquipData {
+    std::int32_t type = 0;
+    PackItemPtr item;
+    std::int32_t tplId = 0;
+};
+
 namespace pb {
 class PBItemUpdate;
 class PBMsgS2CItemUseRespone;
@@ -127,9 +135,13 @@ public:
     // without the player or its properties.
     static std::string GetEntityFightAbilityStr();
     void OnCheckBetterEquip(const ClientEvent& event);
+    // The recommendation list of an equipment place; for now nothing is
+    // recommended, so the list is empty.
+    const std::vector<RecommendEquipData>* GetRecommendDataList(std::int32_t equipType);
 
 private:
     std::vector<std::int32_t> sellList_, newList_;
+    std::vector<RecommendEquipData> recommendList_;
     // Items stay alive here after their pack dropped them; they are checked
     // against the bag when reached.
     std::deque<PackItemPtr> needUseQueue_;

@@ -1,16 +1,90 @@
 #include "features/items/PackPredefine.h"
 
-#include <charconv>
+#include <array>
+#include <unordered_map>
 
 #include "config/ConfItemDigit.h"
 #include "config/XmlConfigManager.h"
+#include "features/growth/XingzuoModel.h"
+#include "features/pvp/CampMgr.h"
+#include "features/social/MarryManager.h"
+#include "protocol/enums/attribute.pb.h"
+#include "protocol/enums/entity.pb.h"
+#include "protocol/messages/player_view.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "world/entities/PlayerEntity.h"
 
 namespace zt {
 
+namespace {
+constexpr std::array<const char*, 11> AttributeNames = {
+    "ePackAttributeType_Occupation", "ePackAttributeType_Element", "ePackAttributeType_Level",
+    "ePackAttributeType_Experience", "ePackAttributeType_StarSign", "ePackAttributeType_Camp",
+    "ePackAttributeType_Guild",      "ePackAttributeType_Title",   "ePackAttributeType_Partner",
+    "ePackAttributeType_Reserved",   "ePackAttributeType_Power"};
+
+// Attribute kind name → the static-text key of that kind's own value.
+const std::unordered_map<std::string, std::pair<ePackAttributeType, std::string>>& attributeKeyDict() {
+    static const auto dict = [] {
+        std::unordered_map<std::string, std::pair<ePackAttributeType, std::string>> built;
+        for (std::size_t i = 0; i < AttributeNames.size(); ++i)
+            built.emplace(AttributeNames[i],
+                          std::pair{static_cast<ePackAttributeType>(i), std::string(AttributeNames[i]) + "_Value"});
+        return built;
+    }();
+    return dict;
+}
+
+std::string Text(int table, std::string_view key) {
+    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(table, key);
+}
+
+std::string OccupationName(int occupation) {
+    if (!pb::PBOccupationType_IsValid(occupation)) return {};
+    return Text(PackPredefine::OccupationTexts, pb::PBOccupationType_Name(static_cast<pb::PBOccupationType>(occupation)));
+}
+
+int HexPair(std::string_view pair) {
+    int value = 0;
+    for (char c : pair) {
+        int digit = 0;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        else return 0;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+}  // namespace
+
+std::string ePackStaticKeyName(ePackStaticKey key) {
+    switch (key) {
+        case ePackStaticKey::SellPrice: return "ePackStaticKey_SellPrice";
+        case ePackStaticKey::SellResult: return "ePackStaticKey_SellResult";
+        case ePackStaticKey::UseCount: return "ePackStaticKey_UseCount";
+        case ePackStaticKey::UsePrice: return "ePackStaticKey_UsePrice";
+        case ePackStaticKey::Bound: return "ePackStaticKey_Bound";
+        case ePackStaticKey::NotBound: return "ePackStaticKey_NotBound";
+        case ePackStaticKey::FightAbility: return "ePackStaticKey_FightAbility";
+        case ePackStaticKey::SellConfirm: return "ePackStaticKey_SellConfirm";
+        case ePackStaticKey::UseLevel: return "ePackStaticKey_UseLevel";
+        case ePackStaticKey::SellNothing: return "ePackStaticKey_SellNothing";
+    }
+    return {};
+}
+
+std::string PackPredefine::AttributeKindName(ePackAttributeType kind) {
+    const auto index = static_cast<std::size_t>(kind);
+    return index < AttributeNames.size() ? AttributeNames[index] : std::string();
+}
+
+const ConfItemClass* PackPredefine::GetConfItemClass() {
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfItemClass>(ItemClassName, "PackPredefine");
+}
+
 std::string PackPredefine::GetClassNameByType(std::int32_t classType, std::string& background, bool alternative) {
-    background.clear();
-    const ConfItemClass* table =
-        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfItemClass>(ItemClassName, "PackPredefine");
+    const ConfItemClass* table = GetConfItemClass();
     if (!table || classType < 0 || static_cast<std::size_t>(classType) >= table->item_class_infos().size()) return {};
     const ConfItemClassInfo& info = table->item_class_infos()[static_cast<std::size_t>(classType)];
     background = alternative ? info.icon_bg1() : info.icon_bg();
@@ -18,25 +92,112 @@ std::string PackPredefine::GetClassNameByType(std::int32_t classType, std::strin
 }
 
 std::string PackPredefine::GetClassColorCode(std::int32_t itemClass) {
-    const ConfItemClass* table =
-        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfItemClass>(ItemClassName, "PackPredefine");
+    const ConfItemClass* table = GetConfItemClass();
     if (!table || itemClass < 0 || static_cast<std::size_t>(itemClass) >= table->item_class_infos().size()) return {};
     const std::string& code = table->item_class_infos()[static_cast<std::size_t>(itemClass)].color_code();
     return code.empty() ? std::string() : "[" + code + "]";
 }
 
+std::string PackPredefine::GetStringWithColor(std::int32_t itemClass, std::string_view text) {
+    return GetClassColorCode(itemClass) + std::string(text) + "[-]";
+}
+
 engine::Color PackPredefine::ParseColorByColorHex(std::string_view code) {
-    if (!code.empty() && code.front() == '[') code.remove_prefix(1);
-    if (!code.empty() && code.back() == ']') code.remove_suffix(1);
-    if (!code.empty() && code.front() == '#') code.remove_prefix(1);
     const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
-    if (code.size() != 6 && code.size() != 8) return white;
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(code.data(), code.data() + code.size(), value, 16);
-    if (error != std::errc() || end != code.data() + code.size()) return white;
-    if (code.size() == 6) value = (value << 8) | 0xFFu;
-    auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; };
-    return engine::Color(channel(24), channel(16), channel(8), channel(0));
+    if (code.size() == 6) return ParseColorByColorHex("#" + std::string(code));
+    if (code.size() < 7) return white;
+    auto channel = [&](std::size_t at) { return static_cast<float>(HexPair(code.substr(at, 2))) / 255.0f; };
+    return engine::Color(channel(1), channel(3), channel(5), 1.0f);
+}
+
+std::string PackPredefine::GetEquipPropStrByType(std::int32_t propertyType) {
+    if (!pb::EPropertyType_IsValid(propertyType)) return {};
+    return Text(PropertyTexts, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(propertyType)));
+}
+
+const std::vector<std::string>* PackPredefine::GetUserStarConstellation(std::int32_t index) {
+    const auto& signs = XingzuoModel::get_listShuxing();
+    if (index < 0 || static_cast<std::size_t>(index) >= signs.size()) return nullptr;
+    return &signs[static_cast<std::size_t>(index)];
+}
+
+bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const PlayerEntity* entity) {
+    const auto found = attributeKeyDict().find(key);
+    if (found == attributeKeyDict().end()) return false;
+    const auto& [kind, valueKey] = found->second;
+    const std::string label = Text(BagTexts, key);
+    switch (kind) {
+        case ePackAttributeType::Occupation:
+            if (!entity) return true;
+            value = OccupationName(entity->get_Occupation());
+            key = label;
+            return true;
+        case ePackAttributeType::Element:
+            // No player template carries the element yet: the line stays as it came.
+            return true;
+        case ePackAttributeType::Power: {
+            key = label;
+            const pb::PBPlayerMainData* data = entity ? entity->get_PlayerData() : nullptr;
+            if (data) value = std::to_string(data->user_cp());
+            return true;
+        }
+        default:
+            value = Text(BagTexts, valueKey);
+            key = label;
+            return true;
+    }
+}
+
+bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const pb::PBMsgPlayerInfoRoleBase* roleInfo) {
+    const auto found = attributeKeyDict().find(key);
+    if (found == attributeKeyDict().end()) return false;
+    const ePackAttributeType kind = found->second.first;
+    const std::string label = Text(BagTexts, key);
+    const pb::PBPlayerMainData* main = roleInfo && roleInfo->has_main_data() ? &roleInfo->main_data() : nullptr;
+    switch (kind) {
+        case ePackAttributeType::Occupation:
+            if (!main) return true;
+            key = label;
+            value = OccupationName(main->occupation());
+            return true;
+        case ePackAttributeType::Element:
+            return true;
+        case ePackAttributeType::StarSign:
+            key = label;
+            value.clear();
+            if (main)
+                if (const auto* sign = GetUserStarConstellation(main->star_sign() - 1); sign && !sign->empty())
+                    value = sign->front();
+            return true;
+        case ePackAttributeType::Camp:
+            key = label;
+            if (main) value = CampMgr::GetCampNameByID(main->camp_id());
+            break;
+        case ePackAttributeType::Guild:
+            key = label;
+            if (main) value = main->guild_name();
+            break;
+        case ePackAttributeType::Title:
+            // No title table answers a title node yet, so the line shows the empty value.
+            key = label;
+            break;
+        case ePackAttributeType::Partner:
+            key = label;
+            value = MarryManager::GetMarryPartnerName(main);
+            return true;
+        case ePackAttributeType::Reserved:
+            key = label;
+            value = Text(GeneralTexts, EmptyValueKey);
+            return true;
+        case ePackAttributeType::Power:
+            key = label;
+            if (main) value = std::to_string(main->user_cp());
+            return true;
+        default:
+            return true;
+    }
+    if (value.empty()) value = Text(GeneralTexts, EmptyValueKey);
+    return true;
 }
 
 }  // namespace zt

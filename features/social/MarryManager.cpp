@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "protocol/records/player.pb.h"
 
 namespace zt {
 
@@ -74,5 +75,10 @@ void MarryManager::OnClickJiNianRi() {}
 void MarryManager::OnClickRoseLove() {}
 void MarryManager::OnClickFriendPoint() {}
 void MarryManager::OnClickMission() {}
+
+std::string MarryManager::GetMarryPartnerName(const pb::PBPlayerMainData* mainData) {
+    if (!mainData || !mainData->has_marry_base() || mainData->marry_base().marry_type() == pb::E_MARRY_SINGLE) return {};
+    return mainData->marry_base().partner_name();
+}
 
 }  // namespace zt

@@ -9,6 +9,10 @@ namespace zt {
 // configuration refers to (des_func, do_func, red_check_func). Names are
 // resolved through a fixed table, never by reflection, so configuration text
 // can only pick among these operations.
+namespace pb {
+class PBPlayerMainData;
+}
+
 class MarryManager {
 public:
     using CheckOperation = bool (MarryManager::*)();
@@ -31,6 +35,8 @@ public:
     bool InvokeCheckFunc(std::string_view name);
     static std::string InvokeGetStringFunc(std::string_view name);
     static void InvokeDoFunc(std::string_view name);
+    // The partner's name a player's main data carries; empty when single or without data.
+    static std::string GetMarryPartnerName(const pb::PBPlayerMainData* mainData);
 
     static CheckOperation FindCheckOperation(std::string_view name);
     static TextOperation FindTextOperation(std::string_view name);

@@ -30,7 +30,7 @@ void UIBoxTipsPanel::OnStart() {
 void UIBoxTipsPanel::OnShow() {
     UICamera::onClick += HideHandler();
     ItemTipsManager* tips = ItemTipsManager::GetInstance();
-    ShowBoxTips(tips->boxtips);
+    ShowBoxTips(tips->boxtips());
     SetWindowPosition(false, tips->boxPosition);
 }
 

@@ -54,6 +54,14 @@ public:
     }
     int talkSceneId = 0;
     int talkNpcId = 0;
+    // Walks to a monster of a scene and fights it automatically; for now the
+    // last request is kept, as for talks.
+    virtual void DoAutoAttack(int sceneId, int monsterId) {
+        autoAttackSceneId = sceneId;
+        autoAttackMonsterId = monsterId;
+    }
+    int autoAttackSceneId = 0;
+    int autoAttackMonsterId = 0;
     // Suspends automatic fighting for a while (a gather began); counted until the actions exist.
     virtual void OnStartSceneChange() { ++sceneChangeStarts; }
     int sceneChangeStarts = 0;

@@ -262,14 +262,14 @@ TEST_F(DialogBoxManagerTest, ConfirmationPanelsShowTheRequestAndAnswerWithTheirB
     testing::ListViewFixture list;
     list.list->itemTemplate->AddComponent<UIItemNormalScr>();
     object(consume)->GetComponent<UIConsumeConfirmPanel>()->itemList = list.list;
-    PackItemHelpFunction::calls().clear();
     dialogs->ShowConsumeConfirmPanel("Buy", "costs", "No", "Yes", "1001,2;1002,3", Note("ok"), Note("cancel"));
     panels.Pump();
     frames.Step();
     EXPECT_EQ(list.list->totalCount, 2);
-    ASSERT_EQ(PackItemHelpFunction::calls().size(), 2u);
-    EXPECT_EQ(PackItemHelpFunction::calls()[1].templateId, 1002);
-    EXPECT_EQ(PackItemHelpFunction::calls()[1].count, 3);
+    auto* second = list.list->GetInstance<UIConsumeConfirmItem>(1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->itemSlot, nullptr);
+    EXPECT_EQ(second->itemSlot->TplID(), 1002);
     press(consume, "Cancel");
     EXPECT_EQ(calls.back(), "cancel(null)");
 

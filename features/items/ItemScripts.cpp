@@ -1,0 +1,22 @@
+#include "features/items/ItemScripts.h"
+
+#include "platform/engine/ScriptRegistry.h"
+
+namespace zt {
+
+void RegisterItemScripts(engine::ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, UIItemNormalScr);
+    ZT_USE_SCRIPT(r, UIPackListItemBase);
+    ZT_USE_SCRIPT(r, CPackageTabPanel);
+    ZT_USE_SCRIPT(r, CPackagePanel);
+    ZT_USE_SCRIPT(r, CItemTipsInfoPanel);
+    ZT_USE_SCRIPT(r, CItemTipsBtn);
+    ZT_USE_SCRIPT(r, CItemTipsDropOutItem);
+    ZT_USE_SCRIPT(r, CItemTipsPanel);
+    ZT_USE_SCRIPT(r, CItemGetMoreTipsPanel);
+    ZT_USE_SCRIPT(r, CItemSmallTipsPanel);
+    ZT_USE_SCRIPT(r, UIitem_paths_panel);
+    ZT_USE_SCRIPT(r, UIItemTips);
+}
+
+}  // namespace zt

@@ -2,7 +2,12 @@
 
 #include "core/ClientEventManager.h"
 #include "features/guild/GuildController.h"
+#include "features/items/CItemTipsPanel.h"
+#include "features/items/CPackagePanel.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/UIPackListItemBase.h"
+#include "platform/widgets/UICamera.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/team/TeamManager.h"
@@ -51,6 +56,39 @@ PackBase* MainPack() {
 PackItemPtr DemoPotion() {
     PackBase* pack = MainPack();
     return pack ? pack->GetPackItemByPosition(DemoBag::DemoPotionPosition) : nullptr;
+}
+
+CPackagePanel* BagWindow() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(PackHandleManager::PackagePanelName)) return nullptr;
+    return dynamic_cast<CPackagePanel*>(ui->GetPanel(PackHandleManager::PackagePanelName));
+}
+
+// The bag window's cell that shows the demo's potion.
+UIPackListItemBase* PotionCell() {
+    CPackagePanel* panel = BagWindow();
+    UIListView* cells = panel && panel->bagPage() ? panel->bagPage()->cellList() : nullptr;
+    if (!cells) return nullptr;
+    for (int i = 0; i < cells->totalCount; ++i)
+        if (auto* row = cells->GetInstance<UIPackListItemBase>(i);
+            row && row->slot() && row->slot()->TplID() == DemoBag::DemoPotion && row->slot()->ID() == DemoBag::DemoPotionPosition)
+            return row;
+    return nullptr;
+}
+
+CItemTipsPanel* ItemTips() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(ItemTipsManager::ItemTipsPanelName)) return nullptr;
+    auto* tips = dynamic_cast<CItemTipsPanel*>(ui->GetPanel(ItemTipsManager::ItemTipsPanelName));
+    return tips && tips->isStarted() ? tips : nullptr;
+}
+
+CItemTipsBtn* UseButton() {
+    CItemTipsPanel* tips = ItemTips();
+    if (!tips) return nullptr;
+    for (CItemTipsBtn* button : tips->Buttons())
+        if (button->detail() && button->detail()->type() == PackHandleManager::ButtonType::CommonUse) return button;
+    return nullptr;
 }
 
 std::string ArgumentText(const runtime::Box& arm) {
@@ -186,7 +224,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      },
                      10.0f});
     steps.push_back({"enter the world", [] { return State() == 6; }, nullptr, 15.0f});
-    steps.push_back({"use a potion once the bag has arrived",
+    steps.push_back({"open the bag window once the bag has arrived",
                      [] { return DemoPotion() != nullptr; },
                      [] {
                          std::string order = "autoplay: the bag in its order:";
@@ -195,7 +233,31 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                       std::to_string(item->ItemNum());
                          engine::Debug::Log(order);
                          LogCurrencyEvents();
-                         Singleton<PackHandleManager>::GetInstance()->UseItemByPosition(DemoPotion(), 1);
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PackHandleManager::PackagePanelName, true);
+                     },
+                     5.0f});
+    steps.push_back({"tap the potion's cell in the bag window",
+                     [] { return PotionCell() != nullptr; },
+                     [] {
+                         CPackagePanel* panel = BagWindow();
+                         UIListView* cells = panel->bagPage()->cellList();
+                         std::string shown = "autoplay: the bag window shows " + std::to_string(cells->totalCount) +
+                                             " cells, " + panel->bagPage()->countLabel()->text() + " used:";
+                         for (int i = 0; i < cells->totalCount; ++i)
+                             if (auto* row = cells->GetInstance<UIPackListItemBase>(i); row && row->slot()->TplID())
+                                 shown += " [" + std::to_string(i) + "] " + std::to_string(row->slot()->TplID()) + "@" +
+                                          std::to_string(row->slot()->ID());
+                         engine::Debug::Log(shown);
+                         UICamera::Notify(PotionCell()->slot()->gameObject(), "OnClick");
+                     },
+                     5.0f});
+    steps.push_back({"tap the use button of the potion's tips",
+                     [] { return UseButton() != nullptr; },
+                     [] {
+                         std::string buttons = "autoplay: the potion's tips open with";
+                         for (CItemTipsBtn* button : ItemTips()->Buttons()) buttons += " [" + button->caption()->text() + "]";
+                         engine::Debug::Log(buttons);
+                         UICamera::Notify(UseButton()->gameObject(), "OnClick");
                      },
                      5.0f});
     steps.push_back({"the potion used, its cooldown running and the silver it brought",

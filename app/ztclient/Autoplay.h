@@ -30,8 +30,9 @@ public:
     // The sign-in road: in the login state sign in through the native SDK
     // (its auto login of the saved demo account); in role creation name a
     // role and create it, in role selection join the first role; then wait
-    // for the play state. In the world, once the bag has arrived, use the
-    // demo's potion and wait for its answers; then buy one charge item,
+    // for the play state. In the world, once the bag has arrived, open the
+    // bag window, tap the potion's cell and its tips' use button, and wait
+    // for the answers; then buy one charge item,
     // approve it on the store's sheet and wait for its verification.
     static std::vector<Step> DemoSteps();
 

@@ -1,12 +1,15 @@
 #include "app/ztdemo/DemoData.h"
 
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/records/guild_activity.pb.h"
+#include "config/records/common_tips.pb.h"
 #include "config/records/item_base.pb.h"
+#include "config/records/item_digit.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
@@ -19,11 +22,15 @@
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/PackHandleManager.h"
+#include "features/items/PackPredefine.h"
 #include "testing/BagServerScript.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/UpdateSiteBuilder.h"
@@ -130,7 +137,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                  std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
                  "\" saleable=\"true\" selling_price=\"5\"" +
                  (potion ? " cd_id=\"1\" cd_value=\"3000\" shortcut_flag=\"true\"" : "") + "/><item_client _ui_name=\"" +
-                 t.name + "\"/></ConfItemBase>\n";
+                 t.name + "\" icon=\"icon_" + std::to_string(t.id) + "\"" +
+                 (potion ? " tips_button=\"potion\"/><item_function use_success_audio=\"1\"/>" : "/>") +
+                 "</ConfItemBase>\n";
     }
     // The silver the demo's shop prices its goods in.
     items += "  <ConfItemBase id=\"" + std::to_string(testing::ShopServerScript::DemoSilverItem) +
@@ -154,6 +163,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UInpc_shop_panel" layer="1"/>
     <panel_info name="UIshop_goods_panel" layer="2"/>
     <panel_info name="UIshop_ad_panel" layer="2"/>
+    <panel_info name="UIpackage_panel" layer="2"/>
+    <panel_info name="UIItemTipsPanel" layer="3"/>
+    <panel_info name="UIItemSmallTipsPanel" layer="3"/>
+    <panel_info name="UIitem_paths_panel" layer="3"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -172,6 +185,30 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                "<ConfClientSetting>\n  <shop_setting>\n    <shops_info shop_list_id=\"" + list + "\" shop_id=\"" + shop +
                    "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
                    "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n</ConfClientSetting>");
+    // The bag window's pictures and the potion's tips buttons: use, then sell.
+    (void)cfg::ConfCommonTips::descriptor();
+    (void)cfg::ConfItemClass::descriptor();
+    dev.Object(ItemTipsManager::CommonTipsName, "ConfCommonTips", R"(<ConfCommonTips>
+  <button_detail_list>
+    <button_detail type="CommonUse" desc="Use"/>
+    <button_detail type="Sell" desc="Sell"/>
+  </button_detail_list>
+  <button_list>
+    <button_info_list key="potion">
+      <button_type value="CommonUse"/>
+      <button_type value="Sell"/>
+    </button_info_list>
+  </button_list>
+</ConfCommonTips>)");
+    dev.Object(PackPredefine::ItemClassName, "ConfItemClass", R"(<ConfItemClass>
+  <item_icon_info un_bind_icon="unbind" green_arrow="arrow_green" yellow_arrow="arrow_yellow"/>
+  <item_class_infos icon_frame="frame_white" icon_bg="bg_white" color_code="ffffff"/>
+  <item_class_infos icon_frame="frame_green" icon_bg="bg_green" color_code="00ff00"/>
+  <item_class_infos icon_frame="frame_blue" icon_bg="bg_blue" color_code="0000ff"/>
+  <item_class_infos icon_frame="frame_purple" icon_bg="bg_purple" color_code="a020f0"/>
+  <item_class_infos icon_frame="frame_orange" icon_bg="bg_orange" color_code="ff8000"/>
+  <item_class_infos icon_frame="frame_red" icon_bg="bg_red" color_code="ff0000"/>
+</ConfItemClass>)");
     // The scene the demo enters, and its walkable grid: rooms joined by doors,
     // with air walls along the walls, generated here like every other map.
     (void)cfg::ConfScene::descriptor();
@@ -220,6 +257,16 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dialog.root().Add(ZtUIManager::PreloadPanelName);
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     AddShopPanels(bundles);
+    // The bag window and the item tips, as the tests describe them.
+    auto addPanel = [&](const std::string& name, const testing::PrefabBuilder& prefab) {
+        std::string lower = name;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bundles.Bundle(1, name).AddPrefab("assets/ui/" + lower + ".prefab", prefab);
+    };
+    addPanel(PackHandleManager::PackagePanelName, *testing::ItemWindowFixture::PackagePanel());
+    addPanel(ItemTipsManager::ItemTipsPanelName, *testing::ItemWindowFixture::ItemTipsPanel());
+    addPanel(ItemTipsManager::SmallTipsPanelName, *testing::ItemWindowFixture::SmallTipsPanel());
+    addPanel(ItemTipsManager::ItemPathsPanelName, *testing::ItemWindowFixture::ItemPathsPanel());
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StaticState.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
@@ -27,6 +28,14 @@ ZT_SCRIPT(UIItemNormalScr, engine::MonoBehaviour) {
     t.Field("m_needShowTips", &UIItemNormalScr::m_needShowTips);
     t.Field("m_showFullTips", &UIItemNormalScr::m_showFullTips);
 }
+
+namespace {
+// The handler points into the tips manager, which a reset drops.
+const bool handlerReset = [] {
+    engine::StaticState::AddResetHook([] { UIItemNormalScr::showTipsHandler = nullptr; });
+    return true;
+}();
+}  // namespace
 
 void UIItemNormalScr::Awake() {
     if (m_button) RouteClick(false);

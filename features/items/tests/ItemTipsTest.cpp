@@ -12,6 +12,8 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/ItemUtils.h"
+#include "features/items/UIItemNormalScr.h"
+#include "platform/engine/Prefab.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -274,6 +276,26 @@ TEST_F(ItemTipsTest, AClickElsewhereClosesTheBubbleAClickOnTipsKeepsIt) {
     EXPECT_FALSE(manager->IsPanelVisible(ItemTipsManager::SmallTipsPanelName));
     EXPECT_FALSE(tips->smallTipsShown);
     EXPECT_EQ(tips->SmallTipsClickPosition, engine::Vector3::zero());
+}
+
+TEST_F(ItemTipsTest, SlotClicksOpenTheBubbleThroughTheOneInstalledHandler) {
+    ui.InitManager();
+    testing::PrefabBuilder prefab("Slot");
+    ItemWindowFixture::ItemSlot(prefab.root(), false, true);
+    auto* slot = engine::Instantiate(prefab.Make())->GetComponent<UIItemNormalScr>();
+    slot->SetID(0, Potion);
+    slot->transform()->SetPosition(engine::Vector3(12, 34, 0));
+    UICamera::Notify(slot->m_button->gameObject(), "OnClick");
+    EXPECT_EQ(tips->SmallTipsClickTplId, Potion);
+    EXPECT_EQ(tips->SmallTipsClickPosition, engine::Vector3(12, 34, 0));
+    EXPECT_FLOAT_EQ(tips->Width, 60.0f) << "the slot's quality picture";
+    EXPECT_TRUE(tips->smallTipsShown);
+
+    int earlier = 0;
+    UIItemNormalScr::showTipsHandler = [&](std::int32_t, UIItemNormalScr*, bool) { ++earlier; };
+    tips->OnInit();
+    UICamera::Notify(slot->m_button->gameObject(), "OnClick");
+    EXPECT_EQ(earlier, 1) << "a handler already installed stays";
 }
 
 TEST_F(ItemTipsTest, CostsOfKindsTheCurrencyKeeperHoldsAreCheckedAsCurrencies) {

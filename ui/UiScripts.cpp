@@ -23,6 +23,9 @@
 #include "ui/widgets/UIWidget.h"
 #include "combat/ui/SkillBarItem.h"
 #include "features/activities/AwardTip.h"
+#include "features/cutscene/SceneTalkAI.h"
+#include "features/cutscene/UIBubbleTalkInfo.h"
+#include "features/cutscene/UIBubbleTalkPanel.h"
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "ui/controls/UIConnectingPanel.h"
@@ -184,6 +187,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     RegisterItemScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
+    ZT_USE_SCRIPT(r, UIBubbleTalkInfo);
+    ZT_USE_SCRIPT(r, UIBubbleTalkPanel);
+    ZT_USE_SCRIPT(r, SceneTalkAI);
     ZT_USE_SCRIPT(r, AwardTip);
     ZT_USE_SCRIPT(r, SkillBarItem);
     ZT_USE_SCRIPT(r, UIConnectingPanel);

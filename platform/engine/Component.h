@@ -113,6 +113,8 @@ public:
 
     // Calls the registered void() method `method` after `seconds` of game time.
     void Invoke(std::string_view method, float seconds);
+    // The same, then again every `repeatRate` seconds until cancelled.
+    void InvokeRepeating(std::string_view method, float seconds, float repeatRate);
     void CancelInvoke(std::string_view method);
     bool IsInvoking(std::string_view method) const;
 

@@ -238,7 +238,9 @@ bool MonoBehaviour::ReceiveMessage(std::string_view method, const runtime::Box& 
     return true;
 }
 
-void MonoBehaviour::Invoke(std::string_view method, float seconds) {
+void MonoBehaviour::Invoke(std::string_view method, float seconds) { InvokeRepeating(method, seconds, 0.0f); }
+
+void MonoBehaviour::InvokeRepeating(std::string_view method, float seconds, float repeatRate) {
     if (!messageHandlers_.count(std::string(method))) {
         const ScriptType* type = ScriptRegistry::TypeOf(*this);
         const MethodInfo* info = type ? ScriptRegistry::FindMethod(*type, method) : nullptr;
@@ -248,7 +250,7 @@ void MonoBehaviour::Invoke(std::string_view method, float seconds) {
             return;
         }
     }
-    World::Get().AddInvoke(this, std::string(method), seconds);
+    World::Get().AddInvoke(this, std::string(method), seconds, repeatRate);
 }
 
 void MonoBehaviour::CancelInvoke(std::string_view method) { World::Get().CancelInvoke(this, method); }

@@ -477,8 +477,8 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
 
 // ---- invokes ---------------------------------------------------------------
 
-void World::AddInvoke(MonoBehaviour* owner, std::string method, float seconds) {
-    invokes_.push_back({owner->handle(), std::move(method), time + std::max(0.0f, seconds)});
+void World::AddInvoke(MonoBehaviour* owner, std::string method, float seconds, float repeatRate) {
+    invokes_.push_back({owner->handle(), std::move(method), time + std::max(0.0f, seconds), std::max(0.0f, repeatRate)});
 }
 
 void World::CancelInvoke(const MonoBehaviour* owner, std::string_view method) {
@@ -503,6 +503,10 @@ void World::RunInvokes() {
         }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     std::erase_if(invokes_, [](const PendingInvoke& invoke) { return invoke.cancelled || !invoke.owner->object; });
+    // The next turn of a repeating call is in place before the call runs, so
+    // that a CancelInvoke from inside it ends the repetition.
+    for (const auto& invoke : due)
+        if (invoke.repeat > 0.0) invokes_.push_back({invoke.owner, invoke.method, invoke.at + invoke.repeat, invoke.repeat});
     for (auto& invoke : due) {
         auto* script = static_cast<MonoBehaviour*>(invoke.owner->object);
         if (!script || script->IsDestroying()) continue;

@@ -55,7 +55,8 @@ public:
     void StopAllCoroutines(const MonoBehaviour* owner);
 
     // invokes by method name
-    void AddInvoke(MonoBehaviour* owner, std::string method, float seconds);
+    // A repeat rate above 0 makes the call come back every so many seconds.
+    void AddInvoke(MonoBehaviour* owner, std::string method, float seconds, float repeatRate = 0.0f);
     void CancelInvoke(const MonoBehaviour* owner, std::string_view method);
     bool IsInvoking(const MonoBehaviour* owner, std::string_view method) const;
 
@@ -140,6 +141,7 @@ private:
         std::shared_ptr<ObjectHandle> owner;
         std::string method;
         double at;
+        double repeat = 0.0;
         bool cancelled = false;
     };
     std::vector<PendingInvoke> invokes_;

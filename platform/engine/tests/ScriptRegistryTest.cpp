@@ -260,8 +260,21 @@ TEST_F(ScriptRegistryTest, InvokeRunsRegisteredMethodsOnGameTime) {
     EXPECT_FALSE(panel->IsInvoking("OnPage"));
     EXPECT_EQ(log.Warnings("couldn't be called"), 1);
 
+    // Repeating: first after the delay, then at every rate until cancelled.
+    panel->closes = 0;
+    panel->InvokeRepeating("OnClickClose", 0.5f, 1.0f);
+    frames.Run(0.6f);
+    EXPECT_EQ(panel->closes, 10);
+    frames.Run(2.0f);
+    EXPECT_EQ(panel->closes, 30);
+    EXPECT_TRUE(panel->IsInvoking("OnClickClose"));
+    panel->CancelInvoke("OnClickClose");
+    frames.Run(3.0f);
+    EXPECT_EQ(panel->closes, 30);
+
     // A destroyed script's calls go with it.
     panel->Invoke("OnClickClose", 0.1f);
+    panel->InvokeRepeating("OnClickClose", 0.1f, 0.1f);
     engine::Object::Destroy(panel->gameObject());
     frames.Run(0.5f);
 }

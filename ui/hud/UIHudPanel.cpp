@@ -20,6 +20,7 @@
 #include "features/fashion/FashionManager.h"
 #include "features/growth/ConstellationManager.h"
 #include "features/growth/UIEvolutionHudPanel.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildHudPanels.h"
@@ -50,6 +51,8 @@
 #include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 #include "world/movement/UIBehaviourState.h"
 #include "world/scene/UIMainMapPanel.h"
 #include "world/scene/ZtSceneManager.h"
@@ -394,6 +397,17 @@ void UIHudPanel::AnnounceTitle(int nodeId) {
     if (!text.empty()) Singleton<NewChatManager>::GetInstance()->SendSystemContent(4, text, true);
 }
 
+void UIHudPanel::AnnounceDonation(const pb::PBMsgS2CGuildBuildingDonateResponse& response) {
+    const Guild* guild = Singleton<GuildController>::GetInstance()->GetGuild();
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!guild || !user) return;
+    const int exp = response.guild_exp() - guild->get_guildExp();
+    const int assets = response.guild_assets() - guild->get_guildAssets();
+    if (exp <= 0 && assets <= 0) return;
+    SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(response.donate_type() == 2 ? LuxuryDonationCode : DonationCode,
+                                                        user->get_Name(), exp, assets);
+}
+
 void UIHudPanel::OnRegisterEvent() {
     auto on = [this](int kind, int id, auto handler) { RegisterEvent(kind, id, EventDelegate(handler)); };
     on(1, HudTriggerManager::EventHudType, [this](const ClientEvent& e) {
@@ -454,6 +468,10 @@ void UIHudPanel::OnRegisterEvent() {
         if (ridePanel) ridePanel->ShowRideState(e.GetParameter<bool>(0));
     });
     on(1, TitleGainedEvent, [this](const ClientEvent& e) { AnnounceTitle(e.GetParameter<int>(0)); });
+    on(1, GuildDonatedEvent, [this](const ClientEvent& e) {
+        if (const auto response = e.GetParameter<std::shared_ptr<pb::PBMsgS2CGuildBuildingDonateResponse>>(0))
+            AnnounceDonation(*response);
+    });
     on(2, 10228, [this](const ClientEvent&) { WeddingMarch(true); });
     on(2, 10229, [this](const ClientEvent&) { WeddingMarch(false); });
 }

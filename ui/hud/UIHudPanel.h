@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "config/ConfHeadInfoConfig.h"
+#include "protocol/messages/guild_building.pb.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/hud/HudInterfaces.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -80,6 +81,8 @@ public:
     // Static text (table 0) of the title announcement: {0} colour code, {1} title name.
     static constexpr const char* TitleGainedKey = "hud_title_gained";
     static constexpr const char* TitleSheetName = "ConfTitle";
+    static constexpr int GuildDonatedEvent = 8463;
+    static constexpr int DonationCode = 1006, LuxuryDonationCode = 1007;
 
     void OnStart() override;
     void OnShow() override;
@@ -101,6 +104,8 @@ public:
     void DialogTipsEnd();
     // Tells the chat (system content, channel 4) which title the node gained.
     void AnnounceTitle(int nodeId);
+    // What the player's donation added to the guild, before the guild takes it.
+    void AnnounceDonation(const pb::PBMsgS2CGuildBuildingDonateResponse& response);
     void WeddingMarch(bool start);
 
     template <class T>

@@ -12,12 +12,15 @@
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/GuildChallengeManager.h"
+#include "features/guild/Guild.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildHudPanels.h"
 #include "features/pets/MountManager.h"
 #include "features/pvp/PvpHudPanels.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/HudTriggerManager.h"
+#include "net/MsgCodeManager.h"
+#include "world/entities/EntityManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
@@ -241,6 +244,54 @@ TEST_F(HudPanelTest, AGainedTitleIsAnnouncedInTheSystemChatWithItsColourAndNodeN
     EXPECT_EQ(announced(71), "[#ff00ff]Legend is yours");
     EXPECT_EQ(announced(72), "[#ff00ff] is yours") << "a node outside the title's list has no name";
     EXPECT_EQ(announced(5), "none") << "no title row";
+}
+
+TEST_F(HudPanelTest, ADonationAnnouncesWhatItAddedToThePlayersGuild) {
+    data.objects.push_back(
+        {MsgCodeManager::ChannelConfigName, "ConfChannelConfig",
+         RowMessage().Message(11, RowMessage().String(1, "notice").Message(2, RowMessage().Int32(1, 4))).bytes()});
+    Build();
+    SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
+    auto& codes = sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);
+    for (auto [code, text] : {std::pair{UIHudPanel::DonationCode, "{0} gave {1}/{2}"},
+                              std::pair{UIHudPanel::LuxuryDonationCode, "{0} gave richly {1}/{2}"}})
+        codes.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, text).bytes());
+    sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+    XmlSheetConfigManager::GetInstance()->Init();
+    SingleBase<MsgCodeManager>::GetInstance()->Init();
+    std::vector<std::string> notices;
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        MsgCodeManager::NoticeEvent,
+        EventDelegate([&](const ClientEvent& e) { notices.push_back(e.GetParameter<std::string>(0)); }));
+
+    auto donate = [](int type, int exp, int assets) {
+        auto response = std::make_shared<pb::PBMsgS2CGuildBuildingDonateResponse>();
+        response->set_donate_type(type);
+        response->set_guild_exp(exp);
+        response->set_guild_assets(assets);
+        Send(UIHudPanel::GuildDonatedEvent, {runtime::Box(response)});
+    };
+    donate(1, 150, 80);
+    frames.Step();
+    EXPECT_TRUE(notices.empty()) << "no guild, no player";
+    auto guild = std::make_unique<Guild>();
+    guild->SetGuildExp(100);
+    guild->SetGuildAssets(50);
+    Singleton<GuildController>::GetInstance()->SetGuild(std::move(guild));
+    pb::PBEntity record;
+    record.set_entity_id(1);
+    record.mutable_player_main_data()->set_name("Ayla");
+    record.mutable_player_main_data()->set_role_id(77);
+    record.mutable_position();
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+
+    donate(1, 150, 80);
+    donate(2, 100, 70);
+    donate(1, 100, 50);
+    donate(2, 90, 40);
+    frames.Step();
+    EXPECT_EQ(notices, (std::vector<std::string>{"Ayla gave 50/30", "Ayla gave richly 0/20"}))
+        << "nothing when neither grew";
 }
 
 class HudBarTest : public HudPanelTest {

@@ -6,6 +6,7 @@
 #include "combat/skills/BattleMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
+#include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
@@ -48,6 +49,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
+    NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},

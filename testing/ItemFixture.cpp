@@ -123,7 +123,10 @@ void ItemFixtureBuilder::Install() const {
         if (r.digPlace) row.Message(16, RowMessage().Float(2, r.digPlace->first).Float(4, r.digPlace->second));
         std::string type = "ConfItemBase";
         if (r.equipType || r.equipSlot) {
-            row.Message(30, RowMessage().Int32(2, r.equipType.value_or(0)).Int32(3, r.equipSlot.value_or(11)));
+            RowMessage basics;
+            basics.Int32(2, r.equipType.value_or(0)).Int32(3, r.equipSlot.value_or(11));
+            if (r.canStamp) basics.Bool(4, true);
+            row.Message(30, basics);
             if (!r.stageRefineLibraries.empty()) {
                 RowMessage stages;
                 stages.Int32(1, 0).Int32(2, static_cast<std::int32_t>(r.stageRefineLibraries.size()) - 1);

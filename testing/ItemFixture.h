@@ -40,6 +40,7 @@ struct ItemRowSpec {
     bool function = false;
     std::optional<std::int32_t> equipType{};
     std::optional<std::int32_t> equipSlot{};
+    bool canStamp = false;
     bool gem = false;
     std::int32_t gemType = 0;
     // Equipment stages 0, 1, ... with their refine libraries (upper stage:

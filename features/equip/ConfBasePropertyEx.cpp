@@ -3,6 +3,7 @@
 #include "config/ConfEquip.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlConfigManager.h"
+#include "features/items/PackItem.h"
 
 namespace zt {
 
@@ -19,6 +20,21 @@ float ConfBasePropertyEx::GetMinPropertyPercent(const ConfItemBase* item) {
     for (const ConfPropertyRuleInfo& rule : entity->propertyrule()->rule())
         if (rule.level_floor() <= level && level <= rule.level_upper() && rule.item_class() == quality)
             return static_cast<float>(rule.property_percent()) / 10000.0f;
+    return 0.0f;
+}
+
+float ConfBasePropertyEx::GetPropertyPercent(const PackItem* item, std::int32_t propertyType, float value) {
+    if (!item || !item->GetConfItemData<ConfEquip>()) return 0.0f;
+    const float p = GetMinPropertyPercent(item->GetConfItemData());
+    const std::vector<ConfEquipBaseProperty>* properties = item->GetAdvancePropertyList();
+    if (!properties) return 0.0f;
+    for (const ConfEquipBaseProperty& property : *properties) {
+        if (property.property_type() != propertyType) continue;
+        const float nominal = static_cast<float>(property.property_value());
+        const float low = p * nominal;
+        if (nominal - low == 0.0f) continue;
+        return (value - low) / (nominal - low);
+    }
     return 0.0f;
 }
 

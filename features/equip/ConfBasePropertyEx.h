@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 namespace zt {
 
+class PackItem;
 class ConfBaseProperty;
 class ConfItemBase;
 
@@ -17,6 +20,10 @@ public:
     // holds the item's use_min_level and whose quality is the item's; 0 when
     // no rule matches or the entity is missing.
     static float GetMinPropertyPercent(const ConfItemBase* item);
+    // Where value lies between the lowest roll (the minimum percent of the
+    // nominal value) and the nominal value of the item's current-stage base
+    // property of that type: 0 to 1; 0 for other items or no such property.
+    static float GetPropertyPercent(const PackItem* item, std::int32_t propertyType, float value);
 };
 
 }  // namespace zt

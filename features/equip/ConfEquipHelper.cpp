@@ -44,4 +44,14 @@ const std::vector<ConfEquipBaseProperty>* ConfEquipHelper::GetStartAdvanceProper
     return start ? &start->equip_properties() : nullptr;
 }
 
+const ConfAdvanceProperty* ConfEquipHelper::GetStartAdvanceProperty(const ConfItemBase* conf) {
+    const ConfAdvanceProperties* stages = StagesOf(conf);
+    return stages ? FindStage(*stages, stages->floor_stage()) : nullptr;
+}
+
+std::optional<std::int64_t> ConfEquipHelper::GetRefinePropLibId(const ConfItemBase* conf, std::int32_t stage) {
+    const ConfAdvanceProperty* entry = GetAdvanceProperty(conf, stage);
+    return entry ? std::optional(entry->refine_library_id()) : std::nullopt;
+}
+
 }  // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zt {
@@ -21,6 +22,11 @@ public:
     static const ConfAdvanceProperty* GetNextAdvanceProperty(const ConfItemBase* conf, std::int32_t stage);
     // The attributes of the entry of floor_stage.
     static const std::vector<ConfEquipBaseProperty>* GetStartAdvancePropertyList(const ConfItemBase* conf);
+    // The entry of floor_stage.
+    static const ConfAdvanceProperty* GetStartAdvanceProperty(const ConfItemBase* conf);
+    // refine_library_id of the stage's entry; none without the entry.
+    static std::optional<std::int64_t> GetRefinePropLibId(const ConfItemBase* conf, std::int32_t stage);
+    static std::int32_t GetTotalStageCnt(const ConfItemBase* conf) { return GetAdvanceStageCount(conf); }
 };
 
 }  // namespace zt

@@ -1,24 +1,36 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace zt {
 
-// Presentation constants of the promotion side: the picture an empty
-// equipment place shows, by equipment type 1 to 10.
+// Where a rolled value lies in its range.
+struct EquipRangePropInfo {
+    float value = 0;
+    float upper = 0;
+    float floor = 0;
+    // 0 for an empty range.
+    float Percent() const { return upper == floor ? 0.0f : (value - floor) / (upper - floor); }
+};
+
+// Constant tables of the promotion views.
 class EquipPromotePredefine {
 public:
-    // False for a type outside 1 to 10.
-    static bool TryGetEmptyPlaceSprite(std::int32_t equipType, std::string& sprite) {
-        static constexpr const char* Sprites[] = {"equip_empty_weapon", "equip_empty_helmet", "equip_empty_dress",
-                                                  "equip_empty_wrist",  "equip_empty_glove",  "equip_empty_belt",
-                                                  "equip_empty_shoes",  "equip_empty_necklace", "equip_empty_bracelet",
-                                                  "equip_empty_ring"};
-        if (equipType < 1 || equipType > 10) return false;
-        sprite = Sprites[equipType - 1];
-        return true;
-    }
+    // Grades 0..2 of a stamp or refine result to their badge sprites.
+    static const std::map<std::int32_t, std::string>& stampQualitySprites();
+    // Slots 1..10 to the picture of the empty slot.
+    static const std::map<std::int32_t, std::string>& emptySlotSprites();
+    // The empty place's picture of an equipment type; false outside 1 to 10.
+    static bool TryGetEmptyPlaceSprite(std::int32_t equipType, std::string& sprite);
+    // Bands 0..3; band 0 is the empty text.
+    static const std::map<std::int32_t, std::string>& percentColors();
+    // Band of percent × 100: below 30, 60, 90, and from 90.
+    static std::string GetPropColorHex(float percent);
+    // Place of the slot in the client setting's slot order; -1 when not
+    // listed, 0 without the setting.
+    static std::int32_t CheckEquipIndex(std::int32_t equipType);
 };
 
 }  // namespace zt

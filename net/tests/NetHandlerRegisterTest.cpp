@@ -36,7 +36,8 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
-                                                   "ChargeHandler", "MountMsgHandler", "PetMsgHandler", "GuildMsgHandler"}));
+                                                   "EquipPromoteMsgHandler", "ChargeHandler", "MountMsgHandler", "PetMsgHandler",
+                                                   "GuildMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();

@@ -31,6 +31,8 @@ public:
     int32_t get_Level() const { return get_PlayerData() ? get_PlayerData()->role_level() : 0; }
     // 0 for the physical classes; the player templates set it.
     int get_AttackType() const { return attackType; }
+    // The suit effect attached now (0 for none); kept by the equipment suit logic.
+    int suitAfxId = 0;
     void set_AttackType(int type) { attackType = type; }
 
     // The body stands in for the fashion-built avatar until players are built in full.

@@ -8,8 +8,10 @@
 #include "config/XmlSheetConfigManager.h"
 #include "features/equip/ConfBasePropertyEx.h"
 #include "features/equip/ConfEquipHelper.h"
+#include "features/items/PackItem.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
 
 // Advancement stages and attribute scaling over a small item sheet and
@@ -89,6 +91,7 @@ TEST_F(EquipConfigLookupTest, StagesOfEquipmentOnly) {
     for (const Case& c : cases) {
         const ConfItemBase* item = Item(c.item);
         EXPECT_EQ(ConfEquipHelper::GetAdvanceStageCount(item), c.count) << c.item;
+        EXPECT_EQ(ConfEquipHelper::GetTotalStageCnt(item), c.count) << c.item;
         EXPECT_EQ(stageOf(ConfEquipHelper::GetAdvanceProperty(item, c.stage)), c.current) << c.item << "/" << c.stage;
         EXPECT_EQ(stageOf(ConfEquipHelper::GetNextAdvanceProperty(item, c.stage)), c.next) << c.item << "/" << c.stage;
     }
@@ -119,6 +122,26 @@ TEST_F(EquipConfigLookupTest, MinPropertyPercentTakesTheFirstMatchingRule) {
     for (const Case& c : cases) EXPECT_FLOAT_EQ(ConfBasePropertyEx::GetMinPropertyPercent(Item(c.item)), c.share) << c.item;
     EXPECT_EQ(ConfBasePropertyEx::GetMinPropertyPercent(nullptr), 0.0f);
     ASSERT_TRUE(ConfBasePropertyEx::GetBasicProperty());
+}
+
+TEST_F(EquipConfigLookupTest, PropertyPercentPlacesAValueBetweenTheLowestRollAndTheNominal) {
+    WriteRules({Rule(30, 40, 2, 5000)});  // item 1 rolls from half its nominal value
+    const auto item = [](std::int32_t tpl, std::int32_t stage) {
+        auto record = std::make_shared<pb::PBItem>(testing::MakeGrid({.pos = 1, .tpl = tpl, .equip = true, .stage = stage}).props());
+        return PackItem(std::move(record), pb::E_PACK_MAIN, 1);
+    };
+    const PackItem stageOne = item(1, 1);  // attribute 5, nominal 10
+    struct Case {
+        std::int32_t type;
+        float value, percent;
+    };
+    const Case cases[] = {{5, 10.0f, 1.0f}, {5, 5.0f, 0.0f}, {5, 7.5f, 0.5f}, {6, 10.0f, 0.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ConfBasePropertyEx::GetPropertyPercent(&stageOne, c.type, c.value), c.percent)
+            << c.type << "/" << c.value;
+    const PackItem digit = item(4, 0);
+    EXPECT_EQ(ConfBasePropertyEx::GetPropertyPercent(&digit, 9, 5.0f), 0.0f) << "not equipment";
+    EXPECT_EQ(ConfBasePropertyEx::GetPropertyPercent(nullptr, 5, 5.0f), 0.0f);
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ struct Seen {
     std::vector<int> sold;              // positions of 1100
     bool quickUse = false;              // 7021 raised
     std::vector<std::string> panels;    // windows asked to show or hide
-    std::vector<int> gemTabs;
-    int advanceTabs = 0;
+    int promoteTab = 0;                 // the promotion hub's tab
     std::vector<int> maps;              // positions of the treasure maps used
     std::vector<int> functions;
     int colourTabs = 0;
@@ -58,8 +57,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
     list("sold", s.sold);
     out << "quickUse " << s.quickUse << " ";
     list("panels", s.panels);
-    list("gemTabs", s.gemTabs);
-    out << "advance " << s.advanceTabs << " ";
+    out << "promoteTab " << s.promoteTab << " ";
     list("maps", s.maps);
     list("functions", s.functions);
     out << "colour " << s.colourTabs << " fashion " << s.fashion.size() << " ";
@@ -132,8 +130,7 @@ protected:
             if (line.text.starts_with(Prefix) && line.text.ends_with(Suffix))
                 seen.panels.push_back(line.text.substr(Prefix.size(), line.text.size() - Prefix.size() - Suffix.size()));
         auto* promote = SingleBase<EquipPromoteController>::GetInstance();
-        seen.gemTabs = promote->gemOpenings();
-        seen.advanceTabs = promote->advanceOpenings();
+        seen.promoteTab = promote->get_PromoteType();
         for (const auto& use : Singleton<ActivityManager>::GetInstance()->usedMaps())
             seen.maps.push_back(use.item && use.fromBag ? use.item->get_Position() : -1);
         seen.functions = OpenFunctionManager::GetInstance()->openedFunctions();
@@ -193,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonRow{"sell sells the item the tips show", std::array{Type::Sell, "", ""}, Helmet, 8, false,
                   {.sold = {8}}},
         ButtonRow{"gem opens the gem tab of its gem type", std::array{Type::Gem, "", ""}, Ruby, 7, false,
-                  {.gemTabs = {3}}},
+                  {.panels = {EquipPromoteController::PromotePanelName}, .promoteTab = PROMOTE_GEM}},
         ButtonRow{"gem of a template that is no gem does nothing", std::array{Type::Gem, "", ""}, Potion, 1,
                   false, {}},
         ButtonRow{"a box without a key is used", std::array{Type::Box, "", ""}, OpenBox, 3, false, {.used = {3}}},
@@ -223,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                   std::array{"PetTraining", "UIPetPanel", "panel_pet_peiyang"}, Potion, 1, false,
                   {.panels = {"UIPetPanel"}}},
         ButtonRow{"advance opens the advance tab", std::array{Type::Advance, "UIAny", "panel_pet_peiyang"}, Potion,
-                  1, false, {.advanceTabs = 1}}),
+                  1, false, {.panels = {EquipPromoteController::PromotePanelName}, .promoteTab = PROMOTE_ADVANCE}}),
     [](const ::testing::TestParamInfo<ButtonRow>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c)

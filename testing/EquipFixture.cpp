@@ -5,6 +5,7 @@
 #include "config/records/equip_gem.pb.h"
 #include "config/records/open_function_config.pb.h"
 #include "config/records/property_rule.pb.h"
+#include "config/records/static_string.pb.h"
 #include "protocol/messages/equip_improve.pb.h"
 #include "testing/ConfigContainerWriter.h"
 
@@ -128,6 +129,18 @@ EquipConfigBuilder& EquipConfigBuilder::BaseProperty(std::vector<std::array<std:
         rule->set_property_percent(percent);
     }
     objects_.push_back({"ConfBaseProperty", "ConfBaseProperty", Named("ConfBaseProperty", record)});
+    return *this;
+}
+
+EquipConfigBuilder& EquipConfigBuilder::StaticStrings(const std::string& group,
+                                                      std::vector<std::pair<std::string, std::string>> entries) {
+    cfg::ConfStaticString record;
+    for (const auto& [key, value] : entries) {
+        cfg::ConfStringInfo* entry = record.add_static_str_list();
+        entry->set_key(key);
+        entry->set_value(value);
+    }
+    objects_.push_back({group, "ConfStaticString", Named(group, record)});
     return *this;
 }
 

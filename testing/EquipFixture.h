@@ -54,6 +54,8 @@ public:
     EquipConfigBuilder& Suit(std::vector<SuitUnitSpec> units);
     // Base-property rules (level floor, upper, quality, percent in 1/10000).
     EquipConfigBuilder& BaseProperty(std::vector<std::array<std::int32_t, 4>> rules);
+    // A static-text group (its type name, as "EquipStar") with its entries.
+    EquipConfigBuilder& StaticStrings(const std::string& group, std::vector<std::pair<std::string, std::string>> entries);
     // Adds every object given to the item fixture.
     ItemFixtureBuilder& AddTo(ItemFixtureBuilder& items) const;
 

@@ -10,6 +10,7 @@
 #include "protocol/ids/fight_growth.pb.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/ids/scene.pb.h"
+#include "protocol/messages/item.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "protocol/records/skill.pb.h"
@@ -96,6 +97,7 @@ pb::PBMsgS2CEntityInVision PartnerInView() {
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
     guild.Install(server);
+    equip.Install(server);
     shop.Install(server);
     fight.Install(server);
     ScriptTeamReplies(
@@ -277,7 +279,12 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
             {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
             {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())},
             {pb::ID_CORE_ENTITY_IN_VISION, Encode(PartnerInView())}};
-    if (hasBag) out.push_back({pb::ID_ITEM_PACK_INIT, bag.InitBody()});
+    if (hasBag) {
+        pb::PBMsgS2CItemPackInit init;
+        init.ParseFromString(bag.InitBody());
+        if (equip.HasStorage()) *init.mutable_equip_storage() = equip.Storage();
+        out.push_back({pb::ID_ITEM_PACK_INIT, init.SerializeAsString()});
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@
 
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/BagServerScript.h"
+#include "testing/EquipPromoteServerScript.h"
 #include "testing/FightServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GuildFixture.h"
@@ -42,6 +43,8 @@ namespace zt::testing {
 //   the guild requests as `guild` answers them; with a guild set, the player
 //     enters in camp 1 with its id and his title.
 //   scene module 13 and 320: as `shop` says (the demo's shops and charge list).
+//   scene module 4 promotion requests: as `equip` says; its worn equipment,
+//     when set, comes with the bag's 1089.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -95,6 +98,8 @@ public:
     BagServerScript bag;
     // The player's guild on the scene port (none set: he is in no guild).
     GuildServerScript guild;
+    // The worn equipment and the strengthen answers.
+    EquipPromoteServerScript equip;
     ShopServerScript shop;
     // Each use-skill request is answered with its fight report.
     FightServerScript fight;

@@ -4,6 +4,8 @@
 #include "features/guild/GuildController.h"
 #include "features/items/CItemTipsPanel.h"
 #include "features/items/CPackagePanel.h"
+#include "features/equip/EntityEquipManager.h"
+#include "features/equip/EquipPromoteController.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/UIPackListItemBase.h"
@@ -35,6 +37,7 @@
 #include "shell/GameStateManager.h"
 #include "shell/GameStates.h"
 #include "testing/BagServerScript.h"
+#include "testing/EquipPromoteServerScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -271,6 +274,40 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log("autoplay: " + std::to_string(DemoPotion()->ItemNum()) +
                                             " potions left, silver " +
                                             std::to_string(Singleton<CurrencyDataMgr>::GetInstance()->Silver()));
+                     },
+                     5.0f});
+    steps.push_back({"strengthen slot 3 once the worn equipment has arrived",
+                     [] { return EntityEquipManager::GetInstance()->IsEquip(3); },
+                     [] {
+                         auto* worn = EntityEquipManager::GetInstance();
+                         std::string line = "autoplay: worn equipment:";
+                         for (const auto& [slot, item] : worn->get_equipItemDic())
+                             if (item && item->get_PBItem()) line += " " + std::to_string(slot) + ":" + item->ItemName();
+                         line += "; suit " + std::to_string(testing::EquipPromoteServerScript::DemoSuitId) + " power " +
+                                 std::to_string(worn->GetPowerBySuitID(testing::EquipPromoteServerScript::DemoSuitId));
+                         engine::Debug::Log(line);
+                         auto* hub = SingleBase<EquipPromoteController>::GetInstance();
+                         engine::Debug::Log(std::string("autoplay: promotion red point ") +
+                                            (hub->CheckShowPoint() ? "on" : "off"));
+                         hub->OpenStrengthenPanel(3);
+                         hub->OnStrengthenBtn();
+                     },
+                     10.0f});
+    steps.push_back({"slot 3 strengthened to level 1",
+                     [] {
+                         const auto* strength =
+                             SingleBase<EquipPromoteController>::GetInstance()->GetSlotStrengthenByEquipType(3);
+                         return strength && strength->strength_level() == 1;
+                     },
+                     [] {
+                         auto* hub = SingleBase<EquipPromoteController>::GetInstance();
+                         int full = 0;
+                         const int level = hub->GetCurStrengthenResonantLev(full);
+                         engine::Debug::Log("autoplay: slot 3 at strengthen level 1, roll " +
+                                            std::to_string(hub->GetSlotStrengthenByEquipType(3)->addtion_ratio(0)) +
+                                            "; resonance level " + std::to_string(level) + ", full rolls " +
+                                            std::to_string(full) + "; promotion red point " +
+                                            (hub->CheckShowPoint() ? "on" : "off"));
                      },
                      5.0f});
     steps.push_back({"create a team (3585) with the second player in view", [] { return State() == 6 && PartnerInView(); },

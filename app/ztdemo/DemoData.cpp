@@ -8,6 +8,8 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/records/guild_activity.pb.h"
 #include "config/records/common_tips.pb.h"
+#include "config/records/equip.pb.h"
+#include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
 #include "config/records/scene_map.pb.h"
@@ -31,6 +33,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/EquipPromoteServerScript.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/UpdateSiteBuilder.h"
@@ -146,11 +149,30 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
              "\"><item_basiscs family=\"2\" item_type=\"202\"/><item_client _ui_name=\"Silver\" icon_atlas=\"silver\"/>"
              "</ConfItemBase>\n";
     items += "</rows>";
+    // The worn equipment the demo server sends with the bag, and the
+    // strengthen levels: costs nothing, ten levels for every player level.
+    (void)cfg::ConfEquip::descriptor();
+    std::string equipment = "<rows>\n";
+    for (const auto& t : testing::EquipPromoteServerScript::DemoTemplates())
+        equipment += "  <ConfEquip id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"1\" item_type=\"100\" item_class=\"" +
+                     std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
+                     "\"/><item_client _ui_name=\"" + t.name + "\"/><equip_basics equip_type=\"" +
+                     std::to_string(t.slot) + "\" equipment_slot=\"" + std::to_string(t.slot) + "\"/></ConfEquip>\n";
+    equipment += "</rows>";
+    (void)cfg::ConfEquipStrengthen::descriptor();
+    std::string strengthen = "<ConfEquipStrengthen>\n  <level_rules><level_rule player_level_min=\"0\" player_level_max=\"1000\" strengthen_level_max=\"10\"/></level_rules>\n";
+    for (int level = 1; level <= 10; ++level)
+        strengthen += "  <strengthen level=\"" + std::to_string(level) + "\"><rule addtion_ratio=\"" +
+                      std::to_string(level * 50) + "\"/><rule addtion_ratio=\"" + std::to_string(level * 100) +
+                      "\"/></strengthen>\n";
+    strengthen += "</ConfEquipStrengthen>";
+    dev.Object("ConfEquipStrengthen", "ConfEquipStrengthen", strengthen);
     dev.Sheet(BinarySheetConfigManager::DefaultSheet)
         .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
   <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
 </rows>)")
-        .SheetFile("ConfItemBase", items);
+        .SheetFile("ConfItemBase", items)
+        .SheetFile("ConfEquip", equipment);
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
     // descriptor links it into this program, so the layout compiler finds it.

@@ -119,6 +119,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     // The player's guild, which he chairs, with four other members.
     game.guild.SetGuild(zt::app::DemoGuildId, zt::app::DemoGuildName,
                         zt::testing::FiveGuildMembers(zt::testing::LoginGameServer::FirstRoleId, 1));
+    // The worn equipment comes with the bag; strengthening is answered.
+    game.equip.SetStorage(zt::testing::EquipPromoteServerScript::DemoStorage());
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::AccountServiceFake account;

@@ -1,6 +1,6 @@
 #include "features/equip/EntityEquipManager.h"
 
-#include "combat/AttachedFxManager.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "config/ConfEquipEngraveData.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -137,8 +137,8 @@ std::optional<std::vector<int>> EntityEquipManager::PlayEquipSuitEffect(PlayerEn
             if (levelEffect.level() != level) continue;
             for (const ConfEquipSuitRankEffectItem& rankEffect : levelEffect.rank_effect())
                 if (rankEffect.rank() == rank)
-                    return AttachedFxManager::GetInstance()->AddFxByAnimationID4Entity(rankEffect.fx(),
-                                                                                       player->get_entityId(), 0, 0);
+                    return AttachedFxManager::GetInstance()->AddFxByAnimationID4Entity(
+                        rankEffect.fx(), player->get_entityId(), false, 0.0f);
             return std::nullopt;
         }
         return std::nullopt;
@@ -148,7 +148,7 @@ std::optional<std::vector<int>> EntityEquipManager::PlayEquipSuitEffect(PlayerEn
 
 void EntityEquipManager::ClearEquipSuitEffect(const std::vector<int>* runtimeIds) {
     if (!runtimeIds) return;
-    for (int id : *runtimeIds) AttachedFxManager::GetInstance()->DestoryAttachedFx(id);
+    for (int id : *runtimeIds) AttachedFxManager::GetInstance()->RemoveActorFxByRuntimeID(id);
 }
 
 }  // namespace zt

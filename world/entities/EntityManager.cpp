@@ -10,6 +10,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
+#include "features/equip/EquipAdvanceManager.h"
 #include "combat/ShadowRender.h"
 #include "features/fashion/TitleManager.h"
 #include "features/pets/UserPetMgr.h"
@@ -63,6 +64,14 @@ void EntityManager::OnInit() {
     ClientEventManager* events = Events();
     events->RegisterEvent(37, ZT_DELEGATE(this, &EntityManager::RefreshEntityPosition));
     events->RegisterEvent(10025, ZT_DELEGATE(this, &EntityManager::RefreshDynamicBlock));
+    events->RegisterEvent(EquipAdvanceManager::SuitChangedEvent,
+                          ZT_DELEGATE(this, &EntityManager::OnEquipSuitAfxIdChanged));
+}
+
+// The own entity wears the suit the worn equipment makes.
+void EntityManager::OnEquipSuitAfxIdChanged(const ClientEvent&) {
+    EquipAdvanceManager* advance = EquipAdvanceManager::GetInstance();
+    if (UserEntity* user = get_userEntity()) advance->ChangeUserEquipSuitAfx(user, advance->get_curSuitId());
 }
 
 // --- creation and removal ------------------------------------------------------

@@ -136,6 +136,7 @@ public:
 
     void RefreshEntityPosition(const ClientEvent& event);
     void RefreshDynamicBlock(const ClientEvent& event);
+    void OnEquipSuitAfxIdChanged(const ClientEvent& event);
 
     bool showDebugName = false;
     bool disableHeadInfo = false;

@@ -8,6 +8,7 @@
 #include "combat/effects/SkillExpressManager.h"
 #include "combat/fight/BuffExt.h"
 #include "core/MathGUtils.h"
+#include "features/equip/EquipAdvanceManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/pets/UserPetMgr.h"
@@ -231,6 +232,12 @@ void EntityMsgHandler::OnPlayerDataBroadcast(int, const std::shared_ptr<pb::PBMs
         player->FreshPlayerMainData(message->player_data());
 }
 
+void EntityMsgHandler::OnEquipSuitChanged(int, const std::shared_ptr<pb::PBMsgS2CSuitIDChangeNotify>& message) {
+    if (!message) return;
+    if (auto* player = Entities()->GetEntity<PlayerEntity>(message->entity_id()))
+        EquipAdvanceManager::GetInstance()->ChangeUserEquipSuitAfx(player, message->suit_id());
+}
+
 void EntityMsgHandler::OnPlayerRaceNotify(int, const std::shared_ptr<pb::PBMsgS2CCharacterRaceNotify>& message) {
     if (!message) return;
     Entities()->SetRaceID(message->entity_id(), message->race_id());
@@ -322,7 +329,6 @@ ZT_ENTITY_LATER(PBMsgS2CNoticeNotify, OnNoticeResponse)
 ZT_ENTITY_LATER(PBMsgS2CNotificationPushNotify, OnNotificationPushNotify)
 ZT_ENTITY_LATER(PBMsgS2CBianqiangResponse, OnEvolutionDataResponse)
 ZT_ENTITY_LATER(PBMsgS2CStarSignChangeNotify, OnStarSignChangeNotify)
-ZT_ENTITY_LATER(PBMsgS2CSuitIDChangeNotify, OnEquipSuitChanged)
 ZT_ENTITY_LATER(PBMsgS2CMarryDataNotify, OnMarryBaseChanged)
 ZT_ENTITY_LATER(PBMsgS2CWeatherChangeNotify, OnSceneWeatherChanged)
 ZT_ENTITY_LATER(PBMsgS2CDriveNotify, OnDriveNotify)

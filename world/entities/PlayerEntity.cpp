@@ -1,6 +1,7 @@
 #include "world/entities/PlayerEntity.h"
 
 #include "core/ClientEventManager.h"
+#include "features/equip/EquipAdvanceManager.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {
@@ -20,6 +21,18 @@ void PlayerEntity::FreshPlayerMainData(const pb::PBPlayerMainData& data) {
                                                                           get_entityId());
     *record->mutable_player_main_data() = data;
     entityName = data.name();
+}
+
+void PlayerEntity::OnModelBuilt() {
+    EquipAdvanceManager* advance = EquipAdvanceManager::GetInstance();
+    const bool own = get_EntityType() == 0;
+    const pb::PBEntity* record = get_pbEntity();
+    advance->ChangeUserEquipSuitAfx(this, own ? advance->get_curSuitId() : record ? record->suit_id() : 0);
+}
+
+void PlayerEntity::Clear() {
+    EquipAdvanceManager::ClearUserEquipSuitAfx(this);
+    CharacterEntity::Clear();
 }
 
 }  // namespace zt

@@ -39,11 +39,14 @@ public:
     bool BuildEntityInternal() override {
         const bool built = CharacterEntity::BuildEntityInternal();
         if (const pb::PBPlayerMainData* data = get_PlayerData()) entityName = data->name();
-        if (built)
+        if (built) {
             BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" +
                                              std::to_string(get_Gender())));
+            OnModelBuilt();
+        }
         return built;
     }
+    void Clear() override;
     pb::ERelationType GetRelation() override;
     // Replaces the main data; a change of guild or red name raises event 15.
     void FreshPlayerMainData(const pb::PBPlayerMainData& data);
@@ -78,6 +81,10 @@ public:
     std::vector<pb::PBFashionView> transformPlayerViews;
 
 private:
+    // The suit effect: the own entity's from its worn equipment, another
+    // player's from its record.
+    void OnModelBuilt();
+
     int entityType_;
     int attackType = 0;
 };

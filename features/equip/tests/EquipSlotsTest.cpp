@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "combat/AttachedFxManager.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/equip/tests/EquipTestSupport.h"
 #include "protocol/messages/equip_improve.pb.h"
@@ -145,19 +144,25 @@ TEST_F(EquipSlotsTest, TheLastSatisfiedUnitIsTheSuitAndItsEffectIsAttachedOnce) 
     EXPECT_EQ(EquipAdvanceManager::GetAfxId(nullptr, user), 0);
     EXPECT_EQ(advance->GetConfEquipSuitBySuitID(0), nullptr);
 
-    auto* fx = AttachedFxManager::GetInstance();
-    fx->requests.clear();
+    const auto attached = [&] {
+        std::vector<int> ids;
+        for (const auto& [id, handles] : user->attachFxTable) ids.push_back(id);
+        return ids;
+    };
+    user->attachFxTable.clear();
+    user->suitAfxId = 0;
     advance->ChangeUserEquipSuitAfx(user, 12);
+    user->attachFxTable[600].push_back(-1);  // a second attach would replace this mark
     advance->ChangeUserEquipSuitAfx(user, 12);
-    EXPECT_EQ(fx->requests, (std::vector<std::pair<int, int>>{{600, user->get_entityId()}})) << "attached once";
+    EXPECT_EQ(attached(), std::vector<int>{600});
+    EXPECT_EQ(user->attachFxTable[600], std::vector<int>{-1}) << "attached once";
     EXPECT_EQ(user->suitAfxId, 600);
     advance->ChangeUserEquipSuitAfx(user, 11);
     EXPECT_EQ(user->suitAfxId, 501);
-    EXPECT_EQ(fx->destroyed.size(), 1u) << "the earlier effect went";
+    EXPECT_EQ(attached(), std::vector<int>{501}) << "the earlier effect went";
     advance->ChangeUserEquipSuitAfx(user, 0);
     EXPECT_EQ(user->suitAfxId, 0) << "suit 0 removes the effect";
-    EXPECT_EQ(fx->destroyed.size(), 2u);
-    EXPECT_EQ(fx->requests.size(), 2u);
+    EXPECT_EQ(attached(), std::vector<int>{});
 }
 
 TEST_F(EquipSlotsTest, AdvanceRedPointSeenMarkFollowsItsSwitch) {

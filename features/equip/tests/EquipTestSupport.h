@@ -138,8 +138,8 @@ protected:
     // The bag's first message with the worn equipment and a main pack.
     void SendBag(const pb::PBEquipStorage& storage, const std::vector<testing::GridSpec>& main = {}) {
         const std::string body = testing::PackInitWithEquipBody({testing::MakePack(1, 40, main)}, storage);
-        ASSERT_TRUE(Deliver(pb::ID_ITEM_PACK_INIT, body,
-                            [&] { return PackDataManager::GetInstance()->GetPackData(1) != nullptr; }));
+        const int before = marks_;
+        ASSERT_TRUE(Deliver(pb::ID_ITEM_PACK_INIT, body, [&] { return marks_ > before; }));
     }
     // Pumps until `count` frames `id` reached the server.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t count) {

@@ -14,7 +14,12 @@
 #include "features/equip/GemManager.h"
 #include "features/equip/rules/ConfEquipEngraveDataEx.h"
 #include "features/equip/rules/ConfStrengthenDataEx.h"
+#include "config/ConfItemBase.h"
+#include "config/XmlSheetConfigManager.h"
+#include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
+#include "features/items/PackItemHelpFunction.h"
+#include "richtext/NewUIRichLabel.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
@@ -538,6 +543,27 @@ void EquipPromoteController::OnSaveRefineBtn() {
                                                      DialogBoxManager::ParamDelegate([send](const runtime::Box&) {
                                                          send();
                                                      }));
+}
+
+// Cost display -------------------------------------------------------------------
+
+void EquipPromoteController::SetConsumes(NewUIRichLabel* currencyLabel, UIItemNormalScr* itemSlot,
+                                         const std::vector<ConsumeInfo>* consumes) const {
+    if (!consumes) return;
+    CurrencyDataMgr* money = CurrencyDataMgr::GetInstance();
+    for (const ConsumeInfo& entry : *consumes) {
+        const ConfItemBase* record = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(entry.itemId);
+        if (!record || !record->item_basiscs()) continue;
+        const std::string currency = money->GetCurrencyRichLabel(&entry, false);
+        if (currency.empty()) {
+            // The slot's owned-and-needed text comes with the item slot widget.
+            PackItemHelpFunction::FreshUIPackNormalItem(itemSlot, entry.itemId, entry.count);
+            continue;
+        }
+        if (!currencyLabel) continue;
+        const bool enough = money->IsEnoughCurrencyByType(record->item_basiscs()->item_type(), entry.count, false, false);
+        currencyLabel->set_text(runtime::Format(CurrencyCostPattern, enough ? "" : ShortageColor, currency));
+    }
 }
 
 // Improvement tests and red points ----------------------------------------------

@@ -18,7 +18,9 @@
 namespace zt {
 
 class ClientEvent;
+class NewUIRichLabel;
 class UILabel;
+class UIItemNormalScr;
 struct ConsumeInfo;
 
 namespace pb {
@@ -183,6 +185,11 @@ public:
     void OnRefineBtn() { OnReRefineBtn(); }
     void OnReRefineBtn();
     void OnSaveRefineBtn();
+
+    // Cost display: a currency entry into the label (in the shortage colour
+    // when the player cannot pay it), an item entry into the slot.
+    void SetConsumes(NewUIRichLabel* currencyLabel, UIItemNormalScr* itemSlot,
+                     const std::vector<ConsumeInfo>* consumes) const;
 
     // Improvement tests and red points ------------------------------------
     bool CheckCouldStrength(std::int32_t equipType) const;

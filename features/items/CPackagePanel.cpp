@@ -1,6 +1,8 @@
 #include "features/items/CPackagePanel.h"
 
+
 #include "features/equip/EntityEquipManager.h"
+#include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/GemManager.h"
 #include "features/growth/CAttributeTabPanel.h"
@@ -30,13 +32,10 @@ PackHandleManager* Handle() { return Singleton<PackHandleManager>::GetInstance()
 UserEntity* Player() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
 
-// The strengthen resonance comes from the promotion hub's slot data; until
-// it answers, no place is strengthened: level 0, count 0, progress 0.
-int CurStrengthenResonantLev(int& count) {
-    count = 0;
-    return 0;
-}
-int NextLevelProgress(int) { return 0; }
+// The strengthen resonance comes from the promotion hub's slot data.
+EquipPromoteController* Hub() { return SingleBase<EquipPromoteController>::GetInstance(); }
+int CurStrengthenResonantLev(int& count) { return Hub()->GetCurStrengthenResonantLev(count); }
+int NextLevelProgress(int level) { return Hub()->GetNextLevelProgress(level); }
 }  // namespace
 
 void CPackagePanel::OnStart() {

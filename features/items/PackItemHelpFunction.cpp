@@ -1,5 +1,6 @@
 #include "features/items/PackItemHelpFunction.h"
 
+
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
 #include "config/ConfCharacterSheet.h"
@@ -10,6 +11,7 @@
 #include "config/ConfSkill.h"
 #include "config/XmlSheetConfigManager.h"
 #include "features/equip/EntityEquipManager.h"
+#include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/FurnaceMgr.h"
 #include "features/items/ConsumeManager.h"
@@ -52,11 +54,14 @@ void ShowIfAny(UIItemNormalScr* slot, int member, const std::string& value) {
     slot->SetScrMemberInfo(member, !value.empty(), value, false);
 }
 
-// The worn slot's strengthening; the promotion hub keeps the slot data, and
-// until it answers every place counts as not strengthened.
-const pb::PBSlotStrengthen* SlotStrengthen(std::int32_t) { return nullptr; }
-// Whether the hub can improve a worn piece (strengthen, better gem); no until it answers.
-bool CouldIncrease(const PackItemPtr&) { return false; }
+// The worn slot's strengthening and whether a worn piece can be improved
+// (strengthen, better gem): the promotion hub keeps the slot data.
+const pb::PBSlotStrengthen* SlotStrengthen(std::int32_t equipType) {
+    return SingleBase<EquipPromoteController>::GetInstance()->GetSlotStrengthenByEquipType(equipType);
+}
+bool CouldIncrease(const PackItemPtr& item) {
+    return SingleBase<EquipPromoteController>::GetInstance()->CheckcCouldIncrease(item);
+}
 
 // A worn piece with a record in `slot` at least as strong as `power`.
 bool WornAtLeast(std::int32_t slot, std::int32_t power) {

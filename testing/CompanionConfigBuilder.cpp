@@ -4,6 +4,7 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
+#include "features/fashion/FashionConfigExtend.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
@@ -79,6 +80,26 @@ CompanionConfigBuilder& CompanionConfigBuilder::Item(std::int32_t id, std::int32
     return *this;
 }
 
+CompanionConfigBuilder& CompanionConfigBuilder::Fashion(FashionSpec spec) {
+    fashions_.push_back(std::move(spec));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::ModelInfo(std::int32_t id, std::string mesh) {
+    models_.emplace_back(id, std::move(mesh));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::ColorGroup(std::string name, std::vector<FashionColorSpec> colors) {
+    colorGroups_.emplace_back(std::move(name), std::move(colors));
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::FashionSystem(FashionSystemSpec spec) {
+    fashionSystem_ = {std::move(spec)};
+    return *this;
+}
+
 CompanionConfigBuilder& CompanionConfigBuilder::NoticeCode(std::int32_t code, std::string text) {
     codes_.emplace_back(code, std::move(text));
     return *this;
@@ -125,13 +146,40 @@ RowMessage CompanionConfigBuilder::MountConfigRow() const {
 RowMessage CompanionConfigBuilder::ClientSettingRow() const {
     RowMessage setting;
     for (auto [show, hide] : mountSetting_) setting.Message(14, RowMessage().Int32(1, show).Int32(2, hide));
+    for (const FashionSystemSpec& system : fashionSystem_)
+        setting.Message(25, RowMessage().Int32(1, 100).String(2, system.name));
     return setting;
 }
 
 void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const {
     if (!mountItems_.empty())
         objects.Add(MountManager::MountConfigName, "ConfMountConfig", MountConfigRow().bytes());
-    if (!mountSetting_.empty()) objects.Add("ConfClientSetting", "ConfClientSetting", ClientSettingRow().bytes());
+    if (!colorGroups_.empty()) {
+        RowMessage colors;
+        colors.String(1, FashionConfigExtend::ColorsConfigName);
+        for (const auto& [name, list] : colorGroups_) {
+            RowMessage group;
+            group.String(1, name);
+            for (const FashionColorSpec& c : list)
+                group.Message(2, RowMessage().Int32(1, c[0]).Int32(2, c[1]).Int32(3, c[2]).Int32(4, c[3]).Int32(5, c[4]));
+            colors.Message(11, group);
+        }
+        objects.Add(FashionConfigExtend::ColorsConfigName, "ConfFashionColors", colors.bytes());
+    }
+    for (const FashionSystemSpec& system : fashionSystem_) {
+        RowMessage lib;
+        lib.String(1, system.randomColorCost);
+        for (std::int32_t id : system.randomColors) lib.Message(2, RowMessage().Int32(1, id));
+        for (const auto& [id, cost] : system.specialColors) lib.Message(3, RowMessage().Int32(1, id).String(2, cost));
+        RowMessage row;
+        row.String(1, system.name).Message(11, lib);
+        for (const auto& [sln, cost] : system.slnCosts) row.Message(12, RowMessage().Int32(1, sln).String(2, cost));
+        RowMessage grades;
+        for (const auto& [level, cost] : system.grades) grades.Message(2, RowMessage().Int32(1, level).String(2, cost));
+        row.Message(13, grades);
+        objects.Add(system.name, "ConfFashionSystemInfo", row.bytes());
+    }
+    if (!mountSetting_.empty() || !fashionSystem_.empty()) objects.Add("ConfClientSetting", "ConfClientSetting", ClientSettingRow().bytes());
     if (!codes_.empty())
         objects.Add(MsgCodeManager::ChannelConfigName, "ConfChannelConfig",
                     RowMessage().Message(11, RowMessage().String(1, "notice").Message(2, RowMessage().Int32(1, 4))).bytes());
@@ -225,6 +273,24 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         for (const auto& [name, speed] : spec.speeds) row.Message(12, RowMessage().String(1, name).Float(2, speed));
         sheets.Row(spec.id, "ConfAnimationSpeed", row.bytes());
     }
+    if (!fashions_.empty()) sheets.IdSheet("ConfFashion");
+    for (const FashionSpec& f : fashions_) {
+        RowMessage row;
+        row.Int32(1, f.id);
+        if (f.baseInfo) row.Message(11, RowMessage().Int32(1, f.pos).Int32(2, f.quality).String(5, f.dropList));
+        RowMessage client;
+        client.String(1, f.name).String(3, f.des);
+        for (const FashionModuleSpec& m : f.modules) {
+            RowMessage module;
+            module.Int32(1, m.occupation).Int32(2, m.gender).Int32(3, m.modelId).Int32(4, m.attachFxId);
+            for (std::int32_t colour : m.defaultColours) module.Message(5, RowMessage().Int32(1, colour));
+            client.Message(4, module);
+        }
+        row.Message(12, client);
+        sheets.Row(f.id, "ConfFashion", row.bytes());
+    }
+    if (!models_.empty()) sheets.IdSheet("ConfModelInfo");
+    for (const auto& [id, mesh] : models_) sheets.Row(id, "ConfModelInfo", RowMessage().Int32(1, id).String(12, mesh).bytes());
     if (!pets_.empty()) sheets.IdSheet("ConfPet");
     for (const PetSpec& pet : pets_) {
         RowMessage row;

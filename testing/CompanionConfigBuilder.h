@@ -110,6 +110,33 @@ struct PetSkillBookSpec {
     std::string name;
 };
 
+// A module entry of a fashion piece: who wears which model, with which
+// attached effect set and default colours.
+struct FashionModuleSpec {
+    std::int32_t occupation = 0, gender = 0, modelId = 0, attachFxId = 0;
+    std::vector<std::int32_t> defaultColours;
+};
+
+struct FashionSpec {
+    std::int32_t id = 0, pos = 0, quality = 0;
+    std::string dropList, name, des;
+    std::vector<FashionModuleSpec> modules;
+    bool baseInfo = true;
+};
+
+// A colour (id, r, g, b, a) of a colour group.
+using FashionColorSpec = std::array<std::int32_t, 5>;
+
+// The fashion system info object named in the client settings: random
+// colours, special colours (id, cost), solution costs (index, cost) and
+// wardrobe grades (level, cost).
+struct FashionSystemSpec {
+    std::string name = "FashionSystem";
+    std::string randomColorCost;
+    std::vector<std::int32_t> randomColors;
+    std::vector<std::pair<std::int32_t, std::string>> specialColors, slnCosts, grades;
+};
+
 // Writes the configuration of mounts, pets and fashion pieces into the
 // configuration folder of the current data root and (re)initialises the
 // configuration managers. Sheet rows of these features go to sheets named
@@ -133,6 +160,11 @@ public:
     CompanionConfigBuilder& SuitGroup(std::vector<std::int32_t> ids);
     // A bare item row of the default sheet (item type, and its UI name).
     CompanionConfigBuilder& Item(std::int32_t id, std::int32_t itemType, std::string uiName = {});
+    CompanionConfigBuilder& Fashion(FashionSpec spec);
+    CompanionConfigBuilder& ModelInfo(std::int32_t id, std::string mesh);
+    CompanionConfigBuilder& ColorGroup(std::string name, std::vector<FashionColorSpec> colors);
+    // Also names the object in the client settings' fashion section.
+    CompanionConfigBuilder& FashionSystem(FashionSystemSpec spec);
     // A return-code row shown as a notice (event 107 with the text).
     CompanionConfigBuilder& NoticeCode(std::int32_t code, std::string text);
     // Any further row of a sheet (by class name) or object.
@@ -171,6 +203,10 @@ private:
     std::vector<PetSkillBookSpec> books_;
     std::optional<std::vector<std::int32_t>> skinGroup_, suitGroup_;
     std::vector<std::tuple<std::int32_t, std::int32_t, std::string>> items_;
+    std::vector<FashionSpec> fashions_;
+    std::vector<std::pair<std::int32_t, std::string>> models_;
+    std::vector<std::pair<std::string, std::vector<FashionColorSpec>>> colorGroups_;
+    std::vector<FashionSystemSpec> fashionSystem_;
     std::vector<SheetRow> rows_;
     std::vector<ObjectRow> objects_;
 };

@@ -100,6 +100,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     equip.Install(server);
     shop.Install(server);
     fight.Install(server);
+    companion.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {
@@ -285,6 +286,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
         if (equip.HasStorage()) *init.mutable_equip_storage() = equip.Storage();
         out.push_back({pb::ID_ITEM_PACK_INIT, init.SerializeAsString()});
     }
+    companion.SetRider(asked.role_id());
+    for (auto& frame : companion.EnterFrames()) out.push_back(std::move(frame));
     return out;
 }
 

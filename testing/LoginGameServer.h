@@ -16,6 +16,7 @@
 #include "testing/BagServerScript.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/FightServerScript.h"
+#include "testing/CompanionServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GuildFixture.h"
 #include "testing/ShopFixture.h"
@@ -103,6 +104,8 @@ public:
     ShopServerScript shop;
     // Each use-skill request is answered with its fight report.
     FightServerScript fight;
+    // The player's mount and pet: sent after entering, ridden and sent to fight on request.
+    CompanionServerScript companion;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the

@@ -12,6 +12,8 @@
 #include "platform/widgets/UICamera.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
+#include "features/pets/MountManager.h"
+#include "features/pets/UserPetMgr.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "features/shop/ChargeManager.h"
@@ -38,8 +40,10 @@
 #include "shell/GameStates.h"
 #include "testing/BagServerScript.h"
 #include "testing/EquipPromoteServerScript.h"
+#include "testing/CompanionServerScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt::app {
 
@@ -362,6 +366,52 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             std::to_string(guilds->GetCurrentLivenessByType(2)) + " online today");
                      },
                      10.0f});
+    steps.push_back({"ride the activated mount once the mount list has arrived",
+                     [] {
+                         const MountInfo* mount = Singleton<MountManager>::GetInstance()->GetMountInfo(
+                             testing::CompanionServerScript::DemoMount);
+                         return mount && !mount->isLock && Singleton<MountManager>::GetInstance()->HasActivateMount();
+                     },
+                     [] {
+                         auto* mounts = Singleton<MountManager>::GetInstance();
+                         engine::Debug::Log("autoplay: mount list of " + std::to_string(mounts->GetAllMountCount()) +
+                                            ", " + std::to_string(mounts->get_curMountUnlockNum()) +
+                                            " unlocked, mount " + std::to_string(mounts->get_activateMountId()) +
+                                            " activated");
+                         MountManager::OnHandleRideLogic();
+                     },
+                     10.0f});
+    steps.push_back({"dismount once the ride is shown",
+                     [] { return MountManager::IsRiding(); },
+                     [] {
+                         const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         engine::Debug::Log("autoplay: riding mount " + std::to_string(user->get_Mount()->get_mountId()));
+                         MountManager::OnHandleRideLogic();
+                     },
+                     10.0f});
+    steps.push_back({"off the mount",
+                     [] {
+                         const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         return user && !user->get_Mount()->get_riding() && user->get_Mount()->get_mountId() == 0;
+                     },
+                     [] { engine::Debug::Log("autoplay: dismounted"); }, 10.0f});
+    steps.push_back({"send the pet to fight once the pet notice has filled it",
+                     [] { return Singleton<UserPetMgr>::GetInstance()->get_userPet() != nullptr; },
+                     [] {
+                         const Pet* pet = Singleton<UserPetMgr>::GetInstance()->get_userPet();
+                         engine::Debug::Log("autoplay: pet " + pet->get_name() + " (entity " +
+                                            std::to_string(pet->get_entityId()) + "), level " +
+                                            std::to_string(pet->get_level()) + ", energy " +
+                                            std::to_string(pet->get_curEnergy()));
+                         Singleton<UserPetMgr>::GetInstance()->SendPetFightRequest();
+                     },
+                     10.0f});
+    steps.push_back({"the pet fights",
+                     [] {
+                         const Pet* pet = Singleton<UserPetMgr>::GetInstance()->get_userPet();
+                         return pet && pet->get_isFight();
+                     },
+                     [] { engine::Debug::Log("autoplay: the pet is out fighting"); }, 10.0f});
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
                      [] {
                          // The HUD's own operation table answers the tap.

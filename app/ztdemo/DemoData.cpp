@@ -12,6 +12,8 @@
 #include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
+#include "config/records/mount_config.pb.h"
+#include "config/records/mount_sheet.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
@@ -22,6 +24,7 @@
 #include "platform/engine/Application.h"
 #include "resources/update/HotfixManager.h"
 #include "richtext/strings/SystemLangMrg.h"
+#include "features/pets/MountManager.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
 #include "features/items/ItemTipsManager.h"
@@ -173,6 +176,16 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
 </rows>)")
         .SheetFile("ConfItemBase", items)
         .SheetFile("ConfEquip", equipment);
+    // The player's one mount: in the collection and on its sheet, with the
+    // saddle bone its prefab brings.
+    (void)cfg::ConfMountConfig::descriptor();
+    (void)cfg::ConfMountSheet::descriptor();
+    dev.Object(MountManager::MountConfigName, "ConfMountConfig", R"(<ConfMountConfig>
+  <mount id="101" unlock_type="1"/>
+</ConfMountConfig>)");
+    dev.Sheet("ConfMountSheet").SheetFile("ConfMountSheet", R"(<rows>
+  <ConfMountSheet id="101" mount_layer_type="1"><clientInfo prefabName="mount_horse" mount_stickbone="Saddle" character_stickbone="Hips" ride_type="1"/></ConfMountSheet>
+</rows>)");
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
     // descriptor links it into this program, so the layout compiler finds it.

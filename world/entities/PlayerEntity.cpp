@@ -2,9 +2,43 @@
 
 #include "core/ClientEventManager.h"
 #include "features/equip/EquipAdvanceManager.h"
+#include "features/fashion/FashionConfigExtend.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {
+
+bool PlayerEntity::BuildEntityInternal() {
+    const bool built = CharacterEntity::BuildEntityInternal();
+    if (const pb::PBPlayerMainData* data = get_PlayerData()) entityName = data->name();
+    const pb::PBEntity* record = get_pbEntity();
+    ChangeFashion(record && record->has_role_fashion() ? &record->role_fashion() : nullptr);
+    if (!built) return built;
+    const ModelPiece* dress = nullptr;
+    for (const ModelPiece& piece : modelPieces)
+        if (piece.elementType == 0 && !piece.mesh.empty()) {
+            dress = &piece;
+            break;
+        }
+    if (dress)
+        BuildBody(SimpleActorElementData(dress->mesh, std::make_shared<std::vector<engine::Color>>(dress->colors)));
+    else
+        BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" + std::to_string(get_Gender())));
+    OnModelBuilt();
+    return built;
+}
+
+void PlayerEntity::ChangeFashion(const pb::PBRoleFashionView* view) {
+    if (!view) return;
+    modelPieces.clear();
+    for (const pb::PBFashionView& fashion : view->fashions()) {
+        ModelPiece piece;
+        piece.elementType = FashionConfigExtend::GetActorElementType(&fashion);
+        piece.mesh = FashionConfigExtend::GetMeshName(&fashion, get_Occupation(), get_Gender());
+        piece.attachFxId = FashionConfigExtend::GetAttachFxId(&fashion, get_Occupation(), get_Gender());
+        piece.colors = FashionConfigExtend::GetColor(&fashion).value_or(std::vector<engine::Color>());
+        modelPieces.push_back(std::move(piece));
+    }
+}
 
 pb::ERelationType PlayerEntity::GetRelation() { return Singleton<EntityManager>::GetInstance()->GetRelationType(this); }
 

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "protocol/records/fashion.pb.h"
-
 #include "core/LayerUtils.h"
-#include "world/entities/CharacterEntity.h"
+#include "platform/engine/Color.h"
+#include "protocol/records/fashion.pb.h"
 #include "world/avatar/ActorResData.h"
+#include "world/entities/CharacterEntity.h"
 
 namespace zt {
 
@@ -35,18 +36,23 @@ public:
     int suitAfxId = 0;
     void set_AttackType(int type) { attackType = type; }
 
-    // The body stands in for the fashion-built avatar until players are built in full.
-    bool BuildEntityInternal() override {
-        const bool built = CharacterEntity::BuildEntityInternal();
-        if (const pb::PBPlayerMainData* data = get_PlayerData()) entityName = data->name();
-        if (built) {
-            BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" +
-                                             std::to_string(get_Gender())));
-            OnModelBuilt();
-        }
-        return built;
-    }
+    // One piece of the player's model taken from a worn fashion: the avatar
+    // element it replaces, its mesh, attached effect set and block colours.
+    struct ModelPiece {
+        int elementType = 6;
+        std::string mesh;
+        int attachFxId = 0;
+        std::vector<engine::Color> colors;
+    };
+
+    // The body is the dress piece's mesh with its colours when the record
+    // wears one, else the occupation's stand-in model; every worn piece is
+    // kept as a model piece.
+    bool BuildEntityInternal() override;
     void Clear() override;
+    // The pieces of a role fashion view; nothing for no view.
+    void ChangeFashion(const pb::PBRoleFashionView* view);
+    const std::vector<ModelPiece>& get_ModelPieces() const { return modelPieces; }
     pb::ERelationType GetRelation() override;
     // Replaces the main data; a change of guild or red name raises event 15.
     void FreshPlayerMainData(const pb::PBPlayerMainData& data);
@@ -87,6 +93,7 @@ private:
 
     int entityType_;
     int attackType = 0;
+    std::vector<ModelPiece> modelPieces;
 };
 
 }  // namespace zt

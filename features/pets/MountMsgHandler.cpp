@@ -1,5 +1,6 @@
 #include "features/pets/MountMsgHandler.h"
 
+#include "features/pets/CompanionNet.h"
 #include "features/pets/MountManager.h"
 #include "net/NetManager.h"
 #include "protocol/ids/possessions.pb.h"
@@ -10,15 +11,8 @@ namespace {
 
 MountManager* Mounts() { return Singleton<MountManager>::GetInstance(); }
 
-template <class T>
-void Send(int id, const T& record) {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(id, record);
-}
-
-template <class T>
-void Bind(NetManager* net, int id, void (*handler)(int, const std::shared_ptr<T>&)) {
-    net->Register<T>(id, MsgPBCallbackDelegate<T>(handler));
-}
+using companion::Bind;
+using companion::Send;
 
 }  // namespace
 

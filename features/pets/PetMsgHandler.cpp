@@ -4,6 +4,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "config/ConfPetSkill.h"
 #include "config/XmlSheetConfigManager.h"
+#include "features/pets/CompanionNet.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
@@ -19,15 +20,8 @@ namespace {
 UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
 Pet* UserPet() { return Pets()->get_userPet(); }
 
-template <class T>
-void Send(int id, const T& record) {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(id, record);
-}
-
-template <class T>
-void Bind(NetManager* net, int id, void (*handler)(int, const std::shared_ptr<T>&)) {
-    net->Register<T>(id, MsgPBCallbackDelegate<T>(handler));
-}
+using companion::Bind;
+using companion::Send;
 
 bool Passes(int code) { return MountMsgHandler::CheckReturnCode(code); }
 

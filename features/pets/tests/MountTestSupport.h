@@ -18,6 +18,7 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/mount.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
+#include "features/pets/tests/LoopbackRecords.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/TempDataRoot.h"
@@ -118,15 +119,7 @@ public:
     }
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
-        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                         std::chrono::milliseconds(atLeast ? 3000 : 150));
-        std::vector<T> records;
-        for (const auto& frame : server.ReceivedWithId(id)) {
-            T record;
-            record.ParseFromString(frame.body);
-            records.push_back(record);
-        }
-        return records;
+        return testing::SentRecords<T>(server, id, atLeast);
     }
 
     static MountManager* mounts() { return Singleton<MountManager>::GetInstance(); }

@@ -7,6 +7,8 @@
 
 namespace zt {
 
+class EquipItem;
+
 class ConfPetSkin;
 class SkillData;
 class UIItemNormalScr;
@@ -15,14 +17,6 @@ namespace pb {
 class PBPropsInfo;
 class PBSlotStrengthen;
 }  // namespace pb
-
-// A worn place of the promotion lists: its piece (none when empty) and slot.
-struct EquipItem {
-    PackItemPtr packItem;
-    std::int32_t equipType = 11;
-    const PackItemPtr& get_PackItem() const { return packItem; }
-    std::int32_t get_EquipType() const { return equipType; }
-};
 
 // One unlock condition of a pet skin as its panel shows it.
 struct PetSkinCondition {

@@ -63,28 +63,25 @@ void UIBubbleTalkPanel::Add2Cache(UIBubbleTalkInfo* bubble) {
     std::erase(activeList, ref);
 }
 
-void UIBubbleTalkPanel::RemoveByNpcID(std::int32_t npcId, const engine::Transform* anchor) {
+template <class Pred>
+void UIBubbleTalkPanel::RecycleWhere(Pred matches) {
+    // From the end, as giving a bubble back takes it out of the list.
     for (std::size_t i = activeList.size(); i-- > 0;) {
         if (i >= activeList.size()) continue;
         UIBubbleTalkInfo* bubble = activeList[i].get();
-        if (!bubble) {
+        if (!bubble)
             activeList.erase(activeList.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (bubble->Check(npcId, anchor)) Add2Cache(bubble);
+        else if (matches(*bubble))
+            Add2Cache(bubble);
     }
 }
 
+void UIBubbleTalkPanel::RemoveByNpcID(std::int32_t npcId, const engine::Transform* anchor) {
+    RecycleWhere([&](const UIBubbleTalkInfo& bubble) { return bubble.Check(npcId, anchor); });
+}
+
 void UIBubbleTalkPanel::Remove() {
-    for (std::size_t i = activeList.size(); i-- > 0;) {
-        if (i >= activeList.size()) continue;
-        UIBubbleTalkInfo* bubble = activeList[i].get();
-        if (!bubble) {
-            activeList.erase(activeList.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (bubble->CheckEntity()) Add2Cache(bubble);
-    }
+    RecycleWhere([](const UIBubbleTalkInfo& bubble) { return bubble.CheckEntity(); });
 }
 
 void UIBubbleTalkPanel::OnAddTalkInfo(const ClientEvent& e) {

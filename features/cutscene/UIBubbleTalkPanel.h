@@ -44,6 +44,11 @@ public:
     std::vector<engine::Ref<UIBubbleTalkInfo>> freeList;
     std::vector<engine::Ref<UIBubbleTalkInfo>> activeList;
     engine::Ref<engine::Transform> bubbleRoot;
+
+private:
+    // Drops dead entries and gives back every live bubble that matches.
+    template <class Pred>
+    void RecycleWhere(Pred matches);
 };
 
 }  // namespace zt

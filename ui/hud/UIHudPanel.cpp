@@ -7,6 +7,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/ConfigTextFormat.h"
 #include "combat/ui/UISkillbarView.h"
 #include "core/TimeManager.h"
 #include "features/activities/ActivityManager.h"
@@ -39,7 +40,6 @@
 #include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
-#include "platform/runtime/StringFormat.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -386,14 +386,8 @@ void UIHudPanel::AnnounceTitle(int nodeId) {
             break;
         }
     }
-    const std::string format = StaticStringMgr::GetInstance()->GetStaticString(0, TitleGainedKey);
-    std::string text;
-    try {
-        text = runtime::Format(format, color, name);
-    } catch (const std::exception& error) {
-        engine::Debug::LogWarning("The title announcement \"" + format + "\" does not format: " + error.what());
-        text = format;
-    }
+    const std::string text =
+        FormatConfigText(StaticStringMgr::GetInstance()->GetStaticString(0, TitleGainedKey), color, name);
     if (!text.empty()) Singleton<NewChatManager>::GetInstance()->SendSystemContent(4, text, true);
 }
 

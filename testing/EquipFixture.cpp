@@ -51,6 +51,23 @@ EquipConfigBuilder& EquipConfigBuilder::Resonant(std::vector<std::int32_t> level
     return *this;
 }
 
+EquipConfigBuilder& EquipConfigBuilder::GemHoles(
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::vector<std::int32_t>>> holes) {
+    cfg::ConfEquipGem record;
+    for (const auto& [equipType, gemType, levels] : holes) {
+        cfg::EquipSlot* slot = record.mutable_gem_hole()->add_equip_slot();
+        slot->set_slot_type(equipType);
+        slot->set_gem_type(gemType);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            cfg::Slot* hole = slot->add_slot();
+            hole->set_gem_hole(static_cast<std::int32_t>(i) + 1);
+            hole->set_player_level(levels[i]);
+        }
+    }
+    objects_.push_back({"ConfEquipGem", "ConfEquipGem", Named("ConfEquipGem", record)});
+    return *this;
+}
+
 EquipConfigBuilder& EquipConfigBuilder::Promote(std::vector<PromoteInfoSpec> infos, std::int32_t multiVal) {
     cfg::ConfEquipPromoteData record;
     for (const PromoteInfoSpec& i : infos) {
@@ -175,7 +192,10 @@ pb::PBEquipSlot MakeEquipSlot(const EquipSlotSpec& spec) {
         for (std::int32_t ratio : spec.ratios) data->mutable_strength()->add_addtion_ratio(ratio);
     }
     if (spec.engrave) *data->mutable_engrave() = MakeSlotEngrave(spec.engraved, spec.pending);
-    data->mutable_gem();
+    pb::PBGemData* gem = data->mutable_gem();
+    if (!spec.gems.empty()) gem->mutable_gem_list();
+    for (const auto& [hole, tpl] : spec.gems)
+        *gem->mutable_gem_list()->add_grid_list() = tpl ? MakeGrid({.pos = hole, .tpl = tpl}) : EmptyGrid(hole);
     return slot;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     EquipConfigBuilder& Engrave(std::vector<EngraveInfoSpec> infos,
                                 std::vector<std::pair<std::int32_t, std::string>> kinds);
     EquipConfigBuilder& Suit(std::vector<SuitUnitSpec> units);
+    // Gem holes of equipment types: (equip type, gem type, the player level
+    // opening each hole in order).
+    EquipConfigBuilder& GemHoles(std::vector<std::tuple<std::int32_t, std::int32_t, std::vector<std::int32_t>>> holes);
     // Base-property rules (level floor, upper, quality, percent in 1/10000).
     EquipConfigBuilder& BaseProperty(std::vector<std::array<std::int32_t, 4>> rules);
     // A static-text group (its type name, as "EquipStar") with its entries.
@@ -77,6 +81,7 @@ struct EquipSlotSpec {
     bool engrave = false;                        // engrave data when set
     std::vector<EngraveAttrSpec> engraved{}, pending{};
     bool slotData = true;
+    std::vector<std::pair<std::int32_t, std::int32_t>> gems{};  // (hole, gem tpl or 0 for an empty hole)
 };
 pb::PBEquipSlot MakeEquipSlot(const EquipSlotSpec& spec);
 pb::PBEquipStorage MakeEquipStorage(const std::vector<EquipSlotSpec>& slots,

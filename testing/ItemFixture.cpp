@@ -136,7 +136,7 @@ void ItemFixtureBuilder::Install() const {
             }
             type = "ConfEquip";
         } else if (r.gem) {
-            row.Message(30, RowMessage().Int32(2, r.gemType));
+            row.Message(30, RowMessage().Int32(1, r.gemLevel).Int32(2, r.gemType));
             type = "ConfItemGem";
         }
         sheets.Row(r.id, type, row.bytes());

@@ -43,6 +43,7 @@ struct ItemRowSpec {
     bool canStamp = false;
     bool gem = false;
     std::int32_t gemType = 0;
+    std::int32_t gemLevel = 0;
     // Equipment stages 0, 1, ... with their refine libraries (upper stage:
     // the last one).
     std::vector<std::int32_t> stageRefineLibraries{};

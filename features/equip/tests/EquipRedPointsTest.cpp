@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "config/ConfItemDigit.h"
 #include "features/equip/EquipAdvanceManager.h"
+#include "features/equip/GemManager.h"
 #include "features/equip/tests/EquipTestSupport.h"
 #include "features/items/PackPredefine.h"
 
@@ -14,6 +16,8 @@ using testing::EquipConfigBuilder;
 using testing::EquipSlotSpec;
 using testing::GridSpec;
 
+constexpr int AttackGem1 = 5001, AttackGem2 = 5002, DefenceGem3 = 5003;
+
 class EquipRedPointsTest : public ConnectedEquip {
 protected:
     void SetUp() override {
@@ -25,8 +29,13 @@ protected:
                            {4, "4001,5", {10, 20}}})
             .Engrave({{.equipType = 2, .openLev = 10, .maxCount = 6, .consume = "4002,1", .resonateType = 4,
                        .thresholds = {2, 4, 6}}},
-                     {{4, "Fire"}});
-        Install(config);
+                     {{4, "Fire"}})
+            // Weapons take attack gems in holes opened at 1, 1 and 35; helmets defence gems.
+            .GemHoles({{1, 1, {1, 1, 35}}, {2, 2, {1}}});
+        Install(config, EquipItems()
+                            .Item({.id = AttackGem1, .family = 5, .type = 501, .gem = true, .gemType = 1, .gemLevel = 1})
+                            .Item({.id = AttackGem2, .family = 5, .type = 501, .gem = true, .gemType = 1, .gemLevel = 2})
+                            .Item({.id = DefenceGem3, .family = 5, .type = 501, .gem = true, .gemType = 2, .gemLevel = 3}));
         user = Player(30);
     }
     void Bag(const std::vector<EquipSlotSpec>& slots, const std::vector<GridSpec>& main) {
@@ -186,6 +195,43 @@ TEST_F(EquipRedPointsTest, ShowPointStopsAtTheFirstTrueKind) {
     EXPECT_TRUE(Hub()->CheckAdvancePoint());
     EXPECT_FALSE(Hub()->CheckRefinePoint());
     EXPECT_FALSE(Hub()->CheckGemPoint());
+}
+
+TEST_F(EquipRedPointsTest, GemPointWantsAnEmptyOrWeakerHoleOrOneTheLevelOpenedForAGemOfTheHolesType) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int, int>> weaponGems;  // (hole, gem) listed by the server
+        std::vector<GridSpec> bag;
+        int player;
+        bool better;  // the weapon's slot
+        bool point;   // any slot; the helmet's gem data lists no holes, so any defence gem fits it
+    };
+    const GridSpec attack1{.pos = 1, .tpl = AttackGem1}, attack2{.pos = 2, .tpl = AttackGem2},
+        defence3{.pos = 3, .tpl = DefenceGem3};
+    const Row rows[] = {
+        {"an empty hole and an attack gem in the bag", {{1, AttackGem1}, {2, 0}}, {attack1}, 30, true, true},
+        {"an empty hole but only a gem of another type", {{1, AttackGem1}, {2, 0}}, {defence3}, 30, false, true},
+        {"an inlaid gem below the best bag gem", {{1, AttackGem2}, {2, AttackGem1}}, {attack1, attack2}, 30, true, true},
+        {"inlaid gems as good as the best bag gem", {{1, AttackGem2}, {2, AttackGem2}}, {attack1, attack2}, 30, false,
+         false},
+        {"the third hole unlisted but opened by the level", {{1, AttackGem2}, {2, AttackGem2}}, {attack2}, 35, true,
+         true},
+        {"no gem list at all", {}, {attack1}, 30, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        user->get_Attributes()->set_level(row.player);
+        Bag({{.slot = 1, .tpl = Sword, .gems = row.weaponGems}, {.slot = 2, .tpl = Helmet}}, row.bag);
+        if (row.weaponGems.empty()) Hub()->GetSlotGemByEquipType(1)->clear_gem_list();
+        EXPECT_EQ(GemManager::GetInstance()->IsHaveBetterGem(Hub()->GetSlotGemByEquipType(1), 1), row.better);
+        EXPECT_EQ(Hub()->CheckGemPoint(), row.point);
+        EXPECT_EQ(Hub()->CheckcCouldIncrease(Worn()->GetEquipItem(1)), row.better);
+    }
+    // The bag's gems best first: level, then gem type.
+    Bag({}, {attack1, defence3, attack2, {.pos = 4, .tpl = AttackGem1}});
+    std::vector<int> order;
+    for (const ConfItemGem* gem : GemManager::GetInstance()->get_GemList()) order.push_back(gem->id());
+    EXPECT_EQ(order, (std::vector<int>{DefenceGem3, AttackGem2, AttackGem1, AttackGem1}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/TimerSimple.h"
-#include "features/cutscene/DirectorRuntimeHelper.h"
+#include "platform/cutscene/DirectorRuntimeHelper.h"
 #include "login/platform/BIManager.h"
 #include "login/NotificationManager.h"
 #include "login/service/ServiceManager.h"

@@ -161,6 +161,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIConfirmDialogPanel);
     ZT_USE_SCRIPT(r, UIListItem);
     ZT_USE_SCRIPT(r, UITestCommond);
+    ZT_USE_SCRIPT(r, UICommondInfo);
+    ZT_USE_SCRIPT(r, UIGMListItemInfo);
+    ZT_USE_SCRIPT(r, UIHelpLine);
     ZT_USE_SCRIPT(r, ZtUIEventListener);
     ZT_USE_SCRIPT(r, EventOnClick);
     ZT_USE_SCRIPT(r, EventTriggerListener);

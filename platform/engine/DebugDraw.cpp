@@ -15,13 +15,17 @@ struct Recorded {
     std::vector<DebugLine> lines;
     std::vector<DebugWireCube> cubes;
     std::vector<DebugIcon> icons;
+    std::vector<DebugLine> gizmoLines;
     Color gizmoColor = Color::white();
+    Matrix4x4 gizmoMatrix = Matrix4x4::identity();
 
     void Forget() {
         lines.clear();
         cubes.clear();
         icons.clear();
+        gizmoLines.clear();
         gizmoColor = Color::white();
+        gizmoMatrix = Matrix4x4::identity();
     }
 };
 
@@ -86,6 +90,38 @@ void DebugDraw::SetGizmoColor(const Color& color) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.gizmoColor = color;
+}
+
+Matrix4x4 DebugDraw::gizmoMatrix() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.gizmoMatrix;
+}
+
+void DebugDraw::SetGizmoMatrix(const Matrix4x4& matrix) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.gizmoMatrix = matrix;
+}
+
+void DebugDraw::DrawGizmoLine(const Vector3& from, const Vector3& to) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.gizmoLines);
+    DebugLine line;
+    line.start = state.gizmoMatrix.MultiplyPoint3x4(from);
+    line.end = state.gizmoMatrix.MultiplyPoint3x4(to);
+    line.color = state.gizmoColor;
+    line.frame = Time::frameCount();
+    line.drawnAt = Time::time();
+    state.gizmoLines.push_back(line);
+}
+
+std::vector<DebugLine> DebugDraw::gizmoLines() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    PruneGizmos(state.gizmoLines);
+    return state.gizmoLines;
 }
 
 void DebugDraw::DrawWireCube(const Vector3& center, const Vector3& size) {

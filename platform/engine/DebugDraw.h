@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
+#include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -50,11 +51,17 @@ public:
     // the frame they are drawn in.
     static Color gizmoColor();
     static void SetGizmoColor(const Color& color);
+    // The gizmo matrix (identity until set) places what is drawn next.
+    static Matrix4x4 gizmoMatrix();
+    static void SetGizmoMatrix(const Matrix4x4& matrix);
     static void DrawWireCube(const Vector3& center, const Vector3& size);
+    // A gizmo line, recorded in world space through the gizmo matrix.
+    static void DrawGizmoLine(const Vector3& from, const Vector3& to);
     static void DrawIcon(const Vector3& position, const std::string& name);
     // The gizmos of this frame, in drawing order.
     static std::vector<DebugWireCube> wireCubes();
     static std::vector<DebugIcon> icons();
+    static std::vector<DebugLine> gizmoLines();
 
     // Forgets every line and gizmo.
     static void Clear();

@@ -5,6 +5,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/ids/core.pb.h"
 #include "testing/robot/RobotClient.h"
+#include "world/entities/PlayerInfoManager.h"
 
 namespace zt {
 
@@ -78,7 +79,7 @@ void RobotPlayer::OnLoginResponse(int, const pb::PBMsgS2CLoginInfoResponse& resp
     create.set_occup(RobotClient::occupation);
     create.set_face(RobotClient::faceId);
     create.set_star_sign(RobotClient::starSign);
-    create.mutable_role_fashion();
+    *create.mutable_role_fashion() = PlayerInfoManager::GetRoleFashionView(create.occup(), create.gender());
     network.SendMessage(pb::ID_CORE_CREATE_ROLE_REQUEST, create);
 }
 

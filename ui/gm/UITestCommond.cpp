@@ -5,7 +5,7 @@
 
 #include "core/DeveloperTools.h"
 #include "core/ZtProfilerTools.h"
-#include "features/cutscene/DirectorRuntimeHelper.h"
+#include "platform/cutscene/DirectorRuntimeHelper.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
@@ -52,15 +52,14 @@ constexpr const char* LocationKeyword = "gpsstart";
 
 }  // namespace
 
-void UICommondInfo::ParseCommand(const std::string& line) {
-    if (!line.empty() && testCommond) testCommond->SetCommand(line);
-    CloseDetailInfo();
+void UITestCommond::OnStart() {
+    if (!commondInfo) return;
+    commondInfo->OnStart();
+    commondInfo->testCommond = this;
 }
 
-void UICommondInfo::CloseDetailInfo() { gameObject()->SetActive(false); }
-
-void UITestCommond::OnStart() {
-    if (commondInfo) commondInfo->testCommond = this;
+void UITestCommond::OnDetailClick() {
+    if (commondInfo) commondInfo->OpenDetailInfo();
 }
 
 void UITestCommond::SetCommand(const std::string& text) {
@@ -141,7 +140,7 @@ void UITestCommond::OnParseMsgCode(const std::string& text) {
 
 ZT_SCRIPT(UITestCommond, UIPanelBase) {
     t.Field("input", &UITestCommond::input).Field("commondInfo", &UITestCommond::commondInfo);
-    t.Method("OnSendCommond", &UITestCommond::OnSendCommond);
+    t.Method("OnSendCommond", &UITestCommond::OnSendCommond).Method("OnDetailClick", &UITestCommond::OnDetailClick);
 }
 
 }  // namespace zt

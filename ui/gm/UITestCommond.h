@@ -3,21 +3,11 @@
 #include <string>
 
 #include "ui/framework/UIPanelBase.h"
+#include "ui/gm/UICommondInfo.h"
 
 namespace zt {
 
 class UIInput;
-class UITestCommond;
-
-// The browser of ready-made commands: a picked leaf goes into the panel's input.
-class UICommondInfo : public engine::MonoBehaviour {
-public:
-    engine::Ref<UITestCommond> testCommond;
-
-    // A non-empty line goes to the panel's input; the browser closes.
-    void ParseCommand(const std::string& line);
-    void CloseDetailInfo();
-};
 
 // The developers' command panel: a typed line runs one of the local debug
 // switches or, failing those, goes to the game server as a debug command
@@ -45,6 +35,8 @@ public:
     inline static bool hideHeadDynamicInfo = false;
 
     void OnStart() override;
+    // The browse button: opens the browser at its top level.
+    void OnDetailClick();
     void SetCommand(const std::string& text);
     void OnSendCommond();
     static void SendGMCommand(const std::string& line);

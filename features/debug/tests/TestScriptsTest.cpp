@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "features/debug/TestCinema.h"
 #include "features/debug/TestPet.h"
+#include "platform/cutscene/DirectorRuntimeHelper.h"
 #include "features/debug/TestUILabel.h"
 #include "platform/engine/GameObject.h"
 #include "testing/FrameStepper.h"
@@ -41,6 +43,63 @@ TEST(TestUILabelTest, KeepsTheLabelOfItsObject) {
     auto* script = go->AddComponent<TestUILabel>();
     frames.Step();
     EXPECT_EQ(script->label.get(), label);
+}
+
+class TestCinemaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* go = engine::GameObject::Create("cinema");
+        cinema = go->AddComponent<TestCinema>();
+        cinema->shotTrack = go->AddComponent<ShotTrack>();
+        cinema->audioTrack = go->AddComponent<AudioTrack>();
+        cinema->globalItemTrack = go->AddComponent<GlobalItemTrack>();
+        cinema->actorItemTrack = go->AddComponent<ActorItemTrack>();
+        cinema->curveTrack = go->AddComponent<CurveTrack>();
+        cinema->multiActorItemTrack = go->AddComponent<MultiActorItemTrack>();
+        cinema->directorGroup = go->AddComponent<DirectorGroup>();
+        cinema->actorTrackGroup = go->AddComponent<ActorTrackGroup>();
+        cinema->characterTrackGroup = go->AddComponent<CharacterTrackGroup>();
+        cinema->multiActorTrackGroup = go->AddComponent<MultiActorTrackGroup>();
+        // An item class the game adds for actor tracks.
+        CutsceneItemTypes::Register("ShowTalkEvent", {"Game", "Show Talk", {ItemGenre::ActorItem}});
+    }
+    void TearDown() override { DirectorRuntimeHelper::SetUseRuntimeLists(false); }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> texts;
+        for (const auto& line : log.lines)
+            if (line.type == engine::LogType::Error) texts.push_back(line.text);
+        return texts;
+    }
+
+    TestCinema* cinema = nullptr;
+    FrameStepper frames;
+    LogRecorder log;
+};
+
+TEST_F(TestCinemaTest, EachTrackAndGroupLogsWhatTheLookUpAllowsOrItsOwnListUnderTheSwitch) {
+    frames.Step();
+    const auto lines = Errors();
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "ShotTrack takes items: [ShotCut]");
+    EXPECT_EQ(lines[3], "ActorItemTrack takes items: [SendMessageEvent] [SetActiveEvent] [PlayAnimationEvent] [ShowTalkEvent]");
+    EXPECT_EQ(lines[5], "MultiActorItemTrack takes items:");  // nothing allowed: the name and the text only
+    EXPECT_EQ(lines[6], "DirectorGroup takes tracks: [ShotTrack] [AudioTrack] [GlobalItemTrack]");
+    EXPECT_EQ(lines[7], "ActorTrackGroup takes tracks: [ActorItemTrack] [CurveTrack]");
+
+    DirectorRuntimeHelper::SetUseRuntimeLists(true);
+    log.lines.clear();
+    EXPECT_TRUE(TestCinema::PrintTrack(cinema->actorItemTrack.get()));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"ActorItemTrack takes items: [SendMessageEvent] [SetActiveEvent] [PlayAnimationEvent]"}));
+}
+
+TEST_F(TestCinemaTest, AnEmptyFieldStopsAfterTheLinesPrintedSoFar) {
+    cinema->curveTrack = nullptr;
+    frames.Step();
+    const auto lines = Errors();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].rfind("ActorItemTrack", 0), 0u);
+    EXPECT_EQ(lines[4], "TestCinema: a track is not set");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/ids/core.pb.h"
+#include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
@@ -16,6 +17,7 @@
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotPlayer.h"
 #include "testing/robot/RobotRecords.h"
+#include "world/entities/PlayerInfoManager.h"
 
 namespace zt::testing {
 namespace {
@@ -104,6 +106,15 @@ TEST_F(RobotClientTest, ARobotCreatesItsRoleMovesToTheSceneAndReplaysDuePacketsI
         packet->set_sending_time(times[i]);
         packet->set_sending_data(FakeGameServer::ClientFrame(ids[i], 77, "body"));
     }
+    // Born fashions: 3001 has default colours for the robot's occupation 3 and
+    // gender 1, 3002 only for another occupation, 3003 has no row at all.
+    RowMessage born;
+    for (int id : {3001, 3002, 3003}) born.Message(1, RowMessage().Int32(1, 1).Int32(2, id));
+    CompanionConfigBuilder()
+        .Fashion({3001, 1, 1, "", "Silk", "", {{3, 1, 11, 0, {7, 8}}, {3, 0, 12, 0, {9}}}})
+        .Fashion({3002, 2, 1, "", "Hat", "", {{1, 1, 13, 0, {5}}}})
+        .Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", RowMessage().Message(12, born))
+        .Install();
     Start(Factory(1), record);
     ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 1; }));
     const auto login = servers.login().Received();
@@ -114,6 +125,10 @@ TEST_F(RobotClientTest, ARobotCreatesItsRoleMovesToTheSceneAndReplaysDuePacketsI
     const auto created = LoginGameServer::Decode<pb::PBMsgC2SCreateRoleRequest>(login[1].body);
     EXPECT_EQ(created.role_name(), "robot_0");
     EXPECT_EQ(created.occup(), 3);
+    ASSERT_EQ(created.role_fashion().fashions_size(), 1);
+    EXPECT_EQ(created.role_fashion().fashions(0).id(), 3001);
+    const auto& colours = created.role_fashion().fashions(0).colours().colour_id();
+    EXPECT_EQ(std::vector<int>(colours.begin(), colours.end()), (std::vector<int>{7, 8}));
     EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgC2SJoinGameRequest>(login[2].body).role_id(), LoginGameServer::FirstRoleId);
     auto scene = servers.scene().Received();
     ASSERT_EQ(scene.size(), 1u);

@@ -6,6 +6,7 @@
 #include "features/chat/MiniChatItem.h"
 #include "features/chat/UIChatBottomPanel.h"
 #include "features/chat/UImini_chat_setting_panel.h"
+#include "features/chat/UIVoiceInputPanel.h"
 #include "features/chat/UIChatBroadCastPanel.h"
 #include "features/chat/UIChatContentPanel.h"
 #include "features/chat/UIChatMemberItem.h"
@@ -271,6 +272,16 @@ engine::GameObject* ChatWindowBuilder::MiniChatSettings() {
     row->SetActive(false);
     At<UIGrid>(panel, P::ContentGridPath);
     At<UIGrid>(panel, P::VoiceGridPath);
+    panel->AddComponent<P>();
+    return panel;
+}
+
+engine::GameObject* ChatWindowBuilder::VoiceInputPanel() {
+    using P = UIVoiceInputPanel;
+    engine::GameObject* panel = engine::GameObject::Create(P::PanelName);
+    panel->SetActive(false);
+    EnsureChild(panel, P::RecordingPath);
+    EnsureChild(panel, P::CancelPath)->SetActive(false);
     panel->AddComponent<P>();
     return panel;
 }

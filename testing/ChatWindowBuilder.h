@@ -48,6 +48,8 @@ public:
     static constexpr int HornWidth = 560;
     static engine::GameObject* MiniChatRow(engine::GameObject* parent, const std::string& name = "Row", bool active = true);
     static engine::GameObject* MiniChatSettings();
+    // The voice input overlay with its recording and cancel looks.
+    static engine::GameObject* VoiceInputPanel();
     static engine::GameObject* HornMarquee();
     // The HUD's chat strip (inactive): box, clip with a mini-chat row
     // template, arrow, buttons, the private button with its portrait.

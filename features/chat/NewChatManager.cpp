@@ -59,6 +59,7 @@ void NewChatManager::OnInit() {
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
         ShareEquipEvent, ZT_DELEGATE(this, &NewChatManager::OnShareEquipURL));
     InitChatSetting();
+    InstallVoiceHandlers();
 }
 
 void NewChatManager::Clear() {

@@ -15,6 +15,7 @@
 #include "features/chat/NewChatItem.h"
 #include "features/items/PackItem.h"
 #include "platform/runtime/Box.h"
+#include "platform/timer/vp_Timer.h"
 #include "protocol/messages/chat.pb.h"
 #include "protocol/records/chat_social.pb.h"
 #include "protocol/records/player.pb.h"
@@ -22,6 +23,15 @@
 namespace zt {
 
 class ClientEvent;
+
+// One finished recording waiting for its upload result; `channel` is where
+// it was recorded for, kept from the press of the record button.
+struct VoiceContant {
+    std::string name;
+    std::string text;
+    int duration = 0;
+    int channel = 0;
+};
 
 // The one chat manager: every message received or shown, sorted into the
 // chat window's tabs and into one conversation per private partner, the HUD
@@ -31,8 +41,8 @@ class ClientEvent;
 //
 // Its source is split by topic: receiving and the window's queries
 // (NewChatManager.cpp), sending and links (NewChatManagerSend.cpp), private
-// chats (NewChatManagerPrivate.cpp), settings and the voice queue
-// (NewChatManagerSettings.cpp).
+// chats (NewChatManagerPrivate.cpp), settings (NewChatManagerSettings.cpp),
+// recording and playing voice messages (NewChatManagerVoice.cpp).
 class NewChatManager : public Singleton<NewChatManager> {
 public:
     // Events.
@@ -144,14 +154,36 @@ public:
     void SaveChatContentSetting();
     void SaveChatVoiceSetting();
     static bool IsAutoPlayVoice(int tab);
-    // Queues a voice to play; playback joins with the voice bridge.
+
+    // --- voice messages -------------------------------------------------------------
+    static constexpr const char* VoiceInputPanelName = "UIVoiceInputPanel";
+    static constexpr int VoicePlayStateEvent = 1217;
+    static constexpr float RecordTimeLimit = 30.0f;
+    static constexpr int VoiceIdle = 0, VoiceRecording = 1, VoicePlaying = 2;
+    // The record button: pressed, released (or timed out).
+    void RecordStart();
+    void RecordEnd();
+    void OnRecordTimeOut() { RecordEnd(); }
+    // The voice bridge's handlers.
+    void RecordVoiceFinish(const std::string& name, const std::string& text, int duration);
+    void UpgradeVoiceFinish(const std::string& name, bool success);
+    void VoiceError();
+    void OnPlayVoiceStart();
+    void OnPlayVoiceEnd();
+    // Queues a voice to play; the first queued starts at once.
     bool AddVoiceItem(const NewChatItemPtr& row);
-    void ClearVoiceAllItem() { m_voiceQueue.clear(); }
-    // What the chat window asks of the voice messages; the recording and
-    // playing behind them join with the voice bridge.
+    // Plays the queue's first row.
+    void PlayItem();
+    // The player tapped a voice row: it replaces the queue.
     void PlayItem(const NewChatItemPtr& row);
-    void RecordStart() { m_recording = true; }
-    void RecordEnd() { m_recording = false; }
+    void RemoveItem(int index);
+    bool ChangePBVoicePlayState(int index, bool playing);
+    bool PlayNextVoice();
+    NewChatItemPtr GetItemForID(const std::string& name) const;
+    void ClearVoiceAllItem() { m_voiceQueue.clear(); }
+    const VoiceContant* GetVoiceContant(const std::string& name) const;
+    void SendVoiceContent(int channel, int duration, const std::vector<std::string>& params, const std::string& text,
+                          const pb::PBPlayerMainData& speaker);
     void set_IsCancelVoiceInput(bool value) { m_isCancelVoiceInput = value; }
     bool get_IsCancelVoiceInput() const { return m_isCancelVoiceInput; }
 
@@ -191,12 +223,25 @@ public:
     bool m_sendFromHorn = false;
     int m_consumeId = 0;
     RowList m_voiceQueue;
-    bool m_recording = false;
-    // The channel a recording is for (the HUD's hold-to-talk buttons set it).
+    int m_voiceState = VoiceIdle;
+    // The channel the next recording is for (the HUD's hold-to-talk buttons
+    // set it; taken by the recording, else the current tab's channel).
     int m_recordChannel = 0;
+    // The channel of the recording in progress (or the last one).
+    int m_recordingChannel = 0;
     bool m_isCancelVoiceInput = false;
+    std::vector<VoiceContant> m_pendingVoices;
+    std::vector<std::string> m_voiceParams;
 
 private:
+    void InstallVoiceHandlers();
+    void CloseVoiceInputPanel();
+
+    vp_Timer::Handle m_recordTimer;
+    bool m_voiceHandlersInstalled = false;
+    // Recording name -> the channel it was started for.
+    std::map<std::string, int> m_recordChannels;
+
     NewChatItemPtr TakeRow(const BroadcastPtr& message);
     RowList* ReceivingList(const pb::PBMsgChatBroadcast& message, int tab);
     void Raise(int eventId) const;

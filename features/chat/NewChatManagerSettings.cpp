@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "features/chat/ChatPredefine.h"
 #include "features/chat/NewChatManager.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -55,16 +53,6 @@ bool NewChatManager::IsAutoPlayVoice(int tab) {
     const auto& map = ChatPredefine::VoiceMap();
     const auto it = map.find(static_cast<std::uint8_t>(tab));
     return it != map.end() && it->second;
-}
-
-bool NewChatManager::AddVoiceItem(const NewChatItemPtr& row) {
-    m_voiceQueue.push_back(row);
-    return true;
-}
-
-void NewChatManager::PlayItem(const NewChatItemPtr& row) {
-    if (!row || std::find(m_voiceQueue.begin(), m_voiceQueue.end(), row) != m_voiceQueue.end()) return;
-    m_voiceQueue.push_front(row);
 }
 
 }  // namespace zt

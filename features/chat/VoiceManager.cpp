@@ -136,14 +136,23 @@ void VoiceManager::onUploadFinish(const std::string& payload) {
     if (upgradeVoiceHandler) upgradeVoiceHandler(parts[0], parts[1] == "0");
 }
 
+bool VoiceManager::IsStaleAnswer(const std::string& name) const {
+    // A voice stopped or replaced: its answers come in after the request
+    // that ended it and must not end the voice asked for since.
+    return !name.empty() && (!isPlaying || name != playingName);
+}
+
 void VoiceManager::onPlayerStart(const std::string& name) {
     engine::Debug::LogError("onPlayerStart " + name);
+    if (IsStaleAnswer(name)) return;
     for (const auto handlers = playVoiceStartHandlers; const auto& handler : handlers)
         if (handler) handler();
 }
 
 void VoiceManager::onPlayerFinish(const std::string& payload) {
     engine::Debug::LogError("onPlayerFinish " + payload);
+    const std::size_t colon = payload.find(':');
+    if (IsStaleAnswer(colon == std::string::npos ? std::string() : payload.substr(colon + 1))) return;
     isPlaying = false;
     for (const auto handlers = playVoiceEndHandlers; const auto& handler : handlers)
         if (handler) handler();

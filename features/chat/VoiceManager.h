@@ -62,6 +62,8 @@ public:
     void StopRecord();
     void CancelRecord();
     void PlayVoice(const std::string& name);
+    // Stops the voice at once; the native finish that the stop brings (it
+    // names the stopped voice) is not taken for the end of a later voice.
     void StopVoice();
 
     // Receivers of the native answers.
@@ -89,6 +91,7 @@ public:
     void Awake() override;
 
 private:
+    bool IsStaleAnswer(const std::string& name) const;
     VoiceState voiceState_;
     bool inited_ = false;
     inline static engine::Ref<VoiceManager> instance_;

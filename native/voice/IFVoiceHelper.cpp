@@ -222,25 +222,34 @@ void IFVoiceHelper::onError(const iOS::IFlySpeechError& error) {
 
 void IFVoiceHelper::_PlayVoice(const std::string& name) {
     m_recordAudio.stopPlay();
+    m_playName = name;
     m_downloadOperation.download_voiceid(m_downloadUrl, name);
 }
 
-void IFVoiceHelper::_StopVoice() { m_recordAudio.stopPlay(); }
+void IFVoiceHelper::_StopVoice() {
+    m_playName.clear();
+    m_recordAudio.stopPlay();
+}
 
 void IFVoiceHelper::downLoadingSuccess(const std::string& body, const std::string& name) {
+    // A voice stopped or replaced while it downloaded never plays.
+    if (name != m_playName) return;
     if (body == "error") {
-        Answer("onPlayerFinish", "-1");
+        Answer("onPlayerFinish", "-1:" + name);
         return;
     }
+    m_playerName = name;
     Answer("onPlayerStart", name);
     m_recordAudio.play(body);
 }
 
-void IFVoiceHelper::downLoadingFail(const std::string&, const std::string&) { Answer("onPlayerFinish", "-1"); }
+void IFVoiceHelper::downLoadingFail(const std::string&, const std::string& name) {
+    if (name == m_playName) Answer("onPlayerFinish", "-1:" + name);
+}
 
 void IFVoiceHelper::RecordStatus(int status) {
-    if (status == 1) Answer("onPlayerFinish", "0");
-    if (status == 2) Answer("onPlayerFinish", "-1");
+    if (status == 1) Answer("onPlayerFinish", "0:" + m_playerName);
+    if (status == 2) Answer("onPlayerFinish", "-1:" + m_playerName);
 }
 
 bool IFVoiceHelper::headsetConnected() { return iOS::AVAudioSession::currentRoute().find("Head") != std::string::npos; }

@@ -27,7 +27,9 @@ public:
 // upload of the finished recording (on a worker thread), the download and
 // playback of voices. Answers go to the bridge object through
 // UnitySendMessage: onRecordFinish, onUploadFinish, onRecordError,
-// onPlayerStart, onPlayerFinish.
+// onPlayerStart, onPlayerFinish. A finish carries its voice's name after the
+// code ("0:<name>", "-1:<name>"), so a stopped voice's finish is told from
+// the end of the voice asked for next.
 class IFVoiceHelper {
 public:
     // Settings of native_settings.cfg.
@@ -75,6 +77,9 @@ private:
     std::string m_uploadName;
     DownLoading m_downloadOperation;
     std::string m_objName;
+    // The voice last asked for (empty once stopped) and the one in the player.
+    std::string m_playName;
+    std::string m_playerName;
     iOS::IFlySpeechRecognizerDelegate delegate_;
     iOS::IFlySpeechRecognizer* iFlySpeechRecognizer = nullptr;
 };

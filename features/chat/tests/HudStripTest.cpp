@@ -113,19 +113,19 @@ TEST_F(HudStripTest, PrivatePartnerPortraitMailButtonAndVoiceButtons) {
     auto* touch = guild->GetComponent<ZtUIEventListener>();
     touch->onPress(guild, true);
     touch->onPress(guild, false);
-    EXPECT_FALSE(chat()->m_recording) << "a press without a long press records nothing";
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle) << "a press without a long press records nothing";
     guild->GetComponent<UIEventListener>()->onDragOut(guild);
     EXPECT_TRUE(cancel.log.empty());
 
     touch->onPress(guild, true);
     touch->onLongPress(guild);
-    EXPECT_TRUE(chat()->m_recording);
-    EXPECT_EQ(chat()->m_recordChannel, pb::CHANNEL_GUILD);
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceRecording);
+    EXPECT_EQ(chat()->m_recordingChannel, pb::CHANNEL_GUILD);
     guild->GetComponent<UIEventListener>()->onDragOut(guild);
     touch->onPress(guild, false);
     EXPECT_EQ(cancel.log, (std::vector<std::pair<int, std::string>>{{10098, ""}}));
-    EXPECT_FALSE(chat()->m_recording);
-    EXPECT_TRUE(chat()->get_IsCancelVoiceInput()) << "the recording ends cancelled";
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle);
+    EXPECT_FALSE(chat()->get_IsCancelVoiceInput()) << "the cancelling release clears the flag";
 }
 
 }  // namespace

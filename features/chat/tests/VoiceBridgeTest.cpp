@@ -81,18 +81,29 @@ TEST_F(VoiceBridgeTest, ARecordingIsNamedUniquelyAndTimedInWholeSecondsRoundedUp
 }
 
 TEST_F(VoiceBridgeTest, PlaybackEndsTheSameWayForEveryFinishAndStopReachesTheNativeStop) {
-    for (const char* payload : {"0", "-1"}) {
+    for (const char* payload : {"0", "-1", "0:v1"}) {
         voice->PlayVoice("v1");
         EXPECT_TRUE(voice->isPlaying);
         voice->onPlayerFinish(payload);
         EXPECT_FALSE(voice->isPlaying);
     }
-    EXPECT_EQ(ends, 2);
-    EXPECT_EQ(native.CallsTo("startVoicePlay").size(), 2u);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(native.CallsTo("startVoicePlay").size(), 3u);
     voice->PlayVoice("v2");
     voice->StopVoice();
     EXPECT_FALSE(voice->isPlaying);
     EXPECT_EQ(native.CallsTo("stopVoicePlay").size(), 1u);
+
+    // The stop's own finish names the stopped voice: it ends nothing, not
+    // even a voice asked for after the stop.
+    voice->onPlayerFinish("0:v2");
+    voice->PlayVoice("v3");
+    voice->onPlayerStart("v2");
+    voice->onPlayerFinish("0:v2");
+    EXPECT_TRUE(voice->isPlaying);
+    EXPECT_EQ(ends, 3);
+    voice->onPlayerFinish("-1:v3");
+    EXPECT_EQ(ends, 4);
 
     // Empty slots are harmless.
     VoiceManager::recordVoiceHandler = nullptr;

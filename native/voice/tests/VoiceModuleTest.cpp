@@ -211,8 +211,8 @@ TEST_F(VoiceModuleTest, PlaybackAnswersStartAndFinishAndStopsTheCurrentVoice) {
     ASSERT_TRUE(WaitFor("onPlayerStart", 2));
     ASSERT_TRUE(WaitFor("onPlayerFinish", 2));
     EXPECT_EQ(bridge->answers, (std::vector<std::pair<std::string, std::string>>{
-                                   {"onPlayerStart", "v1"}, {"onPlayerFinish", "0"},
-                                   {"onPlayerStart", "v2"}, {"onPlayerFinish", "0"}}));
+                                   {"onPlayerStart", "v1"}, {"onPlayerFinish", "0:v1"},
+                                   {"onPlayerStart", "v2"}, {"onPlayerFinish", "0:v2"}}));
     const auto played = iOS::AVAudioPlayer::PlayedLog();
     ASSERT_EQ(played.size(), 2u);
     EXPECT_FALSE(played[0].finished);
@@ -227,7 +227,7 @@ TEST_F(VoiceModuleTest, PlaybackAnswersStartAndFinishAndStopsTheCurrentVoice) {
     startVoicePlay("bad");
     ASSERT_TRUE(WaitFor("onPlayerFinish", 2));
     EXPECT_EQ(bridge->answers, (std::vector<std::pair<std::string, std::string>>{
-                                   {"onPlayerFinish", "-1"}, {"onPlayerStart", "bad"}, {"onPlayerFinish", "-1"}}));
+                                   {"onPlayerFinish", "-1:refused"}, {"onPlayerStart", "bad"}, {"onPlayerFinish", "-1:bad"}}));
     bridge->answers.clear();
 
     // A stop ends the voice at once.
@@ -237,6 +237,21 @@ TEST_F(VoiceModuleTest, PlaybackAnswersStartAndFinishAndStopsTheCurrentVoice) {
     frames.Step();
     EXPECT_EQ(Answers("onPlayerFinish").size(), 1u);
     EXPECT_FALSE(iOS::AVAudioPlayer::PlayedLog().back().finished);
+
+    // Stopped or replaced while downloading: that voice never plays.
+    bridge->answers.clear();
+    const std::size_t playedBefore = iOS::AVAudioPlayer::PlayedLog().size();
+    startVoicePlay("v1");
+    stopVoicePlay();
+    startVoicePlay("v2");
+    startVoicePlay("v1");
+    ASSERT_TRUE(WaitFor("onPlayerFinish"));
+    frames.StepFrames(10);
+    iOS::HttpClient::WaitIdle();
+    frames.Step();
+    EXPECT_EQ(bridge->answers, (std::vector<std::pair<std::string, std::string>>{
+                                   {"onPlayerStart", "v1"}, {"onPlayerFinish", "0:v1"}}));
+    EXPECT_EQ(iOS::AVAudioPlayer::PlayedLog().size(), playedBefore + 1);
 }
 
 TEST_F(VoiceModuleTest, TheLoudspeakerIsForcedOnlyWithoutAHeadset) {

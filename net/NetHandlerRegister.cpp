@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/skills/BattleMsgHandler.h"
+#include "features/activities/ActivityMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
@@ -11,6 +12,7 @@
 #include "features/items/PackMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
@@ -53,6 +55,8 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
+    NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},
+    NetHandlerRegister::Entry{"ActivityMsgHandler", &Make<ActivityMsgHandler>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
 };
 

@@ -213,6 +213,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISpecialAwardTips);
     ZT_USE_SCRIPT(r, CPromptPanel);
     ZT_USE_SCRIPT(r, CScreenPromptPanel);
+    ZT_USE_SCRIPT(r, UICommonReadyPanel);
+    ZT_USE_SCRIPT(r, UICommonKillPromptPanel);
+    ZT_USE_SCRIPT(r, UICommonResultPanel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
     ZT_USE_SCRIPT(r, UIConsumeConfirmItem);

@@ -6,6 +6,7 @@
 
 #include "config/ConfActivitiesConfig.h"
 #include "core/Singleton.h"
+#include "features/items/ConsumeManager.h"
 
 namespace zt {
 
@@ -26,6 +27,8 @@ public:
     int get_sceneId() const { return sceneId; }
     int get_canJoinNum() const { return canJoinNum; }
     int get_maxJoinNum() const { return maxJoinNum; }
+    int get_buyNum() const { return buyNum; }
+    int get_maxBuyNum() const { return maxBuyNum; }
     const std::vector<const ConfDungeonItem*>& get_dungeonItemList() const { return dungeonItemList; }
 
     int id = 0;
@@ -38,6 +41,10 @@ public:
     int sceneId = 0;
     int canJoinNum = 0;
     int maxJoinNum = 0;
+    // Joins bought, joins that may be bought, and the cost of one purchase.
+    int buyNum = 0;
+    int maxBuyNum = 0;
+    std::optional<std::vector<ConsumeInfo>> buyComsumes;
     std::vector<const ConfDungeonItem*> dungeonItemList;
 };
 using ActivityInfoPtr = std::shared_ptr<ActivityInfo>;
@@ -55,6 +62,9 @@ public:
     void SetTeamActivitys(std::vector<ActivityInfoPtr> activities) { teamActivitys = std::move(activities); }
     // The activity or null.
     ActivityInfo* GetActivityInfo(int activityId) const;
+    // Activities beside the team targets (the calendar's messages will fill
+    // them); the last set for an id wins.
+    void SetActivityInfo(ActivityInfoPtr info) { activityInfos_.push_back(std::move(info)); }
     // Uses a treasure map; the dig itself comes with the activity, so the
     // maps asked for are recorded in the order asked.
     // Settable for now: the HUD's activity indicator.
@@ -70,11 +80,13 @@ public:
 
     void Clear() override {
         teamActivitys.clear();
+        activityInfos_.clear();
         matchType = 0;
     }
 
 private:
     std::vector<ActivityInfoPtr> teamActivitys;
+    std::vector<ActivityInfoPtr> activityInfos_;
     int matchType = 0;
     std::vector<MapUse> usedMaps_;
 };

@@ -45,7 +45,7 @@
 #include "shell/GameStateManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "ui/prompts/ScreenPromptManager.h"
+#include "features/pvp/ScreenPromptManager.h"
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/SimpleServerEntityManager.h"

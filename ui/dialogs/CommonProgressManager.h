@@ -4,7 +4,10 @@
 
 #include "core/ClientEventManager.h"
 #include "core/CommonDelegate.h"
+#include "config/ConfCommonProgress.h"
+#include "config/XmlConfigManager.h"
 #include "core/Singleton.h"
+#include "features/pvp/ECountDownEffect.h"
 #include "platform/runtime/Box.h"
 #include "ui/manager/ZtUIManager.h"
 
@@ -40,6 +43,17 @@ public:
         InitProgress({runtime::Box(std::string()), runtime::Box(std::string()), runtime::Box(desc),
                       runtime::Box(autoStart), runtime::Box(seconds), runtime::Box(onButton), runtime::Box(onFinish),
                       runtime::Box(onInterrupt)});
+    }
+    static constexpr const char* ConfigName = "ConfCommonProgress";
+    // The effect id of a countdown kind; empty without the object, its list
+    // or a row for the kind.
+    static std::string GetCountDownEffect(ECountDownEffect effect) {
+        const ConfCommonProgress* conf =
+            XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfCommonProgress>(ConfigName, "CommonProgressManager");
+        if (!conf) return {};
+        for (const ConfCountDownEffect& row : conf->effect())
+            if (row.key() == CountDownEffectName(effect)) return row.value();
+        return {};
     }
     void StartProgress() { ClientEventManager::GetInstance()->PushEvent(StartEvent, true, 0.0f); }
     void StopProgress() { ClientEventManager::GetInstance()->PushEvent(InterruptEvent, true, 0.0f); }

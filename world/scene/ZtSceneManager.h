@@ -90,6 +90,8 @@ public:
     const ConfScene* get_curConfScene() const { return curConfScene; }
 
     bool get_loadingState() const { return loadingState; }
+    // Set by a level load; settable for callers that stage a load.
+    void set_loadingState(bool value) { loadingState = value; }
     float get_progress() const;
     const ConfLevelConfig* get_levelConfig();
     const ConfStoryInstanceSetting* get_StoryInstanceSetting();

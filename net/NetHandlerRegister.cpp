@@ -10,6 +10,7 @@
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
+#include "features/items/PropsMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/PetMsgHandler.h"
 #include "features/pvp/RankMsgHandler.h"
@@ -57,6 +58,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
     NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},
     NetHandlerRegister::Entry{"ActivityMsgHandler", &Make<ActivityMsgHandler>},
+    NetHandlerRegister::Entry{"PropsMsgHandler", &Make<PropsMsgHandler>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
 };
 

@@ -16,6 +16,7 @@ RowMessage Basics(const ItemRowSpec& r) {
     RowMessage m;
     m.Int32(1, r.family).Int32(2, r.type).Bool(4, r.saleable).Int32(9, r.level).Int32(10, r.cdId).Int32(11, r.cdValue);
     m.Int32(12, r.itemClass).Int32(14, r.price).Int32(18, r.weight).Bool(22, r.shortcut);
+    if (r.valuable) m.Bool(20, true);
     if (!r.occupations.empty()) m.String(21, r.occupations);
     return m;
 }
@@ -65,8 +66,9 @@ ItemFixtureBuilder& ItemFixtureBuilder::MsgCode(std::int32_t code, std::string c
     return *this;
 }
 
-ItemFixtureBuilder& ItemFixtureBuilder::SheetRow(std::int32_t id, std::string typeName, std::string message) {
-    sheetRows_.emplace_back(id, std::move(typeName), std::move(message));
+ItemFixtureBuilder& ItemFixtureBuilder::SheetRow(std::int32_t id, std::string typeName, std::string message,
+                                                 std::string sheet) {
+    sheetRows_.emplace_back(id, std::move(typeName), std::move(message), std::move(sheet));
     return *this;
 }
 
@@ -141,7 +143,10 @@ void ItemFixtureBuilder::Install() const {
         }
         sheets.Row(r.id, type, row.bytes());
     }
-    for (const auto& [id, type, message] : sheetRows_) sheets.Row(id, type, message);
+    for (const auto& [id, type, message, sheet] : sheetRows_)
+        if (sheet.empty()) sheets.Row(id, type, message);
+    for (const auto& [id, type, message, sheet] : sheetRows_)
+        if (!sheet.empty()) sheets.IdSheet(sheet).Row(id, type, message);
     if (!codes_.empty()) {
         sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);
         for (const auto& [code, content] : codes_)

@@ -22,6 +22,7 @@ struct ItemRowSpec {
     std::int32_t level = 0;
     std::int32_t weight = 0;
     bool saleable = false;
+    bool valuable = false;
     std::int32_t price = 0;
     std::int32_t cdId = 0;
     std::int32_t cdValue = 0;
@@ -82,8 +83,9 @@ public:
                                  std::int32_t yuanbaoBind);
     // A row of the return-code table shown as a notice (event 107).
     ItemFixtureBuilder& MsgCode(std::int32_t code, std::string content);
-    // A row of another record class in the default id sheet (task rows, chapters).
-    ItemFixtureBuilder& SheetRow(std::int32_t id, std::string typeName, std::string message);
+    // A row of another record class in the default id sheet (task rows,
+    // chapters), or in the id sheet named `sheet` (character rows).
+    ItemFixtureBuilder& SheetRow(std::int32_t id, std::string typeName, std::string message, std::string sheet = {});
     // Any further configuration object, written beside the item objects.
     ItemFixtureBuilder& Object(std::string name, std::string typeName, std::string message);
     void Install() const;
@@ -92,7 +94,7 @@ private:
     std::vector<std::pair<std::int32_t, std::string>> codes_;
     std::vector<std::array<std::string, 3>> objects_;
     std::vector<ItemRowSpec> rows_;
-    std::vector<std::tuple<std::int32_t, std::string, std::string>> sheetRows_;
+    std::vector<std::tuple<std::int32_t, std::string, std::string, std::string>> sheetRows_;
     std::vector<ItemGroupSpec> groups_;
     std::optional<ExchangeSpec> silver_, yuanbao_;
     std::optional<std::vector<std::int32_t>> awardIds_;

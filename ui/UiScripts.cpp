@@ -22,7 +22,7 @@
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
 #include "combat/ui/SkillBarItem.h"
-#include "features/activities/AwardTip.h"
+#include "features/items/AwardTip.h"
 #include "features/cutscene/SceneTalkAI.h"
 #include "features/cutscene/UIBubbleTalkInfo.h"
 #include "features/cutscene/UIBubbleTalkPanel.h"
@@ -145,7 +145,6 @@ ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(TweenPath, UITweener) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
-ZT_SCRIPT(AwardTip, engine::MonoBehaviour) {}
 ZT_SCRIPT(SkillBarItem, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}

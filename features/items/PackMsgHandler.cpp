@@ -2,6 +2,7 @@
 
 #include "core/ClientEventManager.h"
 #include "features/equip/EntityEquipManager.h"
+#include "features/items/AwardTipsUIMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "net/NetManager.h"
@@ -98,6 +99,8 @@ void PackMsgHandler::OnItemPackInitResponse(int, const std::shared_ptr<pb::PBMsg
     for (const auto& pack : message->item_pack()) grids += pack.grid_list_size();
     Trace("received", pb::ID_ITEM_PACK_INIT,
           std::to_string(message->item_pack_size()) + " packs, " + std::to_string(grids) + " grids");
+    // From here on every award event is caught.
+    Singleton<AwardTipsUIMgr>::GetInstance();
     Singleton<PackDataManager>::GetInstance()->OnItemPackInit(message);
 }
 

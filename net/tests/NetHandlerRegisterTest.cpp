@@ -37,7 +37,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "ChargeHandler", "MountMsgHandler", "PetMsgHandler",
-                                                   "RankMsgHandler", "ActivityMsgHandler", "GuildMsgHandler"}));
+                                                   "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "GuildMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();

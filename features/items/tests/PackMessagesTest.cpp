@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/equip/EntityEquipManager.h"
+#include "features/items/AwardTipsUIMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/tests/BagTestSupport.h"
@@ -106,8 +107,11 @@ TEST_F(PackMessagesTest, AGainIsAnnouncedOnceWithItsCountAndThePanelRefreshesATe
                         testing::PackUpdateBody({MakeUpdate(1, Update, MakeGrid({.pos = 1, .tpl = Potion, .num = 5}))}, 5),
                         [&] { return !events.Of(41).empty(); }));
     const float appliedAt = events.Of(41).front().time;
-    ASSERT_EQ(bag->awardTipList()->size(), 1u);
-    const AwardTipData& tip = bag->awardTipList()->front();
+    // The award notices took the entry out of the bag's list into their better queue.
+    EXPECT_TRUE(bag->awardTipList()->empty());
+    const auto& queued = Singleton<AwardTipsUIMgr>::GetInstance()->betterDataList();
+    ASSERT_EQ(queued.size(), 1u);
+    const AwardTipData& tip = queued.front();
     EXPECT_EQ((std::vector<int>{tip.type, tip.count, tip.id}), (std::vector<int>{3, 3, Potion}));
     EXPECT_NE(tip.conf, nullptr);
     EXPECT_TRUE(events.Of(19).empty());

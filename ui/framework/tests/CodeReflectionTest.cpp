@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/ui/SkillBarItem.h"
-#include "features/activities/AwardTip.h"
+#include "features/items/AwardTip.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIEventListener.h"

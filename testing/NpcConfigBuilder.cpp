@@ -23,6 +23,31 @@ NpcConfigBuilder& NpcConfigBuilder::BehaviourRow(RowMessage row) {
     return *this;
 }
 
+NpcConfigBuilder& NpcConfigBuilder::Behaviour(std::int32_t npcId, const std::vector<NpcTaskStateSpec>& states) {
+    RowMessage row;
+    row.Int32(1, npcId);
+    for (const NpcTaskStateSpec& state : states) {
+        RowMessage entry;
+        entry.Int32(1, state.taskId).Int32(2, state.taskState);
+        for (const NpcActionSpec& a : state.actions)
+            entry.Message(3, RowMessage()
+                                 .Int32(1, a.type)
+                                 .Int32(2, a.mapId)
+                                 .PackedFloats(3, {a.x, a.y, a.z})
+                                 .Float(4, a.angle)
+                                 .Bool(10, a.active)
+                                 .Int32(11, a.talkId)
+                                 .Int32(12, a.animationFxId));
+        row.Message(3, entry);
+    }
+    return BehaviourRow(std::move(row));
+}
+
+NpcConfigBuilder& NpcConfigBuilder::TaskMarkers(std::int32_t acceptable, std::int32_t accepted, std::int32_t completed) {
+    markers_ = {acceptable, accepted, completed};
+    return *this;
+}
+
 RowMessage NpcConfigBuilder::NpcConfigRow() const {
     RowMessage config;
     config.String(1, "ConfNpcConfig");
@@ -50,7 +75,8 @@ RowMessage NpcConfigBuilder::BehaviourConfigRow() const {
 RowMessage NpcConfigBuilder::SheetRow(const NpcSheetSpec& spec) {
     RowMessage row;
     row.Int32(1, spec.id).Int32(24, spec.creatureType).Int32(25, spec.monsterType);
-    if (!spec.showName.empty()) row.Message(102, RowMessage().String(1, spec.showName));
+    if (!spec.showName.empty() || spec.attachFxId != 0)
+        row.Message(102, RowMessage().String(1, spec.showName).Int32(11, spec.attachFxId));
     if (spec.gatherTime > 0 || spec.gatherTaskId != 0 || !spec.consume.empty() || !spec.gatherDesc.empty())
         row.Message(41, RowMessage()
                             .Float(2, spec.gatherTime)
@@ -64,6 +90,13 @@ void NpcConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuil
     objects.Add("ConfNpcConfig", "ConfNpcConfig", NpcConfigRow().bytes());
     objects.Add("ConfNPCBehaviourConfig", "ConfNPCBehaviourConfig", BehaviourConfigRow().bytes());
     for (const NpcSheetSpec& spec : sheets_) sheets.Row(spec.id, "ConfCharacterSheet", SheetRow(spec).bytes());
+    if (markers_.empty()) return;
+    objects.Add("ConfClientSetting", "ConfClientSetting",
+                RowMessage()
+                    .Message(13, RowMessage().Int32(16, markers_[0]).Int32(17, markers_[1]).Int32(18, markers_[2]))
+                    .bytes());
+    sheets.IdSheet("ConfEffect");
+    for (std::int32_t id : markers_) sheets.Row(id, "ConfEffect", RowMessage().Int32(1, id).Int32(15, 0).bytes());
 }
 
 void NpcConfigBuilder::Install() const {

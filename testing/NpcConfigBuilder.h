@@ -32,6 +32,8 @@ struct NpcSheetSpec {
     std::int32_t creatureType = 1;
     std::int32_t monsterType = 0;
     std::string showName = {};
+    // The effect set shown on it while its task wants it (gather points).
+    std::int32_t attachFxId = 0;
     // Gather points: milliseconds, the task to accept first, the cost, the bar's text.
     float gatherTime = 0;
     std::int32_t gatherTaskId = 0;
@@ -39,14 +41,36 @@ struct NpcSheetSpec {
     std::string gatherDesc = {};
 };
 
-// The NPC function table, the NPC behaviour table (rows given as raw
-// messages) and the NPCs' character sheet rows, written into the data root's
-// containers together with whatever the caller adds to the two builders.
+// One reaction of the behaviour table.
+struct NpcActionSpec {
+    std::int32_t type = 0;
+    std::int32_t mapId = 0;
+    float x = 0, y = 0, z = 0;
+    float angle = 0;
+    bool active = false;
+    std::int32_t talkId = 0;
+    std::int32_t animationFxId = 0;
+};
+
+// What an NPC does when one task reaches one status.
+struct NpcTaskStateSpec {
+    std::int32_t taskId = 0;
+    std::int32_t taskState = 0;
+    std::vector<NpcActionSpec> actions = {};
+};
+
+// The NPC function table, the NPC behaviour table and the NPCs' character
+// sheet rows, and on request the task markers' effects (the client
+// settings' task section and one entity effect row per look), written into
+// the data root's containers together with whatever the caller adds to the
+// two builders.
 class NpcConfigBuilder {
 public:
     NpcConfigBuilder& Npc(NpcSpec spec);
     NpcConfigBuilder& Sheet(NpcSheetSpec spec);
     NpcConfigBuilder& BehaviourRow(RowMessage row);
+    NpcConfigBuilder& Behaviour(std::int32_t npcId, const std::vector<NpcTaskStateSpec>& states);
+    NpcConfigBuilder& TaskMarkers(std::int32_t acceptable, std::int32_t accepted, std::int32_t completed);
 
     RowMessage NpcConfigRow() const;
     RowMessage BehaviourConfigRow() const;
@@ -60,6 +84,7 @@ private:
     std::vector<NpcSpec> npcs_;
     std::vector<NpcSheetSpec> sheets_;
     std::vector<RowMessage> behaviours_;
+    std::vector<std::int32_t> markers_;
 };
 
 }  // namespace zt::testing

@@ -84,10 +84,24 @@ void NPCManager::Init() {
     };
     for (const Entry& entry : kHandlers)
         events->RegisterEvent(entry.id, runtime::MakeBoundMethod(this, entry.handler, entry.name));
+    static const Entry kWorldHandlers[] = {
+        {EntityManager::EventEntityAdded, &NPCManager::OnAddEntityChange, "OnAddEntityChange"},
+        {EntityManager::EventEntityRemoved, &NPCManager::OnRemoveEntityChange, "OnRemoveEntityChange"},
+        {EntityManager::EventAllRemoved, &NPCManager::OnRemoveAllEntityChange, "OnRemoveAllEntityChange"},
+        {TaskManager::TaskListInitEvent, &NPCManager::OnTaskInitNotify, "OnTaskInitNotify"},
+        {TaskManager::TaskRemovedEvent, &NPCManager::OnTaskChangeNotify, "OnTaskChangeNotify"},
+        {TaskManager::TaskChangedEvent, &NPCManager::OnTaskChangeNotify, "OnTaskChangeNotify"},
+    };
+    for (const Entry& entry : kWorldHandlers)
+        events->RegisterEvent(entry.id, runtime::MakeBoundMethod(this, entry.handler, entry.name));
     SetInited(true);
 }
 
-void NPCManager::Clear() {}
+void NPCManager::Clear() {
+    // The markers' effects are attached to entities that may stay in view: take them down with the table.
+    for (auto& [entityId, marker] : taskEffects_) marker.RemoveEffect();
+    taskEffects_.clear();
+}
 
 const ConfNpcConfig* NPCManager::get_NpcConfig() {
     // A miss is not kept: the table may arrive with a later update.

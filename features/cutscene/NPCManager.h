@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,7 +13,30 @@
 namespace zt {
 
 class ClientEvent;
+class EntityBase;
 class NPCEntity;
+class TaskInfo;
+
+// The marker over an NPC's head for one task: the attached effect and the
+// task status whose look it shows.
+class NpcTaskEffect {
+public:
+    NpcTaskEffect(std::int32_t taskId, std::int32_t status) : taskId(taskId), status_(status) {}
+    void AddEffect(std::int32_t effectId, std::int32_t entityId);
+    void RemoveEffect();
+    std::int32_t get_status() const { return status_; }
+    // A marker taken over by another task compares with that task's status.
+    void set_status(std::int32_t status) { status_ = status; }
+    std::int32_t get_effectId() const { return effectId_; }
+    std::int32_t get_runtimeId() const { return runtimeId_; }
+
+    std::int32_t taskId = 0;
+
+private:
+    std::int32_t status_ = 0;
+    std::int32_t effectId_ = 0;
+    std::int32_t runtimeId_ = 0;
+};
 
 // The player's dealings with NPCs: the function table, the talk button
 // (event 117 whenever the nearest talkable NPC changes), opening an NPC's
@@ -31,6 +56,8 @@ public:
     static constexpr const char* CinemaChallengePanelName = "UICinemaChallengePanel";
     static constexpr int DemonsActivityId = 1001010013;
     static constexpr int NotInOwnManorCode = 50255;
+    // Announced after an NPC was shown or hidden by a task, with [entity id, shown].
+    static constexpr int NpcActiveEvent = 20;
 
     void Init() override;
     void DoUpdate(float deltaTime) override;
@@ -90,6 +117,33 @@ public:
     void OnNPCFuncDriveEvent(const ClientEvent& e);
     void OnNPCFuncChangeSceneEvent(const ClientEvent& e);
 
+    // --- task markers and behaviours ---
+    void OnAddEntityChange(const ClientEvent& e);
+    void OnRemoveEntityChange(const ClientEvent& e);
+    void OnRemoveAllEntityChange(const ClientEvent& e);
+    void OnTaskInitNotify(const ClientEvent& e);
+    void OnTaskChangeNotify(const ClientEvent& e);
+
+    void ChangeNPCEffect(EntityBase* entity);
+    void AddTaskEffect(EntityBase* npc, const TaskInfo& task);
+    void OnUpdateTaskNotify(const TaskInfo& task);
+    void OnRemoveTaskNotify(std::int32_t taskId);
+    void AddEffect(std::int32_t entityId, std::int32_t taskId, std::int32_t status);
+    void RemoveEffect(std::int32_t entityId, std::int32_t taskId);
+    void RemoveEffectByEntityId(std::int32_t entityId);
+    void RemoveEffectByTaskId(std::int32_t taskId);
+    void RemoveTaskEffect(std::int32_t taskId) { RemoveEffectByTaskId(taskId); }
+    static std::int32_t GetEffectId(std::int32_t status);
+    static void AddGatherEffect(NPCEntity* point, const TaskInfo& task);
+    static void RemoveGatherEffect(NPCEntity* point, std::int32_t taskId);
+
+    void ChangeNPCBehaviour(EntityBase* entity);
+    void ChangeNPCBehaviour(std::int32_t taskId, std::int32_t status);
+    static void ExecuteAction(const ConfNPCBehaviour& behaviour, const ConfStateAction& action, EntityBase* entity);
+
+    // The marker of each NPC entity in view that has one.
+    const std::map<std::int32_t, NpcTaskEffect>& get_taskEffects() const { return taskEffects_; }
+
     std::int32_t AutoSelectEntityId = 0;
 
 private:
@@ -101,6 +155,7 @@ private:
     const ConfNpcConfig* NpcConfig = nullptr;
     std::unordered_map<std::int32_t, const ConfNpcFunction*> npcIndex_;
     const ConfNPCBehaviourConfig* NpcBehaviourConfig = nullptr;
+    std::map<std::int32_t, NpcTaskEffect> taskEffects_;
 };
 
 }  // namespace zt

@@ -23,9 +23,13 @@
 #include "ui/widgets/UIWidget.h"
 #include "combat/ui/SkillBarItem.h"
 #include "features/items/AwardTip.h"
+#include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
 #include "features/cutscene/UIBubbleTalkInfo.h"
 #include "features/cutscene/UIBubbleTalkPanel.h"
+#include "features/cutscene/UIInteractionPanel.h"
+#include "features/cutscene/UINPCFuncItem.h"
+#include "world/entities/ZtUIAvatar.h"
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "ui/controls/UIConnectingPanel.h"
@@ -192,6 +196,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIBubbleTalkInfo);
     ZT_USE_SCRIPT(r, UIBubbleTalkPanel);
     ZT_USE_SCRIPT(r, SceneTalkAI);
+    ZT_USE_SCRIPT(r, CNPCFuncPanel);
+    ZT_USE_SCRIPT(r, UINPCFuncItem);
+    ZT_USE_SCRIPT(r, UIBranchItem);
+    ZT_USE_SCRIPT(r, UIInteractionPanel);
+    ZT_USE_SCRIPT(r, ZtUIAvatar);
     ZT_USE_SCRIPT(r, AwardTip);
     ZT_USE_SCRIPT(r, SkillBarItem);
     ZT_USE_SCRIPT(r, UIConnectingPanel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "ui/hud/HudInterfaces.h"
@@ -7,23 +8,27 @@
 namespace zt {
 
 class NPCEntity;
+class UIButton;
 
-// The HUD's NPC talk button; for now a least form that keeps the talk state.
-class UIInteractionPanel : public HudSubPanel {
+// The HUD's NPC talk button: shown while an NPC is within talking range,
+// it opens that NPC's function panel.
+class UIInteractionPanel : public UIPanelBase, public IHudPanelToggleChange {
 public:
-    void ShowTalk(NPCEntity* npc) {
-        talkNpc = npc;
-        talking = true;
-    }
-    // Forgets the entity and leaves the talk state.
-    void HideTalk() {
-        entityId = 0;
-        talkNpc = nullptr;
-        talking = false;
-    }
-    NPCEntity* talkNpc = nullptr;
-    long long entityId = 0;
-    bool talking = false;
+    static constexpr const char* TalkButtonPath = "TalkButton";
+
+    void OnStart() override { InitComponents(); }
+    void SwitchState(int) override {}
+    void ChagneToggleValue(const std::string&, bool) override {}
+
+    void InitComponents();
+    void ShowTalk(NPCEntity* npc);
+    // Forgets the NPC and hides the button.
+    void HideTalk();
+    void TalkState(bool shown);
+    void OnTalkBtnClicked();
+
+    engine::Ref<UIButton> talkButton;
+    std::int32_t npcEntityId = 0;
 };
 
 // The HUD's dialog line from a return code; for now a least form that keeps

@@ -15,7 +15,29 @@ public:
         const pb::PBEntity* record = get_pbEntity();
         return record ? static_cast<int>(record->template_id()) : -1;
     }
-    int get_EntityLogicType() const override { return logicType; }
+    // The kind the NPC's sheet row gives it (0 without a row), unless one was set.
+    int get_EntityLogicType() const override {
+        if (logicType != 0) return logicType;
+        const ConfCharacterSheet* row = const_cast<NPCEntity*>(this)->get_confCharacterSheet();
+        if (!row) return 0;
+        const auto relation = [this] {
+            return static_cast<int>(
+                Singleton<EntityManager>::GetInstance()->GetRelationType(const_cast<NPCEntity*>(this)));
+        };
+        switch (row->creature_type()) {
+            case 1: {
+                const int r = relation();
+                return r == 0 ? 38 : r == 2 ? 39 : 34;
+            }
+            case 5: return row->monster_type() == 1 ? 30 : 33;
+            case 6: return 35;
+            case 3:
+                if (row->monster_type() == 1) return relation() == 2 ? 80 : 84;
+                return 0;
+            case 14: return 83;
+            default: return 0;
+        }
+    }
     // The body is the sheet's prefab (or one named after the template).
     bool BuildEntityInternal() override {
         const bool built = CharacterEntity::BuildEntityInternal();
@@ -30,7 +52,7 @@ public:
         return Singleton<EntityManager>::GetInstance()->GetRelationType(this);
     }
 
-    // From the character sheet once NPC kinds are filled in.
+    // A kind set in place of the sheet's (0: the sheet's).
     int logicType = 0;
 };
 

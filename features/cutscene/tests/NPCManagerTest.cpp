@@ -103,13 +103,14 @@ TEST_F(NPCManagerTest, NpcsThatCannotTalkAreSkippedForTheNextInDistance) {
     struct Case {
         int logicType, showState;
         bool offered;
+        int sheetId = kTrader;
     } cases[] = {{34, 3, true}, {35, 1, true}, {84, 3, true}, {34, 0, false}, {34, 2, false},
-                 {30, 3, false}, {33, 3, false}, {38, 3, false}, {39, 3, false}, {0, 3, false}};
+                 {30, 3, false}, {33, 3, false}, {38, 3, false}, {39, 3, false}, {0, 3, false, kBuilding}};
     EventRecorder talk({NPCManager::TalkButtonEvent});
     for (const Case& c : cases) {
         talk.clear();
         Npcs()->AutoSelectEntityId = 0;
-        NPCEntity* nearest = AddNpc(20, kTrader, 0.5f, c.logicType, c.showState);
+        NPCEntity* nearest = AddNpc(20, c.sheetId, 0.5f, c.logicType, c.showState);
         AddNpc(21, kTrader, 1.5f);
         ASSERT_NE(nearest, nullptr);
         Npcs()->DoUpdate(0);
@@ -118,6 +119,33 @@ TEST_F(NPCManagerTest, NpcsThatCannotTalkAreSkippedForTheNextInDistance) {
         Entities()->RemoveEntity(20);
         Entities()->RemoveEntity(21);
     }
+}
+
+// Without a kind set, an NPC takes the one its sheet row gives.
+TEST_F(NPCManagerTest, AnNpcsKindComesFromItsSheetRow) {
+    struct Case {
+        const char* what;
+        int creatureType, monsterType, logicType;
+    } cases[] = {
+        {"an NPC, neutral to the player", 1, 0, 34}, {"a gather point", 5, 0, 33}, {"a pet gather point", 5, 1, 30},
+        {"a client-side NPC", 6, 0, 35}, {"an own-side building", 3, 1, 84}, {"a plain building", 3, 0, 0},
+        {"kind 14", 14, 0, 83}, {"any other creature", 9, 0, 0},
+    };
+    testing::NpcConfigBuilder tables;
+    int sheetId = 9600;
+    for (const Case& c : cases) tables.Sheet({.id = sheetId++, .creatureType = c.creatureType, .monsterType = c.monsterType});
+    tables.Install();
+    sheetId = 9600;
+    int entityId = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NPCEntity* npc = AddNpc(entityId++, sheetId++, 3.0f, /*logicType=*/0);
+        ASSERT_NE(npc, nullptr);
+        if (c.creatureType == 1) ASSERT_EQ(Entities()->GetRelationType(npc), pb::RELATION_NETURAL);
+        EXPECT_EQ(npc->get_EntityLogicType(), c.logicType);
+    }
+    NPCEntity* set = AddNpc(entityId, 9600, 3.0f, 34);
+    EXPECT_EQ(set->get_EntityLogicType(), 34) << "a kind set wins";
 }
 
 TEST_F(NPCManagerTest, OpeningTurnsOrdinaryNpcsAndOpensTheFunctionPanel) {

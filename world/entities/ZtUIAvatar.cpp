@@ -1,0 +1,9 @@
+#include "world/entities/ZtUIAvatar.h"
+
+#include "platform/engine/ScriptRegistry.h"
+
+namespace zt {
+
+ZT_SCRIPT(ZtUIAvatar, engine::MonoBehaviour) {}
+
+}  // namespace zt

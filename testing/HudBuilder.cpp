@@ -16,6 +16,7 @@
 #include "ui/hud/CHudTopLeftPanel.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
+#include "testing/ChatWindowBuilder.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/UIButton.h"
@@ -128,6 +129,10 @@ HudBuilder::HudBuilder(std::vector<int> gridsPerBar) {
     Child(root_, P::TaskTeam)->AddComponent<CTaskTeamPanel>();
     Child(root_, P::MainMap)->AddComponent<UIMainMapPanel>();
     Child(root_, P::Chat)->AddComponent<CHudChatPanel>();
+    engine::GameObject* horn = ChatWindowBuilder::HornMarquee();
+    horn->SetName(P::Horn);
+    horn->transform()->SetParent(root_->transform(), false);
+    horn->SetActive(true);
     Child(root_, P::TopLeft)->AddComponent<CHudTopLeftPanel>();
     Child(root_, P::SkillBar)->AddComponent<UISkillbarView>();
     Child(root_, P::MiniUseItem)->AddComponent<CMiniUseItempanel>();

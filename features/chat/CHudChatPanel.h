@@ -21,7 +21,7 @@ class UIWidget;
 // taller box when expanded, the private-chat button with the last partner's
 // portrait, the mail button, hold-to-talk buttons for the guild and team
 // channels, and the shortcuts into the message window.
-class CHudChatPanel : public HudSubPanel {
+class CHudChatPanel : public UIPanelBase, public HudPanelNoToggle {
 public:
     static constexpr const char* ChatLabelPath = "ChatLabel";
     static constexpr const char* BoxPath = "Box";

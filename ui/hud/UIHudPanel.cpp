@@ -14,6 +14,7 @@
 #include "features/activities/AwardMgr.h"
 #include "features/activities/NewServerMgr.h"
 #include "features/chat/CHudChatPanel.h"
+#include "features/chat/CHudHornPanel.h"
 #include "features/chat/NewChatManager.h"
 #include "features/cutscene/UIInteractionPanel.h"
 #include "features/equip/EquipPromoteController.h"
@@ -218,6 +219,7 @@ void UIHudPanel::OnStart() {
     taskTeamPanel = InitRefScriptObj<CTaskTeamPanel>(Paths::TaskTeam);
     mainMapPanel = InitRefScriptObj<UIMainMapPanel>(Paths::MainMap);
     chatPanel = InitRefScriptObj<CHudChatPanel>(Paths::Chat);
+    hornPanel = InitRefScriptObj<CHudHornPanel>(Paths::Horn);
     topLeftPanel = InitRefScriptObj<CHudTopLeftPanel>(Paths::TopLeft);
     skillbarView = InitRefScriptObj<UISkillbarView>(Paths::SkillBar);
     interactionPanel = ObjectCommon::AddChildComponent<UIInteractionPanel>(root, Paths::Interaction);

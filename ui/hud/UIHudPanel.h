@@ -14,6 +14,7 @@ namespace zt {
 
 class CHudButtonsPanel;
 class CHudChatPanel;
+class CHudHornPanel;
 class CHudTopLeftPanel;
 class CMiniUseItempanel;
 class CTaskTeamPanel;
@@ -64,6 +65,7 @@ public:
         static constexpr const char* HintTips = "HintTips";
         static constexpr const char* Countdown = "Countdown";
         static constexpr const char* Hug = "Hug";
+        static constexpr const char* Horn = "HornPanel";
         static constexpr const char* Ride = "Ride";
         static constexpr const char* Behaviour = "BehaviourState";
         static constexpr const char* DamageState = "DamageState";
@@ -126,6 +128,7 @@ public:
     engine::Ref<CTaskTeamPanel> taskTeamPanel;
     engine::Ref<UIMainMapPanel> mainMapPanel;
     engine::Ref<CHudChatPanel> chatPanel;
+    engine::Ref<CHudHornPanel> hornPanel;
     engine::Ref<CHudTopLeftPanel> topLeftPanel;
     engine::Ref<UISkillbarView> skillbarView;
     engine::Ref<CHudButtonsPanel> buttonsPanel0;

@@ -9,6 +9,8 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "features/chat/CHudChatPanel.h"
+#include "features/chat/CHudHornPanel.h"
+#include "testing/ChatFixture.h"
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/GuildChallengeManager.h"
@@ -116,13 +118,11 @@ TEST_F(HudPanelTest, EachHudTypeShowsTheNormalListPlusItsOwnAndEverySubPanelHear
 
 TEST_F(HudPanelTest, StartStatesOnlyFromTheSceneEventAndToggleGroupsAreExclusive) {
     Build();
-    auto* chat = Sub<CHudChatPanel>(P::Chat);
     auto* pvp = Sub<UIpvphud_panel>(P::Pvp);
     auto* countdown = Sub<UICountdownPanel>(P::Countdown);
     hud->panel()->OnShow();
-    EXPECT_TRUE(chat->toggles.empty()) << "the show path applies no start state";
+    EXPECT_TRUE(pvp->toggles.empty()) << "the show path applies no start state";
     EnterType(7, true);
-    EXPECT_EQ(chat->toggles[P::Chat], true);
     EXPECT_EQ(pvp->toggles[P::Pvp], false);
     EXPECT_EQ(Sub<UIGuildBattleHudPanel>(P::GuildBattle)->toggles.size(), 0u) << "hidden or ungrouped: none";
 
@@ -130,8 +130,22 @@ TEST_F(HudPanelTest, StartStatesOnlyFromTheSceneEventAndToggleGroupsAreExclusive
     Send(CHudButtonsPanel::ToggleEvent, {runtime::Box(std::string(P::Countdown)), runtime::Box(true)});
     EXPECT_TRUE(countdown->toggles[P::Countdown]);
     EXPECT_TRUE(countdown->gameObject()->activeSelf()) << "a member switched on is woken first";
-    EXPECT_FALSE(chat->toggles[P::Chat]);
     EXPECT_FALSE(pvp->toggles[P::Pvp]);
+}
+
+TEST_F(HudPanelTest, AHornBroadcastRunsInTheHudsMarquee) {
+    Build();
+    auto* horn = Sub<CHudHornPanel>(P::Horn);
+    ASSERT_NE(horn, nullptr);
+    ASSERT_FALSE(horn->root()->activeSelf());
+    const pb::PBPlayerMainData who = testing::Player(600, "crier", 30);
+    auto row = std::make_shared<NewChatItem>(
+        std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(pb::CHANNEL_HORN, "hear ye", &who)));
+    Send(NewChatManager::HornEvent, {runtime::Box(row)});
+    frames.Step();
+    EXPECT_TRUE(horn->root()->activeSelf());
+    ASSERT_TRUE(horn->get_currentHorn());
+    EXPECT_EQ(horn->get_currentHorn()->content().content(), "hear ye");
 }
 
 TEST_F(HudPanelTest, TheTypeOneBarFollowsTheTypeZeroBar) {

@@ -18,6 +18,7 @@
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
+#include "features/social/PortraitMsgHandler.h"
 #include "features/team/TeamMsgHandler.h"
 #include "features/tasks/TaskMsgHandler.h"
 #include "login/flow/LoginMsgHandler.h"
@@ -50,6 +51,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
+    NetHandlerRegister::Entry{"PortraitMsgHandler", &Make<PortraitMsgHandler>},
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},

@@ -13,6 +13,10 @@ public:
         static std::unordered_map<int, std::string> names;
         return names;
     }
+    // The head-block icon of a known camp ("camp_head_<id>"); empty for others.
+    static std::string GetCampHeadIconByID(int campId) {
+        return campNames().count(campId) ? "camp_head_" + std::to_string(campId) : std::string();
+    }
     static std::string GetCampNameByID(int campId) {
         const auto found = campNames().find(campId);
         return found == campNames().end() ? std::string() : found->second;

@@ -5,46 +5,62 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace zt {
 
 class UIRenderTextureAtlasIcon;
+class PortraitToAdd;
 
-// Player portraits. So far only the configuration the portrait cache reads:
-// the download address format and the cache folder.
+// Player portraits: the portrait id ("<base>-<version>", an odd version
+// meaning that a custom photo exists), the change flow of the player's own
+// portrait across the server check (9475/9476), the native photo module and
+// the server's store (9477/9478), and the head drawn by every panel
+// (`SetIcon`, through a `PortraitToAdd` and its portrait template).
 class PortraitManager : public Singleton<PortraitManager> {
 public:
     static constexpr const char* ConfigName = "PortraitConfig";
+    // Event raised when the player's own portrait changed.
+    static constexpr int FlushUserPortraitEvent = 10030;
+    static constexpr int CodePhotoSet = -51000, CodeUploadFailed = -51001, CodePhotoRemoved = -51002,
+                         CodeDeleteFailed = -51003;
+    // Operation codes of the check request.
+    static constexpr int OperateCamera = 1, OperatePhoto = 2, OperateDelete = 3;
 
     void OnInit() override;
     // Loaded at initialisation; null when the configuration has none.
     const ConfPortrait* get_PortraitConfig() const { return config_; }
+    void set_PortraitConfig(const ConfPortrait* config) { config_ = config; }
 
-    // The native portrait answers: the uploaded picture's address (empty on a
-    // failure), and "success" or "fail" for a deletion. Kept until the portrait
-    // panels read them.
-    void SelectPhotoFinish(const std::string& address) { selectAnswers_.push_back(address); }
-    void DeletePhotoFinish(const std::string& result) { deleteAnswers_.push_back(result); }
-    const std::vector<std::string>& selectAnswers() const { return selectAnswers_; }
-    const std::vector<std::string>& deleteAnswers() const { return deleteAnswers_; }
+    static bool checkImgExist(const std::string& id);
+    // An id that may go into an address: a base without '/', '\\', '?', '#',
+    // '-' or control characters, '-' and a decimal version.
+    static bool IsWellFormedId(const std::string& id);
+    std::string GenerateFileID() const;
+    std::string updateImgVersion(int delta) const;
 
-    // Draws a role's head into a head icon: the icon key is the face id in
-    // decimal (custom photos join with the portrait cache). Face 0 with an
-    // empty id draws nothing. Each drawing is kept per widget, for the
-    // panels' tests, until the portrait template exists.
+    void PortraitIsinChecking(int operate);
+    void PortraitIsInCheckingResult(int operate);
+    void SelectPhotoFinish(const std::string& address);
+    void DeletePhotoFinish(const std::string& result);
+    void ChangePortraitResultCode(const std::string& id);
+
+    // The icon key of a head: the photo's address for a well-formed id with
+    // a photo, else the face id in decimal.
+    std::string GetPortraitString(int faceId, const std::string& id) const;
+
+    // Draws a role's head into a head icon widget. Each drawing is also kept
+    // per widget for the panels' tests.
     struct HeadDraw {
         int faceId = 0;
         std::string id;
         bool grey = false;
     };
     static void SetIcon(UIRenderTextureAtlasIcon* icon, int faceId, const std::string& id, bool grey);
+    static PortraitToAdd* GetPortraitToAdd(UIRenderTextureAtlasIcon* icon);
     static std::map<const UIRenderTextureAtlasIcon*, HeadDraw>& drawnHeads();
 
 private:
     const ConfPortrait* config_ = nullptr;
-    std::vector<std::string> selectAnswers_;
-    std::vector<std::string> deleteAnswers_;
 };
 
 }  // namespace zt

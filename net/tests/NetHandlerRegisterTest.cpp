@@ -35,7 +35,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
-                                                   "FriendMgrHandler", "MailMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
+                                                   "FriendMgrHandler", "MailMsgHandler", "PortraitMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "ChargeHandler", "MountMsgHandler", "PetMsgHandler",
                                                    "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "GuildMsgHandler"}));
 

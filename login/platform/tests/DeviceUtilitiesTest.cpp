@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "features/social/PortraitManager.h"
 #include "login/platform/CrsahManager.h"
 #include "login/platform/DeviceInfo.h"
 #include "login/platform/PluginTool.h"
@@ -88,7 +87,7 @@ TEST_F(DeviceUtilitiesTest, DeviceIdentifierIsARandomIdKeptInTheDataRoot) {
     }
 }
 
-TEST_F(DeviceUtilitiesTest, PortraitAnswersReachThePortraitManagerAndTheCrashKitStarts) {
+TEST_F(DeviceUtilitiesTest, ThePluginReceiverTakesPortraitAnswersAndTheCrashKitStarts) {
     zt::testing::ScriptedNativeFacade native;
     native.On("IsLowDeviceByFlag").Returns(true);
     zt::PluginUtilManager::Init();
@@ -97,11 +96,8 @@ TEST_F(DeviceUtilitiesTest, PortraitAnswersReachThePortraitManagerAndTheCrashKit
     EXPECT_FALSE(zt::PluginUtilManager::SDKIsLowDeviceByFlag("3"));
     auto* receiver = engine::GameObject::Find(zt::PlatformConstants::PluginReceiver);
     ASSERT_NE(receiver, nullptr);
-    receiver->SendMessage("onSelectPhotoFinish", runtime::Box(std::string("http://img/1")));
+    // Where the answers lead is the portrait tests' concern (features/social).
     receiver->SendMessage("onDeletePhotoFinish", runtime::Box(std::string("fail")));
-    auto* portraits = zt::PortraitManager::GetInstance();
-    EXPECT_EQ(portraits->selectAnswers(), (std::vector<std::string>{"http://img/1"}));
-    EXPECT_EQ(portraits->deleteAnswers(), (std::vector<std::string>{"fail"}));
 
     zt::SingleBase<zt::CrsahManager>::GetInstance()->Init();
     EXPECT_EQ(zt::Crasheye::starts(), (std::vector<std::string>{zt::CrsahManager::AppKey}));

@@ -39,21 +39,6 @@ bool ParseVersion(const std::string& text, int& value) {
     return true;
 }
 
-std::string PercentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
 pb::PBPlayerMainData* OwnMainData() {
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     pb::PBEntity* record = user ? user->get_pbEntity() : nullptr;
@@ -157,7 +142,7 @@ std::string PortraitManager::GetPortraitString(int faceId, const std::string& id
     // Another player's id goes into an address: one that is not plainly an
     // id draws the face instead.
     if (config_ && IsWellFormedId(id) && checkImgExist(id)) {
-        const std::string address = WWWPortraitLoader::generateWWWUrl(PercentEncode(id));
+        const std::string address = WWWPortraitLoader::generateWWWUrl(ServiceManager::UrlEscape(id));
         if (!address.empty()) return address;
     }
     return std::to_string(faceId);

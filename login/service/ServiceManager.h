@@ -50,6 +50,8 @@ public:
     static const ResVersion& PackResVersion();
     static const SrvListSetting& ServiceAddresses();
     static std::string TrueGameId() { return PackADIDConfg().m_GameId; }
+    // Percent-encodes every byte but letters, digits and "-_.~".
+    static std::string UrlEscape(const std::string& text);
     static uint32_t game_id();
     static const std::string& ClientVersionKey();
     static const std::string& ResVersionKey();

@@ -248,6 +248,13 @@ void LoopbackHttpServer::Serve(int fd) {
             maxInFlight_ = std::max(maxInFlight_, inFlight_);
             requests_.push_back(request);
             auto it = routes_.find(request.path);
+            if (it == routes_.end()) {
+                // A route ending in '/' serves the paths below it; the longest wins.
+                for (auto r = routes_.begin(); r != routes_.end(); ++r)
+                    if (!r->first.empty() && r->first.back() == '/' && request.path.starts_with(r->first) &&
+                        (it == routes_.end() || r->first.size() > it->first.size()))
+                        it = r;
+            }
             if (it != routes_.end()) {
                 route = it->second;
                 scripted = true;

@@ -69,7 +69,8 @@ public:
     void Slow(const std::string& path, double delaySeconds, std::string body);
     // Reads the request and never answers (the connection stays open until Stop).
     void Silent(const std::string& path);
-    // Every request of `path` is answered by `handler`.
+    // Every request of `path` is answered by `handler`; a path ending in '/'
+    // also answers the paths below it that have no route of their own.
     void Handle(const std::string& path, Handler handler);
     // `status` with an empty body.
     void Status(const std::string& path, int status);

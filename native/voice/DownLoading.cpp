@@ -5,9 +5,8 @@
 #include "platform/ios/HttpClient.h"
 
 namespace zt {
-namespace {
 
-std::string PercentEncodeQueryValue(const std::string& text) {
+std::string DownLoading::PercentEncode(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
@@ -23,8 +22,6 @@ std::string PercentEncodeQueryValue(const std::string& text) {
     return out;
 }
 
-}  // namespace
-
 DownLoading::DownLoading() : self_(std::make_shared<DownLoading*>(this)) {}
 
 DownLoading::~DownLoading() {
@@ -33,7 +30,7 @@ DownLoading::~DownLoading() {
 }
 
 std::string DownLoading::DownloadAddress(const std::string& downloadUrl, const std::string& voiceId) {
-    return downloadUrl + "?act=sendVoice&file=" + PercentEncodeQueryValue(voiceId);
+    return downloadUrl + "?act=sendVoice&file=" + PercentEncode(voiceId);
 }
 
 void DownLoading::download_voiceid(const std::string& downloadUrl, const std::string& voiceId) {

@@ -33,6 +33,8 @@ public:
     std::size_t runningCount() const { return running_.size(); }
 
     static std::string DownloadAddress(const std::string& downloadUrl, const std::string& voiceId);
+    // Every byte but letters, digits and "-_.~" as %XX.
+    static std::string PercentEncode(const std::string& text);
 
 private:
     struct Transfer {

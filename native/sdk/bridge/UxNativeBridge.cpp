@@ -7,6 +7,7 @@
 #include "native/sdk/bridge/UxSDK.h"
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/common/TextValues.h"
+#include "native/sdk/portrait/HeadImagePicker.h"
 #include "native/sdk/tracking/RvTrack.h"
 #include "native/voice/VoiceNativeFacade.h"
 #include "platform/engine/Debug.h"
@@ -58,5 +59,11 @@ void UxNativeBridge::RvTrackEvent(const std::string& eventType, const std::strin
 bool UxNativeBridge::IsLowDeviceByFlag(const std::string& flag) {
     return RvDeviceInfo::isLowDeviceByFlag(TextValues::integerValue(flag));
 }
+
+void UxNativeBridge::QCloudInit(const std::string& receiver) { HeadImagePicker::QCloudInit(receiver); }
+void UxNativeBridge::StartUploadHeadImage(int useCamera, const std::string& fileId) {
+    HeadImagePicker::StartUploadHeadImage(useCamera, fileId);
+}
+void UxNativeBridge::DeleteHeadImage(const std::string& fileId) { HeadImagePicker::DeleteHeadImage(fileId); }
 
 }  // namespace zt

@@ -30,11 +30,12 @@ public:
     void RvTrackEvent(const std::string& eventType, const std::string& eventValue) override;
     bool IsLowDeviceByFlag(const std::string& flag) override;
 
-    // Portrait and notification functions: their native work is not built
-    // on this system yet; the calls are taken and do nothing.
-    void QCloudInit(const std::string&) override {}
-    void StartUploadHeadImage(int, const std::string&) override {}
-    void DeleteHeadImage(const std::string&) override {}
+    // The portrait photo calls go to the photo module's stand-in
+    // (native/sdk/portrait); the notification functions are not built on
+    // this system yet: those calls are taken and do nothing.
+    void QCloudInit(const std::string& receiver) override;
+    void StartUploadHeadImage(int useCamera, const std::string& fileId) override;
+    void DeleteHeadImage(const std::string& fileId) override;
     void setUserData(double) override {}
     void registerUserNotification() override {}
     void cancelAllLocalNotifications() override {}

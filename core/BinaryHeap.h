@@ -139,8 +139,10 @@ private:
     static bool Less(const T& a, const T& b) { return detail::ElementLess(a, b); }
     static bool Greater(const T& a, const T& b) { return detail::ElementGreater(a, b); }
 
-    // Top-down, stopping where the item is no greater than the smaller
-    // child; the last level (one child only) is handled once after the loop.
+    // The hole goes down to a leaf along the smaller children (one test per
+    // level), then the item climbs back while its parent is not smaller than
+    // it. The path only grows downwards, so the item ends where stopping at
+    // the first child no smaller than it would put it: above its equals.
     void SiftDown(const T& item) {
         sorted_ = false;
         T* d = data_.data();
@@ -148,16 +150,20 @@ private:
         int p = 0;
         int c1 = 1;
         while (c1 + 1 < count) {
-            int n = c1 + 1;
-            if (Less(d[c1], d[n])) n = c1;
-            if (!Greater(item, d[n])) break;
+            const int n = Less(d[c1], d[c1 + 1]) ? c1 : c1 + 1;
             d[p] = std::move(d[n]);
             p = n;
             c1 = 2 * p + 1;
         }
-        if (c1 + 1 >= count && c1 < count && Greater(item, d[c1])) {
+        if (c1 < count) {
             d[p] = std::move(d[c1]);
             p = c1;
+        }
+        while (p > 0) {
+            const int q = Parent(p);
+            if (Greater(item, d[q])) break;
+            d[p] = std::move(d[q]);
+            p = q;
         }
         d[p] = item;
     }

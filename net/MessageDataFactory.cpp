@@ -1,5 +1,6 @@
 #include "net/MessageDataFactory.h"
 
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -23,7 +24,21 @@ struct Tables {
     std::shared_mutex lock;
     std::unordered_map<int, BindingEntry> bindings;
     std::unordered_map<int, std::function<RecordPtr(int)>> creators;
+    // Moves on every change of `bindings` (under the unique lock), so an
+    // entry a thread remembered is known to be stale.
+    std::uint64_t generation = 1;
 };
+
+// The last binding each thread looked up: a run of messages with one
+// identifier (the common case) finds its entry without hashing. Entries of
+// an unordered_map keep their address until erased, and every erase moves
+// the generation.
+struct LastBinding {
+    std::uint64_t generation = 0;
+    int id = 0;
+    BindingEntry* entry = nullptr;
+};
+thread_local LastBinding lastBinding;
 
 Tables& State() {
     static Tables tables;
@@ -33,11 +48,23 @@ Tables& State() {
             std::unique_lock lock(state.lock);
             state.bindings.clear();
             state.creators.clear();
+            ++state.generation;
         });
         return true;
     }();
     (void)registered;
     return tables;
+}
+
+// The entry bound to `id`, or none. Callers hold the table lock, or are
+// the main thread, the only one that changes the table.
+BindingEntry* FindBinding(Tables& state, int id) {
+    LastBinding& last = lastBinding;
+    if (last.generation == state.generation && last.id == id) return last.entry;
+    auto found = state.bindings.find(id);
+    BindingEntry* entry = found == state.bindings.end() ? nullptr : &found->second;
+    last = {state.generation, id, entry};
+    return entry;
 }
 
 }  // namespace
@@ -47,31 +74,31 @@ RecordPtr MessageDataFactory::DeserializeMessageData(int id, const FixedMemorySt
     // Held while decoding: a decoder never registers, and the main thread's
     // changes wait for at most one decode.
     std::shared_lock lock(state.lock);
-    auto found = state.bindings.find(id);
-    if (found == state.bindings.end()) return nullptr;
-    if (!found->second.decode) {
+    BindingEntry* entry = FindBinding(state, id);
+    if (entry == nullptr) return nullptr;
+    if (!entry->decode) {
         lock.unlock();
         engine::Debug::LogError("DeserializeMessageData: message " + std::to_string(id) + " has an empty decoder");
         return nullptr;
     }
-    return found->second.decode(stream);
+    return entry->decode(stream);
 }
 
 void MessageDataFactory::DispatcherMessageData(int id, const RecordPtr& record) {
     // The main thread is the only one that changes the tables, so its own
-    // reads need no lock. The callback is copied: it may remove its binding.
+    // reads need no lock. The callback may remove its binding: a delegate's
+    // call holds its own copy of what it runs, so the entry may go meanwhile.
     auto& state = State();
-    auto found = state.bindings.find(id);
-    if (found == state.bindings.end()) {
+    BindingEntry* entry = FindBinding(state, id);
+    if (entry == nullptr) {
         engine::Debug::LogWarning("DispatcherMessageData: message " + std::to_string(id) + " is not registered");
         return;
     }
-    if (!found->second.deliver) {
+    if (!entry->deliver) {
         engine::Debug::LogError("DispatcherMessageData: message " + std::to_string(id) + " has no callback");
         return;
     }
-    const DoMsgCallbackDelegate deliver = found->second.deliver;
-    deliver(record);
+    entry->deliver(record);
 }
 
 void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages) {
@@ -86,8 +113,8 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
         if (!package || !package->record || package->record.use_count() != 1) continue;
         if (current == nullptr || package->id != currentId) {
             if (held.owns_lock()) held.unlock();
-            auto found = state.bindings.find(package->id);
-            current = found == state.bindings.end() ? nullptr : found->second.spares.get();
+            BindingEntry* entry = FindBinding(state, package->id);
+            current = entry == nullptr ? nullptr : entry->spares.get();
             currentId = package->id;
             if (current == nullptr) continue;
             held = std::unique_lock(current->lock);
@@ -101,9 +128,9 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
 void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
     if (!record || record.use_count() != 1) return;
     auto& state = State();
-    auto found = state.bindings.find(id);
-    if (found == state.bindings.end() || !found->second.spares) return;
-    SpareRecords& spares = *found->second.spares;
+    BindingEntry* entry = FindBinding(state, id);
+    if (entry == nullptr || !entry->spares) return;
+    SpareRecords& spares = *entry->spares;
     if (typeid(*record) != spares.type) return;
     std::lock_guard lock(spares.lock);
     if (spares.records.size() < SpareRecords::MaxSpares) spares.records.push_back(std::move(record));
@@ -126,6 +153,7 @@ void MessageDataFactory::SetBinding(int id, DoMsgDeserialDelegate decode, DoMsgC
                                     std::shared_ptr<SpareRecords> spares) {
     auto& state = State();
     std::unique_lock lock(state.lock);
+    ++state.generation;
     BindingEntry& entry = state.bindings[id];
     entry.decode = std::move(decode);
     entry.deliver = std::move(deliver);
@@ -140,6 +168,7 @@ void MessageDataFactory::RemoveBinding(int id) {
     if (auto found = state.bindings.find(id); found != state.bindings.end()) {
         old = std::move(found->second);
         state.bindings.erase(found);
+        ++state.generation;
     }
     lock.unlock();
 }

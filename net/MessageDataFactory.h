@@ -111,7 +111,12 @@ private:
             try {
                 static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
                 std::shared_ptr<T> record = TakeSpare();
-                if (!record) record = std::make_shared<T>();
+                if (!record) {
+                    record = std::make_shared<T>();
+                } else if (stream == nullptr) {
+                    // Decoding a body clears the record first; without one the spare is cleared here.
+                    record->Clear();
+                }
                 if (stream == nullptr) return record;
                 const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
                 if (!RecordCodec::Decode(*record, shape, stream->GetBuffer() + offset,
@@ -147,9 +152,7 @@ private:
                 spares->records.pop_back();
             }
             // Only records of this binding's type are given back.
-            auto record = std::static_pointer_cast<T>(std::move(spare));
-            record->Clear();
-            return record;
+            return std::static_pointer_cast<T>(std::move(spare));
         }
 
         int id;

@@ -14,6 +14,7 @@
 #include "world/AutoBattleDataManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/EntityRelationManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/states/BaseStateCommand.h"
 
@@ -25,6 +26,25 @@ AutoBattleDataManager* Warnings() { return Singleton<AutoBattleDataManager>::Get
 CharacterEntity* Character(int id) { return Entities()->GetEntity<CharacterEntity>(id); }
 float Horizontal(const EntityBase& a, const EntityBase& b) {
     return SkillCommon::GetDistance(a.get_position(), b.get_position());
+}
+
+// The four mask checks on an entity already found; the id forms below look
+// it up and call these. `user` is the entity relations are taken from.
+bool FitsRelationMask(std::int32_t mask, CharacterEntity& entity, UserEntity* user) {
+    const pb::ERelationType relation = EntityRelationManager::get_instance()->GetRelationType(user, &entity);
+    if (!SkillManager::MaskHas(mask, relation)) return false;
+    return relation != pb::RELATION_ENEMY || entity.get_BufferState()->IsCanAttacked();
+}
+bool FitsStatusMask(std::int32_t mask, const CharacterEntity& entity) {
+    return SkillManager::MaskHas(mask, entity.IsDead() ? 0 : 1);
+}
+bool FitsEntityTypeMask(std::int32_t mask, const CharacterEntity& entity) {
+    return SkillManager::MaskHas(mask, entity.IsRobot() ? 1 : entity.get_EntityType());
+}
+bool FitsCreatureTypeMask(std::int32_t mask, CharacterEntity& entity) {
+    if (entity.IsPlayerOrUser() || entity.IsRobot() || entity.IsPet() || entity.IsUserPet()) return true;
+    const ConfCharacterSheet* sheet = entity.get_confCharacterSheet();
+    return sheet && SkillManager::MaskHas(mask, sheet->creature_type());
 }
 }  // namespace
 
@@ -52,16 +72,22 @@ bool TargetManager::TryGetTargetListBySkill(int casterId, const ConfSkillLogic* 
 
     const float radius = user && user->get_IsAutoFight() ? AutoFightRadius : Warnings()->GetWarningRange();
     const std::optional<IdList> inRange = Entities()->GetEntityInRange(casterId, radius);
+    if (!inRange) return false;
     const SkillLogicMasks& masks = Singleton<SkillManager>::GetInstance()->GetLogicMasks(*stage);
-    std::optional<IdList> ids = GetEntityByRelationMask(masks.relation, inRange ? &*inRange : nullptr);
-    ids = GetEntityByStatusMask(masks.status, ids ? &*ids : nullptr);
-    ids = GetEntityByEntityTypeMask(masks.entityType, ids ? &*ids : nullptr);
-    ids = GetEntityByCreatureTypeMask(masks.creatureType, ids ? &*ids : nullptr);
-    if (!ids) return false;
-    if (user) OrderForUser(*caster, *ids);
-    std::erase(*ids, casterId);
-    if (ids->empty()) return false;
-    targetId = ids->front();
+    // The four mask filters in one pass: each candidate is looked up once.
+    UserEntity* relationsOf = Entities()->get_userEntity();
+    IdList ids;
+    ids.reserve(inRange->size());
+    for (int id : *inRange) {
+        CharacterEntity* entity = Character(id);
+        if (entity && FitsRelationMask(masks.relation, *entity, relationsOf) && FitsStatusMask(masks.status, *entity) &&
+            FitsEntityTypeMask(masks.entityType, *entity) && FitsCreatureTypeMask(masks.creatureType, *entity))
+            ids.push_back(id);
+    }
+    if (user) OrderForUser(*caster, ids);
+    std::erase(ids, casterId);
+    if (ids.empty()) return false;
+    targetId = ids.front();
     return true;
 }
 
@@ -161,30 +187,22 @@ std::optional<TargetManager::IdList> TargetManager::GetEntityByCreatureTypeMask(
 
 bool TargetManager::CheckRelationMask(std::int32_t mask, int entityId) {
     CharacterEntity* entity = Character(entityId);
-    if (!entity) return false;
-    const pb::ERelationType relation = Entities()->GetRelationType(entityId);
-    if (!SkillManager::MaskHas(mask, relation)) return false;
-    return relation != pb::RELATION_ENEMY || entity->get_BufferState()->IsCanAttacked();
+    return entity && FitsRelationMask(mask, *entity, Entities()->get_userEntity());
 }
 
 bool TargetManager::CheckStatusMask(std::int32_t mask, int entityId) {
     const CharacterEntity* entity = Character(entityId);
-    return entity && SkillManager::MaskHas(mask, entity->IsDead() ? 0 : 1);
+    return entity && FitsStatusMask(mask, *entity);
 }
 
 bool TargetManager::CheckEntityTypeMask(std::int32_t mask, int entityId) {
     const CharacterEntity* entity = Character(entityId);
-    if (!entity) return false;
-    const int type = entity->IsRobot() ? 1 : entity->get_EntityType();
-    return SkillManager::MaskHas(mask, type);
+    return entity && FitsEntityTypeMask(mask, *entity);
 }
 
 bool TargetManager::CheckCreatureTypeMask(std::int32_t mask, int entityId) {
     CharacterEntity* entity = Character(entityId);
-    if (!entity) return false;
-    if (entity->IsPlayerOrUser() || entity->IsRobot() || entity->IsPet() || entity->IsUserPet()) return true;
-    const ConfCharacterSheet* sheet = entity->get_confCharacterSheet();
-    return sheet && SkillManager::MaskHas(mask, sheet->creature_type());
+    return entity && FitsCreatureTypeMask(mask, *entity);
 }
 
 // --- questions of the auto fight and the panels ------------------------------------------------

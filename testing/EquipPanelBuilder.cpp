@@ -1,6 +1,8 @@
 #include "testing/EquipPanelBuilder.h"
 
+#include "features/equip/UIEquipPropertyGrid.h"
 #include "features/equip/UIResonantPanel.h"
+#include "features/equip/UIStampPanel.h"
 #include "features/equip/UIStrengthenLevel.h"
 #include "features/equip/UIStrengthenPanel.h"
 #include "features/items/UIItemNormalScr.h"
@@ -8,10 +10,12 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
+#include "richtext/NewUIRichLabel.h"
 #include "testing/ObjectTree.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UICenterOnChild.h"
+#include "ui/widgets/UIEffectTemplete.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
 
@@ -45,6 +49,14 @@ engine::GameObject* EquipPanelBuilder::StrengthenPanel() {
     for (const char* effect : {"RingEffect", "FullEffect", "ResonantEffect"}) At<UIParticleController>(root, effect);
     EnsureChild(root, "ResonantTip")->SetActive(false);
     EnsureChild(root, "RuleBtn");
+    // The result's effect sequence: two steps and a final effect.
+    engine::GameObject* effect = EnsureChild(root, "StrengthenEffect");
+    for (const char* step : {"Step1", "Step2"}) {
+        At<UIParticleController>(effect, std::string(step) + "/Effect1");
+        EnsureChild(effect, step)->AddComponent<UIEffectSubTemplete>();
+    }
+    At<UIParticleController>(effect, "Final");
+    effect->AddComponent<UIEffectTemplete>();
 
     engine::GameObject* level = EnsureChild(root, "LevelTemplate");
     At<UILabel>(level, "Name");
@@ -56,6 +68,44 @@ engine::GameObject* EquipPanelBuilder::StrengthenPanel() {
     level->AddComponent<UIStrengthenLevel>();
 
     root->AddComponent<UIStrengthenPanel>();
+    return root;
+}
+
+void EquipPanelBuilder::PropertyGrid(engine::GameObject* parent, const std::string& path) {
+    engine::GameObject* grid = EnsureChild(parent, path);
+    grid->AddComponent<UIGrid>();
+    engine::GameObject* row = EnsureChild(grid, "Template");
+    for (const char* part : {"Empty", "Bg"}) EnsureChild(row, part);
+    for (const char* label : {"Tag", "Value/Name", "Value/Num", "Hint"}) At<UILabel>(row, label);
+    At<UIProgressBar>(row, "Progress");
+    At<UISprite>(row, "Progress/Fill");
+    row->AddComponent<UIEquipPropertyInfo>();
+    grid->AddComponent<UIEquipPropertyGrid>();
+}
+
+engine::GameObject* EquipPanelBuilder::StampPanel() {
+    engine::GameObject* root = engine::GameObject::Create("StampView");
+    EnsureChild(root, "Empty");
+    engine::GameObject* content = EnsureChild(root, "Content");
+    for (const char* label : {"Name", "Count", "Again/StampBtn/Label"}) At<UILabel>(content, label);
+    At<UIItemNormalScr>(content, "EquipSlot");
+    At<UIItemNormalScr>(content, "CostSlot");
+    At<NewUIRichLabel>(content, "Cost");
+    for (const char* button : {"First/Btn", "Again/StampBtn", "Again/StampBtn2", "CompareBtn", "RuleBtn"})
+        EnsureChild(content, button);
+    engine::GameObject* save = EnsureChild(content, "Again/SaveBtn");
+    save->AddComponent<UISprite>();
+    save->AddComponent<UIButton>();
+    for (const char* mark : {"Again/Mark1", "Again/Mark2", "CompareBtn/Better"}) EnsureChild(content, mark);
+    for (const char* effect : {"First/Effect", "Again/Effect"}) At<UIParticleController>(content, effect);
+    for (const char* side : {"Committed", "Rolled"}) {
+        engine::GameObject* s = EnsureChild(content, side);
+        At<UISprite>(s, "Quality");
+        EnsureChild(s, "Content");
+        EnsureChild(s, "Placeholder");
+        PropertyGrid(s, "Grid");
+    }
+    root->AddComponent<UIStampPanel>();
     return root;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/GameObject.h"
 
 namespace zt::testing {
@@ -17,6 +19,12 @@ public:
     // the current side "Cur" with its attribute list, the separator and the
     // container. The UIResonantPanel component is on the root.
     static engine::GameObject* ResonantPanel();
+    // The stamp view: the content with both sides (each an attribute grid
+    // with its row template), both button groups and their effects, and the
+    // empty hint. The UIStampPanel component is on the root.
+    static engine::GameObject* StampPanel();
+    // An attribute grid with its row template under parent at path.
+    static void PropertyGrid(engine::GameObject* parent, const std::string& path);
 };
 
 }  // namespace zt::testing

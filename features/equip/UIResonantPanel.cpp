@@ -1,10 +1,13 @@
 #include "features/equip/UIResonantPanel.h"
 
+#include "features/items/PackPredefine.h"
+
 #include "config/ConfGMList.h"
 #include "config/ConfOpenFunctionConfig.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/rules/ConfResonantDataEx.h"
 #include "features/equip/rules/ConfStrengthenDataEx.h"
+#include "features/items/PackPredefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIEventListener.h"
@@ -149,7 +152,13 @@ void UIResonantInfo::Show(bool isCurrent, int level, const ConfResonantInfo* inf
         if (isCurrent) text += Text(TextType, CurrentSuffixKey);
         title_->set_text(text);
         title_->set_applyGradient(reached);
-        title_->set_color(reached ? engine::Color::white() : engine::Color(181 / 255.0f, 198 / 255.0f, 231 / 255.0f, 1));
+        if (reached) {
+            title_->set_color(engine::Color::white());
+            title_->set_gradientTop(engine::Color::white());
+            title_->set_gradientBottom(engine::Color(1.0f, 222 / 255.0f, 175 / 255.0f, 1));
+        } else {
+            title_->set_color(engine::Color(181 / 255.0f, 198 / 255.0f, 231 / 255.0f, 1));
+        }
     }
     SetActive(current_, isCurrent);
     SetFightAbility(info);
@@ -220,10 +229,9 @@ void UIResonantAttr::OnInitItem() {
     }
     std::string valueColor;
     const std::string nameColor = GetColorStr(valueColor);
-    // Attribute names are the display texts of the growth table.
     if (name_) {
         name_->set_color(engine::Color::white());
-        name_->set_text(runtime::Format(NamePattern, nameColor, Text(1, std::to_string((*attr)->attr_id()))));
+        name_->set_text(runtime::Format(NamePattern, nameColor, PackPredefine::GetEquipPropStrByType((*attr)->attr_id())));
     }
     if (value_) {
         value_->set_color(engine::Color::white());

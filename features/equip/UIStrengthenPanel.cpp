@@ -24,12 +24,15 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
+#include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIEffectTemplete.h"
 #include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
@@ -89,6 +92,7 @@ void UIStrengthenPanel::Awake() {
     if (template_) template_->gameObject()->SetActive(false);
     resonantTip_ = ObjectCommon::GetChild(go, "ResonantTip");
     resonantTipLabel_ = ObjectCommon::GetChildComponent<UILabel>(go, "ResonantTip/Label");
+    effectTemplate_ = ObjectCommon::GetChildComponent<UIEffectTemplete>(go, "StrengthenEffect");
     SetText(ObjectCommon::GetChildComponent<UILabel>(go, "ResonantBtn/Label"), "");
     if (button_)
         UIEventListener::Get(button_->gameObject())->onClick =
@@ -96,9 +100,9 @@ void UIStrengthenPanel::Awake() {
     if (engine::GameObject* resonant = ObjectCommon::GetChild(go, "ResonantBtn"))
         UIEventListener::Get(resonant)->onClick =
             UIEventListener::VoidDelegate([this](engine::GameObject*) { OnClickResonantBtn(); });
-    if (equipSlot_)
-        UIEventListener::Get(equipSlot_->gameObject())->onClick =
-            UIEventListener::VoidDelegate([this](engine::GameObject*) { OnItemClick(); });
+    if (engine::GameObject* rule = ObjectCommon::GetChild(go, "RuleBtn"))
+        UIEventListener::Get(rule)->onClick =
+            UIEventListener::VoidDelegate([this](engine::GameObject*) { OnIntroductionBtnClick(); });
     if (center_) {
         center_->onCenter = UICenterOnChild::OnCenterCallback([this](engine::GameObject* g) { OnCenter(g); });
         center_->onFinished = UICenterOnChild::OnFinished([this] { OnCenterFinished(); });
@@ -138,8 +142,13 @@ void UIStrengthenPanel::SetButtonActive(bool active) {
 }
 
 void UIStrengthenPanel::ShowSlotLevel(int level) {
-    // The slot widget's level corner; the slot's own drawing comes with the item slot widget.
-    SetText(slotLevel_, level != 0 ? runtime::Format(LevelFormat, level) : std::string());
+    if (equipSlot_) equipSlot_->SetScrMemberInfo(3, level != 0, runtime::Format(LevelFormat, level), false);
+}
+
+void UIStrengthenPanel::FillEquipSlot(const EquipItem& row) {
+    if (!equipSlot_) return;
+    PackItemHelpFunction::FreshUINormalItemByEquipItem(equipSlot_, &row, -1);
+    equipSlot_->SetScrButtonCallBack([this](std::int32_t) { OnItemClick(); });
 }
 
 void UIStrengthenPanel::Show() {
@@ -148,9 +157,10 @@ void UIStrengthenPanel::Show() {
     if (!row) return;
     const pb::PBSlotStrengthen* data = Hub()->GetSlotStrengthenByEquipType(row->get_EquipType());
     if (!data) return;
-    if (!row->get_PackItem() || row->get_PackItem()->get_PBItem())
-        PackItemHelpFunction::FreshUIPackNormalItem(
-            equipSlot_, row->get_PackItem() ? row->get_PackItem()->TplID() : 0, 1);
+    if (!row->get_PackItem() || row->get_PackItem()->get_PBItem()) {
+        FillEquipSlot(*row);
+        ShowSlotLevel(data->strength_level());
+    }
     const std::string name =
         Text(EStaticStringType::EquipSlot, SlotTypeName(row->get_EquipType())) + Text(EStaticStringType::Bag, SlotSuffixKey);
     EquipPromoteController::SetEquipPosInfo(slotName_, row->get_EquipType(), name);
@@ -357,8 +367,38 @@ void UIStrengthenPanel::OnClickResonantBtn() {
                                           runtime::MakeBoxArray(level, full, progress));
 }
 
+void UIStrengthenPanel::OnIntroductionBtnClick() {
+    if (const int id = Hub()->GetRuleId(); id != 0) CommonRuleManager::GetInstance()->ShowCommonRule(id);
+}
+
+UIEffectTemplete* UIStrengthenPanel::GetEffectInstance() {
+    if (effectPool_.size() > 1) {
+        UIEffectTemplete* last = effectPool_.back();
+        effectPool_.pop_back();
+        return last;
+    }
+    if (!effectTemplate_) return nullptr;
+    engine::Transform* parent = effectTemplate_->transform()->parent();
+    engine::GameObject* copy =
+        NGUITools::AddChild(parent ? parent->gameObject() : nullptr, effectTemplate_->gameObject());
+    return copy ? copy->GetComponent<UIEffectTemplete>() : nullptr;
+}
+
+void UIStrengthenPanel::RecycleEffectInstance(UIEffectTemplete* instance) {
+    if (instance) effectPool_.push_back(instance);
+}
+
+void UIStrengthenPanel::PlayEffect() {
+    UIEffectTemplete* instance = GetEffectInstance();
+    if (!instance) return;
+    instance->StartCoroutine(instance->Init());
+    RecycleEffectInstance(instance);
+    RefreshStrengthenProgress();
+}
+
 void UIStrengthenPanel::OnStrengthenFinish(const ClientEvent& e) {
     if (button_ && newLevelRequest) SetButtonActive(false);
+    PlayEffect();
     if (!e.arms().empty())
         if (const float* value = e.arms()[0].Get<float>()) lastAddValue = *value;
     // Taken before the refresh: a level's first roll waits longer than a re-roll.
@@ -375,8 +415,9 @@ engine::IEnumerator UIStrengthenPanel::StrengthFinish() {
         if (newLevelRequest) {
             Show();
         } else if (const EquipItemPtr row = Hub()->GetSelectEquipItem()) {
-            PackItemHelpFunction::FreshUIPackNormalItem(equipSlot_,
-                                                        row->get_PackItem() ? row->get_PackItem()->TplID() : 0, 1);
+            FillEquipSlot(*row);
+            if (equipSlot_ && row->get_PackItem())
+                equipSlot_->SetID(row->get_PackItem()->TplID(), row->get_PackItem()->TplID());
             const pb::PBSlotStrengthen* data = SelectedStrengthen();
             if (row->get_PackItem() && row->get_PackItem()->get_PBItem() && data) ShowSlotLevel(data->strength_level());
             ShowStrengthenAttr(data);

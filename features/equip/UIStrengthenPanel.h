@@ -17,6 +17,8 @@ class UIItemNormalScr;
 class UILabel;
 class UIParticleController;
 class UISprite;
+class EquipItem;
+class UIEffectTemplete;
 class UIStrengthenLevel;
 namespace pb {
 class PBSlotStrengthen;
@@ -33,7 +35,8 @@ class PBSlotStrengthen;
 // "SlotLevel", "Values/Total", "Values/TotalRange", "Values/LevelName",
 // "Values/LevelValue", "Values/LevelRange", "Cost/Silver", "Cost/Other",
 // "Attr", "Extra", "RingEffect", "FullEffect", "ResonantEffect",
-// "ResonantTip" with "Label", "ResonantBtn" with "Label", "RuleBtn".
+// "ResonantTip" with "Label", "ResonantBtn" with "Label", "RuleBtn",
+// "StrengthenEffect" (the effect sequence each result plays a copy of).
 class UIStrengthenPanel : public engine::MonoBehaviour {
 public:
     static constexpr int StrengthenSound = 508010010;
@@ -75,6 +78,7 @@ public:
     void OnStrengthenClick();
     void OnItemClick();
     void OnClickResonantBtn();
+    void OnIntroductionBtnClick();
     void OnCameraOnClick(engine::GameObject* go);
     void RefreshStrengthenProgress();
 
@@ -86,6 +90,7 @@ public:
     float lastAddValue = 0;
     int savedResonantLevel = 0;
     bool resonantTipLocked = false;
+    const std::vector<UIEffectTemplete*>& effectPool() const { return effectPool_; }
 
 private:
     void ChangeBtnText(float value);
@@ -97,7 +102,11 @@ private:
     void PlayStrengthenProgressEffect(float fill);
     void SetButtonActive(bool active);
     void ShowSlotLevel(int level);
+    void FillEquipSlot(const EquipItem& row);
     void SubscribeCameraClick(bool on);
+    void PlayEffect();
+    UIEffectTemplete* GetEffectInstance();
+    void RecycleEffectInstance(UIEffectTemplete* instance);
     engine::IEnumerator StrengthFinish();
     const pb::PBSlotStrengthen* SelectedStrengthen() const;
 
@@ -127,6 +136,8 @@ private:
     UILabel* resonantTipLabel_ = nullptr;
     std::vector<UIStrengthenLevel*> levelList_;
     UIStrengthenLevel* clickedLevel_ = nullptr;
+    UIEffectTemplete* effectTemplate_ = nullptr;
+    std::vector<UIEffectTemplete*> effectPool_;
     bool cameraSubscribed_ = false;
 };
 

@@ -10,6 +10,8 @@
 
 namespace zt {
 
+class ConfChildTitleNode;
+
 // One title the player may hold: whether it is got, since when, and the
 // server's node id of it.
 class TitleInfo {
@@ -62,6 +64,11 @@ public:
     // A title's name in its quality colour; for now the title id's number
     // in the plain colour, until the title records are read here.
     static std::string GetQualityColorTitleNodeName(int titleId) { return std::to_string(titleId); }
+    // The node of a title that is some catalogue entry's current node, from
+    // that title's configuration row; none otherwise.
+    const ConfChildTitleNode* GetConfChildTitleNode(int nodeId) const;
+    // The node's name, or the empty text.
+    std::string GetConfChildTitleNodeName(int nodeId) const;
 
 private:
     std::unordered_map<int, int> confTitleIds_;

@@ -3,8 +3,12 @@
 #include <array>
 #include <unordered_map>
 
+#include "config/ConfCharacterSheet.h"
 #include "config/ConfItemDigit.h"
+#include "config/ConfJianHunConfig.h"
+#include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
+#include "features/fashion/TitleManager.h"
 #include "features/growth/XingzuoModel.h"
 #include "features/pvp/CampMgr.h"
 #include "features/social/MarryManager.h"
@@ -13,6 +17,7 @@
 #include "protocol/messages/player_view.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/PlayerInfoManager.h"
 
 namespace zt {
 
@@ -121,6 +126,19 @@ const std::vector<std::string>* PackPredefine::GetUserStarConstellation(std::int
     return &signs[static_cast<std::size_t>(index)];
 }
 
+namespace {
+// The element line of an occupation: its player template's element, or the
+// line as it came without a template.
+bool ElementLine(int occupation, const std::string& label, std::string& key, std::string& value) {
+    const ConfPlayerTemplete* templete =
+        PlayerInfoManager::GetInstance()->GetConfPlayerInfo(static_cast<std::uint8_t>(occupation));
+    if (!templete || !templete->clientinfo()) return true;
+    key = label;
+    value = templete->clientinfo()->element();
+    return true;
+}
+}  // namespace
+
 bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const PlayerEntity* entity) {
     const auto found = attributeKeyDict().find(key);
     if (found == attributeKeyDict().end()) return false;
@@ -133,8 +151,8 @@ bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const 
             key = label;
             return true;
         case ePackAttributeType::Element:
-            // No player template carries the element yet: the line stays as it came.
-            return true;
+            if (!entity) return true;
+            return ElementLine(entity->get_Occupation(), label, key, value);
         case ePackAttributeType::Power: {
             key = label;
             const pb::PBPlayerMainData* data = entity ? entity->get_PlayerData() : nullptr;
@@ -161,7 +179,8 @@ bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const 
             value = OccupationName(main->occupation());
             return true;
         case ePackAttributeType::Element:
-            return true;
+            if (!main) return true;
+            return ElementLine(main->occupation(), label, key, value);
         case ePackAttributeType::StarSign:
             key = label;
             value.clear();
@@ -178,8 +197,11 @@ bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const 
             if (main) value = main->guild_name();
             break;
         case ePackAttributeType::Title:
-            // No title table answers a title node yet, so the line shows the empty value.
             key = label;
+            if (main)
+                if (const ConfChildTitleNode* node =
+                        Singleton<TitleManager>::GetInstance()->GetConfChildTitleNode(roleInfo->title_id()))
+                    value = node->name();
             break;
         case ePackAttributeType::Partner:
             key = label;

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIButton.h"
 
 #include "platform/engine/StaticState.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
@@ -10,6 +11,11 @@ void UIButton::set_isEnabled(bool value) {
     if (value == isEnabled_) return;
     isEnabled_ = value;
     SetState(value ? Normal : Disabled, false);
+}
+
+void UIButton::SetGray(bool gray) {
+    gray_ = gray;
+    if (UIWidget* widget = gameObject()->GetComponent<UIWidget>()) widget->SetGray(gray);
 }
 
 void UIButton::OnClick() {

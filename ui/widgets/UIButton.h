@@ -23,8 +23,13 @@ public:
     // or while the button is disabled.
     void OnClick();
 
+    // Greys the button's own widget out, or restores its colour.
+    void SetGray(bool gray);
+    bool gray() const { return gray_; }
+
 private:
     bool isEnabled_ = true;
+    bool gray_ = false;
 };
 
 }  // namespace zt

@@ -1,10 +1,4 @@
 #pragma once
 
-#include "platform/engine/Component.h"
-
-namespace zt {
-
-// One effect template of an interface effect (its behaviour comes with the effects).
-class UIEffectSubTemplete : public engine::MonoBehaviour {};
-
-}  // namespace zt
+// The effect step lives beside the sequence that plays it.
+#include "ui/widgets/UIEffectTemplete.h"

@@ -149,6 +149,8 @@ ZT_LABEL_LAYOUT_SETTER(effectDistance, const engine::Vector2&, mEffectDistance)
         MarkAsChanged();                          \
     }
 ZT_LABEL_CHANGE_SETTER(applyGradient, bool, mApplyGradient)
+ZT_LABEL_CHANGE_SETTER(gradientTop, const engine::Color&, mGradientTop)
+ZT_LABEL_CHANGE_SETTER(gradientBottom, const engine::Color&, mGradientBottom)
 ZT_LABEL_CHANGE_SETTER(spacingX, int, mSpacingX)
 ZT_LABEL_CHANGE_SETTER(spacingY, int, mSpacingY)
 ZT_LABEL_CHANGE_SETTER(overflowEllipsis, bool, mOverflowEllipsis)

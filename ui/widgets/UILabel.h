@@ -75,6 +75,10 @@ public:
     void set_effectDistance(const engine::Vector2& value);
     bool applyGradient() const { return mApplyGradient; }
     void set_applyGradient(bool value);
+    engine::Color gradientTop() const { return mGradientTop; }
+    void set_gradientTop(const engine::Color& value);
+    engine::Color gradientBottom() const { return mGradientBottom; }
+    void set_gradientBottom(const engine::Color& value);
     const std::string& key() const { return mKey; }
     void set_key(std::string value) { mKey = std::move(value); }
     const std::string& Value() const { return mValue; }

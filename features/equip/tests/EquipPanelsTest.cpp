@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "features/equip/EquipPromotePredefine.h"
+#include "features/equip/UIEquipPropertyGrid.h"
 #include "features/equip/UIResonantPanel.h"
+#include "features/equip/UIStampPanel.h"
 #include "features/equip/UIStrengthenLevel.h"
 #include "features/equip/UIStrengthenPanel.h"
 #include "features/equip/tests/EquipTestSupport.h"
@@ -15,6 +18,8 @@
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIEffectTemplete.h"
+#include "ui/widgets/UIParticleController.h"
 #include "ui/widgets/UILabel.h"
 
 // The strengthen tab and the strengthen resonance window, standalone on
@@ -134,6 +139,9 @@ TEST_P(EquipPanelsCapTest, LevelsUpToTheCapWithTheNextLevelCentred) {
     EXPECT_EQ(cur->gameObject()->name(), UIResonantPanel::CurName);
     EXPECT_EQ(cur->title()->text(), "Level 3 (now)");
     EXPECT_TRUE(cur->reachedMark()->activeSelf());
+    EXPECT_TRUE(cur->title()->applyGradient());
+    EXPECT_EQ(cur->title()->gradientTop(), engine::Color::white());
+    EXPECT_EQ(cur->title()->gradientBottom(), engine::Color(1.0f, 222 / 255.0f, 175 / 255.0f, 1.0f));
     EXPECT_FALSE(cur->progress()->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(cur->transform()->localPosition().x, next ? UIResonantPanel::BothCurX : UIResonantPanel::AloneX);
     EXPECT_EQ(window->nextInfo()->gameObject()->activeSelf(), next);
@@ -195,6 +203,15 @@ TEST_F(EquipPanelsTest, AFirstRollHoldsTheButtonForASecondAndAReRollWaitsHalfASe
     frames.Run(0.2f);
     EXPECT_TRUE(ButtonLive()) << "Show after 1.0 s";
     EXPECT_EQ(finished, 1);
+    // The result played a copy of the effect sequence, which has run its
+    // steps and final effect and stopped them all; the copy waits in the pool.
+    ASSERT_EQ(panel->effectPool().size(), 1u);
+    UIEffectTemplete* firstCopy = panel->effectPool()[0];
+    ASSERT_NE(firstCopy->gameObject(), ObjectCommon::GetChild(panel->gameObject(), "StrengthenEffect"));
+    EXPECT_EQ(ObjectCommon::GetChildComponent<UIParticleController>(firstCopy->gameObject(), "Step2/Effect1")->calls,
+              (std::vector<std::string>{"Play", "Stop"}));
+    EXPECT_EQ(ObjectCommon::GetChildComponent<UIParticleController>(firstCopy->gameObject(), "Final")->calls,
+              (std::vector<std::string>{"Play", "Stop"}));
 
     // A level that has a value: 0.5 s, and the button stays live throughout.
     Centre(2);
@@ -208,6 +225,14 @@ TEST_F(EquipPanelsTest, AFirstRollHoldsTheButtonForASecondAndAReRollWaitsHalfASe
     frames.Run(0.2f);
     EXPECT_EQ(finished, 2);
     EXPECT_EQ(ObjectCommon::GetChildComponent<UILabel>(panel->gameObject(), "Values/LevelValue")->text(), "0.35%");
+    ASSERT_EQ(panel->effectPool().size(), 2u) << "a second copy while the pool held one";
+
+    // From two copies on, the last pooled one is reused.
+    UIEffectTemplete* secondCopy = panel->effectPool()[1];
+    panel->OnStrengthenClick();
+    ASSERT_EQ(Sent(pb::ID_EQUIP_RE_STRENGTHEN_REQUEST, 2).size(), 2u);
+    Answer(pb::ID_EQUIP_RE_STRENGTHEN_RESPONSE, 2, 40);
+    EXPECT_EQ(panel->effectPool(), (std::vector<UIEffectTemplete*>{firstCopy, secondCopy}));
     UIStrengthenPanel::onStrengthenFinished = nullptr;
 }
 
@@ -256,6 +281,122 @@ TEST_F(EquipPanelsTest, ARisenResonanceShowsATipThatGlobalClicksCloseOnlyAfterTw
     EXPECT_FALSE(panel->resonantTipLocked);
     UICamera::Notify(elsewhere, "OnClick");
     EXPECT_FALSE(Tip()->activeSelf());
+}
+
+// The stamp view of the worn dress (level 40, quality 4: three addition and
+// two multi attributes at most; multi value 3), on the manual clock.
+class StampPanelTest : public ConnectedEquip {
+protected:
+    void SetUp() override {
+        EquipConfigBuilder config;
+        config.Promote({{.lvMin = 1, .lvMax = 60, .color = 4, .firstConsume = "4001,1", .consume = "4001,1",
+                         .additionCounts = {3}, .multiCounts = {2}}},
+                       3)
+            .StaticStrings("EquipStar", {{UIEquipPropertyInfo::MultiTagKey, "multi"}});
+        Install(config);
+        Player(30);
+        SendBag(testing::MakeEquipStorage({{.slot = 3, .tpl = Dress}}), {{.pos = 1, .tpl = Stone, .num = 5}});
+        Hub()->OpenRefinePanelFromEquipPos();
+        Hub()->SelectEquipItem(1, 3, 0, 0);
+    }
+    UIStampPanel* Open() {
+        root = testing::EquipPanelBuilder::StampPanel();
+        return root->GetComponent<UIStampPanel>();
+    }
+    engine::GameObject* Child(const char* path) const { return ObjectCommon::GetChild(root, path); }
+    UIEquipPropertyGrid* Grid(const char* side) const {
+        return ObjectCommon::GetChildComponent<UIEquipPropertyGrid>(root, std::string("Content/") + side + "/Grid");
+    }
+    std::string Quality(const char* side) const {
+        return ObjectCommon::GetChildComponent<UISprite>(root, std::string("Content/") + side + "/Quality")->spriteName();
+    }
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(StampPanelTest, ANeverStampedPieceOffersTheFirstStampAndAnEmptySelectionOnlyTheHint) {
+    UIStampPanel* panel = Open();
+    EXPECT_TRUE(Child("Content")->activeSelf());
+    EXPECT_FALSE(Child("Empty")->activeSelf());
+    EXPECT_TRUE(Child("Content/First")->activeSelf());
+    EXPECT_FALSE(Child("Content/Again")->activeSelf());
+    EXPECT_FALSE(Child("Content/CostSlot")->activeSelf());
+    EXPECT_EQ(panel->currentItem(), Worn()->GetEquipItem(3));
+    panel->OnFirstStamp();
+    ASSERT_EQ(Sent(pb::ID_EQUIP_STAMP_REQUEST, 1).size(), 1u);
+    EXPECT_EQ(Parse<pb::PBMsgC2SEquipStampRequest>(Sent(pb::ID_EQUIP_STAMP_REQUEST, 1)[0]).equip_pos(), 3);
+
+    Hub()->OpenRefinePanelFromPack();  // the bag holds no equipment
+    ASSERT_EQ(Hub()->GetSelectEquipItem(), nullptr);
+    panel->Show();
+    EXPECT_TRUE(Child("Empty")->activeSelf());
+    EXPECT_FALSE(Child("Content")->activeSelf());
+}
+
+// What an attribute row shows: its value, tag, background and fill sprite.
+struct Shown {
+    std::string value;
+    bool tag, bg;
+    std::string fill;
+    bool operator==(const Shown&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Shown& r) {
+    return out << r.value << (r.tag ? " tag" : "") << (r.bg ? " bg" : "") << " " << r.fill;
+}
+
+TEST_F(StampPanelTest, EachSideIsGradedAndDrawnWithItsOwnCountAndMask) {
+    // Committed: two plain attributes. Rolled: two attributes, both multi.
+    // Graded on the other side's mask the committed set would read 4 of 5
+    // (grade 1), and on R + C the rolled one 6 of 5 (grade 2).
+    Worn()->GetEquipItem(3)->set_EquipRebuildData(testing::MakeRebuildData(10, {7, 8}, 0b00, 12, {5, 6}, 0b11));
+    Open();
+    EXPECT_FALSE(Child("Content/First")->activeSelf());
+    EXPECT_TRUE(Child("Content/Again")->activeSelf());
+    EXPECT_TRUE(Child("Content/CostSlot")->activeSelf());
+    EXPECT_EQ(Quality("Committed"), EquipPromotePredefine::stampQualitySprites().at(0));
+    EXPECT_EQ(Quality("Rolled"), EquipPromotePredefine::stampQualitySprites().at(1));
+    EXPECT_TRUE(Child("Content/Committed/Content")->activeSelf());
+    EXPECT_FALSE(Child("Content/Committed/Placeholder")->activeSelf());
+    EXPECT_TRUE(Child("Content/Again/Mark1")->activeSelf());
+    EXPECT_FALSE(Child("Content/Again/Mark2")->activeSelf());
+
+    const auto rows = [](UIEquipPropertyGrid* grid) {
+        std::vector<Shown> shown;
+        for (UIEquipPropertyInfo* row : grid->rows())
+            shown.push_back({row->valueLabel()->text(), row->tagLabel()->gameObject()->activeSelf(),
+                             row->background()->activeSelf(), row->fill()->spriteName()});
+        return shown;
+    };
+    const std::string plain = UIEquipPropertyInfo::PlainFillSprite, multi = UIEquipPropertyInfo::MultiFillSprite;
+    EXPECT_EQ(rows(Grid("Committed")), (std::vector<Shown>{{"7", false, false, plain}, {"8", false, false, plain}}));
+    EXPECT_EQ(rows(Grid("Rolled")), (std::vector<Shown>{{"15", true, true, multi}, {"18", true, true, multi}}));
+
+    // A third rolled attribute, multi only at bit 2: the grid grows and
+    // multiplies only that row.
+    Worn()->GetEquipItem(3)->set_EquipRebuildData(testing::MakeRebuildData(10, {}, 0, 12, {5, 6, 9}, 0b100));
+    root->GetComponent<UIStampPanel>()->Show();
+    EXPECT_EQ(rows(Grid("Rolled")),
+              (std::vector<Shown>{{"5", false, false, plain}, {"6", false, false, plain}, {"27", true, true, multi}}));
+    EXPECT_FALSE(Child("Content/Committed/Content")->activeSelf());
+    EXPECT_TRUE(Child("Content/Committed/Placeholder")->activeSelf());
+}
+
+TEST_F(StampPanelTest, WhileTheEffectPlaysOnlyTheSaveGoesThrough) {
+    Worn()->GetEquipItem(3)->set_EquipRebuildData(testing::MakeRebuildData(10, {7}, 0, 12, {5}, 0));
+    UIStampPanel* panel = Open();
+    panel->PlayStampParticle();
+    EXPECT_EQ(ObjectCommon::GetChildComponent<UIParticleController>(root, "Content/Again/Effect")->calls,
+              (std::vector<std::string>{"Stop", "Play"}));
+    EXPECT_TRUE(ObjectCommon::GetChildComponent<UIParticleController>(root, "Content/First/Effect")->calls.empty());
+    frames.Run(0.3f);
+    panel->OnReStamp();
+    panel->OnFirstStamp();
+    panel->OnSaveStamp();
+    EXPECT_EQ(Sent(pb::ID_STAMP_REPLACE_REQUEST, 1).size(), 1u);
+    EXPECT_TRUE(Sent(pb::ID_EQUIP_STAMP_REQUEST, 0).empty()) << "stamps are ignored while the effect plays";
+    frames.Run(0.2f);
+    EXPECT_FALSE(panel->isPlaying);
+    panel->OnReStamp();
+    EXPECT_EQ(Sent(pb::ID_EQUIP_STAMP_REQUEST, 1).size(), 1u);
 }
 
 }  // namespace

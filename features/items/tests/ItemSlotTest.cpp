@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "config/records/jian_hun_config.pb.h"
+#include "config/records/player_templete_list.pb.h"
+#include "config/records/title.pb.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/FurnaceMgr.h"
+#include "features/fashion/TitleManager.h"
 #include "features/growth/XingzuoModel.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
@@ -20,10 +24,12 @@
 #include "protocol/messages/player_view.pb.h"
 #include "protocol/records/equipment.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LogRecorder.h"
 #include "ui/UiScripts.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
 
 namespace zt {
@@ -63,6 +69,20 @@ protected:
             .Item({.id = MaskLong, .family = 1, .type = 100, .occupations = "1" + std::string(32, '0')})
             .Item({.id = MaskNotBinary, .family = 1, .type = 100, .occupations = "1012"});
         ItemWindowFixture::ItemClasses(items);
+        // The element of occupation 1's template, and title 7 whose node 71 is "Hero".
+        cfg::ConfPlayerTempleteList templates;
+        cfg::ConfPlayerTemplete* warrior = templates.add_player_info();
+        warrior->set_occupation(1);
+        warrior->mutable_clientinfo()->set__element("Fire");
+        templates.add_player_info()->set_occupation(2);  // no client part
+        items.Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList",
+                     testing::RowMessage().String(1, PlayerInfoManager::TempleteListName).bytes() +
+                         templates.SerializeAsString());
+        cfg::ConfTitle title;
+        cfg::ConfChildTitleNode* node = title.mutable_title_item()->add_title_node();
+        node->set_title_node_id(71);
+        node->set_name("Hero");
+        items.SheetRow(7, "ConfTitle", testing::RowMessage().Int32(1, 7).bytes() + title.SerializeAsString());
         items.Install();
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(0, PackItemHelpFunction::CountFormatKey, "x{0}");
@@ -329,6 +349,38 @@ TEST_F(ItemSlotTest, AttributeLinesOfTheOwnPlayerAndOfAnother) {
     EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
     EXPECT_EQ(key + "=" + value, "Sign=Aries");
     XingzuoModel::get_listShuxing().clear();
+
+    // The element comes from the occupation's template; without one, or
+    // without its client part, the line stays as it came.
+    const std::string elementKey = PackPredefine::AttributeKindName(ePackAttributeType::Element);
+    const std::string titleKey = PackPredefine::AttributeKindName(ePackAttributeType::Title);
+    texts->AddStaticString(2, elementKey, "Element");
+    texts->AddStaticString(2, titleKey, "Title");
+    key = elementKey;
+    value = "kept";
+    EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, user));
+    EXPECT_EQ(key + "=" + value, "Element=Fire");
+    for (const auto occupation : {pb::OCCUPATION_WUSHENG, pb::OCCUPATION_XIANYI}) {
+        other.mutable_main_data()->set_occupation(occupation);
+        key = elementKey;
+        value = "kept";
+        EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
+        EXPECT_EQ(key + "=" + value, occupation == pb::OCCUPATION_XIANYI ? "Element=Fire" : elementKey + "=kept");
+    }
+
+    // The title is the name of the node the role wears, found while it is a
+    // held title's current node.
+    key = titleKey;
+    value.clear();
+    other.set_title_id(71);
+    EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
+    EXPECT_EQ(key + "=" + value, "Title=none") << "no held title has node 71 yet";
+    TitleInfo held(7);
+    held.set_NodeId(71);
+    Singleton<TitleManager>::GetInstance()->get_TitleDict()[7].push_back(held);
+    key = titleKey;
+    EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
+    EXPECT_EQ(key + "=" + value, "Title=Hero");
 }
 
 }  // namespace

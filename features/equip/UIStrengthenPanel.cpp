@@ -298,7 +298,9 @@ void UIStrengthenPanel::ShowCostInfo(int level) {
         }
         const std::int32_t owned = PackDataManager::GetInstance()->GetItemsCountByTplId(entry.itemId);
         PackItemHelpFunction::FreshUIPackNormalItem(costSlot_, entry.itemId, entry.count);
-        SetText(otherCost_, runtime::Format(owned < entry.count ? ShortCostPattern : CostPattern, owned, entry.count));
+        if (costSlot_)
+            costSlot_->SetScrMemberInfo(
+                7, true, runtime::Format(owned < entry.count ? ShortCostPattern : CostPattern, owned, entry.count), false);
     }
 }
 

@@ -41,6 +41,32 @@ const ConfColorLib* ColorLib() {
 
 const ConfFashion* FashionInfo::get_ConfFashion() const { return FashionConfigExtend::GetConfFashion(fashionId); }
 
+std::string FashionInfo::GetFashionIcon() const {
+    const ConfFashion* row = get_ConfFashion();
+    std::string icon = row && row->fashion_client_info() ? row->fashion_client_info()->fashion_icon() : std::string();
+    if (icon.empty()) icon = FashionUIPredefine::GetFashionPosIcon(FashionConfigExtend::GetFashionPos(row));
+    return icon;
+}
+
+namespace {
+void QualityPictures(const ConfFashion* row, std::string& frame, std::string& background) {
+    if (!row || !row->fashion_base_info()) return;
+    frame = PackPredefine::GetClassNameByType(row->fashion_base_info()->fashion_color(), background, false);
+}
+}  // namespace
+
+std::string FashionInfo::GetQualityClass() const {
+    std::string frame, background;
+    QualityPictures(get_ConfFashion(), frame, background);
+    return frame;
+}
+
+std::string FashionInfo::GetQualityBg() const {
+    std::string frame, background;
+    QualityPictures(get_ConfFashion(), frame, background);
+    return background;
+}
+
 const ConfFashion* FashionConfigExtend::GetConfFashion(std::int32_t fashionId) {
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfFashion>(fashionId, "ConfFashion");
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "protocol/records/fashion.pb.h"
 
@@ -9,12 +10,20 @@ namespace zt {
 
 class ConfFashion;
 
-// One fashion piece of the catalogue, owned or not. So far its id and the
-// server's record of it when the player holds it.
+// One fashion piece of the catalogue, owned or not: its id, the server's
+// record of it when the player holds it, and its pictures.
 class FashionInfo {
 public:
     explicit FashionInfo(std::int32_t fashionId = 0) : fashionId(fashionId) {}
     const ConfFashion* get_ConfFashion() const;
+    std::int32_t get_Id() const { return fashionId; }
+    bool IsUnlock() const { return pbFashion.has_value(); }
+    // The row's icon; the position's icon when the row names none.
+    std::string GetFashionIcon() const;
+    // The quality frame and background of the row's colour; empty without a
+    // base part or for a colour beyond the item classes.
+    std::string GetQualityClass() const;
+    std::string GetQualityBg() const;
 
     std::int32_t fashionId;
     std::optional<pb::PBFashion> pbFashion;

@@ -40,6 +40,7 @@ void CItemSmallTipsPanel::OnShow() {
     if (background_ && info_)
         background_->set_height(info_->GetDesHeight() + background_->height() - info_->baseHeight);
     SetTipsWindowPosition(tips->SmallTipsClickPosition);
+    if (anchored_) anchored_->UpdateAnchors();
 }
 
 void CItemSmallTipsPanel::OnClose() {

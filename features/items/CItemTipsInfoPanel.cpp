@@ -54,6 +54,7 @@ void CItemTipsInfoPanel::FreshData(std::int32_t tplId) {
                 level.replace(at, placeholder.size(), std::to_string(basics.use_min_level()));
         }
         levelLabel->set_text(level);
+        levelLabel->UpdateAnchors();
     }
     if (desLabel) {
         std::string text = client.description();
@@ -64,6 +65,7 @@ void CItemTipsInfoPanel::FreshData(std::int32_t tplId) {
         if (!client.get_des().empty()) text += Separator;
         text += client.bkg_des();
         desLabel->set_text(text);
+        desLabel->UpdateAnchors();
     }
     if (quality) {
         float r = 0, g = 0, b = 0;

@@ -1,8 +1,8 @@
 #include "features/items/PackItemHelpFunction.h"
 
-
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
+#include "combat/ui/UISkillTipsItem.h"
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfEquip.h"
 #include "config/ConfItemBase.h"
@@ -18,6 +18,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
+#include "features/fashion/FashionInfo.h"
 #include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/runtime/StringFormat.h"
@@ -270,15 +271,18 @@ void PackItemHelpFunction::FreshUINormalItemByEquipItem(UIItemNormalScr* slot, c
 void PackItemHelpFunction::FreshUISkillItem(UIItemNormalScr* slot, std::int32_t entityId, std::int32_t serverSkillId,
                                             std::int32_t, bool withTips) {
     const auto skill = Singleton<SkillDataManager>::GetInstance()->GetSkillDataByServerSkillID(entityId, serverSkillId);
-    FreshUISkillItem(slot, skill.get(), withTips);
+    FreshUISkillItem(slot, skill, withTips);
 }
 
-void PackItemHelpFunction::FreshUISkillItem(UIItemNormalScr* slot, const SkillData* skill, bool) {
+void PackItemHelpFunction::FreshUISkillItem(UIItemNormalScr* slot, const std::shared_ptr<SkillData>& skill,
+                                            bool withTips) {
     if (!slot) return;
     if (!skill) {
         Hide(slot, 1);
         Hide(slot, 2);
         Hide(slot, 4);
+        if (withTips)
+            if (auto* tips = slot->gameObject()->GetComponent<UISkillTipsItem>()) engine::Object::Destroy(tips);
         return;
     }
     Show(slot, 1, skill->GetIcon().value_or(std::string()));
@@ -287,6 +291,23 @@ void PackItemHelpFunction::FreshUISkillItem(UIItemNormalScr* slot, const SkillDa
         Show(slot, 2, PackPredefine::GetClassNameByType(ui->class_type(), background, false));
     }
     slot->SetScrMemberInfo(4, skill->GetSkillLevel() > 0, std::to_string(skill->GetSkillLevel()), false);
+    if (withTips) {
+        auto* tips = slot->gameObject()->GetComponent<UISkillTipsItem>();
+        if (!tips) tips = slot->gameObject()->AddComponent<UISkillTipsItem>();
+        tips->Init(skill);
+    }
+}
+
+void PackItemHelpFunction::FreshUiPackNormalToFashion(UIItemNormalScr* slot, const FashionInfo* fashion,
+                                                      std::int32_t id, bool, bool selected) {
+    if (!slot || !fashion) return;
+    slot->Reset();
+    slot->SetID(id, fashion->get_Id());
+    ShowIfAny(slot, 1, fashion->GetFashionIcon());
+    ShowIfAny(slot, 2, fashion->GetQualityClass());
+    ShowIfAny(slot, 0, fashion->GetQualityBg());
+    Visible(slot, 10, !fashion->IsUnlock());
+    Visible(slot, 8, selected);
 }
 
 void PackItemHelpFunction::FreshUIPetSkinItem(UIItemNormalScr* slot, const ConfPetSkin* skin, bool mark, bool gray) {

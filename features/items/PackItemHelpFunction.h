@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "features/items/PackItem.h"
@@ -8,6 +9,7 @@
 namespace zt {
 
 class EquipItem;
+class FashionInfo;
 
 class ConfPetSkin;
 class SkillData;
@@ -68,8 +70,14 @@ public:
     // Skills and pet skins.
     static void FreshUISkillItem(UIItemNormalScr* slot, std::int32_t entityId, std::int32_t serverSkillId,
                                  std::int32_t level, bool withTips);
-    static void FreshUISkillItem(UIItemNormalScr* slot, const SkillData* skill, bool withTips);
+    // With tips, the slot's object carries a UISkillTipsItem of the skill
+    // (dropped again for no skill).
+    static void FreshUISkillItem(UIItemNormalScr* slot, const std::shared_ptr<SkillData>& skill, bool withTips);
     static void FreshUIPetSkinItem(UIItemNormalScr* slot, const ConfPetSkin* skin, bool mark, bool gray);
+    // A fashion piece: its pictures where it has them, the lock mark while
+    // it is not owned, the selection mark.
+    static void FreshUiPackNormalToFashion(UIItemNormalScr* slot, const FashionInfo* fashion, std::int32_t id,
+                                           bool ignored, bool selected);
     static void FreshUIPetSkinCondtionItem(UIItemNormalScr* slot, const PetSkinCondition* condition);
 
     // Look-ups.

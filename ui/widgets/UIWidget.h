@@ -136,6 +136,11 @@ public:
 
     // Follows the kit's side anchoring; run from Update for anchored widgets.
     virtual void OnAnchor();
+    // Follows the anchors now rather than at the next update, so a widget
+    // filled this frame is placed against what it just became.
+    void UpdateAnchors() {
+        if (isAnchored()) OnAnchor();
+    }
     virtual bool isAnchoredHorizontally() const { return leftAnchor.target || rightAnchor.target; }
     virtual bool isAnchoredVertically() const { return bottomAnchor.target || topAnchor.target; }
 

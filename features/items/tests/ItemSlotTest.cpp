@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "combat/skills/SkillData.h"
+#include "combat/ui/UISkillTipsItem.h"
+#include "config/records/fashion.pb.h"
 #include "config/records/jian_hun_config.pb.h"
 #include "config/records/player_templete_list.pb.h"
 #include "config/records/title.pb.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/FurnaceMgr.h"
+#include "features/fashion/FashionConfigExtend.h"
+#include "features/fashion/FashionInfo.h"
 #include "features/fashion/TitleManager.h"
 #include "features/growth/XingzuoModel.h"
 #include "features/items/PackDataManager.h"
@@ -25,9 +30,13 @@
 #include "protocol/records/equipment.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/FrameStepper.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LogRecorder.h"
+#include "platform/engine/Collider.h"
 #include "ui/UiScripts.h"
+#include "ui/manager/ZtUIEventListener.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
@@ -83,6 +92,18 @@ protected:
         node->set_title_node_id(71);
         node->set_name("Hero");
         items.SheetRow(7, "ConfTitle", testing::RowMessage().Int32(1, 7).bytes() + title.SerializeAsString());
+        // Fashion 3001 a dress of quality 3 with its icon; 3002 a hat of a
+        // quality beyond the item classes and without an icon.
+        const auto fashion = [&](int id, int pos, int colour, const std::string& icon) {
+            cfg::ConfFashion row;
+            row.mutable_fashion_base_info()->set_fashion_pos(pos);
+            row.mutable_fashion_base_info()->set_fashion_color(colour);
+            if (!icon.empty()) row.mutable_fashion_client_info()->set_fashion_icon(icon);
+            items.SheetRow(id, "ConfFashion", testing::RowMessage().Int32(1, id).bytes() + row.SerializeAsString(),
+                           "ConfFashion");
+        };
+        fashion(3001, 3, 3, "silk_icon");
+        fashion(3002, 2, 99, "");
         items.Install();
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(0, PackItemHelpFunction::CountFormatKey, "x{0}");
@@ -303,6 +324,52 @@ TEST_F(ItemSlotTest, ColourTextsAndHexColours) {
     std::string background = "kept";
     EXPECT_EQ(PackPredefine::GetClassNameByType(6, background, false), "");
     EXPECT_EQ(background, "kept");
+}
+
+TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
+    UIItemNormalScr* slot = Slot();
+    FashionInfo owned(3001);
+    owned.pbFashion.emplace();
+    PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &owned, 4, false, true);
+    EXPECT_EQ(slot->ID(), 4);
+    EXPECT_EQ(slot->TplID(), 3001);
+    EXPECT_EQ(Of(slot, 1), (Shown{true, "silk_icon"}));
+    EXPECT_EQ(Of(slot, 2), (Shown{true, "frame3"}));
+    EXPECT_EQ(Of(slot, 0), (Shown{true, "bg3"}));
+    EXPECT_FALSE(slot->MemberVisible(10));
+    EXPECT_TRUE(slot->MemberVisible(8));
+
+    const FashionInfo locked(3002);
+    PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &locked, 5, false, false);
+    EXPECT_EQ(Of(slot, 1), (Shown{true, FashionUIPredefine::GetFashionPosIcon(2)})) << "the position's icon";
+    EXPECT_FALSE(slot->MemberVisible(2));
+    EXPECT_FALSE(slot->MemberVisible(0));
+    EXPECT_TRUE(slot->MemberVisible(10));
+    EXPECT_FALSE(slot->MemberVisible(8));
+    PackItemHelpFunction::FreshUiPackNormalToFashion(slot, nullptr, 6, false, true);
+    EXPECT_EQ(slot->ID(), 5) << "no fashion leaves the slot as it was";
+}
+
+TEST_F(ItemSlotTest, SkillPicturesWithTipsOpenTheSkillTipsOnATap) {
+    UIItemNormalScr* slot = Slot();
+    auto skill = std::make_shared<SkillData>();
+    PackItemHelpFunction::FreshUISkillItem(slot, skill, false);
+    EXPECT_EQ(slot->gameObject()->GetComponent<UISkillTipsItem>(), nullptr);
+    PackItemHelpFunction::FreshUISkillItem(slot, skill, true);
+    auto* tips = slot->gameObject()->GetComponent<UISkillTipsItem>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->skillData(), skill);
+    EXPECT_NE(slot->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+    ZtUIEventListener::Get(slot->gameObject())->OnClick();
+    EXPECT_TRUE(ZtUIManager::GetInstance()->IsPanelShown(UISkillTipsItem::TipsPanelName));
+
+    // No skill: the tips go; a later tap on the picture opens nothing.
+    ZtUIManager::GetInstance()->ShowPanel(UISkillTipsItem::TipsPanelName, false);
+    PackItemHelpFunction::FreshUISkillItem(slot, nullptr, true);
+    testing::FrameStepper().Step();  // destruction takes effect at the end of the frame
+    EXPECT_EQ(slot->gameObject()->GetComponent<UISkillTipsItem>(), nullptr);
+    ZtUIEventListener::Get(slot->gameObject())->OnClick();
+    EXPECT_FALSE(ZtUIManager::GetInstance()->IsPanelShown(UISkillTipsItem::TipsPanelName));
 }
 
 TEST_F(ItemSlotTest, AttributeLinesOfTheOwnPlayerAndOfAnother) {

@@ -1,5 +1,7 @@
 #include "testing/ItemFixture.h"
 
+#include <algorithm>
+
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
@@ -145,8 +147,17 @@ void ItemFixtureBuilder::Install() const {
     }
     for (const auto& [id, type, message, sheet] : sheetRows_)
         if (sheet.empty()) sheets.Row(id, type, message);
-    for (const auto& [id, type, message, sheet] : sheetRows_)
-        if (!sheet.empty()) sheets.IdSheet(sheet).Row(id, type, message);
+    // One sheet per name: a second sheet of the same name would hide its rows.
+    std::vector<std::string> named;
+    for (const auto& row : sheetRows_)
+        if (const std::string& sheet = std::get<3>(row);
+            !sheet.empty() && std::find(named.begin(), named.end(), sheet) == named.end())
+            named.push_back(sheet);
+    for (const std::string& name : named) {
+        sheets.IdSheet(name);
+        for (const auto& [id, type, message, sheet] : sheetRows_)
+            if (sheet == name) sheets.Row(id, type, message);
+    }
     if (!codes_.empty()) {
         sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);
         for (const auto& [code, content] : codes_)

@@ -101,6 +101,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     shop.Install(server);
     fight.Install(server);
     companion.Install(server);
+    npcs.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {
@@ -287,6 +288,7 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
         out.push_back({pb::ID_ITEM_PACK_INIT, init.SerializeAsString()});
     }
     companion.SetRider(asked.role_id());
+    npcs.SetGatherer(asked.role_id());
     for (auto& frame : companion.EnterFrames()) out.push_back(std::move(frame));
     return out;
 }
@@ -298,6 +300,7 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
     change.mutable_position()->set_z(40);
     server->SendTo(connection, pb::ID_SCEEN_ENTITY_CHANGE_SCENE, Encode(change));
     pb::PBMsgS2CEntityInVision vision = PartnerInView();
+    NpcServerScript::AddToVision(vision);
     for (int i = 0; i < SceneCharacters; ++i) {
         pb::PBEntity* character = vision.add_entity();
         character->set_entity_id(FirstCharacterId + i);

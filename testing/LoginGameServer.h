@@ -17,6 +17,7 @@
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/FightServerScript.h"
 #include "testing/CompanionServerScript.h"
+#include "testing/NpcServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GuildFixture.h"
 #include "testing/ShopFixture.h"
@@ -106,6 +107,8 @@ public:
     FightServerScript fight;
     // The player's mount and pet: sent after entering, ridden and sent to fight on request.
     CompanionServerScript companion;
+    // The trader and herb patch in view, and the gathering answers.
+    NpcServerScript npcs;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the

@@ -99,6 +99,25 @@ void NpcConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuil
     for (std::int32_t id : markers_) sheets.Row(id, "ConfEffect", RowMessage().Int32(1, id).Int32(15, 0).bytes());
 }
 
+std::unique_ptr<PrefabBuilder> NpcConfigBuilder::FuncPanelPrefab(float cellHeight) {
+    auto prefab = std::make_unique<PrefabBuilder>("CNPCFuncPanel");
+    PrefabNode& root = prefab->root();
+    auto name = root.Child("Name").Add("UILabel");
+    auto content = root.Child("Content").Add("NewUIRichLabel");
+    PrefabNode& frame = root.Child("Frame");
+    auto bg = frame.Add("UISprite");
+    auto grid = frame.Child("Grid").Add("UIGrid").Set("cellHeight", cellHeight).Set("arrangement", 1);
+    PrefabNode& item = root.Child("FuncItem").Active(false);
+    item.Add("UIButton");
+    item.Add("UINPCFuncItem");
+    item.Child("Label").Add("UILabel");
+    item.Child("TaskMark");
+    item.Child("FuncMark");
+    root.Child("Avatar").Add("ZtUIAvatar");
+    root.Add("CNPCFuncPanel").Set("nameLabel", name).Set("contentLabel", content).Set("background", bg).Set("funcGrid", grid);
+    return prefab;
+}
+
 void NpcConfigBuilder::Install() const {
     ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);

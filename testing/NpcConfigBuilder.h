@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "testing/ConfigContainerWriter.h"
+#include "testing/PrefabBuilder.h"
 
 namespace zt::testing {
 
@@ -77,6 +79,9 @@ public:
     static RowMessage SheetRow(const NpcSheetSpec& spec);
 
     void AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const;
+    // The NPC function panel: name, rich text, a frame with a vertical grid
+    // of `cellHeight` rows, the hidden button template and the model view.
+    static std::unique_ptr<PrefabBuilder> FuncPanelPrefab(float cellHeight = 60.0f);
     // Writes both containers (with only these rows) and opens them.
     void Install() const;
 

@@ -51,15 +51,19 @@ void UiPanelFixture::DialogPanel(int layer) {
     Prefab(DialogBoxManager::DialogPanelName, dialog);
 }
 
+std::unique_ptr<PrefabBuilder> UiPanelFixture::ProgressPanelPrefab() {
+    auto prefab = std::make_unique<PrefabBuilder>(CommonProgressManager::PanelName);
+    prefab->root().Add("UICommonProgressPanel");
+    prefab->root().Child("Fill").Add("UISprite");
+    prefab->root().Child("Bar").Add("UISlider");
+    prefab->root().Child("Desc").Add("UILabel");
+    prefab->root().Child("Button");
+    return prefab;
+}
+
 void UiPanelFixture::ProgressPanel(int layer) {
     Panel(CommonProgressManager::PanelName, layer);
-    PrefabBuilder prefab(CommonProgressManager::PanelName);
-    prefab.root().Add("UICommonProgressPanel");
-    prefab.root().Child("Fill").Add("UISprite");
-    prefab.root().Child("Bar").Add("UISlider");
-    prefab.root().Child("Desc").Add("UILabel");
-    prefab.root().Child("Button");
-    Prefab(CommonProgressManager::PanelName, prefab);
+    Prefab(CommonProgressManager::PanelName, *ProgressPanelPrefab());
 }
 
 }  // namespace zt::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "config/ConfUIInfo.h"
@@ -34,6 +35,7 @@ public:
     // The common progress bar's panel (CommonProgressManager::PanelName) with
     // its fill, slider, description and button.
     void ProgressPanel(int layer = 2);
+    static std::unique_ptr<PrefabBuilder> ProgressPanelPrefab();
 };
 
 }  // namespace zt::testing

@@ -1,6 +1,11 @@
 #include "app/ztclient/Autoplay.h"
 
 #include "core/ClientEventManager.h"
+#include "features/cutscene/CNPCFuncPanel.h"
+#include "features/cutscene/GatherManager.h"
+#include "features/cutscene/NPCManager.h"
+#include "features/cutscene/UIInteractionPanel.h"
+#include "features/cutscene/UINPCFuncItem.h"
 #include "features/guild/GuildController.h"
 #include "features/items/CItemTipsPanel.h"
 #include "features/items/CPackagePanel.h"
@@ -41,8 +46,12 @@
 #include "testing/BagServerScript.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/CompanionServerScript.h"
+#include "testing/NpcServerScript.h"
+#include "ui/dialogs/CommonProgressManager.h"
+#include "platform/engine/Transform.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/NPCEntity.h"
 #include "world/entities/UserEntity.h"
 
 namespace zt::app {
@@ -171,6 +180,44 @@ void LogTeamEvents() {
                                                      (named ? " (role " + std::to_string(roleId) + ")" : ""));
                               }));
 }
+
+using DemoNpcs = testing::NpcServerScript;
+
+EntityBase* DemoEntity(int entityId) {
+    return Singleton<EntityManager>::HasInstance() ? Singleton<EntityManager>::GetInstance()->GetEntity(entityId) : nullptr;
+}
+
+// Puts the player one unit beside the entity (walking is not built yet).
+void StandBeside(const EntityBase* entity) {
+    UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (user && entity) user->SetPosition(entity->get_position() + engine::Vector3(1, 0, 0));
+}
+
+CNPCFuncPanel* NpcPanel() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(CNPCFuncPanel::PanelName)) return nullptr;
+    auto* panel = dynamic_cast<CNPCFuncPanel*>(ui->GetPanel(CNPCFuncPanel::PanelName));
+    return panel && panel->isStarted() && panel->funcButtons.contains(DemoNpcs::DemoTraderShopFunction) ? panel : nullptr;
+}
+
+// The talk button and the gathering as the player sees them.
+void LogNpcEvents() {
+    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    events->RegisterEvent(NPCManager::TalkButtonEvent, EventDelegate([](const ClientEvent& e) {
+                              const bool shown = e.GetParameter<bool>(0);
+                              NPCEntity* npc = shown ? e.GetParameter<NPCEntity*>(1) : nullptr;
+                              engine::Debug::Log(shown && npc ? "autoplay: talk button shown for NPC " +
+                                                                    std::to_string(npc->GetSheetId()) + " (entity " +
+                                                                    std::to_string(npc->get_entityId()) + ")"
+                                                              : std::string("autoplay: talk button hidden"));
+                          }));
+    for (int id : {GatherManager::GatherStartEvent, GatherManager::GatherInterruptEvent, GatherManager::GatherEndEvent})
+        events->RegisterEvent(id, EventDelegate([](const ClientEvent& e) {
+                                  engine::Debug::Log("autoplay: gather event " + std::to_string(e.eventId()));
+                              }));
+}
+
+bool gatherCompleted = false;
 }  // namespace
 
 Autoplay::Autoplay(std::vector<Step> steps) : steps_(std::move(steps)) {}
@@ -480,6 +527,68 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             RvPayment::defaultRvPayment().iAPOrder()->PaymentId);
                      },
                      10.0f});
+    steps.push_back({"stand beside the trader once he is in view",
+                     [] { return State() == 6 && DemoEntity(DemoNpcs::DemoTraderEntity) != nullptr; },
+                     [] {
+                         LogNpcEvents();
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ShopDataManager::ShopPanelName, false);
+                         StandBeside(DemoEntity(DemoNpcs::DemoTraderEntity));
+                     },
+                     10.0f});
+    steps.push_back({"tap the talk button",
+                     [] { return SingleBase<NPCManager>::GetInstance()->AutoSelectEntityId == DemoNpcs::DemoTraderEntity; },
+                     [] {
+                         // The HUD's talk button, as the HUD would show it for event 117.
+                         engine::GameObject* hud = engine::GameObject::Create("AutoplayTalk");
+                         engine::GameObject* button = engine::GameObject::Create(UIInteractionPanel::TalkButtonPath);
+                         button->transform()->SetParent(hud->transform(), false);
+                         auto* talk = hud->AddComponent<UIInteractionPanel>();
+                         talk->InitComponents();
+                         talk->ShowTalk(Singleton<EntityManager>::GetInstance()->GetEntity<NPCEntity>(DemoNpcs::DemoTraderEntity));
+                         Tap(button);
+                         engine::Object::Destroy(hud);
+                     },
+                     10.0f});
+    steps.push_back({"tap the trader's shop function",
+                     [] { return NpcPanel() != nullptr; },
+                     [] {
+                         CNPCFuncPanel* panel = NpcPanel();
+                         std::string buttons = "autoplay: the trader's panel (" + panel->nameLabel->text() + ") shows";
+                         for (const auto& [id, item] : panel->funcButtons) buttons += " [" + item->label->text() + "]";
+                         engine::Debug::Log(buttons);
+                         Tap(panel->funcButtons.at(DemoNpcs::DemoTraderShopFunction)->gameObject());
+                     },
+                     10.0f});
+    steps.push_back({"the function's shop request answered by the server",
+                     [] {
+                         ShopInfo* shop = Singleton<ShopDataManager>::GetInstance()->GetShopInfo(testing::ShopServerScript::DemoSecondShop);
+                         return shop && shop->PBShopInfo && !SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(CNPCFuncPanel::PanelName);
+                     },
+                     [] {
+                         ShopInfo* shop = Singleton<ShopDataManager>::GetInstance()->GetShopInfo(testing::ShopServerScript::DemoSecondShop);
+                         engine::Debug::Log("autoplay: the trader's function opened shop " + std::to_string(shop->ShopId()) +
+                                            ", which the server answered with " +
+                                            std::to_string(shop->PBShopInfo->goods_size()) + " goods; the NPC panel closed");
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ShopDataManager::ShopPanelName, false);
+                         StandBeside(DemoEntity(DemoNpcs::DemoHerbsEntity));
+                         MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+                             GatherManager::GatherEndEvent, EventDelegate([](const ClientEvent& e) {
+                                 if (!e.GetParameter<bool>(0)) gatherCompleted = true;
+                             }));
+                     },
+                     10.0f});
+    steps.push_back({"tap the gather bar's button at the herb patch",
+                     [] {
+                         UIPanelBase* bar = SingleBase<ZtUIManager>::GetInstance()->GetPanel(CommonProgressManager::PanelName);
+                         return bar && bar->isStarted() && bar->gameObject()->activeInHierarchy();
+                     },
+                     [] {
+                         UIPanelBase* bar = SingleBase<ZtUIManager>::GetInstance()->GetPanel(CommonProgressManager::PanelName);
+                         Tap(ObjectCommon::GetChild(bar->gameObject(), "Button"));
+                     },
+                     10.0f});
+    steps.push_back({"a gather completed", [] { return gatherCompleted; },
+                     [] { engine::Debug::Log("autoplay: gathered at the herb patch"); }, 10.0f});
     return steps;
 }
 

@@ -12,7 +12,9 @@
 #include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
+#include "config/records/character.pb.h"
 #include "config/records/mount_config.pb.h"
+#include "config/records/npcbehaviour_config.pb.h"
 #include "config/records/mount_sheet.pb.h"
 #include "config/records/scene_map.pb.h"
 #include "config/records/client_setting.pb.h"
@@ -36,6 +38,9 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/NpcConfigBuilder.h"
+#include "testing/NpcServerScript.h"
+#include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
@@ -202,6 +207,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIItemTipsPanel" layer="3"/>
     <panel_info name="UIItemSmallTipsPanel" layer="3"/>
     <panel_info name="UIitem_paths_panel" layer="3"/>
+    <panel_info name="CNPCFuncPanel" layer="2"/>
+    <panel_info name="UICommonProgressPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -220,6 +227,22 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                "<ConfClientSetting>\n  <shop_setting>\n    <shops_info shop_list_id=\"" + list + "\" shop_id=\"" + shop +
                    "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
                    "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n</ConfClientSetting>");
+    // The trader near the entry, whose one function opens the weekly shop,
+    // and a herb patch to gather at (one second).
+    (void)cfg::ConfNpcConfig::descriptor();
+    (void)cfg::ConfCharacterSheet::descriptor();
+    using Npcs = testing::NpcServerScript;
+    dev.Object("ConfNpcConfig", "ConfNpcConfig",
+               "<ConfNpcConfig>\n  <npc npc_id=\"" + std::to_string(Npcs::DemoTrader) +
+                   "\" _npc_desc=\"Fresh goods every week.\">\n    <functions id=\"" +
+                   std::to_string(Npcs::DemoTraderShopFunction) + "\" _name=\"Weekly goods\" open=\"true\" events=\"502:" + list +
+                   ":" + std::to_string(Shop::DemoSecondShop) + ":0:npc\"/>\n  </npc>\n</ConfNpcConfig>");
+    dev.Sheet("ConfCharacterSheet")
+        .SheetFile("ConfCharacterSheet", "<rows>\n  <ConfCharacterSheet id=\"" + std::to_string(Npcs::DemoTrader) +
+                                             "\" creature_type=\"1\"><clientInfo _showName=\"Trader\"/></ConfCharacterSheet>\n"
+                                             "  <ConfCharacterSheet id=\"" + std::to_string(Npcs::DemoHerbs) +
+                                             "\" creature_type=\"5\"><gather_data gather_time=\"1000\" _gather_desc=\"Herbs\"/>"
+                                             "<clientInfo _showName=\"Herb patch\"/></ConfCharacterSheet>\n</rows>");
     // The bag window's pictures and the potion's tips buttons: use, then sell.
     (void)cfg::ConfCommonTips::descriptor();
     (void)cfg::ConfItemClass::descriptor();
@@ -302,6 +325,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(ItemTipsManager::ItemTipsPanelName, *testing::ItemWindowFixture::ItemTipsPanel());
     addPanel(ItemTipsManager::SmallTipsPanelName, *testing::ItemWindowFixture::SmallTipsPanel());
     addPanel(ItemTipsManager::ItemPathsPanelName, *testing::ItemWindowFixture::ItemPathsPanel());
+    addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
+    addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

@@ -87,26 +87,7 @@ protected:
         Singleton<TaskManager>::GetInstance()->OnTaskInitNotify(tasks);
 
         panels.Panel(CNPCFuncPanel::PanelName, 2);
-        testing::PrefabBuilder prefab(CNPCFuncPanel::PanelName);
-        auto& root = prefab.root();
-        auto name = root.Child("Name").Add("UILabel");
-        auto content = root.Child("Content").Add("NewUIRichLabel");
-        auto& frame = root.Child("Frame");
-        auto bg = frame.Add("UISprite");
-        auto grid = frame.Child("Grid").Add("UIGrid").Set("cellHeight", kCell).Set("arrangement", 1);
-        auto& item = root.Child(CNPCFuncPanel::TemplatePath).Active(false);
-        item.Add("UIButton");
-        item.Add("UINPCFuncItem");
-        item.Child(UINPCFuncItem::LabelPath).Add("UILabel");
-        item.Child(UINPCFuncItem::TaskMarkPath);
-        item.Child(UINPCFuncItem::FuncMarkPath);
-        root.Child(CNPCFuncPanel::AvatarPath).Add("ZtUIAvatar");
-        root.Add("CNPCFuncPanel")
-            .Set("nameLabel", name)
-            .Set("contentLabel", content)
-            .Set("background", bg)
-            .Set("funcGrid", grid);
-        panels.Prefab(CNPCFuncPanel::PanelName, prefab);
+        panels.Prefab(CNPCFuncPanel::PanelName, *testing::NpcConfigBuilder::FuncPanelPrefab(kCell));
         panels.Panel(CNPCFuncPanel::TaskAwardPanelName, 2);
         panels.Prefab(CNPCFuncPanel::TaskAwardPanelName, "UIPanelBase");
         panels.InitManager();

@@ -37,6 +37,7 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
       rolesFile_(std::move(rolesFile)) {
     LoadRoles();
     shop.FillDemo();
+    rankArena.FillDemo();
     login_.AnswerRequest(pb::ID_CORE_LOGIN_INFO_REQUEST, [this](const auto& request) { return OnLogin(request); });
     login_.AnswerRequest(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST, [this](const auto&) { return OnQueue(); });
     login_.AnswerRequest(pb::ID_CORE_CREATE_ROLE_REQUEST, [this](const auto& request) { return OnCreate(request); });
@@ -99,6 +100,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     guild.Install(server);
     equip.Install(server);
     shop.Install(server);
+    rankArena.Install(server);
     fight.Install(server);
     companion.Install(server);
     npcs.Install(server);

@@ -20,6 +20,7 @@
 #include "testing/NpcServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GuildFixture.h"
+#include "testing/RankArenaFixture.h"
 #include "testing/ShopFixture.h"
 
 namespace zt::testing {
@@ -45,6 +46,8 @@ namespace zt::testing {
 //   the guild requests as `guild` answers them; with a guild set, the player
 //     enters in camp 1 with its id and his title.
 //   scene module 13 and 320: as `shop` says (the demo's shops and charge list).
+//   scene module 9 and the arena's module-16 requests: as `rankArena` says
+//     (the demo's arena list of three opponents and a won fight).
 //   scene module 4 promotion requests: as `equip` says; its worn equipment,
 //     when set, comes with the bag's 1089.
 // The knobs below change the script; set them before the client connects.
@@ -103,6 +106,8 @@ public:
     // The worn equipment and the strengthen answers.
     EquipPromoteServerScript equip;
     ShopServerScript shop;
+    // The leaderboards and the offline arena.
+    RankArenaServerScript rankArena;
     // Each use-skill request is answered with its fight report.
     FightServerScript fight;
     // The player's mount and pet: sent after entering, ridden and sent to fight on request.

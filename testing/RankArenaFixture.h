@@ -57,8 +57,9 @@ public:
     RankArenaConfigBuilder& CountDownEffect(std::string key, std::string value);
     void AddTo(ItemFixtureBuilder& items) const;
 
-    // The demo's rank tree: node 6 "Arena" with tab 60 and the arena board's
-    // choice 605; node 1 "Role" with sub-category 10 and its level tab 101.
+    // The demo's rank tree: node 6 "Arena" with sub-category 605, its tab
+    // and the arena board's choice; node 1 "Role" with sub-category 10 and
+    // its level tab 101.
     static RankArenaConfigBuilder Demo();
 
 private:

@@ -224,6 +224,17 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICommonReadyPanel);
     ZT_USE_SCRIPT(r, UICommonKillPromptPanel);
     ZT_USE_SCRIPT(r, UICommonResultPanel);
+    ZT_USE_SCRIPT(r, RankUIPanel);
+    ZT_USE_SCRIPT(r, RankItem);
+    ZT_USE_SCRIPT(r, UIofflinearena_main_panel);
+    ZT_USE_SCRIPT(r, UIArenaRoleItem);
+    ZT_USE_SCRIPT(r, UIofflinearena_top_panel);
+    ZT_USE_SCRIPT(r, UIChallengeRankItem);
+    ZT_USE_SCRIPT(r, UIofflinearena_history_panel);
+    ZT_USE_SCRIPT(r, UIChallengeRecordItem);
+    ZT_USE_SCRIPT(r, UIofflinearena_award_panel);
+    ZT_USE_SCRIPT(r, UIOfflineRewardItem);
+    ZT_USE_SCRIPT(r, UIofflinearena_final_panel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
     ZT_USE_SCRIPT(r, UIConsumeConfirmItem);

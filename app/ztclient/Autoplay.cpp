@@ -21,6 +21,11 @@
 #include "features/pets/UserPetMgr.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
+#include "features/pvp/OfflineArenaManager.h"
+#include "features/pvp/UICommonKillPromptPanel.h"
+#include "features/pvp/UIofflinearena_main_panel.h"
+#include "features/pvp/UIofflinearena_windows.h"
+#include "platform/widgets/UISprite.h"
 #include "features/shop/ChargeManager.h"
 #include "features/shop/ShopDataManager.h"
 #include "features/shop/UICharge_panel.h"
@@ -155,6 +160,18 @@ GoodsItem* ChargeRow(int index) {
 }
 void Tap(engine::GameObject* button) {
     if (button) ZtUIEventListener::Get(button)->Click();
+}
+UIArenaRoleItem* ArenaRow(int index) {
+    UIPanelBase* window = SingleBase<ZtUIManager>::GetInstance()->GetPanel(OfflineArenaManager::MainPanelName);
+    if (!window || !window->isStarted() || !window->gameObject()->activeInHierarchy()) return nullptr;
+    auto* list = ObjectCommon::GetChildUIListView(window->gameObject(), UIofflinearena_main_panel::ListPath);
+    return list ? list->GetInstance<UIArenaRoleItem>(index) : nullptr;
+}
+bool ArenaResultShown() {
+    auto* window = static_cast<UIofflinearena_final_panel*>(
+        SingleBase<ZtUIManager>::GetInstance()->GetPanel(OfflineArenaManager::FinalPanelName));
+    return window && window->isStarted() && window->gameObject()->activeInHierarchy() && window->resultSprite &&
+           !window->resultSprite->spriteName().empty();
 }
 constexpr int DemoGoodsLimit = 5;
 // What the client holds of the demo goods' purchases left; -1 before the shop arrived.
@@ -589,6 +606,50 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      10.0f});
     steps.push_back({"a gather completed", [] { return gatherCompleted; },
                      [] { engine::Debug::Log("autoplay: gathered at the herb patch"); }, 10.0f});
+    // The offline arena: the window opened in the world, one challenge, the
+    // fight summary with the kill prompt, and the result window counting
+    // down to the leave request.
+    steps.push_back({"open the offline arena window",
+                     [] { return engine::Time::unscaledTime() > 0.0f; },
+                     [] { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(OfflineArenaManager::MainPanelName, true); },
+                     5.0f});
+    steps.push_back({"challenge the first opponent",
+                     [] { return ArenaRow(0) != nullptr; },
+                     [] {
+                         const OfflineArenaManager* arena = Singleton<OfflineArenaManager>::GetInstance();
+                         engine::Debug::Log("autoplay: arena list of " + std::to_string(arena->challengeRoleList()->size()) +
+                                            " opponents received, own place " + std::to_string(arena->selfRoleInfo()->rank()) +
+                                            "; challenging " +
+                                            OfflineArenaManager::GetChallengeRoleName(ArenaRow(0)->arenaNode.get()));
+                         Tap(ObjectCommon::GetChild(ArenaRow(0)->gameObject(), UIArenaRoleItem::ChallengeButtonPath));
+                     },
+                     10.0f});
+    steps.push_back({"the fight summary shows the kill prompt",
+                     [] {
+                         auto* prompt = static_cast<UICommonKillPromptPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(UICommonKillPromptPanel::PanelName));
+                         return prompt && prompt->isStarted() && prompt->result != 0;
+                     },
+                     [] {
+                         auto* prompt = static_cast<UICommonKillPromptPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(UICommonKillPromptPanel::PanelName));
+                         engine::Debug::Log("autoplay: fight summary: kill prompt of kind " + std::to_string(prompt->result) +
+                                            " against " + (prompt->roleNameLabel ? prompt->roleNameLabel->text() : std::string()));
+                     },
+                     10.0f});
+    steps.push_back({"the result window counts down",
+                     [] { return ArenaResultShown(); },
+                     [] {
+                         auto* result = SingleBase<ZtUIManager>::GetInstance()->GetPanel(OfflineArenaManager::FinalPanelName);
+                         UISprite* picture = ObjectCommon::GetChildUISprite(result->gameObject(), UIofflinearena_final_panel::ResultSpritePath);
+                         engine::Debug::Log("autoplay: result window shown (" + (picture ? picture->spriteName() : std::string()) +
+                                            "), counting 15 s down to leaving");
+                     },
+                     10.0f});
+    steps.push_back({"the countdown ends in the leave request",
+                     [] { return !ArenaResultShown(); },
+                     [] { engine::Debug::Log("autoplay: the result window counted down and sent the leave request (544)"); },
+                     25.0f});
     return steps;
 }
 

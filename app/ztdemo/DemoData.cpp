@@ -13,6 +13,7 @@
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
 #include "config/records/character.pb.h"
+#include "config/records/offline_arena_config.pb.h"
 #include "config/records/mount_config.pb.h"
 #include "config/records/npcbehaviour_config.pb.h"
 #include "config/records/mount_sheet.pb.h"
@@ -20,6 +21,10 @@
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/ui.pb.h"
+#include "features/pvp/OfflineArenaManager.h"
+#include "features/pvp/UICommonKillPromptPanel.h"
+#include "features/pvp/UIofflinearena_main_panel.h"
+#include "features/pvp/UIofflinearena_windows.h"
 #include "features/shop/ShopDataManager.h"
 #include "features/shop/UICharge_panel.h"
 #include "features/shop/UInpc_shop_panel.h"
@@ -113,6 +118,45 @@ void AddShopPanels(testing::BundleSetBuilder& bundles) {
     product.Child(GoodsItem::BuyPath);
     products.Add("UIListView").Set("itemTemplate", testing::PrefabValue(product)).Set("maxInstance", 6);
     bundles.Bundle(1, ChargePanelToAdd::ChargePanelName).AddPrefab("assets/ui/uicharge_panel.prefab", page);
+}
+
+// The offline arena's window with its opponent rows, the kill prompt and
+// the result window, with the widgets the demo's challenge uses.
+void AddArenaPanels(testing::BundleSetBuilder& bundles) {
+    using Main = UIofflinearena_main_panel;
+    using Row = UIArenaRoleItem;
+    using Final = UIofflinearena_final_panel;
+    using Kill = UICommonKillPromptPanel;
+    testing::PrefabBuilder main(OfflineArenaManager::MainPanelName);
+    main.root().Add(OfflineArenaManager::MainPanelName);
+    // Child names as the window's paths give them under "Info" and "Reward".
+    auto& info = main.root().Child("Info");
+    for (const char* label : {"Rank", "BestRank", "Power", "Times", "Streak"}) info.Child(label).Add("UILabel");
+    auto& reward = main.root().Child("Reward");
+    for (int i = 0; i < 3; ++i) reward.Child("Slot" + std::to_string(i)).Add("UIItemNormalScr");
+    auto& list = main.root().Child(Main::ListPath);
+    auto& row = list.Child("Row").Active(false);
+    row.Add("UIArenaRoleItem");
+    for (const char* label : {Row::NamePath, Row::RankPath, Row::PowerPath}) row.Child(label).Add("UILabel");
+    row.Child(Row::ChallengeButtonPath);
+    list.Add("UIListView").Set("itemTemplate", testing::PrefabValue(row)).Set("maxInstance", 6);
+    main.root().Child(Main::ExitPath);
+    bundles.Bundle(1, OfflineArenaManager::MainPanelName).AddPrefab("assets/ui/uiofflinearena_main_panel.prefab", main);
+
+    testing::PrefabBuilder kill(Kill::PanelName);
+    kill.root().Add(Kill::PanelName);
+    auto& banner = kill.root().Child(Kill::RootPath);
+    for (const char* label : {"Title", "RoleName"}) banner.Child(label).Add("UILabel");
+    banner.Child(Kill::ResultNodePath).Add("UISprite");
+    bundles.Bundle(1, Kill::PanelName).AddPrefab("assets/ui/uicommonkillpromptpanel.prefab", kill);
+
+    testing::PrefabBuilder result(OfflineArenaManager::FinalPanelName);
+    result.root().Add(OfflineArenaManager::FinalPanelName);
+    result.root().Child(Final::ResultSpritePath).Add("UISprite");
+    result.root().Child(Final::ResultLabelPath).Add("UILabel");
+    result.root().Child(Final::RewardPath).Add("UIItemNormalScr");
+    result.root().Child(Final::LeavePath).Child("Label").Add("UILabel");
+    bundles.Bundle(1, OfflineArenaManager::FinalPanelName).AddPrefab("assets/ui/uiofflinearena_final_panel.prefab", result);
 }
 
 }  // namespace
@@ -209,6 +253,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIitem_paths_panel" layer="3"/>
     <panel_info name="CNPCFuncPanel" layer="2"/>
     <panel_info name="UICommonProgressPanel" layer="2"/>
+    <panel_info name="UIofflinearena_main_panel" layer="1"/>
+    <panel_info name="UIofflinearena_final_panel" layer="2"/>
+    <panel_info name="UICommonKillPromptPanel" layer="3"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -243,6 +290,14 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                                              "  <ConfCharacterSheet id=\"" + std::to_string(Npcs::DemoHerbs) +
                                              "\" creature_type=\"5\"><gather_data gather_time=\"1000\" _gather_desc=\"Herbs\"/>"
                                              "<clientInfo _showName=\"Herb patch\"/></ConfCharacterSheet>\n</rows>");
+    // The offline arena's reward tiers and rule page.
+    (void)cfg::ConfOfflineArenaConfig::descriptor();
+    dev.Object(OfflineArenaManager::ConfigName, "ConfOfflineArenaConfig", R"(<ConfOfflineArenaConfig activity_id="1001040004" rule_id="7">
+  <rank_reward>
+    <reward _desc="Top 3" min_rank="1" max_rank="3" reward="1,500"/>
+    <reward _desc="Top 50" min_rank="4" max_rank="50" reward="1,200"/>
+  </rank_reward>
+</ConfOfflineArenaConfig>)");
     // The bag window's pictures and the potion's tips buttons: use, then sell.
     (void)cfg::ConfCommonTips::descriptor();
     (void)cfg::ConfItemClass::descriptor();
@@ -315,6 +370,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dialog.root().Add(ZtUIManager::PreloadPanelName);
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     AddShopPanels(bundles);
+    AddArenaPanels(bundles);
     // The bag window and the item tips, as the tests describe them.
     auto addPanel = [&](const std::string& name, const testing::PrefabBuilder& prefab) {
         std::string lower = name;

@@ -20,4 +20,8 @@ bool WorldLevelManager::IsWorldLevelRankListPanelShow() {
     return SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(RankListPanelName);
 }
 
+void WorldLevelManager::OpenWorldLevelPanel(const std::string& fromPanel) {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(WorldLevelPanelName, true, fromPanel);
+}
+
 }  // namespace zt

@@ -18,6 +18,9 @@ public:
     inline static const std::string RankListPanelName = "UIWorldLevelRankListPanel";
     static bool IsWorldLevelTipsPanelShow();
     static bool IsWorldLevelRankListPanelShow();
+    inline static const std::string WorldLevelPanelName = "UIWorldLevelPanel";
+    // Opens the world-level window; `fromPanel` is the window to return to.
+    static void OpenWorldLevelPanel(const std::string& fromPanel);
 };
 
 }  // namespace zt

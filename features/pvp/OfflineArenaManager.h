@@ -48,6 +48,9 @@ public:
     const NodeList* challengeRoleList() const { return challengeRoleList_.get(); }
     const NodeList* challengeRankList() const { return challengeRankList_.get(); }
     const HistoryList* challengeHistoryList() const { return challengeHistoryList_.get(); }
+    // The lists as shared, for rows that show their entries.
+    std::shared_ptr<const NodeList> challengeRoleListShared() const { return challengeRoleList_; }
+    std::shared_ptr<const NodeList> challengeRankListShared() const { return challengeRankList_; }
 
     std::int32_t ruleId();
     // Null without the configuration or its reward table.

@@ -11,6 +11,7 @@
 namespace zt {
 
 std::int64_t RankBoardManager::rankInfoAllocations = 0;
+bool RankBoardManager::reuseRankInfo = true;
 
 namespace {
 
@@ -56,6 +57,7 @@ void RankBoardManager::ClearRankList() {
 }
 
 RankInfo* RankBoardManager::GetRankInfo() {
+    if (!reuseRankInfo) rankInfoPool_.clear();
     if (!rankInfoPool_.empty()) {
         RankInfo* row = rankInfoPool_.front();
         rankInfoPool_.pop_front();

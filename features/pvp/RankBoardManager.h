@@ -96,6 +96,8 @@ public:
 
     // Rows created so far (they are reused, never freed while the run lasts).
     static std::int64_t rankInfoAllocations;
+    // Off, every row is made anew: the baseline a refill is measured against.
+    static bool reuseRankInfo;
 
 private:
     template <class Rows>

@@ -351,6 +351,10 @@ void EntityMsgHandler::SendEnterDungeonRequest(int sceneId) {
     SendToServer(pb::ID_SCENE_ENTER_DUNGEON_REQUEST, request);
 }
 
+void EntityMsgHandler::SendLevelDungeonRequest() {
+    SendToServer(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, pb::PBMsgC2SLeaveDungeonRequest());
+}
+
 void EntityMsgHandler::SendTeleportRequest(int teleportId) {
     pb::PBMsgC2STeleportRequest request;
     request.set_teleport_id(teleportId);

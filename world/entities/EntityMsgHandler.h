@@ -40,6 +40,8 @@ public:
 
     // Requests of the scene module that NPC functions send.
     static void SendEnterDungeonRequest(int sceneId);
+    // Every way out of a battle dungeon ends here (544).
+    static void SendLevelDungeonRequest();
     static void SendTeleportRequest(int teleportId);
     static void SendQiyuRequest(int entityId);
 

@@ -4,18 +4,29 @@
 
 namespace zt {
 
-// The 3-D model view of a window. For now it keeps which entity's or NPC
-// sheet's model it was asked to show (0 for none).
+// The 3-D model view of a window. For now it keeps which entity's, player
+// model's or NPC sheet's model it was asked to show (0 for none).
 class ZtUIAvatar : public engine::MonoBehaviour {
 public:
     void ShowAvatarByEntityId(int entityId) { shownEntityId = entityId; }
-    void ShowAvatarByNpcId(int sheetId) { shownNpcId = sheetId; }
+    void ShowAvatarByNpcId(int sheetId) {
+        shownNpcId = sheetId;
+        shownOccupation = 0;
+    }
+    // A player's model by occupation and gender in its look (the look record
+    // is handed on unchanged).
+    void ShowModelAvatarByInfo(int occupation, int gender) {
+        shownOccupation = occupation;
+        shownGender = gender;
+        shownNpcId = 0;
+    }
     void RemoveEntity() {
         shownEntityId = 0;
         shownNpcId = 0;
     }
     int shownEntityId = 0;
     int shownNpcId = 0;
+    int shownOccupation = 0, shownGender = 0;
 };
 
 }  // namespace zt

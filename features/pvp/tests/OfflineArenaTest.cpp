@@ -46,9 +46,8 @@ protected:
             .Reward({.desc = "2-10", .minRank = 2, .maxRank = 10, .reward = "1,100"})
             .Reward({.desc = "11-20", .minRank = 11, .maxRank = 20, .reward = "2001,1"})
             .RuleId(42);
-        Start(conf);
+        Start(conf, [this] { panels.DialogPanel(); });
         InstallArenaTexts();
-        panels.DialogPanel();
     }
 };
 

@@ -20,6 +20,7 @@
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -64,7 +65,9 @@ inline UserEntity* AddHero(int guildId = 0, int level = 30, int camp = 1, int oc
     data->set_guild_id(guildId);
     data->set_role_level(level);
     Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record);
-    return Singleton<EntityManager>::GetInstance()->get_userEntity();
+    UserEntity* hero = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (hero) hero->get_Attributes()->set_level(level);
+    return hero;
 }
 
 // Configuration (the given builder plus return codes), the UI manager with
@@ -72,13 +75,15 @@ inline UserEntity* AddHero(int guildId = 0, int level = 30, int camp = 1, int oc
 // `script`.
 class PvpTest : public testing::DataRootTest {
 protected:
-    void Start(const testing::RankArenaConfigBuilder& conf) {
+    // `addPanels` runs once the configuration is in place.
+    void Start(const testing::RankArenaConfigBuilder& conf, const std::function<void()>& addPanels = {}) {
         testing::ItemFixtureBuilder items;
         items.Item({.id = 1, .family = 2, .type = 202, .name = "silver"}).Item({.id = 2001, .family = 3, .type = 301, .name = "Potion"});
         for (int code : {51900, 60001}) items.MsgCode(code, "code " + std::to_string(code));
         conf.AddTo(items);
         items.Install();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
+        if (addPanels) addPanels();
         panels.InitManager();
         NetHandlerRegister::RegisterAllHandler();
         script.Install(server);

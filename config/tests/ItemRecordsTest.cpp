@@ -5,12 +5,15 @@
 
 #include "config/ConfCommonTips.h"
 #include "config/ConfEquip.h"
+#include "config/ConfEquipEngraveData.h"
 #include "config/ConfFashion.h"
 #include "config/ConfItemBase.h"
 #include "config/ConfItemDigit.h"
 #include "config/ConfMountSheet.h"
 #include "config/ConfPet.h"
 #include "config/ConfPetSkill.h"
+#include "config/ConfTreasure.h"
+#include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
@@ -33,6 +36,7 @@ protected:
         ASSERT_TRUE(sheets()->isOpen());
     }
     ISheetConfigManager* sheets() { return XmlSheetConfigManager::GetInstance(); }
+    IFileConfigManager* objects() { return XmlConfigManager::GetInstance(); }
 };
 
 TEST(ItemEnumerationsTest, NamesBothWaysExactly) {
@@ -152,6 +156,84 @@ TEST(ItemOccupationsTest, BinaryDigitsBoundedToThirtyTwo) {
         EXPECT_EQ(log.Warnings("ConfItemBase 77"), c.warnings) << c.text;
     }
     EXPECT_FALSE(ConfItemBase().AllowsOccupation(0));  // no basics
+}
+
+TEST_F(ItemRecordsTest, PetSkinAndTreasureRowsStartAtTwelveAndSkipAStrayEleven) {
+    // Each row carries a stray tag 11 before its own fields; the name at 12 is
+    // the first field the class has, and the stray text is kept nowhere.
+    RowMessage segment;
+    segment.Int32(1, 60).Int32(2, 5).Int32(3, 9);
+    RowMessage jie;
+    jie.Int32(1, 2).Message(12, RowMessage().Int32(1, 3).Message(2, RowMessage().Message(11, segment)));
+    RowMessage pet;
+    pet.Int32(1, 7001).String(11, "stray").String(12, "pet").Int32(13, 41).Int32(14, 5).Message(15, jie);
+    RowMessage skin;
+    skin.Int32(1, 7002).String(11, "stray").String(12, "skin").Int32(17, 9).Int32(19, 4);
+    RowMessage suit;
+    suit.Int32(1, 7003).String(11, "stray").String(12, "suit").Int32(15, 7002).Int32(15, 7004);
+    RowMessage treasure;
+    treasure.Int32(1, 7004).String(11, "stray").String(12, "treasure").Int32(13, 10).Int32(23, 880)
+        .Message(22, RowMessage().Int32(1, 1).String(3, "1001,2"));
+
+    SheetContainerBuilder b(BinarySheetConfigManager::FileName);
+    b.IdSheet("ConfPet").Row(7001, "ConfPet", pet.bytes());
+    b.IdSheet("ConfPetSkin").Row(7002, "ConfPetSkin", skin.bytes());
+    b.IdSheet("ConfPetSkinSuit").Row(7003, "ConfPetSkinSuit", suit.bytes());
+    b.IdSheet("ConfTreasure").Row(7004, "ConfTreasure", treasure.bytes());
+    WriteSheets(b);
+
+    const auto* p = sheets()->GetEntitySheetById<ConfPet>(7001, std::string("ConfPet"));
+    const auto* k = sheets()->GetEntitySheetById<ConfPetSkin>(7002, std::string("ConfPetSkin"));
+    const auto* s = sheets()->GetEntitySheetById<ConfPetSkinSuit>(7003, std::string("ConfPetSkinSuit"));
+    const auto* t = sheets()->GetEntitySheetById<ConfTreasure>(7004, std::string("ConfTreasure"));
+    ASSERT_TRUE(p && k && s && t);
+    EXPECT_EQ(p->name(), "pet");
+    EXPECT_EQ(p->appearance_id(), 41);
+    EXPECT_EQ(p->max_jie(), 5);
+    EXPECT_EQ(k->name(), "skin");
+    EXPECT_EQ(k->suit_id(), 9);
+    EXPECT_EQ(k->skin_class(), 4);
+    EXPECT_EQ(s->name(), "suit");
+    EXPECT_EQ(s->skin_id(), (std::vector<std::int32_t>{7002, 7004}));
+    EXPECT_EQ(t->name(), "treasure");
+    EXPECT_EQ(t->max_level(), 10);
+    EXPECT_EQ(t->skill_id(), 880);
+    ASSERT_EQ(t->conf_level().size(), 1u);
+    EXPECT_EQ(t->conf_level()[0].upgrade_consume(), "1001,2");
+    for (const std::string& text : {p->ToString(), k->ToString(), s->ToString(), t->ToString()})
+        EXPECT_EQ(text.find("stray"), std::string::npos) << text;
+
+    // The aptitude curve keeps its one list at tag 11, two levels down.
+    ASSERT_EQ(p->jie().size(), 1u);
+    const ConfPetJie& level = p->jie()[0];
+    EXPECT_EQ(level.jie_class(), 2) << "absent: the default";
+    ASSERT_EQ(level.zi_zhi_rand().size(), 1u);
+    ASSERT_TRUE(level.zi_zhi_rand()[0].rand_fun());
+    const auto& segments = level.zi_zhi_rand()[0].rand_fun()->segment();
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].ratio(), 60);
+    EXPECT_EQ(segments[0].min(), 5);
+    EXPECT_EQ(segments[0].max(), 9);
+}
+
+TEST_F(ItemRecordsTest, ByteFieldsKeepTheirWholeRange) {
+    // The suit-effect occupation is a byte carried as a varint: 255 stays 255.
+    RowMessage config;
+    config.String(1, "ConfEquipSuitEffectConfig")
+        .Message(11, RowMessage().Varint(1, 255))
+        .Message(11, RowMessage().Varint(1, 128));
+    testing::ObjectContainerBuilder b(BinaryFileConfigManager::FileName);
+    b.Add("ConfEquipSuitEffectConfig", "ConfEquipSuitEffectConfig", config.bytes());
+    b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
+    objects()->Init();
+    ASSERT_TRUE(objects()->isOpen());
+
+    const auto* c = objects()->GetEntityXmlByName<ConfEquipSuitEffectConfig>("ConfEquipSuitEffectConfig");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->equip_suit_effect().size(), 2u);
+    EXPECT_EQ(c->equip_suit_effect()[0].occupation(), 255);
+    EXPECT_EQ(c->equip_suit_effect()[1].occupation(), 128);
+    EXPECT_NE(c->ToString().find("255"), std::string::npos) << c->ToString();
 }
 
 }  // namespace

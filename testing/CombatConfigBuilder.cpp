@@ -78,6 +78,21 @@ CombatConfigBuilder& CombatConfigBuilder::Character(CharacterSheetSpec row) {
     return *this;
 }
 
+CombatConfigBuilder& CombatConfigBuilder::Rune(RuneSpec row) {
+    runes_.push_back(std::move(row));
+    return *this;
+}
+
+CombatConfigBuilder& CombatConfigBuilder::RuneRecommend(std::int32_t serverSkillId, std::int32_t runeId) {
+    recommends_.emplace_back(serverSkillId, runeId);
+    return *this;
+}
+
+CombatConfigBuilder& CombatConfigBuilder::Treasure(std::int32_t id, std::int32_t skillId) {
+    treasures_.emplace_back(id, skillId);
+    return *this;
+}
+
 CombatConfigBuilder& CombatConfigBuilder::NoticeCode(std::int32_t code, std::string text) {
     codes_.emplace_back(code, std::move(text));
     return *this;
@@ -106,6 +121,18 @@ void CombatConfigBuilder::Install() const {
                                          .Float(3, w.lockBossDis)
                                          .Float(4, w.lockPlayerDis))
                         .bytes());
+    if (!recommends_.empty()) {
+        RowMessage recommend;
+        recommend.String(1, "ConfRuneRecommend");
+        for (const auto& [skill, rune] : recommends_) recommend.Message(11, RowMessage().Int32(11, skill).Int32(12, rune));
+        objects.Add("ConfRuneRecommend", "ConfRuneRecommend", recommend.bytes());
+    }
+    if (!treasures_.empty()) {
+        RowMessage group;
+        group.String(1, "ConfTreasureGroup");
+        for (const auto& treasure : treasures_) group.Int32(11, treasure.first);
+        objects.Add("ConfTreasureGroup", "ConfTreasureGroup", group.bytes());
+    }
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
 
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
@@ -165,6 +192,19 @@ void CombatConfigBuilder::Install() const {
     }
     for (const auto& [id, type] : items_)
         sheets.Row(id, "ConfItemBase", RowMessage().Int32(1, id).Message(11, RowMessage().Int32(2, type)).bytes());
+    for (const RuneSpec& r : runes_) {
+        RowMessage row;
+        row.Int32(1, r.id).Int32(11, r.serverSkillId).String(14, r.name).String(15, r.condition);
+        row.Int32(18, r.maxLevel).String(20, r.consume);
+        for (std::size_t i = 0; i < r.levels.size(); ++i)
+            row.Message(19, RowMessage()
+                                .Int32(1, static_cast<std::int32_t>(i + 1))
+                                .String(2, r.levels[i].condition)
+                                .String(5, r.levels[i].consume));
+        sheets.Row(r.id, "ConfRuneInfo", row.bytes());
+    }
+    for (const auto& [id, skill] : treasures_)
+        sheets.Row(id, "ConfTreasure", RowMessage().Int32(1, id).Int32(23, skill).bytes());
     // Their readers ask these sheets by name (stage rows are read from both).
     if (!logicRows.empty()) sheets.IdSheet("ConfSkillLogic");
     for (const auto& [id, bytes] : logicRows) sheets.Row(id, "ConfSkillLogic", bytes);

@@ -128,6 +128,16 @@ struct SkillLearnRowSpec {
     std::vector<SkillLevelUpSpec> levels;
 };
 
+// A rune of a skill: its activation and, per level entry, the advance to it.
+struct RuneLevelSpec {
+    std::string condition, consume;
+};
+struct RuneSpec {
+    std::int32_t id = 0, serverSkillId = 0, maxLevel = 0;
+    std::string name, condition, consume;
+    std::vector<RuneLevelSpec> levels;
+};
+
 // Writes the skill tables in the configuration runtime's own format into the
 // configuration folder of the current data root and (re)initialises the
 // configuration managers. Every sheet row goes to the default id sheet.
@@ -150,6 +160,11 @@ public:
     CombatConfigBuilder& Warning(WarningSpec warning);
     CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
+    CombatConfigBuilder& Rune(RuneSpec row);
+    // An entry of the recommended rune case.
+    CombatConfigBuilder& RuneRecommend(std::int32_t serverSkillId, std::int32_t runeId);
+    // A treasure row with its skill, listed in the treasure group in call order.
+    CombatConfigBuilder& Treasure(std::int32_t id, std::int32_t skillId);
     // A return-code row shown as a notice (event 107 with the text).
     CombatConfigBuilder& NoticeCode(std::int32_t code, std::string text);
     void Install() const;
@@ -172,6 +187,9 @@ private:
     std::vector<TransformationSpec> transformations_;
     std::vector<CharacterSheetSpec> characters_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;
+    std::vector<RuneSpec> runes_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> recommends_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> treasures_;
 };
 
 }  // namespace zt::testing

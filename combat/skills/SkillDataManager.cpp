@@ -3,7 +3,11 @@
 #include "combat/skills/BattleMsgHandler.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/TransformBuffManager.h"
+#include "config/ConfTreasure.h"
+#include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "features/growth/TreasureController.h"
+#include "ui/manager/ZtUIManager.h"
 #include "net/MsgCodeManager.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
@@ -30,6 +34,12 @@ SkillDataManager::SkillPtr FirstOf(const SkillDataManager::SkillList* list, Pred
 SkillDataManager::SkillDataManager()
     : userSkills(std::make_shared<SkillList>()), petSkills(std::make_shared<SkillList>()) {}
 
+void SkillDataManager::OnInit() {
+    ClientEventManager* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    events->RegisterEvent(LevelChangedEvent, ZT_DELEGATE(this, &SkillDataManager::OnRefreshSkillRedReminder));
+    events->RegisterEvent(EnteredGameEvent, ZT_DELEGATE(this, &SkillDataManager::OnRefreshSkillRedReminder));
+}
+
 void SkillDataManager::InitConfig(const pb::PBSkillInfoList* message) {
     if (!message || message->skilllist_size() == 0) return;
     // The runes first: each record resolves its rows with their levels.
@@ -48,7 +58,61 @@ void SkillDataManager::InitConfig(const pb::PBSkillInfoList* message) {
         skills->push_back(std::move(data));
     }
     userSkills = std::move(skills);
+    InitTreasureSkillList();
     if (UserEntity* user = User()) skillListByEntity[user->get_entityId()] = userSkills;
+}
+
+void SkillDataManager::InitTreasureSkillList() {
+    const ConfTreasureGroup* group = Singleton<TreasureController>::GetInstance()->get_confTreasureGroup();
+    if (!group) return;
+    for (std::int32_t id : group->treasure_id()) {
+        const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTreasure>(id, true);
+        if (!row) continue;
+        auto data = std::make_shared<SkillData>();
+        data->Init(row->skill_id(), 1, -1, 0);
+        userSkills->push_back(std::move(data));
+    }
+}
+
+void SkillDataManager::EquipTreasureSkill(std::int32_t serverSkillId) {
+    UserEntity* user = User();
+    if (SkillPtr record = user ? GetSkillDataByServerSkillID(user->get_entityId(), serverSkillId) : nullptr)
+        record->EquipTreasure();
+}
+
+void SkillDataManager::UnEquipTreasureSkill(std::int32_t serverSkillId) {
+    UserEntity* user = User();
+    if (SkillPtr record = user ? GetSkillDataByServerSkillID(user->get_entityId(), serverSkillId) : nullptr)
+        record->UnEquipTreasure();
+}
+
+void SkillDataManager::OnRefreshSkillRedReminder(const ClientEvent&) {
+    if (ZtUIManager::GetInstance()->IsPanelVisible(SkillPanelName)) return;
+    CheckShowSkillIndicator();
+    if (ShowSkillIndicator)
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(RedPointsChangedEvent, true, 0.0f);
+}
+
+void SkillDataManager::CheckShowSkillIndicator() {
+    UserEntity* user = User();
+    ShowSkillIndicator = false;
+    if (!user) return;
+    for (const SkillPtr& data : GetSkillByType(user->get_entityId(), 0)) {
+        if (data->IsCanLevelUp()) {
+            ShowSkillIndicator = true;
+            return;
+        }
+        const auto runes = data->GetConfRuneList();
+        if (!runes) continue;
+        for (std::int32_t rune : *runes) {
+            bool canActivate = false, canAdvance = false;
+            CheckRuneState(rune, canActivate, canAdvance);
+            if (canActivate || canAdvance) {
+                ShowSkillIndicator = true;
+                return;
+            }
+        }
+    }
 }
 
 void SkillDataManager::InitPetSkill(const google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot>* slots,

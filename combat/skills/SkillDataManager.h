@@ -16,21 +16,32 @@
 namespace zt {
 
 class SkillData;
+class ConfRuneRecommend;
+struct ClientEvent;
 
 // The one owner of the skill records of the player and the player's pets,
 // and of the player's runes and rune cases. Records are shared: the lists,
 // the entity map and the panels hold the same objects.
 class SkillDataManager : public Singleton<SkillDataManager> {
 public:
-    // For now settable: a skill can be learnt or raised.
+    // A skill can be raised or a rune activated or advanced: the skill red point.
     bool ShowSkillIndicator = false;
     using SkillPtr = std::shared_ptr<SkillData>;
     using SkillList = std::vector<SkillPtr>;
 
     SkillDataManager();
+    // Registers the red-point check for a level change and entering the game.
+    void OnInit() override;
+
+    static constexpr int LevelChangedEvent = 8001, EnteredGameEvent = 1613, RedPointsChangedEvent = 54;
+    static constexpr int TreasureSlot = 5;
+    static constexpr const char* SkillPanelName = "UISkillPanel";
+    static constexpr const char* RuneRecommendName = "ConfRuneRecommend";
 
     // Building.
     void InitConfig(const pb::PBSkillInfoList* message);
+    // One learnt skill without a slot per treasure of the treasure group.
+    void InitTreasureSkillList();
     void InitPetSkill(const google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot>* slots, std::int32_t petEntityId);
 
     // Look-ups; none when the entity has no list.
@@ -50,6 +61,15 @@ public:
     SkillList GetXPSkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 1, 2); }
     const SkillList& GetUserSkill() const { return *userSkills; }
     const SkillList& GetPetSkill() const { return *petSkills; }
+
+    // The equipped treasure's skill takes the extra slot; the rows stay as they are.
+    void EquipTreasureSkill(std::int32_t serverSkillId);
+    void UnEquipTreasureSkill(std::int32_t serverSkillId);
+
+    bool get_ShowSkillIndicator() const { return ShowSkillIndicator; }
+    void set_ShowSkillIndicator(bool show) { ShowSkillIndicator = show; }
+    void CheckShowSkillIndicator();
+    void OnRefreshSkillRedReminder(const ClientEvent& event);
 
     // Every record of the id takes the level, not only the first.
     void SetUserSkillLevel(std::int32_t serverSkillId, std::int32_t level);
@@ -74,6 +94,10 @@ public:
     // Runes.
     std::int32_t GetRuneLevel(std::int32_t runeId) const;
     bool IsRuneLearn(std::int32_t runeId) const { return GetRuneLevel(runeId) > 0; }
+    // Both false without the rune's row; a rune at its top level reports neither.
+    void CheckRuneState(std::int32_t runeId, bool& canActivate, bool& canAdvance) const;
+    // Every rune of every ordinary skill is activated (true when none has runes).
+    bool IsAllRuneUnlock() const;
     void SetRuneLevel(std::int32_t runeId, std::int32_t level);
     // Every record carrying the rune re-resolves its rows.
     void UpdateRuneForSkill(std::int32_t runeId);
@@ -104,6 +128,10 @@ public:
     // Asks the server to equip the case's runes on the learnt skills of slots 0 to 4.
     void CompareRuneCaseView(const pb::PBRuneCaseSingleView* view);
     void OnQuickEquipResponse(const pb::PBMsgSkillS2CRuneQuickEquipResponse* answer);
+    // Fetched on first use and kept once found.
+    const ConfRuneRecommend* get_ConfRuneRecommend();
+    // The recommended runes of the learnt skills, as a case for CompareRuneCaseView.
+    std::optional<pb::PBRuneCaseSingleView> GetRecommendView();
 
     SkillPtr selectedSkill;
     std::int32_t selectedRuneId = 0;
@@ -120,6 +148,7 @@ private:
     void StoreRuneCases();
 
     std::optional<pb::PBRuneViewData> runeCaseData;
+    const ConfRuneRecommend* confRuneRecommend = nullptr;
 };
 
 }  // namespace zt

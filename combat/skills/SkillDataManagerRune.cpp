@@ -5,7 +5,11 @@
 #include "config/XmlSheetConfigManager.h"
 #include "net/MsgCodeManager.h"
 #include "combat/skills/SkillDataManager.h"
+#include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/ConditionCheckMgr.h"
+#include "features/items/ItemUtils.h"
+#include "platform/engine/Debug.h"
 #include "net/MsgHandlerBase.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/ids/fight_growth.pb.h"
@@ -20,6 +24,19 @@ namespace {
 int UserId() {
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     return user ? user->get_entityId() : 0;
+}
+
+// A condition the configuration cannot spell is not reached: the red point
+// stays off instead of the check throwing out of an event handler.
+bool ReachedAndAffordable(std::int32_t runeId, const std::string& condition, const std::string& consume) {
+    try {
+        if (!ConditionCheckMgr::IsReachCondAll(condition, false)) return false;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("SkillDataManager: rune " + std::to_string(runeId) + " condition \"" + condition +
+                                "\" does not parse: " + e.what());
+        return false;
+    }
+    return ItemUtils::IsConsumeEnough(consume, false, false, false);
 }
 }  // namespace
 
@@ -217,6 +234,51 @@ void SkillDataManager::OnQuickEquipResponse(const pb::PBMsgSkillS2CRuneQuickEqui
     }
     SetCurrentRuneCaseSingleView(*current);
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(RuneCaseChangedEvent, true, 0.0f);
+}
+
+void SkillDataManager::CheckRuneState(std::int32_t runeId, bool& canActivate, bool& canAdvance) const {
+    canActivate = canAdvance = false;
+    const ConfRuneInfo* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfRuneInfo>(runeId, true);
+    if (!row) return;
+    const std::int32_t level = GetRuneLevel(runeId);
+    if (level <= 0) {
+        canActivate = ReachedAndAffordable(runeId, row->active_condition(), row->active_consume());
+        return;
+    }
+    if (level == row->max_level() || level >= static_cast<std::int32_t>(row->rune_level().size())) return;
+    const ConfRuneLevelInfo& next = row->rune_level()[static_cast<std::size_t>(level)];
+    canAdvance = ReachedAndAffordable(runeId, next.active_condition(), next.active_consume());
+}
+
+bool SkillDataManager::IsAllRuneUnlock() const {
+    for (const SkillPtr& data : GetSkillByType(UserId(), 0)) {
+        const auto runes = data->GetConfRuneList();
+        if (!runes) continue;
+        for (std::int32_t rune : *runes)
+            if (GetRuneLevel(rune) == 0) return false;
+    }
+    return true;
+}
+
+const ConfRuneRecommend* SkillDataManager::get_ConfRuneRecommend() {
+    if (!confRuneRecommend)
+        confRuneRecommend = XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfRuneRecommend>(RuneRecommendName);
+    return confRuneRecommend;
+}
+
+std::optional<pb::PBRuneCaseSingleView> SkillDataManager::GetRecommendView() {
+    const ConfRuneRecommend* recommend = get_ConfRuneRecommend();
+    if (!recommend) return std::nullopt;
+    pb::PBRuneCaseSingleView view;
+    view.set_runecaseindex(0);
+    for (const RuneRecommendInfo& info : recommend->runerecommendinfo()) {
+        SkillPtr record = GetSkillDataByServerSkillID(UserId(), info.skillid());
+        if (!record || record->GetSkillLevel() < 1) continue;
+        pb::PBRuneCaseSingleViewItem* item = view.add_runecasesingleviewitemlist();
+        item->set_slot(record->GetSlot());
+        item->set_runeid(info.runeid());
+    }
+    return view;
 }
 
 }  // namespace zt

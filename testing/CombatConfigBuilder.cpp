@@ -93,6 +93,11 @@ CombatConfigBuilder& CombatConfigBuilder::Treasure(std::int32_t id, std::int32_t
     return *this;
 }
 
+CombatConfigBuilder& CombatConfigBuilder::Tactic(std::int32_t skillId, std::int32_t logicId, std::int32_t type) {
+    tactics_.push_back({skillId, logicId, type});
+    return *this;
+}
+
 CombatConfigBuilder& CombatConfigBuilder::NoticeCode(std::int32_t code, std::string text) {
     codes_.emplace_back(code, std::move(text));
     return *this;
@@ -112,15 +117,27 @@ void CombatConfigBuilder::Install() const {
                                .Int32(6, r.runeId)
                                .Int32(7, r.runeLevel));
     objects.Add("ConfSkillIdList", "ConfSkillIdList", idList.bytes());
-    for (const WarningSpec& w : warnings_)
-        objects.Add("FightSetting", "ConfRuntime.PBFightSettingConfig",
-                    RowMessage()
-                        .Message(11, RowMessage()
-                                         .Float(1, w.radius)
-                                         .Float(2, w.changeTargetRadius)
-                                         .Float(3, w.lockBossDis)
-                                         .Float(4, w.lockPlayerDis))
-                        .bytes());
+    if (!warnings_.empty() || !tactics_.empty()) {
+        RowMessage setting;
+        for (const WarningSpec& w : warnings_)
+            setting.Message(11, RowMessage()
+                                    .Float(1, w.radius)
+                                    .Float(2, w.changeTargetRadius)
+                                    .Float(3, w.lockBossDis)
+                                    .Float(4, w.lockPlayerDis));
+        // One entry per skill, its logic rows in call order.
+        std::vector<std::int32_t> skills;
+        for (const auto& t : tactics_)
+            if (std::find(skills.begin(), skills.end(), t[0]) == skills.end()) skills.push_back(t[0]);
+        for (std::int32_t skill : skills) {
+            RowMessage entry;
+            entry.Int32(1, skill);
+            for (const auto& [id, logic, type] : tactics_)
+                if (id == skill) entry.Message(2, RowMessage().Int32(1, logic).Int32(2, type));
+            setting.Message(13, entry);
+        }
+        objects.Add("FightSetting", "ConfRuntime.PBFightSettingConfig", setting.bytes());
+    }
     if (!recommends_.empty()) {
         RowMessage recommend;
         recommend.String(1, "ConfRuneRecommend");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -158,6 +159,8 @@ public:
     CombatConfigBuilder& Buff(BuffSpec row);
     CombatConfigBuilder& Transformer(TransformerSpec row);
     CombatConfigBuilder& Warning(WarningSpec warning);
+    // An auto-fight tactic of a skill (by its skill id) for one logic row.
+    CombatConfigBuilder& Tactic(std::int32_t skillId, std::int32_t logicId, std::int32_t type);
     CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
     CombatConfigBuilder& Rune(RuneSpec row);
@@ -188,6 +191,7 @@ private:
     std::vector<CharacterSheetSpec> characters_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;
     std::vector<RuneSpec> runes_;
+    std::vector<std::array<std::int32_t, 3>> tactics_;
     std::vector<std::pair<std::int32_t, std::int32_t>> recommends_;
     std::vector<std::pair<std::int32_t, std::int32_t>> treasures_;
 };

@@ -34,6 +34,13 @@ public:
                                                               : DefaultChangeTargetRadius;
     }
 
+    // The player's auto-fight settings of one skill; none when there are none.
+    const ConfRuntime::PBAutoFightTactics* GetAutoFightTactics(std::int32_t skillId) const {
+        const auto* settings = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfRuntime::PBFightSettingConfig>(
+            FightSettingName, "AutoBattleDataManager");
+        return settings ? settings->FindTactics(skillId) : nullptr;
+    }
+
     void Init(const pb::PBAutoBattleData* data) {
         if (data) data_ = *data;
         else data_.reset();

@@ -11,6 +11,7 @@
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackPredefine.h"
+#include "world/AutoBattleDataManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -256,6 +257,20 @@ bool SkillData::IsCD() const {
     if (!user || !user->get_SkillCd()) return false;
     const std::vector<std::int32_t> ids{GetCDId()};
     return user->get_SkillCd()->CheckList(&ids);
+}
+
+const ConfRuntime::PBAutoFightTactics* SkillData::GetAutoFightTactics() {
+    autoFightTactics = Singleton<AutoBattleDataManager>::GetInstance()->GetAutoFightTactics(SkillId);
+    return autoFightTactics;
+}
+
+const ConfRuntime::PBAutoFightTacticsInfo* SkillData::GetAutoFightTacticsInfo() {
+    const ConfSkill* row = GetConfSkill();
+    if (!row || row->skill_type() == 1) return nullptr;
+    const ConfRuntime::PBAutoFightTactics* tactics = GetAutoFightTactics();
+    if (!tactics || tactics->info().empty()) return nullptr;
+    const ConfSkillLogic* logic = GetConfSkillLogic(0);
+    return logic ? tactics->FindInfo(logic->id()) : nullptr;
 }
 
 }  // namespace zt

@@ -13,6 +13,10 @@ namespace zt {
 
 class ConfBuffSkill;
 class ConfSkillLearnList;
+namespace ConfRuntime {
+class PBAutoFightTactics;
+class PBAutoFightTacticsInfo;
+}  // namespace ConfRuntime
 
 // One skill an entity owns. Holds what the server tells (id, level, slot,
 // rune) and the skill rows of both layers resolved from them; every other
@@ -80,6 +84,11 @@ public:
     // tells; only for a skill whose first stage waits on cooldowns.
     bool IsCD() const;
 
+    // The player's auto-fight settings of this skill, fetched again on every call.
+    const ConfRuntime::PBAutoFightTactics* GetAutoFightTactics();
+    // The entry of the first stage's logic row; none for the normal attack.
+    const ConfRuntime::PBAutoFightTacticsInfo* GetAutoFightTacticsInfo();
+
 private:
     void Resolve(std::int32_t runeLevel);
     const ConfSkillLevelUp* LevelUpRow(std::int32_t level) const;
@@ -90,6 +99,7 @@ private:
     std::int32_t equipRuneId = 0;
     const ConfSkill* groundConfSkill = nullptr;
     const ConfSkill* skyConfSkill = nullptr;
+    const ConfRuntime::PBAutoFightTactics* autoFightTactics = nullptr;
 };
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillManager.h"
+#include "config/PBFightSettingConfig.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "testing/FrameStepper.h"
 #include "protocol/records/player.pb.h"
@@ -47,6 +48,7 @@ CombatConfigBuilder Tables() {
                         {.level = 2, .requireLevel = 10, .power = 50, .consume = "92,2"},
                         {.level = 5, .requireLevel = 20}}});
     b.Item(SilverId, 202).Item(SilverBindId, 206);
+    b.Tactic(Blade, 8002, 4).Tactic(Blade, 8001, 3).Tactic(Soul, 8001, 5);
     return b;
 }
 
@@ -223,6 +225,21 @@ TEST_F(SkillDataTest, CooldownsOnTheFrameClock) {
     EXPECT_TRUE(cd->IsInYingZhiCD());
     frames.Run(1.0f, 0.25f);
     EXPECT_FALSE(cd->IsInYingZhiCD());
+}
+
+TEST_F(SkillDataTest, AutoFightTacticsOfTheFirstStage) {
+    SkillData blade, soul, other;
+    blade.Init(Blade, 1, 1, 0);
+    soul.Init(Soul, 1, 5, 0);
+    other.Init(1300, 1, 2, 0);
+    ASSERT_TRUE(blade.GetAutoFightTactics());
+    EXPECT_EQ(blade.GetAutoFightTactics()->info().size(), 2u);
+    const auto* info = blade.GetAutoFightTacticsInfo();
+    ASSERT_TRUE(info) << "stage 0 of the ground row is 8001";
+    EXPECT_EQ(info->type(), 3);
+    EXPECT_TRUE(soul.GetAutoFightTactics());
+    EXPECT_EQ(soul.GetAutoFightTacticsInfo(), nullptr) << "the normal attack's type has none";
+    EXPECT_EQ(other.GetAutoFightTacticsInfo(), nullptr);
 }
 
 }  // namespace

@@ -65,7 +65,14 @@ void ConfigRowCache::AddSlot(std::int32_t id, const PBIEntitySheet* firstRow) {
 const PBIEntitySheet* ConfigRowCache::Get(std::int32_t id, const std::string& sheetName, const RecordClass& type) {
     if (const IdSlot* slot = FindSlot(id)) {
         if (slot->firstClass == &type) return slot->firstRow;
-        return FirstOf(ids_.find(id)->second, type);
+        if (const PBIEntitySheet* row = FirstOf(ids_.find(id)->second, type)) return row;
+        auto other = otherSheets_.find({sheetName, id});
+        if (other == otherSheets_.end())
+            other = otherSheets_
+                        .emplace(std::make_pair(sheetName, id),
+                                 SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id))
+                        .first;
+        return FirstOf(other->second, type);
     }
     auto rows = SheetDatabase::get_Instance()->GetSheetItems<PBIEntitySheet>(sheetName, id);
     if (rows.empty()) return nullptr;

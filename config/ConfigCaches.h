@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,7 +26,9 @@ private:
 
 // What a sheet manager keeps of the sheet database: the rows of an id, or of
 // a key, decoded once and kept. Keyed by the id or key alone: the first sheet
-// an id is asked in decides its rows for every later request.
+// an id is asked in decides its rows for every later request of a type those
+// rows hold. A type they do not hold is looked for in the sheet asked (read
+// once per sheet and id), so ids that two sheets share stay readable in both.
 class ConfigRowCache {
 public:
     // The first row that is a `type`. A failure while the rows are read
@@ -56,6 +59,8 @@ private:
     std::size_t usedSlots_ = 0;
     unsigned indexShift_ = 64;
     std::unordered_map<std::string, std::vector<std::unique_ptr<PBSEntitySheet>>> keys_;
+    // Rows of an id read from a sheet other than the one its cached rows came from.
+    std::map<std::pair<std::string, std::int32_t>, IdRows> otherSheets_;
 };
 
 }  // namespace zt

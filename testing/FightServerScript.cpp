@@ -16,6 +16,36 @@ void Add(pb::PBFightReport& report, pb::EFightAction type, std::int32_t src, std
 }
 }  // namespace
 
+pb::PBSkillInfoList FightServerScript::DemoSkillList() {
+    pb::PBSkillInfoList list;
+    pb::PBUserSkillInfo* skill = list.add_skilllist();
+    skill->set_secial_id(DemoSkill);
+    skill->set_level(1);
+    skill->set_slot(1);
+    return list;
+}
+
+pb::PBEntity FightServerScript::DemoMonsterEntity() {
+    pb::PBEntity monster;
+    monster.set_entity_id(DemoMonster);
+    monster.set_entity_type(2);
+    monster.set_template_id(static_cast<std::uint32_t>(DemoMonsterTemplate));
+    monster.set_fight_mode(pb::FIGHT_MODE_KILL);
+    monster.mutable_position()->set_x(43);
+    monster.mutable_position()->set_z(40);
+    for (auto type : {pb::EVIEW_DATA_MAX_HP, pb::EVIEW_DATA_CUR_HP}) {
+        pb::PBViewData* view = monster.add_view_data();
+        view->set_data_type(type);
+        view->set_data_value(DemoMonsterHp);
+    }
+    return monster;
+}
+
+void FightServerScript::SetUpDemo() {
+    logicBySkill[DemoServerSkill] = DemoLogic;
+    SetHp(DemoMonster, DemoMonsterHp);
+}
+
 void FightServerScript::SetHp(std::int32_t entityId, std::int32_t hp) {
     std::lock_guard lock(mutex_);
     hp_[entityId] = hp;

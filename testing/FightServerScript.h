@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/records/entity.pb.h"
+#include "protocol/records/skill.pb.h"
 #include "testing/FakeGameServer.h"
 
 namespace zt::testing {
@@ -24,9 +26,20 @@ namespace zt::testing {
 class FightServerScript {
 public:
     static constexpr int ReportId = 775;
+    // The demo's fight: skill 1300 (group 5300, server id 300, stage logic
+    // 8101, a projectile of fly set 910) in slot 1, and a hostile monster of
+    // template 7000 beside the place the demo scene puts the player.
+    static constexpr std::int32_t DemoSkill = 1300, DemoSkillGroup = 5300, DemoServerSkill = 300, DemoLogic = 8101;
+    static constexpr std::int32_t DemoExpress = 900, DemoFlySet = 910, DemoBuff = 4001;
+    static constexpr std::int32_t DemoMonster = 5101, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
+    static pb::PBSkillInfoList DemoSkillList();
+    static pb::PBEntity DemoMonsterEntity();
+    // Answers the demo skill with its stage logic and keeps the monster's HP.
+    void SetUpDemo();
+
     std::int32_t firstHit = 120;
     std::int32_t secondHit = 180;
-    std::int32_t buffId = 4001;
+    std::int32_t buffId = DemoBuff;
     std::int32_t buffIdentify = 71;
     std::int32_t buffMs = 5000;
     std::int32_t defaultHp = 1000;

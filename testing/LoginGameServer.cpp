@@ -281,7 +281,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     if (hasBag) answer.mutable_numericals()->set_silver(bag.Silver());
     Out out{{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
             {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
-            {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(pb::PBSkillInfoList())},
+            {pb::ID_FIGHT_SKILL_LIST_NOTIFY,
+             Encode(demoFight ? FightServerScript::DemoSkillList() : pb::PBSkillInfoList())},
             {pb::ID_CORE_ENTITY_IN_VISION, Encode(PartnerInView())}};
     if (hasBag) {
         pb::PBMsgS2CItemPackInit init;
@@ -311,6 +312,7 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
         character->mutable_position()->set_x(36.0f + 2.0f * static_cast<float>(i));
         character->mutable_position()->set_z(44);
     }
+    if (demoFight) *vision.add_entity() = FightServerScript::DemoMonsterEntity();
     server->SendTo(connection, pb::ID_CORE_ENTITY_IN_VISION, Encode(vision));
     std::unique_lock guard(lock_);
     if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;

@@ -110,6 +110,9 @@ public:
     RankArenaServerScript rankArena;
     // Each use-skill request is answered with its fight report.
     FightServerScript fight;
+    // The demo's fight: its skill list in the 778 and its monster among the
+    // characters of the changed scene (set `sceneId` too).
+    bool demoFight = false;
     // The player's mount and pet: sent after entering, ridden and sent to fight on request.
     CompanionServerScript companion;
     // The trader and herb patch in view, and the gathering answers.

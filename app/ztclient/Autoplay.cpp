@@ -1,5 +1,8 @@
 #include "app/ztclient/Autoplay.h"
 
+#include "combat/fight/BuffExt.h"
+#include "combat/skills/SkillDataManager.h"
+#include "combat/skills/SkillExt.h"
 #include "core/ClientEventManager.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/GatherManager.h"
@@ -51,11 +54,13 @@
 #include "testing/BagServerScript.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/CompanionServerScript.h"
+#include "testing/FightServerScript.h"
 #include "testing/NpcServerScript.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "platform/engine/Transform.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/UserEntity.h"
 
@@ -68,6 +73,14 @@ int State() {
 }
 
 using DemoBag = testing::BagServerScript;
+using DemoFight = testing::FightServerScript;
+
+CharacterEntity* DemoMonster() {
+    return Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(DemoFight::DemoMonster);
+}
+const std::vector<HeadInfoMgr::Shown>& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
+// Floating numbers shown before the demo's cast.
+std::size_t numbersBeforeCast = 0;
 
 PackBase* MainPack() {
     if (!Singleton<PackDataManager>::HasInstance()) return nullptr;
@@ -476,6 +489,36 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          return pet && pet->get_isFight();
                      },
                      [] { engine::Debug::Log("autoplay: the pet is out fighting"); }, 10.0f});
+    steps.push_back({"cast the slot 1 skill once the monster is in view",
+                     [] {
+                         const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         return user && DemoMonster() &&
+                                Singleton<SkillDataManager>::GetInstance()->GetSkillDataBySlot(user->get_entityId(), 1);
+                     },
+                     [] {
+                         numbersBeforeCast = ShownNumbers().size();
+                         UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         const bool cast = user->get_SkillExt()->UseSkillBySlot(1);
+                         engine::Debug::Log(std::string("autoplay: skill ") + std::to_string(DemoFight::DemoSkill) +
+                                            (cast ? " cast at monster " : " refused at monster ") +
+                                            std::to_string(DemoFight::DemoMonster));
+                     },
+                     10.0f});
+    steps.push_back({"the fight report's hits and buff land once the projectile arrives",
+                     [] {
+                         return ShownNumbers().size() >= numbersBeforeCast + 2 &&
+                                !DemoMonster()->get_BufferState()->get_buffList().empty();
+                     },
+                     [] {
+                         std::string line = "autoplay: hits";
+                         for (std::size_t i = numbersBeforeCast; i < ShownNumbers().size(); ++i)
+                             line += " " + std::to_string(ShownNumbers()[i].value);
+                         CharacterEntity* monster = DemoMonster();
+                         line += "; monster HP " + std::to_string(monster->get_Attributes()->get_currentHp()) + ", " +
+                                 std::to_string(monster->get_BufferState()->get_buffList().size()) + " buff";
+                         engine::Debug::Log(line);
+                     },
+                     10.0f});
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
                      [] {
                          // The HUD's own operation table answers the tap.

@@ -18,6 +18,11 @@
 #include "config/records/npcbehaviour_config.pb.h"
 #include "config/records/mount_sheet.pb.h"
 #include "config/records/scene_map.pb.h"
+#include "config/records/skill.pb.h"
+#include "config/records/skill_id_list.pb.h"
+#include "config/records/skill_logic.pb.h"
+#include "config/records/character.pb.h"
+#include "config/records/fly_animation_fx_set.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/ui.pb.h"
@@ -47,6 +52,7 @@
 #include "testing/NpcServerScript.h"
 #include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
+#include "testing/FightServerScript.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/UpdateSiteBuilder.h"
@@ -159,6 +165,47 @@ void AddArenaPanels(testing::BundleSetBuilder& bundles) {
     bundles.Bundle(1, OfflineArenaManager::FinalPanelName).AddPrefab("assets/ui/uiofflinearena_final_panel.prefab", result);
 }
 
+using Fight = testing::FightServerScript;
+std::string N(std::int32_t v) { return std::to_string(v); }
+
+// The demo skill's one stage: a hostile monster within 10 m, cast for 250 ms.
+std::string DemoSkillLogicRows() {
+    return "<rows>\n  <ConfSkillLogic id=\"" + N(Fight::DemoLogic) + "\" skill_id=\"" + N(Fight::DemoServerSkill) +
+           "\" skill_show_id=\"" + N(Fight::DemoExpress) +
+           "\" castTime=\"250\" maxrange=\"10\" is_need_target=\"true\" relation_mask=\"100\""
+           " status_mask=\"10\" entity_type_mask=\"100\" creature_type_mask=\"10\"/>\n</rows>";
+}
+
+std::string DemoSkillRows() {
+    return "<rows>\n  <ConfSkill id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" + N(Fight::DemoServerSkill) +
+           "\" skillcount=\"1\" part1_skill=\"" + N(Fight::DemoLogic) + "\"/>\n</rows>";
+}
+
+// The skill's group, its expression with a projectile flying at 12 m/s, the
+// buff its hits leave and the monster's template; the skill and stage rows go with the default sheet.
+void AddDemoFight(testing::DevLayoutBuilder& dev) {
+    (void)cfg::ConfSkillIdList::descriptor();
+    (void)cfg::ConfSkill::descriptor();
+    (void)cfg::ConfSkillLogic::descriptor();
+    (void)cfg::ConfCharacterSheet::descriptor();
+    (void)cfg::ConfFlyAnimationFxSet::descriptor();
+    dev.Object("ConfSkillIdList", "ConfSkillIdList",
+               "<ConfSkillIdList>\n  <skill_id_list skill_group_id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" +
+                   N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
+    dev.Sheet("ConfSkillLogic").SheetFile("ConfSkillLogic", DemoSkillLogicRows());
+    dev.Sheet("ConfSkillExpress")
+        .SheetFile("ConfSkillExpress", "<rows>\n  <ConfSkillExpress id=\"" + N(Fight::DemoExpress) +
+                                           "\" fly_animationFx=\"" + N(Fight::DemoFlySet) + "\"/>\n</rows>");
+    dev.Sheet("ConfFlyAnimationFxSet")
+        .SheetFile("ConfFlyAnimationFxSet", "<rows>\n  <ConfFlyAnimationFxSet id=\"" + N(Fight::DemoFlySet) +
+                                                "\" flyType=\"1\" speed=\"12\"/>\n</rows>");
+    dev.Sheet("ConfBuff").SheetFile("ConfBuff", "<rows>\n  <ConfBuff id=\"" + N(Fight::DemoBuff) +
+                                                     "\" buff_ui_show=\"1\"/>\n</rows>");
+    dev.Sheet("ConfCharacterSheet")
+        .SheetFile("ConfCharacterSheet", "<rows>\n  <ConfCharacterSheet id=\"" + N(Fight::DemoMonsterTemplate) +
+                                             "\" creature_type=\"1\" attackable=\"true\"/>\n</rows>");
+}
+
 }  // namespace
 
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
@@ -224,7 +271,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
   <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
 </rows>)")
         .SheetFile("ConfItemBase", items)
-        .SheetFile("ConfEquip", equipment);
+        .SheetFile("ConfEquip", equipment)
+        .SheetFile("ConfSkill", DemoSkillRows())
+        .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
+    AddDemoFight(dev);
     // The player's one mount: in the collection and on its sheet, with the
     // saddle bone its prefab brings.
     (void)cfg::ConfMountConfig::descriptor();

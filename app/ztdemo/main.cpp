@@ -121,6 +121,9 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
                         zt::testing::FiveGuildMembers(zt::testing::LoginGameServer::FirstRoleId, 1));
     // The worn equipment comes with the bag; strengthening is answered.
     game.equip.SetStorage(zt::testing::EquipPromoteServerScript::DemoStorage());
+    // One skill in slot 1 and a monster beside the player; a cast comes back as a fight report.
+    game.demoFight = true;
+    game.fight.SetUpDemo();
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::AccountServiceFake account;

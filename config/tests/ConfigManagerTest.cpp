@@ -161,8 +161,10 @@ TEST_F(ConfigManagerTest, SheetRowsByIdByIdAndSheetAndByKey) {
     EXPECT_EQ(BinarySheetConfigManager::GetInstance()->cachedKeyCount(), 1u);
 }
 
-// The id cache is keyed by id alone: whichever sheet is asked first decides.
-TEST_F(ConfigManagerTest, FirstSheetAskedDecidesAnId) {
+// The id cache is keyed by id alone: whichever sheet is asked first decides
+// for the types its rows hold; a type they lack is still found in the sheet
+// asked for it, so an id two sheets share reads in both.
+TEST_F(ConfigManagerTest, FirstSheetAskedDecidesAnIdForTheTypesItHolds) {
     WriteSheets();
     sheets()->Init();
     // Named without the flag, as most callers write it.
@@ -170,7 +172,12 @@ TEST_F(ConfigManagerTest, FirstSheetAskedDecidesAnId) {
     ASSERT_TRUE(fromSecond);
     EXPECT_EQ(&fromSecond->GetClass(), &ConfSkillRow::StaticClass());
     EXPECT_EQ(sheets()->GetEntitySheetById<PBIEntitySheet>(2), fromSecond);
-    EXPECT_EQ(sheets()->GetEntitySheetById<ConfItemBase>(2), nullptr);
+    const auto* item = sheets()->GetEntitySheetById<ConfItemBase>(2);
+    ASSERT_TRUE(item) << "the default sheet's own row of id 2";
+    EXPECT_EQ(item->item_class(), 20);
+    EXPECT_EQ(sheets()->GetEntitySheetById<ConfItemBase>(2), item);
+    EXPECT_EQ(sheets()->GetEntitySheetById<ConfEquip>(2), nullptr) << "no sheet has one";
+    EXPECT_EQ(sheets()->GetEntitySheetById<PBIEntitySheet>(2), fromSecond);
 }
 
 // Ids spread over the whole int range, asked in a different order than

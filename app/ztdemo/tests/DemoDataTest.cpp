@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "app/ztdemo/DemoData.h"
+#include "combat/skills/SkillData.h"
+#include "config/ConfCharacterSheet.h"
+#include "config/ConfFlyAnimationFxSet.h"
 #include "config/ConfItemBase.h"
+#include "config/ConfSkill.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "testing/BagServerScript.h"
+#include "testing/FightServerScript.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
@@ -76,6 +81,31 @@ TEST_F(DemoDataTest, TheDemoBagsTemplatesHaveTheirItemRows) {
         EXPECT_GT(row->item_basiscs()->family(), 0) << tpl;
         if (tpl == testing::BagServerScript::DemoPotion) EXPECT_GT(row->item_basiscs()->cd_value(), 0);
     }
+}
+
+// The demo skill resolves to its row, stage and expression, and the buff
+// and the monster its fight report names have theirs.
+TEST_F(DemoDataTest, TheDemoFightsRowsResolve) {
+    using Fight = testing::FightServerScript;
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    XmlSheetConfigManager::GetInstance()->Init();
+    SkillData skill;
+    skill.Init(Fight::DemoSkill, 1, 1, 0);
+    EXPECT_EQ(skill.GetServerSkillID(), Fight::DemoServerSkill);
+    const ConfSkillLogic* stage = skill.GetConfSkillLogic(0);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->id(), Fight::DemoLogic);
+    EXPECT_TRUE(stage->is_need_target());
+    auto* sheets = XmlSheetConfigManager::GetInstance();
+    const auto* express = sheets->GetEntitySheetById<ConfSkillExpress>(Fight::DemoExpress, "ConfSkillExpress");
+    ASSERT_NE(express, nullptr);
+    EXPECT_EQ(express->fly_animationfx(), Fight::DemoFlySet);
+    EXPECT_NE(sheets->GetEntitySheetById<ConfFlyAnimationFxSet>(Fight::DemoFlySet, "ConfFlyAnimationFxSet"), nullptr);
+    EXPECT_NE(sheets->GetEntitySheetById<ConfBuff>(Fight::DemoBuff, "ConfBuff"), nullptr);
+    const auto* monster = sheets->GetEntitySheetById<ConfCharacterSheet>(Fight::DemoMonsterTemplate, "ConfCharacterSheet");
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->creature_type(), 1);
 }
 
 }  // namespace

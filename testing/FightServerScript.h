@@ -31,7 +31,7 @@ public:
     // template 7000 beside the place the demo scene puts the player.
     static constexpr std::int32_t DemoSkill = 1300, DemoSkillGroup = 5300, DemoServerSkill = 300, DemoLogic = 8101;
     static constexpr std::int32_t DemoExpress = 900, DemoFlySet = 910, DemoBuff = 4001;
-    static constexpr std::int32_t DemoMonster = 5101, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
+    static constexpr std::int32_t DemoMonster = 5201, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
     static pb::PBSkillInfoList DemoSkillList();
     static pb::PBEntity DemoMonsterEntity();
     // Answers the demo skill with its stage logic and keeps the monster's HP.

@@ -4,6 +4,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillExt.h"
 #include "core/ClientEventManager.h"
+#include "features/chat/NewChatManager.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/GatherManager.h"
 #include "features/cutscene/NPCManager.h"
@@ -81,6 +82,17 @@ CharacterEntity* DemoMonster() {
 const std::vector<HeadInfoMgr::Shown>& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
 // Floating numbers shown before the demo's cast.
 std::size_t numbersBeforeCast = 0;
+constexpr const char* DemoChatLine = "Hello from the demo";
+
+// The row of the world tab holding the demo's line, as the server relayed it.
+NewChatItemPtr DemoChatRow() {
+    auto* chat = Singleton<NewChatManager>::GetInstance();
+    const NewChatManager::RowList* rows = chat->GetChatBroadcastList();
+    if (!rows) return nullptr;
+    for (const NewChatItemPtr& row : *rows)
+        if (row && row->broadcast && row->broadcast->content().content() == DemoChatLine) return row;
+    return nullptr;
+}
 
 PackBase* MainPack() {
     if (!Singleton<PackDataManager>::HasInstance()) return nullptr;
@@ -517,6 +529,21 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          line += "; monster HP " + std::to_string(monster->get_Attributes()->get_currentHp()) + ", " +
                                  std::to_string(monster->get_BufferState()->get_buffList().size()) + " buff";
                          engine::Debug::Log(line);
+                     },
+                     10.0f});
+    steps.push_back({"say hello on the world channel", [] { return State() == 6; },
+                     [] {
+                         auto* chat = Singleton<NewChatManager>::GetInstance();
+                         chat->m_curTab = NewChatManager::TabWorld;
+                         const bool sent = chat->OnSendMessage(DemoChatLine);
+                         engine::Debug::Log(std::string("autoplay: world chat line ") + (sent ? "sent" : "refused"));
+                     },
+                     10.0f});
+    steps.push_back({"the server relays the line to the world tab", [] { return DemoChatRow() != nullptr; },
+                     [] {
+                         const auto& line = *DemoChatRow()->broadcast;
+                         engine::Debug::Log("autoplay: world tab: " + line.speaker().speaker_data().name() + ": " +
+                                            line.content().content());
                      },
                      10.0f});
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },

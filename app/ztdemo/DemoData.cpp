@@ -23,6 +23,7 @@
 #include "config/records/skill_logic.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/fly_animation_fx_set.pb.h"
+#include "config/records/chat_channel_data.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/ui.pb.h"
@@ -275,6 +276,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkill", DemoSkillRows())
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
+    // The world channel the demo says hello on: a line every 5 s at most, 100 characters.
+    (void)cfg::ConfChatChannelData::descriptor();
+    dev.Object("ConfChatChannelData", "ConfChatChannelData", R"(<ConfChatChannelData>
+  <channel_list channel_type="1" limit_time_interval="5" limit_content_length="100" limit_level="0" send_message="true" channel_name="World"/>
+</ConfChatChannelData>)");
     // The player's one mount: in the collection and on its sheet, with the
     // saddle bone its prefab brings.
     (void)cfg::ConfMountConfig::descriptor();

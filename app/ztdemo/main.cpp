@@ -17,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "app/ztdemo/DemoData.h"
 #include "login/service/ServiceConstants.h"
 #include "platform/engine/Application.h"
+#include "testing/ChatFixture.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
 #include "testing/robot/RobotClient.h"
@@ -124,6 +126,11 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     // One skill in slot 1 and a monster beside the player; a cast comes back as a fight report.
     game.demoFight = true;
     game.fight.SetUpDemo();
+    // Chat lines are answered and relayed to every connection, as the demo role's.
+    std::map<int, zt::pb::PBPlayerMainData> speakers;
+    for (int connection = 1; connection <= 8; ++connection)
+        speakers[connection] = zt::testing::Player(zt::testing::LoginGameServer::FirstRoleId, zt::LoginConstants::DemoRoleName);
+    zt::testing::InstallChatRelay(game.scene(), std::move(speakers));
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::AccountServiceFake account;

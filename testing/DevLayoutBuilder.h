@@ -30,15 +30,19 @@ public:
         objects_.push_back({path.string(), typeName});
         return *this;
     }
-    // Starts a sheet; its files follow.
+    // Starts a sheet, or goes on with the one of that name; its files follow.
+    // One sheet a name: files given for it in two places are numbered on,
+    // not written over each other.
     DevLayoutBuilder& Sheet(const std::string& sheetName) {
+        for (current_ = 0; current_ < sheets_.size(); ++current_)
+            if (sheets_[current_].name == sheetName) return *this;
         sheets_.push_back({sheetName, {}});
         return *this;
     }
-    // A file of rows (children of its root element) of the sheet started last.
+    // A file of rows (children of its root element) of the sheet named last.
     DevLayoutBuilder& SheetFile(const std::string& typeName, const std::string& xml) {
         if (sheets_.empty()) throw std::logic_error("SheetFile before Sheet");
-        auto& sheet = sheets_.back();
+        auto& sheet = sheets_[current_];
         auto path = folder_ / "sheets" / (sheet.name + "_" + std::to_string(sheet.files.size()) + ".xml");
         Write(path, xml);
         sheet.files.push_back({path.string(), typeName});
@@ -141,6 +145,7 @@ private:
     std::filesystem::path folder_;
     std::vector<File> objects_;
     std::vector<SheetFiles> sheets_;
+    std::size_t current_ = 0;
 };
 
 }  // namespace zt::testing

@@ -29,6 +29,8 @@ public:
     static void ReportStartFailure(StartFailure failure);
 
     static ZtGame* Instance() { return instance_.get(); }
+    // The main game object without its start-up: for tests of what runs on it.
+    static void SetInstance(ZtGame* game) { instance_ = game; }
     // The managers the frame loop updates, in order; filled by start-up.
     static std::vector<SingleManager*>& singleManagers();
     // False once the application is quitting; destroy handlers skip their clean-up then.

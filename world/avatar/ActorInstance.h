@@ -61,6 +61,8 @@ public:
     virtual bool IsPlaying(const std::string& /*name*/, int /*loops*/) { return false; }
     virtual bool isPlaying() { return false; }
     virtual bool IsFrameEnd(const std::string& /*name*/) { return false; }
+    // The same question by the state's name hash.
+    virtual bool IsFrameEnd(int /*stateHash*/) { return false; }
     virtual bool AttachingSth(int boneIndex, ActorInstance* child, int checkIndex, const engine::Vector3& offset);
     virtual bool AttachingSth(const std::string& boneName, ActorInstance* child, const std::string& childBoneName,
                               const engine::Vector3& offset);

@@ -1,5 +1,7 @@
 #include "world/avatar/ActorManager.h"
 
+#include "world/avatar/ActorResStores.h"
+
 #include "combat/effects/AttachedFxManager.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/GameObject.h"
@@ -58,6 +60,14 @@ bool ActorManager::RemoveInstance(ActorInstance* instance) {
     instance->Clear();
     SingleBase<ComponentPool>::GetInstance()->AddToCache(instance);
     return true;
+}
+
+void ActorManager::ClearAllUseless() {
+    ActorBoneRes::GetInstance()->ClearAllUseless();
+    ActorMeshRes::GetInstance()->ClearAllUseless();
+    ActorMatRes::GetInstance()->ClearAllUseless();
+    ActorAnimRes::GetInstance()->ClearAllUseless();
+    ActorGameObjectRes::GetInstance()->ClearAllUseless();
 }
 
 }  // namespace zt

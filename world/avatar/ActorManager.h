@@ -27,8 +27,9 @@ public:
     void AddToRoot(ActorInstance* instance);
     // False while the game quits or for no instance.
     bool RemoveInstance(ActorInstance* instance);
-    // Asks the part caches to drop parts nobody uses; they come with the avatar assembly.
-    static void ClearAllUseless() {}
+    // Asks the five part caches, skeletons first and whole prefabs last, to
+    // drop the parts no owner uses any more.
+    static void ClearAllUseless();
 
 private:
     template <class T>

@@ -36,7 +36,8 @@ public:
     engine::Vector3 get_headInfoPos() const { return BoneOrOwner(HeadInfoBone); }
     engine::Vector3 get_hitPos() const { return BoneOrOwner(HitBone); }
     engine::Vector3 get_DropBonePos() const { return BoneOrOwner(DropBone); }
-    bool IsFrameEnd(int) const { return false; }
+    // False without a bound actor.
+    bool IsFrameEnd(int stateHash) const { return actor_ && actor_->IsFrameEnd(stateHash); }
     // The actor goes back to its pool.
     void Dispose();
 

@@ -345,6 +345,16 @@ UserEntity* EntityManager::get_userEntity() const {
     return dynamic_cast<UserEntity*>(allEntity[0].get());
 }
 
+ActorInstance* EntityManager::CloneUserInstance() const {
+    UserEntity* user = get_userEntity();
+    return user ? user->GetCloneEntityInstance() : nullptr;
+}
+
+ActorInstance* EntityManager::CloneEntityInstanceByEntityId(int entityId) const {
+    PlayerEntity* player = GetEntity<PlayerEntity>(entityId);
+    return player ? player->GetCloneEntityInstance() : nullptr;
+}
+
 int EntityManager::get_userEntityId() const {
     if (allEntity.empty() || !allEntity[0]) return 0;
     return allEntity[0]->get_entityId();

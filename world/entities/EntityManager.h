@@ -20,6 +20,7 @@ class ClientEvent;
 namespace ConfRuntime {
 class PBRaceRelationList;
 }
+class ActorInstance;
 class PlayerEntity;
 class UserPetEntity;
 
@@ -91,6 +92,10 @@ public:
     const std::vector<std::shared_ptr<EntityBase>>& get_allEntity() const { return allEntity; }
     std::vector<int> get_entityIdList() const;
     UserEntity* get_userEntity() const;
+    // A copy of the player's look (the own player's, or that of the player
+    // entity with the id) for the interface; null otherwise.
+    ActorInstance* CloneUserInstance() const;
+    ActorInstance* CloneEntityInstanceByEntityId(int entityId) const;
     int get_userEntityId() const;
     int GetUserEntityId() const;
     bool IsUserEntity(int id) const;

@@ -3,7 +3,10 @@
 #include "core/ClientEventManager.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/fashion/FashionConfigExtend.h"
+#include "world/avatar/ActorManager.h"
+#include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PlayerInfoManager.h"
 
 namespace zt {
 
@@ -13,18 +16,27 @@ bool PlayerEntity::BuildEntityInternal() {
     const pb::PBEntity* record = get_pbEntity();
     ChangeFashion(record && record->has_role_fashion() ? &record->role_fashion() : nullptr);
     if (!built) return built;
-    const ModelPiece* dress = nullptr;
-    for (const ModelPiece& piece : modelPieces)
-        if (piece.elementType == 0 && !piece.mesh.empty()) {
-            dress = &piece;
-            break;
-        }
-    if (dress)
-        BuildBody(SimpleActorElementData(dress->mesh, std::make_shared<std::vector<engine::Color>>(dress->colors)));
-    else
-        BuildBody(SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" + std::to_string(get_Gender())));
+    BuildBody(BodyData());
     OnModelBuilt();
     return built;
+}
+
+SimpleActorElementData PlayerEntity::BodyData() const {
+    for (const ModelPiece& piece : modelPieces)
+        if (piece.elementType == 0 && !piece.mesh.empty())
+            return SimpleActorElementData(piece.mesh, std::make_shared<std::vector<engine::Color>>(piece.colors));
+    return SimpleActorElementData("player_" + std::to_string(get_Occupation()) + "_" + std::to_string(get_Gender()));
+}
+
+const ConfPlayerTemplete* PlayerEntity::get_confPlayerInfo() {
+    if (!confPlayerInfo)
+        confPlayerInfo = PlayerInfoManager::GetInstance()->GetConfPlayerInfo(static_cast<std::uint8_t>(get_Occupation()));
+    return confPlayerInfo;
+}
+
+ActorInstance* PlayerEntity::GetCloneEntityInstance() {
+    if (!get_confPlayerInfo()) return nullptr;
+    return Singleton<ActorManager>::GetInstance()->GetCharacterInstance(BodyData(), false);
 }
 
 void PlayerEntity::ChangeFashion(const pb::PBRoleFashionView* view) {
@@ -67,6 +79,7 @@ void PlayerEntity::OnModelBuilt() {
 void PlayerEntity::Clear() {
     EquipAdvanceManager::ClearUserEquipSuitAfx(this);
     CharacterEntity::Clear();
+    confPlayerInfo = nullptr;
 }
 
 }  // namespace zt

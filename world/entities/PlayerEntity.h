@@ -12,6 +12,9 @@
 
 namespace zt {
 
+class ActorInstance;
+class ConfPlayerTemplete;
+
 // Another player in view (entity type 1), or a robot player (4). Its main
 // data (name, role, occupation, gender) is the record's.
 class PlayerEntity : public CharacterEntity {
@@ -57,6 +60,13 @@ public:
     // Replaces the main data; a change of guild or red name raises event 15.
     void FreshPlayerMainData(const pb::PBPlayerMainData& data);
 
+    // The occupation's template, looked up once found.
+    const ConfPlayerTemplete* get_confPlayerInfo();
+    // A second avatar of this player for the interface, built from the same
+    // look but always shown; null without the occupation's template. The
+    // entity's own show state is left alone.
+    ActorInstance* GetCloneEntityInstance();
+
     // A buff's transformation of the player's model. The fashion-built
     // avatar is not there yet: the shape asked for is kept.
     virtual void TransformationNpc(int npcId) {
@@ -87,6 +97,8 @@ public:
     std::vector<pb::PBFashionView> transformPlayerViews;
 
 private:
+    // The dress piece's mesh with its colours, else the occupation's stand-in model.
+    SimpleActorElementData BodyData() const;
     // The suit effect: the own entity's from its worn equipment, another
     // player's from its record.
     void OnModelBuilt();
@@ -94,6 +106,7 @@ private:
     int entityType_;
     int attackType = 0;
     std::vector<ModelPiece> modelPieces;
+    const ConfPlayerTemplete* confPlayerInfo = nullptr;
 };
 
 }  // namespace zt

@@ -152,8 +152,8 @@ RowMessage CompanionConfigBuilder::ClientSettingRow() const {
 }
 
 void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const {
-    if (!mountItems_.empty())
-        objects.Add(MountManager::MountConfigName, "ConfMountConfig", MountConfigRow().bytes());
+    if (!mountItems_.empty() || !mountEquip_.bytes().empty())
+        objects.Add(MountManager::MountConfigName, "ConfMountConfig", MountConfigRow().bytes() + mountEquip_.bytes());
     if (!colorGroups_.empty()) {
         RowMessage colors;
         colors.String(1, FashionConfigExtend::ColorsConfigName);

@@ -173,6 +173,12 @@ public:
 
     static RowMessage MountSheetRow(const MountSheetSpec& spec);
     RowMessage MountConfigRow() const;
+    // Further fields of the mount configuration (the equipment slots, grades,
+    // rates and resonance tiers), written after the mounts.
+    CompanionConfigBuilder& MountEquip(RowMessage fields) {
+        mountEquip_ = std::move(fields);
+        return *this;
+    }
     // The client settings' sections written so far.
     RowMessage ClientSettingRow() const;
     void AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const;
@@ -191,6 +197,7 @@ private:
     };
     std::vector<MountSheetSpec> mountSheets_;
     std::vector<MountItemSpec> mountItems_;
+    RowMessage mountEquip_;
     std::vector<AnimationSpeedSpec> speeds_;
     std::vector<std::pair<std::int32_t, std::int32_t>> mountSetting_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;

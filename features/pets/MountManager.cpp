@@ -36,6 +36,9 @@ void MountManager::Clear() {
     ownedInfos.clear();
     listBuilt = false;
     curSelMountInfo = nullptr;
+    mountEquipList.clear();
+    curSelMountEquip = nullptr;
+    isCostReplace = false;
 }
 
 const ConfMountConfig* MountManager::get_mountConfig() {
@@ -255,12 +258,13 @@ void MountManager::ActivateMount(int mountId) {
 }
 
 void MountManager::OnMountInfoResponse(const google::protobuf::RepeatedPtrField<pb::PBMount>& mounts,
-                                       const pb::PBMountEquipItemList* /*equips*/, int skinPower, int equipPower,
+                                       const pb::PBMountEquipItemList* equips, int skinPower, int equipPower,
                                        int refreshTime) {
     mountTotalPower = skinPower;
     curMountUnlockNum = 0;
     mountEquipTotalPower = equipPower;
     mountEquipRefreshTime = refreshTime;
+    BuildMountEquipList(equips);
     totalPropertyList.clear();
     bool lockChanged = false;
     for (const pb::PBMount& mount : mounts) {

@@ -6,6 +6,7 @@
 #include "config/ConfMountConfig.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "features/pets/MountEquipInfo.h"
 #include "features/pets/MountInfo.h"
 #include "platform/runtime/Box.h"
 #include "protocol/records/bag.pb.h"
@@ -31,6 +32,17 @@ public:
     static constexpr int EventHudRedPoints = 54;
     static constexpr int ActivatedAlreadyCode = 51250;
     static constexpr int RideProgressType = 4;
+    static constexpr int EventMountEquipChanged = 8556;
+    static constexpr int EventMountEquipTrained = 8557;
+    static constexpr int EventMountEquipTrainRefused = 8558;
+    static constexpr int LevelUpCode = 51271;
+    static constexpr int BlessGainedCode = 51270;
+    // Static texts (group 25) of the equipment window.
+    static constexpr int MountTextGroup = 25;
+    static constexpr const char* EquipNameKey = "mount_equip_name_{0}_{1}";
+    static constexpr const char* RateGradeKey = "mount_equip_rate_{0}";
+    static constexpr const char* TopLevelKey = "mount_equip_max_level";
+    static constexpr const char* RoleLevelKey = "mount_equip_need_level";
 
     void OnInit() override;
     void OnReConnect() override { Clear(); }
@@ -57,6 +69,40 @@ public:
     const std::vector<ConfEquipBaseProperty>& get_totalPropertyList() const { return totalPropertyList; }
     int get_mountEquipTotalPower() const { return mountEquipTotalPower; }
     int get_mountEquipRefreshTime() const { return mountEquipRefreshTime; }
+
+    // --- the equipment slots ---------------------------------------------------
+    const std::vector<MountEquipInfo>& get_mountEquipList() const { return mountEquipList; }
+    MountEquipInfo* GetMountEquipInfo(int equipId);
+    const ConfMountEquipItem* GetMountEquipConf(int equipType);
+    static const ConfMountEquipLevel* GetMountEquipLevelConf(const ConfMountEquipItem* item, int level);
+    // The first grade whose top level reaches `level`.
+    const ConfMountEquipGradeItem* GetMountEquipGradeConf(int level);
+    static std::string GetMountEquipIcon(const ConfMountEquipGradeItem* gradeItem, int equipType);
+    std::string GetMountEquipName(int equipId, int level);
+    int GetMountEquipRuleID();
+    void OnSelectMountEquip(MountEquipInfo* info) { curSelMountEquip = info; }
+    MountEquipInfo* GetCurSelMountEquip() const { return curSelMountEquip; }
+    bool IsSeletMountEquip(int equipId) const { return curSelMountEquip && curSelMountEquip->equipId == equipId; }
+    static bool IsMountEquipCanUpgrade(const MountEquipInfo* info, std::string& reason);
+    // A word for the success chance, growing with the bless value.
+    std::string GetMountEquipUpgradeRateDesc(int zhufu, const ConfMountEquipLevel* levelConf);
+    static int GetMountEquipNextProperty(const MountEquipInfo* info, int propertyType);
+    bool HasUnlockMountEquip() const;
+    std::optional<std::vector<ConfEquipBaseProperty>> GetMountEquipTotalProperty();
+    const std::vector<ConfEquipBaseProperty>* GetCurResonanceProperty(int& level);
+    const std::vector<ConfEquipBaseProperty>* GetNextResonanceProperty(int level, bool& isMax, int& nextLevel, int& count);
+    bool get_isCostReplace() const { return isCostReplace; }
+    void set_isCostReplace(bool value) { isCostReplace = value; }
+    bool get_isLockBless() const { return isLockBless; }
+    void set_isLockBless(bool value) { isLockBless = value; }
+    // The bless button: the selected slot's training request, once its cost
+    // is covered (the training item may be paid in yuanbao while cost
+    // replacement is on); whether it was sent.
+    bool OnClickUpgradeMountEquip(const pb::PBPropsInfo* yuanbaoCost);
+    void OnPayCurrencyDelegate();
+    void OnMountEquipTrainResponse(const pb::PBMountEquipItem* curEquip, int equipPower);
+    void OnUnlockMountEquipTrain();
+    void OnMountEquipChangeNotice(const pb::PBMountEquipItemList* equips, int equipPower);
 
     // --- commands ------------------------------------------------------------
     void OnSelectMount(MountInfo* info);
@@ -102,6 +148,12 @@ public:
 
 private:
     static void Raise(int eventId);
+    void BuildMountEquipList(const pb::PBMountEquipItemList* equips);
+    // Grade, icon and next-level properties of an unlocked slot's level.
+    void RefreshMountEquipGrade(MountEquipInfo& info, const ConfMountEquipItem* conf, bool keepMissingNext);
+    // The selected slot's cost, split at ';' and the full-width semicolon.
+    std::vector<std::string> SelectedCostParts() const;
+    void SendTrainRequest();
 
     const ConfMountConfig* mountConfig = nullptr;
     std::vector<std::unique_ptr<MountInfo>> ownedInfos;
@@ -116,6 +168,10 @@ private:
     std::vector<ConfEquipBaseProperty> totalPropertyList;
     int mountEquipTotalPower = 0;
     int mountEquipRefreshTime = 0;
+    std::vector<MountEquipInfo> mountEquipList;
+    MountEquipInfo* curSelMountEquip = nullptr;
+    bool isCostReplace = false;
+    bool isLockBless = false;
 };
 
 }  // namespace zt

@@ -122,13 +122,21 @@ void MountMsgHandler::OnMountUnlockResponse(int, const std::shared_ptr<pb::PBMsg
     if (message) CheckReturnCode(message->ret_code());
 }
 
-// The equipment half of the manager is not built yet: a passing answer and
-// the change notice are only checked for now.
+// A refused training shows its text and frees the bless button again.
 void MountMsgHandler::OnMountEquipTrainResponse(int,
                                                 const std::shared_ptr<pb::PBMsgS2CMountEquipTrainResponse>& message) {
-    if (message) CheckReturnCode(message->ret_code());
+    if (!message || !CheckReturnCode(message->ret_code())) {
+        Mounts()->OnUnlockMountEquipTrain();
+        return;
+    }
+    Mounts()->OnMountEquipTrainResponse(message->has_cur_equip() ? &message->cur_equip() : nullptr,
+                                        message->equip_power());
 }
 
-void MountMsgHandler::OnMountEquipChangeNotice(int, const std::shared_ptr<pb::PBMsgS2CMountEquipChangeNotice>&) {}
+void MountMsgHandler::OnMountEquipChangeNotice(int, const std::shared_ptr<pb::PBMsgS2CMountEquipChangeNotice>& message) {
+    if (message)
+        Mounts()->OnMountEquipChangeNotice(message->has_equip_list() ? &message->equip_list() : nullptr,
+                                           message->equip_power());
+}
 
 }  // namespace zt

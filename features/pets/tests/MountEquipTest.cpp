@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "features/pets/tests/MountTestSupport.h"
+
+namespace zt::mounttest {
+
+namespace {
+
+using testing::RowMessage;
+
+RowMessage Property(int type, int value) { return RowMessage().Int32(1, type).Int32(2, value); }
+
+// Two slots (1 and 2), levels 0 to 3: level 0 trains for free, level 1 costs
+// item 9001 and money 9002 and needs role level 20; grades up to level 1 and
+// up to 3; resonance tiers at 1 and 2.
+RowMessage EquipConfig() {
+    RowMessage config;
+    for (int slot : {1, 2}) {
+        RowMessage item;
+        item.Int32(1, slot).Int32(2, 10 * slot).Int32(3, 3);
+        for (int level = 0; level <= 3; ++level) {
+            RowMessage entry;
+            entry.Int32(1, level).Int32(2, level == 1 ? 20 : 1).String(3, level == 1 ? "9001,1;9002,100" : "");
+            entry.Message(5, Property(1, 10 * (level + 1)));
+            if (level == 0) entry.Message(5, Property(2, slot));
+            entry.Message(6, RowMessage().Int32(1, 0).Int32(2, 10)).Message(6, RowMessage().Int32(1, 50).Int32(2, 60));
+            item.Message(4, entry);
+        }
+        config.Message(12, item);
+    }
+    config.Message(13, RowMessage().Int32(1, 1).Message(2, Property(3, 100)));
+    config.Message(13, RowMessage().Int32(1, 2).Message(2, Property(3, 200)));
+    config.Message(14, RowMessage().Int32(1, 0).Int32(2, 1)).Message(14, RowMessage().Int32(1, 50).Int32(2, 2));
+    config.Message(15, RowMessage().Int32(1, 1).Int32(2, 2).Int32(3, 1).Message(4, RowMessage().Int32(1, 1).String(2, "a1")));
+    config.Message(15, RowMessage().Int32(1, 2).Int32(2, 3).Int32(3, 3).Message(4, RowMessage().Int32(1, 1).String(2, "a2")));
+    config.Int32(16, 77);
+    return config;
+}
+
+pb::PBMountEquipItemList Slots(std::initializer_list<std::tuple<int, bool, int, int>> slots) {
+    pb::PBMountEquipItemList list;
+    for (auto [id, unlock, level, zhufu] : slots) {
+        pb::PBMountEquipItem* item = list.add_equip_list();
+        item->set_equip_id(static_cast<pb::EMountEquipType>(id));
+        item->set_is_unlock(unlock);
+        item->set_cur_level(level);
+        item->set_cur_zhufu(zhufu);
+        item->mutable_equip_pro()->add_property_list();
+    }
+    return list;
+}
+
+class MountEquipTest : public MountTest {
+public:
+    void SetUp() override {
+        MountTest::SetUp();
+        MountConfig()
+            .MountEquip(EquipConfig())
+            .NoticeCode(MountManager::LevelUpCode, "{0} is now level {1}")
+            .NoticeCode(MountManager::BlessGainedCode, "bless +{0}")
+            .Install();
+    }
+    void Info(const pb::PBMountEquipItemList& slots) {
+        pb::PBMsgS2CMountInfoResponse info;
+        *info.mutable_equip_list() = slots;
+        info.set_equip_power(40);
+        Deliver(pb::ID_S2C_MOUNT_INFO_RESPONSE, info);
+    }
+    static std::vector<std::pair<int, int>> Pairs(const std::vector<ConfEquipBaseProperty>* list) {
+        std::vector<std::pair<int, int>> pairs;
+        if (list)
+            for (const auto& p : *list) pairs.emplace_back(p.property_type(), p.property_value());
+        return pairs;
+    }
+    MountEvents events;
+};
+
+TEST_F(MountEquipTest, SlotsAreBuiltFromTheInfoAnswerAndResonanceFollowsTheLowestLevel) {
+    Info(Slots({{1, true, 1, 20}, {2, false, 0, 0}}));
+    ASSERT_EQ(mounts()->get_mountEquipList().size(), 2u);
+    const MountEquipInfo* first = mounts()->GetMountEquipInfo(1);
+    EXPECT_EQ(first->unlockLv, 10);
+    EXPECT_EQ(first->maxLevel, 3);
+    EXPECT_EQ((std::vector<int>{first->itemClass, first->grade}), (std::vector<int>{2, 1}));
+    EXPECT_EQ(first->icon, "a1");
+    EXPECT_EQ(first->curProperty.size(), 1u);
+    ASSERT_NE(first->levelConf, nullptr);
+    EXPECT_EQ(first->levelConf->equip_level(), 1);
+    EXPECT_EQ(MountManager::GetMountEquipNextProperty(first, 1), 30);  // level 2
+    const MountEquipInfo* locked = mounts()->GetMountEquipInfo(2);
+    EXPECT_EQ(locked->levelConf, nullptr);
+    EXPECT_FALSE(locked->nextProperty.has_value());
+    EXPECT_TRUE(mounts()->HasUnlockMountEquip());
+    EXPECT_EQ(mounts()->GetMountEquipRuleID(), 77);
+    const auto total = mounts()->GetMountEquipTotalProperty();
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(Pairs(&*total), (std::vector<std::pair<int, int>>{{1, 20}}));
+
+    int level = -1;
+    EXPECT_EQ(mounts()->GetCurResonanceProperty(level), nullptr);  // a slot at level 0
+    EXPECT_EQ(level, 0);
+    bool isMax = true;
+    int next = 0, count = 0;
+    EXPECT_EQ(Pairs(mounts()->GetNextResonanceProperty(0, isMax, next, count)), (std::vector<std::pair<int, int>>{{3, 100}}));
+    EXPECT_EQ((std::vector<int>{isMax, next, count}), (std::vector<int>{0, 1, 1}));
+
+    // The change notice replaces the list; the selection follows its slot.
+    mounts()->OnSelectMountEquip(mounts()->GetMountEquipInfo(2));
+    pb::PBMsgS2CMountEquipChangeNotice notice;
+    *notice.mutable_equip_list() = Slots({{1, true, 3, 0}, {2, true, 2, 5}});
+    notice.set_equip_power(90);
+    Deliver(pb::ID_S2C_MOUNT_EQUIP_CHANGE_NOTICE, notice);
+    EXPECT_EQ(mounts()->get_mountEquipTotalPower(), 90);
+    ASSERT_TRUE(mounts()->IsSeletMountEquip(2));
+    EXPECT_EQ(mounts()->GetCurSelMountEquip(), mounts()->GetMountEquipInfo(2));
+    EXPECT_FALSE(mounts()->GetMountEquipInfo(1)->nextProperty.has_value());  // at the top level
+    EXPECT_EQ(MountManager::GetMountEquipNextProperty(mounts()->GetMountEquipInfo(1), 1), 0);
+    EXPECT_EQ(Pairs(mounts()->GetCurResonanceProperty(level)), (std::vector<std::pair<int, int>>{{3, 200}}));
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(mounts()->GetNextResonanceProperty(2, isMax, next, count), nullptr);
+    EXPECT_TRUE(isMax);
+    std::string reason;
+    EXPECT_FALSE(MountManager::IsMountEquipCanUpgrade(mounts()->GetMountEquipInfo(1), reason));
+}
+
+TEST_F(MountEquipTest, TrainingChecksItsCostSendsOnceAtATimeAndTheAnswerUpdatesTheSlot) {
+    Info(Slots({{1, true, 0, 0}, {2, true, 1, 0}}));
+    // Level 1 costs item 9001, which the bag does not hold: nothing is sent.
+    mounts()->OnSelectMountEquip(mounts()->GetMountEquipInfo(2));
+    EXPECT_FALSE(mounts()->OnClickUpgradeMountEquip(nullptr));
+    mounts()->set_isCostReplace(true);
+    EXPECT_FALSE(mounts()->OnClickUpgradeMountEquip(nullptr));  // nothing to pay in yuanbao with
+    mounts()->set_isCostReplace(false);
+    std::string reason;
+    EXPECT_FALSE(MountManager::IsMountEquipCanUpgrade(mounts()->GetMountEquipInfo(2), reason));  // role level 20 needed
+
+    // Level 0 trains for free; a second click while it is in flight sends nothing.
+    mounts()->OnSelectMountEquip(mounts()->GetMountEquipInfo(1));
+    EXPECT_TRUE(mounts()->OnClickUpgradeMountEquip(nullptr));
+    EXPECT_FALSE(mounts()->OnClickUpgradeMountEquip(nullptr));
+    const auto sent = Sent<pb::PBMsgC2SMountEquipTrainRequest>(pb::ID_C2S_MOUNT_EQUIP_TRAIN_REQUEST, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].equip_id(), 1);
+    EXPECT_FALSE(sent[0].use_yuanbao());
+
+    std::vector<const MountEquipInfo*> trained;
+    int refused = 0;
+    ClientEventManager::GetInstance()->RegisterEvent(MountManager::EventMountEquipTrained,
+                                                     EventDelegate([&](const ClientEvent& e) {
+                                                         MountEquipInfo* info = nullptr;
+                                                         e.GetParameter(0, info);
+                                                         trained.push_back(info);
+                                                     }));
+    ClientEventManager::GetInstance()->RegisterEvent(MountManager::EventMountEquipTrainRefused,
+                                                     EventDelegate([&](const ClientEvent&) { ++refused; }));
+    pb::PBMsgS2CMountEquipTrainResponse answer;
+    *answer.mutable_cur_equip() = Slots({{1, true, 0, 30}}).equip_list(0);
+    answer.set_equip_power(55);
+    Deliver(pb::ID_S2C_MOUNT_EQUIP_TRAIN_RESPONSE, answer);
+    EXPECT_FALSE(mounts()->get_isLockBless());
+    EXPECT_EQ(mounts()->get_mountEquipTotalPower(), 55);
+    EXPECT_EQ(events.texts.back(), "bless +30");
+
+    answer.mutable_cur_equip()->set_cur_level(1);
+    Deliver(pb::ID_S2C_MOUNT_EQUIP_TRAIN_RESPONSE, answer);
+    const MountEquipInfo* slot = mounts()->GetMountEquipInfo(1);
+    EXPECT_EQ(slot->curLevel, 1);
+    EXPECT_EQ(slot->levelConf->equip_level(), 1);
+    EXPECT_EQ(MountManager::GetMountEquipNextProperty(slot, 1), 30);
+    EXPECT_EQ(events.texts.back(), " is now level 1");  // no name text configured for the grade
+    EXPECT_EQ(trained, (std::vector<const MountEquipInfo*>{slot, slot}));
+
+    mounts()->set_isLockBless(true);
+    answer.set_ret_code(-999);
+    Deliver(pb::ID_S2C_MOUNT_EQUIP_TRAIN_RESPONSE, answer);
+    EXPECT_EQ(refused, 1);
+    EXPECT_FALSE(mounts()->get_isLockBless());
+    EXPECT_EQ(slot->curLevel, 1);
+}
+
+}  // namespace
+}  // namespace zt::mounttest

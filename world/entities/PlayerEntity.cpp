@@ -3,6 +3,8 @@
 #include "core/ClientEventManager.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/fashion/FashionConfigExtend.h"
+#include "combat/effects/AttachedFxManager.h"
+#include "config/ConfPlayerTempleteList.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityManager.h"
@@ -17,6 +19,7 @@ bool PlayerEntity::BuildEntityInternal() {
     ChangeFashion(record && record->has_role_fashion() ? &record->role_fashion() : nullptr);
     if (!built) return built;
     BuildBody(BodyData());
+    HangWeapon(get_curInstance());
     OnModelBuilt();
     return built;
 }
@@ -36,7 +39,48 @@ const ConfPlayerTemplete* PlayerEntity::get_confPlayerInfo() {
 
 ActorInstance* PlayerEntity::GetCloneEntityInstance() {
     if (!get_confPlayerInfo()) return nullptr;
-    return Singleton<ActorManager>::GetInstance()->GetCharacterInstance(BodyData(), false);
+    ActorInstance* clone = Singleton<ActorManager>::GetInstance()->GetCharacterInstance(BodyData(), false);
+    HangWeapon(clone);
+    return clone;
+}
+
+const pb::PBFashionView* PlayerEntity::GetWeaponView(const pb::PBRoleFashionView* view, bool weaponElement) {
+    if (!view || weaponElement) return nullptr;
+    for (const pb::PBFashionView& fashion : view->fashions())
+        if (FashionConfigExtend::GetActorElementType(&fashion) == WeaponElementType) return &fashion;
+    return nullptr;
+}
+
+PlayerEntity::ActorElementShowData PlayerEntity::GetActorElementShowData(const pb::PBFashionView* view,
+                                                                         int occupation, int gender) {
+    ActorElementShowData data;
+    auto colors = FashionConfigExtend::GetColor(view);
+    data.actorElementData =
+        ActorElementData(FashionConfigExtend::GetMeshName(view, occupation, gender),
+                         colors ? std::make_shared<std::vector<engine::Color>>(std::move(*colors)) : nullptr);
+    data.attachFxId = FashionConfigExtend::GetAttachFxId(view, occupation, gender);
+    return data;
+}
+
+void PlayerEntity::AttachingItemSth(ActorInstance* actor, const ActorElementShowData* showData, int bone, int layer,
+                                    const engine::Vector3& offset) {
+    if (!actor || !showData) return;
+    ItemInstance* item = Singleton<ActorManager>::GetInstance()->GetItemInstance(showData->actorElementData);
+    if (!item) return;
+    actor->AttachingSth(bone, item, bone, offset);
+    if (showData->attachFxId > 0)
+        AttachedFxManager::GetInstance()->AddFxByAnimationID4Actor(showData->attachFxId, item, AttachFxParticleType,
+                                                                   layer, 0.0f);
+}
+
+void PlayerEntity::HangWeapon(ActorInstance* actor) {
+    const ConfPlayerTemplete* templete = get_confPlayerInfo();
+    const pb::PBEntity* record = get_pbEntity();
+    if (!actor || !templete || !record || !record->has_role_fashion()) return;
+    const pb::PBFashionView* weapon = GetWeaponView(&record->role_fashion(), templete->weaponelement());
+    if (!weapon) return;
+    const ActorElementShowData show = GetActorElementShowData(weapon, get_Occupation(), get_Gender());
+    AttachingItemSth(actor, &show, WeaponBone, -1, engine::Vector3::zero());
 }
 
 void PlayerEntity::ChangeFashion(const pb::PBRoleFashionView* view) {

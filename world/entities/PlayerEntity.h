@@ -60,6 +60,24 @@ public:
     // Replaces the main data; a change of guild or red name raises event 15.
     void FreshPlayerMainData(const pb::PBPlayerMainData& data);
 
+    static constexpr int WeaponElementType = 2;
+    static constexpr int WeaponBone = 35;
+    static constexpr int AttachFxParticleType = 7;
+
+    // An item hung on a bone: its mesh and colours, and its effect set.
+    struct ActorElementShowData {
+        ActorElementData actorElementData{std::string()};
+        int attachFxId = 0;
+    };
+    // The weapon worn apart from the body: the first view of the weapon
+    // element, unless the template builds the weapon into the body.
+    static const pb::PBFashionView* GetWeaponView(const pb::PBRoleFashionView* view, bool weaponElement);
+    static ActorElementShowData GetActorElementShowData(const pb::PBFashionView* view, int occupation, int gender);
+    // Hangs an item instance made from the show data on the actor's bone and
+    // plays its effect set on it.
+    static void AttachingItemSth(ActorInstance* actor, const ActorElementShowData* showData, int bone, int layer,
+                                 const engine::Vector3& offset);
+
     // The occupation's template, looked up once found.
     const ConfPlayerTemplete* get_confPlayerInfo();
     // A second avatar of this player for the interface, built from the same
@@ -99,6 +117,8 @@ public:
 private:
     // The dress piece's mesh with its colours, else the occupation's stand-in model.
     SimpleActorElementData BodyData() const;
+    // The weapon on bone 35 when the template wants it apart from the body.
+    void HangWeapon(ActorInstance* actor);
     // The suit effect: the own entity's from its worn equipment, another
     // player's from its record.
     void OnModelBuilt();

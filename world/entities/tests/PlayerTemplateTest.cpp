@@ -4,6 +4,7 @@
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
 #include "resources/update/HotfixManager.h"
+#include "testing/CompanionConfigBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 #include "world/avatar/CharacterInstance.h"
@@ -70,6 +71,41 @@ TEST_F(PlayerTemplateTest, WithoutATemplateThereIsNoClone) {
     EXPECT_EQ(entities->CloneUserInstance(), nullptr);
     ASSERT_NE(entities->AddEntity(0, 0, UserRecord(1, 77)), nullptr);
     EXPECT_EQ(entities->CloneUserInstance(), nullptr);
+}
+
+// The weapon (fashion 3002, position 1) hangs on bone 35 as an item unless
+// the occupation's template builds it into the body; the clone gets it too.
+// The counts of items hung on the player's body and on its clone.
+std::pair<size_t, size_t> HungItems(bool weaponElement) {
+    RowMessage list;
+    list.Message(11, RowMessage().Varint(1, 3).Bool(6, weaponElement).Message(11, RowMessage().Varint(1, 1)));
+    CompanionConfigBuilder()
+        .Fashion({3001, 3, 1, "", "Silk", "", {{3, 1, 11, 0, {}}}})
+        .Fashion({3002, 1, 1, "", "Blade", "", {{3, 1, 12, 0, {}}}})
+        .ModelInfo(11, "silk_dress")
+        .ModelInfo(12, "blade")
+        .Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", list)
+        .Install();
+    pb::PBEntity record = UserRecord(1, 77);
+    record.mutable_player_main_data()->set_occupation(pb::OCCUPATION_THREE);
+    record.mutable_player_main_data()->set_gender(pb::GENDER_MALE);
+    record.mutable_role_fashion()->add_fashions()->set_id(3001);
+    record.mutable_role_fashion()->add_fashions()->set_id(3002);
+    EntityManager* entities = Singleton<EntityManager>::GetInstance();
+    auto* user = static_cast<UserEntity*>(entities->AddEntity(0, 0, record));
+    if (!user || !user->get_curInstance()) return {99, 99};
+    const auto& hung = user->get_curInstance()->get_attachedActors();
+    for (const auto& item : hung) EXPECT_NE(dynamic_cast<ItemInstance*>(item.get()), nullptr);
+    ActorInstance* clone = entities->CloneUserInstance();
+    return {hung.size(), clone ? clone->get_attachedActors().size() : 99};
+}
+
+TEST_F(PlayerTemplateTest, AWeaponApartFromTheBodyHangsOnItsBoneAsAnItem) {
+    EXPECT_EQ(HungItems(false), (std::pair<size_t, size_t>{1, 1}));
+}
+
+TEST_F(PlayerTemplateTest, AWeaponBuiltIntoTheBodyHangsNothing) {
+    EXPECT_EQ(HungItems(true), (std::pair<size_t, size_t>{0, 0}));
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ ItemFixtureBuilder& ItemFixtureBuilder::AwardIds(std::int32_t silver, std::int32
     return *this;
 }
 
-ItemFixtureBuilder& ItemFixtureBuilder::MsgCode(std::int32_t code, std::string content) {
-    codes_.emplace_back(code, std::move(content));
+ItemFixtureBuilder& ItemFixtureBuilder::MsgCode(std::int32_t code, std::string content, std::string events) {
+    codes_.emplace_back(code, std::move(content), std::move(events));
     return *this;
 }
 
@@ -160,8 +160,12 @@ void ItemFixtureBuilder::Install() const {
     }
     if (!codes_.empty()) {
         sheets.IdSheet(MsgCodeManager::MsgCodeSheetName);
-        for (const auto& [code, content] : codes_)
-            sheets.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, content).bytes());
+        for (const auto& [code, content, events] : codes_) {
+            RowMessage row;
+            row.Int32(1, code).String(11, "notice").String(15, content);
+            if (!events.empty()) row.String(21, events);
+            sheets.Row(code, "ConfMsgCodeEx", row.bytes());
+        }
     }
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlConfigManager::GetInstance()->Init();

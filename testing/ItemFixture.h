@@ -81,8 +81,9 @@ public:
     // Award-setting template ids: silver, bound silver, yuanbao, bound yuanbao.
     ItemFixtureBuilder& AwardIds(std::int32_t silver, std::int32_t silverBind, std::int32_t yuanbao,
                                  std::int32_t yuanbaoBind);
-    // A row of the return-code table shown as a notice (event 107).
-    ItemFixtureBuilder& MsgCode(std::int32_t code, std::string content);
+    // A row of the return-code table shown as a notice (event 107), raising
+    // the client events `events` names ("id:parameter:...") when presented.
+    ItemFixtureBuilder& MsgCode(std::int32_t code, std::string content, std::string events = {});
     // A row of another record class in the default id sheet (task rows,
     // chapters), or in the id sheet named `sheet` (character rows).
     ItemFixtureBuilder& SheetRow(std::int32_t id, std::string typeName, std::string message, std::string sheet = {});
@@ -91,7 +92,7 @@ public:
     void Install() const;
 
 private:
-    std::vector<std::pair<std::int32_t, std::string>> codes_;
+    std::vector<std::tuple<std::int32_t, std::string, std::string>> codes_;
     std::vector<std::array<std::string, 3>> objects_;
     std::vector<ItemRowSpec> rows_;
     std::vector<std::tuple<std::int32_t, std::string, std::string, std::string>> sheetRows_;

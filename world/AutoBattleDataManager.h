@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "config/PBAutoFightSetting.h"
 #include "config/PBFightSettingConfig.h"
 #include "config/XmlConfigManager.h"
 #include "core/Singleton.h"
@@ -51,9 +52,51 @@ public:
     // Automatic fighting also catches pets at their gather points.
     bool IsAutoCatchPet() const { return data_ && data_->isautocatchpet(); }
 
+    // --- automatic potions, the player's side or the pet's ---------------------
+    static constexpr int FallbackMedicinePercent = 50;
+    pb::PBAutoBattleData* GetAutoBattleData() { return data_ ? &*data_ : nullptr; }
+    // The settings changed since they were last sent.
+    void SetDirty() { dirty_ = true; }
+    bool IsDirty() const { return dirty_; }
+    void ClearDirty() { dirty_ = false; }
+    bool IsAutoUseMedicine(bool isUser) const {
+        return data_ && (isUser ? data_->isusemedicine() : data_->isusemedicinepet());
+    }
+    // The stored threshold; the configured default before the server's record came.
+    int GetAutoUseMedicinePercent(bool isUser) const {
+        if (!data_) return GetDefaultUseMedicinePercent(isUser);
+        return isUser ? data_->usemedicinepercent() : data_->usemedicinepercentpet();
+    }
+    void SetAutoUseMedicine(bool on, bool isUser) {
+        if (!data_ || IsAutoUseMedicine(isUser) == on) return;
+        isUser ? data_->set_isusemedicine(on) : data_->set_isusemedicinepet(on);
+        SetDirty();
+    }
+    void SetAutoUseMedicinePercent(int percent, bool isUser) {
+        if (!data_ || GetAutoUseMedicinePercent(isUser) == percent) return;
+        isUser ? data_->set_usemedicinepercent(percent) : data_->set_usemedicinepercentpet(percent);
+        SetDirty();
+    }
+    bool GetDefaultUseMedicine(bool isUser) const {
+        const PBAutoFightSetting* conf = GetAutoFightConf();
+        return conf && (isUser ? conf->autousemedicine() : conf->autousemedicinepet());
+    }
+    // The configured threshold, 50 when it lies outside 1 to 99.
+    int GetDefaultUseMedicinePercent(bool isUser) const {
+        const PBAutoFightSetting* conf = GetAutoFightConf();
+        const int percent = conf ? (isUser ? conf->usemedicinehp() : conf->usemedicinehppet()) : 0;
+        return percent >= 1 && percent <= 99 ? percent : FallbackMedicinePercent;
+    }
+    const PBAutoFightSetting* GetAutoFightConf() const {
+        const auto* settings = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfRuntime::PBFightSettingConfig>(
+            FightSettingName, "AutoBattleDataManager");
+        return settings ? settings->autofight() : nullptr;
+    }
+
 private:
     std::optional<pb::PBAutoBattleData> data_;
     int inits_ = 0;
+    bool dirty_ = false;
 };
 
 }  // namespace zt

@@ -17,6 +17,16 @@ void RegisterItemScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CItemSmallTipsPanel);
     ZT_USE_SCRIPT(r, UIitem_paths_panel);
     ZT_USE_SCRIPT(r, UIItemTips);
+    ZT_USE_SCRIPT(r, AwardTipsPanel);
+    ZT_USE_SCRIPT(r, CAwardTipRarity);
+    ZT_USE_SCRIPT(r, UIprop_show_panel);
+    ZT_USE_SCRIPT(r, UITrophy);
+    ZT_USE_SCRIPT(r, UseMedicineController);
+    ZT_USE_SCRIPT(r, CMiniUseItempanel);
+    ZT_USE_SCRIPT(r, CUseItemPanel);
+    ZT_USE_SCRIPT(r, UIUseItemListPanel);
+    ZT_USE_SCRIPT(r, UseItemBtnTemplate);
+    ZT_USE_SCRIPT(r, UITextureController);
 }
 
 }  // namespace zt

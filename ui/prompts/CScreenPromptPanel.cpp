@@ -1,6 +1,8 @@
 #include "ui/prompts/CScreenPromptPanel.h"
 
+#include "features/items/AwardTipsPanel.h"
 #include "features/items/AwardTipsUIMgr.h"
+#include "features/items/CAwardTipRarity.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/controls/MTPromptItemPanel.h"
@@ -29,6 +31,9 @@ void CScreenPromptPanel::OnStart() {
     fightPowerUp = ObjectCommon::GetChildComponent<UIFightPowerUp>(go, FightPowerUpPath);
     specialAwardTips = ObjectCommon::GetChildComponent<UISpecialAwardTips>(go, SpecialAwardTipsPath);
     boxTips = ObjectCommon::GetChildComponent<UIBoxTips>(go, BoxTipsPath);
+    awardTips = ObjectCommon::GetChildComponent<AwardTipsPanel>(go, AwardTipsPath);
+    awardRarity = ObjectCommon::GetChildComponent<CAwardTipRarity>(go, AwardRarityPath);
+    if (awardRarity) awardRarity->gameObject()->SetActive(false);
     if (fightPowerUp) fightPowerUp->gameObject()->SetActive(false);
     multiKillTips = ObjectCommon::AddChildComponent<UIMultiKillTips>(go, MultiKillTipsPath);
     televationWallPanel = ObjectCommon::AddChildComponent<UITelevationWallPanel>(go, TelevationWallPath);
@@ -45,6 +50,7 @@ void CScreenPromptPanel::OnRegisterEvent() {
     RegisterEvent(2, TelevationWallEvent, EventDelegate(this, &CScreenPromptPanel::HandleEvent));
     RegisterEvent(2, MultiKillEvent, EventDelegate(this, &CScreenPromptPanel::OnMultiKillChange));
     RegisterEvent(2, PromptItemEvent, EventDelegate(this, &CScreenPromptPanel::AddPromptItem));
+    RegisterEvent(2, RareAwardEvent, EventDelegate(this, &CScreenPromptPanel::OnRareAward));
 }
 
 void CScreenPromptPanel::OnFightPowerUp(const ClientEvent& event) {
@@ -59,7 +65,11 @@ void CScreenPromptPanel::OnFightPowerUp(const ClientEvent& event) {
 }
 
 void CScreenPromptPanel::OnAwardTips(const ClientEvent& event) {
-    if (!specialAwardTips || event.GetParameter<int>(0) == PromptAwardShowType) return;
+    if (event.GetParameter<int>(0) == PromptAwardShowType) {
+        if (awardTips) awardTips->OnReceiveAwardTipsEvent();
+        return;
+    }
+    if (!specialAwardTips) return;
     specialAwardTips->SetData(AwardTipsUIMgr::GetInstance()->SpecialDataList);
 }
 
@@ -78,6 +88,18 @@ void CScreenPromptPanel::OnMultiKillChange(const ClientEvent& event) {
     if (!multiKillTips) return;
     Show(multiKillTips.get());
     multiKillTips->ShowKill(event.GetParameter<int>(0), MultiKillSeconds);
+}
+
+void CScreenPromptPanel::OnRareAward(const ClientEvent&) {
+    if (!awardRarity) return;
+    CAwardTipRarity* rarity = awardRarity.get();
+    rarity->finishCallback = [rarity] {
+        Singleton<AwardTipsUIMgr>::GetInstance()->CleardExcelletDataList();
+        rarity->DestroyItems();
+        rarity->gameObject()->SetActive(false);
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(RareAwardClosedEvent, true, 0.0f);
+    };
+    rarity->ShowAward();
 }
 
 void CScreenPromptPanel::AddPromptItem(const ClientEvent& event) {

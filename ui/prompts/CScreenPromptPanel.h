@@ -7,6 +7,8 @@
 
 namespace zt {
 
+class AwardTipsPanel;
+class CAwardTipRarity;
 class MTPromptItemPanel;
 class UIBoxTips;
 class UIFightPowerUp;
@@ -25,6 +27,9 @@ public:
     static constexpr int TelevationWallEvent = 1214;
     static constexpr int MultiKillEvent = 6512;
     static constexpr int PromptItemEvent = 10080;
+    // Raised by the row of return code 50003: valuable awards wait for the rare-award panel.
+    static constexpr int RareAwardEvent = 10081;
+    static constexpr int RareAwardClosedEvent = 48;
     static constexpr float MultiKillSeconds = 2.0f;
     // The award show type that goes to the rolling prompt lines, not to the special awards.
     static constexpr int PromptAwardShowType = 2;
@@ -35,6 +40,8 @@ public:
     static constexpr const char* MultiKillTipsPath = "MultiKillTips";
     static constexpr const char* TelevationWallPath = "TelevationWall";
     static constexpr const char* PromptItemPanelPath = "PromptItemPanel";
+    static constexpr const char* AwardTipsPath = "AwardTips";
+    static constexpr const char* AwardRarityPath = "AwardRarity";
 
     void OnStart() override;
     void OnRegisterEvent() override;
@@ -45,6 +52,7 @@ public:
     void HandleEvent(const ClientEvent& event);
     void OnMultiKillChange(const ClientEvent& event);
     void AddPromptItem(const ClientEvent& event);
+    void OnRareAward(const ClientEvent& event);
 
     engine::Ref<UIFightPowerUp> fightPowerUp;
     engine::Ref<UISpecialAwardTips> specialAwardTips;
@@ -52,6 +60,8 @@ public:
     engine::Ref<UIMultiKillTips> multiKillTips;
     engine::Ref<UITelevationWallPanel> televationWallPanel;
     engine::Ref<MTPromptItemPanel> promptItemPanel;
+    engine::Ref<AwardTipsPanel> awardTips;
+    engine::Ref<CAwardTipRarity> awardRarity;
 };
 
 }  // namespace zt

@@ -70,6 +70,11 @@ void BagServerScript::SetUseSilver(int tplId, std::int64_t silver) {
     useSilver_[tplId] = silver;
 }
 
+void BagServerScript::SetUseFollowUp(int tplId, std::vector<FakeGameServer::OutFrame> frames) {
+    std::lock_guard guard(lock_);
+    useFollowUp_[tplId] = std::move(frames);
+}
+
 void BagServerScript::SetSellPrice(int tplId, std::int32_t price) {
     std::lock_guard guard(lock_);
     sellPrice_[tplId] = price;
@@ -162,6 +167,8 @@ BagServerScript::Out BagServerScript::OnUse(const std::string& body) {
     Out out{{pb::ID_ITEM_USE_RESPONSE, answer.SerializeAsString()}, {pb::ID_ITEM_PACK_UPDATE, PackUpdateBody({entry}, UseReason)}};
     if (auto silver = useSilver_.find(tpl); silver != useSilver_.end())
         out.push_back(SilverChange(silver->second * asked.use_num()));
+    if (auto more = useFollowUp_.find(tpl); more != useFollowUp_.end())
+        out.insert(out.end(), more->second.begin(), more->second.end());
     return out;
 }
 

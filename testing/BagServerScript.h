@@ -24,6 +24,7 @@ namespace zt::testing {
 //   1100 sell: 1101 with the price (`sellPrice` per unit), 1090 deleting the
 //     grids, 3073 with the silver gained.
 //   1128 hand in: 1090 taking the units, then 1129.
+// Templates given follow-up frames (`SetUseFollowUp`) send them after a use.
 // `InitBody` is the 1089 the server sends after entering the world.
 //   BagServerScript bag;
 //   bag.SetPacks({DemoMainPack()});
@@ -51,6 +52,9 @@ public:
     // Silver a use of one unit brings, and a unit's sale price, by template.
     void SetUseSilver(int tplId, std::int64_t silver);
     void SetSellPrice(int tplId, std::int32_t price);
+    // Frames the server sends after each use of the template, behind the
+    // answer, the update and the silver (award updates, drops nearby).
+    void SetUseFollowUp(int tplId, std::vector<FakeGameServer::OutFrame> frames);
 
     bool HasBag() const;
     std::string InitBody() const;
@@ -78,6 +82,7 @@ private:
     std::vector<pb::PBItemPack> packs_;
     std::int64_t silver_ = 0;
     std::map<int, std::int64_t> useSilver_;
+    std::map<int, std::vector<FakeGameServer::OutFrame>> useFollowUp_;
     std::map<int, std::int32_t> sellPrice_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/ztclient/Autoplay.h"
 
+#include <cstdio>
+
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillExt.h"
@@ -15,7 +17,9 @@
 #include "features/items/CPackagePanel.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipPromoteController.h"
+#include "features/items/AwardTipsUIMgr.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/items/PropsMgr.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/UIPackListItemBase.h"
 #include "platform/widgets/UICamera.h"
@@ -60,6 +64,7 @@
 #include "ui/dialogs/CommonProgressManager.h"
 #include "platform/engine/Transform.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
@@ -367,6 +372,28 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log("autoplay: " + std::to_string(DemoPotion()->ItemNum()) +
                                             " potions left, silver " +
                                             std::to_string(Singleton<CurrencyDataMgr>::GetInstance()->Silver()));
+                     },
+                     5.0f});
+    steps.push_back({"the potion's award notices queued and the monster's drop on the ground",
+                     [] {
+                         return !Singleton<AwardTipsUIMgr>::GetInstance()->betterDataList().empty() &&
+                                Singleton<PropsMgr>::GetInstance()->get_EntityIdList().size() == 3;
+                     },
+                     [] {
+                         std::string line = "autoplay: award notices queued:";
+                         for (const AwardTipData& award : Singleton<AwardTipsUIMgr>::GetInstance()->betterDataList())
+                             line += " " + std::to_string(award.id) + " x" + std::to_string(award.count);
+                         engine::Debug::Log(line);
+                         line = "autoplay: the drop lies on";
+                         for (int id : Singleton<PropsMgr>::GetInstance()->get_EntityIdList())
+                             if (auto* drop = Singleton<EntityManager>::GetInstance()->GetEntity<DropItemEntity>(id)) {
+                                 const engine::Vector3& at = drop->get_dropTargetPos();
+                                 char cell[64];
+                                 std::snprintf(cell, sizeof cell, " (%.1f, %.1f) at %.1f s", at.x, at.z,
+                                               drop->get_createDelay());
+                                 line += cell;
+                             }
+                         engine::Debug::Log(line);
                      },
                      5.0f});
     steps.push_back({"strengthen slot 3 once the worn equipment has arrived",

@@ -41,6 +41,12 @@
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
 #include "features/items/ItemTipsManager.h"
+#include "protocol/ids/possessions.pb.h"
+#include "protocol/ids/scene.pb.h"
+#include "protocol/messages/scene_entity.pb.h"
+#include "protocol/messages/scene_world.pb.h"
+#include "testing/BagServerScript.h"
+#include "testing/ItemFixture.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/PackPredefine.h"
 #include "testing/BagServerScript.h"
@@ -209,6 +215,31 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
 
 }  // namespace
 
+std::vector<testing::FakeGameServer::OutFrame> DemoPotionFollowUp() {
+    using testing::BagServerScript;
+    const std::string award = testing::PackUpdateBody(
+        {testing::MakeUpdate(pb::E_PACK_MAIN, pb::E_PACK_ADD,
+                             testing::MakeGrid({.pos = DemoAwardPosition, .tpl = 2002, .num = DemoAwardCount}))},
+        3, BagServerScript::DemoPotion);
+    pb::PBMsgS2CEntityInVision monster;
+    pb::PBEntity* entity = monster.add_entity();
+    entity->set_entity_id(DemoMonsterId);
+    entity->set_entity_type(2);
+    entity->set_template_id(DemoMonsterTemplate);
+    entity->mutable_position()->set_x(43.0f);
+    entity->mutable_position()->set_z(43.0f);
+    pb::PBMsgS2CCreatureDropNotify drop;
+    drop.set_creature_id(DemoMonsterId);
+    for (int tpl : {2002, 3002, 4001}) {
+        pb::PBPropsInfo* item = drop.mutable_props_list()->add_props_list();
+        item->set_tpl_id(tpl);
+        item->set_item_num(1);
+    }
+    return {{pb::ID_ITEM_PACK_UPDATE, award},
+            {pb::ID_CORE_ENTITY_IN_VISION, monster.SerializeAsString()},
+            {pb::ID_SCENE_CREATURE_DROP_NOTIFY, drop.SerializeAsString()}};
+}
+
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
     // The game configuration is authored as development-layout XML (kept in
@@ -241,7 +272,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                  "\" saleable=\"true\" selling_price=\"5\"" +
                  (potion ? " cd_id=\"1\" cd_value=\"3000\" shortcut_flag=\"true\"" : "") + "/><item_client _ui_name=\"" +
                  t.name + "\" icon=\"icon_" + std::to_string(t.id) + "\"" +
-                 (potion ? " tips_button=\"potion\"/><item_function use_success_audio=\"1\"/>" : "/>") +
+                 (potion ? " tips_button=\"potion\"/><item_function use_success_audio=\"1\" show_award_tips=\"2\"/>"
+                         : "/>") +
                  "</ConfItemBase>\n";
     }
     // The silver the demo's shop prices its goods in.
@@ -288,6 +320,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Object(MountManager::MountConfigName, "ConfMountConfig", R"(<ConfMountConfig>
   <mount id="101" unlock_type="1"/>
 </ConfMountConfig>)");
+    // The monster that comes into view and drops three items when the potion is used.
+    (void)cfg::ConfCharacterSheet::descriptor();
+    dev.Sheet("ConfCharacterSheet").SheetFile("ConfCharacterSheet", R"(<rows>
+  <ConfCharacterSheet id=")" + std::to_string(DemoMonsterTemplate) + R"("/>
+</rows>)");
     dev.Sheet("ConfMountSheet").SheetFile("ConfMountSheet", R"(<rows>
   <ConfMountSheet id="101" mount_layer_type="1"><clientInfo prefabName="mount_horse" mount_stickbone="Saddle" character_stickbone="Hips" ride_type="1"/></ConfMountSheet>
 </rows>)");

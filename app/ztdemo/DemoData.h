@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "testing/FakeGameServer.h"
 
 namespace zt::app {
 
@@ -21,6 +24,14 @@ constexpr const char* DemoSiteFolder = "site";
 constexpr const char* DemoSiteDataPath = "/res/";
 // Writes the update site's tree under <data root>/site.
 void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot);
+
+// What the demo server sends after the potion's use besides its answer: a
+// bag update of reason 3 adding `DemoAwardCount` mana potions at
+// `DemoAwardPosition`, a monster coming into view at (43, 43) and its drop
+// of three items.
+constexpr int DemoAwardPosition = 30, DemoAwardCount = 2, DemoDropItems = 3;
+constexpr int DemoMonsterId = 5301, DemoMonsterTemplate = 6101;
+std::vector<testing::FakeGameServer::OutFrame> DemoPotionFollowUp();
 
 // Where the demo's block file lies under the current data root.
 std::filesystem::path DemoBlockFilePath();

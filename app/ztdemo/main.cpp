@@ -118,6 +118,10 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     game.bag.SetPacks({zt::testing::BagServerScript::DemoMainPack()});
     game.bag.SetSilver(zt::testing::BagServerScript::DemoSilver);
     game.bag.SetUseSilver(zt::testing::BagServerScript::DemoPotion, zt::testing::BagServerScript::DemoPotionSilver);
+    // The potion's use also brings two mana potions, announced as awards
+    // (reason 3 names the potion, whose row asks for normal award notices),
+    // and the first NPC beside the player drops three items on the ground.
+    game.bag.SetUseFollowUp(zt::testing::BagServerScript::DemoPotion, zt::app::DemoPotionFollowUp());
     // The player's guild, which he chairs, with four other members.
     game.guild.SetGuild(zt::app::DemoGuildId, zt::app::DemoGuildName,
                         zt::testing::FiveGuildMembers(zt::testing::LoginGameServer::FirstRoleId, 1));

@@ -15,12 +15,37 @@ std::string TaskRowBytes(const TaskRowSpec& spec) {
     if (spec.level) base.Int32(10, spec.level);
     if (spec.acceptNpc) base.Int32(12, spec.acceptNpc);
     if (spec.commitNpc) base.Int32(14, spec.commitNpc);
+    if (spec.acceptMap) base.Int32(13, spec.acceptMap);
+    if (spec.commitMap) base.Int32(15, spec.commitMap);
     RowMessage row;
     row.Int32(1, spec.id).Message(11, base);
-    for (const auto& [trackType, itemId] : spec.tracks)
-        row.Message(13, RowMessage().Int32(1, trackType).Int32(3, itemId));
+    for (std::size_t i = 0; i < spec.tracks.size(); ++i) {
+        RowMessage track;
+        track.Int32(1, spec.tracks[i].first).Int32(3, spec.tracks[i].second);
+        if (i < spec.trackArgs.size()) track.String(2, spec.trackArgs[i]);
+        row.Message(13, track);
+    }
+    RowMessage stories;
+    bool anyStory = false;
+    const std::pair<std::int32_t, std::int32_t>* kinds[] = {&spec.preacceptStory, &spec.acceptedStory,
+                                                             &spec.precommitStory};
+    for (std::uint32_t field = 1; field <= 3; ++field) {
+        const auto& [type, id] = *kinds[field - 1];
+        if (!type && !id) continue;
+        stories.Message(field, RowMessage().Int32(1, type).Int32(2, id));
+        anyStory = true;
+    }
+    if (anyStory) row.Message(14, stories);
     if (spec.loop) row.Bool(15, true);
+    if (spec.directAward) row.Bool(17, true);
     if (spec.commitItem) row.Message(18, RowMessage().Int32(2, spec.commitItem).Int32(3, 1));
+    if (spec.useItem)
+        row.Message(19, RowMessage()
+                            .Int32(1, spec.useItem)
+                            .PackedFloats(2, {spec.useItemSpot.x, spec.useItemSpot.y, spec.useItemSpot.z})
+                            .Float(3, spec.useItemDistance)
+                            .Int32(4, spec.useItemMap));
+    if (spec.trackPath) row.Bool(20, true);
     if (spec.autoTrack) row.Bool(21, true);
     return row.bytes();
 }
@@ -30,6 +55,25 @@ std::string ChapterRowBytes(std::int32_t id, const std::string& name, const std:
     row.Int32(1, id).String(11, name);
     for (std::int32_t taskId : taskIds) row.Message(12, RowMessage().Int32(1, taskId));
     return row.bytes();
+}
+
+std::string OpenFunctionConfigBytes(const std::vector<OpenFunctionSpec>& functions) {
+    RowMessage config;
+    for (const OpenFunctionSpec& function : functions) {
+        RowMessage row;
+        row.Int32(1, function.id);
+        for (const OpenConditionSpec& c : function.conditions)
+            row.Message(3, RowMessage()
+                               .Int32(1, c.type)
+                               .Int32(2, c.msgCode)
+                               .Bool(3, c.hasGuild)
+                               .Bool(4, c.hasCamp)
+                               .Int32(5, c.level));
+        if (!function.success.empty()) row.String(4, function.success);
+        if (!function.failed.empty()) row.String(5, function.failed);
+        config.Message(11, row);
+    }
+    return config.bytes();
 }
 
 void AddTaskRows(ItemFixtureBuilder& builder, const std::vector<TaskRowSpec>& rows) {

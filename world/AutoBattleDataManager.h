@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "config/PBAutoFightSetting.h"
+#include "config/ConfGMList.h"
 #include "config/PBFightSettingConfig.h"
 #include "config/XmlConfigManager.h"
 #include "core/Singleton.h"
@@ -49,6 +50,21 @@ public:
     }
     const std::optional<pb::PBAutoBattleData>& data() const { return data_; }
     int initCount() const { return inits_; }
+    static constexpr const char* MonsterAreaConfigName = "ConfMonsterAreaConfig";
+    // The monster of that scene in the first area whose level range holds
+    // the level; none without one.
+    const ConfMonsterInfo* GetMonsterInfo(int level, int sceneId) const {
+        const auto* config = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfMonsterAreaConfig>(
+            MonsterAreaConfigName, "AutoBattleDataManager");
+        if (!config) return nullptr;
+        for (const ConfMonsterArea& area : config->monster_area()) {
+            if (level < area.min_lv() || level > area.max_lv()) continue;
+            for (const ConfMonsterInfo& monster : area.monster_info())
+                if (monster.scene_id() == sceneId) return &monster;
+            return nullptr;
+        }
+        return nullptr;
+    }
     // Automatic fighting also catches pets at their gather points.
     bool IsAutoCatchPet() const { return data_ && data_->isautocatchpet(); }
 

@@ -17,6 +17,12 @@ public:
     static std::string GetCampHeadIconByID(int campId) {
         return campNames().count(campId) ? "camp_head_" + std::to_string(campId) : std::string();
     }
+    // The player has joined a camp; the camp messages set it.
+    static bool& hasCamp() {
+        static bool joined = false;
+        return joined;
+    }
+    static bool get_hasCamp() { return hasCamp(); }
     static std::string GetCampNameByID(int campId) {
         const auto found = campNames().find(campId);
         return found == campNames().end() ? std::string() : found->second;

@@ -202,6 +202,4 @@ bool TaskInfo::CanShowTrackUI() const {
 // player's entity carries it; until then guild tasks are shown.
 bool TaskInfo::CanShowGuildTask() const { return true; }
 
-void TaskInfo::HandleAutoTrack(bool) {}
-
 }  // namespace zt

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "protocol/records/task.pb.h"
 
@@ -17,8 +19,16 @@ class ConfTrackInfo;
 // One task of the player: its sheet row joined with the server's record.
 // A ring task answers its running properties through its current stage,
 // which the manager holds beside it.
-class TaskInfo {
+class TaskInfo : public std::enable_shared_from_this<TaskInfo> {
 public:
+    static constexpr int TaskExecuteEvent = 8901;
+    static constexpr int NoTrackCode = 50018;
+    static constexpr int LeaveDungeonTextGroup = 3;
+    static constexpr const char* LeaveDungeonTitleKey = "leave_dungeon_title";
+    static constexpr const char* LeaveDungeonTextKey = "leave_dungeon_text";
+    static constexpr const char* TaskPanelName = "UItask_panel";
+    static constexpr const char* TaskDialogPanelName = "UItaskdialog_panel";
+
     explicit TaskInfo(const pb::PBTask& record);
 
     bool isEffect = false;
@@ -70,19 +80,37 @@ public:
         curIndex = index;
         maxLoop = loops;
     }
-    // Starts the task's automatic tracking when forced or when its status
-    // changed; running a task belongs to task execution, which is not built
-    // yet, so nothing is started here.
+    // --- running the task ---
+    // After a server change: plays the accepted story or tracks the task.
     void HandleAutoTrack(bool force);
-    // Runs the task at once (the bag's task items); task execution is not
-    // built yet, so this counts the runs asked for.
-    void ExecuteTask(bool automatic) {
-        (void)automatic;
-        ++executeRequests;
-    }
+    void OnTaskTrack();
+    void OnTaskTrack(std::int32_t branchId);
+    // The one-tap run; the task panel's go buttons keep the mark that the
+    // commit story has played, every other caller clears it.
+    void ExecuteTask(bool keepCinemaFlag);
+    // Runs asked for, for the panels that start tasks.
     int executeRequests = 0;
-    void ExecuteCutscene(std::int32_t npcEntityId) { cutsceneNpcEntityId = npcEntityId; }
-    std::int32_t cutsceneNpcEntityId = 0;
+    void AcceptTaskTrack();
+    void CommitTaskTrack();
+    void TaskTargetTrack(const ConfTrackInfo* track);
+    void BeginTaskTrack(std::int32_t mapId, std::int32_t npcId);
+    void ExecuteBeginAction(std::int32_t mapId, std::int32_t npcId);
+    void ExecuteAction(std::int32_t trackType, const std::vector<std::string>& fields);
+    // The track text split at its colons; empty for an empty text.
+    static std::vector<std::string> GetTrackArgs(const std::string& text);
+    void LeaveDungeon();
+    void GotoGuild(const std::vector<std::string>& fields);
+    void ExecuteGuildAction(std::int32_t kind, std::int32_t targetId);
+    bool IsCommitTrack() const;
+    static bool IsNearest(std::int32_t mapId, std::int32_t npcId);
+    // Plays the story of the current status and continues the task after it.
+    void PlayCutscene();
+    void ExecuteCutscene() { PlayCutscene(); }
+    void OnTaskDetailUI();
+    void OnTaskUI() { OnTaskUI(0); }
+    void OnTaskUI(std::int32_t chooseTaskId);
+    void AcceptTask();
+    void CommitTask(std::int32_t chooseTaskId);
 
 private:
     // The stage of a ring task; null for any other task, for a missing
@@ -97,6 +125,11 @@ private:
     std::int32_t OwnStatus() const { return taskData.task_status(); }
     std::int32_t OwnLevel() const;
     std::int32_t OwnProgressIndex() const;
+
+    // A story or scene callback finds the task it was made for only while
+    // that task is still the manager's.
+    std::function<void(std::int32_t)> WhileCurrent(std::function<void(TaskInfo&, std::int32_t)> step);
+    void ShowLeaveDungeonDialog();
 
     bool playCinemaFinished_ = false;
 };

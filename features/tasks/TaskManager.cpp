@@ -4,7 +4,12 @@
 
 #include "config/ConfTaskInfo.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/MathfUtils.h"
+#include "features/items/PackDataManager.h"
 #include "protocol/enums/task.pb.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -27,6 +32,23 @@ TaskInfoPtr FindIn(const std::map<std::int32_t, TaskInfoPtr>& tasks, std::int32_
 
 void TaskManager::OnInit() {
     Events()->RegisterEvent(BagChangedEvent, ZT_DELEGATE(this, &TaskManager::OnItemUpdateEvent));
+    Events()->RegisterEvent(EntityStandEvent, ZT_DELEGATE(this, &TaskManager::OnEntityFSMStateChange));
+}
+
+void TaskManager::OnEntityFSMStateChange(const ClientEvent&) {
+    UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!user || user->get_MoveAbility()->IsClientMoving()) return;
+    const int sceneId = Singleton<ZtSceneManager>::GetInstance()->get_scene_id();
+    const engine::Vector3 position = user->get_position();
+    for (const TaskInfoPtr& task : AllTaskList) {
+        const ConfUseItem* use = task ? task->useItemData() : nullptr;
+        if (!use || task->status() != pb::TASK_STATUS_ACCEPTED || use->map_id() != sceneId) continue;
+        const engine::Vector2 user2(position.x, position.z), spot(use->position().x, use->position().z);
+        if (MathfUtils::fastApproxDistance(user2, spot) > use->distance()) continue;
+        if (Singleton<PackDataManager>::GetInstance()->GetItemsCountByTplId(use->item_id()) < 1) continue;
+        Events()->PushEvent(UseItemEvent, true, 0.0f, use->item_id());
+        return;
+    }
 }
 
 void TaskManager::ClearTask() {

@@ -26,6 +26,7 @@ public:
     static constexpr int AchievementChangedEvent = 1014;
     static constexpr int SevendayChangedEvent = 1015;
     static constexpr int BagChangedEvent = 41;
+    static constexpr int EntityStandEvent = 1417;
 
 
     void OnInit() override;
@@ -79,6 +80,8 @@ private:
     void UpdateSideTask(std::map<std::int32_t, TaskInfoPtr>& tasks, const pb::PBTask& record, int eventId);
     void UpdateNormalTask(const pb::PBTask& record, bool notify);
     void OnItemUpdateEvent(const ClientEvent& event);
+    // The player stopped: a task whose item is used here offers it (1002).
+    void OnEntityFSMStateChange(const ClientEvent& event);
 
 };
 

@@ -14,7 +14,8 @@ public:
 
     TaskPack() : PackBase(pb::E_PACK_TASK) {}
 
-    bool IsFull() const override { return GetPackItemsCount() >= Capacity; }
+    // Exactly at capacity: a pack the server overfilled does not count as full.
+    bool IsFull() const override { return GetPackItemsCount() == Capacity; }
     void InitPack(std::int32_t capacity) override {
         maxGridCount_ = capacity;
         items_.clear();

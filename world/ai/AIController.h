@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Vector3.h"
+#include "world/ai/BaseAIAction.h"
 
 namespace zt {
 
@@ -34,6 +38,7 @@ public:
     virtual void Stop() {
         ++stops;
         attack.reset();
+        action.reset();
         state = StateNone;
     }
     int GetState() const { return state; }
@@ -48,18 +53,14 @@ public:
     int stops = 0;
     // Walks to an NPC of a scene and talks to it; the walk comes with the
     // controller's actions, so the last request is kept.
-    virtual void DoTalk(int sceneId, int npcId) {
-        talkSceneId = sceneId;
-        talkNpcId = npcId;
-    }
+    void DoTalk(int sceneId, int npcId) { DoTalk(sceneId, npcId, 0, false); }
+    virtual void DoTalk(int sceneId, int npcId, int functionId, bool pathFlag);
     int talkSceneId = 0;
     int talkNpcId = 0;
     // Walks to a monster of a scene and fights it automatically; for now the
     // last request is kept, as for talks.
-    virtual void DoAutoAttack(int sceneId, int monsterId) {
-        autoAttackSceneId = sceneId;
-        autoAttackMonsterId = monsterId;
-    }
+    void DoAutoAttack(int sceneId, int monsterId) { DoAutoAttack(sceneId, monsterId, false); }
+    virtual void DoAutoAttack(int sceneId, int monsterId, bool pathFlag);
     int autoAttackSceneId = 0;
     int autoAttackMonsterId = 0;
     // Suspends automatic fighting for a while (a gather began); counted until the actions exist.
@@ -71,12 +72,41 @@ public:
         int mapId = 0, targetId = 0, moveType = 0;
         engine::Vector3 position;
     };
-    virtual void DoMove(int mapId, int targetId, int moveType, const engine::Vector3& position) {
-        lastMove = MoveRequest{mapId, targetId, moveType, position};
-    }
+    virtual void DoMove(int mapId, int targetId, int moveType, const engine::Vector3& position);
     std::optional<MoveRequest> lastMove;
 
+    // The task walks: each queues its arrival action at the target of that
+    // map. The walk itself belongs to the path finder; until it moves the
+    // player, the request is kept and the arrival is reported by
+    // `FinishAction`.
+    virtual void DoGather(int mapId, int objectId, bool pathFlag, float distance);
+    virtual void DoUseItem(int mapId, int itemId, bool pathFlag, const engine::Vector3& position);
+    virtual void DoSolo(int mapId, int npcId, int taskId, bool pathFlag);
+    virtual void DoCommitItem(int mapId, int npcId, int taskId, bool pathFlag);
+    virtual void DoEnterDungeon(int mapId, int layer, int dungeonId, bool pathFlag, const engine::Vector3& position,
+                                float ridingDistance);
+    virtual void DoCinema(int mapId, int npcId, int cutsceneId, bool pathFlag);
+    virtual void DoTask(int mapId, int npcId, int taskId, bool pathFlag);
+    virtual void DoFollow(int mapId, const engine::Vector3& position);
+    // The walk ended: the queued action runs once with the outcome.
+    void FinishAction(bool arrived);
+    const std::shared_ptr<BaseAIAction>& get_action() const { return action; }
+
+    // One queued walk as asked: the operation's name, its integer
+    // arguments in order, the path flag and the position when it has one.
+    struct Walk {
+        std::string name;
+        std::vector<int> args;
+        bool pathFlag = false;
+        engine::Vector3 position;
+        float distance = 0;
+    };
+    std::vector<Walk> walks;
+
 private:
+    void Queue(std::shared_ptr<BaseAIAction> next, int mapId, const engine::Vector3& position, Walk walk);
+
+    std::shared_ptr<BaseAIAction> action;
     std::optional<AttackAction> attack;
     int state = StateNone;
 };

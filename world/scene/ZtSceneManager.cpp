@@ -214,6 +214,7 @@ bool ZtSceneManager::LoadScene(int sceneId) {
     curConfMap = nullptr;
     cityOverride.reset();
     typeOverride.reset();
+    idOverride.reset();
     relationOverride.reset();
     freshmanOverride.reset();
     if (!curConfScene) {

@@ -58,7 +58,7 @@ public:
     void Clear() override { curConfScene = nullptr; }
 
     // --- the current scene (defaults without one) ---
-    int get_scene_id() const { return curConfScene ? curConfScene->id() : 0; }
+    int get_scene_id() const { return idOverride ? *idOverride : curConfScene ? curConfScene->id() : 0; }
     int get_scene_type() const { return typeOverride ? *typeOverride : Client() ? Client()->type() : 0; }
     std::string get_scene_name() const { return Client() ? Client()->name() : std::string(); }
     engine::Vector2 get_scene_size() const { return Client() ? Client()->size() : engine::Vector2(); }
@@ -108,6 +108,7 @@ public:
     // Rules set by hand (tools, the characters' tests) until the next scene change.
     void set_IsCity(bool city) { cityOverride = city; }
     void set_scene_type(int type) { typeOverride = type; }
+    void set_scene_id(int sceneId) { idOverride = sceneId; }
     void set_MapRelation(int relation) { relationOverride = relation; }
     void set_freshman_protec(bool protect) { freshmanOverride = protect; }
     bool InDungeon() const;
@@ -179,6 +180,7 @@ private:
     int costTime = 0;
     std::optional<bool> cityOverride;
     std::optional<int> typeOverride;
+    std::optional<int> idOverride;
     std::optional<int> relationOverride;
     std::optional<bool> freshmanOverride;
 };

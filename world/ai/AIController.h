@@ -95,6 +95,10 @@ public:
     // One queued walk as asked: the operation's name, its integer
     // arguments in order, the path flag and the position when it has one.
     struct Walk {
+        Walk(std::string name, std::vector<int> args, bool pathFlag, engine::Vector3 position = {},
+             float distance = 0)
+            : name(std::move(name)), args(std::move(args)), pathFlag(pathFlag), position(position),
+              distance(distance) {}
         std::string name;
         std::vector<int> args;
         bool pathFlag = false;

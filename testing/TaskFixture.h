@@ -15,28 +15,28 @@ namespace zt::testing {
 struct TaskRowSpec {
     std::int32_t id = 0;
     std::int32_t type = 0;
-    std::string name;
+    std::string name{};
     std::int32_t level = 0;
     std::int32_t groupId = 0;
     std::int32_t acceptNpc = 0;
     std::int32_t commitNpc = 0;
     bool loop = false;
     bool autoTrack = false;
-    std::string target, targetInit, targetComplete;
+    std::string target{}, targetInit{}, targetComplete{};
     // (track type, item id), one per progress entry.
-    std::vector<std::pair<std::int32_t, std::int32_t>> tracks;
+    std::vector<std::pair<std::int32_t, std::int32_t>> tracks{};
     std::int32_t commitItem = 0;  // item id to hand in
     std::int32_t acceptMap = 0;
     std::int32_t commitMap = 0;
     // The track rows' argument texts, by the index of `tracks`.
-    std::vector<std::string> trackArgs;
+    std::vector<std::string> trackArgs{};
     // (story type, story id) before accepting, while accepted, before committing.
-    std::pair<std::int32_t, std::int32_t> preacceptStory, acceptedStory, precommitStory;
+    std::pair<std::int32_t, std::int32_t> preacceptStory{}, acceptedStory{}, precommitStory{};
     bool directAward = false;
     bool trackPath = false;
     // The task's item used at a spot: item id, map, spot and the distance it reaches.
     std::int32_t useItem = 0, useItemMap = 0;
-    engine::Vector3 useItemSpot;
+    engine::Vector3 useItemSpot{};
     float useItemDistance = 0;
 };
 

@@ -6,89 +6,136 @@
 
 #include "config/ConfActivitiesConfig.h"
 #include "core/Singleton.h"
-#include "features/items/ConsumeManager.h"
+#include "features/activities/ActivityInfo.h"
+#include "platform/timer/vp_Timer.h"
+#include "protocol/messages/activity.pb.h"
 
 namespace zt {
 
+class ClientEvent;
 class PackItem;
 
-// One activity of the calendar as the activity manager keeps it; the team
-// reads its kind, entry and dungeons.
-class ActivityInfo {
-public:
-    int get_id() const { return id; }
-    const std::string& get_name() const { return name; }
-    const std::string& get_iconSpr() const { return iconSpr; }
-    // 1 can be joined, 2 cannot be joined now, 3 finished.
-    int get_state() const { return state; }
-    int get_ActivityType() const { return activityType; }
-    int get_dungeonId() const { return dungeonId; }
-    int get_npcId() const { return npcId; }
-    int get_sceneId() const { return sceneId; }
-    int get_canJoinNum() const { return canJoinNum; }
-    int get_maxJoinNum() const { return maxJoinNum; }
-    int get_buyNum() const { return buyNum; }
-    int get_maxBuyNum() const { return maxBuyNum; }
-    const std::vector<const ConfDungeonItem*>& get_dungeonItemList() const { return dungeonItemList; }
-
-    int id = 0;
-    std::string name;
-    std::string iconSpr;
-    int state = 1;
-    int activityType = 0;
-    int dungeonId = 0;
-    int npcId = 0;
-    int sceneId = 0;
-    int canJoinNum = 0;
-    int maxJoinNum = 0;
-    // Joins bought, joins that may be bought, and the cost of one purchase.
-    int buyNum = 0;
-    int maxBuyNum = 0;
-    std::optional<std::vector<ConsumeInfo>> buyComsumes;
-    std::vector<const ConfDungeonItem*> dungeonItemList;
-};
-using ActivityInfoPtr = std::shared_ptr<ActivityInfo>;
-
-// The activity calendar, in the form the team needs so far: the activities
-// that can be team targets, in calendar order, and the kind of matching that
-// runs outside the team. The calendar's messages fill them with the
-// activity feature; until then `SetTeamActivitys` does.
+// The activity calendar: one `ActivityInfo` per configured activity, the
+// liveness and its boxes, the team and category lists, the reminders of
+// opening activities, the match state, treasure maps, result sounds and the
+// delayed retry of the Jianmen loop. The module-16 messages feed it.
+//   if (auto* info = Singleton<ActivityManager>::GetInstance()->GetActivityInfo(id)) info->ExcuteActivity();
 class ActivityManager : public Singleton<ActivityManager> {
 public:
-    // 0 none, 1 battlefield, 3 free-for-all.
-    int get_matchType() const { return matchType; }
-    void set_matchType(int type) { matchType = type; }
-    const std::vector<ActivityInfoPtr>& get_teamActivitys() const { return teamActivitys; }
-    void SetTeamActivitys(std::vector<ActivityInfoPtr> activities) { teamActivitys = std::move(activities); }
-    // The activity or null.
+    static constexpr const char* ConfigName = "ConfActivitiesConfig";
+    static constexpr const char* CalendarName = "ConfActivityCalendar";
+    static constexpr const char* ActivityPanelName = "UIactivity_panel";
+    static constexpr const char* ActivityDetailPanelName = "UIactivity_detail_panel";
+    static constexpr const char* BattlefieldPanelName = "UIbattlefield_panel";
+    static constexpr const char* XinmoPanelName = "UIXinmoBossPanel";
+    static constexpr const char* WildBossPanelName = "UIwildboss_panel";
+    static constexpr const char* TangledFightPanelName = "UItangledfight_panel";
+    static constexpr const char* OfflineArenaPanelName = "UIofflinearena_panel";
+    static constexpr const char* TeamStoryChallengePanelName = "UICinemaChallengePanel";
+    static constexpr const char* DigTreasurePanelName = "UIdig_treasure_panel";
+    static constexpr int RedPointEvent = 54, MatchTypeEvent = 6501, ActivityUpdateEvent = 6502;
+    static constexpr int LivenessRewardEvent = 6503, ActivityStateEvent = 8354;
+    static constexpr int LevelChangeEvent = 8001, EntityStandEvent = 1417, SceneLoadedEvent = 37;
+    static constexpr int WildBossActivityId = 1001010006, JianmenActivityId = 1001010007;
+    static constexpr int CangbaotuActivityId = 1001010008;
+    static constexpr float JianmenRetrySeconds = 10.0f;
+    static constexpr int ReminderTextGroup = 14;
+    static constexpr const char* ReminderTextKey = "activity_push_tip";
+
+    void OnInit() override;
+    void OnReConnect() override;
+    void Clear() override;
+    void InitActivity();
+    void InitTeamActivity();
+    // Nothing calls it: the guild list stays empty.
+    void InitGuildActivity();
+    void ClearActivity();
+
+    // --- configuration ---
+    const ConfActivitiesConfig* get_activityConfig();
+    const ConfActivityCalendar* get_calendar();
+    int get_maxLiveness();
+
+    // --- look-ups ---
+    // The first activity of that id, or null.
     ActivityInfo* GetActivityInfo(int activityId) const;
-    // Activities beside the team targets (the calendar's messages will fill
-    // them); the last set for an id wins.
-    void SetActivityInfo(ActivityInfoPtr info) { activityInfos_.push_back(std::move(info)); }
-    // Uses a treasure map; the dig itself comes with the activity, so the
-    // maps asked for are recorded in the order asked.
-    // Settable for now: the HUD's activity indicator.
-    bool showActivityIndicator = false;
-    void UseCangbaotu(std::shared_ptr<PackItem> item, bool fromBag) {
-        usedMaps_.push_back({std::move(item), fromBag});
-    }
+    bool HasActivity(int activityId) const { return GetActivityInfo(activityId) != nullptr; }
+    const std::vector<int>* GetActivitiesByCategoryId(int categoryId);
+    // Sorted for the calendar; the next call overwrites the same list.
+    const std::vector<ActivityInfoPtr>* GetCategoryActivityById(int categoryId);
+    std::optional<std::vector<int>> GetOpenActivityIds(int level) const;
+    bool IsTeamActivity(int activityId);
+    bool IsGuildActivity(int activityId);
+    bool HasActivityIndicator() const;
+    bool HasCategoryIndicator(const std::vector<int>* ids) const;
+    bool get_showActivityIndicator() const { return livenessRedPoint || HasActivityIndicator(); }
+    const std::vector<ActivityInfoPtr>& get_teamActivitys() const { return teamActivitys; }
+    const std::vector<ActivityInfoPtr>& get_guildActivitys() const { return guildActivitys; }
+    const std::vector<ActivityInfoPtr>& get_activityInfos() const { return activityInfos; }
+    // Team targets made by hand (tests, tools) in place of the configured ones.
+    void SetTeamActivitys(std::vector<ActivityInfoPtr> activities) { teamActivitys = std::move(activities); }
+    // An activity made by hand (tests, tools): it replaces the one of its id.
+    void SetActivityInfo(ActivityInfoPtr info);
+    // A null entry last; reachable ones first, by state, then by weight.
+    static bool CompareTo(const ActivityInfoPtr& a, const ActivityInfoPtr& b);
+
+    // --- liveness ---
+    int get_totalLiveness() const { return totalLiveness; }
+    bool IsReveivedReward(int threshold) const;
+    void CheckHuoyueduRedState();
+    void OnActivityRewardChange(int threshold);
+
+    // --- reminders set on the calendar ---
+    void AddPushId(int index);
+    void RemovePushId(int index);
+    bool GetPushState(int index) const;
+
+    // --- server lists ---
+    int get_matchType() const { return matchType; }
+    void set_matchType(int type);
+    void UpdateActivity(const google::protobuf::RepeatedPtrField<pb::PBActivity>& activities);
+    void OnActivityInitNotify(const pb::PBMsgS2CActivityListNotify* record);
+    void OnActivityUpdateNotify(const pb::PBMsgS2CActivityUpdateNotify* record);
+    void OnActivityPushInitNotify(const google::protobuf::RepeatedField<std::int32_t>* ids);
+    void OnActivityStateNotify(const google::protobuf::RepeatedField<std::int32_t>* ids, bool open, bool remind);
+
+    // --- treasure maps, sounds, the Jianmen retry ---
+    bool CanUseCangbaotu(const std::shared_ptr<PackItem>& item);
+    void UseCangbaotu(std::shared_ptr<PackItem> item, bool goToSpot);
     struct MapUse {
         std::shared_ptr<PackItem> item;
         bool fromBag = false;
     };
+    // Every map use asked for, in order, whether or not it could go ahead.
     const std::vector<MapUse>& usedMaps() const { return usedMaps_; }
+    void PlayResultAudio(int result);
+    void TryagainJianmenChallenge();
 
-    void Clear() override {
-        teamActivitys.clear();
-        activityInfos_.clear();
-        matchType = 0;
-    }
+    bool jianmenRetryPending = false;
+    bool pushInitReceived = false;
+    bool livenessRedPoint = false;
+    int totalLiveness = 0;
+    std::vector<int> receivedLivenessRewards;
+    std::vector<int> pushIds;
 
 private:
-    std::vector<ActivityInfoPtr> teamActivitys;
-    std::vector<ActivityInfoPtr> activityInfos_;
+    void OnPushActivityHandle(const ActivityInfoPtr& info);
+    void HandleActivityPush(const ActivityInfoPtr& info, const ConfActivityPushItem* row);
+    void RealHandleActivityPush(const ActivityInfoPtr& info, const ConfActivityPushItem* row);
+    void OnEntityLevelChange(const ClientEvent& event);
+    void OnEntityStateMachineChange(const ClientEvent& event);
+    void OnJianmenRetry();
+    ActivityInfoPtr FindActivity(int activityId) const;
+
+    const ConfActivityCalendar* calendar_ = nullptr;
+    const ConfActivitiesConfig* activityConfig_ = nullptr;
     int matchType = 0;
+    std::vector<ActivityInfoPtr> categoryActivities;
+    std::vector<ActivityInfoPtr> activityInfos;
+    std::vector<ActivityInfoPtr> teamActivitys;
+    std::vector<ActivityInfoPtr> guildActivitys;
     std::vector<MapUse> usedMaps_;
+    vp_Timer::Handle jianmenRetryTimer_;
 };
 
 }  // namespace zt

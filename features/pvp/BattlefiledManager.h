@@ -1,16 +1,36 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Singleton.h"
+#include "protocol/messages/battlefield.pb.h"
 
 namespace zt {
 
-// The battlefield queue; for now the matching counts the HUD shows.
+// The battlefield: its matching numbers, scores, fighters and result as the
+// module-16 messages bring them (the last record of each kind is kept).
 class BattlefiledManager : public Singleton<BattlefiledManager> {
 public:
+    static constexpr int BattleDataEvent = 6513, MatchPlayerEvent = 6515;
+
     int CurMatcherCount = 0;
     int maxMatcherCount = 0;
     // Seconds left until the match; the HUD's countdown decrements it.
     int leafMatchTime = 0;
+
+    void OnAssistsChange() { ++assists; }
+    void OnBattleDataChange(int red, int blue, const google::protobuf::RepeatedPtrField<pb::PBBattleFiledRoleData>& roles);
+    void OnBattleFinalNotify(const std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus>& record) { finalResult = record; }
+    void OnMatchPlayerChange(int current, int max, int endTime);
+    void OnMaxKillChange(int multiKill) { maxKill = multiKill; }
+    void OnRoleInfoNotify(const std::shared_ptr<pb::PBMsgS2CBattleFighterNotify>& record) { fighters = record; }
+
+    int assists = 0;
+    int scoreRed = 0, scoreBlue = 0;
+    std::vector<pb::PBBattleFiledRoleData> roleData;
+    std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus> finalResult;
+    int maxKill = 0;
+    std::shared_ptr<pb::PBMsgS2CBattleFighterNotify> fighters;
 };
 
 }  // namespace zt

@@ -99,8 +99,9 @@ std::string OfflineArenaManager::GetChallengeRoleName(const pb::PBMsgLXJJRankNod
 void OfflineArenaManager::BuyActTimes() {
     std::int32_t price = 0;
     const ActivityInfo* activity = Singleton<ActivityManager>::GetInstance()->GetActivityInfo(ActivityId);
-    if (activity && activity->buyComsumes && activity->buyComsumes->size() == 1) {
-        price = activity->buyComsumes->front().count;
+    const auto costs = activity ? activity->get_buyComsumes() : std::nullopt;
+    if (costs && costs->size() == 1) {
+        price = costs->front().count;
     } else {
         engine::Debug::LogWarning("OfflineArenaManager: activity " + std::to_string(ActivityId) +
                                   " has not exactly one purchase cost; the purchase shows the price 0");

@@ -106,6 +106,12 @@ public:
     // Plays the story of the current status and continues the task after it.
     void PlayCutscene();
     void ExecuteCutscene() { PlayCutscene(); }
+    // From an NPC's panel: the NPC it was opened for is kept beside the run.
+    void ExecuteCutscene(std::int32_t npcEntityId) {
+        cutsceneNpcEntityId = npcEntityId;
+        PlayCutscene();
+    }
+    std::int32_t cutsceneNpcEntityId = 0;
     void OnTaskDetailUI();
     void OnTaskUI() { OnTaskUI(0); }
     void OnTaskUI(std::int32_t chooseTaskId);

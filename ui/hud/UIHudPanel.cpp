@@ -98,7 +98,7 @@ const std::array<NamedOperation, 40>& Operations() {
         {"CheckStrengthIndicator", OpKind::Check, [] { return false; }},
         {"CheckDealIndicator", OpKind::Check, [] { return false; }},
         {"CheckWelfareIndicator", OpKind::Check, [] { return S<AwardMgr>()->CheckRedPoint(); }},
-        {"CheckActivityIndicator", OpKind::Check, [] { return S<ActivityManager>()->showActivityIndicator; }},
+        {"CheckActivityIndicator", OpKind::Check, [] { return S<ActivityManager>()->get_showActivityIndicator(); }},
         {"CheckPackageIndicator", OpKind::Check, [] { return S<PackDataManager>()->IsShowRedpoint(); }},
         {"CheckStoreIndicator", OpKind::Check, [] { return false; }},
         {"CheckCreationIndicator", OpKind::Check,

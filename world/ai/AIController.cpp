@@ -113,4 +113,13 @@ void AIController::DoFollow(int mapId, const engine::Vector3& position) {
     Queue(std::make_shared<FollowAction>(), mapId, position, Walk{"DoFollow", {mapId}, false, position});
 }
 
+void AIController::DoMoveInternal(int mapId, int layer, int mode, bool mountPath, const engine::Vector3& position,
+                                  float distance, float offset) {
+    auto next = std::make_shared<BaseAIAction>();
+    next->layer = layer;
+    next->offset = offset;
+    next->mountPathHandle = mountPath ? 1 : 0;
+    Queue(next, mapId, position, Walk{"DoMoveInternal", {mapId, layer, mode}, mountPath, position, distance});
+}
+
 }  // namespace zt

@@ -88,6 +88,9 @@ public:
     virtual void DoCinema(int mapId, int npcId, int cutsceneId, bool pathFlag);
     virtual void DoTask(int mapId, int npcId, int taskId, bool pathFlag);
     virtual void DoFollow(int mapId, const engine::Vector3& position);
+    // A plain move across maps when needed (the plain move: distance 35, offset 0).
+    virtual void DoMoveInternal(int mapId, int layer, int mode, bool mountPath, const engine::Vector3& position,
+                                float distance, float offset);
     // The walk ended: the queued action runs once with the outcome.
     void FinishAction(bool arrived);
     const std::shared_ptr<BaseAIAction>& get_action() const { return action; }

@@ -1,5 +1,7 @@
 #include "features/items/PackItemHelpFunction.h"
 
+#include "features/pets/MountEquipInfo.h"
+
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/ui/UISkillTipsItem.h"
@@ -296,6 +298,22 @@ void PackItemHelpFunction::FreshUISkillItem(UIItemNormalScr* slot, const std::sh
         if (!tips) tips = slot->gameObject()->AddComponent<UISkillTipsItem>();
         tips->Init(skill);
     }
+}
+
+void PackItemHelpFunction::RefreshUIMountEquipItem(UIItemNormalScr* slot, const MountEquipInfo* info) {
+    if (!slot || !info) return;
+    if (!info->isUnlock) {
+        for (int member : {1, 0, 2, 4}) Hide(slot, member);
+        Visible(slot, 10, true);
+        return;
+    }
+    Show(slot, 1, info->icon);
+    std::string background;
+    const std::string frame = PackPredefine::GetClassNameByType(info->itemClass, background, true);
+    Show(slot, 0, background);
+    Show(slot, 2, frame);
+    Show(slot, 4, std::to_string(info->curLevel));
+    Visible(slot, 10, false);
 }
 
 void PackItemHelpFunction::FreshUiPackNormalToFashion(UIItemNormalScr* slot, const FashionInfo* fashion,

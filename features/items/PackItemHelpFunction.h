@@ -8,6 +8,8 @@
 
 namespace zt {
 
+struct MountEquipInfo;
+
 class EquipItem;
 class FashionInfo;
 
@@ -76,6 +78,9 @@ public:
     static void FreshUIPetSkinItem(UIItemNormalScr* slot, const ConfPetSkin* skin, bool mark, bool gray);
     // A fashion piece: its pictures where it has them, the lock mark while
     // it is not owned, the selection mark.
+    // A mount equipment slot: unlocked, its icon, the alternative frame and
+    // background of its quality and its level; locked, the lock alone.
+    static void RefreshUIMountEquipItem(UIItemNormalScr* slot, const MountEquipInfo* info);
     static void FreshUiPackNormalToFashion(UIItemNormalScr* slot, const FashionInfo* fashion, std::int32_t id,
                                            bool ignored, bool selected);
     static void FreshUIPetSkinCondtionItem(UIItemNormalScr* slot, const PetSkinCondition* condition);

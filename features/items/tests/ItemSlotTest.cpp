@@ -8,6 +8,7 @@
 #include "config/records/fashion.pb.h"
 #include "config/records/jian_hun_config.pb.h"
 #include "config/records/player_templete_list.pb.h"
+#include "features/pets/MountEquipInfo.h"
 #include "config/records/title.pb.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/FurnaceMgr.h"
@@ -348,6 +349,30 @@ TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
     EXPECT_FALSE(slot->MemberVisible(8));
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, nullptr, 6, false, true);
     EXPECT_EQ(slot->ID(), 5) << "no fashion leaves the slot as it was";
+}
+
+TEST_F(ItemSlotTest, MountEquipmentSlotsShowTheirLevelOrTheirLock) {
+    UIItemNormalScr* slot = Slot();
+    MountEquipInfo info;
+    info.isUnlock = true;
+    info.icon = "saddle_icon";
+    info.itemClass = 3;
+    info.curLevel = 7;
+    PackItemHelpFunction::RefreshUIMountEquipItem(slot, &info);
+    std::string background;
+    const std::string frame = PackPredefine::GetClassNameByType(3, background, true);
+    EXPECT_EQ(Of(slot, 1), (Shown{true, "saddle_icon"}));
+    EXPECT_EQ(Of(slot, 2), (Shown{true, frame}));
+    EXPECT_EQ(Of(slot, 0), (Shown{true, background}));
+    EXPECT_EQ(Of(slot, 4), (Shown{true, "7"}));
+    EXPECT_FALSE(slot->MemberVisible(10));
+
+    info.isUnlock = false;
+    PackItemHelpFunction::RefreshUIMountEquipItem(slot, &info);
+    for (int member : {1, 0, 2, 4}) EXPECT_FALSE(slot->MemberVisible(member)) << member;
+    EXPECT_TRUE(slot->MemberVisible(10));
+    PackItemHelpFunction::RefreshUIMountEquipItem(slot, nullptr);
+    EXPECT_TRUE(slot->MemberVisible(10)) << "no info leaves the slot as it was";
 }
 
 TEST_F(ItemSlotTest, SkillPicturesWithTipsOpenTheSkillTipsOnATap) {

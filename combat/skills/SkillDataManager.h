@@ -17,7 +17,7 @@ namespace zt {
 
 class SkillData;
 class ConfRuneRecommend;
-struct ClientEvent;
+class ClientEvent;
 
 // The one owner of the skill records of the player and the player's pets,
 // and of the player's runes and rune cases. Records are shared: the lists,

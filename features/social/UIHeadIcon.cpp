@@ -82,9 +82,10 @@ void UIChangeAvatarButtonPanel::OnStart() {
     const std::pair<const char*, int> choices[] = {{CameraPath, PortraitManager::OperateCamera},
                                                    {AlbumPath, PortraitManager::OperatePhoto},
                                                    {DeletePath, PortraitManager::OperateDelete}};
-    for (const auto& [path, operate] : choices) {
-        engine::GameObject* button = ObjectCommon::GetChild(gameObject(), path);
+    for (const auto& choice : choices) {
+        engine::GameObject* button = ObjectCommon::GetChild(gameObject(), choice.first);
         if (!button) continue;
+        const int operate = choice.second;
         UIEventListener::Get(button)->onClick = UIEventListener::VoidDelegate([this, operate](engine::GameObject*) {
             OnClosePanel();
             Singleton<PortraitManager>::GetInstance()->PortraitIsinChecking(operate);

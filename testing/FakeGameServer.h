@@ -110,6 +110,13 @@ public:
     // --- what happened -----------------------------------------------------
     std::vector<ReceivedFrame> Received() const;
     std::vector<ReceivedFrame> ReceivedWithId(std::int32_t id) const;
+    // The frames of `id` received so far, each body decoded as a T.
+    template <class T>
+    std::vector<T> ReceivedAs(std::int32_t id) const {
+        std::vector<T> records;
+        for (const auto& frame : ReceivedWithId(id)) records.emplace_back().ParseFromString(frame.body);
+        return records;
+    }
     std::size_t ReceivedCount() const;
     // Bytes received over all connections.
     std::size_t ReceivedBytes() const;

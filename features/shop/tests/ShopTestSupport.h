@@ -141,12 +141,7 @@ protected:
     template <class T>
     std::vector<T> Await(int id, size_t count = 1) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        std::vector<T> records;
-        for (const auto& frame : server.ReceivedWithId(id)) {
-            records.emplace_back();
-            records.back().ParseFromString(frame.body);
-        }
-        return records;
+        return server.ReceivedAs<T>(id);
     }
     bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
     // A little longer, for what must not come.

@@ -11,6 +11,7 @@
 #include "core/ConfigTextFormat.h"
 #include "core/TimeManager.h"
 #include "features/fashion/FashionInfo.h"
+#include "features/fashion/FashionManager.h"
 #include "features/items/PackPredefine.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientSettingManager.h"
@@ -41,29 +42,41 @@ const ConfColorLib* ColorLib() {
 
 const ConfFashion* FashionInfo::get_ConfFashion() const { return FashionConfigExtend::GetConfFashion(fashionId); }
 
+std::int32_t FashionInfo::get_FashionPos() const {
+    const ConfFashion* row = get_ConfFashion();
+    return row && row->fashion_base_info() ? row->fashion_base_info()->fashion_pos() : 0;
+}
+
+bool FashionInfo::IsBornDefault() const {
+    return Singleton<FashionManager>::GetInstance()->IsDefaultFashion(get_FashionPos(), fashionId);
+}
+
 std::string FashionInfo::GetFashionIcon() const {
     const ConfFashion* row = get_ConfFashion();
-    std::string icon = row && row->fashion_client_info() ? row->fashion_client_info()->fashion_icon() : std::string();
+    std::string icon;
+    if (!IsBornDefault() && row && row->fashion_client_info()) icon = row->fashion_client_info()->fashion_icon();
     if (icon.empty()) icon = FashionUIPredefine::GetFashionPosIcon(FashionConfigExtend::GetFashionPos(row));
     return icon;
 }
 
 namespace {
-void QualityPictures(const ConfFashion* row, std::string& frame, std::string& background) {
-    if (!row || !row->fashion_base_info()) return;
+// The born default of a position shows no quality, whatever its row says.
+void QualityPictures(const FashionInfo& piece, std::string& frame, std::string& background) {
+    const ConfFashion* row = piece.get_ConfFashion();
+    if (!row || !row->fashion_base_info() || piece.IsBornDefault()) return;
     frame = PackPredefine::GetClassNameByType(row->fashion_base_info()->fashion_color(), background, false);
 }
 }  // namespace
 
 std::string FashionInfo::GetQualityClass() const {
     std::string frame, background;
-    QualityPictures(get_ConfFashion(), frame, background);
+    QualityPictures(*this, frame, background);
     return frame;
 }
 
 std::string FashionInfo::GetQualityBg() const {
     std::string frame, background;
-    QualityPictures(get_ConfFashion(), frame, background);
+    QualityPictures(*this, frame, background);
     return background;
 }
 

@@ -6,12 +6,14 @@
 #include "config/ConfFashion.h"
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionInfo.h"
+#include "features/fashion/FashionManager.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/PlayerInfoManager.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/tests/CharacterFixtures.h"
 #include "world/entities/tests/EntityFixtures.h"
@@ -28,7 +30,8 @@ using FCE = FashionConfigExtend;
 // 9003 fashion quality points.
 class FashionLookupTest : public testing::DataRootTest {
 public:
-    void SetUp() override {
+    void SetUp() override { Config().Install(); }
+    static testing::CompanionConfigBuilder Config() {
         testing::CompanionConfigBuilder config;
         config.Fashion({3001, 3, 4, "9001,2;9002,5", "Silk", "A silk dress.",
                         {{1, 0, 11, 55, {1, 2}}, {1, 0, 12, 66, {}}, {2, 1, 13, 0, {3}}}})
@@ -47,7 +50,7 @@ public:
             .Item(9001, 1, "Cloth")
             .Item(9002, FCE::FashionQualityPointType, "Quality")
             .Item(9003, FCE::FashionQualityPointType, "Grand quality");
-        config.Install();
+        return config;
     }
     static pb::PBFashionView View(int id, std::vector<int> colours = {}, bool withColours = true) {
         pb::PBFashionView view;
@@ -75,6 +78,31 @@ TEST_F(FashionLookupTest, PositionsMapToAvatarElementsAndUnknownPiecesToNone) {
     EXPECT_EQ(FashionUIPredefine::GetFashionPosIcon(3), "fashion_pos_dress");
     EXPECT_EQ(FashionUIPredefine::GetFashionPosIcon(0), "");
     EXPECT_EQ(FashionUIPredefine::GetFashionPosIcon(7), "");
+}
+
+TEST_F(FashionLookupTest, TheBornDefaultOfAPositionIsItsFirstBornEntry) {
+    FashionManager* fashions = Singleton<FashionManager>::GetInstance();
+    EXPECT_FALSE(fashions->IsDefaultFashion(3, 3001)) << "no born set";
+    EXPECT_EQ(FashionManager::GetDefaultFashionIdByFashionPos(3), 0);
+
+    // The dress 3001, the hat 3004, then a second dress entry 3005 (itself a cloak).
+    testing::RowMessage born;
+    for (auto [pos, id] : {std::pair{3, 3001}, std::pair{2, 3004}, std::pair{3, 3005}})
+        born.Message(1, testing::RowMessage().Int32(1, pos).Int32(2, id));
+    Config().Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", testing::RowMessage().Message(12, born)).Install();
+    const struct {
+        int pos, id;
+        bool isDefault;
+    } cases[] = {{3, 3001, true}, {2, 3004, true}, {3, 3005, false}, {2, 3001, false}, {1, 3002, false}, {4, 3005, false}};
+    for (const auto& c : cases) EXPECT_EQ(fashions->IsDefaultFashion(c.pos, c.id), c.isDefault) << c.pos << "/" << c.id;
+    EXPECT_EQ(FashionManager::GetDefaultFashionIdByFashionPos(3), 3001);
+    EXPECT_EQ(FashionManager::GetDefaultFashionIdByFashionPos(1), 0);
+
+    const FashionInfo dress(3001), cloak(3005), bare(3003);
+    EXPECT_TRUE(dress.IsBornDefault());
+    EXPECT_FALSE(cloak.IsBornDefault()) << "its own position is 4";
+    EXPECT_FALSE(bare.IsBornDefault());
+    EXPECT_EQ(bare.get_FashionPos(), 0);
 }
 
 TEST_F(FashionLookupTest, MeshesAndEffectsComeFromTheFirstMatchingModuleEntry) {

@@ -85,6 +85,10 @@ protected:
         warrior->set_occupation(1);
         warrior->mutable_clientinfo()->set__element("Fire");
         templates.add_player_info()->set_occupation(2);  // no client part
+        // Every character is born in the dress 3003.
+        cfg::ConfInherentFashion* born = templates.mutable_born_fashions()->add_fashion();
+        born->set_pos(3);
+        born->set_id(3003);
         items.Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList",
                      testing::RowMessage().String(1, PlayerInfoManager::TempleteListName).bytes() +
                          templates.SerializeAsString());
@@ -94,7 +98,8 @@ protected:
         node->set_name("Hero");
         items.SheetRow(7, "ConfTitle", testing::RowMessage().Int32(1, 7).bytes() + title.SerializeAsString());
         // Fashion 3001 a dress of quality 3 with its icon; 3002 a hat of a
-        // quality beyond the item classes and without an icon.
+        // quality beyond the item classes and without an icon; 3003 the born
+        // dress of quality 2 with its icon.
         const auto fashion = [&](int id, int pos, int colour, const std::string& icon) {
             cfg::ConfFashion row;
             row.mutable_fashion_base_info()->set_fashion_pos(pos);
@@ -105,6 +110,7 @@ protected:
         };
         fashion(3001, 3, 3, "silk_icon");
         fashion(3002, 2, 99, "");
+        fashion(3003, 3, 2, "plain_icon");
         items.Install();
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(0, PackItemHelpFunction::CountFormatKey, "x{0}");
@@ -349,6 +355,13 @@ TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
     EXPECT_FALSE(slot->MemberVisible(8));
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, nullptr, 6, false, true);
     EXPECT_EQ(slot->ID(), 5) << "no fashion leaves the slot as it was";
+
+    FashionInfo born(3003);
+    born.pbFashion.emplace();
+    PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &born, 7, false, false);
+    EXPECT_EQ(Of(slot, 1), (Shown{true, FashionUIPredefine::GetFashionPosIcon(3)})) << "the born dress: the position's icon";
+    EXPECT_FALSE(slot->MemberVisible(2)) << "and no quality, whatever its row says";
+    EXPECT_FALSE(slot->MemberVisible(0));
 }
 
 TEST_F(ItemSlotTest, MountEquipmentSlotsShowTheirLevelOrTheirLock) {

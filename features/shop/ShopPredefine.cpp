@@ -3,7 +3,9 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConditionCheckMgr.h"
+#include "features/items/PackItemHelpFunction.h"
 #include "features/items/PackPredefine.h"
+#include "features/items/UIItemNormalScr.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/enums/condition.pb.h"
 #include "protocol/messages/shop.pb.h"
@@ -63,6 +65,12 @@ std::string ShopPredefine::GetConditionOuputStr(const pb::PBMsgCond* cond) {
     if (text.empty() || text == key) return "";
     if (ConditionCheckMgr::CheckCondtion(cond)) return "";
     return ConditionPrefix + runtime::Format(text, cond->value());
+}
+
+void ShopPredefine::FreshGoodsIcon(UIItemNormalScr* slot, const pb::PBPropsInfo& entry) {
+    if (!slot) return;
+    PackItemHelpFunction::FreshShopGoodIcon(slot, &entry);
+    slot->SetScrMemberInfo(ShopCountMember, entry.item_num() > 1, std::to_string(entry.item_num()), false);
 }
 
 }  // namespace zt

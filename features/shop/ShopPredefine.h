@@ -6,11 +6,13 @@
 namespace zt::pb {
 class PBMsgCond;
 class PBMsgShopGoods;
+class PBPropsInfo;
 }  // namespace zt::pb
 
 namespace zt {
 
 class ConfItemBase;
+class UIItemNormalScr;
 
 // The shop texts: each member's name is its key in static-text group 7.
 enum class ShopStaticType : std::int32_t {
@@ -56,6 +58,10 @@ public:
     // The quality colour code followed by the item's name.
     static std::string ColouredItemName(const ConfItemBase* item);
     static const ConfItemBase* ItemRow(std::int32_t tplId);
+    // What one purchase gives, in an item slot: its picture, and the amount
+    // in the shop count text only above one.
+    static constexpr int ShopCountMember = 19;
+    static void FreshGoodsIcon(UIItemNormalScr* slot, const pb::PBPropsInfo& entry);
 };
 
 }  // namespace zt

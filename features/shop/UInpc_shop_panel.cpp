@@ -21,6 +21,8 @@
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
+#include "ui/framework/CodeReflection.h"
+#include "ui/framework/ReflectionScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -46,14 +48,6 @@ void OnClick(engine::GameObject* object, std::function<void()> action) {
     if (!object) return;
     ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
 }
-const engine::Color Grey(0.5f, 0.5f, 0.5f, 1.0f);
-const engine::Color Normal(1.0f, 1.0f, 1.0f, 1.0f);
-
-// The slot's count text shows the amount only above one.
-void FreshIcon(UIItemNormalScr* slot, const pb::PBPropsInfo& entry) {
-    PackItemHelpFunction::FreshShopGoodIcon(slot, entry.tpl_id(), entry.item_num() > 1 ? entry.item_num() : 0);
-}
-
 }  // namespace
 
 // --- the window --------------------------------------------------------------------------
@@ -87,6 +81,10 @@ void UInpc_shop_panel::OnStart() {
     if (leftPrefab_) leftPrefab_->gameObject()->SetActive(false);
     if (bottomPrefab_) bottomPrefab_->gameObject()->SetActive(false);
     if (bottomGroup_) bottomGroup_->onTabSelected = ZT_DELEGATE(this, &UInpc_shop_panel::OnBottomToggleGroupChange);
+    if (engine::GameObject* binding = ObjectCommon::GetChild(root, TitleBindingPath))
+        if (auto* description = binding->GetComponent<ReflectionScript>())
+            Singleton<CodeReflection>::GetInstance()->AddComponentScript(binding, description);
+    if (leftGrid_) leftGrid_->onReposition = ZT_DELEGATE(this, &UInpc_shop_panel::OnLeftGridReposition);
     InitButton();
     SetText(getMoneyLabel_.get(), ShopPredefine::GetText(ShopStaticType::GetMoneyLabel));
     SetActive(getMoney_.get(), false);
@@ -247,11 +245,20 @@ void UInpc_shop_panel::InitLeftTabs(std::int32_t shopId) {
         });
         leftGroup_->AddTab(leftTabs[i].get());
     }
-    if (changed && leftScroll_) leftScroll_->ResetPosition();
+    if (changed && leftGrid_) {
+        resetLeftScroll_ = true;
+        leftGrid_->repositionNow = true;
+    }
     if (!leftTabs.empty()) leftGroup_->SetActiveTab(matching < 0 ? 0 : matching);
     SetText(title_.get(), shops->GetShopName());
     SetActive(sendGift_.get(), shops->NeedSendGift());
     SetActive(getMoney_.get(), false);
+}
+
+void UInpc_shop_panel::OnLeftGridReposition() {
+    if (!resetLeftScroll_) return;
+    resetLeftScroll_ = false;
+    if (leftScroll_) leftScroll_->ResetPosition();
 }
 
 void UInpc_shop_panel::OnLeftToggleGroupChange(engine::GameObject* tabObject) {
@@ -378,7 +385,7 @@ void UIShopGoodItem::OnInitItem() {
     if (!item) return;
     if (item->item_client()) SetText(name_.get(), ShopPredefine::ColouredItemName(item));
     SetText(limit_.get(), ShopDataManager::GetGoodLimitInfo(goods));
-    FreshIcon(icon_.get(), drop);
+    ShopPredefine::FreshGoodsIcon(icon_.get(), drop);
     const bool former = goods->original_consume().props_list_size() > 0;
     SetActive(formerBox_.get(), former);
     if (former) SetPrice(former_.get(), formerIcon_.get(), &goods->original_consume().props_list(0));
@@ -387,8 +394,9 @@ void UIShopGoodItem::OnInitItem() {
     if (extra_) extra_->gameObject()->SetActive(false);
     const bool soldOut = goods->buy_limit() == 0;
     SetActive(soldOut_.get(), soldOut);
-    if (buySprite_) buySprite_->set_color(soldOut ? Grey : Normal);
-    if (priceIcon_) priceIcon_->set_color(soldOut ? Grey : Normal);
+    // Only greyed: a tap on sold-out goods still tells the player why.
+    if (buySprite_) buySprite_->SetGray(soldOut);
+    if (priceIcon_) priceIcon_->SetGray(soldOut);
 }
 
 void UIShopGoodItem::SetPrice(UILabel* label, UISprite* sprite, const pb::PBPropsInfo* cost) {
@@ -434,12 +442,12 @@ void UIShopExchangeItem::OnInitItem() {
     const pb::PBMsgShopGoods* goods = GetGoods();
     if (!goods || !goods->has_drop()) return;
     goodsId = goods->goods_id();
-    if (goods->drop().props_list_size() > 0) FreshIcon(result_.get(), goods->drop().props_list(0));
+    if (goods->drop().props_list_size() > 0) ShopPredefine::FreshGoodsIcon(result_.get(), goods->drop().props_list(0));
     for (size_t i = 0; i < costs_.size(); ++i) {
         if (!costs_[i]) continue;
         const bool has = static_cast<int>(i) < goods->consume().props_list_size();
         costs_[i]->gameObject()->SetActive(has);
-        if (has) FreshIcon(costs_[i].get(), goods->consume().props_list(static_cast<int>(i)));
+        if (has) PackItemHelpFunction::FreshShopGoodIcon(costs_[i].get(), &goods->consume().props_list(static_cast<int>(i)));
     }
     if (costGrid_) costGrid_->Reposition();
     if (limit_) {

@@ -44,6 +44,8 @@ public:
     static constexpr const char* GiftHintPath = "Content/GiftHint";
     static constexpr const char* GiftHintLabelPath = "Content/GiftHint/Label";
     static constexpr const char* TitlePath = "Title/Label";
+    // The title area's child whose script binding is bound when the window starts.
+    static constexpr const char* TitleBindingPath = "Title/Binding";
     static constexpr const char* LeftScrollPath = "Left/Scroll";
     static constexpr const char* LeftGridPath = "Left/Scroll/Grid";
     static constexpr const char* LeftTabPath = "Left/Tab";
@@ -86,6 +88,8 @@ public:
     void OnClickClosePanelBtn();
     void OnClickSendGiftBtn();
     void OnClickGetMoneyBtn() {}
+    // Once the number of left tabs changed, the grid's next layout brings the tab scroll back to its start.
+    void OnLeftGridReposition();
 
     std::vector<engine::Ref<UITab>> leftTabs;
     std::vector<const ConfShopIdInfo*> visibleShopInfos;
@@ -109,6 +113,7 @@ private:
     engine::Ref<UIGrid> leftGrid_, bottomGrid_;
     engine::Ref<UITabGroup> leftGroup_, bottomGroup_;
     engine::Ref<UITab> leftPrefab_, bottomPrefab_;
+    bool resetLeftScroll_ = false;
 };
 
 // A goods row: coloured name, limit or condition, price and former price,

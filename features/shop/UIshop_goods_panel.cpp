@@ -145,7 +145,7 @@ void UIshop_goods_panel::FreshPanel(const pb::PBMsgShopGoods* shown, bool gift) 
     if (!shown) return;
     if (shown->drop().props_list_size() > 0) {
         const pb::PBPropsInfo& drop = shown->drop().props_list(0);
-        PackItemHelpFunction::FreshShopGoodIcon(icon_.get(), drop.tpl_id(), drop.item_num());
+        ShopPredefine::FreshGoodsIcon(icon_.get(), drop);
         if (const ConfItemBase* item = ShopPredefine::ItemRow(drop.tpl_id()); item && item->item_client())
             SetText(name_.get(), ShopPredefine::ColouredItemName(item));
     }

@@ -13,14 +13,21 @@
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
 #include "protocol/records/player.pb.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/ObjectTree.h"
+#include "testing/PrefabBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/UiPanelFixture.h"
 #include "features/items/UIItemNormalScr.h"
 #include "ui/UIListView.h"
+#include "ui/UiScripts.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
+#include "ui/framework/ReflectionScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -39,6 +46,15 @@ using Texts = std::vector<std::string>;
 
 engine::GameObject* Child(engine::GameObject* root, const std::string& path) { return testing::EnsureChild(root, path); }
 
+// An item slot with its numbered members, as the item windows build it.
+void Slot(engine::GameObject* root, const std::string& path) {
+    const size_t cut = path.rfind('/');
+    engine::GameObject* parent = cut == std::string::npos ? root : Child(root, path.substr(0, cut));
+    testing::PrefabBuilder prefab("Slot");
+    testing::ItemWindowFixture::ItemSlot(prefab.root(), false);
+    engine::Instantiate(prefab.Make(), parent->transform())->SetName(cut == std::string::npos ? path : path.substr(cut + 1));
+}
+
 void TabPrefab(engine::GameObject* tab) {
     tab->AddComponent<UITab>();
     for (const char* look : {W::TabOnPath, W::TabOffPath}) {
@@ -51,6 +67,8 @@ class ShopWindowTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         window = engine::GameObject::Create(ShopDataManager::ShopPanelName);
         Child(window, W::ContentPath);
         Child(window, W::ChargePath);
@@ -58,6 +76,7 @@ protected:
                                  W::SendGiftLabelPath, W::GetMoneyLabelPath})
             Child(window, path)->AddComponent<UILabel>();
         Child(window, W::ClosePath);
+        Child(window, W::TitleBindingPath)->AddComponent<ReflectionScript>()->scriptName = "UILabel";
         Child(window, W::LeftScrollPath)->AddComponent<UIScrollView>();
         for (const char* grid : {W::LeftGridPath, W::BottomGridPath}) {
             Child(window, grid)->AddComponent<UIGrid>();
@@ -72,13 +91,13 @@ protected:
             Child(row, path)->AddComponent<UILabel>();
         for (const char* path : {G::FormerIconPath, G::PriceIconPath, G::MarkPath, G::BuyPath}) Child(row, path)->AddComponent<UISprite>();
         Child(row, G::SoldOutPath);
-        Child(row, G::IconPath)->AddComponent<UIItemNormalScr>();
+        Slot(row, G::IconPath);
         row->SetActive(false);
         goods->itemTemplate = row;
         auto* exchange = Child(window, W::ExchangeListPath)->AddComponent<UIListView>();
         engine::GameObject* swap = Child(window, std::string(W::ExchangeListPath) + "/Row");
         Child(swap, UIShopExchangeItem::LimitPath)->AddComponent<UILabel>();
-        Child(swap, UIShopExchangeItem::ResultPath)->AddComponent<UIItemNormalScr>();
+        Slot(swap, UIShopExchangeItem::ResultPath);
         for (int i = 0; i < 3; ++i)
             Child(swap, std::string(UIShopExchangeItem::CostGridPath) + "/Cost" + std::to_string(i))->AddComponent<UIItemNormalScr>();
         Child(swap, UIShopExchangeItem::ExchangePath);
@@ -150,6 +169,8 @@ TEST_F(ShopWindowTest, OpeningShowsTheOpenShopsInConfigurationOrderAndTheirGoods
     EXPECT_TRUE(ObjectCommon::GetChild(window, W::ContentPath)->activeSelf());
     EXPECT_FALSE(ObjectCommon::GetChild(window, W::ChargePath)->activeSelf());
     EXPECT_TRUE(ObjectCommon::GetChild(window, W::SendGiftPath)->activeSelf());
+    EXPECT_NE(ObjectCommon::GetChild(window, W::TitleBindingPath)->GetComponent<UILabel>(), nullptr)
+        << "the title area's script binding is bound";
 
     ASSERT_EQ(Window()->goodsList()->totalCount, 3);
     EXPECT_EQ(RowLabel(0, G::NamePath)->text(), "Potion");
@@ -158,6 +179,19 @@ TEST_F(ShopWindowTest, OpeningShowsTheOpenShopsInConfigurationOrderAndTheirGoods
     EXPECT_EQ(RowLabel(0, G::FormerLabelPath)->text(), "2000");
     EXPECT_EQ(RowLabel(1, G::LimitPath)->text(), "[ff0000]sold out[-]");
     EXPECT_EQ(RowLabel(2, G::LimitPath)->text(), "[ff0000]level 50") << "the condition, not the limit";
+    const auto icon = [&](int index) {
+        return ObjectCommon::GetChildComponent<UIItemNormalScr>(Window()->goodsList()->GetInstance<G>(index)->gameObject(), G::IconPath);
+    };
+    EXPECT_TRUE(icon(0)->MemberVisible(ShopPredefine::ShopCountMember));
+    EXPECT_EQ(icon(0)->MemberValue(ShopPredefine::ShopCountMember), "5") << "five potions a purchase";
+    EXPECT_FALSE(icon(1)->MemberVisible(ShopPredefine::ShopCountMember)) << "one gem: no count";
+    const auto greyed = [&](int index) {
+        engine::GameObject* row = Window()->goodsList()->GetInstance<G>(index)->gameObject();
+        return std::pair{ObjectCommon::GetChildUISprite(row, G::BuyPath)->GrayState(),
+                         ObjectCommon::GetChildUISprite(row, G::PriceIconPath)->GrayState()};
+    };
+    EXPECT_EQ(greyed(0), (std::pair{false, false}));
+    EXPECT_EQ(greyed(1), (std::pair{true, true})) << "sold out: buy button and price greyed";
     auto* soldOut = Window()->goodsList()->GetInstance<G>(1);
     EXPECT_TRUE(ObjectCommon::GetChild(soldOut->gameObject(), G::SoldOutPath)->activeSelf());
     EXPECT_FALSE(ObjectCommon::GetChild(soldOut->gameObject(), G::FormerPath)->activeSelf());
@@ -174,6 +208,26 @@ TEST_F(ShopWindowTest, OpeningShowsTheOpenShopsInConfigurationOrderAndTheirGoods
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_SHOP_QUERY_SHOP_REQUEST).size(), 2u);
     EXPECT_TRUE(ObjectCommon::GetChild(window, W::CurrencyPath)->activeSelf());
     EXPECT_EQ(Window()->goodsList()->totalCount, 1);
+}
+
+TEST_F(ShopWindowTest, TheTabScrollGoesBackToItsStartOnlyWhenTheNumberOfOpenShopsChanges) {
+    OpenMall();
+    auto* scroll = ObjectCommon::GetChildUIScrollView(window, W::LeftScrollPath);
+    const float start = scroll->originPosition().y;
+    const auto refreshed = [&](std::vector<int> open) {
+        script.SetList(MallList, std::move(open));
+        const size_t asked = server.ReceivedWithId(pb::ID_C2S_SHOP_QUERY_SHOP_REQUEST).size();
+        Shops()->GetShopListRequest();
+        Await<pb::PBMsgC2SShopQueryShopRequest>(pb::ID_C2S_SHOP_QUERY_SHOP_REQUEST, asked + 1);
+        Settle();
+    };
+    scroll->MoveRelative({0.0f, 40.0f, 0.0f});
+    refreshed({MallShop, MallShop3});
+    EXPECT_EQ(TabNames(W::LeftGridPath), (Texts{"Daily", "Special"}));
+    EXPECT_EQ(scroll->transform()->localPosition().y, start + 40.0f) << "as many tabs as before: the scroll stays";
+    refreshed({MallShop});
+    EXPECT_EQ(TabNames(W::LeftGridPath), (Texts{"Daily"}));
+    EXPECT_EQ(scroll->transform()->localPosition().y, start) << "one shop fewer: back to the start";
 }
 
 TEST_F(ShopWindowTest, APurchaseRebindsTheRowsInPlace) {

@@ -286,6 +286,15 @@ engine::GameObject* ChatWindowBuilder::VoiceInputPanel() {
     return panel;
 }
 
+std::unique_ptr<PrefabBuilder> ChatWindowBuilder::VoiceInputPanelPrefab() {
+    using P = UIVoiceInputPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    prefab->root().Add(P::PanelName);
+    prefab->root().Child(P::RecordingPath);
+    prefab->root().Child(P::CancelPath).Active(false);
+    return prefab;
+}
+
 engine::GameObject* ChatWindowBuilder::HornMarquee() {
     engine::GameObject* panel = engine::GameObject::Create("CHudHornPanel");
     panel->SetActive(false);

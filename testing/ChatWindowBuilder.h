@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
+#include "testing/PrefabBuilder.h"
 
 namespace zt {
 class UILabel;
@@ -50,6 +52,7 @@ public:
     static engine::GameObject* MiniChatSettings();
     // The voice input overlay with its recording and cancel looks.
     static engine::GameObject* VoiceInputPanel();
+    static std::unique_ptr<PrefabBuilder> VoiceInputPanelPrefab();
     static engine::GameObject* HornMarquee();
     // The HUD's chat strip (inactive): box, clip with a mini-chat row
     // template, arrow, buttons, the private button with its portrait.

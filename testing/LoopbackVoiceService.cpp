@@ -68,7 +68,7 @@ void LoopbackVoiceService::SetDelay(double seconds) {
 
 void LoopbackVoiceService::Put(const std::string& name, std::string bytes) {
     std::lock_guard lock(mutex_);
-    voices_[name] = std::move(bytes);
+    Store(name, std::move(bytes));
 }
 
 void LoopbackVoiceService::AnswerDownload(const std::string& name, std::string body) {
@@ -81,6 +81,15 @@ std::optional<std::string> LoopbackVoiceService::Voice(const std::string& name) 
     auto it = voices_.find(name);
     if (it == voices_.end()) return std::nullopt;
     return it->second;
+}
+
+void LoopbackVoiceService::Store(const std::string& name, std::string bytes) {
+    if (voices_.insert_or_assign(name, std::move(bytes)).second) order_.push_back(name);
+}
+
+std::vector<std::string> LoopbackVoiceService::Names() const {
+    std::lock_guard lock(mutex_);
+    return order_;
 }
 
 std::size_t LoopbackVoiceService::VoiceCount() const {
@@ -166,7 +175,7 @@ LoopbackHttpServer::Reply LoopbackVoiceService::Serve(const LoopbackHttpServer::
         return reply;
     }
     std::lock_guard lock(mutex_);
-    voices_[fields->at("name")] = fields->at("file");
+    Store(fields->at("name"), fields->at("file"));
     reply.body = "ok";
     return reply;
 }

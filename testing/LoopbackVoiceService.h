@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "testing/LoopbackHttpServer.h"
 
@@ -41,6 +42,8 @@ public:
 
     std::optional<std::string> Voice(const std::string& name) const;
     std::size_t VoiceCount() const;
+    // The names stored, in the order they first arrived.
+    std::vector<std::string> Names() const;
     // The last request as read (method, headers and body).
     LoopbackHttpServer::Request LastRequest() const;
 
@@ -52,12 +55,15 @@ public:
 
 private:
     void Install();
+    // With the lock held.
+    void Store(const std::string& name, std::string bytes);
     LoopbackHttpServer::Reply Serve(const LoopbackHttpServer::Request& request);
 
     std::optional<LoopbackHttpServer> own_;
     LoopbackHttpServer* server_ = nullptr;
     mutable std::mutex mutex_;
     std::map<std::string, std::string> voices_;
+    std::vector<std::string> order_;
     std::map<std::string, std::string> downloadAnswers_;
     Mode mode_ = Mode::Normal;
     double delay_ = 0.0;

@@ -2,6 +2,7 @@
 // source, the header-only ones here.
 #include "ui/UiScripts.h"
 
+#include "features/chat/ChatScripts.h"
 #include "features/items/ItemScripts.h"
 
 #include "platform/widgets/UIFont.h"
@@ -191,6 +192,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIEffectSubTemplete);
     ZT_USE_SCRIPT(r, TweenPath);
     RegisterItemScripts(r);
+    RegisterChatScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
     ZT_USE_SCRIPT(r, UIBubbleTalkInfo);

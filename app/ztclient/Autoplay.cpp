@@ -573,6 +573,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             line.content().content());
                      },
                      10.0f});
+    AddVoiceSteps(steps);
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
                      [] {
                          // The HUD's own operation table answers the tap.

@@ -38,6 +38,9 @@ public:
     static std::vector<Step> DemoSteps();
 
 private:
+    // The message steps: a voice message held on the guild tab, relayed and played back.
+    static void AddVoiceSteps(std::vector<Step>& steps);
+
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     float stepStart_ = -1.0f;

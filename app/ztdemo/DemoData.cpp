@@ -27,6 +27,7 @@
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/ui.pb.h"
+#include "features/chat/UIVoiceInputPanel.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/UIofflinearena_main_panel.h"
@@ -52,6 +53,7 @@
 #include "testing/BagServerScript.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/BundleSetBuilder.h"
+#include "testing/ChatWindowBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/ItemWindowFixture.h"
@@ -308,10 +310,12 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkill", DemoSkillRows())
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
-    // The world channel the demo says hello on: a line every 5 s at most, 100 characters.
+    // The world channel the demo says hello on: a line every 5 s at most, 100
+    // characters; the guild channel its voice message goes out on.
     (void)cfg::ConfChatChannelData::descriptor();
     dev.Object("ConfChatChannelData", "ConfChatChannelData", R"(<ConfChatChannelData>
   <channel_list channel_type="1" limit_time_interval="5" limit_content_length="100" limit_level="0" send_message="true" channel_name="World"/>
+  <channel_list channel_type="6" limit_time_interval="0" limit_content_length="100" limit_level="0" send_message="true" channel_name="Guild"/>
 </ConfChatChannelData>)");
     // The player's one mount: in the collection and on its sheet, with the
     // saddle bone its prefab brings.
@@ -349,6 +353,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIofflinearena_main_panel" layer="1"/>
     <panel_info name="UIofflinearena_final_panel" layer="2"/>
     <panel_info name="UICommonKillPromptPanel" layer="3"/>
+    <panel_info name="UIVoiceInputPanel" layer="5"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -476,6 +481,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(ItemTipsManager::ItemPathsPanelName, *testing::ItemWindowFixture::ItemPathsPanel());
     addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
+    addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

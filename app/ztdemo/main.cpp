@@ -8,6 +8,7 @@
 // or SIGTERM. Beside them run the native side's services (account, payment
 // and statistics fakes); the native application package written under
 // DATA_ROOT points at them and holds the demo account, saved for auto login.
+// The voice service shares the start-up data set's loopback HTTP server.
 
 #include <atomic>
 #include <chrono>
@@ -31,8 +32,10 @@
 #include "testing/robot/RobotClient.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackVoiceService.h"
 #include "login/flow/LoginConstants.h"
 #include "native/account/core/UserLoginInfoDB.h"
+#include "native/voice/IFVoiceHelper.h"
 #include "native/sdk/common/NativeSettings.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/StoreKit.h"
@@ -49,11 +52,13 @@ void OnSignal(int) { stopRequested.store(true); }
 
 // The demo's partner id at the payment service.
 constexpr const char* DemoCpId = "7";
+// The application id the demo's speech kit is created with.
+constexpr const char* DemoSpeechAppId = "5f3a21c0";
 
 // A fresh install of the native side: its stores emptied, then the package
 // pointing at the services and the demo account saved for auto login.
 void WriteNativePackage(zt::testing::AccountServiceFake& account, const zt::testing::PaymentServiceFake& payment,
-                        const zt::testing::StatisticsServiceFake& statistics) {
+                        const zt::testing::StatisticsServiceFake& statistics, const zt::testing::LoopbackVoiceService& voice) {
     zt::iOS::FileManager::SimulateReinstall();
     std::error_code error;
     std::filesystem::remove(zt::iOS::StoreKitTestControl::FilePath(), error);
@@ -62,6 +67,8 @@ void WriteNativePackage(zt::testing::AccountServiceFake& account, const zt::test
         .Setting(zt::NativeSettings::PaymentPublicKey, zt::testing::PaymentServiceFake::PublicKeySetting())
         .Setting(zt::NativeSettings::TrackingKey, zt::testing::StatisticsServiceFake::Key())
         .Setting(zt::NativeSettings::StatisticsBaseUrl, statistics.BaseUrl())
+        .Setting(zt::IFVoiceHelper::kAppIdSetting, DemoSpeechAppId)
+        .Setting(zt::IFVoiceHelper::kServiceUrlSetting, voice.Url())
         .UxConfigLine("isOnLine=1")
         .UxConfigLine(std::string("cpId=") + DemoCpId)
         .UxConfigLine("payPermissionUrl=" + payment.PreOrderUrl())
@@ -84,7 +91,9 @@ void WriteNativePackage(zt::testing::AccountServiceFake& account, const zt::test
 struct ServiceLog {
     std::size_t uploads = 0;
     std::size_t verifications = 0;
-    void Print(const zt::testing::StatisticsServiceFake& statistics, const zt::testing::PaymentServiceFake& payment) {
+    std::size_t voices = 0;
+    void Print(const zt::testing::StatisticsServiceFake& statistics, const zt::testing::PaymentServiceFake& payment,
+               const zt::testing::LoopbackVoiceService& voice) {
         auto all = statistics.Uploads();
         for (; uploads < all.size(); ++uploads) {
             const auto& body = all[uploads].body;
@@ -98,6 +107,10 @@ struct ServiceLog {
             std::printf("ztdemo: payment %s verification %s\n", id.c_str(),
                         verified.count(id) ? "accepted" : "refused");
         }
+        auto names = voice.Names();
+        for (; voices < names.size(); ++voices)
+            std::printf("ztdemo: voice %s stored (%zu bytes of AMR)\n", names[voices].c_str(),
+                        voice.Voice(names[voices]).value_or("").size());
         std::fflush(stdout);
     }
 };
@@ -140,7 +153,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     zt::testing::AccountServiceFake account;
     zt::testing::PaymentServiceFake payment;
     zt::testing::StatisticsServiceFake statistics;
-    WriteNativePackage(account, payment, statistics);
+    zt::testing::LoopbackVoiceService voice(server);
+    WriteNativePackage(account, payment, statistics, voice);
     // The game signs in with the user id and token the account service issued.
     game.sdkToken = [&account](const std::string& user, const std::string& token) {
         return account.TokenValid(user, token);
@@ -171,11 +185,12 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
                 data.Address("/").c_str(), game.login().port(), game.scene().port());
     std::printf("ztdemo: account service %s, payment service %s, statistics service %s\n", account.BaseUrl().c_str(),
                 payment.PreOrderUrl().c_str(), statistics.BaseUrl().c_str());
+    std::printf("ztdemo: voice service %s\n", voice.Url().c_str());
     std::fflush(stdout);
     ServiceLog serviceLog;
     while (!stopRequested.load()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        serviceLog.Print(statistics, payment);
+        serviceLog.Print(statistics, payment, voice);
     }
     std::printf("ztdemo: stopped after %zu requests\n", server.RequestCount());
     return 0;

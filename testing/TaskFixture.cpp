@@ -57,6 +57,22 @@ std::string ChapterRowBytes(std::int32_t id, const std::string& name, const std:
     return row.bytes();
 }
 
+std::string TaskSettingClientBytes(const TaskSettingSpec& spec) {
+    RowMessage section;
+    const std::pair<std::uint32_t, const std::string*> styles[] = {
+        {1, &spec.acceptable}, {2, &spec.accepted}, {3, &spec.completed}, {4, &spec.defaultStyle},  {5, &spec.main},
+        {6, &spec.branch},     {7, &spec.daily},    {8, &spec.loopProgress}, {15, &spec.item}};
+    for (const auto& [field, text] : styles)
+        if (!text->empty()) section.String(field, *text);
+    if (spec.sprites) {
+        const std::pair<std::uint32_t, const char*> sprites[] = {
+            {9, "main_sprite"},  {10, "branch_sprite"}, {11, "daily_sprite"}, {12, "fraction_sprite"}, {19, "camp_sprite"},
+            {20, "shimen_sprite"}, {21, "loop_sprite"}, {22, "qiyu_sprite"},  {23, "tupo_sprite"}};
+        for (const auto& [field, name] : sprites) section.String(field, name);
+    }
+    return RowMessage().Message(13, section).bytes();
+}
+
 std::string OpenFunctionConfigBytes(const std::vector<OpenFunctionSpec>& functions) {
     RowMessage config;
     for (const OpenFunctionSpec& function : functions) {

@@ -55,6 +55,16 @@ struct OpenFunctionSpec {
 };
 std::string OpenFunctionConfigBytes(const std::vector<OpenFunctionSpec>& functions);
 
+// The client settings' task section: the name styles and, when `sprites`
+// is set, every kind's sprite named after its field ("main_sprite", ...).
+struct TaskSettingSpec {
+    std::string acceptable{}, accepted{}, completed{}, defaultStyle{};
+    std::string main{}, branch{}, daily{}, loopProgress{}, item{};
+    bool sprites = false;
+};
+// A ConfClientSetting object that holds only that section.
+std::string TaskSettingClientBytes(const TaskSettingSpec& spec);
+
 // Adds the rows to the builder's default sheet.
 void AddTaskRows(ItemFixtureBuilder& builder, const std::vector<TaskRowSpec>& rows);
 

@@ -116,7 +116,7 @@ std::int32_t CNPCFuncPanel::AddTaskItem(const TaskInfo& task) {
                                                                                       std::to_string(task.id())),
                             UINPCFuncItem::Click([this](std::int32_t) { OnTaskAwardClick(); }));
     else
-        button->SetFuncInfo(task.id(), task.name(), UINPCFuncItem::Click(this, &CNPCFuncPanel::OnNpcTaskClick));
+        button->SetFuncInfo(task.id(), task.GetTaskItemName(), UINPCFuncItem::Click(this, &CNPCFuncPanel::OnNpcTaskClick));
     button->SetFuncMode(0);
     funcButtons[task.id()] = button;
     return 1;

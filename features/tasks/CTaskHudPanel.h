@@ -10,6 +10,7 @@ namespace zt {
 class UIListView;
 class UILabel;
 class UIParticleController;
+class UISprite;
 
 // The HUD's list of tracked tasks: the first task of each kind and every
 // task flagged for tracking, scrolled to the row last tapped.
@@ -32,6 +33,7 @@ public:
     void OnInitItem() override;
     void OnTaskItemClick();
 
+    engine::Ref<UISprite> iconSprite;
     engine::Ref<UILabel> nameLabel;
     engine::Ref<UILabel> targetLabel;
     engine::Ref<UIParticleController> effect;

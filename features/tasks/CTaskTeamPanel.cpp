@@ -5,6 +5,8 @@
 #include "features/tasks/TaskManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/timer/vp_Timer.h"
+#include "platform/widgets/UISprite.h"
+#include "richtext/StringEnricherMgr.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
 #include "ui/manager/ZtUIManager.h"
@@ -107,8 +109,9 @@ void CTaskHudPanel::ShowTask() {
 void UITaskItem::OnInitItem() {
     const TaskInfoPtr* data = get_data().Get<TaskInfoPtr>();
     task = data ? *data : nullptr;
-    if (nameLabel) nameLabel->set_text(task ? task->name() : std::string());
-    if (targetLabel) targetLabel->set_text(task ? task->target() : std::string());
+    if (nameLabel) nameLabel->set_text(task ? task->GetTaskName(false) : std::string());
+    if (iconSprite) iconSprite->set_spriteName(task ? task->icon() : std::string());
+    if (targetLabel) targetLabel->set_text(task ? StringEnricherMgr::EnrichString(task->target()) : std::string());
     if (effect) {
         if (task && task->isEffect && task->status() == 2) {
             effect->Play();

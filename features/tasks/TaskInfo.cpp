@@ -2,9 +2,15 @@
 
 #include "config/ConfTaskInfo.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/ConfigTextFormat.h"
 #include "features/tasks/TaskManager.h"
 #include "net/MsgCodeManager.h"
 #include "protocol/enums/task.pb.h"
+#include "richtext/StringEnricherMgr.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "shell/ClientSettingManager.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt {
 
@@ -13,6 +19,22 @@ constexpr int TargetReachedCode = 50008;
 
 const ConfTaskBaseProperty* Base(const ConfTaskInfo* config) {
     return config ? config->base_property() : nullptr;
+}
+
+// The kind and status texts live in the activity group, keyed by the
+// enumerator names.
+constexpr int TaskTextGroup = 3;
+
+std::string TypeText(std::int32_t type) {
+    if (!pb::ETaskType_IsValid(type)) return {};
+    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(
+        TaskTextGroup, pb::ETaskType_Name(static_cast<pb::ETaskType>(type)));
+}
+
+std::string StatusText(std::int32_t status) {
+    if (!pb::ETaskStatus_IsValid(status)) return {};
+    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(
+        TaskTextGroup, pb::ETaskStatus_Name(static_cast<pb::ETaskStatus>(status)));
 }
 }  // namespace
 
@@ -198,8 +220,60 @@ bool TaskInfo::CanShowTrackUI() const {
     return CanShowGuildTask();
 }
 
-// The player's guild is read by the guild feature's task rule once the
-// player's entity carries it; until then guild tasks are shown.
-bool TaskInfo::CanShowGuildTask() const { return true; }
+bool TaskInfo::CanShowGuildTask() const {
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    return !(user && type() == pb::TASK_TYPE_GUILD && user->get_GuildID() == 0);
+}
+
+std::string TaskInfo::icon() const {
+    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    if (!setting) return {};
+    switch (type()) {
+    case pb::TASK_TYPE_MAIN: return setting->main_sprite();
+    case pb::TASK_TYPE_WORLD_LEVEL_BREAK: return setting->tupo_sprite();
+    case pb::TASK_TYPE_QIYU: return setting->qiyu_sprite();
+    case pb::TASK_TYPE_BRANCH: return setting->branch_sprite();
+    case pb::TASK_TYPE_TAOFA: return setting->loop_sprite();
+    case pb::TASK_TYPE_SHIMEN: return setting->shimen_sprite();
+    case pb::TASK_TYPE_DAILY: return setting->daily_sprite();
+    case pb::TASK_TYPE_GUILD: return setting->fraction_sprite();
+    case pb::TASK_TYPE_CAMP: return setting->camp_sprite();
+    default: return {};
+    }
+}
+
+std::string TaskInfo::GetTaskName(bool withType) const {
+    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    if (!setting) return {};
+    const std::string prefix = withType ? FormatConfigText(setting->default_style(), TypeText(type()), std::string()) : "";
+    const std::string style = TaskManager::GetTaskDesStyle(type());
+    std::string text;
+    if (IsLoopTask()) {
+        // The pass is put in before the name joins the text, so braces in
+        // a name are never read as a format.
+        std::string pass;
+        if (!progress().empty())
+            pass = FormatConfigText(setting->loop_progress(), progress()[0].cur_progress(), progress()[0].max_progress());
+        text = FormatConfigText(style, prefix, pass, name());
+    } else {
+        text = FormatConfigText(style, prefix, std::string(), name());
+    }
+    const std::int32_t current = status();
+    std::string statusStyle;
+    if (current == pb::TASK_STATUS_COMPLETED)
+        statusStyle = setting->completed_style();
+    else if (withType && current == pb::TASK_STATUS_ACCEPTED)
+        statusStyle = setting->accepted_style();
+    else if (withType && current == pb::TASK_STATUS_ACCEPTABLE)
+        statusStyle = setting->acceptable_style();
+    text += FormatConfigText(statusStyle, StatusText(current));
+    return StringEnricherMgr::EnrichString(text);
+}
+
+std::string TaskInfo::GetTaskItemName() const {
+    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    if (!setting) return {};
+    return FormatConfigText(setting->task_item_style(), TypeText(type()), name());
+}
 
 }  // namespace zt

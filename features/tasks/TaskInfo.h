@@ -51,6 +51,9 @@ public:
     std::string groupName() const;
     std::int32_t level() const;
     std::string name() const;
+    // The sprite of the task's kind from the task settings; empty for the
+    // kinds without one.
+    std::string icon() const;
     std::string target() const;
     std::string description() const;
     std::int32_t acceptNpcId() const;
@@ -74,6 +77,12 @@ public:
     std::int32_t GetCurProgressIndex() const;
     void UpdateTask(const pb::PBTask& record);
     std::int32_t GetTaskItemId() const;
+    // The name as the task lists show it: the kind's style around the name
+    // (a ring adds its pass), the status part, template values expanded;
+    // withType adds the kind text and the accepted and acceptable parts.
+    std::string GetTaskName(bool withType) const;
+    // The name as an NPC's function list shows it.
+    std::string GetTaskItemName() const;
     bool CanShowTrackUI() const;
     bool CanShowGuildTask() const;
     void SetProgress(std::int32_t index, std::int32_t loops) {

@@ -7,6 +7,7 @@
 #include "core/MathfUtils.h"
 #include "features/items/PackDataManager.h"
 #include "protocol/enums/task.pb.h"
+#include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/scene/ZtSceneManager.h"
@@ -237,6 +238,24 @@ bool TaskManager::IsCommitedTaskNpc(std::int32_t npcId, std::int32_t& taskId) co
             return true;
         }
     return false;
+}
+
+std::string TaskManager::GetTaskDesStyle(std::int32_t type) {
+    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    if (!setting) return {};
+    switch (type) {
+    case pb::TASK_TYPE_MAIN: return setting->main_task_style();
+    case pb::TASK_TYPE_BRANCH: return setting->branch_task_style();
+    case pb::TASK_TYPE_WORLD_LEVEL_BREAK:
+    case pb::TASK_TYPE_QIYU:
+    case pb::TASK_TYPE_TAOFA:
+    case pb::TASK_TYPE_SHIMEN:
+    case pb::TASK_TYPE_DAILY:
+    case pb::TASK_TYPE_GUILD:
+    case pb::TASK_TYPE_CAMP:
+    case pb::TASK_TYPE_COMMON: return setting->daily_task_style();
+    default: return {};
+    }
 }
 
 std::int32_t TaskManager::GetTaskType(std::int32_t taskId) {

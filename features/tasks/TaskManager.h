@@ -64,6 +64,9 @@ public:
 
     static std::int32_t GetTaskType(std::int32_t taskId);
     static float GetChapterProgress(std::int32_t taskId, std::int32_t groupId);
+    // The name style of a kind from the task settings: main, branch, or the
+    // daily style the repeatable kinds share; empty for the others.
+    static std::string GetTaskDesStyle(std::int32_t type);
     // The task order: ascending type, descending status, ascending level,
     // ascending id; null tasks last. A strict weak order, so equal tasks
     // (and two nulls) compare 0.

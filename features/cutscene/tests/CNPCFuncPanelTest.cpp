@@ -75,6 +75,8 @@ protected:
                    testing::TaskRowBytes({.id = kReturn, .type = 1, .name = "Bring it back", .commitNpc = kSage}));
         sheets.Row(kDisciple, "ConfTaskInfo",
                    testing::TaskRowBytes({.id = kDisciple, .type = 6, .name = "Disciple", .commitNpc = kMentor}));
+        objects.Add("ConfClientSetting", "ConfClientSetting", testing::TaskSettingClientBytes({.item = "[{0}] {1}"}));
+        Singleton<StaticStringMgr>::GetInstance()->AddStaticString(3, "TASK_TYPE_MAIN", "Main");
         objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
         XmlConfigManager::GetInstance()->Init();
@@ -135,8 +137,8 @@ TEST_F(CNPCFuncPanelTest, TasksComeFirstThenTheFunctionsTheLimitsLetThrough) {
     EventRecorder raised({502, 506});
     CNPCFuncPanel* panel = Open(kSageId);
     ASSERT_TRUE(panel && IsOpen());
-    EXPECT_EQ(Buttons(panel), (std::vector<Shown>{{kSeek, "Seek the herb", true},
-                                                  {kReturn, "Bring it back", true},
+    EXPECT_EQ(Buttons(panel), (std::vector<Shown>{{kSeek, "[Main] Seek the herb", true},
+                                                  {kReturn, "[Main] Bring it back", true},
                                                   {kShop, "Shop", false},
                                                   {kSilent, "Silent", false}}))
         << "the hidden function and the one sharing a task's id have no button";

@@ -7,7 +7,9 @@
 #include "net/NetHandlerRegister.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/task.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/TaskFixture.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -18,6 +20,7 @@ using testing::TaskRowSpec;
 
 constexpr int Main1 = 101, Main2 = 102, Main3 = 103, BranchA = 401, BranchB = 402, BranchC = 403;
 constexpr int Achievement = 1101, Seven = 1001, Ring = 501, Stage = 502, SelfRing = 503, Chapter = 9001;
+constexpr int Guild = 801, Camp = 901, Marry = 1201;
 constexpr int NoticeEvent = 107;
 
 template <class Message>
@@ -45,7 +48,21 @@ protected:
             {.id = Ring, .type = 5, .loop = true},
             {.id = Stage, .type = 5, .level = 40, .acceptNpc = 21, .target = "stage target"},
             {.id = SelfRing, .type = 5, .loop = true},
+            {.id = Guild, .type = 8, .name = "guard"},
+            {.id = Camp, .type = 9, .name = "{rally}"},
+            {.id = Marry, .type = 12, .name = "vows"},
         });
+        items.Object("ConfClientSetting", "ConfClientSetting",
+                     testing::TaskSettingClientBytes({.acceptable = " +{0}",
+                                                      .accepted = " ~{0}",
+                                                      .completed = " ({0})",
+                                                      .defaultStyle = "[{0}]",
+                                                      .main = "{0}{2}",
+                                                      .branch = "{0}<{2}>",
+                                                      .daily = "{0}{2}{1}",
+                                                      .loopProgress = " {0}/{1}",
+                                                      .item = "{0}: {1}",
+                                                      .sprites = true}));
         items.SheetRow(Chapter, "ConfTaskList", testing::ChapterRowBytes(Chapter, "chapter", {1, 2, Main3, 4, 5}));
         items.Install();
         tasks = Singleton<TaskManager>::GetInstance();
@@ -188,6 +205,66 @@ TEST_F(TaskManagerTest, LookUpsByNpcKindAndChapter) {
     tasks->OnReConnect();
     EXPECT_TRUE(tasks->AllTaskList.empty());
     EXPECT_TRUE(tasks->historyTaskIds.empty());
+}
+
+TEST_F(TaskManagerTest, DecoratedNamesWrapTheNameInItsKindsStyleWithTheStatusPart) {
+    auto* texts = Singleton<StaticStringMgr>::GetInstance();
+    for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
+             {"TASK_TYPE_MAIN", "Main"}, {"TASK_TYPE_BRANCH", "Side"}, {"TASK_TYPE_TAOFA", "Loop"},
+             {"TASK_TYPE_GUILD", "Guild"}, {"TASK_TYPE_CAMP", "Camp"}, {"TASK_STATUS_ACCEPTABLE", "new"},
+             {"TASK_STATUS_ACCEPTED", "on"}, {"TASK_STATUS_COMPLETED", "done"}})
+        texts->AddStaticString(3, key, text);
+    // Branch A sits beside its own row with a name, so each kind has one.
+    Apply({MakeTask(Main1, 1), MakeTask(BranchA, 3), MakeTask(Ring, 2, {{2, 5}}, Stage), MakeTask(Stage, 2),
+           MakeTask(Guild, 2), MakeTask(Camp, 2), MakeTask(Marry, 2)},
+          true);
+    struct Case {
+        int id;
+        std::string withType, plain, item, icon;
+    };
+    for (const Case& c : std::vector<Case>{
+             {Main1, "[Main]first +new", "first", "Main: first", "main_sprite"},
+             {BranchA, "[Side]<> (done)", "<> (done)", "Side: ", "branch_sprite"},
+             // A ring puts its pass where the daily style asks and takes its status from its stage.
+             {Ring, "[Loop] 2/5 ~on", " 2/5", "Loop: ", "loop_sprite"},
+             {Guild, "[Guild]guard ~on", "guard", "Guild: guard", "fraction_sprite"},
+             // Braces in a name are text, never a format.
+             {Camp, "[Camp]{rally} ~on", "{rally}", "Camp: {rally}", "camp_sprite"},
+             // A kind without style shows only its status part; a missing text shows its key.
+             {Marry, " ~on", "", "TASK_TYPE_MARRY: vows", ""},
+         }) {
+        const TaskInfoPtr task = tasks->GetCurrentTask(c.id);
+        ASSERT_TRUE(task) << c.id;
+        EXPECT_EQ(task->GetTaskName(true), c.withType) << c.id;
+        EXPECT_EQ(task->GetTaskName(false), c.plain) << c.id;
+        EXPECT_EQ(task->GetTaskItemName(), c.item) << c.id;
+        EXPECT_EQ(task->icon(), c.icon) << c.id;
+    }
+    EXPECT_EQ(TaskManager::GetTaskDesStyle(pb::TASK_TYPE_COMMON), "{0}{2}{1}");
+    EXPECT_EQ(TaskManager::GetTaskDesStyle(pb::TASK_TYPE_SEVEN_GUIDE), "");
+
+    // A ring without progress adds no pass.
+    Apply({MakeTask(Ring, 2, {}, Stage)}, false);
+    EXPECT_EQ(tasks->GetCurrentTask(Ring)->GetTaskName(false), "");
+}
+
+TEST_F(TaskManagerTest, GuildTasksLeaveTheTrackListOnlyForAPlayerWithoutAGuild) {
+    Apply({MakeTask(Guild, 2), MakeTask(Main1, 2)}, true);
+    const TaskInfoPtr guild = tasks->GetCurrentTask(Guild);
+    EXPECT_TRUE(guild->CanShowGuildTask()) << "no player yet";
+    for (const auto& [guildId, shown] : std::vector<std::pair<int, bool>>{{0, false}, {77, true}}) {
+        pb::PBEntity record;
+        record.set_entity_id(5000);
+        record.set_entity_type(0);
+        record.mutable_position();
+        record.mutable_player_main_data()->set_role_id(50);
+        record.mutable_player_main_data()->set_guild_id(guildId);
+        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+        EXPECT_EQ(guild->CanShowGuildTask(), shown) << guildId;
+        EXPECT_EQ(Ids(tasks->GetTrackTasks()), shown ? std::vector<int>({Main1, Guild}) : std::vector<int>({Main1}))
+            << guildId;
+        EXPECT_TRUE(tasks->GetCurrentTask(Main1)->CanShowGuildTask()) << "other kinds never depend on the guild";
+    }
 }
 
 class TaskMessagesTest : public TaskManagerTest {

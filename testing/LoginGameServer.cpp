@@ -104,6 +104,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     fight.Install(server);
     companion.Install(server);
     npcs.Install(server);
+    social.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {
@@ -293,6 +294,7 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     companion.SetRider(asked.role_id());
     npcs.SetGatherer(asked.role_id());
     for (auto& frame : companion.EnterFrames()) out.push_back(std::move(frame));
+    for (auto& frame : social.EnterFrames()) out.push_back(std::move(frame));
     return out;
 }
 

@@ -22,6 +22,7 @@
 #include "testing/GuildFixture.h"
 #include "testing/RankArenaFixture.h"
 #include "testing/ShopFixture.h"
+#include "testing/SocialServerScript.h"
 
 namespace zt::testing {
 
@@ -50,6 +51,8 @@ namespace zt::testing {
 //     (the demo's arena list of three opponents and a won fight).
 //   scene module 4 promotion requests: as `equip` says; its worn equipment,
 //     when set, comes with the bag's 1089.
+//   scene modules 7, 8 and 10: as `social` says (a chat line after entering,
+//     the friend list and recent contacts, the mail list).
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -117,6 +120,9 @@ public:
     CompanionServerScript companion;
     // The trader and herb patch in view, and the gathering answers.
     NpcServerScript npcs;
+    // The friend list, the recent contacts and the mailbox (modules 8 and
+    // 10), with a chat line and the mailbox counts after entering.
+    SocialServerScript social;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the

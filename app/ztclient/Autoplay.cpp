@@ -13,6 +13,7 @@
 #include "features/cutscene/UIInteractionPanel.h"
 #include "features/cutscene/UINPCFuncItem.h"
 #include "features/guild/GuildController.h"
+#include "features/social/FriendMgr.h"
 #include "features/items/CItemTipsPanel.h"
 #include "features/items/CPackagePanel.h"
 #include "features/equip/EntityEquipManager.h"
@@ -41,6 +42,7 @@
 #include "features/shop/UIshop_goods_panel.h"
 #include "platform/engine/GameObject.h"
 #include "testing/ShopFixture.h"
+#include "testing/SocialServerScript.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITabGroup.h"
@@ -88,14 +90,15 @@ const std::vector<HeadInfoMgr::Shown>& ShownNumbers() { return Singleton<HeadInf
 // Floating numbers shown before the demo's cast.
 std::size_t numbersBeforeCast = 0;
 constexpr const char* DemoChatLine = "Hello from the demo";
+constexpr const char* DemoGreeting = testing::SocialServerScript::DemoGreeting;
 
-// The row of the world tab holding the demo's line, as the server relayed it.
-NewChatItemPtr DemoChatRow() {
+// The row of the world tab holding `text`, as the server sent it.
+NewChatItemPtr DemoChatRow(const std::string& text = DemoChatLine) {
     auto* chat = Singleton<NewChatManager>::GetInstance();
     const NewChatManager::RowList* rows = chat->GetChatBroadcastList();
     if (!rows) return nullptr;
     for (const NewChatItemPtr& row : *rows)
-        if (row && row->broadcast && row->broadcast->content().content() == DemoChatLine) return row;
+        if (row && row->broadcast && row->broadcast->content().content() == text) return row;
     return nullptr;
 }
 
@@ -558,8 +561,12 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log(line);
                      },
                      10.0f});
-    steps.push_back({"say hello on the world channel", [] { return State() == 6; },
+    steps.push_back({"answer the friend's greeting on the world channel",
+                     [] { return State() == 6 && DemoChatRow(DemoGreeting) != nullptr; },
                      [] {
+                         const auto& greeting = *DemoChatRow(DemoGreeting)->broadcast;
+                         engine::Debug::Log("autoplay: world tab: " + greeting.speaker().speaker_data().name() + ": " +
+                                            greeting.content().content());
                          auto* chat = Singleton<NewChatManager>::GetInstance();
                          chat->m_curTab = NewChatManager::TabWorld;
                          const bool sent = chat->OnSendMessage(DemoChatLine);
@@ -571,6 +578,19 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          const auto& line = *DemoChatRow()->broadcast;
                          engine::Debug::Log("autoplay: world tab: " + line.speaker().speaker_data().name() + ": " +
                                             line.content().content());
+                         // What the friend window asks for when it opens.
+                         Singleton<FriendMgr>::GetInstance()->InitData();
+                     },
+                     10.0f});
+    steps.push_back({"the friend list arrives",
+                     [] { return Singleton<FriendMgr>::GetInstance()->GetFriendsCount() > 0; },
+                     [] {
+                         auto* friends = Singleton<FriendMgr>::GetInstance();
+                         std::string line = "autoplay: friend list:";
+                         for (const pb::PBFriend& f : friends->GetFriendsListEx(true))
+                             line += " " + f.role_info().name() + " (" + std::to_string(f.role_info().role_id()) +
+                                     (f.is_online() ? ", online)" : ", offline)");
+                         engine::Debug::Log(line);
                      },
                      10.0f});
     AddVoiceSteps(steps);

@@ -26,9 +26,11 @@
 #include "config/records/chat_channel_data.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
+#include "config/records/friend.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/chat/UIVoiceInputPanel.h"
 #include "features/pvp/OfflineArenaManager.h"
+#include "features/social/FriendMgr.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/UIofflinearena_main_panel.h"
 #include "features/pvp/UIofflinearena_windows.h"
@@ -311,12 +313,17 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
-    // characters; the guild channel its voice message goes out on.
+    // characters; the guild channel its voice message goes out on. Friend
+    // requests lapse after a day.
     (void)cfg::ConfChatChannelData::descriptor();
     dev.Object("ConfChatChannelData", "ConfChatChannelData", R"(<ConfChatChannelData>
   <channel_list channel_type="1" limit_time_interval="5" limit_content_length="100" limit_level="0" send_message="true" channel_name="World"/>
   <channel_list channel_type="6" limit_time_interval="0" limit_content_length="100" limit_level="0" send_message="true" channel_name="Guild"/>
 </ConfChatChannelData>)");
+    (void)cfg::ConfFriend::descriptor();
+    dev.Object(FriendMgr::ConfigName, "ConfFriend", R"(<ConfFriend>
+  <confFriendApplyAutoDelete AutoDeleteTime="86400"/>
+</ConfFriend>)");
     // The player's one mount: in the collection and on its sheet, with the
     // saddle bone its prefab brings.
     (void)cfg::ConfMountConfig::descriptor();

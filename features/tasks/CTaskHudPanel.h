@@ -11,6 +11,7 @@ class UIListView;
 class UILabel;
 class UIParticleController;
 class UISprite;
+class UIItemNormalScr;
 
 // The HUD's list of tracked tasks: the first task of each kind and every
 // task flagged for tracking, scrolled to the row last tapped.
@@ -37,7 +38,7 @@ public:
     engine::Ref<UILabel> nameLabel;
     engine::Ref<UILabel> targetLabel;
     engine::Ref<UIParticleController> effect;
-    engine::Ref<engine::GameObject> itemSlot;
+    engine::Ref<UIItemNormalScr> itemSlot;
     // Held so that a row outliving its task keeps it readable.
     TaskInfoPtr task;
 };

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "core/TimeManager.h"
@@ -7,6 +9,7 @@
 #include "features/items/tests/BagTestSupport.h"
 #include "features/pvp/BattlefiledManager.h"
 #include "features/pvp/TangledFightManager.h"
+#include "features/pvp/WildBossManager.h"
 #include "features/pvp/XinmoManager.h"
 #include "features/tasks/TaskManager.h"
 #include "net/NetHandlerRegister.h"
@@ -29,6 +32,7 @@ using bagtest::EventLog;
 
 constexpr int Caves = 101, Closed = 102, Dungeon = 103, Scene = 104, LowWeight = 105, HighLevel = 106;
 constexpr int NoticeEvent = 107, Reminder = 7100, LoopTask = 501;
+constexpr int WildBoss = WildBossManager::WildBossActivityId;
 
 class ActivityManagerTest : public bagtest::ConnectedBag {
 protected:
@@ -42,6 +46,7 @@ protected:
             {.id = Scene, .joinTimes = 1, .event = "16:3001", .dungeons = {{1, 10}, {2, 40}}},
             {.id = LowWeight, .weight = 1, .joinTimes = 1},
             {.id = HighLevel, .openLevel = 99, .weight = 50, .joinTimes = 1},
+            {.id = WildBoss, .openLevel = 40, .joinTimes = 1},
         };
         std::vector<testing::ActivityPushSpec> pushes = {
             {.activityId = Caves, .popPush = false, .msgCode = 0, .funcId = 0},
@@ -288,6 +293,48 @@ TEST_F(ActivityManagerTest, HubPassesRecordsToTheirManagers) {
     EventLog xinmo{{XinmoManager::AwardEvent}};
     ASSERT_TRUE(Deliver(pb::ID_S2C_XINMO_RECEIVE_AWARD_REQPONSE, award, [&] { return !xinmo.log.empty(); }));
     EXPECT_EQ(xinmo.log[0].args, (std::vector<std::string>{"8"}));
+}
+
+TEST_F(ActivityManagerTest, ALiveWildBossMarksItsActivityUntilLookedAtAndAgainWhenItComesBack) {
+    auto* bosses = SingleBase<WildBossManager>::GetInstance();
+    bosses->Init();
+    auto states = [](std::vector<std::array<int, 3>> rows) {
+        pb::PBWildBossStateNotify notify;
+        for (const auto& [boss, line, state] : rows) {
+            auto* record = notify.add_boss_state();
+            record->set_boss_id(boss);
+            record->set_line_id(line);
+            record->set_state(state);
+        }
+        return notify;
+    };
+    // Below the activity's level nothing is marked.
+    ASSERT_TRUE(Deliver(pb::ID_S2C_WILD_BOSS_STATE_NOTIFY, states({{7, 3, 2}, {8, 1, 1}}),
+                        [&] { return bosses->GetBossPushState(7); }));
+    EXPECT_FALSE(Info(WildBoss)->hasNewData);
+    EXPECT_TRUE(events.Of(54).empty());
+    EXPECT_FALSE(bosses->GetBossPushState(8)) << "no line alive: no reminder, though never looked at";
+
+    // The activity opens with the level.
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->set_level(40);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(WildBossManager::LevelChangeEvent, true, 0.0f);
+    EXPECT_TRUE(Info(WildBoss)->hasNewData);
+    EXPECT_EQ(events.Of(54).size(), 1u);
+    EXPECT_TRUE(activities->HasActivityIndicator());
+
+    bosses->SetCancelBossPushState(7, true);
+    EXPECT_FALSE(Info(WildBoss)->hasNewData);
+    bosses->OnWildBossChange(states({{7, 4, 1}}).boss_state());
+    EXPECT_FALSE(Info(WildBoss)->hasNewData) << "another line that is not alive keeps it looked at";
+    bosses->OnWildBossChange(states({{7, 3, 2}}).boss_state());
+    EXPECT_TRUE(Info(WildBoss)->hasNewData) << "coming alive again reminds again";
+    bosses->OnWildBossChange(states({{7, 3, 1}}).boss_state());
+    EXPECT_FALSE(bosses->GetBossPushState(7)) << "every line down: off";
+    EXPECT_FALSE(Info(WildBoss)->hasNewData);
+
+    bosses->Clear();
+    bosses->SetCancelBossPushState(7, false);
+    EXPECT_FALSE(bosses->GetBossPushState(7));
 }
 
 TEST_F(ActivityManagerTest, TreasureMapChainUsesTheNextMapByEventKind) {

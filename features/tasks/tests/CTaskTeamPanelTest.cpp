@@ -3,13 +3,21 @@
 #include "features/items/tests/BagTestSupport.h"
 #include "features/tasks/CTaskHudPanel.h"
 #include "features/tasks/CTaskTeamPanel.h"
+#include "features/items/UIItemTips.h"
+#include "features/tasks/HudTriggerManager.h"
 #include "features/tasks/TaskManager.h"
+#include "features/team/CTeamHudPanel.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/TweenPosition.h"
 #include "testing/ListViewFixture.h"
 #include "testing/TaskFixture.h"
+#include "testing/TeamFixture.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -45,6 +53,27 @@ protected:
         hud->listView = rows_.list;
         panel->taskList = hud;
         panel->taskTab = engine::GameObject::Create("TaskTab")->AddComponent<UITab>();
+        panel->teamTab = engine::GameObject::Create("TeamTab")->AddComponent<UITab>();
+        team = engine::GameObject::Create("TeamList")->AddComponent<CTeamHudPanel>();
+        panel->teamList = team;
+        for (UITweener** tween : {&first, &second}) {
+            *tween = engine::GameObject::Create("Fold")->AddComponent<TweenPosition>();
+            (*tween)->transform()->SetParent(box->transform(), false);
+            (*tween)->duration = 0.2f;
+            (*tween)->SetEnabled(false);
+        }
+        panel->firstTween = first;
+        panel->secondTween = second;
+        arrow = engine::GameObject::Create("Arrow")->transform();
+        panel->foldArrow = arrow;
+        engine::GameObject* tip = engine::GameObject::Create("ItemTip");
+        tip->SetActive(false);
+        tip->AddComponent<engine::Animator>();
+        tipPrefab = tip->AddComponent<UIItemTips>();
+        engine::GameObject* slot = engine::GameObject::Create("Slot");
+        slot->transform()->SetParent(tip->transform(), false);
+        tipPrefab->slot = slot->AddComponent<UIItemNormalScr>();
+        panel->itemTipsPrefab = tipPrefab;
         box->SetActive(true);
         rows_.stepper.Step();
     }
@@ -62,6 +91,11 @@ protected:
     TaskManager* tasks = nullptr;
     CTaskTeamPanel* panel = nullptr;
     CTaskHudPanel* hud = nullptr;
+    CTeamHudPanel* team = nullptr;
+    UITweener* first = nullptr;
+    UITweener* second = nullptr;
+    engine::Transform* arrow = nullptr;
+    UIItemTips* tipPrefab = nullptr;
 };
 
 TEST_F(CTaskTeamPanelTest, TheListShowsTheFirstTaskOfEachKindAndTrackedOnesAndScrollsToTheTappedRow) {
@@ -117,6 +151,80 @@ TEST_F(CTaskTeamPanelTest, ASecondTapOnTheShownTaskTabOpensTheTaskPanel) {
     EXPECT_FALSE(ui->IsPanelShown(CTaskTeamPanel::TaskPanelName));
     panel->OnTabTaskClick();
     EXPECT_TRUE(ui->IsPanelShown(CTaskTeamPanel::TaskPanelName));
+}
+
+TEST_F(CTaskTeamPanelTest, TheFoldTweensTurnTheArrowAndAHudTriggerNamingTheBoxUnfoldsOnlyAFoldedOne) {
+    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+    ConfHudTriggerInfo naming, other, blank;
+    naming.set_id(71);
+    naming.set_trigger_ui("UIHudPanel/TaskTeam");
+    other.set_id(72);
+    other.set_trigger_ui("UIHudPanel/Skillbar");
+    blank.set_id(73);
+    for (int id : {71, 72, 73}) triggers->SetTriggered(id);
+
+    panel->HandleHudTrigger(&naming, true);
+    EXPECT_TRUE(panel->expanded) << "an unfolded box is left alone";
+    EXPECT_FALSE(first->enabled());
+
+    panel->PlayAnimation();
+    EXPECT_FALSE(panel->expanded);
+    EXPECT_TRUE(first->enabled() && second->enabled()) << "a disabled tween is enabled first";
+    EXPECT_NEAR(arrow->localEulerAngles().z, 180.0f, 0.01f);
+    EXPECT_TRUE(panel->settled) << "a run keeps the earlier value";
+    rows_.stepper.Run(0.3f);
+    EXPECT_FALSE(panel->settled) << "folded";
+    EXPECT_FALSE(panel->IsInit());
+
+    for (const ConfHudTriggerInfo* info : {&other, &blank}) panel->HandleHudTrigger(info, true);
+    EXPECT_FALSE(panel->expanded) << "a trigger for another panel, or for none, does nothing";
+    panel->HandleHudTrigger(&naming, true);
+    EXPECT_TRUE(panel->expanded);
+    EXPECT_NEAR(arrow->localEulerAngles().z, 0.0f, 0.01f);
+    rows_.stepper.Run(0.3f);
+    EXPECT_TRUE(panel->settled);
+    EXPECT_TRUE(panel->IsInit());
+}
+
+TEST_F(CTaskTeamPanelTest, TheTeamSideRedrawsAndRefreshesOnlyWhileShownAndTheItemTipIsACopy) {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    Raise(CTaskTeamPanel::TeamListEvent, 0);
+    EXPECT_EQ(team->shows, 0) << "the team side is not shown";
+    panel->OnTabTeamClick();
+    EXPECT_TRUE(panel->teamShown && !panel->taskShown);
+    EXPECT_EQ(team->shows, 1);
+    Raise(CTaskTeamPanel::TeamListEvent, 0);
+    EXPECT_EQ(team->shows, 2);
+    Raise(CTaskTeamPanel::TeamHpEvent, 0);
+    EXPECT_TRUE(team->refreshes.empty()) << "no team yet";
+
+    Singleton<TeamManager>::GetInstance()->InitTeam(
+        std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(301, 77, {{77, "me"}, {78, "mate"}})));
+    Raise(CTaskTeamPanel::TeamHpEvent, 0);
+    Raise(CTaskTeamPanel::TeamLevelEvent, 0);
+    pb::PBEntity mate;
+    mate.set_entity_id(600);
+    mate.set_entity_type(1);
+    mate.mutable_position();
+    mate.mutable_player_main_data()->set_role_id(78);
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 1, mate);
+    rows_.stepper.Step();
+    EXPECT_EQ(team->refreshes, (std::vector<std::pair<bool, int>>{{false, 0}, {true, 0}, {false, 78}}))
+        << "the mate coming into view refreshes his card";
+
+    panel->OnTabTeamClick();
+    EXPECT_TRUE(ui->IsPanelShown(CTaskTeamPanel::TeamPanelName)) << "a second tap opens the team panel";
+
+    // An item gained with the effect flag shows in a copy of the tip prefab.
+    google::protobuf::RepeatedPtrField<pb::PBTask> progress;
+    *progress.Add() = MakeTask(ItemTask, 2, {{1, 3}});
+    tasks->TaskDataChange(progress, false);
+    std::vector<UIItemTips*> tips;
+    for (UIItemTips* tip : panel->gameObject()->GetComponentsInChildren<UIItemTips>(true))
+        if (tip != tipPrefab) tips.push_back(tip);
+    ASSERT_EQ(tips.size(), 1u);
+    ASSERT_TRUE(tips[0]->slot);
+    EXPECT_EQ(tips[0]->slot->TplID(), TaskItem);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class TaskExecutionTest : public bagtest::ConnectedBag {
 protected:
     void SetUp() override {
         auto items = bagtest::StandardItems();
-        items.MsgCode(50018, "no track").MsgCode(-50102, "no cutscene {0}");
+        items.MsgCode(50018, "no track").MsgCode(-50102, "no cutscene {0}").MsgCode(-50101, "no dialogue {0}");
         std::vector<TaskRowSpec> rows = {
             {.id = Accept, .type = 1, .acceptNpc = AcceptNpc, .commitNpc = CommitNpc, .acceptMap = Map,
              .commitMap = Map, .preacceptStory = {DialogStory, 501}},
@@ -107,6 +107,8 @@ protected:
         for (int npc : {AcceptNpc, CommitNpc, NearNpc})
             items.SheetRow(npc, "ConfCharacterSheet", RowMessage().Int32(1, npc).Int32(24, 14).bytes(),
                            "ConfCharacterSheet");
+        for (int dialogue : {501, 502, 503})
+            items.SheetRow(dialogue, "ConfStoryConfig", RowMessage().Int32(1, dialogue).Message(11, RowMessage()).bytes());
         items.SheetRow(310, "ConfCutscene", RowMessage().Int32(1, 310).Int32(11, 1).Message(12, RowMessage()).bytes());
         items.Object("ConfMonsterAreaConfig", "ConfMonsterAreaConfig",
                      RowMessage()
@@ -383,6 +385,26 @@ TEST_F(TaskExecutionTest, AutomaticTrackingFollowsStatusChangesOutsideDungeons) 
     ai->walks.clear();
     dialogMgr->EndDialog(0);
     EXPECT_TRUE(ai->walks.empty());
+}
+
+TEST_F(TaskExecutionTest, ADialogueWithoutItsStoryRowEndsAtOnceOnNoBranchAndSaysSo) {
+    auto* dialogs = SingleBase<DialogMgr>::GetInstance();
+    std::vector<int> branches;
+    dialogs->PlayDialog(509, [&](int branch) { branches.push_back(branch); }, true, true);
+    EXPECT_EQ(branches, std::vector<int>{0});
+    ASSERT_EQ(events.Of(NoticeEvent).size(), 1u);
+    EXPECT_EQ(events.Of(NoticeEvent)[0].args.at(0), "no dialogue 509");
+    EXPECT_EQ(dialogs->get_CurrentDialogConfig(), nullptr);
+    dialogs->EndDialog(3);
+    EXPECT_EQ(branches, std::vector<int>{0}) << "the callback ran once";
+
+    dialogs->PlayDialog(501, [&](int branch) { branches.push_back(branch); }, true, false);
+    EXPECT_NE(dialogs->get_CurrentDialogConfig(), nullptr);
+    EXPECT_FALSE(dialogs->skippable);
+    EXPECT_EQ(branches, std::vector<int>{0}) << "a configured dialogue waits for its end";
+    dialogs->EndDialog(3);
+    EXPECT_EQ(branches, (std::vector<int>{0, 3}));
+    EXPECT_EQ(events.Of(NoticeEvent).size(), 1u);
 }
 
 TEST_F(TaskExecutionTest, ArrivalActionsRunOnlyWhenThePlayerArrived) {

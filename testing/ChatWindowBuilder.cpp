@@ -1,5 +1,7 @@
 #include "testing/ChatWindowBuilder.h"
 
+#include <map>
+
 #include "features/chat/CHudChatPanel.h"
 #include "features/chat/CHudHornPanel.h"
 #include "richtext/ExUIRichLabel.h"
@@ -33,6 +35,7 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "testing/FontBuilder.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/ObjectTree.h"
 #include "ui/manager/EventOnClick.h"
 #include "ui/widgets/UIButton.h"
@@ -249,6 +252,173 @@ engine::GameObject* ChatWindowBuilder::MessageWindow() {
     MailPage(mail);
     mail->SetActive(false);
     return window;
+}
+
+namespace {
+
+// Nodes of a prefab reached by slash-separated paths, each made once.
+class PrefabPaths {
+public:
+    explicit PrefabPaths(PrefabNode& root) : root_(root) {}
+    PrefabNode& At(const std::string& path) {
+        if (path.empty()) return root_;
+        if (auto it = nodes_.find(path); it != nodes_.end()) return *it->second;
+        const auto slash = path.rfind('/');
+        PrefabNode& parent = slash == std::string::npos ? root_ : At(path.substr(0, slash));
+        PrefabNode& node = parent.Child(slash == std::string::npos ? path : path.substr(slash + 1));
+        nodes_.emplace(path, &node);
+        return node;
+    }
+    PrefabNode& Label(const std::string& path, const char* type = "UILabel") {
+        PrefabNode& node = At(path);
+        node.Add(type).Set("mWidth", 340).Set("mHeight", 20);
+        return node;
+    }
+    // A clipped vertical list whose rows are copies of the inactive "Row" below it.
+    PrefabNode& List(const std::string& path) {
+        PrefabNode& list = At(path);
+        PrefabNode& row = At(path + "/Row").Active(false);
+        list.Add("UIPanel")
+            .Set("mClipping", static_cast<int>(UIPanel::SoftClip))
+            .Set("mClipRange", engine::Vector4(300.0f, -ChatWindowBuilder::ClipHeight / 2.0f, 600.0f,
+                                               static_cast<float>(ChatWindowBuilder::ClipHeight)));
+        list.Add("UIScrollView").Set("movement", static_cast<int>(UIScrollView::Vertical));
+        list.Add("UIListView").Set("itemTemplate", row).Set("variableItemSize", true);
+        return row;
+    }
+    void Input(const std::string& path) {
+        auto label = At(path + "/Label").Add("UILabel");
+        At(path).Add("UIInput").Set("label", label);
+    }
+    static void Slide(PrefabNode& node, const engine::Vector3& to) {
+        node.Add("TweenPosition", false).Set("from", engine::Vector3(0.0f, 0.0f, 0.0f)).Set("to", to);
+    }
+
+private:
+    PrefabNode& root_;
+    std::map<std::string, PrefabNode*> nodes_;
+};
+
+void ChatRowPrefab(PrefabPaths& row) {
+    using Row = UINewChatItem;
+    for (const std::string side : {Row::OwnPath, Row::OtherPath}) {
+        row.At(side + "/" + Row::HeadPath).Add("UIRenderTextureAtlasIcon");
+        row.Label(side + "/" + Row::NamePath, "NewUIRichLabel");
+        row.Label(side + "/" + Row::LevelPath);
+        row.Label(side + "/" + Row::TextPath, "NewUIRichLabel").Add("EventOnClick");
+        for (const char* sprite : {Row::BubblePath, Row::StarPath, Row::VoiceBubblePath})
+            row.At(side + "/" + sprite).Add("UISprite");
+        row.Label(side + "/" + Row::VoiceLengthPath);
+        row.At(side + "/" + Row::VoicePlayPath).Add("UIButton");
+        row.Label(side + "/" + Row::VoiceTextPath, "NewUIRichLabel");
+    }
+    row.Label(Row::SystemTextPath, "NewUIRichLabel");
+}
+
+void MemberRowPrefab(PrefabPaths& row) {
+    using Row = UIChatMemberItem;
+    row.At(Row::BackgroundPath).Add("UISprite");
+    row.Label(Row::LevelPath);
+    row.At(Row::HeadPath).Add("UIRenderTextureAtlasIcon");
+    row.At(Row::OccupationPath).Add("UIRenderTextureAtlasIcon");
+    row.Label(Row::NamePath);
+    row.At(Row::NotFriendPath);
+    row.At(Row::OfflinePath);
+    row.Label(Row::BadgeLabelPath);
+    row.At(Row::ClickPath);
+}
+
+void ContentPanelPrefab(PrefabPaths& page) {
+    using P = UIChatContentPanel;
+    const std::string c = std::string(UINewChatPanel::ContentPath) + "/";
+    page.At(c + P::TabGridPath).Add("UIGrid");
+    PrefabNode& tab = page.At(c + P::TabTemplatePath);
+    tab.Add("UITab");
+    page.Label(c + P::TabTemplatePath + "/" + P::TabLabelPath);
+    page.Label(c + P::TabTemplatePath + "/" + P::TabBadgeLabelPath);
+    tab.Active(false);
+    PrefabPaths chatRow(page.List(c + P::ContentListPath));
+    ChatRowPrefab(chatRow);
+    page.Label(c + P::NewLinesLabelPath);
+    page.At(c + P::NewLinesPath).Active(false);
+    page.At(c + P::CopyPath).Active(false);
+    page.Label(c + P::InfoTitlePath);
+    page.Label(c + P::InfoDescPath);
+    page.At(c + P::InfoButtonPath);
+    PrefabPaths memberRow(page.List(c + P::MemberListPath));
+    MemberRowPrefab(memberRow);
+    // Buttons catch touches through their colliders.
+    for (const char* path : {P::FriendSwitchPath, P::PrivateSwitchPath, P::TextSwitchPath, P::HornPath,
+                             P::TextAdditionPath, P::SendPath, P::VoiceSwitchPath, P::TalkPath, P::VoiceAdditionPath})
+        page.At(c + path).Add("BoxCollider");
+    page.Input(c + P::InputFieldPath);
+    page.Label(c + P::NoInputLabelPath);
+}
+
+void HornPanelPrefab(PrefabPaths& page) {
+    using P = UIChatBroadCastPanel;
+    const std::string h = std::string(UINewChatPanel::HornPath) + "/";
+    page.At(h + P::ItemTogglePath).Add("UIToggle").Set("startsActive", true);
+    page.At(h + P::CurrencyTogglePath).Add("UIToggle");
+    page.Label(h + P::ItemLabelPath);
+    page.Label(h + P::CurrencyLabelPath);
+    page.Input(h + P::InputPath);
+    for (const char* path : {P::ClosePath, P::SendPath, P::FacesPath}) page.At(h + path);
+    PrefabNode& horn = page.At(UINewChatPanel::HornPath);
+    PrefabPaths::Slide(horn, engine::Vector3(0.0f, static_cast<float>(ChatWindowBuilder::DrawerHeight), 0.0f));
+    horn.Active(false);
+}
+
+void BottomPanelPrefab(PrefabPaths& window) {
+    using P = UIChatBottomPanel;
+    const std::string b = std::string(UINewChatPanel::BottomPath) + "/";
+    PrefabPaths(window.List(b + P::FacesListPath)).Label(UIChatBottomImage::LabelPath, "NewUIRichLabel");
+    PrefabPaths(window.List(b + P::ItemsListPath)).At(UIChatBottomItem::WornMarkPath);
+    window.At(b + P::CoordinatesPagePath);
+    for (const char* page : P::PageButtonPaths) window.At(b + page + "/" + P::HighlightPath);
+    window.At(b + P::BackgroundPath).Add("UISprite").Set("mHeight", ChatWindowBuilder::DrawerHeight);
+    window.At(b + P::ClosePath);
+    window.At(UINewChatPanel::BottomPath).Add("TweenPosition", false);
+}
+
+void MailPagePrefab(PrefabPaths& window) {
+    const std::string m = std::string(CMessagePanel::MailPagePath) + "/";
+    PrefabPaths row(window.List(m + CMailPanel::ListPath));
+    row.At("").Add("UIToggle");
+    for (const char* path : {CMailInfo::UnreadPath, CMailInfo::ReadPath, CMailInfo::AttachPath}) row.At(path).Add("UISprite");
+    row.Label(CMailInfo::TitlePath);
+    row.Label(CMailInfo::TimePath);
+    using V = CMailContentPanel;
+    const std::string v = m + CMailPanel::ContentPath + "/";
+    for (const char* path : {V::TitlePath, V::SenderPath, V::TimePath, V::BodyPath, V::ActionLabelPath})
+        window.Label(v + path);
+    window.At(v + V::GridPath).Add("UIGrid");
+    ItemWindowFixture::ItemSlot(window.At(v + V::SlotPath), false);
+    window.At(v + V::ClosePath);
+    window.At(m + CMailPanel::DeleteReadPath);
+    window.At(m + CMailPanel::GetAllPath);
+    window.At(CMessagePanel::MailPagePath).Active(false);
+}
+
+}  // namespace
+
+std::unique_ptr<PrefabBuilder> ChatWindowBuilder::MessageWindowPrefab() {
+    RegisterScripts();
+    auto prefab = std::make_unique<PrefabBuilder>(CMessagePanel::PanelName);
+    PrefabPaths window(prefab->root());
+    window.At("").Add("CMessagePanel");
+    PrefabPaths::Slide(window.At(CMessagePanel::TweenPath), engine::Vector3(0.0f, static_cast<float>(SlideHeight), 0.0f));
+    PrefabNode& page = window.At(CMessagePanel::ChatPagePath);
+    page.Add("UINewChatPanel");
+    PrefabPaths chat(page);
+    ContentPanelPrefab(chat);
+    HornPanelPrefab(chat);
+    BottomPanelPrefab(window);
+    window.At(CMessagePanel::TabGroupPath).Add("UITabGroup");
+    window.At(CMessagePanel::ChatTabPath).Add("UITab");
+    window.At(CMessagePanel::MailTabPath).Add("UITab");
+    MailPagePrefab(window);
+    return prefab;
 }
 
 engine::GameObject* ChatWindowBuilder::MiniChatRow(engine::GameObject* parent, const std::string& name, bool active) {

@@ -42,6 +42,9 @@ public:
     // 600 × `ClipHeight` region from their top edge.
     static constexpr int DrawerHeight = 200, SlideHeight = 300, ClipHeight = 600;
     static engine::GameObject* MessageWindow();
+    // The same window as a prefab of registered scripts (the demo's bundle):
+    // the trees the window's classes look up, labels without a font.
+    static std::unique_ptr<PrefabBuilder> MessageWindowPrefab();
     static engine::GameObject* ChatPage(engine::GameObject* window);
 
     // The HUD's chat: one mini-chat row; the mini-chat settings panel

@@ -567,12 +567,10 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          const auto& greeting = *DemoChatRow(DemoGreeting)->broadcast;
                          engine::Debug::Log("autoplay: world tab: " + greeting.speaker().speaker_data().name() + ": " +
                                             greeting.content().content());
-                         auto* chat = Singleton<NewChatManager>::GetInstance();
-                         chat->m_curTab = NewChatManager::TabWorld;
-                         const bool sent = chat->OnSendMessage(DemoChatLine);
-                         engine::Debug::Log(std::string("autoplay: world chat line ") + (sent ? "sent" : "refused"));
+                         Singleton<NewChatManager>::GetInstance()->OpenChatPanel(NewChatManager::TabWorld);
                      },
                      10.0f});
+    steps.push_back(TypeIntoChatWindow(DemoChatLine));
     steps.push_back({"the server relays the line to the world tab", [] { return DemoChatRow() != nullptr; },
                      [] {
                          const auto& line = *DemoChatRow()->broadcast;
@@ -593,7 +591,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log(line);
                      },
                      10.0f});
-    AddVoiceSteps(steps);
+    AddMessageSteps(steps);
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
                      [] {
                          // The HUD's own operation table answers the tap.

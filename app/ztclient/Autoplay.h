@@ -38,8 +38,11 @@ public:
     static std::vector<Step> DemoSteps();
 
 private:
-    // The message steps: a voice message held on the guild tab, relayed and played back.
-    static void AddVoiceSteps(std::vector<Step>& steps);
+    // The message steps: the chat window, a line typed into it, a voice
+    // message held on its guild tab, relayed and played back.
+    static void AddMessageSteps(std::vector<Step>& steps);
+    // Types `line` into the open chat window's input and taps its send button.
+    static Step TypeIntoChatWindow(std::string line);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

@@ -1,20 +1,32 @@
-// The demo's message steps: a voice message held on the guild tab, sent,
-// relayed and played back.
+// The demo's message steps: a line typed into the chat window's input and
+// sent; a voice message held on the window's guild tab, sent, relayed and
+// played back.
 #include <filesystem>
 #include <string>
 
 #include "app/ztclient/Autoplay.h"
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
+#include "features/chat/UIChatContentPanel.h"
+#include "features/chat/UINewChatItem.h"
+#include "features/chat/UINewChatPanel.h"
 #include "features/chat/VoiceManager.h"
 #include "features/guild/GuildController.h"
+#include "features/social/CMessagePanel.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ios/AudioSystem.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/SpeechKit.h"
 #include "shell/GameStateManager.h"
+#include "richtext/NewUIRichLabel.h"
 #include "shell/SoundManager.h"
+#include "ui/UIListView.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/controls/UITab.h"
+#include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt::app {
@@ -27,6 +39,47 @@ bool InTheWorld() {
     return SingleBase<GameStateManager>::HasInstance() &&
            SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId() == 6 &&
            Singleton<EntityManager>::GetInstance()->get_userEntity() != nullptr;
+}
+
+// The chat window (the message window's chat page) once it shows and has
+// made its content panel.
+UIChatContentPanel* ChatWindow() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(CMessagePanel::PanelName)) return nullptr;
+    auto* window = dynamic_cast<CMessagePanel*>(ui->GetPanel(CMessagePanel::PanelName));
+    if (!window || !window->isStarted() || !window->chatPage() || !window->chatPage()->activeInHierarchy()) return nullptr;
+    auto* page = window->chatPage()->GetComponent<UINewChatPanel>();
+    UIChatContentPanel* content = page ? page->contentPanel() : nullptr;
+    return content && content->input() && content->contentList() ? content : nullptr;
+}
+
+void Tap(engine::GameObject* object) {
+    if (object) ZtUIEventListener::Get(object)->Click();
+}
+
+// Whether the window's object at `path` shows.
+bool Shown(const char* path) {
+    UIChatContentPanel* window = ChatWindow();
+    engine::GameObject* object = window ? ObjectCommon::GetChild(window->gameObject(), path) : nullptr;
+    return object && object->activeInHierarchy();
+}
+
+// The text the window's last row shows, as its label prints it.
+std::string LastRowText(UIChatContentPanel* window) {
+    UIListView* rows = window->contentList();
+    UINewChatItem* row = rows->totalCount > 0 ? rows->GetInstance<UINewChatItem>(rows->totalCount - 1) : nullptr;
+    if (!row) return {};
+    for (const char* side : {UINewChatItem::OwnPath, UINewChatItem::OtherPath})
+        if (engine::GameObject* layout = ObjectCommon::GetChild(row->gameObject(), side); layout && layout->activeSelf())
+            if (NewUIRichLabel* text = ObjectCommon::GetNewUIRichLabel(layout, UINewChatItem::TextPath)) return text->text();
+    return {};
+}
+
+// The window's world line can go once the channel's interval since the last one has passed.
+bool WorldChannelOpen() {
+    const auto& next = Chat()->m_nextSendTime;
+    const auto it = next.find(static_cast<std::uint8_t>(pb::CHANNEL_WORLD));
+    return it == next.end() || engine::Time::unscaledTime() >= it->second;
 }
 
 // What the microphone hears and what the recogniser makes of it.
@@ -76,9 +129,40 @@ bool VoicePlayedBack() {
 
 }  // namespace
 
-void Autoplay::AddVoiceSteps(std::vector<Step>& steps) {
-    steps.push_back({"hold the guild tab's record key",
-                     [] { return InTheWorld() && Singleton<GuildController>::GetInstance()->get_IsInGuild(); },
+Autoplay::Step Autoplay::TypeIntoChatWindow(std::string line) {
+    return {"type the line into the chat window's input and press send",
+            [] { return ChatWindow() != nullptr && WorldChannelOpen(); },
+            [line] {
+                UIChatContentPanel* window = ChatWindow();
+                engine::Debug::Log("autoplay: the chat window shows " + std::to_string(window->contentList()->totalCount) +
+                                   " lines on the world tab, the last: " + LastRowText(window));
+                window->input()->Insert(line);
+                Tap(ObjectCommon::GetChild(window->gameObject(), UIChatContentPanel::SendPath));
+            },
+            10.0f};
+}
+
+void Autoplay::AddMessageSteps(std::vector<Step>& steps) {
+    steps.push_back({"the relayed line shows in the chat window", [] { return ChatWindow() != nullptr; },
+                     [] {
+                         UIChatContentPanel* window = ChatWindow();
+                         engine::Debug::Log("autoplay: the chat window's input is \"" + window->input()->value() +
+                                            "\" again; its world tab shows " +
+                                            std::to_string(window->contentList()->totalCount) + " lines, the last: " +
+                                            LastRowText(window));
+                     },
+                     10.0f});
+    steps.push_back({"open the chat window's guild tab",
+                     [] { return ChatWindow() && Singleton<GuildController>::GetInstance()->get_IsInGuild(); },
+                     [] {
+                         if (UITab* guild = ChatWindow()->tab(NewChatManager::TabGuild)) guild->OnClick();
+                     },
+                     5.0f});
+    steps.push_back({"turn the input to the hold-to-talk key",
+                     [] { return Chat()->m_curTab == NewChatManager::TabGuild && Shown(UIChatContentPanel::TextInputPath); },
+                     [] { Tap(ObjectCommon::GetChild(ChatWindow()->gameObject(), UIChatContentPanel::TextSwitchPath)); },
+                     5.0f});
+    steps.push_back({"hold the guild tab's record key", [] { return Shown(UIChatContentPanel::TalkPath); },
                      [] {
                          iOS::Microphone::UseTone(DemoToneHz);
                          iOS::IFlySpeechRecognizer::Script said;
@@ -87,20 +171,24 @@ void Autoplay::AddVoiceSteps(std::vector<Step>& steps) {
                          said.latencyFrames = 2;
                          iOS::IFlySpeechRecognizer::Queue(said);
                          LogVoicePlayState();
-                         Chat()->OnSelectTab(NewChatManager::TabGuild);
-                         Chat()->RecordStart();
+                         ZtUIEventListener::Get(ObjectCommon::GetChild(ChatWindow()->gameObject(),
+                                                                       UIChatContentPanel::TalkPath))
+                             ->OnPress(true);
                          voiceRun.name = VoiceManager::get_instance()->recordName;
                          voiceRun.pressedAt = engine::Time::time();
-                         engine::Debug::Log("autoplay: recording " + voiceRun.name + " on the guild tab from a " +
+                         engine::Debug::Log("autoplay: recording " + voiceRun.name + " on tab " +
+                                            std::to_string(Chat()->m_curTab) + " from a " +
                                             std::to_string(static_cast<int>(DemoToneHz)) + " Hz tone");
                      },
                      10.0f});
     steps.push_back({"release the record key",
-                     [] { return engine::Time::time() - voiceRun.pressedAt >= DemoHoldSeconds; },
+                     [] { return engine::Time::time() - voiceRun.pressedAt >= DemoHoldSeconds && ChatWindow(); },
                      [] {
                          engine::Debug::Log("autoplay: released after " + std::to_string(DemoHoldSeconds).substr(0, 3) +
                                             " s; record.pcm holds " + std::to_string(RecordedBytes()) + " bytes");
-                         Chat()->RecordEnd();
+                         ZtUIEventListener::Get(ObjectCommon::GetChild(ChatWindow()->gameObject(),
+                                                                       UIChatContentPanel::TalkPath))
+                             ->OnPress(false);
                      },
                      5.0f});
     steps.push_back({"the voice is uploaded and sent on the guild channel", [] { return VoiceSent(); },
@@ -118,6 +206,7 @@ void Autoplay::AddVoiceSteps(std::vector<Step>& steps) {
                                             std::to_string(played.dataBytes) + " bytes of 8 kHz audio; music " +
                                             (SingleBase<SoundManager>::GetInstance()->get_enable_music() ? "on" : "off") +
                                             " again");
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(CMessagePanel::PanelName, false);
                      },
                      15.0f});
 }

@@ -29,6 +29,7 @@
 #include "config/records/friend.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/chat/UIVoiceInputPanel.h"
+#include "features/social/CMessagePanel.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/social/FriendMgr.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
@@ -361,6 +362,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIofflinearena_final_panel" layer="2"/>
     <panel_info name="UICommonKillPromptPanel" layer="3"/>
     <panel_info name="UIVoiceInputPanel" layer="5"/>
+    <panel_info name="MessagePanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -489,6 +491,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());
+    addPanel(CMessagePanel::PanelName, *testing::ChatWindowBuilder::MessageWindowPrefab());
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

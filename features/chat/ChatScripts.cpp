@@ -6,6 +6,9 @@ namespace zt {
 
 void RegisterChatScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIVoiceInputPanel);
+    ZT_USE_SCRIPT(r, UINewChatPanel);
+    // The message window that hosts the chat window as its chat page.
+    ZT_USE_SCRIPT(r, CMessagePanel);
 }
 
 }  // namespace zt

@@ -9,9 +9,12 @@
 #include "features/chat/UIChatContentPanel.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/TweenPosition.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "ui/widgets/ObjectCommon.h"
 
 namespace zt {
+
+ZT_SCRIPT(UINewChatPanel, UIPanelBase) {}
 
 namespace {
 

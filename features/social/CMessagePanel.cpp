@@ -8,9 +8,12 @@
 #include "ui/controls/UITabGroup.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "ui/widgets/ObjectCommon.h"
 
 namespace zt {
+
+ZT_SCRIPT(CMessagePanel, UIPanelBase) {}
 
 void CMessagePanel::Initialization() {
     engine::GameObject* root = gameObject();

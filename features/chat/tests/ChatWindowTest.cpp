@@ -12,6 +12,7 @@
 #include "features/chat/tests/ChatTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackDataManager.h"
+#include "platform/engine/Prefab.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/social.pb.h"
@@ -32,7 +33,7 @@ constexpr int HornItem = 5001, YuanBao = 5002;
 
 class ChatWindowTest : public ChatTest {
 protected:
-    void Install(bool battleScene = false) {
+    void Install(bool battleScene = false, bool fromPrefab = false) {
         auto channels = StandardChannels();
         for (auto& c : channels)
             if (c.type == pb::CHANNEL_HORN) c.consumes = {{41, "5001,1"}, {42, "5002,10"}};
@@ -47,7 +48,12 @@ protected:
         strings->AddStaticString(ChatPredefine::StaticGroup, UIChatContentPanel::NewLinesKey, "{0} new");
         strings->AddStaticString(ChatPredefine::StaticGroup, UIChatContentPanel::CooldownHintKey, "wait {0}s");
         strings->AddStaticString(ChatPredefine::StaticGroup, UIChatContentPanel::LengthHintKey, "up to {0}");
-        window = ChatWindowBuilder::MessageWindow();
+        if (fromPrefab) {
+            window = engine::Instantiate(ChatWindowBuilder::MessageWindowPrefab()->Make());
+            window->SetActive(false);
+        } else {
+            window = ChatWindowBuilder::MessageWindow();
+        }
         panels.Panel(ChatPredefine::MessagePanelName, 1);
         panels.Object(ChatPredefine::MessagePanelName, window);
         panels.InitManager();
@@ -238,6 +244,33 @@ TEST_F(ChatWindowTest, SendPutsTheLineOnTheWireAndAnAlteredRecruitLinkIsRefused)
 
     content()->ChangeInputContent("");
     EXPECT_EQ(content()->linkKind, UIChatContentPanel::NoLink) << "clearing the input drops the link";
+}
+
+// The demo's window: the prefab of registered scripts the demo's bundle carries.
+TEST_F(ChatWindowTest, TheWindowFromItsPrefabSendsTheTypedLineAndTakesTheTalkKey) {
+    Install(/*battleScene=*/false, /*fromPrefab=*/true);
+    Connect();
+    Open(NewChatManager::TabWorld);
+    ASSERT_TRUE(content() && content()->input() && content()->contentList());
+    Arrive(pb::CHANNEL_WORLD, "first");
+    panels.Pump();
+    EXPECT_EQ(content()->contentList()->totalCount, 1);
+
+    content()->input()->Insert("typed");
+    Tap(Content(UIChatContentPanel::SendPath));
+    const auto sent = Sent(pb::ID_CHAT_C2S_CHAT_REQUEST, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    pb::PBMsgC2SChatRequest request;
+    ASSERT_TRUE(request.ParseFromString(sent[0].body));
+    EXPECT_EQ(request.chat_content().content(), "typed");
+
+    Tap(Content(UIChatContentPanel::TextSwitchPath));
+    ASSERT_TRUE(Shown(UIChatContentPanel::VoiceInputPath));
+    auto* talk = ZtUIEventListener::Get(Content(UIChatContentPanel::TalkPath));
+    talk->OnPress(true);
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceRecording) << "the key's collider takes the press";
+    talk->OnPress(false);
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle);
 }
 
 TEST_F(ChatWindowTest, TheWorldCooldownCountsDownInThePlaceholderOnceASecond) {

@@ -42,14 +42,17 @@ std::vector<std::string> BundleSetBuilder::paths() const {
 
 void BundleSetBuilder::Write(Folder folder) const {
     const std::filesystem::path root = FolderPath(folder);
-    auto write = [&](const std::string& path, const AssetBundleBuilder& bundle) {
+    ForEachFile([&](const std::string& path, const std::string& bytes) {
         const std::filesystem::path file = root / path;
         std::filesystem::create_directories(file.parent_path());
-        if (std::find(corrupt_.begin(), corrupt_.end(), path) != corrupt_.end()) {
-            std::ofstream(file, std::ios::binary) << "not a bundle";
-            return;
-        }
-        bundle.Write(file.string());
+        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    });
+}
+
+void BundleSetBuilder::ForEachFile(const std::function<void(const std::string&, const std::string&)>& visit) const {
+    auto write = [&](const std::string& path, const AssetBundleBuilder& bundle) {
+        const bool corrupt = std::find(corrupt_.begin(), corrupt_.end(), path) != corrupt_.end();
+        visit(path, corrupt ? std::string("not a bundle") : bundle.Bytes());
     };
     std::vector<std::pair<std::string, std::vector<std::string>>> listed;
     for (const auto& entry : bundles_) {

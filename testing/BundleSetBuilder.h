@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     BundleSetBuilder& CorruptBundle(const std::string& path) { corrupt_.push_back(path); return *this; }
 
     void Write(Folder folder = Folder::Writable) const;
+    // Every file Write would write, by its path below the bundle folder (for
+    // serving the set from an update site instead).
+    void ForEachFile(const std::function<void(const std::string& path, const std::string& bytes)>& visit) const;
     static std::filesystem::path FolderPath(Folder folder);
     // The bundle paths in the order they were added (the manifest's order).
     std::vector<std::string> paths() const;

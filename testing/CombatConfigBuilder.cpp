@@ -7,6 +7,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "resources/update/HotfixManager.h"
+#include "shell/QualityInfoConfigManager.h"
 #include "testing/ConfigContainerWriter.h"
 
 namespace zt::testing {
@@ -54,6 +55,10 @@ CombatConfigBuilder& CombatConfigBuilder::FlySet(FlySetSpec row) {
 }
 CombatConfigBuilder& CombatConfigBuilder::Special(SkillSpecialSpec row) {
     specials_.push_back(std::move(row));
+    return *this;
+}
+CombatConfigBuilder& CombatConfigBuilder::QualityFx(QualityFxSpec row) {
+    qualityFx_.push_back(row);
     return *this;
 }
 CombatConfigBuilder& CombatConfigBuilder::Warning(WarningSpec warning) {
@@ -149,6 +154,17 @@ void CombatConfigBuilder::Install() const {
         group.String(1, "ConfTreasureGroup");
         for (const auto& treasure : treasures_) group.Int32(11, treasure.first);
         objects.Add("ConfTreasureGroup", "ConfTreasureGroup", group.bytes());
+    }
+    if (!qualityFx_.empty()) {
+        RowMessage quality;
+        quality.String(1, QualityInfoConfigManager::QualityName);
+        for (const QualityFxSpec& fx : qualityFx_) {
+            RowMessage settings;
+            settings.Int32(1, fx.fxLevel).Int32(2, fx.otherActiveCount).Int32(3, fx.skillActiveCount).Bool(4, fx.enableSceneFx);
+            // g_high is field 21, down to g_very_low at 24; the settings are the graphic record's field 2.
+            quality.Message(static_cast<std::uint32_t>(21 + fx.graphicLevel), RowMessage().Message(2, settings));
+        }
+        objects.Add(QualityInfoConfigManager::QualityName, "ConfQuality", quality.bytes());
     }
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
 

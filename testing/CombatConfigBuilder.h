@@ -96,6 +96,13 @@ struct SkillSpecialSpec {
     std::string effect1;
 };
 
+// The effect settings of one graphic level (0 high to 3 very low) of the
+// quality table: the effect level and the limits on others' effects.
+struct QualityFxSpec {
+    std::int32_t graphicLevel = 0, fxLevel = 0, otherActiveCount = 0, skillActiveCount = 0;
+    bool enableSceneFx = false;
+};
+
 // A creature shape: its attach effect set.
 struct TransformationSpec {
     std::int32_t id = 0, attachFx = 0;
@@ -156,6 +163,7 @@ public:
     CombatConfigBuilder& Effect(EffectSpec row);
     CombatConfigBuilder& FlySet(FlySetSpec row);
     CombatConfigBuilder& Special(SkillSpecialSpec row);
+    CombatConfigBuilder& QualityFx(QualityFxSpec row);
     CombatConfigBuilder& Buff(BuffSpec row);
     CombatConfigBuilder& Transformer(TransformerSpec row);
     CombatConfigBuilder& Warning(WarningSpec warning);
@@ -184,6 +192,7 @@ private:
     std::vector<EffectSpec> effects_;
     std::vector<FlySetSpec> flySets_;
     std::vector<SkillSpecialSpec> specials_;
+    std::vector<QualityFxSpec> qualityFx_;
     std::vector<BuffSpec> buffs_;
     std::vector<TransformerSpec> transformers_;
     std::vector<WarningSpec> warnings_;

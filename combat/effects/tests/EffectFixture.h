@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,24 +21,32 @@
 
 namespace zt::effecttest {
 
-// Effect bundles written into a temporary data root and read through the
-// loading facade, with frames as the game runs them for effects: the clock
-// and the engine, the component pool, the actor assembly, then every
-// manager's update.
-class EffectFixture : public testing::DataRootTest {
+// Effect bundles read through the loading facade, with frames as the game
+// runs them for effects: the clock and the engine, the component pool, the
+// actor assembly, then every manager's update. `Base` holds the data root
+// and the frame stepper `frames`.
+template <class Base>
+class EffectRoad : public Base {
 protected:
-    void SetUp() override { engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterCombatScripts); }
+    void SetUp() override {
+        Base::SetUp();
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterCombatScripts);
+    }
 
     void Effect(testing::EffectPrefabSpec spec) { testing::AddEffectBundle(set, spec); }
-    // Writes the bundles and starts the loading facade.
+    // Writes the bundles into the writable folder and starts the loading facade.
     void Start() {
         set.Write();
+        StartLoading();
+    }
+    // Starts the loading facade on the bundles already in place.
+    void StartLoading() {
         bool started = false;
         ResourceExplorer::GetInstance()->Init([&started] { started = true; });
-        ASSERT_TRUE(frames.StepUntil([&] { return started; }, 200));
+        ASSERT_TRUE(this->frames.StepUntil([&] { return started; }, 200));
     }
     void Frame(float seconds = testing::FrameStepper::DefaultFrame) {
-        frames.Step(seconds);
+        this->frames.Step(seconds);
         SingleBase<ComponentPool>::GetInstance()->DoUpdate(seconds);
         SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(seconds);
         MgrBase::UpdateAll(seconds);
@@ -52,6 +61,25 @@ protected:
         }
         return done();
     }
+    bool Arrived(ParticleInstance* instance) {
+        return FrameUntil([instance] { return instance->get_ParticleObj() != nullptr || instance->get_loadFailed(); });
+    }
+
+    // Two instances of a name not loaded yet, the first played at once: one
+    // request shared, nothing before a later frame, then each its own copy of
+    // the one template.
+    void TwoInstancesOfANewName(const std::string& name, ParticleInstance*& first, ParticleInstance*& second) {
+        const int requests = ResourceExplorer::GetInstance()->applyCount();
+        first = Get(name);
+        second = Get(name);
+        EXPECT_EQ(ResourceExplorer::GetInstance()->applyCount(), requests + 1) << "one request shared";
+        EXPECT_EQ(first->get_ParticleObj(), nullptr) << "arrives in a later frame";
+        first->Play();
+        ASSERT_TRUE(Arrived(first));
+        ASSERT_TRUE(Arrived(second));
+        ASSERT_NE(first->get_ParticleObj(), nullptr);
+        EXPECT_NE(first->get_ParticleObj(), second->get_ParticleObj()) << "each its own copy of the one template";
+    }
 
     static ParticleManager* Particles() { return ParticleManager::GetInstance(); }
     static ParticleResMgr* Cache() { return ParticleResMgr::GetInstance(); }
@@ -65,7 +93,14 @@ protected:
     }
 
     testing::BundleSetBuilder set;
+};
+
+// A temporary data root whose bundles are written straight into the writable folder.
+class FramedDataRoot : public testing::DataRootTest {
+protected:
     testing::FrameStepper frames;
 };
+
+using EffectFixture = EffectRoad<FramedDataRoot>;
 
 }  // namespace zt::effecttest

@@ -7,7 +7,9 @@
 #include "combat/effects/tests/EffectFixture.h"
 #include "combat/render/FxSetting.h"
 #include "config/ConfQuality.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "shell/ZtQualitySetting.h"
+#include "testing/CombatConfigBuilder.h"
 #include "testing/LogRecorder.h"
 
 namespace zt::effecttest {
@@ -120,6 +122,27 @@ TEST_F(ParticleLimitsTest, AQualityLevelsRecordSetsTheLimitsForTheNextEffects) {
     EXPECT_TRUE(Get("fx_limit", 13)->get_useFake());
 }
 
+TEST_F(ParticleLimitsTest, TheGraphicLevelsEffectSettingsFromTheQualityTableSetTheLimits) {
+    testing::CombatConfigBuilder()
+        .QualityFx({.graphicLevel = 0, .fxLevel = 0, .otherActiveCount = 50, .skillActiveCount = 8, .enableSceneFx = true})
+        .QualityFx({.graphicLevel = 3, .fxLevel = 2, .otherActiveCount = 1, .skillActiveCount = 0})
+        .Install();
+    ZtQualitySetting::SetGraphicLevel(3);
+    EXPECT_EQ(ParticleManager::get_fxLevel(), 2);
+    EXPECT_FALSE(SceneResMgr::get_enableSceneFx());
+    EXPECT_FALSE(Get("fx_limit", 2)->get_useFake());
+    EXPECT_TRUE(Get("fx_limit", 5)->get_useFake()) << "the second other at very low";
+    EXPECT_TRUE(Get("fx_limit", 10)->get_useFake()) << "no skill effect borrows room";
+
+    ZtQualitySetting::SetGraphicLevel(0);
+    EXPECT_EQ(ParticleManager::get_fxLevel(), 0);
+    EXPECT_TRUE(SceneResMgr::get_enableSceneFx());
+    EXPECT_FALSE(Get("fx_limit", 4)->get_useFake()) << "high leaves room for fifty";
+    ZtQualitySetting::SetGraphicLevel(1);  // not configured: the limits stay
+    EXPECT_EQ(ParticleManager::get_fxLevel(), 0);
+    EXPECT_FALSE(Get("fx_limit", 13)->get_useFake());
+}
+
 // --- loading through the resource cache ------------------------------------------
 
 class ParticleLoadTest : public EffectFixture {
@@ -131,22 +154,12 @@ protected:
         Effect({.name = "fx_levels", .levelMasks = {0b01, 0b10}});
         Start();
     }
-    bool Arrived(ParticleInstance* instance) {
-        return FrameUntil([instance] { return instance->get_ParticleObj() != nullptr || instance->get_loadFailed(); });
-    }
 };
 
 TEST_F(ParticleLoadTest, ANewNameIsRequestedOnceAndAPlayBeforeArrivalTakesEffectOnArrival) {
     const int requests = ResourceExplorer::GetInstance()->applyCount();
-    ParticleInstance* first = Get("fx_spark");
-    ParticleInstance* second = Get("fx_spark");
-    EXPECT_EQ(ResourceExplorer::GetInstance()->applyCount(), requests + 1) << "one request shared";
-    EXPECT_EQ(first->get_ParticleObj(), nullptr) << "arrives in a later frame";
-    first->Play();
-    ASSERT_TRUE(Arrived(first));
-    ASSERT_TRUE(Arrived(second));
-    ASSERT_NE(first->get_ParticleObj(), nullptr);
-    EXPECT_NE(first->get_ParticleObj(), second->get_ParticleObj()) << "each its own copy of the one template";
+    ParticleInstance *first = nullptr, *second = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TwoInstancesOfANewName("fx_spark", first, second));
     EXPECT_EQ(first->get_ParticleObj()->transform()->parent(), first->transform());
     ASSERT_EQ(first->ParticleSystems().size(), 2u);
     EXPECT_EQ(first->TrailRender().size(), 1u);

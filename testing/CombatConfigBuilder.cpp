@@ -32,8 +32,8 @@ CombatConfigBuilder& CombatConfigBuilder::Learn(SkillLearnRowSpec row) {
     learns_.push_back(std::move(row));
     return *this;
 }
-CombatConfigBuilder& CombatConfigBuilder::Item(std::int32_t id, std::int32_t itemType) {
-    items_.emplace_back(id, itemType);
+CombatConfigBuilder& CombatConfigBuilder::Item(CombatItemSpec row) {
+    items_.push_back(std::move(row));
     return *this;
 }
 
@@ -223,8 +223,12 @@ void CombatConfigBuilder::Install() const {
         row.Int32(15, r.requireLevel).Int32(16, r.power);
         sheets.Row(r.id, "ConfSkillLearnList", row.bytes());
     }
-    for (const auto& [id, type] : items_)
-        sheets.Row(id, "ConfItemBase", RowMessage().Int32(1, id).Message(11, RowMessage().Int32(2, type)).bytes());
+    for (const CombatItemSpec& r : items_) {
+        RowMessage row;
+        row.Int32(1, r.id).Message(11, RowMessage().Int32(2, r.itemType).Int32(10, r.cdId).Int32(11, r.cdValue));
+        if (!r.icon.empty()) row.Message(12, RowMessage().String(3, r.icon));
+        sheets.Row(r.id, "ConfItemBase", row.bytes());
+    }
     for (const RuneSpec& r : runes_) {
         RowMessage row;
         row.Int32(1, r.id).Int32(11, r.serverSkillId).String(14, r.name).String(15, r.condition);

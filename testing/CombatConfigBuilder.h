@@ -7,6 +7,16 @@
 
 namespace zt::testing {
 
+// An item row: its type, and for what the skill bar shows of a potion its
+// cooldown and icon.
+struct CombatItemSpec {
+    std::int32_t id = 0;
+    std::int32_t itemType = 0;
+    std::int32_t cdId = 0;
+    std::int32_t cdValue = 0;
+    std::string icon{};
+};
+
 struct SkillIdRowSpec {
     std::int32_t groupId = 0, skillId = 0, layer = 0, minLvl = 0, maxLvl = 0, runeId = 0, runeLevel = 0;
 };
@@ -157,7 +167,8 @@ public:
     CombatConfigBuilder& UI(SkillUIRowSpec row);
     CombatConfigBuilder& Learn(SkillLearnRowSpec row);
     // A bare item row, enough for cost texts to name its item type.
-    CombatConfigBuilder& Item(std::int32_t id, std::int32_t itemType);
+    CombatConfigBuilder& Item(std::int32_t id, std::int32_t itemType) { return Item({.id = id, .itemType = itemType}); }
+    CombatConfigBuilder& Item(CombatItemSpec row);
     CombatConfigBuilder& Express(SkillExpressSpec row);
     CombatConfigBuilder& FxSet(AnimationFxSetSpec row);
     CombatConfigBuilder& Effect(EffectSpec row);
@@ -186,7 +197,7 @@ private:
     std::vector<SkillLogicRowSpec> logics_;
     std::vector<SkillUIRowSpec> uis_;
     std::vector<SkillLearnRowSpec> learns_;
-    std::vector<std::pair<std::int32_t, std::int32_t>> items_;
+    std::vector<CombatItemSpec> items_;
     std::vector<SkillExpressSpec> expresses_;
     std::vector<AnimationFxSetSpec> fxSets_;
     std::vector<EffectSpec> effects_;

@@ -86,7 +86,7 @@ using DemoFight = testing::FightServerScript;
 CharacterEntity* DemoMonster() {
     return Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(DemoFight::DemoMonster);
 }
-const std::vector<HeadInfoMgr::Shown>& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
+const HeadInfoMgr::Kept& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
 // Floating numbers shown before the demo's cast.
 std::size_t numbersBeforeCast = 0;
 constexpr const char* DemoChatLine = "Hello from the demo";

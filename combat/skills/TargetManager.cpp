@@ -1,7 +1,6 @@
 #include "combat/skills/TargetManager.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/SkillCommon.h"
@@ -71,60 +70,57 @@ bool TargetManager::TryGetTargetListBySkill(int casterId, const ConfSkillLogic* 
             }
 
     const float radius = user && user->get_IsAutoFight() ? AutoFightRadius : Warnings()->GetWarningRange();
-    const std::optional<IdList> inRange = Entities()->GetEntityInRange(casterId, radius);
-    if (!inRange) return false;
     const SkillLogicMasks& masks = Singleton<SkillManager>::GetInstance()->GetLogicMasks(*stage);
-    // The four mask filters in one pass: each candidate is looked up once.
+    // The four mask filters in one pass over the entities in view; never the caster.
     UserEntity* relationsOf = Entities()->get_userEntity();
-    IdList ids;
-    ids.reserve(inRange->size());
-    for (int id : *inRange) {
-        CharacterEntity* entity = Character(id);
-        if (entity && FitsRelationMask(masks.relation, *entity, relationsOf) && FitsStatusMask(masks.status, *entity) &&
-            FitsEntityTypeMask(masks.entityType, *entity) && FitsCreatureTypeMask(masks.creatureType, *entity))
-            ids.push_back(id);
-    }
-    if (user) OrderForUser(*caster, ids);
-    std::erase(ids, casterId);
-    if (ids.empty()) return false;
-    targetId = ids.front();
+    const std::vector<CharacterEntity*>& found =
+        Entities()->GetCharactersInRange(caster->get_position(), radius, [&](CharacterEntity& entity) {
+            return &entity != caster && FitsRelationMask(masks.relation, entity, relationsOf) &&
+                   FitsStatusMask(masks.status, entity) && FitsEntityTypeMask(masks.entityType, entity) &&
+                   FitsCreatureTypeMask(masks.creatureType, entity);
+        });
+    const CharacterEntity* chosen = user ? PickForUser(*user, found) : found.empty() ? nullptr : found.front();
+    if (!chosen) return false;
+    targetId = chosen->get_entityId();
     return true;
 }
 
-// People (players and pets) and others (bosses near the caster first); a
-// near player overtakes a pet that heads the people.
-void TargetManager::OrderForUser(const CharacterEntity& caster, IdList& ids) const {
+// The candidates, nearest first, fall into people (players and pets) and
+// others, where each boss within the change-target radius goes in front of
+// the ones before it, so the farthest of them leads; a near player overtakes
+// a pet heading the people. The user's preference says which group is asked
+// first; dead candidates count in neither. Only the head of each is kept.
+const CharacterEntity* TargetManager::PickForUser(const UserEntity& user,
+                                                  const std::vector<CharacterEntity*>& candidates) const {
     const float nearRadius = Warnings()->GetChangeTargetRadius();
-    std::deque<int> people, others;
+    const CharacterEntity* firstPerson = nullptr;
+    const CharacterEntity* nearPlayerOverPet = nullptr;
+    const CharacterEntity* firstOther = nullptr;
+    const CharacterEntity* lastNearBoss = nullptr;
     bool petFirst = false;
-    for (int id : ids) {
-        const CharacterEntity* entity = Character(id);
-        if (!entity || entity->IsDead()) continue;
-        const float distance = Horizontal(caster, *entity);
+    for (const CharacterEntity* entity : candidates) {
+        if (entity->IsDead()) continue;
+        const float distance = Horizontal(user, *entity);
         if (entity->IsPlayer() || entity->IsRobotPlayer()) {
             if (petFirst && distance < nearRadius) {
-                people.push_front(id);
+                nearPlayerOverPet = entity;
                 petFirst = false;
-            } else {
-                people.push_back(id);
             }
+            if (!firstPerson) firstPerson = entity;
         } else if (entity->IsPet() || entity->IsRobotPet()) {
-            if (people.empty()) petFirst = true;
-            people.push_back(id);
-        } else if (entity->IsBoss()) {
-            if (distance <= nearRadius)
-                others.push_front(id);
-            else
-                others.push_back(id);
+            if (!firstPerson) {
+                firstPerson = entity;
+                petFirst = true;
+            }
         } else {
-            others.push_back(id);
+            if (entity->IsBoss() && distance <= nearRadius) lastNearBoss = entity;
+            if (!firstOther) firstOther = entity;
         }
     }
-    const bool playersFirst = static_cast<const UserEntity&>(caster).get_IsAttackPlayerFirst();
-    const std::deque<int>& first = playersFirst ? people : others;
-    const std::deque<int>& second = playersFirst ? others : people;
-    ids.assign(first.begin(), first.end());
-    ids.insert(ids.end(), second.begin(), second.end());
+    const CharacterEntity* person = nearPlayerOverPet ? nearPlayerOverPet : firstPerson;
+    const CharacterEntity* other = lastNearBoss ? lastNearBoss : firstOther;
+    if (user.get_IsAttackPlayerFirst()) return person ? person : other;
+    return other ? other : person;
 }
 
 bool TargetManager::IsValidTarget(CharacterEntity* caster, const ConfSkillLogic* stage, int targetId) {

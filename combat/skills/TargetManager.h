@@ -12,6 +12,7 @@ namespace zt {
 class CharacterEntity;
 class ConfSkillLogic;
 class EntityBase;
+class UserEntity;
 
 // Target choice: whom a stage is cast at, whether that one is in range,
 // and the attackable entities the auto fight and the panels ask about. The
@@ -67,7 +68,7 @@ public:
 private:
     template <class Check>
     std::optional<IdList> Filter(const IdList* ids, Check check);
-    void OrderForUser(const CharacterEntity& caster, IdList& ids) const;
+    const CharacterEntity* PickForUser(const UserEntity& user, const std::vector<CharacterEntity*>& candidates) const;
 
     bool canPickTarget = true;
     std::vector<CharacterEntity*> enemyList;

@@ -6,6 +6,7 @@
 #include "combat/skills/TransformBuffManager.h"
 #include "combat/ui/SkillBarItem.h"
 #include "config/ConfItemBase.h"
+#include "config/ConfPlayerTempleteList.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
@@ -305,6 +306,16 @@ void UISkillbarView::FlushNormalAttackUI() {
         return;
     }
     ShowObject(normalAttackRoot, true);
+    UserEntity* player = User();
+    const ConfPlayerTemplete* templete = player ? player->get_confPlayerInfo() : nullptr;
+    if (!templete) return;
+    const std::string& icon = templete->pugong_icon();
+    if (normalAttackIcon) normalAttackIcon->set_spriteName(icon);
+    if (normalAttackIconButton) {
+        normalAttackIconButton->set_normalSprite(icon);
+        normalAttackIconButton->hoverSpriteName = icon;
+        normalAttackIconButton->pressedSpriteName = icon;
+    }
 }
 
 void UISkillbarView::OnChangeUseDrug() {

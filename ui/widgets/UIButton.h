@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/widgets/EventDelegate.h"
@@ -27,9 +28,17 @@ public:
     void SetGray(bool gray);
     bool gray() const { return gray_; }
 
+    // The sprite names of the normal, hover and pressed states, as panels set
+    // them; the kit does not swap its target's sprite by state yet.
+    const std::string& normalSprite() const { return normalSpriteName_; }
+    void set_normalSprite(const std::string& name) { normalSpriteName_ = name; }
+    std::string hoverSpriteName;
+    std::string pressedSpriteName;
+
 private:
     bool isEnabled_ = true;
     bool gray_ = false;
+    std::string normalSpriteName_;
 };
 
 }  // namespace zt

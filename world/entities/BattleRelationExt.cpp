@@ -16,10 +16,13 @@ int BattleRelationExt::get_area_type() const {
 
 bool BattleRelationExt::CanAttack() const {
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
-    TeamManager* team = Singleton<TeamManager>::GetInstance();
-    return std::any_of(attackRoleIds.begin(), attackRoleIds.end(), [&](int roleId) {
-        return (user && roleId == user->get_role_id()) || team->GetTeamPlayerByRoleId(roleId) != nullptr;
-    });
+    if (attackRoleIds.empty()) return false;
+    if (user && std::find(attackRoleIds.begin(), attackRoleIds.end(), user->get_role_id()) != attackRoleIds.end())
+        return true;
+    const QuickList<int>& team = Singleton<TeamManager>::GetInstance()->get_RoleIdList();
+    for (int i = 0; i < team.Count(); ++i)
+        if (std::find(attackRoleIds.begin(), attackRoleIds.end(), team[i]) != attackRoleIds.end()) return true;
+    return false;
 }
 
 void BattleRelationExt::SetAttackRoleIdList(std::vector<int> roleIds) {

@@ -55,7 +55,9 @@ CharacterEntity::CharacterEntity()
       Movement(this),
       Attributes(this),
       Mount(this),
-      Skill(this) {}
+      Skill(this) {
+    asCharacter_ = this;
+}
 
 CharacterEntity::~CharacterEntity() = default;
 

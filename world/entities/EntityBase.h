@@ -16,6 +16,7 @@ class Transform;
 
 namespace zt {
 
+class CharacterEntity;
 class EntityDisplay;
 
 // Root of every scene entity. Built in two steps by the entity manager:
@@ -115,6 +116,10 @@ public:
     void GetPos2String(std::string& builder) const;
 
     EntityDisplay* get_Display() const { return Display.get(); }
+    // The entity as a character, or null. Kept from construction: the
+    // searches over every entity in view ask it per candidate, where a
+    // run-time type check would cost more than the test itself.
+    CharacterEntity* AsCharacter() const { return asCharacter_; }
 
     int entityId = 0;
     std::string entityName;
@@ -135,6 +140,10 @@ protected:
     engine::Quaternion Rotation{0, 0, 0, 0};
     bool forwardDirty = false;
     engine::Vector3 Forward{0, 0, 1};
+
+private:
+    friend class CharacterEntity;
+    CharacterEntity* asCharacter_ = nullptr;
 };
 
 // A holder of entity constants; no state of its own.

@@ -480,16 +480,30 @@ void EntityManager::FillPositions() {
         if (entity) positionScratch[entity->get_entityId()] = entity->get_position();
 }
 
+// Equal distances: the later arrival first, the order in which the id-keyed
+// position table used before walked a small scene.
+void EntityManager::SortRangeHits() {
+    std::sort(rangeHits_.begin(), rangeHits_.end(), [](const RangeHit& a, const RangeHit& b) {
+        return a.distance < b.distance || (a.distance == b.distance && a.arrival > b.arrival);
+    });
+}
+
+std::vector<int> EntityManager::RangeHitIds() const {
+    std::vector<int> ids;
+    ids.reserve(rangeHits_.size());
+    for (const RangeHit& hit : rangeHits_) ids.push_back(hit.entity->get_entityId());
+    return ids;
+}
+
 std::optional<std::vector<int>> EntityManager::GetEntityInRange(int entityId, float radius) {
     EntityBase* entity = GetEntity(entityId);
     if (!entity) return std::nullopt;
-    FillPositions();
-    return Utils::GetEntitiesInRange(positionScratch, entity->get_position(), entity->get_Forward(), radius);
+    return GetEntityInRange(entity->get_position(), radius);
 }
 
 std::vector<int> EntityManager::GetEntityInRange(const engine::Vector3& center, float radius) {
-    FillPositions();
-    return Utils::GetEntitiesInRange(positionScratch, center, engine::Vector3::zero(), radius);
+    CollectInRange(center, radius, [](const EntityBase&) { return true; });
+    return RangeHitIds();
 }
 
 std::optional<std::vector<int>> EntityManager::GetEntityInSector(int entityId, float radius, float angle,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace ConfRuntime {
 class PBRaceRelationList;
 }
 class ActorInstance;
+class CharacterEntity;
 class PlayerEntity;
 class UserPetEntity;
 
@@ -81,7 +83,12 @@ public:
     EntityBase* GetEntity(int entityId) const;
     template <class T>
     T* GetEntity(int entityId) const {
-        return dynamic_cast<T*>(GetEntity(entityId));
+        if constexpr (std::is_same_v<std::remove_const_t<T>, CharacterEntity>) {
+            const EntityBase* entity = GetEntity(entityId);
+            return entity ? entity->AsCharacter() : nullptr;
+        } else {
+            return dynamic_cast<T*>(GetEntity(entityId));
+        }
     }
     EntityRef GetEntityRef(int entityId) const;
     EntityBase* GetEntityByIndex(int index) const;
@@ -114,8 +121,18 @@ public:
     static int GetParticleTypeByEntity(const EntityBase* entity, bool alternate);
 
     // --- geometry ---------------------------------------------------------------------
+    // Every area answer is nearest first by 3-D distance; among equal
+    // distances the later arrival comes first.
     std::optional<std::vector<int>> GetEntityInRange(int entityId, float radius);
     std::vector<int> GetEntityInRange(const engine::Vector3& center, float radius);
+    // The characters within `radius` of the point that `keep(CharacterEntity&)`
+    // accepts, in the order of GetEntityInRange. The list is the manager's own
+    // and holds until the next such search, which `keep` must not start. A
+    // search over every entity in view makes no look-up, type check or
+    // allocation per candidate, and sorts only the accepted ones.
+    template <class Keep>
+    const std::vector<CharacterEntity*>& GetCharactersInRange(const engine::Vector3& center, float radius,
+                                                              Keep&& keep);
     std::optional<std::vector<int>> GetEntityInSector(int entityId, float radius, float angle, float minDistance);
     std::optional<std::vector<int>> GetEntityDirLine_Rect(int entityId, float length, const engine::Vector3& direction,
                                                           float width, float extra1, float extra2);
@@ -154,11 +171,24 @@ private:
     void Retire(std::shared_ptr<EntityBase> entity);
     void Unindex(const EntityBase* entity);
     void FillPositions();
+    struct RangeHit {
+        float distance;
+        std::uint32_t arrival;  // the slot in allEntity
+        EntityBase* entity;
+    };
+    // Fills rangeHits_ with the entities within `radius` that `keep` accepts, nearest first.
+    template <class Keep>
+    void CollectInRange(const engine::Vector3& center, float radius, Keep&& keep);
+    void SortRangeHits();
+    std::vector<int> RangeHitIds() const;
 
     std::vector<std::shared_ptr<EntityBase>> allEntity;
     // Beside allEntity for the look-ups by id; every order stays the list's.
     std::unordered_map<int, EntityBase*> idIndex_;
     Utils::Positions positionScratch;
+    // Kept between range searches so that they allocate nothing once warm.
+    std::vector<RangeHit> rangeHits_;
+    std::vector<CharacterEntity*> rangeCharacters_;
     std::vector<PlayerEntity*> nearbyPlayers;
     // Entities removed while the walk runs live until it ends.
     std::vector<std::shared_ptr<EntityBase>> retired_;
@@ -170,6 +200,30 @@ private:
     int ShowRuntimeShadow = 0;
     const ConfRuntime::PBRaceRelationList* raceRelationList = nullptr;
 };
+
+template <class Keep>
+void EntityManager::CollectInRange(const engine::Vector3& center, float radius, Keep&& keep) {
+    rangeHits_.clear();
+    for (std::size_t i = 0; i < allEntity.size(); ++i) {
+        EntityBase* entity = allEntity[i].get();
+        if (!entity) continue;
+        const float distance = engine::Vector3::Distance(entity->get_position(), center);
+        if (distance <= radius && keep(*entity)) rangeHits_.push_back({distance, static_cast<std::uint32_t>(i), entity});
+    }
+    SortRangeHits();
+}
+
+template <class Keep>
+const std::vector<CharacterEntity*>& EntityManager::GetCharactersInRange(const engine::Vector3& center, float radius,
+                                                                         Keep&& keep) {
+    CollectInRange(center, radius, [&keep](EntityBase& entity) {
+        CharacterEntity* character = entity.AsCharacter();
+        return character && keep(*character);
+    });
+    rangeCharacters_.clear();
+    for (const RangeHit& hit : rangeHits_) rangeCharacters_.push_back(hit.entity->AsCharacter());
+    return rangeCharacters_;
+}
 
 // Ids for entities the client makes itself: they count down from the
 // complement of a clock seed, so they never meet the server's positive ids.

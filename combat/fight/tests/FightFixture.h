@@ -40,7 +40,7 @@ protected:
     static int Hp(int id) {
         return Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(id)->get_Attributes()->get_currentHp();
     }
-    static const std::vector<HeadInfoMgr::Shown>& Texts() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
+    static const HeadInfoMgr::Kept& Texts() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
 
     static pb::PBFightAction Action(pb::EFightAction type, int src, std::initializer_list<int> params) {
         pb::PBFightAction action;

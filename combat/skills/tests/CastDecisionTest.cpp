@@ -8,7 +8,9 @@
 #include "combat/skills/tests/CastFixture.h"
 #include "core/ClientEventManager.h"
 #include "net/MsgCodeManager.h"
+#include "testing/BlockMapGenerator.h"
 #include "world/ai/AIController.h"
+#include "world/pathfinding/SimpleWorld.h"
 #include "world/states/BaseStateCommand.h"
 
 namespace zt {
@@ -174,6 +176,14 @@ TEST_F(CastDecisionTest, RefusalsSendNothingAndOnlyAnUnlearntSkillSaysSo) {
     user->SetEntityState(1);
     EXPECT_FALSE(skills()->UseSkillBySlot(7)) << "dead";
     user->SetEntityState(0);
+    // A map whose first cell is a wall: standing on it refuses, one cell on casts.
+    SimpleWorld::GetInstance()->LoadBlockDate(testing::BlockMapGenerator::FromRows({"#.."}).File());
+    user->SetPosition({0.5f, 0, 0.5f});
+    EXPECT_FALSE(skills()->UseSkillBySlot(7)) << "on a blocked cell";
+    user->SetPosition({1.5f, 0, 0.5f});
+    EXPECT_TRUE(skills()->UseSkillBySlot(7)) << "beside it";
+    ++sent;
+    Run(0.25f);
     EXPECT_FALSE(skills()->UseSkillBySlot(9)) << "an empty slot";
     EXPECT_TRUE(skills()->UseSkillByID(4242, true)) << "an id without skill data counts as handled";
     EXPECT_EQ(Sent().size(), static_cast<size_t>(sent));

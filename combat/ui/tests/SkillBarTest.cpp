@@ -6,17 +6,30 @@
 #include "combat/ui/SkillBarItem.h"
 #include "combat/ui/UISkillbarView.h"
 #include "features/items/CDManager.h"
+#include "features/items/PackDataManager.h"
+#include "features/social/MarryManager.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
+#include "protocol/ids/possessions.pb.h"
+#include "protocol/messages/item.pb.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "platform/widgets/UISprite.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "shell/MedicineSettingDataManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FightServerScript.h"
 #include "testing/HudBuilder.h"
+#include "testing/ItemFixture.h"
 #include "testing/ObjectTree.h"
+#include "testing/UiInput.h"
+#include "ui/UiScripts.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
+#include "world/entities/PlayerInfoManager.h"
 
 namespace zt {
 namespace {
@@ -24,6 +37,7 @@ namespace {
 using fighttest::FightFixture;
 using testing::EnsureChild;
 constexpr int Mob = 50, Skill = 300, Logic = 8101, Normal = 302, NormalLogic = 8301, LockTrigger = 71, CdId = 77;
+constexpr int Potion = 2001, PotionCd = 9;
 
 // The bar as its prefab brings it: two skill buttons, the normal attack,
 // auto fight with its marks, the priority marks, the potion parts, the
@@ -47,6 +61,8 @@ protected:
                     .entityTypeMask = masks[2], .creatureTypeMask = masks[3]})
             .Express({.id = 900})
             .Buff({.id = 4001, .uiShow = 1})
+            .Item({.id = Potion, .itemType = 301, .cdId = PotionCd, .cdValue = 1000, .icon = "potion_icon"})
+            .NoticeCode(UISkillbarView::HpFullCode, "hp full -50505")
             .NoticeCode(UISkillbarView::PlayersFirstCode, "players first -50805")
             .NoticeCode(UISkillbarView::MonstersFirstCode, "monsters first -50806");
         tables.Install();
@@ -58,6 +74,9 @@ protected:
         for (int group : {5300, 5302})
             idList.Message(11, testing::RowMessage().Int32(1, group).Int32(2, group - 4000).Int32(4, 0).Int32(5, 9));
         hud.objects.push_back({"ConfSkillIdList", "ConfSkillIdList", idList.bytes()});
+        // The user's occupation (0) and its normal-attack icon.
+        hud.objects.push_back({PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList",
+                               testing::RowMessage().Message(11, testing::RowMessage().Varint(1, 0).String(5, "attack_icon")).bytes()});
         hud.Write();
         fight.logicBySkill[Skill] = Logic;
         fight.logicBySkill[Normal] = NormalLogic;
@@ -100,16 +119,37 @@ protected:
         EnsureChild(bar, "Extra/Badge")->SetActive(false);
         view->normalAttackButton = EnsureChild(bar, "NormalAttack/Button")->AddComponent<UIButton>();
         view->normalAttackEffect = EnsureChild(bar, "NormalAttack/Effect")->AddComponent<UIParticleController>();
+        view->normalAttackIcon = EnsureChild(bar, "NormalAttack/Icon")->AddComponent<UISprite>();
+        view->normalAttackIconButton = EnsureChild(bar, "NormalAttack/Icon")->AddComponent<UIButton>();
         view->autoFightButton = EnsureChild(bar, "AutoFight");
         view->autoFightOnMark = EnsureChild(bar, "AutoFight/On");
         view->autoFightOffMark = EnsureChild(bar, "AutoFight/Off");
         view->playerFirstMarkA = EnsureChild(bar, "Priority/A")->AddComponent<UISprite>();
         view->monsterFirstMark = EnsureChild(bar, "Priority/M")->AddComponent<UISprite>();
+        view->medicineIcon = EnsureChild(bar, "Medicine/Icon")->AddComponent<UIRenderTextureAtlasIcon>();
+        view->medicineCountLabel = EnsureChild(bar, "Medicine/Count")->AddComponent<UILabel>();
         view->medicineCdMask = EnsureChild(bar, "Medicine/Mask")->AddComponent<UISprite>();
         view->medicineCdLabel = EnsureChild(bar, "Medicine/Cd")->AddComponent<UILabel>();
         EnsureChild(bar, UISkillbarView::CancelTransformPath)->AddComponent<UIButton>();
         EnsureChild(bar, UISkillbarView::DriveStopPath)->AddComponent<UIButton>();
         bar->SetActive(true);
+    }
+    // Gives the object what a touch needs to reach it: a widget and its
+    // collider under the event camera, at x on a 200 × 100 screen, and a
+    // button with the click handlers the prefab gives it (the normal attack
+    // needs none: its pressed state drives it).
+    void Touchable(engine::GameObject* go, float x, std::vector<kit::EventDelegate> onClick = {}) {
+        if (!engine::GameObject::Find("UI Camera")) {
+            // The kit's and the game's message handlers (OnPress, OnClick) as the scripts declare them.
+            engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+            engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+            testing::UiInput::PixelEventCamera(200, 100);
+        }
+        go->transform()->SetPosition({x, 50.0f, 0.0f});
+        go->AddComponent<UISprite>()->SetDimensions(40, 40);
+        go->AddComponent<engine::BoxCollider>()->size = engine::Vector3(40, 40, 1);
+        auto* button = go->GetComponent<UIButton>() ? go->GetComponent<UIButton>() : go->AddComponent<UIButton>();
+        button->onClick = std::move(onClick);
     }
     std::size_t Casts() const { return server.ReceivedWithId(769).size(); }
     // Frames until the server has every request sent so far (pings only in between).
@@ -140,13 +180,17 @@ protected:
     std::vector<std::string> notices;
 };
 
-TEST_F(SkillBarTest, ATapOnSlotOneComesBackAsNumbersAndTheHpSettles) {
+TEST_F(SkillBarTest, ATouchOnSlotOneComesBackAsNumbersAndTheHpSettles) {
     const std::size_t texts = Texts().size();
     ASSERT_TRUE(view->CheckCanAttack());
     ASSERT_FALSE(view->skillItems[0]->IsLock());
     ASSERT_FALSE(view->skillItems[0]->IsCDing());
     ASSERT_NE(Singleton<SkillDataManager>::GetInstance()->GetSkillDataBySlotUser(1, 1), nullptr);
-    view->OnSkillAttack_1();
+    engine::GameObject* slot1 = view->skillItems[0]->gameObject();
+    Touchable(slot1, 50, {kit::EventDelegate(ZT_DELEGATE(view, &UISkillbarView::OnSkillAttack_1))});
+    testing::UiInput finger;
+    finger.frameSeconds = Tick;
+    ASSERT_TRUE(finger.TapObject(slot1));
     ASSERT_TRUE(server.WaitUntil([&] { return Casts() == 1; }));
     pb::PBMsgUseSkillRequest request;
     request.ParseFromString(server.ReceivedWithId(769).front().body);
@@ -160,6 +204,15 @@ TEST_F(SkillBarTest, ATapOnSlotOneComesBackAsNumbersAndTheHpSettles) {
     Frame();
     EXPECT_EQ(Hp(Mob), fight.Hp(Mob));
     EXPECT_EQ(Hp(Mob), 1000 - fight.firstHit - fight.secondHit);
+}
+
+TEST_F(SkillBarTest, TheNormalAttackWearsTheIconOfTheUsersOccupation) {
+    view->Flush();
+    EXPECT_EQ(view->normalAttackIcon->spriteName(), "attack_icon");
+    EXPECT_EQ(view->normalAttackIconButton->normalSprite(), "attack_icon");
+    EXPECT_EQ(view->normalAttackIconButton->hoverSpriteName, "attack_icon");
+    EXPECT_EQ(view->normalAttackIconButton->pressedSpriteName, "attack_icon");
+    EXPECT_TRUE(view->normalAttackRoot->activeSelf());
 }
 
 TEST_F(SkillBarTest, ALockedButtonShowsItsConditionAndRefusesUntilItsTriggerFires) {
@@ -206,22 +259,35 @@ TEST_F(SkillBarTest, ACoolingButtonRefusesAndItsEndEffectPlaysOnce) {
     EXPECT_EQ(SkillBarItem::GetPercent(1, 4), 0.25f);
 }
 
-TEST_F(SkillBarTest, HoldingTheNormalAttackAttacksAtOnceAndThenAfterEachInterval) {
+TEST_F(SkillBarTest, AFingerHoldingTheNormalAttackAttacksAtOnceAndThenAfterEachInterval) {
     Run(0.25f);
-    view->normalAttackButton->set_state(UIButtonColor::Pressed);
+    engine::GameObject* button = view->normalAttackButton->gameObject();
+    Touchable(button, 150);
+    testing::UiInput finger;
+    finger.frameSeconds = Tick;
     std::vector<float> attacks;
-    for (int frame = 0; frame < 12; ++frame) {
-        const int before = Plays(view->normalAttackEffect);
-        Frame(0.0625f);
-        if (Plays(view->normalAttackEffect) > before) attacks.push_back(engine::Time::time());
+    int seen = 0;
+    auto note = [&] {
+        for (const int plays = Plays(view->normalAttackEffect); seen < plays; ++seen)
+            attacks.push_back(engine::Time::time());
+    };
+    finger.Press(*testing::UiInput::ScreenPointOf(button));
+    note();
+    for (int frame = 0; frame < 11; ++frame) {
+        finger.Hold(Tick);
+        note();
     }
+    ASSERT_EQ(view->normalAttackButton->state(), UIButtonColor::Pressed) << "the finger presses the button";
     ASSERT_EQ(attacks.size(), 3u) << "at once, then whenever more than 0.2 s has passed";
     EXPECT_FLOAT_EQ(attacks[1] - attacks[0], 0.25f);
     EXPECT_FLOAT_EQ(attacks[2] - attacks[1], 0.25f);
-    view->normalAttackButton->set_state(UIButtonColor::Normal);
-    const int held = Plays(view->normalAttackEffect);
-    Run(1.0f, 0.0625f);
-    EXPECT_EQ(Plays(view->normalAttackEffect), held) << "released: no more";
+    finger.Release();
+    note();
+    const std::size_t held = attacks.size();
+    finger.Hold(1.0f);
+    note();
+    EXPECT_EQ(attacks.size(), held) << "released: no more";
+    EXPECT_NE(view->normalAttackButton->state(), UIButtonColor::Pressed);
 }
 
 TEST_F(SkillBarTest, AutoFightTogglesOnATapAndALongPressOpensItsSettingsOnly) {
@@ -302,6 +368,49 @@ TEST_F(SkillBarTest, ThePotionWaitsForItsCooldownThenGoesIdle) {
     EXPECT_TRUE(view->medicineCdLabel->text().empty());
 }
 
+TEST_F(SkillBarTest, ThePotionShowsTheChosenOneAndIsUsedOnlyBelowFullHp) {
+    view->FreshMedicineCount();
+    EXPECT_EQ(view->medicineItemId, 0);
+    EXPECT_FALSE(view->medicineIcon->gameObject()->activeSelf()) << "no potion chosen";
+    EXPECT_FALSE(view->medicineCountLabel->gameObject()->activeSelf());
+
+    MedicineSettingDataManager::EntryList chosen;
+    chosen.Add()->set_itemid(Potion);
+    Singleton<MedicineSettingDataManager>::GetInstance()->Init(&chosen, nullptr);
+    auto packs = std::make_shared<pb::PBMsgS2CItemPackInit>();
+    ASSERT_TRUE(packs->ParseFromString(testing::PackInitBody({testing::MakePack(1, 20, {{.pos = 3, .tpl = Potion, .num = 2}})})));
+    Singleton<PackDataManager>::GetInstance()->OnItemPackInit(packs);
+    view->FreshMedicineCount();
+    EXPECT_EQ(view->medicineItemId, Potion);
+    EXPECT_TRUE(view->medicineIcon->gameObject()->activeSelf());
+    EXPECT_EQ(view->medicineCountLabel->text(), "2");
+    EXPECT_EQ(view->medicineCdId, PotionCd);
+    EXPECT_EQ(view->medicineCdValue, 1000);
+
+    AttributeAbility* hp = user->get_Attributes();
+    hp->set_maxHp(100);
+    hp->SetCurrentHp(100, true);
+    view->OnUseMedicine();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("-50505"), std::string::npos) << "full HP";
+    EXPECT_TRUE(view->medicineCdIdle);
+
+    hp->SetCurrentHp(40, true);
+    view->OnUseMedicine();
+    EXPECT_FALSE(view->medicineCdIdle) << "a use the bag reports waits for its cooldown";
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size() == 1; }));
+    Run(0.25f);
+    EXPECT_TRUE(view->medicineCdIdle) << "no cooldown came within the grace";
+
+    // The bag refuses while the potion cools down: the display stays idle.
+    Singleton<CDManager>::GetInstance()->SetCD(PotionCd, 1000);
+    view->OnUseMedicine();
+    EXPECT_TRUE(view->medicineCdIdle);
+    server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size() > 1; },
+                     std::chrono::milliseconds(200));
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size(), 1u);
+}
+
 TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     view->ChagneToggleValue("SkillBar", false);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f);
@@ -310,6 +419,23 @@ TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f) << "another panel's name";
     view->ChagneToggleValue("SkillBar", true);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 1.0f);
+
+    // During the wedding march the march panel shows its own buttons: showing
+    // the bar deactivates it instead, and either way the march hears of it next frame.
+    std::vector<bool> march;
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        UISkillbarView::MarryMarchEvent, EventDelegate([&](const ClientEvent& e) { march.push_back(e.GetParameter<bool>(0)); }));
+    MarryManager::GetInstance()->inMarryMarch = true;
+    view->ChagneToggleValue("SkillBar", false);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f);
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    view->ChagneToggleValue("SkillBar", true);
+    EXPECT_FLOAT_EQ(view->transform()->localScale().x, 1.0f);
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(march.empty()) << "queued, not immediate";
+    Frame();
+    EXPECT_EQ(march, (std::vector<bool>{false, true}));
+    MarryManager::GetInstance()->inMarryMarch = false;
 }
 
 TEST_F(SkillBarTest, TheCancelButtonFollowsTheCancelableBuffAndSendsOncePerInterval) {

@@ -212,6 +212,12 @@ TEST_F(EntityManagerTest, AreaQueriesAnswerNearestFirstAndNearbyUsesTheFastDista
     EXPECT_EQ(manager->GetEntityInSector(1, 5, 90, 0.5f), (std::vector<int>{3, 2}));
     EXPECT_EQ(manager->GetEntityFrontLine_Rect(1, 2, 1, 0, 0), (std::vector<int>{1, 3}));
     EXPECT_EQ(manager->GetEntityInRange(42, 3), std::nullopt);
+    // Equal distances: the later arrival first, whatever the ids.
+    manager->AddEntity(0, 1, EntityRecord(99, 1, 0, 2));
+    manager->AddEntity(0, 1, EntityRecord(7, 1, -2, 0));
+    EXPECT_EQ(manager->GetEntityInRange(1, 2.5f), (std::vector<int>{1, 3, 7, 99, 4}));
+    manager->RemoveEntity(99);
+    manager->RemoveEntity(7);
 
     // (3, 4) away: 4 + 0.42 * 3 = 5.26 by the fast measure.
     manager->AddEntity(0, 1, EntityRecord(6, 1, 3, 4));

@@ -10,6 +10,7 @@
 #include "core/ComponentPool.h"
 #include "features/guild/GuildHotpotController.h"
 #include "features/fashion/TitleManager.h"
+#include "features/team/TeamManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
 #include "platform/engine/Component.h"
@@ -19,6 +20,7 @@
 #include "testing/CameraRig.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/TeamFixture.h"
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/ReviveMgr.h"
@@ -184,6 +186,17 @@ TEST_F(EntitySyncTest, ViewDataAndAttackListsReachTheCharacters) {
     ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_ATTACK_NOTIFY, attacks,
                             [&] { return other->get_battleRelationExt()->CanAttack(); }));
     EXPECT_EQ(entities()->GetRelationType(other), pb::RELATION_ENEMY) << "it attacked the player first";
+
+    // An attack on a member of the player's team counts the same; on anyone else it does not.
+    Singleton<TeamManager>::GetInstance()->InitTeam(
+        std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(7, 77, {{.roleId = 77}, {.roleId = 66}})));
+    BattleRelationExt* relation = other->get_battleRelationExt();
+    relation->SetAttackRoleIdList({55});
+    EXPECT_FALSE(relation->CanAttack());
+    relation->SetAttackRoleIdList({55, 66});
+    EXPECT_TRUE(relation->CanAttack());
+    relation->SetAttackRoleIdList({});
+    EXPECT_FALSE(relation->CanAttack());
 }
 
 TEST_F(EntitySyncTest, PositionUpdatesSnapCatchUpAndSlide) {

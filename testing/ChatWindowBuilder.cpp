@@ -402,6 +402,34 @@ void MailPagePrefab(PrefabPaths& window) {
 
 }  // namespace
 
+std::unique_ptr<PrefabBuilder> ChatWindowBuilder::HudChatStripPrefab() {
+    using P = CHudChatPanel;
+    RegisterScripts();
+    auto prefab = std::make_unique<PrefabBuilder>("CHudChatPanel");
+    PrefabPaths strip(prefab->root());
+    strip.Label(P::ChatLabelPath, "ExUIRichLabel");
+    strip.At(P::BoxPath).Add("UIWidget").Set("mHeight", P::CollapsedHeight);
+    for (const char* path : P::AnchorPaths) strip.At(path).Add("UIWidget");
+    strip.At(P::ClipPath).Add("UIPanel");
+    PrefabPaths row(strip.At(P::RowPrefabPath).Active(false));
+    row.Label(MiniChatItem::ContentPath, "NewUIRichLabel").Add("BoxCollider");
+    row.At(MiniChatItem::ClickPath).Add("EventOnClick");
+    for (const char* path : {P::ArrowPath, P::LinesPath, P::PrivatePath, P::FriendInvitePath, P::MailPath,
+                             P::GuildVoicePath, P::TeamVoicePath, P::GuildChatPath, P::TeamChatPath, P::SettingsPath,
+                             P::FriendApplyPath, P::PortraitPath})
+        strip.At(path);
+    strip.At("").Add("CHudChatPanel");
+    return prefab;
+}
+
+void ChatWindowBuilder::HornMarqueePrefab(PrefabNode& node) {
+    RegisterScripts();
+    PrefabPaths marquee(node);
+    marquee.At(CHudHornPanel::ClipPath).Add("UIWidget").Set("mWidth", HornWidth);
+    marquee.Label(CHudHornPanel::LabelPath, "NewUIRichLabel");
+    marquee.At("").Add("CHudHornPanel");
+}
+
 std::unique_ptr<PrefabBuilder> ChatWindowBuilder::MessageWindowPrefab() {
     RegisterScripts();
     auto prefab = std::make_unique<PrefabBuilder>(CMessagePanel::PanelName);

@@ -60,6 +60,10 @@ public:
     // The HUD's chat strip (inactive): box, clip with a mini-chat row
     // template, arrow, buttons, the private button with its portrait.
     static engine::GameObject* HudChatStrip();
+    // As prefabs of registered scripts (the demo's bundles): the HUD's chat
+    // strip, a panel of its own; the horn marquee's tree on `node` of the HUD.
+    static std::unique_ptr<PrefabBuilder> HudChatStripPrefab();
+    static void HornMarqueePrefab(PrefabNode& node);
 };
 
 }  // namespace zt::testing

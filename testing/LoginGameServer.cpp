@@ -324,6 +324,7 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
     move.mutable_position()->set_z(44);
     move.set_speed(3.0f);
     server->SendTo(connection, pb::ID_CORE_ENTITY_UPDATE_POSITION, Encode(move));
+    for (const auto& frame : social.LaterFrames()) server->SendTo(connection, frame.id, frame.body);
     if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
     pb::PBMsgS2CEntityOutVision out;
     out.add_entity_id(FirstCharacterId + 1);

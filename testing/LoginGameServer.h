@@ -98,8 +98,8 @@ public:
     // The scene port the join answer names (0: this server's own).
     int scenePort = 0;
     // After entering, the scene to change to (522) with the characters of
-    // that scene (516); a while later one of them moves (518) and another
-    // leaves (517). 0: no scene change.
+    // that scene (516); a while later one of them moves (518), the social
+    // script's later frames follow, and another leaves (517). 0: no scene change.
     int sceneId = 0;
     std::chrono::milliseconds sceneLife{3000};
     // The player's bag and silver on the scene port (no packs: no 1089).

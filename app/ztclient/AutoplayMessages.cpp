@@ -1,6 +1,7 @@
 // The demo's message steps: a line typed into the chat window's input and
 // sent; a voice message held on the window's guild tab, sent, relayed and
-// played back.
+// played back; the horn in the HUD's marquee; the HUD's mail button, a mail
+// read and its gift taken.
 #include <filesystem>
 #include <string>
 
@@ -12,7 +13,17 @@
 #include "features/chat/UINewChatPanel.h"
 #include "features/chat/VoiceManager.h"
 #include "features/guild/GuildController.h"
+#include "features/chat/CHudChatPanel.h"
+#include "features/chat/CHudHornPanel.h"
+#include "features/chat/MiniChatItem.h"
+#include "features/social/CMailContentPanel.h"
+#include "features/social/CMailPanel.h"
 #include "features/social/CMessagePanel.h"
+#include "features/social/MailDataMgr.h"
+#include "shell/GameInitController.h"
+#include "shell/GameStates.h"
+#include "testing/SocialServerScript.h"
+#include "ui/widgets/UILabel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -80,6 +91,40 @@ bool WorldChannelOpen() {
     const auto& next = Chat()->m_nextSendTime;
     const auto it = next.find(static_cast<std::uint8_t>(pb::CHANNEL_WORLD));
     return it == next.end() || engine::Time::unscaledTime() >= it->second;
+}
+
+// A part of the HUD, in the panel `panel`, once started.
+template <class Part>
+Part* HudPart(const char* panel) {
+    UIPanelBase* hud = SingleBase<ZtUIManager>::GetInstance()->GetPanel(panel);
+    Part* part = hud ? hud->gameObject()->GetComponentInChildren<Part>() : nullptr;
+    return part && part->isStarted() ? part : nullptr;
+}
+// The play state opens the chat strip as a panel of its own.
+constexpr const char* HudChatPanelName = GameStatePanels::Play[2];
+CHudHornPanel* HudMarquee() { return HudPart<CHudHornPanel>(GameInitController::FirstPanel); }
+CHudChatPanel* HudChatStrip() { return HudPart<CHudChatPanel>(HudChatPanelName); }
+
+std::string LabelText(engine::GameObject* root, const char* path) {
+    UILabel* label = root ? ObjectCommon::GetChildUILabel(root, path) : nullptr;
+    return label ? label->text() : std::string();
+}
+
+CMailPanel* MailPage() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(CMessagePanel::PanelName)) return nullptr;
+    auto* window = dynamic_cast<CMessagePanel*>(ui->GetPanel(CMessagePanel::PanelName));
+    CMailPanel* page = window && window->isStarted() ? window->mailPanel() : nullptr;
+    return page && page->gameObject()->activeInHierarchy() && page->list() ? page : nullptr;
+}
+
+using DemoSocial = testing::SocialServerScript;
+
+CMailContentPanel* ReadingView(std::uint64_t mailId) {
+    CMailPanel* page = MailPage();
+    CMailContentPanel* view = page ? page->contentPanel() : nullptr;
+    if (!view || !view->gameObject()->activeSelf() || view->shownMailId() != mailId) return nullptr;
+    return LabelText(view->gameObject(), CMailContentPanel::TitlePath).empty() ? nullptr : view;
 }
 
 // What the microphone hears and what the recogniser makes of it.
@@ -209,6 +254,65 @@ void Autoplay::AddMessageSteps(std::vector<Step>& steps) {
                          SingleBase<ZtUIManager>::GetInstance()->ShowPanel(CMessagePanel::PanelName, false);
                      },
                      15.0f});
+    steps.push_back({"the friend's horn has run in the HUD's marquee",
+                     [] {
+                         CHudHornPanel* marquee = HudMarquee();
+                         return HudChatStrip() && marquee && marquee->label() &&
+                                marquee->label()->text().find(DemoSocial::DemoHorn) != std::string::npos;
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: HUD marquee: " + HudMarquee()->label()->text());
+                         std::string lines;
+                         for (MiniChatItem* row : HudChatStrip()->get_shownRows())
+                             if (NewUIRichLabel* text = ObjectCommon::GetNewUIRichLabel(row->gameObject(), MiniChatItem::ContentPath))
+                                 lines += " | " + text->text();
+                         engine::Debug::Log("autoplay: HUD chat strip:" + lines);
+                     },
+                     10.0f});
+    steps.push_back({"tap the HUD's mail button",
+                     [] {
+                         CHudChatPanel* strip = HudChatStrip();
+                         engine::GameObject* mail = strip ? ObjectCommon::GetChild(strip->gameObject(), CHudChatPanel::MailPath) : nullptr;
+                         return mail && mail->activeSelf();
+                     },
+                     [] { Tap(ObjectCommon::GetChild(HudChatStrip()->gameObject(), CHudChatPanel::MailPath)); },
+                     10.0f});
+    steps.push_back({"tap the gift mail's row once the mail list has arrived",
+                     [] { return MailPage() && MailPage()->GetMailInfoByMailId(DemoSocial::DemoGiftMailId); },
+                     [] {
+                         CMailPanel* page = MailPage();
+                         std::string line = "autoplay: the mail page lists " + std::to_string(page->list()->totalCount) + " mails:";
+                         for (std::uint64_t id : {DemoSocial::DemoMailId, DemoSocial::DemoGiftMailId})
+                             if (CMailInfo* row = page->GetMailInfoByMailId(id))
+                                 line += " [" + LabelText(row->gameObject(), CMailInfo::TitlePath) + "]";
+                         engine::Debug::Log(line);
+                         Tap(page->GetMailInfoByMailId(DemoSocial::DemoGiftMailId)->gameObject());
+                     },
+                     10.0f});
+    steps.push_back({"the mail opens in the reading view; take its gift",
+                     [] { return ReadingView(DemoSocial::DemoGiftMailId) != nullptr; },
+                     [] {
+                         engine::GameObject* view = ReadingView(DemoSocial::DemoGiftMailId)->gameObject();
+                         engine::Debug::Log("autoplay: mail " + std::to_string(DemoSocial::DemoGiftMailId) + " read: \"" +
+                                            LabelText(view, CMailContentPanel::TitlePath) + "\" from " +
+                                            LabelText(view, CMailContentPanel::SenderPath) + ": " +
+                                            LabelText(view, CMailContentPanel::BodyPath) + " [" +
+                                            LabelText(view, CMailContentPanel::ActionLabelPath) + "]");
+                         Tap(ObjectCommon::GetChild(view, CMailContentPanel::ActionPath));
+                     },
+                     10.0f});
+    steps.push_back({"the gift is taken from the mail",
+                     [] {
+                         const pb::PBMsgMailBrief* brief =
+                             Singleton<MailDataMgr>::GetInstance()->GetMailBriefById(DemoSocial::DemoGiftMailId);
+                         return brief && !brief->has_attach();
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: mail " + std::to_string(DemoSocial::DemoGiftMailId) +
+                                            "'s gift taken (2570)");
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(CMessagePanel::PanelName, false);
+                     },
+                     10.0f});
 }
 
 }  // namespace zt::app

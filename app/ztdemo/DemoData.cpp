@@ -27,9 +27,11 @@
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/friend.pb.h"
+#include "config/records/mail.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/chat/UIVoiceInputPanel.h"
 #include "features/social/CMessagePanel.h"
+#include "features/social/MailDataMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/social/FriendMgr.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
@@ -55,6 +57,7 @@
 #include "features/items/PackPredefine.h"
 #include "testing/BagServerScript.h"
 #include "testing/BlockMapGenerator.h"
+#include "testing/ChatFixture.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ChatWindowBuilder.h"
 #include "testing/ConfigContainerWriter.h"
@@ -68,6 +71,7 @@
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/UpdateSiteBuilder.h"
+#include "ui/hud/UIHudPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "world/scene/ZtSceneManager.h"
@@ -245,6 +249,40 @@ std::vector<testing::FakeGameServer::OutFrame> DemoPotionFollowUp() {
             {pb::ID_SCENE_CREATURE_DROP_NOTIFY, drop.SerializeAsString()}};
 }
 
+void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMainData& partner, std::int64_t now) {
+    using Social = testing::SocialServerScript;
+    const auto sent = static_cast<std::uint32_t>(now - 3600);
+    // A type-3 mail's param: the body's arguments, the sender's, the title's.
+    const std::string from = partner.name();
+    const struct {
+        std::uint64_t id;
+        std::string param;
+        bool gift;
+    } mails[] = {{Social::DemoMailId, "the gate,sunset:" + from + ":Meet me", false},
+                 {Social::DemoGiftMailId, "the guild hall,noon:" + from + ":A gift", true}};
+    social.mails.clear();
+    social.contents.clear();
+    for (const auto& m : mails) {
+        pb::PBMsgMailBrief brief = testing::MailBrief(m.id, 2, m.gift, sent);
+        brief.set_mail_type(DemoMailType);
+        brief.set_param(m.param);
+        social.mails.push_back(brief);
+        pb::PBMsgMail content;
+        content.set_mail_id(m.id);
+        content.set_mail_type(DemoMailType);
+        content.set_mail_status(2);
+        content.set_param(m.param);
+        if (m.gift) {
+            pb::PBPropsInfo* item = content.mutable_props_list()->add_props_list();
+            item->set_tpl_id(testing::BagServerScript::DemoPotion);
+            item->set_item_num(DemoGiftCount);
+        }
+        social.contents.push_back(content);
+    }
+    pb::PBMsgChatBroadcast horn = testing::ChatLine(pb::CHANNEL_HORN, Social::DemoHorn, &partner);
+    social.horn = horn;
+}
+
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
     // The game configuration is authored as development-layout XML (kept in
@@ -314,13 +352,22 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
-    // characters; the guild channel its voice message goes out on. Friend
-    // requests lapse after a day.
+    // characters; the guild channel its voice message goes out on and the
+    // horn channel.
     (void)cfg::ConfChatChannelData::descriptor();
     dev.Object("ConfChatChannelData", "ConfChatChannelData", R"(<ConfChatChannelData>
   <channel_list channel_type="1" limit_time_interval="5" limit_content_length="100" limit_level="0" send_message="true" channel_name="World"/>
   <channel_list channel_type="6" limit_time_interval="0" limit_content_length="100" limit_level="0" send_message="true" channel_name="Guild"/>
+  <channel_list channel_type="9" limit_time_interval="0" limit_content_length="100" limit_level="0" send_message="true" channel_name="Horn"/>
 </ConfChatChannelData>)");
+    // The mails' templates (type 3 fills the body, sender and title from the
+    // param's parts) and their lives: a week once read, a month unread.
+    (void)cfg::ConfMail::descriptor();
+    dev.Object(MailDataMgr::ConfigName, "ConfMail", R"(<ConfMail>
+  <time_related auto_delete_read="604800" auto_delete_unread="2592000" red_surplus="86400"/>
+  <mail_info mail_type="3" mail_title="{0}" mail_content="Come to {0} at {1}." mail_sender="{0}"/>
+</ConfMail>)");
+    // Friend requests lapse after a day.
     (void)cfg::ConfFriend::descriptor();
     dev.Object(FriendMgr::ConfigName, "ConfFriend", R"(<ConfFriend>
   <confFriendApplyAutoDelete AutoDeleteTime="86400"/>
@@ -363,6 +410,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UICommonKillPromptPanel" layer="3"/>
     <panel_info name="UIVoiceInputPanel" layer="5"/>
     <panel_info name="MessagePanel" layer="2"/>
+    <panel_info name="CHudChatPanel" layer="0"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -471,6 +519,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::PrefabBuilder first(GameInitController::FirstPanel);
     first.root().Add("UIPanelBase");
     first.root().Child("Bar");
+    // The HUD's horn marquee.
+    testing::ChatWindowBuilder::HornMarqueePrefab(first.root().Child(UIHudPanel::Paths::Horn));
     bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);
     // The dialog panel the UI manager preloads carries its own class.
     testing::PrefabBuilder dialog(ZtUIManager::PreloadPanelName);
@@ -492,6 +542,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());
     addPanel(CMessagePanel::PanelName, *testing::ChatWindowBuilder::MessageWindowPrefab());
+    addPanel("CHudChatPanel", *testing::ChatWindowBuilder::HudChatStripPrefab());
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "testing/FakeGameServer.h"
+#include "testing/SocialServerScript.h"
 
 namespace zt::app {
 
@@ -32,6 +33,12 @@ void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot);
 constexpr int DemoAwardPosition = 30, DemoAwardCount = 2, DemoDropItems = 3;
 constexpr int DemoMonsterId = 5301, DemoMonsterTemplate = 6101;
 std::vector<testing::FakeGameServer::OutFrame> DemoPotionFollowUp();
+
+// The demo's mailbox and horn, from its friend `partner`: two unread mails
+// of type `DemoMailType` sent an hour before `now` (Unix seconds), the
+// second with `DemoGiftCount` potions attached, and a horn line.
+constexpr int DemoMailType = 3, DemoGiftCount = 2;
+void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMainData& partner, std::int64_t now);
 
 // Where the demo's block file lies under the current data root.
 std::filesystem::path DemoBlockFilePath();

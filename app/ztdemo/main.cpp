@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -149,7 +150,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
         speakers[connection] = zt::testing::Player(zt::testing::LoginGameServer::FirstRoleId, zt::LoginConstants::DemoRoleName);
     zt::testing::InstallChatRelay(game.scene(), std::move(speakers));
     // The second player is the demo role's friend; he greets the world after
-    // the player entered, and one unread mail waits in the mailbox.
+    // the player entered and blows a horn; two unread mails of his wait in
+    // the mailbox, the second with a gift.
     zt::pb::PBFriend partner;
     *partner.mutable_role_info() =
         zt::testing::Player(zt::LoginConstants::DemoPartnerRoleId, zt::LoginConstants::DemoPartnerName, 12);
@@ -157,7 +159,7 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     partner.set_relationship(30);
     game.social.friends = {partner};
     game.social.greeting = zt::testing::ChatLine(zt::pb::CHANNEL_WORLD, zt::testing::SocialServerScript::DemoGreeting, &partner.role_info());
-    game.social.mails = {zt::testing::MailBrief(zt::testing::SocialServerScript::DemoMailId, 2, false, 1767000000)};
+    zt::app::SetUpDemoMailbox(game.social, partner.role_info(), static_cast<std::int64_t>(std::time(nullptr)));
     // Robots (ztrobot) are let in with the robot password, when the setting gives one.
     if (const char* robots = std::getenv(zt::RobotClient::PasswordSetting); robots && *robots) game.robotPassword = robots;
     zt::testing::AccountServiceFake account;

@@ -21,8 +21,11 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIWidget.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CHudChatPanel, UIPanelBase) {}
 
 namespace {
 

@@ -10,8 +10,11 @@
 #include "richtext/NewUIRichLabel.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIWidget.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CHudHornPanel, UIPanelBase) {}
 
 void CHudHornPanel::OnStart() {
     hornQueue.clear();

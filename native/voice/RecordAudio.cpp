@@ -1,6 +1,9 @@
 #include "native/voice/RecordAudio.h"
 
+#include <chrono>
+
 #include "native/voice/AmrWav.h"
+#include "platform/ios/FileManager.h"
 
 namespace zt {
 
@@ -13,6 +16,34 @@ RecordAudio::RecordAudio() {
 std::optional<std::string> RecordAudio::decodeAmr(const std::optional<std::string>& amr) {
     if (!amr) return std::nullopt;
     return AmrWav::DecodeAMRToWAVE(*amr);
+}
+
+std::string RecordAudio::RecordFileName(std::int64_t unixMilliseconds) {
+    // The reference date's distance from 1970, as the platform's dates count.
+    constexpr std::int64_t ReferenceDateMs = 978307200000;
+    return std::to_string(unixMilliseconds - ReferenceDateMs) + ".caf";
+}
+
+bool RecordAudio::startRecord() {
+    if (recorder_ && recorder_->isRecording()) return true;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const std::filesystem::path file = iOS::FileManager::temporaryDirectory() / RecordFileName(now.count());
+    iOS::FileManager::createDirectoryAtPath(file.parent_path(), true);
+    recorder_ = iOS::AVAudioRecorder::initWithURL(file, iOS::AVAudioRecorder::Settings{}, &error_);
+    if (!recorder_ || !recorder_->record()) {
+        recorder_.reset();
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path RecordAudio::stopRecord() {
+    if (!recorder_) return {};
+    recorder_->stop();
+    std::filesystem::path file = recorder_->url();
+    recorder_.reset();
+    return file;
 }
 
 double RecordAudio::getAudioTime(const std::string& data) {

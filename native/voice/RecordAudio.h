@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,8 +28,19 @@ public:
     // Playing time in seconds of WAV data (0 when it does not parse).
     static double getAudioTime(const std::string& data);
 
+    // A recorder of its own, beside the dictation kit's capture (the voice
+    // flow records through the kit): 8 kHz mono 16-bit little-endian PCM into
+    // <tmp>/<milliseconds since 2001-01-01>.caf. A start while recording
+    // changes nothing; false when the recorder cannot start.
+    bool startRecord();
+    // Stops and releases the recorder; the file's path, empty when none recorded.
+    std::filesystem::path stopRecord();
+    // The file name a recording started at `unixMilliseconds` gets.
+    static std::string RecordFileName(std::int64_t unixMilliseconds);
+
 private:
     std::unique_ptr<iOS::AVAudioPlayer> avPlayer_;
+    std::unique_ptr<iOS::AVAudioRecorder> recorder_;
     std::string error_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ios/AudioSystem.h"
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
@@ -236,5 +237,89 @@ void AVAudioPlayer::Frame() {
 
 std::vector<AVAudioPlayer::Played> AVAudioPlayer::PlayedLog() { return Players().played; }
 void AVAudioPlayer::RefuseNextPlay() { Players().refuseNext = true; }
+
+// --- the recorder --------------------------------------------------------------------------
+
+namespace {
+// CAF numbers are big-endian.
+void PutBig(std::ofstream& out, std::uint64_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+constexpr std::streamoff CafDataSizeOffset = 8 + 12 + 32 + 4;
+}  // namespace
+
+std::unique_ptr<AVAudioRecorder> AVAudioRecorder::initWithURL(const std::filesystem::path& url, const Settings& settings,
+                                                              std::string* error) {
+    const bool supported = settings.sampleRate == 8000.0 && settings.numberOfChannels == 1 &&
+                           settings.linearPCMBitDepth == 16 && !settings.linearPCMIsBigEndian &&
+                           !settings.linearPCMIsFloat && !settings.linearPCMIsNonInterleaved;
+    if (!supported || url.empty()) {
+        if (error) *error = url.empty() ? "no file address" : "only 8 kHz mono 16-bit little-endian integer PCM is recorded";
+        return nullptr;
+    }
+    return std::unique_ptr<AVAudioRecorder>(new AVAudioRecorder(url));
+}
+
+AVAudioRecorder::~AVAudioRecorder() { stop(); }
+
+bool AVAudioRecorder::prepareToRecord() {
+    if (out_.is_open()) return true;
+    out_.open(url_, std::ios::binary | std::ios::trunc);
+    if (!out_) return false;
+    out_.write("caff", 4);
+    PutBig(out_, 1, 2);  // version
+    PutBig(out_, 0, 2);  // flags
+    out_.write("desc", 4);
+    PutBig(out_, 32, 8);
+    double rate = 8000.0;
+    std::uint64_t rateBits = 0;
+    std::memcpy(&rateBits, &rate, sizeof rate);
+    PutBig(out_, rateBits, 8);
+    out_.write("lpcm", 4);
+    PutBig(out_, 2, 4);   // little-endian integer samples
+    PutBig(out_, 2, 4);   // bytes per packet
+    PutBig(out_, 1, 4);   // frames per packet
+    PutBig(out_, 1, 4);   // channels
+    PutBig(out_, 16, 4);  // bits per channel
+    out_.write("data", 4);
+    PutBig(out_, ~std::uint64_t{0}, 8);  // unknown until stop
+    PutBig(out_, 0, 4);                  // edit count
+    return static_cast<bool>(out_);
+}
+
+bool AVAudioRecorder::record() {
+    if (recording_) return true;
+    if (!prepareToRecord()) return false;
+    recording_ = true;
+    capturedUntil_ = engine::FrameDriver::clock().Now();
+    poller_ = engine::FrameDriver::AddFramePoller([this] { Frame(); });
+    return true;
+}
+
+void AVAudioRecorder::Frame() {
+    if (!recording_) return;
+    const double now = engine::FrameDriver::clock().Now();
+    const auto count = static_cast<std::size_t>(std::floor((now - capturedUntil_) * 8000.0 + 1e-9));
+    if (count == 0) return;
+    capturedUntil_ += static_cast<double>(count) / 8000.0;
+    for (int16_t s : Microphone::Pull(count)) {
+        const auto u = static_cast<std::uint16_t>(s);
+        out_.put(static_cast<char>(u & 0xFF));
+        out_.put(static_cast<char>(u >> 8));
+    }
+    dataBytes_ += 2 * count;
+}
+
+void AVAudioRecorder::stop() {
+    if (poller_ != 0) {
+        engine::FrameDriver::RemoveFramePoller(poller_);
+        poller_ = 0;
+    }
+    recording_ = false;
+    if (!out_.is_open()) return;
+    out_.seekp(CafDataSizeOffset);
+    PutBig(out_, dataBytes_ + 4, 8);  // the samples and the edit count
+    out_.close();
+}
 
 }  // namespace zt::iOS

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +89,47 @@ private:
     bool playing_ = false;
     double startedAt_ = 0.0;
     std::shared_ptr<AVAudioPlayer*> self_;
+};
+
+// The system audio recorder's stand-in: while recording it pulls the
+// microphone by engine time and writes what it hears into a CAF file of
+// 16-bit little-endian integer samples (the data chunk's size is written on
+// stop). Only 8 kHz mono linear PCM is taken.
+class AVAudioRecorder {
+public:
+    struct Settings {
+        double sampleRate = 8000.0;
+        int numberOfChannels = 1;
+        int linearPCMBitDepth = 16;
+        bool linearPCMIsBigEndian = false;
+        bool linearPCMIsFloat = false;
+        bool linearPCMIsNonInterleaved = false;
+    };
+
+    // None (with `error`) for settings other than the ones above.
+    static std::unique_ptr<AVAudioRecorder> initWithURL(const std::filesystem::path& url, const Settings& settings,
+                                                        std::string* error = nullptr);
+    ~AVAudioRecorder();
+    AVAudioRecorder(const AVAudioRecorder&) = delete;
+    AVAudioRecorder& operator=(const AVAudioRecorder&) = delete;
+
+    // Creates the file with its header; false when it cannot be written.
+    bool prepareToRecord();
+    bool record();
+    void stop();
+    bool isRecording() const { return recording_; }
+    const std::filesystem::path& url() const { return url_; }
+
+private:
+    explicit AVAudioRecorder(std::filesystem::path url) : url_(std::move(url)) {}
+    void Frame();
+
+    std::filesystem::path url_;
+    std::ofstream out_;
+    std::uint64_t dataBytes_ = 0;
+    double capturedUntil_ = 0.0;
+    bool recording_ = false;
+    int poller_ = 0;
 };
 
 }  // namespace zt::iOS

@@ -121,9 +121,13 @@ struct Fight {
     zt::pb::PBFightReport report;
 };
 
+// Torn down at the end of main, while the function-local statics its reset
+// hooks reach are still alive: destroyed at exit it ran after some of them.
+std::unique_ptr<Fight> world;
+
 Fight& World() {
-    static Fight fight;
-    return fight;
+    if (!world) world = std::make_unique<Fight>();
+    return *world;
 }
 
 void BM_ParseReport(benchmark::State& state) {
@@ -251,4 +255,11 @@ BENCHMARK(BM_3000Due_ListUpkeepOnly<true>)->Name("BM_3000Due_ListUpkeepOnly_Eras
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    world.reset();
+    return 0;
+}

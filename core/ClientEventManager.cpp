@@ -143,9 +143,14 @@ void ClientEventManager::Deliver(ClientEvent* event) {
     Recycle(event);
 }
 
+// A live event always carries its argument list (SetEvent); only a reset
+// one, already in the pool, has none. So an event given back twice still
+// goes in once, and the pool, as large as the most events a frame ever
+// queued, is not searched on every delivery.
 void ClientEventManager::Recycle(ClientEvent* event) {
+    if (event->eventId() == -1 && !event->hasArms()) return;
     event->Reset();
-    if (std::find(eventPool_.begin(), eventPool_.end(), event) == eventPool_.end()) eventPool_.push_back(event);
+    eventPool_.push_back(event);
 }
 
 void ClientEventManager::Update() {

@@ -105,6 +105,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     companion.Install(server);
     npcs.Install(server);
     social.Install(server);
+    tasks.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {
@@ -295,6 +296,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     npcs.SetGatherer(asked.role_id());
     for (auto& frame : companion.EnterFrames()) out.push_back(std::move(frame));
     for (auto& frame : social.EnterFrames()) out.push_back(std::move(frame));
+    if (demoTasks)
+        for (auto& frame : tasks.EnterFrames()) out.push_back(std::move(frame));
     return out;
 }
 

@@ -23,6 +23,7 @@
 #include "testing/RankArenaFixture.h"
 #include "testing/ShopFixture.h"
 #include "testing/SocialServerScript.h"
+#include "testing/TaskServerScript.h"
 
 namespace zt::testing {
 
@@ -53,6 +54,8 @@ namespace zt::testing {
 //     when set, comes with the bag's 1089.
 //   scene modules 7, 8 and 10: as `social` says (a chat line after entering,
 //     the friend list and recent contacts, the mail list).
+//   task accepts and commits: as `tasks` says; with `demoTasks` set, its
+//     task list and activity list come after entering.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -123,6 +126,9 @@ public:
     // The friend list, the recent contacts and the mailbox (modules 8 and
     // 10), with a chat line and the mailbox counts after entering.
     SocialServerScript social;
+    // The demo's task chain and activity.
+    TaskServerScript tasks;
+    bool demoTasks = false;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the

@@ -766,6 +766,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] { return !ArenaResultShown(); },
                      [] { engine::Debug::Log("autoplay: the result window counted down and sent the leave request (544)"); },
                      25.0f});
+    AddTaskSteps(steps);
     return steps;
 }
 

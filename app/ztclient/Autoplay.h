@@ -43,6 +43,8 @@ private:
     static void AddMessageSteps(std::vector<Step>& steps);
     // Types `line` into the open chat window's input and taps its send button.
     static Step TypeIntoChatWindow(std::string line);
+    // The task steps: the HUD task tab's row accepts and hands in the demo's task.
+    static void AddTaskSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

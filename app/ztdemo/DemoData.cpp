@@ -21,8 +21,10 @@
 #include "config/records/skill.pb.h"
 #include "config/records/skill_id_list.pb.h"
 #include "config/records/skill_logic.pb.h"
+#include "config/records/task_info.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/fly_animation_fx_set.pb.h"
+#include "config/records/activities_config.pb.h"
 #include "config/records/chat_channel_data.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
@@ -64,6 +66,7 @@
 #include "testing/DevLayoutBuilder.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/NpcConfigBuilder.h"
+#include "testing/TaskServerScript.h"
 #include "testing/NpcServerScript.h"
 #include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
@@ -411,6 +414,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIVoiceInputPanel" layer="5"/>
     <panel_info name="MessagePanel" layer="2"/>
     <panel_info name="CHudChatPanel" layer="0"/>
+    <panel_info name="UItaskdialog_panel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -428,7 +432,31 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Object("ConfClientSetting", "ConfClientSetting",
                "<ConfClientSetting>\n  <shop_setting>\n    <shops_info shop_list_id=\"" + list + "\" shop_id=\"" + shop +
                    "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
-                   "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n</ConfClientSetting>");
+                   "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n"
+                   "  <task_setting main_task_style=\"{0}{2}\" completed_style=\" (to hand in)\" task_item_style=\"{1}\""
+                   " main_sprite=\"task_main\"/>\n</ConfClientSetting>");
+    // The task chain: a word with the trader, taken and handed in at him (the
+    // award comes at once), then the herbs; and one activity the liveness counts.
+    (void)cfg::ConfTaskInfo::descriptor();
+    (void)cfg::ConfActivitiesConfig::descriptor();
+    using Tasks = testing::TaskServerScript;
+    const std::string map = std::to_string(DemoSceneId), trader = std::to_string(testing::NpcServerScript::DemoTrader);
+    dev.Sheet(BinarySheetConfigManager::DefaultSheet)
+        .SheetFile("ConfTaskInfo",
+                   "<rows>\n  <ConfTaskInfo id=\"" + std::to_string(Tasks::DemoTask) +
+                       "\" is_direct_award=\"true\"><base_property task_type=\"1\" _task_name=\"A word with "
+                       "the trader\" _task_target_init=\"Talk to the trader\" _task_target=\"Talk to the trader\""
+                       " _task_target_complete=\"Report to the trader\" accept_npc_id=\"" + trader + "\" accept_map_id=\"" +
+                       map + "\" commit_npc_id=\"" + trader + "\" commit_map_id=\"" + map +
+                       "\"/></ConfTaskInfo>\n  <ConfTaskInfo id=\"" + std::to_string(Tasks::DemoNextTask) +
+                       "\"><base_property task_type=\"1\" _task_name=\"Herbs for the trader\""
+                       " _task_target_init=\"Gather at the herb patch\" accept_npc_id=\"" +
+                       std::to_string(testing::NpcServerScript::DemoHerbs) + "\" accept_map_id=\"" + map +
+                       "\"/></ConfTaskInfo>\n</rows>");
+    dev.Object("ConfActivitiesConfig", "ConfActivitiesConfig",
+               "<ConfActivitiesConfig max_liveness_value=\"100\">\n  <huoyuedu value=\"20\"/>\n  <activity id=\"" +
+                   std::to_string(Tasks::DemoActivity) +
+                   "\" _name=\"Daily patrol\" join_times=\"3\" huoyuedu=\"20\"/>\n</ConfActivitiesConfig>");
     // The trader near the entry, whose one function opens the weekly shop,
     // and a herb patch to gather at (one second).
     (void)cfg::ConfNpcConfig::descriptor();
@@ -543,6 +571,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());
     addPanel(CMessagePanel::PanelName, *testing::ChatWindowBuilder::MessageWindowPrefab());
     addPanel("CHudChatPanel", *testing::ChatWindowBuilder::HudChatStripPrefab());
+    // The task talk window stands for itself until it has widgets: autoplay taps its accept.
+    testing::PrefabBuilder taskDialog("UItaskdialog_panel");
+    taskDialog.root().Add("UIPanelBase");
+    addPanel("UItaskdialog_panel", taskDialog);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

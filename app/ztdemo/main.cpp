@@ -144,6 +144,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     // One skill in slot 1 and a monster beside the player; a cast comes back as a fight report.
     game.demoFight = true;
     game.fight.SetUpDemo();
+    // A small task chain taken and handed in at the trader, and one activity with the player's liveness.
+    game.demoTasks = true;
     // Chat lines are answered and relayed to every connection, as the demo role's.
     std::map<int, zt::pb::PBPlayerMainData> speakers;
     for (int connection = 1; connection <= 8; ++connection)

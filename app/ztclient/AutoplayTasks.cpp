@@ -1,0 +1,188 @@
+// The task steps of the demo: the HUD's task tab lists the task the server
+// sent, a tap on its row walks to the trader (the walk the AI controller
+// records; autoplay reports the arrival, as a path would), the talk window's
+// accept is tapped, and a second tap on the row hands the task in.
+#include "app/ztclient/Autoplay.h"
+
+#include <memory>
+
+#include "features/activities/ActivityManager.h"
+#include "features/tasks/CTaskHudPanel.h"
+#include "features/tasks/CTaskTeamPanel.h"
+#include "features/tasks/TaskManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "protocol/enums/task.pb.h"
+#include "shell/GameStateManager.h"
+#include "testing/NpcServerScript.h"
+#include "testing/TaskServerScript.h"
+#include "ui/controls/UIListView.h"
+#include "ui/controls/UITab.h"
+#include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UIPanel.h"
+#include "ui/widgets/UIScrollView.h"
+#include "world/ai/AIController.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+
+namespace zt::app {
+
+namespace {
+
+using DemoTasks = testing::TaskServerScript;
+
+TaskInfoPtr DemoTask() { return Singleton<TaskManager>::GetInstance()->GetCurrentTask(DemoTasks::DemoTask); }
+
+AIController* PlayerAI() {
+    UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    return user ? user->get_AIController().get() : nullptr;
+}
+
+// The HUD's task and team box, as the HUD would hold it: the tabs and the
+// task list in a clipping scroll view.
+engine::Ref<CTaskTeamPanel> taskBox;
+std::size_t walksBefore = 0;
+
+void BuildTaskBox() {
+    engine::GameObject* box = engine::GameObject::Create("AutoplayTaskTeam");
+    box->SetActive(false);
+    auto* panel = box->AddComponent<CTaskTeamPanel>();
+    auto* hud = box->AddComponent<CTaskHudPanel>();
+    engine::GameObject* list = engine::GameObject::Create("List");
+    list->transform()->SetParent(box->transform(), false);
+    auto* clip = list->AddComponent<UIPanel>();
+    clip->set_clipping(UIPanel::SoftClip);
+    clip->set_baseClipRegion({0.0f, -200.0f, 300.0f, 400.0f});
+    list->AddComponent<UIScrollView>()->movement = UIScrollView::Vertical;
+    auto* view = list->AddComponent<UIListView>();
+    engine::GameObject* content = engine::GameObject::Create("Content");
+    content->transform()->SetParent(list->transform(), false);
+    engine::GameObject* row = engine::GameObject::Create("Row");
+    row->transform()->SetParent(content->transform(), false);
+    row->SetActive(false);
+    view->itemTemplate = row;
+    view->itemParent = content->transform();
+    view->maxInstance = 5;
+    hud->listView = view;
+    panel->taskList = hud;
+    engine::GameObject* tab = engine::GameObject::Create("TaskTab");
+    tab->transform()->SetParent(box->transform(), false);
+    panel->taskTab = tab->AddComponent<UITab>();
+    box->SetActive(true);
+    taskBox = panel;
+}
+
+UITaskItem* FirstRow() {
+    if (!taskBox || !taskBox->isStarted() || !taskBox->taskList || !taskBox->taskList->listView) return nullptr;
+    return taskBox->taskList->listView->GetInstance<UITaskItem>(0);
+}
+
+std::string RowText(const UITaskItem* row) {
+    if (!row || !row->task) return "(empty)";
+    return "\"" + row->task->GetTaskName(false) + "\" (" + row->task->target() + ")";
+}
+
+bool TaskDialogShown() { return SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(TaskInfo::TaskDialogPanelName); }
+
+}  // namespace
+
+void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
+    steps.push_back({"the task list and the activity list with its liveness arrived",
+                     [] {
+                         return DemoTask() &&
+                                Singleton<ActivityManager>::GetInstance()->get_totalLiveness() == DemoTasks::DemoLiveness;
+                     },
+                     [] {
+                         auto* tasks = Singleton<TaskManager>::GetInstance();
+                         std::string line = "autoplay: tasks received:";
+                         for (const TaskInfoPtr& task : tasks->AllTaskList)
+                             line += " " + std::to_string(task->id()) + " \"" + task->name() + "\" (status " +
+                                     std::to_string(task->status()) + ")";
+                         engine::Debug::Log(line);
+                         auto* activities = Singleton<ActivityManager>::GetInstance();
+                         const ActivityInfo* patrol = activities->GetActivityInfo(DemoTasks::DemoActivity);
+                         engine::Debug::Log("autoplay: activities: " + std::to_string(activities->get_activityInfos().size()) +
+                                            " (\"" + (patrol ? patrol->get_name() : std::string()) +
+                                            "\"); liveness " + std::to_string(activities->get_totalLiveness()));
+                         // Away from the trader, so reaching him is a walk.
+                         UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         EntityBase* herbs =
+                             Singleton<EntityManager>::GetInstance()->GetEntity(testing::NpcServerScript::DemoHerbsEntity);
+                         if (user && herbs) user->SetPosition(herbs->get_position() + engine::Vector3(1, 0, 0));
+                         // Nothing gives the player his controller yet: the recording one stands in.
+                         if (user && !user->get_AIController()) {
+                             user->set_AIController(std::make_shared<AIController>(user));
+                             engine::Debug::Log("autoplay: the player had no AI controller; the recording one walks for him");
+                         }
+                         BuildTaskBox();
+                     },
+                     10.0f});
+    steps.push_back({"tap the HUD's task tab",
+                     [] { return taskBox && taskBox->isStarted(); },
+                     [] { taskBox->OnTabTaskClick(); },
+                     10.0f});
+    steps.push_back({"tap the first row of the HUD task tab",
+                     [] { return FirstRow() != nullptr; },
+                     [] {
+                         engine::Debug::Log("autoplay: the HUD task tab lists " +
+                                            std::to_string(taskBox->taskList->listView->totalCount) + " row(s), first " +
+                                            RowText(FirstRow()));
+                         if (AIController* ai = PlayerAI()) walksBefore = ai->walks.size();
+                         FirstRow()->OnTaskItemClick();
+                     },
+                     10.0f});
+    auto arrival = [](const char* what) {
+        return [what] {
+            AIController* ai = PlayerAI();
+            const AIController::Walk& walk = ai->walks.back();
+            std::string args;
+            for (int arg : walk.args) args += (args.empty() ? "" : ", ") + std::to_string(arg);
+            engine::Debug::Log(std::string("autoplay: walk recorded for the ") + what + ": " + walk.name + "(" + args +
+                               "); reporting the arrival");
+            ai->FinishAction(true);
+        };
+    };
+    auto walked = [] {
+        AIController* ai = PlayerAI();
+        return ai && ai->walks.size() > walksBefore && ai->walks.back().name == "DoTask";
+    };
+    steps.push_back({"the walk to the trader recorded for the accept", walked, arrival("accept"), 10.0f});
+    steps.push_back({"accept in the task talk window",
+                     [] { return TaskDialogShown(); },
+                     [] {
+                         engine::Debug::Log("autoplay: the task talk window opened at the trader; accepting");
+                         DemoTask()->AcceptTask();
+                     },
+                     10.0f});
+    steps.push_back({"the accept answered and the task ready to hand in",
+                     [] {
+                         const TaskInfoPtr task = DemoTask();
+                         return task && task->status() == pb::TASK_STATUS_COMPLETED && !TaskDialogShown() && FirstRow();
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: task " + std::to_string(DemoTasks::DemoTask) +
+                                            " accepted and completed; the row now reads " + RowText(FirstRow()));
+                         walksBefore = PlayerAI() ? PlayerAI()->walks.size() : 0;
+                         FirstRow()->OnTaskItemClick();
+                     },
+                     10.0f});
+    steps.push_back({"the walk to the trader recorded for the hand-in", walked, arrival("hand-in"), 10.0f});
+    steps.push_back({"the task handed in and the next one listed",
+                     [] {
+                         auto* tasks = Singleton<TaskManager>::GetInstance();
+                         return !DemoTask() && tasks->GetCurrentTask(DemoTasks::DemoNextTask) != nullptr;
+                     },
+                     [] {
+                         const auto& history = Singleton<TaskManager>::GetInstance()->historyTaskIds;
+                         std::string ids;
+                         for (int id : history) ids += " " + std::to_string(id);
+                         engine::Debug::Log("autoplay: task " + std::to_string(DemoTasks::DemoTask) +
+                                            " handed in (committed:" + ids + "); the HUD task tab now lists " +
+                                            RowText(FirstRow()));
+                         if (taskBox) engine::Object::Destroy(taskBox->gameObject());
+                     },
+                     10.0f});
+}
+
+}  // namespace zt::app

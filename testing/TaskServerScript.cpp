@@ -1,0 +1,80 @@
+#include "testing/TaskServerScript.h"
+
+#include "protocol/enums/task.pb.h"
+#include "protocol/ids/task_activity.pb.h"
+
+namespace zt::testing {
+
+namespace {
+
+pb::PBTask Task(int id, int status, int progress) {
+    pb::PBTask task;
+    task.set_task_id(id);
+    task.set_task_status(status);
+    pb::PBTaskProgress* target = task.add_progress();
+    target->set_cur_progress(progress);
+    target->set_max_progress(1);
+    return task;
+}
+
+template <class Answer>
+std::string Answered(int code, int taskId) {
+    Answer answer;
+    answer.set_ret_code(code);
+    answer.set_task_id(taskId);
+    return answer.SerializeAsString();
+}
+
+}  // namespace
+
+pb::PBMsgS2CTaskOldNotify TaskServerScript::TaskList() {
+    pb::PBMsgS2CTaskOldNotify list;
+    *list.add_task() = Task(DemoTask, pb::TASK_STATUS_ACCEPTABLE, 0);
+    return list;
+}
+
+pb::PBMsgS2CActivityListNotify TaskServerScript::ActivityList() {
+    pb::PBMsgS2CActivityListNotify list;
+    list.set_huoyuedu(DemoLiveness);
+    pb::PBActivity* activity = list.add_activities();
+    activity->set_activity_id(DemoActivity);
+    activity->set_join_times(1);
+    activity->set_max_join_times(3);
+    activity->set_huoyuedu(DemoLiveness);
+    return list;
+}
+
+std::vector<FakeGameServer::OutFrame> TaskServerScript::EnterFrames() const {
+    return {{pb::ID_S2C_TASK_OLD_NOTIFY, TaskList().SerializeAsString()},
+            {pb::ID_S2C_ACTIVITY_LIST_NOTIFY, ActivityList().SerializeAsString()}};
+}
+
+void TaskServerScript::Install(FakeGameServer& server) {
+    server.AnswerRequest(pb::ID_TASK_ACCEPT_REQUEST, [](const FakeGameServer::ReceivedFrame& request) {
+        pb::PBMsgC2SAcceptTaskRequest asked;
+        asked.ParseFromString(request.body);
+        if (asked.task_id() != DemoTask)
+            return std::vector<FakeGameServer::OutFrame>{
+                {pb::ID_TASK_ACCEPT_RESPONSE, Answered<pb::PBMsgS2CAcceptTaskResponse>(RefusedCode, asked.task_id())}};
+        pb::PBMsgS2CTaskNotify done;
+        *done.add_task() = Task(DemoTask, pb::TASK_STATUS_COMPLETED, 1);
+        return std::vector<FakeGameServer::OutFrame>{
+            {pb::ID_TASK_ACCEPT_RESPONSE, Answered<pb::PBMsgS2CAcceptTaskResponse>(0, DemoTask)},
+            {pb::ID_TASK_NOTIFY, done.SerializeAsString()}};
+    });
+    server.AnswerRequest(pb::ID_TASK_COMMIT_REQUEST, [](const FakeGameServer::ReceivedFrame& request) {
+        pb::PBMsgC2SCommitTaskRequest asked;
+        asked.ParseFromString(request.body);
+        if (asked.task_id() != DemoTask)
+            return std::vector<FakeGameServer::OutFrame>{
+                {pb::ID_TASK_COMMIT_RESPONSE, Answered<pb::PBMsgS2CCommitTaskResponse>(RefusedCode, asked.task_id())}};
+        pb::PBMsgS2CTaskNotify next;
+        *next.add_task() = Task(DemoTask, pb::TASK_STATUS_COMMITTED, 1);
+        *next.add_task() = Task(DemoNextTask, pb::TASK_STATUS_ACCEPTABLE, 0);
+        return std::vector<FakeGameServer::OutFrame>{
+            {pb::ID_TASK_COMMIT_RESPONSE, Answered<pb::PBMsgS2CCommitTaskResponse>(0, DemoTask)},
+            {pb::ID_TASK_NOTIFY, next.SerializeAsString()}};
+    });
+}
+
+}  // namespace zt::testing

@@ -80,34 +80,19 @@ void BM_TrackTasksOf80(benchmark::State& state) {
 }
 BENCHMARK(BM_TrackTasksOf80)->Unit(benchmark::kMicrosecond);
 
-// The track list's walk without its sort.
-void WalkSorted(const zt::TaskList& sorted, zt::TaskList& out) {
-    out.clear();
-    int kind = 0;
-    for (const zt::TaskInfoPtr& task : sorted) {
-        if (!task->CanShowTrackUI()) continue;
-        if (task->isTrackTask) {
-            out.push_back(task);
-        } else if (task->type() != kind) {
-            kind = task->type();
-            out.push_back(task);
-        }
-    }
-}
-
 void BM_TrackTasksWalkOverSortedCopy(benchmark::State& state) {
     TaskWorld world(80);
     TrackWorld(world);
     zt::TaskList sorted = world.tasks->AllTaskList;
     zt::TaskManager::SortTasks(sorted);
     zt::TaskList out;
-    WalkSorted(sorted, out);
+    zt::TaskManager::PickTrackTasks(sorted, out);
     if (out != world.tasks->GetTrackTasks()) {
         state.SkipWithError("the walk over the sorted copy gives other tasks");
         return;
     }
     for (auto _ : state) {
-        WalkSorted(sorted, out);
+        zt::TaskManager::PickTrackTasks(sorted, out);
         benchmark::DoNotOptimize(out.data());
     }
 }

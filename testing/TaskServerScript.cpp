@@ -25,6 +25,22 @@ std::string Answered(int code, int taskId) {
     return answer.SerializeAsString();
 }
 
+// The demo task's answer and the change it makes; any other task is refused.
+template <class Request, class Response>
+FakeGameServer::Responder DemoTaskAnswer(int responseId, std::vector<pb::PBTask> changed) {
+    return [responseId, changed = std::move(changed)](const FakeGameServer::ReceivedFrame& request) {
+        Request asked;
+        asked.ParseFromString(request.body);
+        if (asked.task_id() != TaskServerScript::DemoTask)
+            return std::vector<FakeGameServer::OutFrame>{
+                {responseId, Answered<Response>(TaskServerScript::RefusedCode, asked.task_id())}};
+        pb::PBMsgS2CTaskNotify notify;
+        for (const pb::PBTask& task : changed) *notify.add_task() = task;
+        return std::vector<FakeGameServer::OutFrame>{{responseId, Answered<Response>(0, asked.task_id())},
+                                                     {pb::ID_TASK_NOTIFY, notify.SerializeAsString()}};
+    };
+}
+
 }  // namespace
 
 pb::PBMsgS2CTaskOldNotify TaskServerScript::TaskList() {
@@ -50,31 +66,13 @@ std::vector<FakeGameServer::OutFrame> TaskServerScript::EnterFrames() const {
 }
 
 void TaskServerScript::Install(FakeGameServer& server) {
-    server.AnswerRequest(pb::ID_TASK_ACCEPT_REQUEST, [](const FakeGameServer::ReceivedFrame& request) {
-        pb::PBMsgC2SAcceptTaskRequest asked;
-        asked.ParseFromString(request.body);
-        if (asked.task_id() != DemoTask)
-            return std::vector<FakeGameServer::OutFrame>{
-                {pb::ID_TASK_ACCEPT_RESPONSE, Answered<pb::PBMsgS2CAcceptTaskResponse>(RefusedCode, asked.task_id())}};
-        pb::PBMsgS2CTaskNotify done;
-        *done.add_task() = Task(DemoTask, pb::TASK_STATUS_COMPLETED, 1);
-        return std::vector<FakeGameServer::OutFrame>{
-            {pb::ID_TASK_ACCEPT_RESPONSE, Answered<pb::PBMsgS2CAcceptTaskResponse>(0, DemoTask)},
-            {pb::ID_TASK_NOTIFY, done.SerializeAsString()}};
-    });
-    server.AnswerRequest(pb::ID_TASK_COMMIT_REQUEST, [](const FakeGameServer::ReceivedFrame& request) {
-        pb::PBMsgC2SCommitTaskRequest asked;
-        asked.ParseFromString(request.body);
-        if (asked.task_id() != DemoTask)
-            return std::vector<FakeGameServer::OutFrame>{
-                {pb::ID_TASK_COMMIT_RESPONSE, Answered<pb::PBMsgS2CCommitTaskResponse>(RefusedCode, asked.task_id())}};
-        pb::PBMsgS2CTaskNotify next;
-        *next.add_task() = Task(DemoTask, pb::TASK_STATUS_COMMITTED, 1);
-        *next.add_task() = Task(DemoNextTask, pb::TASK_STATUS_ACCEPTABLE, 0);
-        return std::vector<FakeGameServer::OutFrame>{
-            {pb::ID_TASK_COMMIT_RESPONSE, Answered<pb::PBMsgS2CCommitTaskResponse>(0, DemoTask)},
-            {pb::ID_TASK_NOTIFY, next.SerializeAsString()}};
-    });
+    server.AnswerRequest(pb::ID_TASK_ACCEPT_REQUEST,
+                         DemoTaskAnswer<pb::PBMsgC2SAcceptTaskRequest, pb::PBMsgS2CAcceptTaskResponse>(
+                             pb::ID_TASK_ACCEPT_RESPONSE, {Task(DemoTask, pb::TASK_STATUS_COMPLETED, 1)}));
+    server.AnswerRequest(pb::ID_TASK_COMMIT_REQUEST,
+                         DemoTaskAnswer<pb::PBMsgC2SCommitTaskRequest, pb::PBMsgS2CCommitTaskResponse>(
+                             pb::ID_TASK_COMMIT_RESPONSE, {Task(DemoTask, pb::TASK_STATUS_COMMITTED, 1),
+                                                           Task(DemoNextTask, pb::TASK_STATUS_ACCEPTABLE, 0)}));
 }
 
 }  // namespace zt::testing

@@ -203,19 +203,23 @@ TaskList TaskManager::GetLoopTaskLists() const {
 }
 
 const TaskList& TaskManager::GetTrackTasks() {
-    trackTasks.clear();
     SortTasks(AllTaskList);
+    PickTrackTasks(AllTaskList, trackTasks);
+    return trackTasks;
+}
+
+void TaskManager::PickTrackTasks(const TaskList& sorted, TaskList& picked) {
+    picked.clear();
     std::int32_t shownType = 0;
-    for (const TaskInfoPtr& task : AllTaskList) {
+    for (const TaskInfoPtr& task : sorted) {
         if (!task->CanShowTrackUI()) continue;
         if (task->isTrackTask) {
-            trackTasks.push_back(task);
+            picked.push_back(task);
         } else if (task->type() != shownType) {
             shownType = task->type();
-            trackTasks.push_back(task);
+            picked.push_back(task);
         }
     }
-    return trackTasks;
 }
 
 std::vector<std::int32_t> TaskManager::GetNpcTasks(std::int32_t npcId) const {

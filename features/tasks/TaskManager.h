@@ -59,6 +59,8 @@ public:
     // Sorts the task list and rebuilds the track list: the first task of
     // each type in task order, plus every task flagged for tracking.
     const TaskList& GetTrackTasks();
+    // The track list's pick from tasks already in task order.
+    static void PickTrackTasks(const TaskList& sorted, TaskList& picked);
     std::vector<std::int32_t> GetNpcTasks(std::int32_t npcId) const;
     bool IsCommitedTaskNpc(std::int32_t npcId, std::int32_t& taskId) const;
 

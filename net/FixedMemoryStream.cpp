@@ -7,16 +7,13 @@
 
 namespace zt {
 
-void FixedMemoryStream::SetLength(int length) {
+void FixedMemoryStream::ThrowBadLength(int length) {
     if (length < 0) throw runtime::ArgumentOutOfRangeException("Stream length must be non-negative.");
-    if (length > capacity_) throw runtime::Exception("Memory stream is not expandable.");
-    length_ = length;
-    if (position_ > length_) position_ = length_;
+    throw runtime::Exception("Memory stream is not expandable.");
 }
 
-void FixedMemoryStream::SetPosition(int position) {
-    if (position < 0) throw runtime::ArgumentOutOfRangeException("Non-negative number required.");
-    position_ = position;
+void FixedMemoryStream::ThrowBadPosition() {
+    throw runtime::ArgumentOutOfRangeException("Non-negative number required.");
 }
 
 void FixedMemoryStream::Write(const std::uint8_t* bytes, int count) {

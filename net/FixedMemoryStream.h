@@ -17,10 +17,17 @@ public:
 
     int Length() const { return length_; }
     // Throws when `length` is negative or beyond the array.
-    void SetLength(int length);
+    void SetLength(int length) {
+        if (length < 0 || length > capacity_) ThrowBadLength(length);
+        length_ = length;
+        if (position_ > length_) position_ = length_;
+    }
     int Position() const { return position_; }
     // Throws when negative; beyond the length is allowed (a write fills the gap).
-    void SetPosition(int position);
+    void SetPosition(int position) {
+        if (position < 0) ThrowBadPosition();
+        position_ = position;
+    }
     // Bytes between the position and the length.
     int Remaining() const { return position_ < length_ ? length_ - position_ : 0; }
 
@@ -33,6 +40,9 @@ public:
     int ReadByte();
 
 private:
+    [[noreturn]] static void ThrowBadLength(int length);
+    [[noreturn]] static void ThrowBadPosition();
+
     std::uint8_t* buffer_ = nullptr;
     int capacity_ = 0;
     int length_ = 0;

@@ -50,10 +50,7 @@ public:
         requires std::is_base_of_v<google::protobuf::Message, T>
     static void RegisterDeserializeDataType(int id, const MsgPBCallbackDelegate<T>& callback) {
         if (id < 0) return;
-        auto binding = std::make_shared<Binding<T>>(id, callback);
-        SetBinding(id, DoMsgDeserialDelegate([binding](const FixedMemoryStream* stream) { return binding->Decode(stream); }),
-                   DoMsgCallbackDelegate([binding](const RecordPtr& record) { binding->Deliver(record); }),
-                   binding->spares);
+        SetBinding(id, std::make_unique<TypedBinding<T>>(id, callback));
     }
 
     // Whatever is registered under `id` goes; the callback is not compared.
@@ -67,6 +64,10 @@ public:
     static RecordPtr DeserializeMessageData(int id, const FixedMemoryStream* stream);
     // Main thread.
     static void DispatcherMessageData(int id, const RecordPtr& record);
+    // The same without a copy of the pointer: the record is lent to the
+    // typed callback and `record` holds it again when this returns (it is
+    // empty while the callback runs).
+    static void DispatcherMessageData(int id, RecordPtr& record);
     // Main thread, after the dispatch: takes back the records of `packages`
     // that only their package still holds, for their bindings to decode into.
     static void RecycleRecords(std::deque<MessagePackagePtr>& packages);
@@ -101,13 +102,32 @@ public:
     static void LogDecodeError(int id, const std::string& text);
     static void LogDeliverError(int id, const std::string& text);
 
+    // What one identifier is bound to. Decode runs on the processing thread
+    // under the table's shared lock; Deliver on the main thread, where a
+    // binding removed or replaced during a dispatch lives until the
+    // outermost dispatch returns.
+    class MessageBinding {
+    public:
+        virtual ~MessageBinding() = default;
+        virtual RecordPtr Decode(const FixedMemoryStream* stream) = 0;
+        // `record` may be moved from during the call; it holds the record again afterwards.
+        virtual void Deliver(RecordPtr& record) = 0;
+        virtual SpareRecords* Spares() { return nullptr; }
+
+        // False for an untyped binding made with an empty decoder or callback.
+        bool decodes = true;
+        bool delivers = true;
+    };
+    static void SetBinding(int id, std::unique_ptr<MessageBinding> binding);
+
 private:
     template <class T>
-    struct Binding {
-        Binding(int bindingId, MsgPBCallbackDelegate<T> bindingCallback)
-            : id(bindingId), callback(std::move(bindingCallback)) {}
+    class TypedBinding final : public MessageBinding {
+    public:
+        TypedBinding(int bindingId, MsgPBCallbackDelegate<T> bindingCallback)
+            : id_(bindingId), callback_(std::move(bindingCallback)) {}
 
-        RecordPtr Decode(const FixedMemoryStream* stream) const {
+        RecordPtr Decode(const FixedMemoryStream* stream) override {
             try {
                 static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
                 std::shared_ptr<T> record = TakeSpare();
@@ -119,45 +139,54 @@ private:
                 }
                 if (stream == nullptr) return record;
                 const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
-                if (!RecordCodec::Decode(*record, shape, stream->GetBuffer() + offset,
-                                         static_cast<std::size_t>(stream->Length() - offset))) {
-                    LogDecodeError(id, "the body is no valid " + T::descriptor()->full_name() + " record");
+                if (!RecordCodec::DecodeGenerated(*record, shape, stream->GetBuffer() + offset,
+                                                  static_cast<std::size_t>(stream->Length() - offset))) {
+                    LogDecodeError(id_, "the body is no valid " + T::descriptor()->full_name() + " record");
                     return nullptr;
                 }
                 return record;
             } catch (const std::exception& error) {
-                LogDecodeError(id, error.what());
+                LogDecodeError(id_, error.what());
                 return nullptr;
             }
         }
 
-        void Deliver(const RecordPtr& record) const {
+        void Deliver(RecordPtr& record) override {
             try {
                 if (record && typeid(*record) != typeid(T)) {
                     throw runtime::InvalidCastException("a " + record->GetDescriptor()->full_name() +
                                                         " record is no " + T::descriptor()->full_name());
                 }
-                callback(id, std::static_pointer_cast<T>(record));
+                // Moved, not copied, and given back however the callback leaves.
+                struct Lent {
+                    RecordPtr& owner;
+                    std::shared_ptr<T> typed;
+                    ~Lent() { owner = std::move(typed); }
+                } lent{record, std::static_pointer_cast<T>(std::move(record))};
+                callback_(id_, lent.typed);
             } catch (const std::exception& error) {
-                LogDeliverError(id, error.what());
+                LogDeliverError(id_, error.what());
             }
         }
 
-        std::shared_ptr<T> TakeSpare() const {
+        SpareRecords* Spares() override { return &spares_; }
+
+    private:
+        std::shared_ptr<T> TakeSpare() {
             RecordPtr spare;
             {
-                std::lock_guard lock(spares->lock);
-                if (spares->records.empty()) return nullptr;
-                spare = std::move(spares->records.back());
-                spares->records.pop_back();
+                std::lock_guard lock(spares_.lock);
+                if (spares_.records.empty()) return nullptr;
+                spare = std::move(spares_.records.back());
+                spares_.records.pop_back();
             }
             // Only records of this binding's type are given back.
             return std::static_pointer_cast<T>(std::move(spare));
         }
 
-        int id;
-        MsgPBCallbackDelegate<T> callback;
-        std::shared_ptr<SpareRecords> spares = std::make_shared<SpareRecords>(typeid(T));
+        int id_;
+        MsgPBCallbackDelegate<T> callback_;
+        SpareRecords spares_{typeid(T)};
     };
 };
 

@@ -82,9 +82,11 @@ void MessageProtocal::ClearReceiveWindow() {
 }
 
 bool MessageProtocal::MessageDecode() {
-    receiveWindow_.Read(receiveHeader_.data(), ReceiveHeaderSize);
-    const std::int32_t totalLength = MessageUtils::readInt32FromBuffer(receiveHeader_, 0);
-    const std::int32_t id = MessageUtils::readInt32FromBuffer(receiveHeader_, 4);
+    // ReceiveData calls only with a whole header ahead of the position.
+    const std::uint8_t* header = receiveWindowBytes_.get() + receiveWindow_.Position();
+    const std::int32_t totalLength = MessageUtils::readInt32FromBuffer({header, ReceiveHeaderSize}, 0);
+    const std::int32_t id = MessageUtils::readInt32FromBuffer({header, ReceiveHeaderSize}, 4);
+    receiveWindow_.SetPosition(receiveWindow_.Position() + ReceiveHeaderSize);
     const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
     if (bodyLength < 0) {
         // Nothing tells where the next frame starts: whatever followed would

@@ -54,7 +54,6 @@ private:
     bool MessageDecode();
 
     std::array<std::uint8_t, SendHeaderSize> sendHeader_{};
-    std::array<std::uint8_t, ReceiveHeaderSize> receiveHeader_{};
     std::unique_ptr<std::uint8_t[]> receiveWindowBytes_;
     FixedMemoryStream receiveWindow_;
     std::unique_ptr<std::uint8_t[]> sendBufferBytes_;

@@ -29,8 +29,12 @@ int PutLittle(std::span<std::uint8_t> buffer, std::uint32_t value, int offset) {
 
 template <int Bytes>
 std::uint32_t GetLittle(std::span<const std::uint8_t> buffer, int offset) {
+    // One bounds test for the whole value; the error is the one the first missing byte gives.
+    if (offset < 0 || static_cast<std::size_t>(offset) + Bytes > buffer.size()) {
+        for (int i = 0; i < Bytes; ++i) Get(buffer, offset + i);
+    }
     std::uint32_t value = 0;
-    for (int i = 0; i < Bytes; ++i) value |= static_cast<std::uint32_t>(Get(buffer, offset + i)) << (8 * i);
+    for (int i = 0; i < Bytes; ++i) value |= static_cast<std::uint32_t>(buffer[static_cast<std::size_t>(offset + i)]) << (8 * i);
     return value;
 }
 

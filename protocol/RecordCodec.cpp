@@ -159,6 +159,12 @@ bool RecordCodec::HasMisreadFields(const Message& record, const RecordShape& sha
     for (int i = 0; i < unknown.field_count(); ++i) {
         if (shape.descriptor->FindFieldByNumber(unknown.field(i).number()) != nullptr) return true;
     }
+    return HasMisreadNestedFields(record, shape);
+}
+
+bool RecordCodec::HasMisreadNestedFields(const Message& record, const RecordShape& shape) {
+    if (shape.nested.empty()) return false;
+    const Reflection& reflection = shape.reflection != nullptr ? *shape.reflection : *record.GetReflection();
     for (const auto& [field, nestedShape] : shape.nested) {
         if (field->is_repeated()) {
             const int size = reflection.FieldSize(record, field);

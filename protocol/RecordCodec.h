@@ -59,6 +59,23 @@ public:
     static bool Decode(google::protobuf::Message& record, const void* data, std::size_t size);
     static bool Decode(google::protobuf::Message& record, const RecordShape& shape, const void* data,
                        std::size_t size);
+    // The same for a record of a generated class, whose own unknown fields
+    // are looked at without reflection.
+    template <class Generated>
+    static bool DecodeGenerated(Generated& record, const RecordShape& shape, const void* data, std::size_t size) {
+        if (size == 0) {
+            record.Clear();
+            return true;
+        }
+        if (size > static_cast<std::size_t>(INT32_MAX)) return false;
+        if (!record.ParseFromArray(data, static_cast<int>(size))) return false;
+        if (record.unknown_fields().field_count() != 0) return !HasMisreadFields(record, shape);
+        return !HasMisreadNestedFields(record, shape);
+    }
+
+private:
+    // Whether a record nested in `record` has misread fields; `record`'s own are not looked at.
+    static bool HasMisreadNestedFields(const google::protobuf::Message& record, const RecordShape& shape);
 };
 
 }  // namespace zt

@@ -125,6 +125,31 @@ TEST_F(MessageDataFactoryTest, RegistrationRulesNegativeReplaceAndRemoveByIdenti
     EXPECT_EQ(logs.Warnings().size(), 1u);
 }
 
+TEST_F(MessageDataFactoryTest, ACallbackMayRemoveOrReplaceItsOwnBindingAndStillFail) {
+    // The binding that runs goes away under its own callback, which then
+    // throws: the failure is still reported under the identifier.
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        const std::size_t errors = logs.Errors().size(), warnings = logs.Warnings().size();
+        delivered.clear();
+        MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(
+            518, [&](int, const std::shared_ptr<PBPositionData>&) {
+                if (replace) {
+                    MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(518, Recorder(delivered));
+                } else {
+                    MessageDataFactory::RemoveBinding(518);
+                }
+                throw std::runtime_error("gone");
+            });
+        Receive(518, {0x08, 0x01});
+        ASSERT_EQ(logs.Errors().size(), errors + 1);
+        EXPECT_NE(logs.Errors().back().text.find("518"), std::string::npos);
+        Receive(518, {0x08, 0x02});
+        EXPECT_EQ(delivered.size(), replace ? 1u : 0u);
+        EXPECT_EQ(logs.Warnings().size(), warnings + (replace ? 0u : 1u));
+    }
+}
+
 TEST_F(MessageDataFactoryTest, CreatorsAreFoundByModuleAndSub) {
     MessageDataFactory::RegisterCreatingDataType<zt::pb::PBPropsList>(2, 4);
     MessageDataFactory::RegisterCreatingDataType<zt::pb::PBPropsList>(-1, 4);

@@ -192,7 +192,7 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
     int currentId = 0;
     SpareRecords* current = nullptr;
     bool looked = false;
-    std::unique_lock<std::mutex> held;
+    std::unique_lock<SpinLock> held;
     for (MessagePackagePtr& package : packages) {
         // A record some feature kept is that feature's now.
         if (!package || !package->record || package->record.use_count() != 1) continue;

@@ -12,6 +12,7 @@
 
 #include <google/protobuf/message.h>
 
+#include "core/SpinLock.h"
 #include "net/FixedMemoryStream.h"
 #include "net/MessagePackage.h"
 #include "platform/runtime/Delegate.h"
@@ -42,7 +43,7 @@ public:
         static constexpr std::size_t MaxSpares = 1024;
         explicit SpareRecords(const std::type_info& recordType) : type(recordType) {}
         const std::type_info& type;
-        std::mutex lock;
+        SpinLock lock;
         std::vector<RecordPtr> records;
     };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SpinLock.h"
 #include "net/FixedMemoryStream.h"
 #include "platform/engine/StaticState.h"
 #include "platform/runtime/Exceptions.h"
@@ -13,8 +14,9 @@ namespace zt {
 
 namespace {
 
+// Taken twice per received frame; held for a few pointer moves.
 struct BlockPool {
-    std::mutex lock;
+    SpinLock lock;
     std::vector<MessageDataBlockPtr> free;
 };
 

@@ -31,6 +31,11 @@ public:
     // template 7000 beside the place the demo scene puts the player.
     static constexpr std::int32_t DemoSkill = 1300, DemoSkillGroup = 5300, DemoServerSkill = 300, DemoLogic = 8101;
     static constexpr std::int32_t DemoExpress = 900, DemoFlySet = 910, DemoBuff = 4001;
+    // The expression's effects: a hand effect on the caster while it casts
+    // and a bolt on the projectile, each one particle prefab of the demo's bundles.
+    static constexpr std::int32_t DemoCastFxSet = 920, DemoBoltFxSet = 921, DemoCastEffect = 930, DemoBoltEffect = 931;
+    static constexpr const char* DemoCastFxName = "fx_demo_cast";
+    static constexpr const char* DemoBoltFxName = "fx_demo_bolt";
     static constexpr std::int32_t DemoMonster = 5201, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
     static pb::PBSkillInfoList DemoSkillList();
     static pb::PBEntity DemoMonsterEntity();

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "combat/effects/AttachedFxManager.h"
+#include "combat/effects/FlyObjectManager.h"
+#include "combat/effects/ParticleManager.h"
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillExt.h"
@@ -89,6 +92,24 @@ CharacterEntity* DemoMonster() {
 const HeadInfoMgr::Kept& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
 // Floating numbers shown before the demo's cast.
 std::size_t numbersBeforeCast = 0;
+// Particle instances of every type: active, fake, failed.
+std::string ParticleCounts() {
+    int counts[3] = {};
+    for (int type = 0; type < ParticleManager::TypeCount; ++type)
+        for (int which = 0; which < 3; ++which) counts[which] += ParticleManager::GetInstance()->GetParticleCount(type, which);
+    return "active " + std::to_string(counts[0]) + ", fake " + std::to_string(counts[1]) + ", failed " +
+           std::to_string(counts[2]);
+}
+// The demo bolt's flight once its particle has arrived.
+const FlyData* BoltInFlight() {
+    for (const auto& flight : FlyObjectManager::GetInstance()->get_flyDatas()) {
+        const auto& particles = flight->get_particles();
+        if (flight->get_started() && !flight->IsEnd() && particles && !particles->empty() &&
+            particles->front() && particles->front()->get_ParticleObj())
+            return flight.get();
+    }
+    return nullptr;
+}
 constexpr const char* DemoChatLine = "Hello from the demo";
 constexpr const char* DemoGreeting = testing::SocialServerScript::DemoGreeting;
 
@@ -544,6 +565,36 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log(std::string("autoplay: skill ") + std::to_string(DemoFight::DemoSkill) +
                                             (cast ? " cast at monster " : " refused at monster ") +
                                             std::to_string(DemoFight::DemoMonster));
+                     },
+                     10.0f});
+    steps.push_back({"the cast's effect set attaches the hand effect",
+                     [] {
+                         return AttachedFxManager::GetInstance()->ActiveCount() > 0 &&
+                                ParticleManager::GetInstance()->GetParticleCount(
+                                    EntityManager::GetParticleTypeByEntity(
+                                        Singleton<EntityManager>::GetInstance()->get_userEntity(), true),
+                                    0) > 0;
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: cast effect set " + std::to_string(DemoFight::DemoCastFxSet) +
+                                            " started: " +
+                                            std::to_string(AttachedFxManager::GetInstance()->ActiveCount()) +
+                                            " attached effect(s) (" + DemoFight::DemoCastFxName + "); particles " +
+                                            ParticleCounts());
+                     },
+                     10.0f});
+    steps.push_back({"the projectile flies with the bolt's particles",
+                     [] { return BoltInFlight() != nullptr; },
+                     [] {
+                         const FlyData* bolt = BoltInFlight();
+                         char line[256];
+                         std::snprintf(line, sizeof line,
+                                       "autoplay: projectile of fly set %d (%s) flying %.2f s to entity %d; particles ",
+                                       DemoFight::DemoFlySet, DemoFight::DemoBoltFxName, bolt->get_flyTime(),
+                                       bolt->get_targetEntityId());
+                         engine::Debug::Log(line + ParticleCounts() + " (limits: " +
+                                            std::to_string(ParticleManager::otherActiveCount()) + " of others, " +
+                                            std::to_string(ParticleManager::skillActiveCount()) + " of others' casts)");
                      },
                      10.0f});
     steps.push_back({"the fight report's hits and buff land once the projectile arrives",

@@ -25,6 +25,7 @@
 #include "config/records/character.pb.h"
 #include "config/records/fly_animation_fx_set.pb.h"
 #include "config/records/activities_config.pb.h"
+#include "config/records/animation_fx_set.pb.h"
 #include "config/records/chat_channel_data.pb.h"
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
@@ -48,6 +49,7 @@
 #include "features/pets/MountManager.h"
 #include "shell/GameInitController.h"
 #include "shell/GameStates.h"
+#include "shell/ZtGame.h"
 #include "features/items/ItemTipsManager.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/ids/scene.pb.h"
@@ -64,6 +66,7 @@
 #include "testing/ChatWindowBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/EffectPrefabBuilder.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/NpcConfigBuilder.h"
 #include "testing/TaskServerScript.h"
@@ -200,8 +203,9 @@ std::string DemoSkillRows() {
            "\" skillcount=\"1\" part1_skill=\"" + N(Fight::DemoLogic) + "\"/>\n</rows>";
 }
 
-// The skill's group, its expression with a projectile flying at 12 m/s, the
-// buff its hits leave and the monster's template; the skill and stage rows go with the default sheet.
+// The skill's group, its expression (a hand effect while casting, a bolt
+// flying at 12 m/s), the buff its hits leave and the monster's template; the
+// skill and stage rows go with the default sheet.
 void AddDemoFight(testing::DevLayoutBuilder& dev) {
     (void)cfg::ConfSkillIdList::descriptor();
     (void)cfg::ConfSkill::descriptor();
@@ -212,12 +216,27 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                "<ConfSkillIdList>\n  <skill_id_list skill_group_id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" +
                    N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
     dev.Sheet("ConfSkillLogic").SheetFile("ConfSkillLogic", DemoSkillLogicRows());
+    (void)cfg::ConfAnimationFxSet::descriptor();
+    (void)cfg::ConfEffect::descriptor();
     dev.Sheet("ConfSkillExpress")
         .SheetFile("ConfSkillExpress", "<rows>\n  <ConfSkillExpress id=\"" + N(Fight::DemoExpress) +
-                                           "\" fly_animationFx=\"" + N(Fight::DemoFlySet) + "\"/>\n</rows>");
+                                           "\" cast_animationFx=\"" + N(Fight::DemoCastFxSet) + "\" fly_animationFx=\"" +
+                                           N(Fight::DemoFlySet) + "\"/>\n</rows>");
     dev.Sheet("ConfFlyAnimationFxSet")
         .SheetFile("ConfFlyAnimationFxSet", "<rows>\n  <ConfFlyAnimationFxSet id=\"" + N(Fight::DemoFlySet) +
-                                                "\" flyType=\"1\" speed=\"12\"/>\n</rows>");
+                                                "\" flyType=\"1\" speed=\"12\" animationFxSetID=\"" +
+                                                N(Fight::DemoBoltFxSet) + "\"/>\n</rows>");
+    auto fxSet = [](int id, int effect) {
+        return "  <ConfAnimationFxSet id=\"" + N(id) + "\"><effectID_list>" + N(effect) +
+               "</effectID_list></ConfAnimationFxSet>\n";
+    };
+    dev.Sheet("ConfAnimationFxSet")
+        .SheetFile("ConfAnimationFxSet",
+                   "<rows>\n" + fxSet(Fight::DemoCastFxSet, Fight::DemoCastEffect) + fxSet(Fight::DemoBoltFxSet, Fight::DemoBoltEffect) + "</rows>");
+    dev.Sheet("ConfEffect")
+        .SheetFile("ConfEffect", "<rows>\n  <ConfEffect id=\"" + N(Fight::DemoCastEffect) + "\" fx_Name=\"" + Fight::DemoCastFxName +
+                                     "\"/>\n  <ConfEffect id=\"" + N(Fight::DemoBoltEffect) + "\" fx_Name=\"" +
+                                     Fight::DemoBoltFxName + "\"/>\n</rows>");
     dev.Sheet("ConfBuff").SheetFile("ConfBuff", "<rows>\n  <ConfBuff id=\"" + N(Fight::DemoBuff) +
                                                      "\" buff_ui_show=\"1\"/>\n</rows>");
     dev.Sheet("ConfCharacterSheet")
@@ -556,6 +575,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     bundles.Bundle(1, ZtUIManager::PreloadPanelName).AddPrefab("assets/ui/uiconfirmdialogpanel.prefab", dialog);
     AddShopPanels(bundles);
     AddArenaPanels(bundles);
+    // The effect start-up warms the particle cache with, and the fight's two
+    // effects, so its cast and its bolt show particles.
+    testing::AddEffectBundle(bundles, {.name = ZtGame::PreloadParticle, .levelMasks = {}});
+    testing::AddEffectBundle(bundles, {.name = Fight::DemoCastFxName, .duration = 0.5f, .levelMasks = {}});
+    testing::AddEffectBundle(bundles, {.name = Fight::DemoBoltFxName, .duration = 0.5f, .trail = true, .levelMasks = {}});
     // The bag window and the item tips, as the tests describe them.
     auto addPanel = [&](const std::string& name, const testing::PrefabBuilder& prefab) {
         std::string lower = name;

@@ -1,6 +1,7 @@
 #include "combat/effects/ParticleInstance.h"
 
 #include "combat/effects/ParticleManager.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
@@ -74,6 +75,7 @@ bool ParticleInstance::OnParticleLoaded(const std::string& name, engine::GameObj
     }
     if (!object) {
         loadFailed = true;
+        engine::Debug::LogWarning("effect \"" + name + "\" could not be loaded; it plays as nothing");
         ParticleManager::GetInstance()->ChangeCounterToFiled(this);
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include "app/ztdemo/DemoData.h"
 #include "combat/skills/SkillData.h"
+#include "config/ConfAnimationFxSet.h"
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfFlyAnimationFxSet.h"
 #include "config/ConfItemBase.h"
@@ -101,7 +102,19 @@ TEST_F(DemoDataTest, TheDemoFightsRowsResolve) {
     const auto* express = sheets->GetEntitySheetById<ConfSkillExpress>(Fight::DemoExpress, "ConfSkillExpress");
     ASSERT_NE(express, nullptr);
     EXPECT_EQ(express->fly_animationfx(), Fight::DemoFlySet);
-    EXPECT_NE(sheets->GetEntitySheetById<ConfFlyAnimationFxSet>(Fight::DemoFlySet, "ConfFlyAnimationFxSet"), nullptr);
+    const auto* fly = sheets->GetEntitySheetById<ConfFlyAnimationFxSet>(Fight::DemoFlySet, "ConfFlyAnimationFxSet");
+    ASSERT_NE(fly, nullptr);
+    // Each set down to its effect's name: the cast's on the caster, the bolt's on the projectile.
+    const std::pair<int, const char*> effects[] = {{express->cast_animationfx(), Fight::DemoCastFxName},
+                                                   {fly->animationfxsetid(), Fight::DemoBoltFxName}};
+    for (const auto& [setId, name] : effects) {
+        const auto* set = sheets->GetEntitySheetById<ConfAnimationFxSet>(setId, "ConfAnimationFxSet");
+        ASSERT_NE(set, nullptr) << name;
+        ASSERT_EQ(set->effectid_list().size(), 1u) << name;
+        const auto* effect = sheets->GetEntitySheetById<ConfEffect>(set->effectid_list()[0], "ConfEffect");
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_EQ(effect->fx_name(), name);
+    }
     EXPECT_NE(sheets->GetEntitySheetById<ConfBuff>(Fight::DemoBuff, "ConfBuff"), nullptr);
     const auto* monster = sheets->GetEntitySheetById<ConfCharacterSheet>(Fight::DemoMonsterTemplate, "ConfCharacterSheet");
     ASSERT_NE(monster, nullptr);

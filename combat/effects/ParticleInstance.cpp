@@ -75,7 +75,7 @@ bool ParticleInstance::OnParticleLoaded(const std::string& name, engine::GameObj
     }
     if (!object) {
         loadFailed = true;
-        engine::Debug::LogWarning("effect \"" + name + "\" could not be loaded; it plays as nothing");
+        engine::Debug::Log("effect \"" + name + "\" could not be loaded; it plays as nothing");
         ParticleManager::GetInstance()->ChangeCounterToFiled(this);
         return false;
     }

@@ -43,10 +43,11 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
     login_.AnswerRequest(pb::ID_CORE_CREATE_ROLE_REQUEST, [this](const auto& request) { return OnCreate(request); });
     login_.AnswerRequest(pb::ID_CORE_JOIN_GAME_REQUEST,
                          [this](const auto& request) { return OnJoin(request); });
-    login_.AnswerRequest(pb::ID_CORE_DELETE_ROLE_REQUEST, [](const auto& request) {
+    login_.AnswerRequest(pb::ID_CORE_DELETE_ROLE_REQUEST, [this](const auto& request) {
         auto asked = Decode<pb::PBMsgC2SDeleteRoleRequest>(request.body);
         pb::PBMsgS2CDeleteRoleResponse answer;
         answer.set_role_id(asked.role_id());
+        answer.set_delete_left_time(deleteLeftTime);
         return Out{{pb::ID_CORE_DELETE_ROLE_RESPONSE, Encode(answer)}};
     });
     login_.AnswerRequest(pb::ID_CORE_CANCLE_DELETE_ROLE_REQUEST, [](const auto& request) {
@@ -298,15 +299,16 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     for (auto& frame : social.EnterFrames()) out.push_back(std::move(frame));
     if (demoTasks)
         for (auto& frame : tasks.EnterFrames()) out.push_back(std::move(frame));
+    if (sceneId > 0)
+        for (auto& frame : SceneChangeFrames()) out.push_back(std::move(frame));
     return out;
 }
 
-void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
+Out LoginGameServer::SceneChangeFrames() const {
     pb::PBMsgS2CChangeScene change;
     change.set_scene_id(sceneId);
     change.mutable_position()->set_x(40);
     change.mutable_position()->set_z(40);
-    server->SendTo(connection, pb::ID_SCEEN_ENTITY_CHANGE_SCENE, Encode(change));
     pb::PBMsgS2CEntityInVision vision = PartnerInView();
     NpcServerScript::AddToVision(vision);
     for (int i = 0; i < SceneCharacters; ++i) {
@@ -318,7 +320,10 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
         character->mutable_position()->set_z(44);
     }
     if (demoFight) *vision.add_entity() = FightServerScript::DemoMonsterEntity();
-    server->SendTo(connection, pb::ID_CORE_ENTITY_IN_VISION, Encode(vision));
+    return {{pb::ID_SCEEN_ENTITY_CHANGE_SCENE, Encode(change)}, {pb::ID_CORE_ENTITY_IN_VISION, Encode(vision)}};
+}
+
+void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
     std::unique_lock guard(lock_);
     if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
     pb::PBMsgS2CEntityPositionUpdate move;

@@ -98,11 +98,14 @@ public:
     // Enter-game answers refused before one is accepted (-1: all of them).
     int refuseEnters = 0;
     int refuseCode = -10010;
+    // The seconds a deleted role stays restorable in the 275 (0: gone at once).
+    int deleteLeftTime = 0;
     // The scene port the join answer names (0: this server's own).
     int scenePort = 0;
-    // After entering, the scene to change to (522) with the characters of
-    // that scene (516); a while later one of them moves (518), the social
-    // script's later frames follow, and another leaves (517). 0: no scene change.
+    // After entering, the scene to change to (522, after the enter-game
+    // answer's other frames) with the characters of that scene (516); a
+    // while later one of them moves (518), the social script's later frames
+    // follow, and another leaves (517). 0: no scene change.
     int sceneId = 0;
     std::chrono::milliseconds sceneLife{3000};
     // The player's bag and silver on the scene port (no packs: no 1089).
@@ -178,6 +181,8 @@ private:
     FakeGameServer login_;
     FakeGameServer scene_;
     std::unique_ptr<FakeGameServer> secondScene_;
+    // The scene change and the characters of that scene, after the enter-game answer.
+    std::vector<FakeGameServer::OutFrame> SceneChangeFrames() const;
     // The scene's later messages, sent from a thread of their own.
     void SceneLife(FakeGameServer* server, int connection);
     std::thread sceneThread_;

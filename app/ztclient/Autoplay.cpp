@@ -74,6 +74,10 @@
 #include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/UserEntity.h"
+#include "world/camera/TPCamera.h"
+#include "world/scene/LoadingController.h"
+#include "world/scene/ZtSceneManager.h"
+#include "testing/LoginGameServer.h"
 
 namespace zt::app {
 
@@ -289,6 +293,55 @@ void LogNpcEvents() {
 }
 
 bool gatherCompleted = false;
+
+// The scene change behind the loading screen, as the player sees it.
+bool sceneReady = false;
+bool loadingSeen = false;
+int shownQuarter = -1;
+engine::Vector3 walkerStart;
+
+std::string Cell(const engine::Vector3& at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", at.x, at.z);
+    return text;
+}
+
+CharacterEntity* SceneCharacter(int index) {
+    return Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(testing::LoginGameServer::FirstCharacterId + index);
+}
+
+void WatchSceneChange() {
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        ZtSceneManager::EventSceneReady, EventDelegate([](const ClientEvent& e) {
+            if (e.GetParameter<int>(0) != 0) sceneReady = true;
+        }));
+}
+
+// Logs the loading screen's progress by quarters while the level loads.
+bool SceneArrived() {
+    if (LoadingController::isShowing()) {
+        loadingSeen = true;
+        const int quarter = static_cast<int>(Singleton<ZtSceneManager>::GetInstance()->get_progress() * 4.0f);
+        if (quarter > shownQuarter) {
+            shownQuarter = quarter;
+            engine::Debug::Log("autoplay: loading screen at " + std::to_string(quarter * 25) + " %");
+        }
+    }
+    return sceneReady;
+}
+
+void LogArrival() {
+    auto* scenes = Singleton<ZtSceneManager>::GetInstance();
+    std::string line = "autoplay: arrived in scene " + std::to_string(scenes->get_scene_id()) + " (" +
+                       scenes->get_scene_name() + ") on level " + std::to_string(scenes->get_curLevelId()) +
+                       (loadingSeen ? " behind the loading screen" : " without the loading screen");
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (const TPCamera* camera = TPCamera::get_instance(); camera && user) {
+        const engine::Vector3 at = camera->transform()->position();
+        line += "; the camera at " + Cell(at) + " behind the player at " + Cell(user->get_position());
+    }
+    engine::Debug::Log(line);
+}
 }  // namespace
 
 Autoplay::Autoplay(std::vector<Step> steps) : steps_(std::move(steps)) {}
@@ -348,7 +401,40 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          login->RequestCreateRole();
                      },
                      10.0f});
-    steps.push_back({"enter the world", [] { return State() == 6; }, nullptr, 15.0f});
+    steps.push_back({"enter the world", [] { return State() == 6; }, WatchSceneChange, 15.0f});
+    // The scene change the server orders on entering: the level loads behind
+    // the loading screen, the camera snaps behind the player, then the scene's
+    // characters stand in it; one walks on the server's move, another leaves.
+    steps.push_back({"the scene change arrives behind the loading screen", SceneArrived, LogArrival, 30.0f});
+    steps.push_back({"the scene's characters stand in it",
+                     [] { return SceneCharacter(0) && SceneCharacter(1) && SceneCharacter(2); },
+                     [] {
+                         std::string line = "autoplay: the scene's characters in view:";
+                         for (int i = 0; i < testing::LoginGameServer::SceneCharacters; ++i)
+                             line += " " + std::to_string(SceneCharacter(i)->get_entityId()) + " at " +
+                                     Cell(SceneCharacter(i)->get_position());
+                         engine::Debug::Log(line);
+                         walkerStart = SceneCharacter(0)->get_position();
+                     },
+                     10.0f});
+    steps.push_back({"one of them walks on the server's move",
+                     [] { return SceneCharacter(0) && (SceneCharacter(0)->get_position() - walkerStart).magnitude() > 0.5f; },
+                     [] {
+                         engine::Debug::Log("autoplay: character " + std::to_string(SceneCharacter(0)->get_entityId()) +
+                                            " walks from " + Cell(walkerStart) + ", now at " +
+                                            Cell(SceneCharacter(0)->get_position()));
+                     },
+                     10.0f});
+    steps.push_back({"another leaves the view", [] { return !SceneCharacter(1); },
+                     [] {
+                         std::string line = "autoplay: character " +
+                                            std::to_string(testing::LoginGameServer::FirstCharacterId + 1) +
+                                            " left the view; in view stay";
+                         for (int i : {0, 2})
+                             if (SceneCharacter(i)) line += " " + std::to_string(SceneCharacter(i)->get_entityId());
+                         engine::Debug::Log(line);
+                     },
+                     10.0f});
     steps.push_back({"open the bag window once the bag has arrived",
                      [] { return DemoPotion() != nullptr; },
                      [] {

@@ -44,6 +44,7 @@
 #include "features/shop/UICharge_panel.h"
 #include "features/shop/UInpc_shop_panel.h"
 #include "platform/engine/Application.h"
+#include "resources/runtime/SceneResMgr.h"
 #include "resources/update/HotfixManager.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "features/pets/MountManager.h"
@@ -305,6 +306,20 @@ void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMai
     social.horn = horn;
 }
 
+namespace {
+
+// The engine scenes of the demo's levels, each in a scene bundle of its own,
+// and the empty scene a level change passes through.
+void AddDemoLevels(testing::BundleSetBuilder& bundles) {
+    for (const char* name : {DemoLoginLevel, DemoLevel, SceneResMgr::TransitionScene}) {
+        testing::SceneBuilder scene(name);
+        scene.Root(SceneResMgr::SceneRootName).Child("Ground");
+        bundles.Bundle(5, name).StreamedScenes().AddScene(scene);
+    }
+}
+
+}  // namespace
+
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
     // The game configuration is authored as development-layout XML (kept in
@@ -526,10 +541,19 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
 </ConfItemClass>)");
     // The scene the demo enters, and its walkable grid: rooms joined by doors,
     // with air walls along the walls, generated here like every other map.
+    // The scene is a city on its own level, which the scene change loads
+    // behind the loading screen; the login screens have a level of their own.
     (void)cfg::ConfScene::descriptor();
+    (void)cfg::ConfLevelConfig::descriptor();
     dev.Sheet(ZtSceneManager::SceneSheetName)
         .SheetFile("ConfScene", "<rows>\n  <ConfScene id=\"" + std::to_string(DemoSceneId) + "\" obs_file=\"" +
-                                    DemoBlockFile + "\"/>\n</rows>");
+                                    DemoBlockFile + "\"><client _name=\"" + DemoSceneName +
+                                    "\" type=\"1\" resource_id=\"" + std::to_string(DemoLevelId) +
+                                    "\"/></ConfScene>\n</rows>");
+    dev.Object(ZtSceneManager::LevelConfigName, "ConfLevelConfig",
+               "<ConfLevelConfig>\n  <level id=\"" + std::to_string(LoginSceneLevel) + "\" scene_res=\"" +
+                   DemoLoginLevel + "\"/>\n  <level id=\"" + std::to_string(DemoLevelId) + "\" scene_res=\"" +
+                   DemoLevel + "\"/>\n</ConfLevelConfig>");
     auto grid = testing::BlockMapGenerator::Rooms(DemoGridSide, DemoGridSide, 15, 3, 41);
     testing::BlockMapGenerator::AddAirWalls(grid);
     std::filesystem::create_directories(DemoBlockFilePath().parent_path());
@@ -599,6 +623,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");
     addPanel("UItaskdialog_panel", taskDialog);
+    AddDemoLevels(bundles);
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

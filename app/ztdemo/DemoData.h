@@ -11,6 +11,11 @@ namespace zt::app {
 
 // The scene of the demo data set and its block file, a resource name.
 constexpr int DemoSceneId = 1001;
+// Its name and level, and the engine scenes of that level and of the login screens' level.
+constexpr const char* DemoSceneName = "Lantern Town";
+constexpr int DemoLevelId = 1;
+constexpr const char* DemoLevel = "DemoTown";
+constexpr const char* DemoLoginLevel = "Login";
 // The guild the demo's player chairs.
 constexpr int DemoGuildId = 8;
 constexpr const char* DemoGuildName = "Lanterns";

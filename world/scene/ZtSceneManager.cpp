@@ -8,6 +8,7 @@
 #include "features/pvp/CampBattleMgr.h"
 #include "login/platform/BIManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/Debug.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/PreloadManager.h"
 #include "resources/runtime/SceneResMgr.h"
@@ -238,10 +239,14 @@ void ZtSceneManager::LoadSceneInternal(int levelId) {
     }
     const ConfLevel* level = GetLevel(levelId);
     if (!level) {
+        engine::Debug::LogWarning("ZtSceneManager: scene " + std::to_string(get_scene_id()) + " names level " +
+                                  std::to_string(levelId) + ", which the level table lacks");
         ShowCode(CodeNoLevel, levelId);
         return;
     }
     curLevelId = levelId;
+    engine::Debug::Log("ZtSceneManager: scene " + std::to_string(get_scene_id()) + " loads level " +
+                       std::to_string(levelId) + " (" + level->scene_res() + ") behind the loading screen");
     if (LoadingController* loading = LoadingController::instance()) loading->show();
     loadingState = true;
     SceneResMgr::GetInstance()->LoadScene(level->scene_res(), [this] { LoadLevelComplete(); });
@@ -256,6 +261,7 @@ void ZtSceneManager::LoadLevelComplete() {
     ChangeAutoFight();
     InitFogSetting();
     if (TPCamera* camera = TPCamera::get_instance()) camera->SetCameraInfo();
+    engine::Debug::Log("ZtSceneManager: scene " + std::to_string(get_scene_id()) + " ready");
     Events()->PushEvent(EventSceneReady, true, 0.0f, get_scene_id());
     UserEntity* user = User();
     if (!user || user->get_Attributes()->get_level() < 2) return;

@@ -18,6 +18,7 @@
 #include "core/TimerSimple.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
+#include "login/flow/LoginMsgHandler.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
 #include "net/MsgCodeManager.h"
@@ -49,6 +50,7 @@ using testing::RowMessage;
 constexpr const char* LoginLevel = "LoginLevel";
 constexpr const char* KickedText = "Signed in elsewhere";
 constexpr const char* LostText = "The connection was lost";
+constexpr const char* MaintenanceText = "The server is being serviced";
 
 pb::AccountRole4Login Role(int id, const std::string& name, int lastLogin) {
     pb::AccountRole4Login role;
@@ -95,6 +97,9 @@ protected:
                                  std::pair{LoginManager::ReconnectKey, "Reconnect"},
                                  std::pair{LoginManager::ReturnLoginKey, "Return"}})
             keyed.Row(std::string(key), "ConfRuntime.PBLang", RowMessage().String(1, key).String(11, text).bytes());
+        sheets.IdSheet(MsgCodeManager::MsgCodeSheetName)
+            .Row(LoginConstants::DialogCode, "ConfMsgCodeEx",
+                 RowMessage().Int32(1, LoginConstants::DialogCode).String(11, "notice").String(15, MaintenanceText).bytes());
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     }
 
@@ -297,7 +302,7 @@ TEST_F(LoginRoadTest, ALateLoginAnswerStillSwitchesAndCodeZeroWithoutRolesStaysP
     EXPECT_EQ(State(), before);
 }
 
-enum class Stall { LoginConnect, LoginAnswer, SceneConnect, SceneRefused, JoinAnswer, EnterAnswer, CreateAnswer };
+enum class Stall { LoginConnect, LoginClosed, LoginAnswer, SceneConnect, SceneRefused, JoinAnswer, EnterAnswer, CreateAnswer };
 struct TimeoutRow {
     const char* name;
     Stall stall;
@@ -313,6 +318,7 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
     std::string address;
     switch (row.stall) {
         case Stall::LoginConnect: address = "127.0.0.1:" + std::to_string(tarpit.port()); break;
+        case Stall::LoginClosed: servers->login().SetCloseOnAccept(true); break;
         case Stall::LoginAnswer: servers->login().SetSilent(true); break;
         case Stall::SceneConnect: servers->scenePort = tarpit.port(); break;
         case Stall::SceneRefused: servers->scene().StopListening(); break;
@@ -332,7 +338,8 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
     if (withRole) servers->roles = {Role(11, "Older", 5)};
     SignIn(address);
     float start = engine::Time::time();
-    if (row.stall != Stall::LoginConnect && row.stall != Stall::LoginAnswer) {
+    const bool signInStall = row.stall == Stall::LoginConnect || row.stall == Stall::LoginClosed || row.stall == Stall::LoginAnswer;
+    if (!signInStall) {
         ASSERT_TRUE(Run([&] { return State() == (withRole ? 4 : 3); }));
         start = engine::Time::time();
         if (withRole) {
@@ -371,6 +378,7 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
 INSTANTIATE_TEST_SUITE_P(
     Stalls, LoginTimeoutTest,
     ::testing::Values(TimeoutRow{"login connect hangs", Stall::LoginConnect, "LoginManager: code -50002", 8.0f},
+                      TimeoutRow{"login port closes right after accepting", Stall::LoginClosed, "LoginManager: code -50002", 8.0f},
                       TimeoutRow{"login answer never comes", Stall::LoginAnswer, "LoginManager: code -50001", 20.0f},
                       TimeoutRow{"scene connect hangs", Stall::SceneConnect, "LoginManager: code -50042", 40.0f},
                       TimeoutRow{"scene connect refused", Stall::SceneRefused, "LoginManager: code -50042", 0.0f},
@@ -526,6 +534,81 @@ TEST_F(LoginRoadTest, TheSdkSignInIsTakenWithTheTokenTheAccountServiceIssuedOnly
     const auto asked = Last<pb::PBMsgC2SLoginInfoRequest>(servers->login(), pb::ID_CORE_LOGIN_INFO_REQUEST);
     EXPECT_EQ(asked.token(), "T7");
     EXPECT_EQ(asked.passwd(), "");
+}
+
+TEST_F(LoginRoadTest, RefusedSignInsShowTheirReasonAndStayAtTheLogin) {
+    struct Case {
+        const char* name;
+        int loginCode;
+        const char* serverPassword;
+        const char* shown;  // the dialog's text, or a log line
+    };
+    for (const Case& c : {Case{"a code with a dialog row", LoginConstants::DialogCode, LoginConstants::DemoPassword, MaintenanceText},
+                          Case{"a wrong password", 0, "not the demo password", "LoginManager: return code -10002"}}) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        servers->loginCode = c.loginCode;
+        servers->password = c.serverPassword;
+        const auto asked = servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size();
+        SignIn();
+        ASSERT_TRUE(Run([&] { return servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size() > asked; }));
+        if (c.loginCode == LoginConstants::DialogCode) {
+            ASSERT_TRUE(Run([] { return Singleton<DialogBoxManager>::GetInstance()->currentType() != DialogBoxManager::None; }));
+            EXPECT_EQ(dialog()->strMessageInfo(), c.shown);
+            dialog()->TriggerFun(DialogBoxManager::Center);
+        } else {
+            ASSERT_TRUE(Run([&] { return !TimesOf(c.shown).empty(); }));
+        }
+        Advance(1.0f);
+        EXPECT_NE(State(), 3);
+        EXPECT_NE(State(), 4);
+        EXPECT_EQ(login()->roleCount(), 0);
+    }
+}
+
+TEST_F(LoginRoadTest, DeletingARoleRemovesOrMarksItAndRestoringClearsTheMark) {
+    servers->roles = {Role(11, "Older", 5), Role(12, "Newer", 9)};
+    SignIn();
+    ASSERT_TRUE(Run([] { return State() == 4; }));
+    auto roleById = [](int id) -> const pb::AccountRole4Login* {
+        for (int i = 0; i < login()->roleCount(); ++i)
+            if (login()->GetRoleInfo(i)->role_id() == id) return login()->GetRoleInfo(i);
+        return nullptr;
+    };
+    pb::PBMsgC2SDeleteRoleRequest remove;
+    remove.set_role_id(11);
+    LoginMsgHandler::SendRequestDeleteRole(remove);
+    ASSERT_TRUE(Run([&] { return login()->roleCount() == 1; }));
+    EXPECT_EQ(roleById(11), nullptr);
+
+    servers->deleteLeftTime = 3600;
+    remove.set_role_id(12);
+    LoginMsgHandler::SendRequestDeleteRole(remove);
+    ASSERT_TRUE(Run([&] { return roleById(12) && roleById(12)->delete_left_time() == 3600; }));
+    EXPECT_EQ(login()->roleCount(), 1);
+    pb::PBMsgC2SCancleDeleteRoleRequest restore;
+    restore.set_role_id(12);
+    LoginMsgHandler::SendRequestCancleDeleteRole(restore);
+    ASSERT_TRUE(Run([&] { return roleById(12) && roleById(12)->delete_left_time() == 0; }));
+    EXPECT_EQ(Last<pb::PBMsgC2SCancleDeleteRoleRequest>(servers->login(), pb::ID_CORE_CANCLE_DELETE_ROLE_REQUEST).role_id(), 12);
+}
+
+TEST_F(LoginRoadTest, TheServersPanelOrderReachesTheUiManagerSplitAtItsColons) {
+    EnterWorldWithTwoRoles();
+    struct Case {
+        std::string param;
+        std::string logged;
+    };
+    for (const Case& c : {Case{"UINoSuchPanel,2:7:eight", "ZtUIManager: no panel script for UINoSuchPanel"},
+                          Case{std::string(300, 'P') + ":1", "ZtUIManager: panel name of 300 bytes refused"}}) {
+        SCOPED_TRACE(c.logged);
+        log.clear();
+        pb::PBMsgS2CShowUINotify order;
+        order.set_param(c.param);
+        servers->scene().Send(pb::ID_CORE_SHOW_UI_NOTIFY, LoginGameServer::Encode(order));
+        ASSERT_TRUE(Run([&] { return !TimesOf("ZtUIManager: ").empty(); }));
+        EXPECT_EQ(TimesOf(c.logged).size(), 1u);
+    }
 }
 
 }  // namespace

@@ -111,11 +111,11 @@ BENCHMARK(BM_ChatDecodeOnly)->Iterations(Chunks)->Unit(benchmark::kMillisecond);
 void BM_ChatDecodeAndStore(benchmark::State& state) { Receive(state, true); }
 BENCHMARK(BM_ChatDecodeAndStore)->Iterations(Chunks)->Unit(benchmark::kMillisecond);
 
-// 50 partners with 12 lines of about 80 bytes each: a record of about 60 KB.
+// 50 partners with 16 lines of about 75 bytes each: a record of about 60 KB.
 void FillPrivateChats(zt::NewChatManager& chat) {
     for (int partner = 1; partner <= 50; ++partner) {
         const zt::pb::PBPlayerMainData speaker = zt::testing::Player(1000 + partner, "partner", 40);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 16; ++i)
             chat.OnChatContentNotify(std::make_shared<zt::pb::PBMsgChatBroadcast>(zt::testing::ChatLine(
                                          3, "a private line of some length, number " + std::to_string(i), &speaker)),
                                      true);
@@ -131,6 +131,19 @@ void BM_PrivateChatWriteFile(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files->FilePath(500)));
 }
 BENCHMARK(BM_PrivateChatWriteFile)->Unit(benchmark::kMillisecond);
+
+// The first save of a log-in: no line's saved form is known yet.
+void BM_PrivateChatFirstWriteFile(benchmark::State& state) {
+    ChatWorld world;
+    auto* chat = zt::Singleton<zt::NewChatManager>::GetInstance();
+    FillPrivateChats(*chat);
+    auto* files = zt::Singleton<zt::NewChatPrivateContentController>::GetInstance();
+    for (auto _ : state) {
+        files->Clear();
+        files->WriteFile(chat->m_privateChats);
+    }
+}
+BENCHMARK(BM_PrivateChatFirstWriteFile)->Unit(benchmark::kMillisecond);
 
 void BM_PrivateChatReadFile(benchmark::State& state) {
     ChatWorld world;

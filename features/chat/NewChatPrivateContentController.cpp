@@ -68,6 +68,7 @@ void NewChatPrivateContentController::OnUpdate(float) {
 void NewChatPrivateContentController::Clear() {
     m_loadedRoleId = 0;
     m_saved.Clear();
+    m_encoded.clear();
 }
 
 int NewChatPrivateContentController::GetUserRoleId() {
@@ -102,27 +103,24 @@ ConfChatPrivateInfo NewChatPrivateContentController::ParseConfChatPrivateInfo(co
     return record;
 }
 
-void NewChatPrivateContentController::FitRecord(ConfChatPrivateInfo& record, std::size_t limit) {
-    auto& conversations = *record.mutable_broad_casts();
-    std::vector<std::vector<std::size_t>> lineSizes(conversations.size());
-    std::vector<std::size_t> inner(conversations.size(), 0);
-    std::vector<std::size_t> dropped(conversations.size(), 0);
+NewChatPrivateContentController::Fit NewChatPrivateContentController::PlanFit(
+    const std::vector<std::int32_t>& ids, const std::vector<std::vector<std::size_t>>& lineSizes, std::size_t limit) {
+    Fit fit;
+    fit.dropped.assign(lineSizes.size(), 0);
+    std::vector<std::size_t> inner(lineSizes.size(), 0);
     auto idSize = [](std::int32_t id) { return 1 + VarintSize(static_cast<std::uint64_t>(static_cast<std::int64_t>(id))); };
     std::size_t fixed = 0;
-    for (std::int32_t id : record.role_id()) fixed += idSize(id);
-    for (std::size_t c = 0; c < conversations.size(); ++c)
-        for (const auto& line : conversations[c].broad_cast()) {
-            lineSizes[c].push_back(line.ByteSizeLong());
-            inner[c] += LineEntrySize(lineSizes[c].back());
-        }
-    std::size_t kept = conversations.size(), linesLeft = 0;
+    for (std::int32_t id : ids) fixed += idSize(id);
+    for (std::size_t c = 0; c < lineSizes.size(); ++c)
+        for (std::size_t size : lineSizes[c]) inner[c] += LineEntrySize(size);
+    std::size_t kept = lineSizes.size(), linesLeft = 0;
     auto entry = [&](std::size_t c) { return 1 + VarintSize(inner[c]) + inner[c]; };
     std::size_t total = fixed;
     for (std::size_t c = 0; c < kept; ++c) {
         total += entry(c);
         linesLeft += lineSizes[c].size();
     }
-    auto& ids = *record.mutable_role_id();
+    auto& dropped = fit.dropped;
     while (total > limit && linesLeft) {
         std::size_t longest = kept;
         for (std::size_t c = 0; c < kept; ++c) {
@@ -137,43 +135,69 @@ void NewChatPrivateContentController::FitRecord(ConfChatPrivateInfo& record, std
     }
     // No line is left and the partners alone are too many (some ten thousand):
     // the last partners go, those not met this log-in first.
-    while (total > limit && !ids.empty()) {
-        total -= idSize(ids.back());
-        ids.pop_back();
-        if (kept > ids.size()) total -= entry(--kept);
+    std::size_t keptIds = ids.size();
+    while (total > limit && keptIds) {
+        total -= idSize(ids[--keptIds]);
+        if (kept > keptIds) total -= entry(--kept);
     }
-    conversations.resize(kept);
-    for (std::size_t c = 0; c < kept; ++c) {
+    fit.keptIds = keptIds;
+    fit.keptConversations = kept;
+    return fit;
+}
+
+void NewChatPrivateContentController::FitRecord(ConfChatPrivateInfo& record, std::size_t limit) {
+    auto& conversations = *record.mutable_broad_casts();
+    std::vector<std::vector<std::size_t>> lineSizes(conversations.size());
+    for (std::size_t c = 0; c < conversations.size(); ++c)
+        for (const auto& line : conversations[c].broad_cast()) lineSizes[c].push_back(line.ByteSizeLong());
+    auto& ids = *record.mutable_role_id();
+    const Fit fit = PlanFit({ids.begin(), ids.end()}, lineSizes, limit);
+    ids.resize(fit.keptIds);
+    conversations.resize(fit.keptConversations);
+    for (std::size_t c = 0; c < fit.keptConversations; ++c) {
         auto& lines = *conversations[c].mutable_broad_cast();
-        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(dropped[c]));
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(fit.dropped[c]));
+    }
+}
+
+void NewChatPrivateContentController::AppendEncoding(std::string& out, const std::vector<std::int32_t>& ids,
+                                                     const std::vector<std::vector<std::string_view>>& conversations,
+                                                     const Fit* fit) {
+    const std::size_t idCount = fit ? fit->keptIds : ids.size();
+    const std::size_t conversationCount = fit ? fit->keptConversations : conversations.size();
+    for (std::size_t i = 0; i < idCount; ++i) {
+        PutVarint(out, (11u << 3) | 0u);
+        PutVarint(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(ids[i])));
+    }
+    for (std::size_t c = 0; c < conversationCount; ++c) {
+        const std::size_t first = fit ? fit->dropped[c] : 0;
+        std::size_t inner = 0;
+        for (std::size_t l = first; l < conversations[c].size(); ++l) inner += LineEntrySize(conversations[c][l].size());
+        PutVarint(out, (12u << 3) | 2u);
+        PutVarint(out, inner);
+        for (std::size_t l = first; l < conversations[c].size(); ++l) {
+            PutVarint(out, (1u << 3) | 2u);
+            PutVarint(out, conversations[c][l].size());
+            out += conversations[c][l];
+        }
     }
 }
 
 std::optional<std::string> NewChatPrivateContentController::Serialize(const ConfChatPrivateInfo& value) {
-    try {
-        std::string out;
-        for (std::int32_t id : value.role_id()) {
-            PutVarint(out, (11u << 3) | 0u);
-            PutVarint(out, static_cast<std::uint64_t>(static_cast<std::int64_t>(id)));
-        }
-        std::string conversation, line;
-        for (const ConfChatPrivateBroadCasts& lines : value.broad_casts()) {
-            conversation.clear();
-            for (const pb::PBMsgChatBroadcast& message : lines.broad_cast()) {
-                if (!message.SerializeToString(&line)) throw std::runtime_error("a chat line does not encode");
-                PutVarint(conversation, (1u << 3) | 2u);
-                PutVarint(conversation, line.size());
-                conversation += line;
+    std::vector<std::vector<std::string>> encoded;
+    std::vector<std::vector<std::string_view>> views;
+    for (const ConfChatPrivateBroadCasts& lines : value.broad_casts()) {
+        auto& bytes = encoded.emplace_back();
+        for (const pb::PBMsgChatBroadcast& message : lines.broad_cast())
+            if (!message.SerializeToString(&bytes.emplace_back())) {
+                engine::Debug::LogWarning(std::string(Who) + "the record does not encode: a chat line does not encode");
+                return std::nullopt;
             }
-            PutVarint(out, (12u << 3) | 2u);
-            PutVarint(out, conversation.size());
-            out += conversation;
-        }
-        return out;
-    } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string(Who) + "the record does not encode: " + error.what());
-        return std::nullopt;
     }
+    for (const auto& bytes : encoded) views.emplace_back(bytes.begin(), bytes.end());
+    std::string out;
+    AppendEncoding(out, {value.role_id().begin(), value.role_id().end()}, views, nullptr);
+    return out;
 }
 
 std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::Deserialize(std::string_view bytes) {
@@ -187,24 +211,78 @@ std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::Deserialize(
     }
 }
 
+const std::string* NewChatPrivateContentController::EncodedLineOf(const std::shared_ptr<pb::PBMsgChatBroadcast>& line,
+                                                                  EncodedLines& next) {
+    const int params = line->content().param_size();
+    auto cached = m_encoded.find(line.get());
+    if (cached != m_encoded.end() && cached->second.params == params && cached->second.line.lock() == line) {
+        auto [placed, fresh] = next.try_emplace(line.get(), std::move(cached->second));
+        return &placed->second.bytes;
+    }
+    auto [placed, fresh] = next.try_emplace(line.get());
+    if (!fresh) return &placed->second.bytes;  // a line held twice
+    EncodedLine& encoded = placed->second;
+    encoded.line = line;
+    encoded.params = params;
+    const bool marked = params >= 2 && line->content().param(1) == "1";
+    if (!(marked ? ForSaving(*line).SerializeToString(&encoded.bytes) : line->SerializeToString(&encoded.bytes))) {
+        next.erase(placed);
+        return nullptr;
+    }
+    return &encoded.bytes;
+}
+
 void NewChatPrivateContentController::WriteFile(const Chats& chats) {
     const int roleId = GetUserRoleId();
     if (roleId == 0) return;
     if (chats.empty() && m_saved.empty()) return;
-    ConfChatPrivateInfo record = ParseConfChatPrivateInfo(chats);
-    FitRecord(record, MaxRecordBytes);
-    const std::optional<std::string> bytes = Serialize(record);
-    if (!bytes) return;
-    if (bytes->size() > MaxRecordBytes) {  // a record the u16 cannot count would not read back
+    // Each line's saved form comes from the last save unless it is new, so a
+    // save costs little more than the copy of its bytes.
+    EncodedLines next;
+    next.reserve(m_encoded.size() + 16);
+    std::vector<std::int32_t> ids;
+    std::vector<std::vector<std::string_view>> conversations;
+    std::vector<std::vector<std::size_t>> lineSizes;
+    bool encodes = true;
+    auto add = [&](int partner, const auto& lines, auto lineOf) {
+        ids.push_back(partner);
+        auto& bytes = conversations.emplace_back();
+        auto& sizes = lineSizes.emplace_back();
+        for (const auto& entry : lines) {
+            const std::shared_ptr<pb::PBMsgChatBroadcast>* held = lineOf(entry);
+            if (!held || !*held) continue;
+            const auto& line = *held;
+            const std::string* encoded = EncodedLineOf(line, next);
+            if (!encoded) {
+                encodes = false;
+                continue;
+            }
+            bytes.emplace_back(*encoded);
+            sizes.push_back(encoded->size());
+        }
+    };
+    for (const auto& [partner, info] : chats)
+        add(partner, info.list, [](const NewChatItemPtr& row) { return row ? &row->broadcast : nullptr; });
+    for (const auto& [partner, saved] : m_saved)
+        if (!chats.Contains(partner))
+            add(partner, saved, [](const std::shared_ptr<pb::PBMsgChatBroadcast>& line) { return &line; });
+    m_encoded.swap(next);
+    if (!encodes) {
+        engine::Debug::LogWarning(std::string(Who) + "the record does not encode: a chat line does not encode");
+        return;
+    }
+    const Fit fit = PlanFit(ids, lineSizes, MaxRecordBytes);
+    std::string file(2, '\0');
+    file.reserve(2 + MaxRecordBytes);
+    AppendEncoding(file, ids, conversations, &fit);
+    const std::size_t size = file.size() - 2;
+    if (size > MaxRecordBytes) {  // a record the u16 cannot count would not read back
         engine::Debug::LogWarning(std::string(Who) + "the private chats of role " + std::to_string(roleId) +
                                   " do not fit the file and were not saved");
         return;
     }
-    std::string file;
-    file.reserve(bytes->size() + 2);
-    file += static_cast<char>(bytes->size() & 0xFF);
-    file += static_cast<char>((bytes->size() >> 8) & 0xFF);
-    file += *bytes;
+    file[0] = static_cast<char>(size & 0xFF);
+    file[1] = static_cast<char>((size >> 8) & 0xFF);
     CheckFolderExist();
     if (!FileUtility::SafelyWriteFile(FilePath(roleId), file))
         engine::Debug::LogWarning(std::string(Who) + "the private chats of role " + std::to_string(roleId) +

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "config/ConfChatPrivateInfo.h"
@@ -56,12 +58,40 @@ public:
     // Drops oldest messages, then the last partners, until the encoding fits
     // `limit` bytes.
     static void FitRecord(ConfChatPrivateInfo& record, std::size_t limit);
+    // What FitRecord keeps: the oldest lines each conversation drops, and the
+    // partners and conversations left.
+    struct Fit {
+        std::vector<std::size_t> dropped;
+        std::size_t keptIds = 0;
+        std::size_t keptConversations = 0;
+    };
+    static Fit PlanFit(const std::vector<std::int32_t>& ids, const std::vector<std::vector<std::size_t>>& lineSizes,
+                       std::size_t limit);
 
     std::string m_folder;
     bool m_dirty = false;
 
 private:
+    // A line's saved form from the last save. A stored line changes only by
+    // its voice marker: a marker set to "1" or "0" saves alike, one appended
+    // changes the parameter count, so the count tells a stale form.
+    struct EncodedLine {
+        std::weak_ptr<const pb::PBMsgChatBroadcast> line;
+        int params = 0;
+        std::string bytes;
+    };
+    using EncodedLines = std::unordered_map<const pb::PBMsgChatBroadcast*, EncodedLine>;
+
     void PlaceSaved(Chats& chats);
+    // The line's saved form, moved into `next` (taken from the last save or
+    // encoded now); none when it does not encode.
+    const std::string* EncodedLineOf(const std::shared_ptr<pb::PBMsgChatBroadcast>& line, EncodedLines& next);
+    // The record's encoding: the partners' ids, then their conversations,
+    // less what `fit` drops.
+    static void AppendEncoding(std::string& out, const std::vector<std::int32_t>& ids,
+                               const std::vector<std::vector<std::string_view>>& conversations, const Fit* fit);
+
+    EncodedLines m_encoded;
 
     int m_loadedRoleId = 0;
     InsertionOrderedMap<int, SavedLines> m_saved;

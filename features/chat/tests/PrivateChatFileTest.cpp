@@ -147,6 +147,30 @@ TEST_F(PrivateChatFileTest, ARecordThatWouldNotFitLosesItsOldestLines) {
     }
 }
 
+TEST_F(PrivateChatFileTest, EverySaveWritesTheRecordOfWhatIsHeldNowEvenAfterAStoredLineChanged) {
+    Receive(OtherRole, "a voice", {"voice.amr"});
+    Receive(Absent, "far");
+    Receive(OtherRole, "words");
+    // The record of what the manager holds, encoded whole, as the file must hold it.
+    auto expected = [&] {
+        const auto bytes = NewChatPrivateContentController::Serialize(files()->ParseConfChatPrivateInfo(chat()->m_privateChats));
+        return std::string{static_cast<char>(bytes->size() & 0xFF), static_cast<char>(bytes->size() >> 8)} + *bytes;
+    };
+    files()->OnUpdate(0);
+    EXPECT_EQ(FileBytes(), expected());
+
+    // The voice gets its play marker after the first save, and a line comes.
+    chat()->m_privateChats.Find(OtherRole)->list.front()->broadcast->mutable_content()->add_param("1");
+    Receive(OtherRole, "more");
+    files()->OnUpdate(0);
+    EXPECT_EQ(FileBytes(), expected());
+    const auto record = NewChatPrivateContentController::Deserialize(std::string_view(FileBytes()).substr(2));
+    ASSERT_TRUE(record);
+    const auto& voice = record->broad_casts().at(0).broad_cast().at(0);
+    ASSERT_EQ(voice.content().param_size(), 2);
+    EXPECT_EQ(voice.content().param(1), "0");
+}
+
 TEST(PrivateChatRecordFitTest, PartnersBeyondWhatTheLengthCanCountAreDroppedFromTheEnd) {
     // Large role ids take six bytes each and an empty conversation two.
     ConfChatPrivateInfo record;

@@ -1,6 +1,7 @@
 // The activity calendar's look-up by id over 250 configured activities: the
-// manager's walk over its list against an id-to-first-index map built from
-// the same list (same answers, checked before timing).
+// manager's own look-up (its id-to-first-index map, adopted as it was tens of
+// times faster than its walk over the list) against such a map built here
+// from the same list (same answers, checked before timing).
 #include <benchmark/benchmark.h>
 
 #include <memory>

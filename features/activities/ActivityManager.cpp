@@ -63,11 +63,13 @@ int ActivityManager::get_maxLiveness() {
 
 void ActivityManager::InitActivity() {
     activityInfos.clear();
+    activityIndex.clear();
     const ConfActivitiesConfig* config = get_activityConfig();
     if (!config) return;
     for (const ConfActivityInfo& row : config->activity()) {
         auto info = std::make_shared<ActivityInfo>(&row);
         info->UpdateActivityState();
+        activityIndex.emplace(info->get_id(), activityInfos.size());
         activityInfos.push_back(std::move(info));
     }
 }
@@ -110,24 +112,32 @@ void ActivityManager::Clear() {
     ClearActivity();
 }
 
-ActivityInfoPtr ActivityManager::FindActivity(int activityId) const {
-    for (const ActivityInfoPtr& info : activityInfos)
-        if (info->get_id() == activityId) return info;
+const ActivityInfoPtr* ActivityManager::FindActivityEntry(int activityId) const {
+    if (const auto found = activityIndex.find(activityId); found != activityIndex.end())
+        return &activityInfos[found->second];
     // Team targets set by hand answer too; configured ones are the same objects.
     for (const ActivityInfoPtr& info : teamActivitys)
-        if (info && info->get_id() == activityId) return info;
+        if (info && info->get_id() == activityId) return &info;
     return nullptr;
 }
 
-ActivityInfo* ActivityManager::GetActivityInfo(int activityId) const { return FindActivity(activityId).get(); }
+ActivityInfoPtr ActivityManager::FindActivity(int activityId) const {
+    const ActivityInfoPtr* entry = FindActivityEntry(activityId);
+    return entry ? *entry : nullptr;
+}
+
+ActivityInfo* ActivityManager::GetActivityInfo(int activityId) const {
+    const ActivityInfoPtr* entry = FindActivityEntry(activityId);
+    return entry ? entry->get() : nullptr;
+}
 
 void ActivityManager::SetActivityInfo(ActivityInfoPtr info) {
     if (!info) return;
-    for (ActivityInfoPtr& kept : activityInfos)
-        if (kept->get_id() == info->get_id()) {
-            kept = std::move(info);
-            return;
-        }
+    if (const auto found = activityIndex.find(info->get_id()); found != activityIndex.end()) {
+        activityInfos[found->second] = std::move(info);
+        return;
+    }
+    activityIndex.emplace(info->get_id(), activityInfos.size());
     activityInfos.push_back(std::move(info));
 }
 

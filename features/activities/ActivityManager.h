@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "config/ConfActivitiesConfig.h"
@@ -126,12 +127,17 @@ private:
     void OnEntityStateMachineChange(const ClientEvent& event);
     void OnJianmenRetry();
     ActivityInfoPtr FindActivity(int activityId) const;
+    // The stored pointer, so a plain look-up copies no shared pointer.
+    const ActivityInfoPtr* FindActivityEntry(int activityId) const;
 
     const ConfActivityCalendar* calendar_ = nullptr;
     const ConfActivitiesConfig* activityConfig_ = nullptr;
     int matchType = 0;
     std::vector<ActivityInfoPtr> categoryActivities;
     std::vector<ActivityInfoPtr> activityInfos;
+    // Each id's first place in `activityInfos`: look-ups come from every
+    // notify and red-point check, the list holds hundreds.
+    std::unordered_map<int, std::size_t> activityIndex;
     std::vector<ActivityInfoPtr> teamActivitys;
     std::vector<ActivityInfoPtr> guildActivitys;
     std::vector<MapUse> usedMaps_;

@@ -29,7 +29,8 @@ public:
     Component(const Component& other) : Object(other) {}
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    // Kept beside the game object: every widget and mover reads it each frame.
+    Transform* transform() const { return transform_; }
     const std::string& name() const override;
     void SetName(std::string name) override;
     const std::string& tag() const;
@@ -52,6 +53,7 @@ private:
     friend class GameObject;
     friend class detail::World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     const Type* type_ = nullptr;
     bool awoken_ = false;
 };
@@ -126,11 +128,12 @@ public:
 
 private:
     friend class detail::World;
-    std::unordered_map<std::string, MessageHandler> messageHandlers_;
+    // The frame loop's flags before the handler table, next to the object's own.
     bool started_ = false;
     bool inStartQueue_ = false;
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;
+    std::unordered_map<std::string, MessageHandler> messageHandlers_;
 };
 
 namespace detail {

@@ -93,6 +93,7 @@ Object::~Object() {
 
 void Object::Destroy(Object* object, float delay) { World::Get().Destroy(object, delay); }
 void Object::DestroyImmediate(Object* object) { World::Get().DestroyImmediate(object); }
+bool Object::DestroysPending() { return World::Get().DestroysPending(); }
 void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(object); }
 
 // ---- Type --------------------------------------------------------------------
@@ -183,8 +184,6 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
 }
 
 // ---- Component ---------------------------------------------------------------
-
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : Object::name(); }
 

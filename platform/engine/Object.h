@@ -58,6 +58,9 @@ public:
     static void DestroyImmediate(Object* object);
     // Keeps a root game object (or the game object of a component) across scene loads.
     static void DontDestroyOnLoad(Object* object);
+    // True while a Destroy waits for the end of the frame (so some object
+    // may answer IsDestroying).
+    static bool DestroysPending();
 
     const std::shared_ptr<detail::ObjectHandle>& handle() const { return handle_; }
 

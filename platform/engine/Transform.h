@@ -92,13 +92,15 @@ private:
     // no matrix is needed; false otherwise.
     bool PlainOffset(Vector3& offset) const;
     static inline std::uint64_t changeClock_ = 0;
-    std::uint64_t changedAt_ = ++changeClock_;
+    // What hasChanged reads on every widget each frame, in one aligned block
+    // so the walk up the parents costs one cache line a transform.
+    alignas(32) std::uint64_t changedAt_ = ++changeClock_;
     std::uint64_t clearedAt_ = 0;
+    Transform* parent_ = nullptr;
     bool setChanged_ = false;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };
 

@@ -119,6 +119,7 @@ GameObject* World::CreateGameObject(std::string name) {
     gameObjects_.push_back(std::move(go));
     auto transform = TypeOf<Transform>().Create();
     transform->gameObject_ = raw;
+    transform->transform_ = static_cast<Transform*>(transform.get());
     transform->type_ = &TypeOf<Transform>();
     transform->awoken_ = true;
     raw->transform_ = static_cast<Transform*>(transform.get());
@@ -134,6 +135,7 @@ Component* World::AddComponent(GameObject* go, const Type& type, std::unique_ptr
     }
     Component* raw = component.get();
     raw->gameObject_ = go;
+    raw->transform_ = go->transform_;
     raw->type_ = &type;
     go->components_.push_back(std::move(component));
     if (go->activeInHierarchy_) {
@@ -437,6 +439,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         auto copy = c->type()->Clone(*c);
         if (!copy) continue;
         copy->gameObject_ = clone;
+        copy->transform_ = clone->transform_;
         copy->type_ = c->type();
         copy->awoken_ = false;
         if (auto* behaviour = dynamic_cast<Behaviour*>(copy.get()))

@@ -41,6 +41,7 @@ public:
     void SetEnabled(Behaviour* behaviour, bool enabled);
     void Destroy(Object* object, float delay);
     void DestroyImmediate(Object* object);
+    bool DestroysPending() const { return !pendingDestroy_.empty(); }
     void DontDestroyOnLoad(Object* object);
     GameObject* Instantiate(const GameObject* original, Transform* parent);
     GameObject* Find(std::string_view name) const;

@@ -46,7 +46,11 @@ UIRect* UIRect::root() const {
 }
 
 bool UIRect::isAnchored() const {
-    return leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
+    const std::uint64_t now = AnchorTarget::assignments();
+    if (unanchoredAt_ == now) return false;
+    const bool anchored = leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
+    if (!anchored) unanchoredAt_ = now;
+    return anchored;
 }
 
 bool UIRect::isFullyAnchored() const {

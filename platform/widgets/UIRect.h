@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "platform/engine/Camera.h"
@@ -13,6 +15,35 @@ namespace zt {
 
 class UIRect;
 
+// An anchor's target. Every assignment is counted, so a rect that found all
+// four of its targets empty keeps that answer until some anchor is set again
+// (a target that dies reads as empty and never comes back).
+class AnchorTarget : public engine::Ref<engine::Transform> {
+public:
+    using Ref::Ref;
+    AnchorTarget() = default;
+    AnchorTarget(const AnchorTarget& other) = default;
+    AnchorTarget& operator=(const AnchorTarget& other) {
+        Ref::operator=(other);
+        ++assignments_;
+        return *this;
+    }
+    AnchorTarget& operator=(const engine::Ref<engine::Transform>& other) {
+        Ref::operator=(other);
+        ++assignments_;
+        return *this;
+    }
+    AnchorTarget& operator=(engine::Transform* other) { return *this = engine::Ref<engine::Transform>(other); }
+    AnchorTarget& operator=(std::nullptr_t) {
+        reset();
+        return *this;
+    }
+    static std::uint64_t assignments() { return assignments_; }
+
+private:
+    static inline std::uint64_t assignments_ = 1;
+};
+
 // One side's anchor: a target transform, a relative position on the
 // target's side (0 = left or bottom, 1 = right or top) and an offset in units.
 class AnchorPoint {
@@ -20,7 +51,7 @@ public:
     AnchorPoint() = default;
     explicit AnchorPoint(float relativeValue) : relative(relativeValue) {}
 
-    engine::Ref<engine::Transform> target;
+    AnchorTarget target;
     float relative = 0.0f;
     int absolute = 0;
     // Set when the target holds a rect, or a camera for the screen's sides.
@@ -50,9 +81,6 @@ public:
     AnchorPoint topAnchor = AnchorPoint(1.0f);
     int updateAnchors = OnUpdate;
 
-    // The cumulative alpha as last computed.
-    float finalAlpha = 1.0f;
-
     engine::GameObject* cachedGameObject() const { return gameObject(); }
     engine::Transform* cachedTransform() const { return transform(); }
     // The nearest rect above this one.
@@ -81,15 +109,22 @@ public:
     float cameraRayDistance() const;
     void ResetAnchors();
 
-    bool changed = true;
+private:
+    mutable engine::Ref<engine::Camera> mCam;
+    mutable bool anchorsCached_ = false;
 
 protected:
     // The next anchorCamera() looks the camera up again.
     void ForgetAnchorCamera() { anchorsCached_ = false; }
 
-private:
-    mutable engine::Ref<engine::Camera> mCam;
-    mutable bool anchorsCached_ = false;
+    // What the batching pass reads on every rect each frame comes last, on
+    // a line of its own, so a widget's own per-frame fields follow it.
+    alignas(64) mutable std::uint64_t unanchoredAt_ = 0;
+
+public:
+    // The cumulative alpha as last computed.
+    float finalAlpha = 1.0f;
+    bool changed = true;
 };
 
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
 #include "ui/widgets/UIPanel.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
@@ -192,6 +193,38 @@ void UIDrawCall::ResetData() {
     cols.Clear();
     norms.Clear();
     tans.Clear();
+    fillStamp_ = ++fillClock_;
+    onlyQueuedChanged_ = false;
+    changedWidgets_.clear();
+}
+
+void UIDrawCall::QueueChangedWidget(UIWidget* w) {
+    // Past a handful a full refill costs about the same and keeps the list short.
+    constexpr size_t MostQueued = 64;
+    if (!needsRefill) {
+        needsRefill = true;
+        onlyQueuedChanged_ = true;
+        changedWidgets_.clear();
+    }
+    if (!onlyQueuedChanged_) return;
+    if (changedWidgets_.size() == MostQueued) {
+        onlyQueuedChanged_ = false;
+        changedWidgets_.clear();
+        return;
+    }
+    changedWidgets_.emplace_back(w);
+}
+
+bool UIDrawCall::UploadColoursInPlace(int first, int count) {
+    const int n = verts.size;
+    if (upload_.stamp != fillStamp_ || !mesh_ || !meshFilter_ || meshFilter_->sharedMesh() != mesh_ ||
+        upload_.vertices != n || upload_.capacity != verts.capacity() || upload_.alwaysOnScreen != alwaysOnScreen ||
+        upload_.queueMode != (manager ? static_cast<int>(manager->queueMode) : -1) || cols.size != n)
+        return false;
+    const size_t uploaded = upload_.exact ? static_cast<size_t>(n) : cols.buffer.size();
+    if (mesh_->colors.size() != uploaded || first < 0 || count < 0 || first + count > n) return false;
+    for (int i = first; i < first + count; ++i) mesh_->colors[static_cast<size_t>(i)] = cols[i];
+    return true;
 }
 
 void UIDrawCall::ClearCache() {
@@ -214,6 +247,7 @@ std::shared_ptr<std::vector<int>> UIDrawCall::GenerateCachedIndexBuffer(int vert
 
 void UIDrawCall::UpdateGeometry(int count) {
     widgetCount = count;
+    upload_.stamp = 0;
     const int n = verts.size;
     if (n == 0 || uvs.size != n || cols.size != n || n % 4 != 0) {
         if (meshFilter_ && meshFilter_->sharedMesh()) meshFilter_->sharedMesh()->Clear();
@@ -277,6 +311,8 @@ void UIDrawCall::UpdateGeometry(int count) {
         // Setting the vertices found their bounds already.
         if (!trim && alwaysOnScreen) mesh_->SetBounds(hugeBounds);
         meshFilter_->SetSharedMesh(mesh_);
+        upload_ = {fillStamp_, n, capacity, manager ? static_cast<int>(manager->queueMode) : -1, alwaysOnScreen,
+                   trim || capacity > VertexLimit};
     }
     if (!meshRenderer_) meshRenderer_ = GetComponent<engine::MeshRenderer>();
     if (!meshRenderer_) meshRenderer_ = gameObject()->AddComponent<engine::MeshRenderer>();

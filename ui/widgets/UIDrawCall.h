@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class Transform;
 namespace zt {
 
 class UIPanel;
+class UIWidget;
 
 // One batched mesh of a panel: the buffers of a run of widgets that share
 // material, texture and shader, kept after the upload so one widget's slice
@@ -60,8 +62,36 @@ public:
     BetterList<engine::Color32> cols;
 
     std::vector<engine::Transform*> modifiedTransforms;
+    // Set through MarkForRefill or QueueChangedWidget, so the refill knows
+    // whether only the queued widgets' own fills changed.
     bool needsRefill = false;
     OnRenderCallback renderCallback;
+
+    // Something besides a widget's own fill changed: the run is written again.
+    void MarkForRefill() {
+        needsRefill = true;
+        onlyQueuedChanged_ = false;
+    }
+    // A widget's fill changed. While nothing else asked for a refill the
+    // widget is remembered, so a refill that finds only colours changed can
+    // rewrite those in place.
+    void QueueChangedWidget(UIWidget* w);
+    // The queued widgets, when they are the only change since the last fill.
+    const std::vector<engine::Ref<UIWidget>>* onlyChangedWidgets() const {
+        return needsRefill && onlyQueuedChanged_ ? &changedWidgets_ : nullptr;
+    }
+    void ForgetRefill() {
+        needsRefill = false;
+        onlyQueuedChanged_ = false;
+        changedWidgets_.clear();
+    }
+    // Changes whenever the buffers are emptied, so a widget can tell whether
+    // the slice it wrote is still where it left it.
+    std::uint64_t fillStamp() const { return fillStamp_; }
+    // Rewrites the uploaded colours of [first, first + count) from `cols`,
+    // when the last upload was of exactly the buffers as they are (colours
+    // aside) and the upload would come out the same again; false otherwise.
+    bool UploadColoursInPlace(int first, int count);
 
     static BetterList<UIDrawCall*> activeList;
     static BetterList<UIDrawCall*> inactiveList;
@@ -137,6 +167,19 @@ private:
     int renderQueue_ = 3000;
     int triangles_ = 0;
     bool textureClipActive_ = false;
+    bool onlyQueuedChanged_ = false;
+    std::vector<engine::Ref<UIWidget>> changedWidgets_;
+    static inline std::uint64_t fillClock_ = 0;
+    std::uint64_t fillStamp_ = ++fillClock_;
+    // What the last upload was made from; it stays valid while these hold.
+    struct Upload {
+        std::uint64_t stamp = 0;
+        int vertices = 0;
+        int capacity = 0;
+        int queueMode = -1;
+        bool alwaysOnScreen = false;
+        bool exact = false;
+    } upload_;
     static bool idsLookedUp_;
 };
 

@@ -523,7 +523,7 @@ void UIPanel::RemoveWidget(UIWidget* w) {
     if (!dc) return;
     const int depth = w->depth();
     if (depth == dc->depthStart || depth == dc->depthEnd) needsRebuild = true;
-    dc->needsRefill = true;
+    dc->MarkForRefill();
     w->assignedDrawCall.reset();
 }
 
@@ -539,7 +539,7 @@ UIDrawCall* UIPanel::FindDrawCall(UIWidget* w) {
         if (dc->baseMaterial() == mat && dc->mainTexture() == tex) {
             if (!w->isVisible()) return nullptr;
             w->assignedDrawCall = dc;
-            if (w->hasVertices()) dc->needsRefill = true;
+            if (w->hasVertices()) dc->MarkForRefill();
             return dc;
         }
         needsRebuild = true;
@@ -662,7 +662,7 @@ void UIPanel::UpdateWidgets() {
             geometryChanged = true;
             if (!needsRebuild) {
                 if (UIDrawCall* dc = w->assignedDrawCall.get())
-                    dc->needsRefill = true;
+                    dc->QueueChangedWidget(w);
                 else
                     FindDrawCall(w);
             }
@@ -722,7 +722,7 @@ void UIPanel::FillAllDrawCalls() {
                 dc->depthEnd = std::max(dc->depthEnd, w->depth());
             }
             w->assignedDrawCall = dc;
-            w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false);
+            if (w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false)) w->NoteWritten(dc);
             ++count;
             if (w->onRender()) pendingRenderCallbacks += w->onRender();
         } else if (visible && customDepth.IsCustomWidget(w)) {
@@ -761,10 +761,32 @@ void UIPanel::FillAllDrawCalls() {
     if (dc && dc->verts.size != 0) CloseDrawCall(dc, count);
 }
 
+bool UIPanel::RecolourInPlace(UIDrawCall* dc) {
+    const auto* changed = dc->onlyChangedWidgets();
+    // Whatever the full write would redo besides the queued slices must be
+    // known to come out as it is: no render callbacks to gather, no widget
+    // being destroyed to drop, no normals to recompute.
+    if (!changed || changed->empty() || writeNormals || pendingRenderCallbacks || dc->renderCallback ||
+        !isActiveAndEnabled() || engine::Object::DestroysPending() || !dc->UploadColoursInPlace(0, 0))
+        return false;
+    for (const auto& ref : *changed)
+        if (const UIWidget* w = ref.get(); !w || !w->CanRecolourInPlace(dc)) return false;
+    for (const auto& ref : *changed) {
+        UIWidget* w = ref.get();
+        dc->UploadColoursInPlace(w->RecolourInPlace(dc), w->geometry.vertexColors.size);
+    }
+    dc->UpdateMaterials();
+    ++work.recolouredInPlace;
+    return true;
+}
+
 bool UIPanel::FillDrawCall(UIDrawCall* dc) {
     if (!dc) return false;
     ++work.refills;
-    dc->needsRefill = false;
+    // A recolour rewrites its colours where they lie; anything more writes the whole run again.
+    const bool recoloured = RecolourInPlace(dc);
+    dc->ForgetRefill();
+    if (recoloured) return true;
     dc->ResetData();
     int count = 0;
     bool custom = false;
@@ -782,7 +804,7 @@ bool UIPanel::FillDrawCall(UIDrawCall* dc) {
             // Hidden widgets stay out, as a full rebuild leaves them out.
             if (panelActive && visible && w->hasVertices()) {
                 ++count;
-                w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false);
+                if (w->WriteToBuffers(dc->verts, dc->uvs, dc->cols, norms, tans, false)) w->NoteWritten(dc);
                 if (w->onRender()) pendingRenderCallbacks += w->onRender();
             } else if (visible && customDepth.IsCustomWidget(w)) {
                 custom = true;
@@ -802,7 +824,7 @@ bool UIPanel::FillDrawCall(UIDrawCall* dc) {
 bool UIPanel::ModifyDrawCall(UIDrawCall* dc) {
     if (!dc) return false;
     ++work.rewrites;
-    dc->needsRefill = false;
+    dc->ForgetRefill();
     const int q = static_cast<int>(dc->modifiedTransforms.size());
     bool wrote = false;
     bool custom = false;

@@ -133,7 +133,11 @@ public:
     void UpdateLayers();
     void UpdateWidgets();
     void FillAllDrawCalls();
+    // A refill; when the queued widgets only changed colour, their colours
+    // are rewritten in place (the buffers and mesh come out as a full write
+    // leaves them) and it still counts as a refill.
     bool FillDrawCall(UIDrawCall* dc);
+    bool RecolourInPlace(UIDrawCall* dc);
     bool ModifyDrawCall(UIDrawCall* dc);
     void UpdateDrawCalls();
 
@@ -150,6 +154,8 @@ public:
     struct WorkCounts {
         int rebuilds = 0;
         int refills = 0;
+        // Refills that only rewrote recoloured widgets' colours where they lay.
+        int recolouredInPlace = 0;
         int rewrites = 0;
         int drawCallsMade = 0;
         int widgetUpdates = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/engine/Application.h"
@@ -254,6 +255,35 @@ bool UIWidget::WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<eng
     return geometry.WriteToBuffers(verts, uvs, cols, norms, tans, modify);
 }
 
+void UIWidget::NoteWritten(const UIDrawCall* dc) {
+    writtenTo_ = dc;
+    writtenStamp_ = dc->fillStamp();
+    writtenFirst_ = geometry.StartIndex;
+    writtenCount_ = geometry.panelPositions.size;
+}
+
+bool UIWidget::CanRecolourInPlace(const UIDrawCall* dc) const {
+    const int n = geometry.panelPositions.size;
+    if (IsDestroying() || assignedDrawCall.get() != dc || !isVisible() || n == 0 || mOnRender ||
+        writtenTo_ != dc || writtenStamp_ != dc->fillStamp() || writtenCount_ != n || geometry.texCoords.size != n ||
+        geometry.vertexColors.size != n || writtenFirst_ < 0 || writtenFirst_ + n > dc->verts.size ||
+        writtenFirst_ + n > dc->uvs.size || writtenFirst_ + n > dc->cols.size)
+        return false;
+    // Bit for bit, not the vectors' approximate equality: the slice must be what a full write would leave.
+    const auto n_ = static_cast<size_t>(n);
+    return std::memcmp(&dc->verts.buffer[static_cast<size_t>(writtenFirst_)], geometry.panelPositions.buffer.data(),
+                       n_ * sizeof(engine::Vector3)) == 0 &&
+           std::memcmp(&dc->uvs.buffer[static_cast<size_t>(writtenFirst_)], geometry.texCoords.buffer.data(),
+                       n_ * sizeof(engine::Vector2)) == 0;
+}
+
+int UIWidget::RecolourInPlace(UIDrawCall* dc) {
+    const int n = geometry.vertexColors.size;
+    for (int i = 0; i < n; ++i) dc->cols[writtenFirst_ + i] = geometry.vertexColors[i];
+    geometry.StartIndex = writtenFirst_;
+    return writtenFirst_;
+}
+
 int UIWidget::PanelCompareFunc(const UIWidget* a, const UIWidget* b) {
     if (a->mDepth < b->mDepth) return -1;
     if (a->mDepth > b->mDepth) return 1;
@@ -305,7 +335,7 @@ void UIWidget::CheckLayer() {
 
 void UIWidget::SetDirty() {
     if (UIDrawCall* dc = assignedDrawCall.get())
-        dc->needsRefill = true;
+        dc->MarkForRefill();
     else if (isVisible() && hasVertices())
         CreatePanel();
 }

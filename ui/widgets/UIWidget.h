@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,34 @@ class UIPanel;
 // depth, and the quads its fill produces. Hiding by alpha keeps the widget in
 // its panel and its draw call and zeroes its scale instead.
 class UIWidget : public UIRect {
+    // Read by the panel's pass on every widget each frame: declared first, so
+    // they share the rect's last line and the next rather than lying spread
+    // over the whole object.
+    bool active_ = true;
+    mutable bool parentRectKnown_ = false;
+
+public:
+    bool moved = false;
+    bool alphaVisible = true;
+    bool inFront = true;
+    bool panelVisible = true;
+    bool ActivePreFrame = true;
+    float lastAlpha = 0.0f;
+
+private:
+    int finalAlphaFrame_ = -1;
+    // The parent rect, looked up again only when the transform's parent changes.
+    mutable UIRect* parentRect_ = nullptr;
+    mutable const engine::Transform* parentRectFor_ = nullptr;
+
+public:
+    engine::Ref<UIPanel> ownerPanel;
+    // Stored with the prefab.
+    engine::Color mColor = engine::Color::white();
+
+private:
+    int localToPanelFrame_ = -1;
+
 public:
     enum Pivot { TopLeft = 0, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
     enum AspectRatioSource { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
@@ -88,7 +117,6 @@ public:
     // Hides by scale; the first call saves the scale to restore.
     void SetActive(bool show);
     bool Active() const { return active_; }
-    bool ActivePreFrame = true;
     void SetGray(bool gray);
     bool GrayState() const { return grayState_; }
 
@@ -130,6 +158,13 @@ public:
     bool WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<engine::Vector2>& uvs,
                         BetterList<engine::Color32>& cols, BetterList<engine::Vector3>* norms,
                         BetterList<engine::Vector4>* tans, bool modify);
+    // Remembers the slice the last full write into `dc` left (from the geometry's StartIndex).
+    void NoteWritten(const UIDrawCall* dc);
+    // Whether this widget's slice of `dc` is still its own, of its size, and
+    // differs from the current fill in colours only.
+    bool CanRecolourInPlace(const UIDrawCall* dc) const;
+    // Writes the colours into that slice; gives its first vertex.
+    int RecolourInPlace(UIDrawCall* dc);
 
     static int PanelCompareFunc(const UIWidget* a, const UIWidget* b);
     static int FullCompareFunc(const UIWidget* a, const UIWidget* b);
@@ -160,20 +195,12 @@ public:
     AspectRatioSource aspectRatioSource = Free;
     float aspectRatio = 1.0f;
 
-    engine::Ref<UIPanel> ownerPanel;
     UIGeometry geometry;
     bool refillGeometry = true;
     bool inPlayMode = true;
     engine::Matrix4x4 localToPanel;
-    bool alphaVisible = true;
-    bool panelVisible = true;
-    bool inFront = true;
-    float lastAlpha = 0.0f;
-    bool moved = false;
     engine::Ref<UIDrawCall> assignedDrawCall;
 
-    // Stored with the prefab.
-    engine::Color mColor = engine::Color::white();
     Pivot mPivot = Center;
     int mWidth = 100;
     int mHeight = 100;
@@ -192,19 +219,16 @@ private:
     UIRect* parentRect() const;
 
     engine::Vector4 mDrawRegion{0.0f, 0.0f, 1.0f, 1.0f};
+    const UIDrawCall* writtenTo_ = nullptr;
+    std::uint64_t writtenStamp_ = 0;
+    int writtenFirst_ = -1;
+    int writtenCount_ = 0;
     UIDrawCall::OnRenderCallback mOnRender;
-    bool active_ = true;
     bool grayState_ = false;
     engine::Color colorBeforeGray_{0.0f, 0.0f, 0.0f, 0.0f};
     bool scaleSaved_ = false;
     engine::Vector3 savedScale_ = engine::Vector3::one();
-    int finalAlphaFrame_ = -1;
-    int localToPanelFrame_ = -1;
     bool started_ = false;
-    // The parent rect, looked up again only when the transform's parent changes.
-    mutable UIRect* parentRect_ = nullptr;
-    mutable const engine::Transform* parentRectFor_ = nullptr;
-    mutable bool parentRectKnown_ = false;
 };
 
 }  // namespace zt

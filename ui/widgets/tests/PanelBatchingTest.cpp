@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,85 @@ TEST_F(PanelBatchingTest, AColourChangeRefillsOnlyItsDrawCall) {
     EXPECT_EQ(w.drawCallsMade, 0);
     EXPECT_EQ(panel->drawCallList[1], other);
     EXPECT_EQ(panel->drawCallList[0]->cols[0], engine::Color32(255, 0, 0, 255));
+}
+
+namespace {
+
+// What a draw call holds and uploaded, to compare a refill with a full rebuild.
+struct DrawnRun {
+    std::vector<Vector3> verts;
+    std::vector<engine::Vector2> uvs;
+    std::vector<engine::Color32> cols;
+    std::vector<Vector3> meshVerts;
+    std::vector<engine::Color> meshColours;
+    Vector3 center, extents;
+    int widgetCount = 0;
+
+    explicit DrawnRun(const UIDrawCall* dc) : widgetCount(dc->widgetCount) {
+        const auto n = static_cast<size_t>(dc->verts.size);
+        verts.assign(dc->verts.buffer.begin(), dc->verts.buffer.begin() + n);
+        uvs.assign(dc->uvs.buffer.begin(), dc->uvs.buffer.begin() + n);
+        cols.assign(dc->cols.buffer.begin(), dc->cols.buffer.begin() + n);
+        const engine::Mesh& mesh = *dc->mesh();
+        meshVerts.assign(mesh.vertices().begin(), mesh.vertices().begin() + n);
+        meshColours.assign(mesh.colors.begin(), mesh.colors.begin() + n);
+        center = mesh.bounds().center;
+        extents = mesh.bounds().extents;
+    }
+    bool operator==(const DrawnRun&) const = default;
+};
+
+}  // namespace
+
+// A refill after colour changes alone rewrites those colours where they lie;
+// anything more writes the run again. Either way the buffers and the mesh
+// are what a full rebuild gives.
+TEST_F(PanelBatchingTest, ARecolourRewritesColoursInPlaceAndAnythingMoreRefillsTheRun) {
+    const engine::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<UISprite*>&)> apply;
+        int inPlace;
+    };
+    const std::vector<Case> cases = {
+        {"one recoloured", [&](auto& s) { s[1]->set_color(red); }, 1},
+        {"two recoloured", [&](auto& s) { s[0]->set_color(red), s[2]->set_color(engine::Color(0, 0, 1, 1)); }, 1},
+        {"recoloured with a new alpha", [&](auto& s) { s[1]->set_color(engine::Color(1, 0, 0, 0.5f)); }, 1},
+        {"recoloured and moved",
+         [&](auto& s) { s[1]->set_color(red), s[1]->transform()->SetLocalPosition(Vector3(3, 4, 0)); }, 0},
+        {"recoloured and another resized", [&](auto& s) { s[1]->set_color(red), s[2]->SetDimensions(40, 10); }, 0},
+        {"recoloured and another hidden", [&](auto& s) { s[1]->set_color(red), s[0]->set_alpha(0.0f); }, 0},
+        {"recoloured and another destroyed",
+         [&](auto& s) { s[1]->set_color(red), engine::Object::Destroy(s[2]); }, 0},
+        {"recoloured and its draw call marked",
+         [&](auto& s) { s[1]->set_color(red), s[0]->assignedDrawCall->MarkForRefill(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        std::vector<UISprite*> sprites = {Sprite(1, first), Sprite(2, first), Sprite(3, first)};
+        std::vector<engine::Ref<engine::GameObject>> objects;
+        for (int i = 0; i < 3; ++i) {
+            sprites[static_cast<size_t>(i)]->transform()->SetLocalPosition(Vector3(30.0f * i, 0.0f, 0.0f));
+            objects.emplace_back(sprites[static_cast<size_t>(i)]->gameObject());
+        }
+        Settle();
+        ASSERT_EQ(panel->drawCallList.size, 1);
+        Work();
+        c.apply(sprites);
+        Frame();
+        const UIPanel::WorkCounts w = Work();
+        EXPECT_EQ(w.rebuilds, 0);
+        EXPECT_EQ(w.refills, 1);
+        EXPECT_EQ(w.recolouredInPlace, c.inPlace);
+        ASSERT_EQ(panel->drawCallList.size, 1);
+        const DrawnRun refilled(panel->drawCallList[0]);
+        panel->RebuildAllDrawCalls();
+        Frame();
+        ASSERT_EQ(panel->drawCallList.size, 1);
+        EXPECT_TRUE(DrawnRun(panel->drawCallList[0]) == refilled);
+        for (const auto& go : objects) engine::Object::DestroyImmediate(go.get());
+        Frame();
+    }
 }
 
 TEST_F(PanelBatchingTest, RemovingAnEdgeDepthRebuildsAndAMiddleOneRefills) {

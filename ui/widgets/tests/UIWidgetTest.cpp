@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -119,6 +122,37 @@ TEST(UIWidgetTest, AnchoredCentredWidthMovesBothSidesByEvenSteps) {
     EXPECT_EQ(w->leftAnchor.absolute, -49);
     EXPECT_EQ(w->rightAnchor.absolute, 49);
     EXPECT_EQ(w->transform()->localPosition().x, 0.0f);
+}
+
+// The rect remembers finding no target; every way of giving it one later,
+// and the target dying, must still show.
+TEST(UIWidgetTest, AnchoredStateFollowsTargetsGivenAfterItWasAsked) {
+    struct Case {
+        const char* how;
+        std::function<void(UIWidget*, engine::Transform*, AnchorPoint&)> give;
+    };
+    const std::vector<Case> cases = {
+        {"set", [](UIWidget* w, engine::Transform* t, AnchorPoint&) { w->leftAnchor.Set(t, 0.0f, 0.0f); }},
+        {"assigned", [](UIWidget* w, engine::Transform* t, AnchorPoint&) { w->topAnchor.target = t; }},
+        {"copied", [](UIWidget* w, engine::Transform*, AnchorPoint& ready) { w->bottomAnchor = ready; }},
+        {"moved", [](UIWidget* w, engine::Transform*, AnchorPoint& ready) { w->rightAnchor = std::move(ready); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto* host = engine::GameObject::Create("Host");
+        AnchorPoint ready;
+        ready.Set(host->transform(), 0.0f, 0.0f);
+        UIWidget* w = MakeWidget();
+        EXPECT_FALSE(w->isAnchored());
+        EXPECT_FALSE(w->isAnchored());
+        c.give(w, host->transform(), ready);
+        EXPECT_TRUE(w->isAnchored());
+        engine::Object::DestroyImmediate(host);
+        EXPECT_FALSE(w->isAnchored());
+        w->leftAnchor.target = nullptr;
+        EXPECT_FALSE(w->isAnchored());
+        engine::Object::DestroyImmediate(w->gameObject());
+    }
 }
 
 // A widget that follows one bare object (a name tag over a character) is

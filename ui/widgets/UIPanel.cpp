@@ -648,7 +648,28 @@ void UIPanel::UpdateWidgets() {
     bool geometryChanged = false;
     const int frame = engine::Time::frameCount();
     const int n = widgetList.size;
+    // The widgets lie scattered over the heap and the pass reads a few lines
+    // of each: ask for those of a widget some places ahead, and for the
+    // change stamps of a nearer one's transform (its pointer is in a line
+    // asked for before).
+    constexpr int WidgetsAhead = 8;
+    constexpr int TransformsAhead = 4;
+    constexpr size_t TransformStamps = (sizeof(engine::Component) + alignof(engine::Transform) - 1) /
+                                       alignof(engine::Transform) * alignof(engine::Transform);
     for (int i = 0; i < n && i < widgetList.size; ++i) {
+        if (i + WidgetsAhead < widgetList.size) {
+            if (const UIWidget* ahead = widgetList[i + WidgetsAhead]) {
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead));
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+                __builtin_prefetch(&ahead->ownerPanel);
+                __builtin_prefetch(&ahead->mColor);
+            }
+        }
+        if (i + TransformsAhead < widgetList.size) {
+            if (const UIWidget* ahead = widgetList[i + TransformsAhead])
+                if (const engine::Transform* t = ahead->transform())
+                    __builtin_prefetch(reinterpret_cast<const char*>(t) + TransformStamps);
+        }
         UIWidget* w = widgetList[i];
         if (!w || w->ownerPanel.get() != this || !w->enabled() || !GetCurrentWidgetActive(w)) continue;
         ++work.widgetUpdates;

@@ -110,11 +110,6 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
                          EntityBase* herbs =
                              Singleton<EntityManager>::GetInstance()->GetEntity(testing::NpcServerScript::DemoHerbsEntity);
                          if (user && herbs) user->SetPosition(herbs->get_position() + engine::Vector3(1, 0, 0));
-                         // Nothing gives the player his controller yet: the recording one stands in.
-                         if (user && !user->get_AIController()) {
-                             user->set_AIController(std::make_shared<AIController>(user));
-                             engine::Debug::Log("autoplay: the player had no AI controller; the recording one walks for him");
-                         }
                          BuildTaskBox();
                      },
                      10.0f});

@@ -49,6 +49,8 @@ public:
     void StopToAttack();
     const std::optional<AttackAction>& get_attack() const { return attack; }
 
+    // The controller moves to another entity (a user entity replaced keeps its controller).
+    void ChangeEntity(CharacterEntity* entity) { owner = entity; }
     CharacterEntity* owner;
     int stops = 0;
     // Walks to an NPC of a scene and talks to it; the walk comes with the

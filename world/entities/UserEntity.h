@@ -12,6 +12,7 @@ namespace zt {
 class UserEntity : public PlayerEntity {
 public:
     UserEntity() : PlayerEntity(0) {
+        aiController_ = std::make_shared<AIController>(this);
         SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this);
         teamFollowAbility = std::make_unique<TeamFollowAbility>();
     }
@@ -19,8 +20,15 @@ public:
     int get_GetLayerMask() const override { return LayerUtils::UserLayer(); }
 
     // Handed from an old user entity to its replacement.
-    const std::shared_ptr<AIController>& get_AIController() const override { return aiController_; }
-    void set_AIController(std::shared_ptr<AIController> controller) { aiController_ = std::move(controller); }
+    // Never empty: a controller taken away is made again on the next ask.
+    const std::shared_ptr<AIController>& get_AIController() const override {
+        if (!aiController_) aiController_ = std::make_shared<AIController>(const_cast<UserEntity*>(this));
+        return aiController_;
+    }
+    void set_AIController(std::shared_ptr<AIController> controller) {
+        aiController_ = std::move(controller);
+        if (aiController_) aiController_->ChangeEntity(this);
+    }
 
     // True while the buff state holds a transformation buff; no buff state
     // means no transformation.
@@ -68,7 +76,7 @@ public:
     bool get_IsFollowMode() const { return teamFollowAbility && teamFollowAbility->get_followMode(); }
 
 private:
-    std::shared_ptr<AIController> aiController_;
+    mutable std::shared_ptr<AIController> aiController_;
     engine::Ref<engine::Transform> pivotTran_;
     bool isAttackPlayerFirst_ = false;
     bool isAttackPlayerFirstOld_ = false;

@@ -75,13 +75,15 @@ TEST_F(EntityManagerTest, AUserRecordReplacesTheUserInSlotZero) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(manager->get_userEntity(), second);
     EXPECT_EQ(second->get_AIController(), controller);
+    EXPECT_EQ(controller->owner, second) << "the controller drives its new entity";
     EXPECT_EQ(events.Count(EntityManager::EventEntityRemoved), 0);
     EXPECT_EQ(manager->get_entityIdList(), (std::vector<int>{3, 2}));
 
     // The same id: the old one is removed first (1402), nothing is handed over.
     auto* third = dynamic_cast<UserEntity*>(manager->AddEntity(0, 0, UserRecord(3, 77)));
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(third->get_AIController(), nullptr);
+    ASSERT_NE(third->get_AIController(), nullptr) << "every user entity has its own controller";
+    EXPECT_NE(third->get_AIController(), controller);
     EXPECT_EQ(events.Args(EntityManager::EventEntityRemoved), std::vector<int>{3});
     EXPECT_EQ(manager->get_entityIdList(), (std::vector<int>{3, 2}));
 

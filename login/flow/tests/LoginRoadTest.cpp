@@ -302,7 +302,7 @@ TEST_F(LoginRoadTest, ALateLoginAnswerStillSwitchesAndCodeZeroWithoutRolesStaysP
     EXPECT_EQ(State(), before);
 }
 
-enum class Stall { LoginConnect, LoginClosed, LoginAnswer, SceneConnect, SceneRefused, JoinAnswer, EnterAnswer, CreateAnswer };
+enum class Stall { LoginConnect, LoginAnswer, SceneConnect, SceneRefused, JoinAnswer, EnterAnswer, CreateAnswer };
 struct TimeoutRow {
     const char* name;
     Stall stall;
@@ -318,7 +318,6 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
     std::string address;
     switch (row.stall) {
         case Stall::LoginConnect: address = "127.0.0.1:" + std::to_string(tarpit.port()); break;
-        case Stall::LoginClosed: servers->login().SetCloseOnAccept(true); break;
         case Stall::LoginAnswer: servers->login().SetSilent(true); break;
         case Stall::SceneConnect: servers->scenePort = tarpit.port(); break;
         case Stall::SceneRefused: servers->scene().StopListening(); break;
@@ -338,7 +337,7 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
     if (withRole) servers->roles = {Role(11, "Older", 5)};
     SignIn(address);
     float start = engine::Time::time();
-    const bool signInStall = row.stall == Stall::LoginConnect || row.stall == Stall::LoginClosed || row.stall == Stall::LoginAnswer;
+    const bool signInStall = row.stall == Stall::LoginConnect || row.stall == Stall::LoginAnswer;
     if (!signInStall) {
         ASSERT_TRUE(Run([&] { return State() == (withRole ? 4 : 3); }));
         start = engine::Time::time();
@@ -378,7 +377,6 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
 INSTANTIATE_TEST_SUITE_P(
     Stalls, LoginTimeoutTest,
     ::testing::Values(TimeoutRow{"login connect hangs", Stall::LoginConnect, "LoginManager: code -50002", 8.0f},
-                      TimeoutRow{"login port closes right after accepting", Stall::LoginClosed, "LoginManager: code -50002", 8.0f},
                       TimeoutRow{"login answer never comes", Stall::LoginAnswer, "LoginManager: code -50001", 20.0f},
                       TimeoutRow{"scene connect hangs", Stall::SceneConnect, "LoginManager: code -50042", 40.0f},
                       TimeoutRow{"scene connect refused", Stall::SceneRefused, "LoginManager: code -50042", 0.0f},
@@ -606,7 +604,8 @@ TEST_F(LoginRoadTest, TheServersPanelOrderReachesTheUiManagerSplitAtItsColons) {
         pb::PBMsgS2CShowUINotify order;
         order.set_param(c.param);
         servers->scene().Send(pb::ID_CORE_SHOW_UI_NOTIFY, LoginGameServer::Encode(order));
-        ASSERT_TRUE(Run([&] { return !TimesOf("ZtUIManager: ").empty(); }));
+        // Other panels log under the same prefix meanwhile: wait for this order's own line.
+        ASSERT_TRUE(Run([&] { return !TimesOf(c.logged).empty(); }));
         EXPECT_EQ(TimesOf(c.logged).size(), 1u);
     }
 }

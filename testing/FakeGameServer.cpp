@@ -120,7 +120,6 @@ struct FakeGameServer::Impl {
     int malformed = 0;
     bool answerPings = true;
     bool silent = false;
-    bool closeOnAccept = false;
     std::map<std::int32_t, Responder> responders;
 
     std::shared_ptr<Session> Latest() const {
@@ -145,19 +144,10 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
             asio::error_code ignored;
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             int number = 0;
-            bool close = false;
             {
                 std::lock_guard guard(impl_->lock);
                 number = ++impl_->accepted;
-                close = impl_->closeOnAccept;
-                if (!close) ++impl_->open;
-            }
-            if (close) {
-                socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-                socket.close(ignored);
-                Notify();
-                if (auto next = weak.lock()) (*next)();
-                return;
+                ++impl_->open;
             }
             auto session = std::make_shared<Session>(*this, std::move(socket), number);
             impl_->sessions.push_back(session);
@@ -207,11 +197,6 @@ void FakeGameServer::AnswerRequest(std::int32_t requestId, Responder responder) 
 void FakeGameServer::SetSilent(bool silent) {
     std::lock_guard guard(impl_->lock);
     impl_->silent = silent;
-}
-
-void FakeGameServer::SetCloseOnAccept(bool close) {
-    std::lock_guard guard(impl_->lock);
-    impl_->closeOnAccept = close;
 }
 
 void FakeGameServer::OnBytes(std::size_t count) {

@@ -83,8 +83,6 @@ public:
     void AnswerRequest(std::int32_t requestId, Responder responder);
     // A silent server answers nothing (it still receives and records).
     void SetSilent(bool silent);
-    // Every connection accepted from now on is closed at once (it still counts).
-    void SetCloseOnAccept(bool close);
 
     // --- sending to the latest open connection; false when there is none ---
     bool Send(std::int32_t id, std::string_view body);

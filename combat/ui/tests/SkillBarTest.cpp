@@ -25,7 +25,9 @@
 #include "testing/ItemFixture.h"
 #include "testing/ObjectTree.h"
 #include "testing/UiInput.h"
+#include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
+#include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
@@ -373,6 +375,20 @@ TEST_F(SkillBarTest, ThePotionShowsTheChosenOneAndIsUsedOnlyBelowFullHp) {
     EXPECT_EQ(view->medicineItemId, 0);
     EXPECT_FALSE(view->medicineIcon->gameObject()->activeSelf()) << "no potion chosen";
     EXPECT_FALSE(view->medicineCountLabel->gameObject()->activeSelf());
+    // A tap with none chosen opens the potion settings, and uses nothing.
+    testing::UiPanelFixture panels;
+    panels.Panel(UISkillbarView::MedicineSettingPanel, 2);
+    engine::GameObject* settings = engine::GameObject::Create(UISkillbarView::MedicineSettingPanel);
+    settings->SetActive(false);
+    settings->AddComponent<UIPanelBase>();
+    panels.Object(UISkillbarView::MedicineSettingPanel, settings);
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    view->OnUseMedicine();
+    Frame();
+    EXPECT_TRUE(ui->IsPanelVisible(UISkillbarView::MedicineSettingPanel));
+    EXPECT_TRUE(view->medicineCdIdle);
+    ui->ShowPanel(UISkillbarView::MedicineSettingPanel, false);
+    Frame();
 
     MedicineSettingDataManager::EntryList chosen;
     chosen.Add()->set_itemid(Potion);

@@ -1,6 +1,16 @@
 #include "testing/TeamFixture.h"
 
+#include "features/social/PortraitToAdd.h"
+#include "features/social/UIPlayerHead.h"
+#include "features/team/CTeamHudPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "protocol/ids/social.pb.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIScrollView.h"
 #include "testing/ConfigContainerWriter.h"
 
 namespace zt::testing {
@@ -33,9 +43,11 @@ pb::PBMsgS2CTeamInit TeamInit(std::int32_t teamId, std::int32_t captainRoleId, c
     return init;
 }
 
-ConfigObject TeamSettingObject(std::int32_t maxMembers, float remindSeconds, float captainSeconds) {
+ConfigObject TeamSettingObject(std::int32_t maxMembers, float remindSeconds, float captainSeconds,
+                               const std::string& hudListName) {
     RowMessage team;
     team.Int32(1, maxMembers).Float(3, remindSeconds).Float(5, captainSeconds);
+    if (!hudListName.empty()) team.String(2, hudListName);
     return {"ConfClientSetting", "ConfClientSetting", RowMessage().Message(23, team).bytes()};
 }
 
@@ -45,6 +57,61 @@ ConfigObject TeamMatchInfoObject(std::int32_t defaultMin, std::int32_t defaultMa
     for (const TeamMatchRowSpec& row : rows)
         info.Message(13, RowMessage().Int32(1, row.activityId).Int32(2, row.dungeonId).Int32(3, row.minLevel).Int32(4, row.maxLevel));
     return {"ConfTeamMatchInfo", "ConfTeamMatchInfo", info.bytes()};
+}
+
+ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries) {
+    RowMessage list;
+    list.String(1, name);
+    for (const TeamHudFuncSpec& e : entries)
+        list.Message(11, RowMessage()
+                             .String(1, e.templateName)
+                             .String(2, e.clickName)
+                             .String(3, e.checkName)
+                             .String(4, e.label)
+                             .Int32(5, e.funcType));
+    return {name, "ConfTeamHudFuncList", list.bytes()};
+}
+
+CTeamHudPanel* TeamHudListTree() {
+    auto child = [](engine::GameObject* parent, const std::string& name) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    };
+    engine::GameObject* root = engine::GameObject::Create("TeamList");
+    CTeamHudPanel* panel = root->AddComponent<CTeamHudPanel>();
+    engine::GameObject* view = child(root, "Scroll");
+    panel->scrollView = view->AddComponent<UIScrollView>();
+    engine::GameObject* gridObject = child(view, "Grid");
+    UIGrid* grid = gridObject->AddComponent<UIGrid>();
+    grid->arrangement = UIGrid::Horizontal;
+    grid->maxPerLine = 1;
+    grid->cellHeight = 100.0f;
+    panel->grid = grid;
+    panel->parent = gridObject->transform();
+
+    engine::GameObject* func = child(root, "FuncEntry");
+    child(func, UIHudTeamTemp0::LabelPath)->AddComponent<UILabel>();
+    func->AddComponent<UIButton>();
+    func->AddComponent<UIHudTeamTemp0>();
+    engine::GameObject* card = child(root, "MemberCard");
+    child(card, UIHudTeamTemp1::LabelPath)->AddComponent<UILabel>();
+    card->AddComponent<UIButton>();
+    child(card, UIHudTeamTemp1::SelectPath);
+    engine::GameObject* head = child(card, UIHudTeamTemp1::HeadPath);
+    head->AddComponent<UIPlayerHead>()->levelLabel = child(head, "Level")->AddComponent<UILabel>();
+    child(card, UIHudTeamTemp1::HpBarPath)->AddComponent<UIProgressBar>();
+    child(card, UIHudTeamTemp1::HpLabelPath)->AddComponent<UILabel>();
+    child(card, UIHudTeamTemp1::CaptainPath);
+    child(card, UIHudTeamTemp1::AnchorPath)->transform()->SetLocalPosition(engine::Vector3(5.0f, -6.0f, 0.0f));
+    card->AddComponent<UIHudTeamTemp1>();
+    engine::GameObject* spare = child(root, "SpareEntry");
+    child(spare, UIHudTeamTemp0::LabelPath)->AddComponent<UILabel>();
+    for (engine::GameObject* t : {func, card, spare}) t->SetActive(false);
+    panel->template0 = func;
+    panel->template1 = card;
+    panel->template2 = spare;
+    return panel;
 }
 
 ConfigObject GuildObject(const std::vector<GuildTitleSpec>& titles) {

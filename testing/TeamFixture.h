@@ -11,6 +11,10 @@
 #include "testing/ChatFixture.h"
 #include "testing/FakeGameServer.h"
 
+namespace zt {
+class CTeamHudPanel;
+}
+
 namespace zt::testing {
 
 // Records of the team and guild features, for tests and the demo.
@@ -28,8 +32,24 @@ pb::PBMsgS2CTeamInit TeamInit(std::int32_t teamId, std::int32_t captainRoleId, c
                               std::int32_t aimId = 0, std::int32_t dunId = 0, std::int32_t aimType = 0);
 
 // The client settings' team section: team size, follow reminder and
-// captaincy count-downs (seconds).
-ConfigObject TeamSettingObject(std::int32_t maxMembers = 4, float remindSeconds = 10.0f, float captainSeconds = 15.0f);
+// captaincy count-downs (seconds), and the name of the team HUD function list.
+ConfigObject TeamSettingObject(std::int32_t maxMembers = 4, float remindSeconds = 10.0f, float captainSeconds = 15.0f,
+                               const std::string& hudListName = "");
+// One entry of the team HUD function list.
+struct TeamHudFuncSpec {
+    std::string templateName{};
+    std::string clickName{};
+    std::string checkName{};
+    std::string label{};
+    std::int32_t funcType = 0;
+};
+ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries);
+// The HUD team list as its prefab gives it: a grid (the entries' parent,
+// cells 100 high, one column) inside a scroll view, and the three inactive
+// templates "FuncEntry" (a function entry: label and button), "MemberCard"
+// (a member card: label, "Select", "Head" with its level label, "HpBar",
+// "HpLabel", "Captain", "MenuAnchor") and "SpareEntry" (no entry component).
+CTeamHudPanel* TeamHudListTree();
 struct TeamMatchRowSpec {
     std::int32_t activityId = 0, dungeonId = 0, minLevel = 0, maxLevel = 0;
 };

@@ -199,6 +199,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIBubbleTalkPanel);
     ZT_USE_SCRIPT(r, SceneTalkAI);
     ZT_USE_SCRIPT(r, CNPCFuncPanel);
+    ZT_USE_SCRIPT(r, UIPlayerHead);
+    ZT_USE_SCRIPT(r, CTeamHudPanel);
+    ZT_USE_SCRIPT(r, UIHudTeamTemp0);
+    ZT_USE_SCRIPT(r, UIHudTeamTemp1);
     ZT_USE_SCRIPT(r, UINPCFuncItem);
     ZT_USE_SCRIPT(r, UIBranchItem);
     ZT_USE_SCRIPT(r, UIInteractionPanel);

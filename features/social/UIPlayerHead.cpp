@@ -11,7 +11,12 @@
 
 namespace zt {
 
-ZT_SCRIPT(UIPlayerHead, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIPlayerHead, engine::MonoBehaviour) {
+    t.Field("levelLabel", &UIPlayerHead::levelLabel);
+    t.Field("portrait", &UIPlayerHead::portrait);
+    t.Field("occupationSprite", &UIPlayerHead::occupationSprite);
+    t.Field("constellationSprite", &UIPlayerHead::constellationSprite);
+}
 ZT_SCRIPT(UIPlayerIcon, engine::MonoBehaviour) {}
 
 void UIPlayerHeadInfo::Fill(const pb::PBPlayerMainData& data, std::int32_t memberStatus) {

@@ -7,10 +7,16 @@
 #include "features/tasks/HudTriggerManager.h"
 #include "features/tasks/TaskManager.h"
 #include "features/team/CTeamHudPanel.h"
+#include "features/team/TeamManager.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "features/social/PortraitToAdd.h"
+#include "features/social/UIPlayerHead.h"
+#include "ui/widgets/UILabel.h"
+#include "world/entities/PlayerEntity.h"
 #include "testing/ListViewFixture.h"
 #include "testing/TaskFixture.h"
 #include "testing/TeamFixture.h"
@@ -37,6 +43,10 @@ protected:
             {.id = ItemTask, .type = 9, .name = "item", .tracks = {{4, TaskItem}}},
         };
         testing::AddTaskRows(items, rows);
+        testing::AddObject(items, testing::TeamSettingObject(4, 10.0f, 15.0f, "TeamHud"));
+        testing::AddObject(items, testing::TeamHudFuncListObject(
+                                      "TeamHud", {{"FuncEntry", "OnClickCreateTeam", "CheckNoTeam", "Create team", 1},
+                                                  {"MemberCard", "", "CheckInTeam", "", 4}}));
         items.Install();
         tasks = Singleton<TaskManager>::GetInstance();
         google::protobuf::RepeatedPtrField<pb::PBTask> list;
@@ -54,7 +64,7 @@ protected:
         panel->taskList = hud;
         panel->taskTab = engine::GameObject::Create("TaskTab")->AddComponent<UITab>();
         panel->teamTab = engine::GameObject::Create("TeamTab")->AddComponent<UITab>();
-        team = engine::GameObject::Create("TeamList")->AddComponent<CTeamHudPanel>();
+        team = testing::TeamHudListTree();
         panel->teamList = team;
         for (UITweener** tween : {&first, &second}) {
             *tween = engine::GameObject::Create("Fold")->AddComponent<TweenPosition>();
@@ -82,6 +92,17 @@ protected:
         for (const runtime::Box& data : hud->listView->datas())
             if (const TaskInfoPtr* task = data.Get<TaskInfoPtr>()) ids.push_back((*task)->id());
         return ids;
+    }
+    // The team side's entries: a function entry's label, or a card's role id and health bar.
+    std::vector<std::pair<std::string, float>> TeamRows() const {
+        std::vector<std::pair<std::string, float>> rows;
+        for (const auto& entry : team->Entries()) {
+            if (auto* card = dynamic_cast<UIHudTeamTemp1*>(entry.get()))
+                rows.emplace_back(std::to_string(card->RoleId), card->hpBar->value());
+            else if (entry)
+                rows.emplace_back(entry->label->text(), 0.0f);
+        }
+        return rows;
     }
     void Raise(int id, int taskId) {
         MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(id, true, 0.0f, taskId);
@@ -187,30 +208,39 @@ TEST_F(CTaskTeamPanelTest, TheFoldTweensTurnTheArrowAndAHudTriggerNamingTheBoxUn
 }
 
 TEST_F(CTaskTeamPanelTest, TheTeamSideRedrawsAndRefreshesOnlyWhileShownAndTheItemTipIsACopy) {
+    using Rows = std::vector<std::pair<std::string, float>>;
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    auto* teams = Singleton<TeamManager>::GetInstance();
     Raise(CTaskTeamPanel::TeamListEvent, 0);
-    EXPECT_EQ(team->shows, 0) << "the team side is not shown";
+    EXPECT_EQ(TeamRows(), Rows{}) << "the team side is not shown";
     panel->OnTabTeamClick();
     EXPECT_TRUE(panel->teamShown && !panel->taskShown);
-    EXPECT_EQ(team->shows, 1);
-    Raise(CTaskTeamPanel::TeamListEvent, 0);
-    EXPECT_EQ(team->shows, 2);
-    Raise(CTaskTeamPanel::TeamHpEvent, 0);
-    EXPECT_TRUE(team->refreshes.empty()) << "no team yet";
+    EXPECT_EQ(TeamRows(), (Rows{{"Create team", 0.0f}}));
 
-    Singleton<TeamManager>::GetInstance()->InitTeam(
+    teams->InitTeam(
         std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(301, 77, {{77, "me"}, {78, "mate"}})));
+    EXPECT_EQ(TeamRows(), (Rows{{"77", 1.0f}, {"78", 1.0f}})) << "the team's own 4001 redraws the side";
+
+    teams->GetTeamPlayerByRoleId(77)->set_cur_hp(50);
     Raise(CTaskTeamPanel::TeamHpEvent, 0);
+    EXPECT_EQ(TeamRows(), (Rows{{"77", 0.5f}, {"78", 1.0f}}));
+    teams->GetTeamPlayerByRoleId(78)->mutable_player_data()->set_role_level(9);
     Raise(CTaskTeamPanel::TeamLevelEvent, 0);
+    ASSERT_TRUE(team->Entries()[1]);
+    EXPECT_EQ(dynamic_cast<UIHudTeamTemp1*>(team->Entries()[1].get())->head->levelLabel->text(), "9");
+
     pb::PBEntity mate;
     mate.set_entity_id(600);
     mate.set_entity_type(1);
     mate.mutable_position();
     mate.mutable_player_main_data()->set_role_id(78);
     Singleton<EntityManager>::GetInstance()->AddEntity(0, 1, mate);
+    auto* seen = Singleton<EntityManager>::GetInstance()->GetPlayerEntityByRoleId(78);
+    ASSERT_NE(seen, nullptr);
+    seen->get_Attributes()->get_PropertyMgr()->set_maxHp(1000);
+    seen->get_Attributes()->get_PropertyMgr()->set_currentHp(250);
     rows_.stepper.Step();
-    EXPECT_EQ(team->refreshes, (std::vector<std::pair<bool, int>>{{false, 0}, {true, 0}, {false, 78}}))
-        << "the mate coming into view refreshes his card";
+    EXPECT_EQ(TeamRows(), (Rows{{"77", 0.5f}, {"78", 0.25f}})) << "the mate coming into view refreshes his card";
 
     panel->OnTabTeamClick();
     EXPECT_TRUE(ui->IsPanelShown(CTaskTeamPanel::TeamPanelName)) << "a second tap opens the team panel";

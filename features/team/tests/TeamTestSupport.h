@@ -32,6 +32,24 @@
 namespace zt::teamtest {
 
 constexpr int OwnRole = 20;
+constexpr const char* HudListName = "TeamHud";
+
+// The team HUD function list of these tests: a creation entry without a team,
+// member cards and an invitation with one, and entries that never show (an
+// empty or unknown check, an unknown template, a template without an entry
+// component) or whose tap names nothing.
+inline std::vector<testing::TeamHudFuncSpec> HudEntries() {
+    return {
+        {"FuncEntry", "OnClickCreateTeam", "CheckNoTeam", "Create team", 1},
+        {"FuncEntry", "OnClickCreateTeam", "", "empty check", 1},
+        {"FuncEntry", "OnClickCreateTeam", "NoSuchCheck", "unknown check", 1},
+        {"Missing", "OnClickCreateTeam", "CheckNoTeam", "unknown template", 1},
+        {"SpareEntry", "OnClickCreateTeam", "CheckNoTeam", "no entry component", 1},
+        {"MemberCard", "OnAddTeamMember", "CheckInTeam", "", 4},
+        {"FuncEntry", "OnAddTeamMember", "CheckAddPlayer", "Invite", 5},
+        {"FuncEntry", "NoSuchClick", "CheckNoTeam", "Dead tap", 2},
+    };
+}
 
 // The team's events as (id, first int argument or 0), in the order raised.
 class EventLog {
@@ -61,7 +79,8 @@ public:
     void SetUp() override {
         testing::DataRootTest::SetUp();
         testing::ItemFixtureBuilder items;
-        testing::AddObject(items, testing::TeamSettingObject(4, 10.0f, 15.0f));
+        testing::AddObject(items, testing::TeamSettingObject(4, 10.0f, 15.0f, HudListName));
+        testing::AddObject(items, testing::TeamHudFuncListObject(HudListName, HudEntries()));
         testing::AddObject(items, testing::TeamMatchInfoObject(10, 90, {{102, 9101, 30, 60}}));
         testing::AddObject(items, testing::GuildObject());
         items.MsgCode(-999, "code {0}");

@@ -4,18 +4,44 @@
 #include <filesystem>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "resources/update/UpdateUIController.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/ZtGame.h"
+#include "world/camera/CameraCollider.h"
+#include "world/camera/CameraShake.h"
+#include "world/camera/TPCamera.h"
 #include "world/scene/LoadingController.h"
 
 namespace zt {
 
 namespace {
 constexpr std::size_t MaxSystemLangBytes = 1u << 20;
+
+// The world's camera: the rig orbits the player, the shake object under it
+// moves the camera it carries, and the camera fades what stands in front of
+// the player. It sees the world, not the interface, which has cameras of its
+// own. Built inactive, so the rig wakes with its children in place and takes
+// its states from the resources.
+void BuildCameraRig() {
+    auto* rig = engine::GameObject::Create(LaunchScene::CameraRigName);
+    rig->SetActive(false);
+    rig->AddComponent<TPCamera>();
+    auto* shake = engine::GameObject::Create(LaunchScene::CameraShakeName);
+    shake->transform()->SetParent(rig->transform());
+    shake->AddComponent<CameraShake>();
+    auto* view = engine::GameObject::Create(LaunchScene::CameraName);
+    view->transform()->SetParent(shake->transform());
+    view->SetTag("MainCamera");
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
+    view->AddComponent<CameraCollider>();
+    rig->SetActive(true);
+}
 }  // namespace
 
 void LaunchScene::Register() { engine::SceneManager::RegisterScene(Name, &LaunchScene::Build); }
@@ -44,6 +70,7 @@ void LaunchScene::Build() {
     }
     lang->SetActive(true);
     UpdateUIController::BuildScreen(loading->transform());
+    BuildCameraRig();
     engine::GameObject::Create("ZtGame")->AddComponent<ZtGame>();
 }
 

@@ -1,15 +1,22 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "world/camera/CameraCollider.h"
 #include "world/camera/CameraShake.h"
+#include "testing/PrefabBuilder.h"
 #include "world/camera/TPCamera.h"
 
 namespace zt::testing {
+
+// The rig's state list as the application's resources hold it (at
+// TPCamera::StateListPath): each state a record of its fields by name, e.g.
+// PrefabValue::Record({{"Name", "Normal"}, {"fov", 45.0f}}).
+void WriteCameraStateList(const std::string& name, const std::vector<PrefabValue>& states);
 
 struct CameraRigParts {
     bool collider = false;

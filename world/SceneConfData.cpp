@@ -7,6 +7,9 @@ namespace zt {
 void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     registration.AddScriptable<SceneConfData>("SceneConfData");
     registration.AddScriptable<TPCameraListData>("TPCameraListData");
+    ZT_USE_SCRIPT(registration, TPCamera);
+    ZT_USE_SCRIPT(registration, CameraCollider);
+    ZT_USE_SCRIPT(registration, CameraShake);
 }
 
 }  // namespace zt

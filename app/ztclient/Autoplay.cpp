@@ -338,7 +338,13 @@ void LogArrival() {
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (const TPCamera* camera = TPCamera::get_instance(); camera && user) {
         const engine::Vector3 at = camera->transform()->position();
-        line += "; the camera at " + Cell(at) + " behind the player at " + Cell(user->get_position());
+        const engine::Transform* target = camera->target.get();
+        char distance[24];
+        std::snprintf(distance, sizeof distance, "%.1f", camera->distance);
+        line += "; the camera at " + Cell(at) + " behind the player at " + Cell(user->get_position()) + ", " +
+                (!target ? std::string("following nothing")
+                         : target == user->get_tran() ? "following the player's body" : "following " + target->gameObject()->name()) +
+                " at distance " + distance;
     }
     engine::Debug::Log(line);
 }

@@ -62,6 +62,7 @@
 #include "features/items/PackPredefine.h"
 #include "testing/BagServerScript.h"
 #include "testing/BlockMapGenerator.h"
+#include "testing/CameraRig.h"
 #include "testing/ChatFixture.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ChatWindowBuilder.h"
@@ -558,6 +559,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::BlockMapGenerator::AddAirWalls(grid);
     std::filesystem::create_directories(DemoBlockFilePath().parent_path());
     testing::BlockMapGenerator::WriteFile(DemoBlockFilePath(), grid.File());
+    // The game camera's one state, which start-up chooses: the rig's defaults
+    // behind and above the player, with a field of view.
+    testing::WriteCameraStateList(
+        "demo", {testing::PrefabValue::Record({{"Name", GameInitController::FirstCameraState}, {"fov", 45.0f}})});
     auto settings = dev.WriteSettings(BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName);
     testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
                                        objects, sheets);

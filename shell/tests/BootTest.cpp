@@ -18,7 +18,10 @@
 #include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/FrameDriver.h"
+#include "platform/engine/LayerMask.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
@@ -28,6 +31,7 @@
 #include "shell/ZtGame.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/BundleSetBuilder.h"
+#include "testing/CameraRig.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
@@ -35,6 +39,8 @@
 #include "testing/TempDataRoot.h"
 #include "ui/manager/ZtUIManager.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "world/SceneConfData.h"
+#include "world/camera/TPCamera.h"
 #include "world/scene/LoadingController.h"
 
 namespace {
@@ -75,6 +81,12 @@ protected:
             .WriteTo(zt::HotfixManager::GetConfigPath(zt::BinarySheetConfigManager::FileName));
         // The packaged bundle set start-up preloads: manifest, shaders, scene configuration.
         zt::testing::BundleSetBuilder().Write(zt::testing::BundleSetBuilder::Folder::Packaged);
+        // The game camera's states: start-up chooses the second by its name.
+        using zt::testing::PrefabValue;
+        zt::testing::WriteCameraStateList(
+            "boot", {PrefabValue::Record({{"Name", "Default"}, {"fov", 30.0f}}),
+                     PrefabValue::Record({{"Name", zt::GameInitController::FirstCameraState}, {"fov", 45.0f}, {"height", 2.0f}})});
+        engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &zt::RegisterWorldScripts);
         engine::Application::logMessageReceived += [this](const std::string& m, const std::string&, engine::LogType t) {
             if (t == engine::LogType::Error || t == engine::LogType::Warning) problems.push_back(m);
         };
@@ -118,6 +130,42 @@ TEST_F(BootTest, ReachesTheLoginStateOverFrames) {
     auto* ui = zt::SingleBase<zt::ZtUIManager>::GetInstance();
     EXPECT_TRUE(ui->IsPanelShown(zt::GameInitController::FirstPanel));
     EXPECT_TRUE(ui->IsPanelShown("UILoginPanel"));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The first scene brings the game camera: start-up puts it in its state from
+// the resources, it outlives a level load, and once something gives it a
+// target it snaps behind and above that target, looking at it.
+TEST_F(BootTest, TheFirstScenesCameraRigTakesTheStartUpStateOutlivesLevelsAndSnapsBehindItsTarget) {
+    ASSERT_TRUE(Boot());
+    zt::TPCamera* rig = zt::TPCamera::get_instance();
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(rig->CameraStateList, nullptr);
+    EXPECT_EQ(rig->CameraStateList->Name, "boot");
+    EXPECT_EQ(rig->index, 1) << "the start-up state, not the first";
+    ASSERT_NE(rig->mainCamera, nullptr);
+    EXPECT_EQ(rig->mainCamera.get(), engine::Camera::main());
+    EXPECT_EQ(rig->mainCamera->fieldOfView, 45.0f);
+    EXPECT_EQ(rig->mainCamera->cullingMask & (1 << engine::LayerMask::NameToLayer("UI")), 0) << "the interface has its own cameras";
+    EXPECT_NE(rig->GetCameraShake(), nullptr);
+    EXPECT_NE(rig->GetCameraCollider(), nullptr);
+
+    engine::SceneManager::RegisterScene("Town", [] {});
+    engine::SceneManager::LoadScene("Town");
+    frames.StepFrames(2);
+    ASSERT_EQ(zt::TPCamera::get_instance(), rig);
+    ASSERT_NE(rig->get_TargetLookAt(), nullptr) << "the pivot outlives the level too";
+
+    auto* body = engine::GameObject::Create("Body");
+    body->transform()->SetPosition(engine::Vector3(10, 0, 20));
+    rig->target = body->transform();
+    rig->SetCameraInfo();
+    const engine::Vector3 look(10, 2, 20);
+    const engine::Vector3 behind = engine::Vector3(0.35f, 0, -1).normalized() * rig->distance;
+    EXPECT_NEAR((rig->transform()->position() - (look + behind)).magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR((rig->transform()->forward() - (-behind).normalized()).magnitude(), 0.0f, 1e-3f);
+    frames.StepFrames(3);
+    EXPECT_NEAR((rig->get_TargetLookAt()->position() - look).magnitude(), 0.0f, 1e-3f) << "it follows from there";
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

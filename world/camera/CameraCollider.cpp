@@ -3,8 +3,16 @@
 #include "core/LayerUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CameraCollider, engine::MonoBehaviour) {
+    t.Field("transparentShaderName", &CameraCollider::transparentShaderName);
+    t.Field("fadeValue", &CameraCollider::fadeValue);
+    t.Field("fadeValue2", &CameraCollider::fadeValue2);
+    t.Field("boxLength", &CameraCollider::boxLength);
+}
 
 engine::ShaderPtr CachedMeshRender::SavedShaderOf(const engine::MaterialPtr& material) const {
     for (const auto& [saved, shader] : savedShaders)

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "platform/engine/Mathf.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace zt {
+
+ZT_SCRIPT(CameraShake, engine::MonoBehaviour) {}
 
 float CameraShakeRuntimeParam::GetOffSet(float dt) {
     if (!shaking) return 0.0f;

@@ -10,6 +10,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "world/camera/CameraCollider.h"
@@ -21,6 +22,27 @@ namespace zt {
 using engine::Mathf;
 using engine::Quaternion;
 using engine::Vector3;
+
+// The settings a rig's content may give; the rest is the movement's own state.
+ZT_SCRIPT(TPCamera, engine::MonoBehaviour) {
+    t.Field("lookAtTarget", &TPCamera::lookAtTarget);
+    t.Field("yawAngle", &TPCamera::yawAngle);
+    t.Field("pitchAngle", &TPCamera::pitchAngle);
+    t.Field("distance", &TPCamera::distance);
+    t.Field("X_MouseSensitivity", &TPCamera::X_MouseSensitivity);
+    t.Field("Y_MouseSensitivity", &TPCamera::Y_MouseSensitivity);
+    t.Field("S_MouseSensitivity", &TPCamera::S_MouseSensitivity);
+    t.Field("SmoothBetweenState", &TPCamera::SmoothBetweenState);
+    t.Field("SmoothCameraRotation", &TPCamera::SmoothCameraRotation);
+    t.Field("followSmooth", &TPCamera::followSmooth);
+    t.Field("pitchMinLimit", &TPCamera::pitchMinLimit);
+    t.Field("pitchMaxLimit", &TPCamera::pitchMaxLimit);
+    t.Field("cullingMinHeight", &TPCamera::cullingMinHeight);
+    t.Field("cullingLayer", &TPCamera::cullingLayer);
+    t.Field("useCullingRay", &TPCamera::useCullingRay);
+    t.Field("cameraView", &TPCamera::cameraView);
+    t.Field("CameraStateList", &TPCamera::CameraStateList);
+}
 
 namespace {
 const bool registered = [] {

@@ -300,26 +300,9 @@ TEST_F(TPCameraTest, TheStateListIsADataAssetOfTheResources) {
     testing::TempDataRoot dataRoot;
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
     using testing::PrefabValue;
-    engine::pb::ScriptableObjectData list;
-    list.set_type("TPCameraListData");
-    *list.mutable_fields() =
-        PrefabValue::Record(
-            {{"Name", "game"},
-             {"tpCameraStates",
-              PrefabValue::List({PrefabValue::Record({{"Name", "Normal"}, {"minDistance", 2.0f}, {"height", 1.8f}}),
-                                 PrefabValue::Record({{"Name", "Far"},
-                                                      {"maxDistance", 30.0f},
-                                                      {"lockAngleMax", engine::Vector2(70, 40)}})})}})
-            .value()
-            .record()
-            .fields();
-    engine::pb::Asset asset;
-    asset.set_kind("ScriptableObject");
-    asset.set_data(list.SerializeAsString());
-    const std::filesystem::path file =
-        std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(TPCamera::StateListPath) + ".asset");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
+    testing::WriteCameraStateList(
+        "game", {PrefabValue::Record({{"Name", "Normal"}, {"minDistance", 2.0f}, {"height", 1.8f}}),
+                 PrefabValue::Record({{"Name", "Far"}, {"maxDistance", 30.0f}, {"lockAngleMax", engine::Vector2(70, 40)}})});
 
     auto* rig = engine::GameObject::Create("rig");
     rig->SetActive(false);

@@ -8,10 +8,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "resources/update/UpdateUIController.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "shell/ZtGame.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/camera/CameraCollider.h"
 #include "world/camera/CameraShake.h"
 #include "world/camera/TPCamera.h"
@@ -42,6 +44,27 @@ void BuildCameraRig() {
     view->AddComponent<CameraCollider>();
     rig->SetActive(true);
 }
+
+// The interface's root and its event camera, kept for the whole run: an
+// orthographic view of one world unit a pixel, from the bottom left of the
+// screen, that draws and hears the UI layer alone.
+void BuildUIRoot() {
+    const int layer = ZtUIManager::get_UILayer();
+    auto* root = engine::GameObject::Create(ZtUIManager::UIRootName);
+    root->SetLayer(layer);
+    engine::Object::DontDestroyOnLoad(root);
+    auto* eye = engine::GameObject::Create("Camera");
+    eye->transform()->SetParent(root->transform(), false);
+    eye->SetLayer(layer);
+    const float width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    eye->transform()->SetLocalPosition({width / 2.0f, height / 2.0f, -10.0f});
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = height / 2.0f;
+    camera->cullingMask = 1 << layer;
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    eye->AddComponent<UICamera>()->eventReceiverMask = 1 << layer;
+}
 }  // namespace
 
 void LaunchScene::Register() { engine::SceneManager::RegisterScene(Name, &LaunchScene::Build); }
@@ -69,6 +92,7 @@ void LaunchScene::Build() {
         system->langText = std::make_shared<engine::TextAsset>(SystemLangMrg::ResourceFile, std::move(text));
     }
     lang->SetActive(true);
+    BuildUIRoot();
     UpdateUIController::BuildScreen(loading->transform());
     BuildCameraRig();
     engine::GameObject::Create("ZtGame")->AddComponent<ZtGame>();

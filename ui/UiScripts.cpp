@@ -23,6 +23,7 @@
 #include "ui/widgets/UIScrollView.h"
 #include "ui/widgets/UIWidget.h"
 #include "combat/ui/SkillBarItem.h"
+#include "combat/ui/UISkillbarView.h"
 #include "features/items/AwardTip.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
@@ -150,7 +151,6 @@ ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(TweenPath, UITweener) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
-ZT_SCRIPT(SkillBarItem, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
 ZT_SCRIPT(UILoading, UIPanel) {}
@@ -209,6 +209,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ZtUIAvatar);
     ZT_USE_SCRIPT(r, AwardTip);
     ZT_USE_SCRIPT(r, SkillBarItem);
+    ZT_USE_SCRIPT(r, UISkillbarView);
     ZT_USE_SCRIPT(r, UIConnectingPanel);
     ZT_USE_SCRIPT(r, UIMaskPanel);
     ZT_USE_SCRIPT(r, UILoading);

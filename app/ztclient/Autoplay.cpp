@@ -1,6 +1,7 @@
 #include "app/ztclient/Autoplay.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/FlyObjectManager.h"
@@ -8,6 +9,8 @@
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillExt.h"
+#include "combat/ui/SkillBarItem.h"
+#include "combat/ui/UISkillbarView.h"
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/cutscene/CNPCFuncPanel.h"
@@ -43,7 +46,11 @@
 #include "features/shop/UICharge_panel.h"
 #include "features/shop/UInpc_shop_panel.h"
 #include "features/shop/UIshop_goods_panel.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "testing/ShopFixture.h"
 #include "testing/SocialServerScript.h"
 #include "ui/UIListView.h"
@@ -60,6 +67,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "shell/GameStateManager.h"
+#include "shell/GameInitController.h"
 #include "shell/GameStates.h"
 #include "testing/BagServerScript.h"
 #include "testing/EquipPromoteServerScript.h"
@@ -113,6 +121,33 @@ const FlyData* BoltInFlight() {
             return flight.get();
     }
     return nullptr;
+}
+// Slot `slot` of the HUD's skill bar, where the event camera sees its
+// button: the centre of its collider on the screen, or none while the bar,
+// the slot or the camera is missing or the slot is off the screen.
+std::optional<engine::Vector2> SlotOnScreen(int slot) {
+    UIPanelBase* hud = SingleBase<ZtUIManager>::GetInstance()->GetPanel(GameInitController::FirstPanel);
+    UISkillbarView* bar = hud ? hud->gameObject()->GetComponentInChildren<UISkillbarView>() : nullptr;
+    if (!bar || !bar->isStarted() || bar->skillItems.size() < static_cast<std::size_t>(slot)) return std::nullopt;
+    SkillBarItem* item = bar->skillItems[static_cast<std::size_t>(slot - 1)].get();
+    engine::GameObject* button = item ? item->gameObject() : nullptr;
+    auto* box = button && button->activeInHierarchy() ? button->GetComponent<engine::BoxCollider>() : nullptr;
+    UICamera* eventCamera = UICamera::eventHandler();
+    engine::Camera* camera = eventCamera ? eventCamera->cachedCamera() : nullptr;
+    if (!box || !camera) return std::nullopt;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->TransformPoint(box->center));
+    if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) return std::nullopt;
+    return engine::Vector2(at.x, at.y);
+}
+// The tap on the skill bar: where the finger is and the cast time it found.
+engine::Vector2 slotPoint;
+float castSentBefore = 0;
+void Touch(engine::TouchPhase phase) {
+    engine::Touch finger;
+    finger.position = slotPoint;
+    finger.deltaTime = engine::Time::deltaTime();
+    finger.phase = phase;
+    engine::Input::SetTouches({finger});
 }
 constexpr const char* DemoChatLine = "Hello from the demo";
 constexpr const char* DemoGreeting = testing::SocialServerScript::DemoGreeting;
@@ -644,21 +679,38 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          return pet && pet->get_isFight();
                      },
                      [] { engine::Debug::Log("autoplay: the pet is out fighting"); }, 10.0f});
-    steps.push_back({"cast the slot 1 skill once the monster is in view",
+    steps.push_back({"tap slot 1 of the HUD's skill bar once the monster is in view",
                      [] {
                          const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
                          return user && DemoMonster() &&
-                                Singleton<SkillDataManager>::GetInstance()->GetSkillDataBySlot(user->get_entityId(), 1);
+                                Singleton<SkillDataManager>::GetInstance()->GetSkillDataBySlot(user->get_entityId(), 1) &&
+                                SlotOnScreen(1);
                      },
                      [] {
                          numbersBeforeCast = ShownNumbers().size();
-                         UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
-                         const bool cast = user->get_SkillExt()->UseSkillBySlot(1);
-                         engine::Debug::Log(std::string("autoplay: skill ") + std::to_string(DemoFight::DemoSkill) +
-                                            (cast ? " cast at monster " : " refused at monster ") +
-                                            std::to_string(DemoFight::DemoMonster));
+                         castSentBefore = Singleton<EntityManager>::GetInstance()->get_userEntity()->get_SkillExt()->get_commonCdEndTime();
+                         slotPoint = *SlotOnScreen(1);
+                         char line[160];
+                         std::snprintf(line, sizeof line,
+                                       "autoplay: the skill bar shows skill %d in slot 1; a finger goes down on it at (%.0f, %.0f)",
+                                       DemoFight::DemoSkill, slotPoint.x, slotPoint.y);
+                         engine::Debug::Log(line);
+                         Touch(engine::TouchPhase::Began);
                      },
                      10.0f});
+    steps.push_back({"lift the finger off slot 1", [] { return true; }, [] { Touch(engine::TouchPhase::Ended); }, 1.0f});
+    steps.push_back({"the tap on slot 1 casts the skill",
+                     [] {
+                         UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+                         return user && user->get_SkillExt()->get_commonCdEndTime() != castSentBefore;
+                     },
+                     [] {
+                         engine::Input::SetTouches({});
+                         engine::Debug::Log(std::string("autoplay: skill ") + std::to_string(DemoFight::DemoSkill) +
+                                            " cast at monster " + std::to_string(DemoFight::DemoMonster) +
+                                            " from slot 1 of the skill bar");
+                     },
+                     5.0f});
     steps.push_back({"the cast's effect set attaches the hand effect",
                      [] {
                          return AttachedFxManager::GetInstance()->ActiveCount() > 0 &&

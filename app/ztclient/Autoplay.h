@@ -32,7 +32,7 @@ public:
     // role and create it, in role selection join the first role; then wait
     // for the play state. In the world, once the bag has arrived, open the
     // bag window, tap the potion's cell and its tips' use button, and wait
-    // for the answers; cast the slot 1 skill at the demo's monster and wait
+    // for the answers; tap slot 1 of the HUD's skill bar, cast at the demo's monster, and wait
     // for its hits; then buy one charge item,
     // approve it on the store's sheet and wait for its verification.
     static std::vector<Step> DemoSteps();

@@ -30,6 +30,7 @@
 #include "config/records/client_setting.pb.h"
 #include "config/records/exp_add.pb.h"
 #include "config/records/friend.pb.h"
+#include "config/records/head_info_config.pb.h"
 #include "config/records/mail.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/chat/UIVoiceInputPanel.h"
@@ -78,7 +79,9 @@
 #include "testing/FightServerScript.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
+#include "testing/SkillBarPrefab.h"
 #include "testing/UpdateSiteBuilder.h"
+#include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
@@ -425,6 +428,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Sheet("ConfMountSheet").SheetFile("ConfMountSheet", R"(<rows>
   <ConfMountSheet id="101" mount_layer_type="1"><clientInfo prefabName="mount_horse" mount_stickbone="Saddle" character_stickbone="Hips" ride_type="1"/></ConfMountSheet>
 </rows>)");
+    // The HUD's sub-panels every HUD type shows: the skill bar.
+    (void)cfg::ConfPanelHudData::descriptor();
+    dev.Object(ConfPanelHudDataEx::EntityName, "ConfPanelHudData",
+               "<ConfPanelHudData>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::SkillBar) +
+                   "\"/>\n</ConfPanelHudData>");
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
     // descriptor links it into this program, so the layout compiler finds it.
@@ -592,8 +600,14 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         {{"mFont", testing::PrefabValue::Record({{"charSize", 16}, {"glyphs", testing::PrefabValue::List(glyphs)}})},
          {"mLineHeight", 18},
          {"mMat", testing::PrefabValue::Asset("", "assets/ui/demofont.mat")}});
+    // The HUD is bound by the script binder, which builds its skill bar from the bar's own description.
     testing::PrefabBuilder first(GameInitController::FirstPanel);
-    first.root().Add("UIPanelBase");
+    const auto skillBar = testing::SkillBarPrefab::Build(first.root().Child(UIHudPanel::Paths::SkillBar));
+    first.root()
+        .Add("ReflectionScript")
+        .Set("scriptName", "UIHudPanel")
+        .Set("scripts", testing::PrefabValue::List(
+                            {testing::PrefabValue::Record({{"name", "skillbarView"}, {"component", skillBar}})}));
     first.root().Child("Bar");
     // The HUD's horn marquee.
     testing::ChatWindowBuilder::HornMarqueePrefab(first.root().Child(UIHudPanel::Paths::Horn));

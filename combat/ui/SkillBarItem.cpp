@@ -12,6 +12,7 @@
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/GuideTarget.h"
 #include "features/tasks/HudTriggerManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "ui/widgets/UILabel.h"
@@ -24,6 +25,19 @@
 #include "world/entities/UserEntity.h"
 
 namespace zt {
+
+ZT_SCRIPT(SkillBarItem, HudButton) {
+    t.Field("buttonObject", &SkillBarItem::buttonObject);
+    t.Field("cdMask", &SkillBarItem::cdMask);
+    t.Field("cdLabel", &SkillBarItem::cdLabel);
+    t.Field("icon", &SkillBarItem::icon);
+    t.Field("lockMark", &SkillBarItem::lockMark);
+    t.Field("lockLabel", &SkillBarItem::lockLabel);
+    t.Field("clickEffect", &SkillBarItem::clickEffect);
+    t.Field("cdEndEffect", &SkillBarItem::cdEndEffect);
+    t.Field("monsterFirstWidget", &SkillBarItem::monsterFirstWidget);
+    t.Field("playerFirstWidget", &SkillBarItem::playerFirstWidget);
+}
 
 namespace {
 UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }

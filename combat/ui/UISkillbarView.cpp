@@ -24,6 +24,7 @@
 #include "features/tasks/HudTriggerManager.h"
 #include "features/team/TeamManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
@@ -42,6 +43,39 @@
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {
+
+ZT_SCRIPT(UISkillbarView, UIPanelBase) {
+    t.Field("skillItems", &UISkillbarView::skillItems);
+    t.Field("normalAttackButton", &UISkillbarView::normalAttackButton);
+    t.Field("normalAttackEffect", &UISkillbarView::normalAttackEffect);
+    t.Field("medicineIcon", &UISkillbarView::medicineIcon);
+    t.Field("medicineCountLabel", &UISkillbarView::medicineCountLabel);
+    t.Field("medicineCdMask", &UISkillbarView::medicineCdMask);
+    t.Field("medicineCdLabel", &UISkillbarView::medicineCdLabel);
+    t.Field("autoFightOnMark", &UISkillbarView::autoFightOnMark);
+    t.Field("autoFightOffMark", &UISkillbarView::autoFightOffMark);
+    t.Field("autoFightButton", &UISkillbarView::autoFightButton);
+    t.Field("medicineButton", &UISkillbarView::medicineButton);
+    t.Field("normalAttackIcon", &UISkillbarView::normalAttackIcon);
+    t.Field("normalAttackIconButton", &UISkillbarView::normalAttackIconButton);
+    t.Field("playerFirstMarkA", &UISkillbarView::playerFirstMarkA);
+    t.Field("playerFirstMarkB", &UISkillbarView::playerFirstMarkB);
+    t.Field("monsterFirstMark", &UISkillbarView::monsterFirstMark);
+    t.Field("playerFirstMarkC", &UISkillbarView::playerFirstMarkC);
+    t.Field("extraSkillItem", &UISkillbarView::extraSkillItem);
+    t.Method("OnSkillAttack_0", &UISkillbarView::OnSkillAttack_0);
+    t.Method("OnSkillAttack_1", &UISkillbarView::OnSkillAttack_1);
+    t.Method("OnSkillAttack_2", &UISkillbarView::OnSkillAttack_2);
+    t.Method("OnSkillAttack_3", &UISkillbarView::OnSkillAttack_3);
+    t.Method("OnSkillAttack_4", &UISkillbarView::OnSkillAttack_4);
+    t.Method("OnSkillAttack_5", &UISkillbarView::OnSkillAttack_5);
+    t.Method("OnSkillAttack_6", &UISkillbarView::OnSkillAttack_6);
+    t.Method("OnExSkillAttack", &UISkillbarView::OnExSkillAttack);
+    t.Method("OnMountClick", &UISkillbarView::OnMountClick);
+    t.Method("OnUseMedicine", &UISkillbarView::OnUseMedicine);
+    t.Method("OnBtnChangeTargetClick", &UISkillbarView::OnBtnChangeTargetClick);
+    t.Method("OnAutoBattleBtnClick", &UISkillbarView::OnAutoBattleBtnClick);
+}
 
 namespace {
 UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }

@@ -64,6 +64,7 @@ ZT_SCRIPT(UIHudPanel, UIPanelBase) {
     t.Field("buttonsPanel0", &UIHudPanel::buttonsPanel0);
     t.Field("buttonsPanel1", &UIHudPanel::buttonsPanel1);
     t.Field("buttonsPanel2", &UIHudPanel::buttonsPanel2);
+    t.Field("skillbarView", &UIHudPanel::skillbarView);
 }
 
 namespace {

@@ -9,6 +9,26 @@
 
 #include "app/ztdemo/DemoData.h"
 #include "combat/skills/SkillData.h"
+#include "combat/ui/SkillBarItem.h"
+#include "combat/ui/UISkillbarView.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/bundle/AssetBundle.h"
+#include "resources/loading/ResourceConst.h"
+#include "shell/GameInitController.h"
+#include "shell/GameScripts.h"
+#include "testing/BundleSetBuilder.h"
+#include "testing/SkillBarPrefab.h"
+#include "ui/framework/CodeReflection.h"
+#include "ui/hud/ConfPanelHudDataEx.h"
+#include "ui/hud/UIHudPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIParticleController.h"
+#include "ui/widgets/UIWidget.h"
 #include "config/ConfAnimationFxSet.h"
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfFlyAnimationFxSet.h"
@@ -30,6 +50,12 @@ namespace zt {
 namespace {
 
 class DemoDataTest : public testing::DataRootTest {};
+
+// How many of the references the binder left empty.
+template <class... Refs>
+int Unbound(const Refs&... refs) {
+    return ((refs.get() == nullptr ? 1 : 0) + ...);
+}
 
 // The scene change reads the demo's scene row from the compiled containers
 // and loads its block file as a resource, as a server-sent change would.
@@ -119,6 +145,66 @@ TEST_F(DemoDataTest, TheDemoFightsRowsResolve) {
     const auto* monster = sheets->GetEntitySheetById<ConfCharacterSheet>(Fight::DemoMonsterTemplate, "ConfCharacterSheet");
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->creature_type(), 1);
+}
+
+// The packaged HUD binds its skill bar through the script binder: every part
+// the bar and its buttons draw with, each button's click on its own tap
+// handler, and the HUD's panel list keeping the bar shown.
+TEST_F(DemoDataTest, TheHudPrefabBindsItsSkillBar) {
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    InstallGameScripts();
+    const auto bundle = engine::AssetBundle::LoadFromFile(
+        (testing::BundleSetBuilder::FolderPath(testing::BundleSetBuilder::Folder::Packaged) /
+         ResourceConst::BundlePathOf(1, GameInitController::FirstPanel))
+            .string());
+    ASSERT_TRUE(bundle);
+    testing::LogRecorder log;
+    engine::GameObject* hud = engine::Instantiate(bundle->LoadAsset<engine::Prefab>("assets/ui/chudmainpanel.prefab"));
+    ASSERT_NE(hud, nullptr);
+    auto* panel = dynamic_cast<UIHudPanel*>(CodeReflection::GetInstance()->AddScript(hud));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(log.Warnings(), 0);
+    UISkillbarView* bar = panel->skillbarView.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->gameObject()->name(), UIHudPanel::Paths::SkillBar);
+    EXPECT_EQ(Unbound(bar->normalAttackButton, bar->normalAttackEffect, bar->normalAttackIcon, bar->normalAttackIconButton,
+                      bar->medicineButton, bar->medicineIcon, bar->medicineCountLabel, bar->medicineCdMask,
+                      bar->medicineCdLabel, bar->autoFightButton, bar->autoFightOnMark, bar->autoFightOffMark,
+                      bar->playerFirstMarkA, bar->monsterFirstMark, bar->extraSkillItem),
+              0);
+
+    // Every click list entry names a handler the bar has, and each slot its own.
+    auto handlerOf = [bar](engine::GameObject* go) -> std::string {
+        auto* button = go->GetComponent<UIButton>();
+        if (!button || button->onClick.size() != 1 || button->onClick[0].target() != bar) return "(none)";
+        const std::string& name = button->onClick[0].methodName();
+        return engine::ScriptRegistry::FindMethod(*engine::ScriptRegistry::TypeOf(*bar), name) ? name : "(unknown)";
+    };
+    ASSERT_EQ(bar->skillItems.size(), static_cast<std::size_t>(testing::SkillBarPrefab::Slots));
+    std::vector<SkillBarItem*> items;
+    for (const auto& item : bar->skillItems) items.push_back(item.get());
+    items.push_back(bar->extraSkillItem.get());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SkillBarItem* item = items[i];
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(Unbound(item->buttonObject, item->cdMask, item->cdLabel, item->icon, item->lockMark, item->lockLabel,
+                          item->clickEffect, item->cdEndEffect, item->monsterFirstWidget, item->playerFirstWidget),
+                  0)
+            << item->gameObject()->name();
+        EXPECT_EQ(handlerOf(item->gameObject()),
+                  i < bar->skillItems.size() ? "OnSkillAttack_" + std::to_string(i + 1) : std::string("OnExSkillAttack"));
+        EXPECT_NE(item->gameObject()->GetComponent<engine::BoxCollider>(), nullptr);
+    }
+    const std::pair<engine::GameObject*, const char*> buttons[] = {{bar->autoFightButton.get(), "OnAutoBattleBtnClick"},
+                                                                  {bar->medicineButton.get(), "OnUseMedicine"}};
+    for (const auto& [go, handler] : buttons) EXPECT_EQ(handlerOf(go), handler);
+
+    const auto* shown = ConfPanelHudDataEx::GetNormalPanelList();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(std::any_of(shown->begin(), shown->end(),
+                            [](const ConfPanelHudName& row) { return row.panel_name() == UIHudPanel::Paths::SkillBar; }));
 }
 
 }  // namespace

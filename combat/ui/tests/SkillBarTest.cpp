@@ -24,9 +24,12 @@
 #include "testing/HudBuilder.h"
 #include "testing/ItemFixture.h"
 #include "testing/ObjectTree.h"
+#include "testing/SkillBarPrefab.h"
 #include "testing/UiInput.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
+#include "ui/framework/CodeReflection.h"
+#include "platform/engine/Prefab.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
@@ -206,6 +209,34 @@ TEST_F(SkillBarTest, ATouchOnSlotOneComesBackAsNumbersAndTheHpSettles) {
     Frame();
     EXPECT_EQ(Hp(Mob), fight.Hp(Mob));
     EXPECT_EQ(Hp(Mob), 1000 - fight.firstHit - fight.secondHit);
+}
+
+// The bar as the HUD's prefab brings it, bound by the script binder: a
+// finger on slot 1 under the event camera reaches its tap handler and casts.
+TEST_F(SkillBarTest, ThePrefabsSlotOneUnderTheEventCameraCasts) {
+    engine::Object::Destroy(view->gameObject());
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    testing::UiInput::PixelEventCamera(1334, 750);
+    testing::PrefabBuilder prefab("SkillBar");
+    testing::SkillBarPrefab::Build(prefab.root());
+    engine::GameObject* go = engine::Instantiate(prefab.Make());
+    auto* bar = dynamic_cast<UISkillbarView*>(
+        CodeReflection::GetInstance()->AddComponentScript(go, go->GetComponent<ReflectionScript>()));
+    ASSERT_NE(bar, nullptr);
+    Frame();
+    ASSERT_EQ(bar->skillItems.size(), static_cast<std::size_t>(testing::SkillBarPrefab::Slots));
+    SkillBarItem* slot1 = bar->skillItems[0].get();
+    ASSERT_TRUE(slot1->gameObject()->activeInHierarchy()) << "the slot holds the user's skill";
+    EXPECT_FALSE(bar->skillItems[2]->gameObject()->activeSelf()) << "an empty slot hides itself";
+    testing::UiInput finger;
+    finger.frameSeconds = Tick;
+    ASSERT_TRUE(finger.TapObject(slot1->gameObject()));
+    ASSERT_TRUE(server.WaitUntil([&] { return Casts() == 1; }));
+    pb::PBMsgUseSkillRequest request;
+    request.ParseFromString(server.ReceivedWithId(769).front().body);
+    EXPECT_EQ(request.skill_id(), Skill);
+    EXPECT_EQ(Plays(slot1->clickEffect), 1);
 }
 
 TEST_F(SkillBarTest, TheNormalAttackWearsTheIconOfTheUsersOccupation) {

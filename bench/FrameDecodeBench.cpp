@@ -2,6 +2,8 @@
 // registered callback: frame cut, pooled block, decode by the protocol's
 // rules, dispatch. Baseline in the same run: a bare ParseFromArray of the
 // same body. Allocations per message are counted by a global operator new.
+// The callbacks are bound methods, as features bind theirs; a second row
+// binds lambdas.
 
 #include <atomic>
 #include <cstdint>
@@ -55,24 +57,27 @@ std::vector<std::uint8_t> Chunk(const std::string& body) {
     return chunk;
 }
 
-void DecodePathToCallback(benchmark::State& state) {
-    const auto chunk = Chunk(MoveBody());
+// The frame notification's work and the feature's callback.
+struct MoveReceiver {
     long long delivered = 0;
     float sum = 0;
-    zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
-        MoveId, [&](int, const std::shared_ptr<zt::pb::PBPositionData>& record) {
-            ++delivered;
-            sum += record->position().x();
-        });
-    zt::MessageProtocal codec;
-    codec.SetOnReceiveMessageData([](int id, zt::MessageDataBlockPtr& block) {
+
+    void OnMove(int, const std::shared_ptr<zt::pb::PBPositionData>& record) {
+        ++delivered;
+        sum += record->position().x();
+    }
+    void OnFrame(int id, zt::MessageDataBlockPtr& block) {
         zt::FixedMemoryStream body(block->Buffer(), block->DataSize());
         body.SetLength(block->DataSize());
         auto record = zt::MessageDataFactory::DeserializeMessageData(id, &body);
         zt::MessageDataFactory::DispatcherMessageData(id, record);
         // As the frame update does after its dispatch: a record nobody kept is decoded into again.
         zt::MessageDataFactory::RecycleRecord(id, std::move(record));
-    });
+    }
+};
+
+void RunDecodePath(benchmark::State& state, zt::MessageProtocal& codec, MoveReceiver& receiver) {
+    const auto chunk = Chunk(MoveBody());
     // Warm the pools and the first-use paths.
     codec.ReceiveData(chunk.data(), static_cast<int>(chunk.size()));
     const long long before = allocations.load();
@@ -83,10 +88,35 @@ void DecodePathToCallback(benchmark::State& state) {
     state.SetItemsProcessed(messages);
     state.counters["allocs/msg"] =
         benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(messages));
-    benchmark::DoNotOptimize(sum);
-    if (delivered != messages + FramesPerChunk) state.SkipWithError("messages were lost");
+    benchmark::DoNotOptimize(receiver.sum);
+    if (receiver.delivered != messages + FramesPerChunk) state.SkipWithError("messages were lost");
+}
+
+// Bound methods, as features register their callbacks and the processing
+// helper its frame notification.
+void DecodePathToCallback(benchmark::State& state) {
+    MoveReceiver receiver;
+    zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
+        MoveId, ZT_DELEGATE(&receiver, &MoveReceiver::OnMove));
+    zt::MessageProtocal codec;
+    codec.SetOnReceiveMessageData(ZT_DELEGATE(&receiver, &MoveReceiver::OnFrame));
+    RunDecodePath(state, codec, receiver);
 }
 BENCHMARK(DecodePathToCallback);
+
+// The same through lambda delegates, whose every call copies its shared closure.
+void DecodePathToLambdaCallback(benchmark::State& state) {
+    MoveReceiver receiver;
+    zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
+        MoveId, [&receiver](int id, const std::shared_ptr<zt::pb::PBPositionData>& record) {
+            receiver.OnMove(id, record);
+        });
+    zt::MessageProtocal codec;
+    codec.SetOnReceiveMessageData(
+        [&receiver](int id, zt::MessageDataBlockPtr& block) { receiver.OnFrame(id, block); });
+    RunDecodePath(state, codec, receiver);
+}
+BENCHMARK(DecodePathToLambdaCallback);
 
 void BareParseFromArray(benchmark::State& state) {
     const std::string body = MoveBody();

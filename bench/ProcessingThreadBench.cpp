@@ -58,13 +58,27 @@ std::vector<std::uint8_t> Stream() {
     return stream;
 }
 
-void ProcessingThreadThroughput(benchmark::State& state) {
-    const auto stream = Stream();
+struct MoveCounter {
     long long delivered = 0;
-    zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
-        MoveId, [&](int, const std::shared_ptr<zt::pb::PBPositionData>& record) {
-            if (record) ++delivered;
-        });
+    void OnMove(int, const std::shared_ptr<zt::pb::PBPositionData>& record) {
+        if (record) ++delivered;
+    }
+};
+
+// The callback is a bound method, as features bind theirs, or a lambda.
+void ProcessingThreadThroughput(benchmark::State& state, bool lambdaCallback) {
+    const auto stream = Stream();
+    MoveCounter counter;
+    long long& delivered = counter.delivered;
+    if (lambdaCallback) {
+        zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
+            MoveId, [&counter](int id, const std::shared_ptr<zt::pb::PBPositionData>& record) {
+                counter.OnMove(id, record);
+            });
+    } else {
+        zt::MessageDataFactory::RegisterDeserializeDataType<zt::pb::PBPositionData>(
+            MoveId, ZT_DELEGATE(&counter, &MoveCounter::OnMove));
+    }
     IdleSender sender;
     zt::MessageProtocal codec;
     zt::MessageProcessHelper helper(&sender, &codec);
@@ -99,7 +113,8 @@ void ProcessingThreadThroughput(benchmark::State& state) {
     state.counters["allocs/msg"] = benchmark::Counter(
         static_cast<double>(allocated) / (static_cast<double>(state.iterations()) * MessagesPerRun));
 }
-BENCHMARK(ProcessingThreadThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProcessingThreadThroughput, BoundCallback, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ProcessingThreadThroughput, LambdaCallback, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

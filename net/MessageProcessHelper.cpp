@@ -24,6 +24,22 @@ constexpr auto BusySocketWait = std::chrono::milliseconds(1);
 // With nothing to do every producer wakes the thread; this only bounds a wait.
 constexpr auto IdleWait = std::chrono::milliseconds(50);
 
+// How far ahead a batch walk asks for the memory it reaches next: a queued
+// block, package or record was last written by another thread, so its first
+// read is a miss on this core.
+constexpr std::size_t PrefetchDistance = 8;
+
+void Prefetch(const void* address) {
+    if (address != nullptr) __builtin_prefetch(address);
+}
+
+// A block made by the pool keeps its bytes right behind it.
+void PrefetchBlock(const MessageDataBlock* block) {
+    if (block == nullptr) return;
+    __builtin_prefetch(block);
+    __builtin_prefetch(reinterpret_cast<const char*>(block) + 64);
+}
+
 }  // namespace
 
 MessageProcessHelper::MessageProcessHelper(ISocketSender* tcpClient, IMessageProtocal* protocol)
@@ -72,9 +88,15 @@ void MessageProcessHelper::OnFrameUpdate() {
     inFrameUpdate_ = true;
     decodedQueue_.TakeAll(batch);
     const unsigned epoch = disposeEpoch_.load(std::memory_order_acquire);
-    for (MessagePackagePtr& package : batch) {
+    const std::size_t count = batch.size();
+    for (std::size_t i = 0; i < count; ++i) {
         // A callback that dropped the queues (a reconnection) drops the rest of the batch too.
         if (disposeEpoch_.load(std::memory_order_acquire) != epoch) break;
+        // The packages ahead first, then the records of the nearer ones, whose addresses are in cache by then.
+        if (i + PrefetchDistance < count) Prefetch(batch[i + PrefetchDistance].get());
+        if (i + PrefetchDistance / 2 < count && batch[i + PrefetchDistance / 2])
+            Prefetch(batch[i + PrefetchDistance / 2]->record.get());
+        MessagePackagePtr& package = batch[i];
         if (package) MessageDataFactory::DispatcherMessageData(package->id, package->record);
     }
     MessageDataFactory::RecycleRecords(batch);
@@ -165,6 +187,7 @@ bool MessageProcessHelper::DecodeReceived() {
         MessagePackagePool::ApplyPackages(static_cast<int>(end - next), freePackages_);
         std::size_t used = 0;
         for (; next < end; ++next) {
+            if (next + PrefetchDistance < batch.size()) PrefetchBlock(batch[next + PrefetchDistance].get());
             MessageDataBlockPtr& block = batch[next];
             if (!block) continue;
             RecordPtr record;

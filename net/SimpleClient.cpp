@@ -14,8 +14,9 @@ SimpleClient::SimpleClient() {
     tcpClient_->SetConnectionClosedNotify(ConnectionClosedNotifyDelegate([this] { OnConnectionClosed(); }));
     protocol_ = std::make_unique<MessageProtocal>();
     processHelper_ = std::make_unique<MessageProcessHelper>(tcpClient_.get(), protocol_.get());
-    protocol_->SetOnReceiveMessageData(ReceiveMessageDataNotify(
-        [helper = processHelper_.get()](int id, MessageDataBlockPtr& block) { helper->OnReceiveMessageData(id, block); }));
+    // A bound method: a lambda's delegate copies its shared closure on every frame.
+    protocol_->SetOnReceiveMessageData(
+        ZT_DELEGATE(processHelper_.get(), &MessageProcessHelper::OnReceiveMessageData));
     tcpClient_->SetOnReceiveDataNotify(
         DataProcess([this](const std::uint8_t* bytes, int count) { return DoReceiveDataFromNet(bytes, count); }));
     tcpClient_->SetSendCompletedNotify(SendCompletedNotifyDelegate([helper = processHelper_.get()] { helper->OnSendCompleted(); }));

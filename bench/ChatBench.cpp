@@ -1,8 +1,9 @@
 // The chat's hot paths. Receiving: 1798 frames cut, decoded and dispatched
 // into the chat manager's full tab lists (rows pooled), against the same
 // frames decoded and dispatched to a callback that keeps nothing, in the
-// same run; 1M messages each. The private-chat file: saving and reading a
-// record of about 60 KB. The mailbox: merging, ordering and counting 1,000
+// same run; 1M messages each. The private-chat file: saving (what the
+// caller waits for, and until the file is on disk) and reading a record of
+// about 60 KB. The mailbox: merging, ordering and counting 1,000
 // briefs.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "core/FileUtility.h"
 #include "features/chat/NewChatManager.h"
 #include "features/chat/NewChatPrivateContentController.h"
 #include "features/social/MailDataMgr.h"
@@ -128,9 +130,23 @@ void BM_PrivateChatWriteFile(benchmark::State& state) {
     FillPrivateChats(*chat);
     auto* files = zt::Singleton<zt::NewChatPrivateContentController>::GetInstance();
     for (auto _ : state) files->WriteFile(chat->m_privateChats);
+    zt::FileUtility::FlushBackgroundWrites();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(files->FilePath(500)));
 }
 BENCHMARK(BM_PrivateChatWriteFile)->Unit(benchmark::kMillisecond);
+
+// The same save waited for until the file is renamed into place.
+void BM_PrivateChatWriteFileToDisk(benchmark::State& state) {
+    ChatWorld world;
+    auto* chat = zt::Singleton<zt::NewChatManager>::GetInstance();
+    FillPrivateChats(*chat);
+    auto* files = zt::Singleton<zt::NewChatPrivateContentController>::GetInstance();
+    for (auto _ : state) {
+        files->WriteFile(chat->m_privateChats);
+        zt::FileUtility::FlushBackgroundWrites();
+    }
+}
+BENCHMARK(BM_PrivateChatWriteFileToDisk)->Unit(benchmark::kMillisecond);
 
 // The first save of a log-in: no line's saved form is known yet.
 void BM_PrivateChatFirstWriteFile(benchmark::State& state) {

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -79,6 +83,107 @@ void SyncFolder(const std::string& folder) {
     ::fsync(fd);
     ::close(fd);
 }
+
+// A temporary file that holds its content, still to be made durable and
+// renamed over its target.
+struct PendingRename {
+    int fd = -1;
+    std::string temp, target, folder;
+    FileUtility::WriteDurability durability = FileUtility::WriteDurability::Durable;
+};
+
+// The data and the size reading it needs, not the times: what the rename
+// must not overtake. Then the rename, and the folder when asked.
+bool FinishRename(PendingRename& job) {
+    const bool synced = ::fdatasync(job.fd) == 0;
+    const int savedErrno = errno;
+    ::close(job.fd);
+    job.fd = -1;
+    std::string failure;
+    if (!synced)
+        failure = "cannot write " + job.temp + ": " + std::strerror(savedErrno);
+    // rename replaces the target in one step; removing it first would open
+    // a window in which a crash loses the file.
+    else if (::rename(job.temp.c_str(), job.target.c_str()) != 0)
+        failure = "cannot rename " + job.temp + ": " + std::strerror(errno);
+    if (!failure.empty()) {
+        // Nobody reads a temporary file by its unique name again: leaving it would only pile up.
+        ::unlink(job.temp.c_str());
+        engine::Debug::LogError(std::string(WriteFailedLead) + failure);
+        return false;
+    }
+    // The new name is on disk only once the folder is.
+    if (job.durability == FileUtility::WriteDurability::Durable) SyncFolder(job.folder.empty() ? "/" : job.folder);
+    return true;
+}
+
+// The one thread that finishes background writes, in the order asked. A job
+// still waiting when a newer one for its target comes is dropped: the newer
+// content replaces it whole, so the queue holds at most one job per file.
+class BackgroundRenames {
+public:
+    static BackgroundRenames& Get() {
+        static BackgroundRenames writer;
+        static const bool registered = [] {
+            // A reset (a test's end) finds no write of the last one still going.
+            engine::StaticState::AddResetHook([] { Get().Flush(); });
+            return true;
+        }();
+        (void)registered;
+        return writer;
+    }
+    ~BackgroundRenames() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    void Add(PendingRename job) {
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = queue_.begin(); it != queue_.end(); ++it)
+                if (it->target == job.target) {
+                    ::close(it->fd);
+                    ::unlink(it->temp.c_str());
+                    queue_.erase(it);
+                    break;
+                }
+            queue_.push_back(std::move(job));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        changed_.notify_all();
+    }
+    void Flush() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            PendingRename job = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            FinishRename(job);
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<PendingRename> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 // Files first, then subfolders, then the folder itself. Links are removed as
 // links, never followed, so a link inside the folder cannot lead the delete out.
@@ -236,52 +341,55 @@ std::vector<std::string> FileUtility::GetAllFiles(std::string_view folder) {
     return result;
 }
 
-bool FileUtility::SafelyWriteFile(std::string_view path, std::string_view text) {
-    return WriteSafely(path, text.data(), text.size());
+bool FileUtility::SafelyWriteFile(std::string_view path, std::string_view text, WriteDurability durability) {
+    return WriteSafely(path, text.data(), text.size(), durability, false);
 }
 
-bool FileUtility::SafelyWriteFile(std::string_view path, std::span<const std::uint8_t> bytes) {
-    return WriteSafely(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+bool FileUtility::SafelyWriteFile(std::string_view path, std::span<const std::uint8_t> bytes, WriteDurability durability) {
+    return WriteSafely(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), durability, false);
 }
 
-bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size_t size) {
+bool FileUtility::SafelyWriteFileInBackground(std::string_view path, std::string_view text, WriteDurability durability) {
+    return WriteSafely(path, text.data(), text.size(), durability, true);
+}
+
+void FileUtility::FlushBackgroundWrites() { BackgroundRenames::Get().Flush(); }
+
+bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size_t size, WriteDurability durability,
+                              bool background) {
     if (path.empty()) return false;
-    std::string target = Normalize(path);
+    PendingRename job;
+    job.target = Normalize(path);
+    job.durability = durability;
     // A name of its own for every write: two writers of one file must never
     // share a temporary file, or one renames the other's half-written content.
-    std::string temp = target + TempSuffix + ".XXXXXX";
+    job.temp = job.target + TempSuffix + ".XXXXXX";
     bool tempMade = false;
     try {
-        std::size_t slash = target.rfind('/');
-        if (slash == std::string::npos) throw std::runtime_error("the path has no folder part: " + target);
-        if (!IsInsideDataRoot(target) || !IsInsideDataRoot(temp)) throw std::runtime_error(OutsideRootLead + target);
-        std::string folder = target.substr(0, slash);
-        if (!folder.empty() && !CreateDirectoryChecked(folder))
-            throw std::runtime_error("cannot create the folder " + folder);
+        std::size_t slash = job.target.rfind('/');
+        if (slash == std::string::npos) throw std::runtime_error("the path has no folder part: " + job.target);
+        if (!IsInsideDataRoot(job.target) || !IsInsideDataRoot(job.temp))
+            throw std::runtime_error(OutsideRootLead + job.target);
+        job.folder = job.target.substr(0, slash);
+        if (!job.folder.empty() && !CreateDirectoryChecked(job.folder))
+            throw std::runtime_error("cannot create the folder " + job.folder);
 
-        int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0)
-            throw std::runtime_error("cannot create a temporary file beside " + target + ": " + std::strerror(errno));
+        job.fd = ::mkostemp(job.temp.data(), O_CLOEXEC);
+        if (job.fd < 0)
+            throw std::runtime_error("cannot create a temporary file beside " + job.target + ": " + std::strerror(errno));
         tempMade = true;
-        bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, data, size) && ::fsync(fd) == 0;
-        int savedErrno = errno;
-        ::close(fd);
-        if (!written) throw std::runtime_error("cannot write " + temp + ": " + std::strerror(savedErrno));
-
+        if (!(::fchmod(job.fd, 0644) == 0 && WriteAll(job.fd, data, size)))
+            throw std::runtime_error("cannot write " + job.temp + ": " + std::strerror(errno));
         if (auto& hook = BeforeRenameHook()) hook();
-        // rename replaces the target in one step; removing it first would open
-        // a window in which a crash loses the file.
-        if (::rename(temp.c_str(), target.c_str()) != 0)
-            throw std::runtime_error("cannot rename " + temp + ": " + std::strerror(errno));
-        // The new name is on disk only once the folder is.
-        SyncFolder(folder.empty() ? "/" : folder);
-        return true;
     } catch (const std::exception& e) {
-        // Nobody reads a temporary file by its unique name again: leaving it would only pile up.
-        if (tempMade) ::unlink(temp.c_str());
+        if (job.fd >= 0) ::close(job.fd);
+        if (tempMade) ::unlink(job.temp.c_str());
         engine::Debug::LogError(std::string(WriteFailedLead) + e.what());
         return false;
     }
+    if (!background) return FinishRename(job);
+    BackgroundRenames::Get().Add(std::move(job));
+    return true;
 }
 
 std::string FileUtility::GetFileNameWithSuffix(std::string_view path) {

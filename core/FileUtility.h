@@ -23,10 +23,26 @@ public:
     static void DeleteDirectory(std::string_view path);
     static void DeleteFile(std::string_view path);
     static std::vector<std::string> GetAllFiles(std::string_view folder);
+    // How far a safe write goes before it answers. Either way a crash leaves
+    // the old or the new content whole, as the new content is on disk before
+    // the rename. Durable also waits until the new name is on disk; Whole
+    // leaves that to the system's next flush, for a file rewritten so often
+    // that losing its last write equals crashing a moment earlier.
+    enum class WriteDurability { Durable, Whole };
     // Writes a temporary file beside the target and renames it over the
     // target, so a crash leaves either the old or the new content.
-    static bool SafelyWriteFile(std::string_view path, std::string_view text);
-    static bool SafelyWriteFile(std::string_view path, std::span<const std::uint8_t> bytes);
+    static bool SafelyWriteFile(std::string_view path, std::string_view text,
+                                WriteDurability durability = WriteDurability::Durable);
+    static bool SafelyWriteFile(std::string_view path, std::span<const std::uint8_t> bytes,
+                                WriteDurability durability = WriteDurability::Durable);
+    // As SafelyWriteFile, but the wait for the disk and the rename happen on
+    // one writer thread, in the order asked: the call answers once the
+    // temporary file holds the content (false, logged, when it cannot). A
+    // later write of the same file that comes before the earlier one's turn
+    // replaces it. Readers of the file call FlushBackgroundWrites first.
+    static bool SafelyWriteFileInBackground(std::string_view path, std::string_view text, WriteDurability durability);
+    // Waits until every background write asked for so far has ended.
+    static void FlushBackgroundWrites();
 
     static std::string GetFileName(std::string_view path);
     static std::string GetLowerFileName(std::string_view path);
@@ -49,7 +65,8 @@ public:
 
 private:
     static bool CreateDirectoryChecked(const std::string& normalized);
-    static bool WriteSafely(std::string_view path, const char* data, std::size_t size);
+    static bool WriteSafely(std::string_view path, const char* data, std::size_t size, WriteDurability durability,
+                            bool background);
 };
 
 }  // namespace zt

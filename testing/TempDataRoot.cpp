@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FileUtility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 
@@ -19,6 +20,8 @@ TempDataRoot::TempDataRoot() {
 }
 
 TempDataRoot::~TempDataRoot() {
+    // No background write may still be renaming into the folder that goes.
+    FileUtility::FlushBackgroundWrites();
     engine::PlayerPrefs::ResetForTest();
     engine::Application::SetDataRoot(previous_);
     std::error_code error;

@@ -1,5 +1,6 @@
 #include "core/FileUtility.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,33 @@ TEST_F(FileUtilityTest, CrashBeforeTheRenameKeepsTheOldContent) {
     WriteRaw(root() / "save/state.txt.tmp", "half-writ");
     ASSERT_TRUE(FileUtility::SafelyWriteFile(At("save/state.txt"), std::string_view("newer")));
     EXPECT_EQ(ReadAll(root() / "save/state.txt"), "newer");
+}
+
+// Background writes answer once the content is in a temporary file; the
+// rename follows in order, a waiting write of the same file is replaced by
+// the newer one, and a failure before the hand-over keeps the old content.
+TEST_F(FileUtilityTest, BackgroundWritesLandInOrderWithTheNewestContentOfEachFile) {
+    using Durability = FileUtility::WriteDurability;
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(FileUtility::SafelyWriteFileInBackground(At("save/chat.bin"), "line " + std::to_string(i),
+                                                             i % 2 ? Durability::Whole : Durability::Durable));
+    ASSERT_TRUE(FileUtility::SafelyWriteFileInBackground(At("save/other.bin"), "other", Durability::Whole));
+    FileUtility::FlushBackgroundWrites();
+    EXPECT_EQ(ReadAll(root() / "save/chat.bin"), "line 49");
+    EXPECT_EQ(ReadAll(root() / "save/other.bin"), "other");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root() / "save")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"chat.bin", "other.bin"})) << "no temporary file is left behind";
+
+    FileUtility::SetBeforeRenameHookForTest([] { throw std::runtime_error("power lost"); });
+    EXPECT_FALSE(FileUtility::SafelyWriteFileInBackground(At("save/chat.bin"), "lost", Durability::Whole));
+    FileUtility::SetBeforeRenameHookForTest(nullptr);
+    OutsideFolder outside;
+    EXPECT_FALSE(FileUtility::SafelyWriteFileInBackground((outside.path() / "x.bin").string(), "x", Durability::Whole));
+    FileUtility::FlushBackgroundWrites();
+    EXPECT_EQ(ReadAll(root() / "save/chat.bin"), "line 49");
+    EXPECT_FALSE(fs::exists(outside.path() / "x.bin"));
 }
 
 // Two writers of one file at once: each write that reports success stored

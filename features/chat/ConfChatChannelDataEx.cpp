@@ -5,8 +5,9 @@
 namespace zt {
 
 const ConfChatChannelData* ConfChatChannelDataEx::GetConfChatChannelData() {
-    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfChatChannelData>(ConfigName,
-                                                                                       "ConfChatChannelDataEx");
+    // Asked for every received line: the name is made once.
+    static const std::string name(ConfigName);
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfChatChannelData>(name, "ConfChatChannelDataEx");
 }
 
 const ConfChatChannelInfo* ConfChatChannelDataEx::GetConfChatChannelByChannelType(int channelType) {

@@ -99,7 +99,13 @@ void NewChatManager::Clear() {
 }
 
 void NewChatManager::Raise(int eventId) const {
-    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(eventId, true, 0.0f);
+    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    if (events->ListenerCount(eventId) != 0) events->PushEvent(eventId, true, 0.0f);
+}
+
+void NewChatManager::RaiseRow(int eventId, const NewChatItemPtr& row) {
+    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
+    if (events->ListenerCount(eventId) != 0) events->PushEvent(eventId, true, 0.0f, row);
 }
 
 NewChatItemPtr NewChatManager::TakeRow(const BroadcastPtr& message) {
@@ -151,21 +157,20 @@ NewChatItemPtr NewChatManager::OnChatContentNotify(const BroadcastPtr& message, 
         list->pop_front();
     }
     list->push_back(row);
-    auto* events = MonoBehaviourSingle<ClientEventManager>::GetInstance();
     if (channel != pb::CHANNEL_PRIVATE && showOnHud) {
         const auto& contents = ChatPredefine::ContentMap();
         const auto setting = contents.find(static_cast<std::uint8_t>(tab));
         if (setting != contents.end() && setting->second) {
             if (m_hudBroadcasts.size() >= MaxHudBroadcasts) m_hudBroadcasts.pop_front();
             m_hudBroadcasts.push_back(message);
-            events->PushEvent(HudEvent, true, 0.0f, row);
+            RaiseRow(HudEvent, row);
         }
     }
     if (channel == pb::CHANNEL_HORN) {
         OnSelectTab(TabWorld);
-        events->PushEvent(HornEvent, true, 0.0f, row);
+        RaiseRow(HornEvent, row);
     } else if (channel == pb::CHANNEL_PRIVATE) {
-        events->PushEvent(PrivateEvent, true, 0.0f, row);
+        RaiseRow(PrivateEvent, row);
     }
     Raise(RedrawEvent);
     return row;

@@ -245,6 +245,8 @@ private:
     NewChatItemPtr TakeRow(const BroadcastPtr& message);
     RowList* ReceivingList(const pb::PBMsgChatBroadcast& message, int tab);
     void Raise(int eventId) const;
+    // An immediate event carrying the row; nothing is built while nobody listens.
+    static void RaiseRow(int eventId, const NewChatItemPtr& row);
     bool RefuseSend(int code);
 };
 

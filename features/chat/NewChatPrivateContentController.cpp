@@ -284,7 +284,10 @@ void NewChatPrivateContentController::WriteFile(const Chats& chats) {
     file[0] = static_cast<char>(size & 0xFF);
     file[1] = static_cast<char>((size >> 8) & 0xFF);
     CheckFolderExist();
-    if (!FileUtility::SafelyWriteFile(FilePath(roleId), file))
+    // Saved again after every new private line, so the frame does not wait
+    // for the disk; a crash that loses the last rename keeps the save before
+    // it, whole, as a crash a moment earlier would.
+    if (!FileUtility::SafelyWriteFileInBackground(FilePath(roleId), file, FileUtility::WriteDurability::Whole))
         engine::Debug::LogWarning(std::string(Who) + "the private chats of role " + std::to_string(roleId) +
                                   " were not saved");
 }
@@ -296,6 +299,7 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
         m_loadedRoleId = roleId;
         m_saved.Clear();
         const std::string path = FilePath(roleId);
+        FileUtility::FlushBackgroundWrites();  // the last save, renamed into place
         if (CheckFileExist(path)) {
             std::ifstream in(path, std::ios::binary);
             // The record is at most 2 + 65,535 bytes; what follows is ignored.

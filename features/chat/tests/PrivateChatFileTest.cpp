@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/FileUtility.h"
 #include "features/chat/tests/ChatTestSupport.h"
 #include "features/social/FriendMgrHandler.h"
 #include "testing/LogRecorder.h"
@@ -22,6 +23,7 @@ protected:
     NewChatPrivateContentController* files() { return Singleton<NewChatPrivateContentController>::GetInstance(); }
     std::string Path() { return files()->FilePath(OwnRole); }
     std::string FileBytes() {
+        FileUtility::FlushBackgroundWrites();
         std::ifstream in(Path(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }

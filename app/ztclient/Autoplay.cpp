@@ -104,6 +104,8 @@ CharacterEntity* DemoMonster() {
 const HeadInfoMgr::Kept& ShownNumbers() { return Singleton<HeadInfoMgr>::GetInstance()->shown; }
 // Floating numbers shown before the demo's cast.
 std::size_t numbersBeforeCast = 0;
+// When the fight report's hits and buff were seen on the monster.
+float buffLandedAt = 0;
 // Particle instances of every type: active, fake, failed.
 std::string ParticleCounts() {
     int counts[3] = {};
@@ -753,6 +755,16 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          CharacterEntity* monster = DemoMonster();
                          line += "; monster HP " + std::to_string(monster->get_Attributes()->get_currentHp()) + ", " +
                                  std::to_string(monster->get_BufferState()->get_buffList().size()) + " buff";
+                         engine::Debug::Log(line);
+                         buffLandedAt = engine::Time::time();
+                     },
+                     10.0f});
+    steps.push_back({"the report's buff expires on the monster",
+                     [] { return DemoMonster() && DemoMonster()->get_BufferState()->get_buffList().empty(); },
+                     [] {
+                         char line[128];
+                         std::snprintf(line, sizeof line, "autoplay: buff %d expired on monster %d, %.1f s after the hits",
+                                       DemoFight::DemoBuff, DemoFight::DemoMonster, engine::Time::time() - buffLandedAt);
                          engine::Debug::Log(line);
                      },
                      10.0f});

@@ -130,8 +130,8 @@ void UISkillbarView::OnRegisterEvent() {
     auto on = [this](int kind, int id, void (UISkillbarView::*handler)()) {
         RegisterEvent(kind, id, EventDelegate([this, handler](const ClientEvent&) { (this->*handler)(); }));
     };
-    on(Shown, 1601, &UISkillbarView::Flush);
-    on(Shown, BuffExt::EventTransformSkillsChanged, &UISkillbarView::Flush);
+    on(Shown, 1601, &UISkillbarView::OnRefreshSkillBarViewPanel);
+    on(Shown, BuffExt::EventTransformSkillsChanged, &UISkillbarView::OnRefreshSkillBarViewPanel);
     on(Shown, BuffExt::EventCancelableBuffChanged, &UISkillbarView::FlushCancelTransformBtn);
     on(Shown, 41, &UISkillbarView::FreshMedicineCount);
     on(Shown, UserEntity::EventAutoFightStarted, &UISkillbarView::OnAutoBattleRefresh);
@@ -141,11 +141,9 @@ void UISkillbarView::OnRegisterEvent() {
     on(Life, 7004, &UISkillbarView::OnUseMedicineEvent);
     RegisterEvent(Shown, 6952, EventDelegate([this](const ClientEvent&) {
                       OnUseMedicineEvent();
-                      if (treasureSkillItem) treasureSkillItem->RefreshUI();
+                      OnRefreshTreasureSkillIcon();
                   }));
-    RegisterEvent(Shown, 6953, EventDelegate([this](const ClientEvent&) {
-                      if (treasureSkillItem) treasureSkillItem->RefreshEnergy();
-                  }));
+    on(Shown, 6953, &UISkillbarView::OnRefreshTreasureEnergy);
     on(Shown, UserEntity::EventDriveStatusChanged, &UISkillbarView::OnDriveStatusChanged);
     on(Life, 37, &UISkillbarView::OnChangeUseDrug);
 }
@@ -164,7 +162,17 @@ void UISkillbarView::Update() {
     FlushMedicineBtnCD();
 }
 
+bool UISkillbarView::IsInit() { return gameObject() && gameObject()->activeSelf(); }
+
 // --- redraw -------------------------------------------------------------------------
+
+void UISkillbarView::OnRefreshTreasureSkillIcon() {
+    if (treasureSkillItem) treasureSkillItem->RefreshUI();
+}
+
+void UISkillbarView::OnRefreshTreasureEnergy() {
+    if (treasureSkillItem) treasureSkillItem->RefreshEnergy();
+}
 
 void UISkillbarView::Flush() {
     UserEntity* player = User();
@@ -178,7 +186,7 @@ void UISkillbarView::Flush() {
         item->SetSkillData(skills->GetSkillDataBySlotUser(player->get_entityId(), static_cast<std::int32_t>(i + 1)));
         static_cast<HudButton*>(item)->Flush();
     }
-    if (treasureSkillItem) treasureSkillItem->RefreshUI();
+    OnRefreshTreasureSkillIcon();
     if (extraSkillItem) {
         extraSkillItem->SetSkillData(TransformBuffManager::get_instance()->GetExtraSkill());
         extraSkillItem->Flush();

@@ -53,6 +53,8 @@ public:
     void OnShow() override;
     void OnRegisterEvent() override;
     void Update() override;
+    // The bar counts as ready as soon as its object is active.
+    bool IsInit() override;
 
     void OnSkillAttack_0();
     void OnSkillAttack_1() { OnSkillAttack(1); }
@@ -83,6 +85,9 @@ public:
     void FlushMedicineBtnCD();
     void ShowAutoFight();
     bool CheckCanAttack();
+    void OnRefreshSkillBarViewPanel() { Flush(); }
+    void OnRefreshTreasureSkillIcon();
+    void OnRefreshTreasureEnergy();
     void OnAutoBattleRefresh();
     void OnChangeUseDrug();
     void OnUseMedicineEvent();

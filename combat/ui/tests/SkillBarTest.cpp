@@ -462,6 +462,7 @@ TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     view->ChagneToggleValue("SkillBar", false);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f);
     EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(view->IsInit()) << "hidden by scale, still ready";
     view->ChagneToggleValue("Other", true);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f) << "another panel's name";
     view->ChagneToggleValue("SkillBar", true);
@@ -479,6 +480,7 @@ TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     view->ChagneToggleValue("SkillBar", true);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 1.0f);
     EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_FALSE(view->IsInit());
     EXPECT_TRUE(march.empty()) << "queued, not immediate";
     Frame();
     EXPECT_EQ(march, (std::vector<bool>{false, true}));

@@ -21,7 +21,44 @@
 
 namespace zt {
 
-std::vector<UILabel*> UILabel::labelList;
+UILabel::LabelList UILabel::labelList;
+
+void UILabel::LabelList::Add(UILabel* label) {
+    if (Contains(label)) return;
+    label->labelSlot_ = slots_.size();
+    slots_.push_back(label);
+}
+
+void UILabel::LabelList::Remove(UILabel* label) {
+    if (!Contains(label)) return;
+    slots_[label->labelSlot_] = nullptr;
+    label->labelSlot_ = static_cast<std::size_t>(-1);
+    ++holes_;
+    while (!slots_.empty() && !slots_.back()) {
+        slots_.pop_back();
+        --holes_;
+    }
+    if (holes_ * 2 > slots_.size()) CloseGaps();
+}
+
+void UILabel::LabelList::clear() {
+    slots_.clear();
+    holes_ = 0;
+}
+
+std::vector<UILabel*> UILabel::LabelList::Labels() const {
+    std::vector<UILabel*> labels;
+    labels.reserve(size());
+    for (UILabel* label : slots_)
+        if (label) labels.push_back(label);
+    return labels;
+}
+
+void UILabel::LabelList::CloseGaps() {
+    std::erase(slots_, nullptr);
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->labelSlot_ = i;
+    holes_ = 0;
+}
 
 namespace {
 
@@ -531,7 +568,7 @@ void UILabel::OnFontChanged(engine::Font* font) {
 }
 
 void UILabel::OnLabelFontChanged(engine::Font* font) {
-    const std::vector<UILabel*> labels = labelList;
+    const std::vector<UILabel*> labels = labelList.Labels();
     for (UILabel* label : labels)
         if (label->trueTypeFont() == font)
             font->RequestCharactersInTexture(label->mText, label->printFontSize_, label->mFontStyle);
@@ -602,7 +639,7 @@ void UILabel::SetCurrentSelection() {
 
 void UILabel::OnEnable() {
     UIWidget::OnEnable();
-    if (std::find(labelList.begin(), labelList.end(), this) == labelList.end()) labelList.push_back(this);
+    labelList.Add(this);
     activeFont = trueTypeFont();
     static const bool resetHooked = [] {
         engine::StaticState::AddResetHook([] {
@@ -635,7 +672,7 @@ void UILabel::Start() {
 
 void UILabel::OnDisable() {
     activeFont = nullptr;
-    std::erase(labelList, this);
+    labelList.Remove(this);
     UIWidget::OnDisable();
 }
 

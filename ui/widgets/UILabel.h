@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,7 +134,31 @@ public:
     // The font-texture event: every label of the font, then the rich labels.
     static void OnFontChanged(engine::Font* font);
     static void OnLabelFontChanged(engine::Font* font);
-    static std::vector<UILabel*> labelList;
+
+    // Every enabled label, in the order they were enabled. Each label keeps
+    // its own slot, so joining and leaving cost the same however many labels
+    // live (a window of a few hundred rows enables and disables hundreds at
+    // once); leaving blanks the slot, and the gaps close, order kept, once
+    // they make up half the slots.
+    class LabelList {
+    public:
+        bool Contains(const UILabel* label) const {
+            return label->labelSlot_ < slots_.size() && slots_[label->labelSlot_] == label;
+        }
+        void Add(UILabel* label);
+        void Remove(UILabel* label);
+        void clear();
+        std::size_t size() const { return slots_.size() - holes_; }
+        bool empty() const { return size() == 0; }
+        // The labels in order: a copy, safe to walk while labels come and go.
+        std::vector<UILabel*> Labels() const;
+
+    private:
+        void CloseGaps();
+        std::vector<UILabel*> slots_;
+        std::size_t holes_ = 0;
+    };
+    static LabelList labelList;
 
     // ----- queries -----
     int GetCharacterIndexAtPosition(const engine::Vector3& worldPosition, bool precise);
@@ -210,6 +235,9 @@ private:
     float fontScale_ = 1.0f;
     int lastWidth_ = 0;
     int lastHeight_ = 0;
+    // Where the label stands in `labelList`; trusted only while that slot
+    // still holds this label, so a cleared list or a copied label is no harm.
+    std::size_t labelSlot_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace zt

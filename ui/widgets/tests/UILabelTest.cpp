@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Font.h"
 #include "platform/engine/GameObject.h"
+#include "platform/runtime/Utf16.h"
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UIPopupList.h"
@@ -289,6 +293,55 @@ TEST(UILabelTest, ProgressPercentAndSelectionHandlersWriteTheText) {
     label->SetCurrentSelection();
     EXPECT_EQ(label->text(), "English");
     zt::UIPopupList::current = nullptr;
+}
+
+// Labels enabled and disabled in a long mixed run (whole objects and single
+// components, gaps closing on the way): the list holds exactly the enabled
+// labels in the order they were last enabled, and the font event reaches them
+// in that order.
+TEST(UILabelTest, TheLabelListFollowsEnablingAndDisablingInOrder) {
+    engine::FontPtr font = FontBuilder::Dynamic(20);
+    std::vector<UILabel*> model = UILabel::labelList.Labels();
+    const std::size_t before = model.size();
+    std::vector<UILabel*> labels;
+    for (int i = 0; i < 60; ++i) {
+        UILabel* label = Label(100, 20);
+        label->set_trueTypeFont(font);
+        label->set_text("L" + std::to_string(i));
+        labels.push_back(label);
+        model.push_back(label);
+    }
+    // A label is listed while its object is active and it is enabled.
+    std::vector<bool> active(labels.size(), true), enabled(labels.size(), true);
+    std::uint32_t seed = 7;
+    for (int step = 0; step < 3000; ++step) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t i = (seed >> 8) % labels.size();
+        UILabel* label = labels[i];
+        const bool listed = active[i] && enabled[i];
+        if ((seed >> 20) & 1) {
+            active[i] = !active[i];
+            label->gameObject()->SetActive(active[i]);
+        } else {
+            enabled[i] = !enabled[i];
+            label->SetEnabled(enabled[i]);
+        }
+        if (listed && !(active[i] && enabled[i])) std::erase(model, label);
+        if (!listed && active[i] && enabled[i]) model.push_back(label);
+        ASSERT_EQ(UILabel::labelList.size(), model.size()) << "step " << step;
+    }
+    ASSERT_EQ(UILabel::labelList.Labels(), model);
+    for (UILabel* label : labels)
+        EXPECT_EQ(UILabel::labelList.Contains(label), std::find(model.begin(), model.end(), label) != model.end());
+
+    font->ClearRequests();
+    UILabel::OnLabelFontChanged(font.get());
+    std::vector<std::string> asked;
+    for (const auto& request : font->requests()) asked.push_back(runtime::Utf16::ToUtf8(request.characters));
+    std::vector<std::string> expected;
+    for (std::size_t i = before; i < model.size(); ++i) expected.push_back(model[i]->text());
+    asked.resize(std::min(asked.size(), expected.size()));
+    EXPECT_EQ(asked, expected);
 }
 
 }  // namespace

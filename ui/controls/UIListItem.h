@@ -11,7 +11,7 @@ namespace zt {
 class UIListView;
 
 // Base of list rows. A row shows the data item of its `index` (read through
-// `get_data`) and refreshes itself (`Clear`, then `OnInitItem`) whenever the
+// `get_data`) and refreshes itself (`Rebind`) whenever the
 // index changes: at once with `refreshAtOnce`, else when its list view's
 // operation ends or on its next frame.
 class UIListItem : public engine::MonoBehaviour {
@@ -36,6 +36,13 @@ public:
 
     virtual void OnInitItem() {}
     virtual void Clear() {}
+    // Shows the item of the row's index afresh: Clear, then OnInitItem. A
+    // row whose Clear only hides what OnInitItem shows again may skip the
+    // hiding when it has an item, sparing a disable and enable of its widgets.
+    virtual void Rebind() {
+        Clear();
+        OnInitItem();
+    }
     virtual void SetSelect(bool) {}
     virtual int GetWidthOrHeight() { return 0; }
     virtual void OnClear() {}

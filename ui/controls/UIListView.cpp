@@ -40,8 +40,7 @@ void UIListItem::set_index(std::int32_t value) {
     needRefresh = true;
     if (refreshAtOnce) {
         needRefresh = false;
-        Clear();
-        OnInitItem();
+        Rebind();
     }
 }
 
@@ -55,8 +54,7 @@ const runtime::Box& UIListItem::get_data() const {
 }
 
 void UIListItem::Refresh() {
-    Clear();
-    OnInitItem();
+    Rebind();
     needRefresh = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -177,6 +178,38 @@ public:
         totalCount += count;
         Arrange(at, false);
         if (moveToEnd) MoveToEnd(true);
+    }
+    // What Clear and then AddItem<T>(count, false) leave, row for row, but
+    // the rows in use stay active and are bound to their new indexes where
+    // they stand: refilling a full list no longer disables and enables every
+    // row and every widget under it. Only rows beyond `count` are recycled.
+    template <class T>
+    void Refill(int count) {
+        count = std::max(count, 0);
+        std::vector<engine::Ref<UIListItem>> kept;
+        kept.swap(childList);
+        std::erase_if(kept, [](const engine::Ref<UIListItem>& row) { return !row; });
+        std::stable_sort(kept.begin(), kept.end(), [](const engine::Ref<UIListItem>& a, const engine::Ref<UIListItem>& b) {
+            return a->index < b->index;
+        });
+        totalCount = 0;
+        dataList.clear();
+        // With no row in the list only the scroll position goes back.
+        MoveToStart(true);
+        const std::size_t keep = std::min(kept.size(), static_cast<std::size_t>(count));
+        for (std::size_t i = kept.size(); i-- > keep;) {
+            kept[i]->Clear();
+            Destory(kept[i].get());
+        }
+        for (std::size_t i = 0; i < keep; ++i) {
+            childList.push_back(kept[i]);
+            kept[i]->set_index(static_cast<int>(i));
+        }
+        if (count == 0) return;
+        AddInstance<T>(count - static_cast<int>(keep), static_cast<int>(keep));
+        dataList.assign(static_cast<std::size_t>(count), runtime::Box());
+        totalCount = count;
+        Arrange(0, false);
     }
     // Inserts `count` empty data entries at `index`, within the data.
     template <class T>

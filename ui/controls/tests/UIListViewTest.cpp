@@ -19,9 +19,11 @@ public:
         ++inits;
     }
     void SetSelect(bool value) override { selected = value; }
+    void OnEnable() override { ++enables; }
     std::string shown;
     bool selected = false;
     int inits = 0;
+    int enables = 0;
 };
 
 std::string Data(int i) { return "d" + std::to_string(i); }
@@ -210,6 +212,55 @@ TEST_F(UIListViewTest, AppendingWithMoveToEndShowsTheNewLastItem) {
     EXPECT_EQ(Rows(f), Run(23, 30) + " 31=? 32=?");
     f.list->AddDataItem<TextRow>(runtime::Box(Data(33)), false);
     EXPECT_EQ(Rows(f), Run(23, 30) + " 31=? 32=?") << "without moveToEnd the view stays";
+}
+
+// Refilling a list in place leaves what clearing it and adding the items
+// again leaves (rows, indexes, names, places, spare rows, scroll position),
+// while the rows it keeps are never disabled and enabled again.
+TEST_F(UIListViewTest, RefillLeavesWhatClearAndAddLeaveWithoutReenablingRows) {
+    struct Case {
+        const char* name;
+        int before;
+        std::function<void(testing::ListViewFixture&)> move;
+        int after;
+    } cases[] = {
+        {"a scrolled full list refilled with more", 100, [](auto& f) { f.list->MoveTo(50, true); }, 200},
+        {"a full list cut to three", 100, [](auto& f) { f.Scroll(100.0f); }, 3},
+        {"a short list grown past the rows", 3, [](auto&) {}, 8},
+        {"emptied", 5, [](auto&) {}, 0},
+        {"an empty list filled", 0, [](auto&) {}, 4},
+    };
+    // Everything a caller can see of the list and its rows.
+    auto state = [this](testing::ListViewFixture& f) {
+        std::string out = Rows(f) + " |";
+        for (const auto& row : f.list->childList)
+            out += " " + row->gameObject()->name() + (row->gameObject()->activeSelf() ? "+" : "-");
+        out += " | spare";
+        for (const auto& row : f.list->recycleList)
+            out += " " + row->gameObject()->name() + std::to_string(row->index) + (row->gameObject()->activeSelf() ? "+" : "-");
+        const engine::Vector3 at = f.root->transform()->localPosition();
+        out += " | at " + std::to_string(at.y) + " clip " + std::to_string(f.panel->clipOffset().y);
+        out += " | " + std::to_string(f.list->totalCount) + "/" + std::to_string(f.list->dataList.size());
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ListViewFixture cleared, refilled;
+        for (auto* f : {&cleared, &refilled}) {
+            Fill(*f, c.before);
+            c.move(*f);
+            f->stepper.Step();
+        }
+        std::vector<std::pair<TextRow*, int>> shown;
+        for (auto* row : refilled.list->GetInstanceList<TextRow>()) shown.emplace_back(row, row->enables);
+
+        cleared.list->Clear();
+        cleared.list->AddItem<TextRow>(c.after, false);
+        refilled.list->Refill<TextRow>(c.after);
+        EXPECT_EQ(state(refilled), state(cleared));
+        for (const auto& [row, enables] : shown)
+            if (row->index >= 0) EXPECT_EQ(row->enables, enables) << "row " << row->index << " was enabled again";
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ public:
     void SetServerRankData(const std::shared_ptr<pb::PBMsgS2CGuildLeaderBoardResponse>& answer);
     void SetServerRankData(const std::shared_ptr<pb::PBMsgS2CGetLXJJRankListExResponse>& answer);
     RankInfo* GetUIRankRole(std::int32_t index) const;
+    // The answer the rows refer to.
+    const std::shared_ptr<const google::protobuf::Message>& board() const { return board_; }
 
     // Rows created so far (they are reused, never freed while the run lasts).
     static std::int64_t rankInfoAllocations;

@@ -62,6 +62,11 @@ std::int32_t KeyNumber(const std::string& key) {
     return value;
 }
 
+// Tab i's handler.
+constexpr void (RankUIPanel::*TabHandlers[RankUIPanel::MaxTabs])() = {
+    &RankUIPanel::OnTab0Clicked, &RankUIPanel::OnTab1Clicked, &RankUIPanel::OnTab2Clicked, &RankUIPanel::OnTab3Clicked,
+    &RankUIPanel::OnTab4Clicked, &RankUIPanel::OnTab5Clicked, &RankUIPanel::OnTab6Clicked};
+
 bool IsGuildBoard(std::int32_t type) {
     return type == pb::RANK_TYPE_GUILD_LIVENESS || type == pb::RANK_TYPE_GUILD_LEVEL || type == pb::RANK_TYPE_GUILD_POWER;
 }
@@ -96,7 +101,7 @@ void RankUIPanel::OnStart() {
         UITab* tab = ObjectCommon::GetChildComponent<UITab>(root, runtime::Format(TabPathFormat, i));
         if (!tab) break;
         tabs.emplace_back(tab);
-        OnClick(tab->gameObject(), [this, i] { OnTabClicked(i); });
+        OnClick(tab->gameObject(), [this, i] { (this->*TabHandlers[i])(); });
     }
     titleLabels.clear();
     for (int i = 0; i < MaxTitles; ++i)
@@ -277,9 +282,10 @@ void RankUIPanel::OnMyDuanWeiButtonClicked() {
 void RankUIPanel::UpdateRankList(const std::vector<RankInfo*>& rows) {
     UIListView* list = rankListView.get();
     if (!list) return;
-    list->Clear();
+    // Bound again where they stand: a 200-row board refilled should not
+    // disable and enable every row.
     NewUpdateBasicData();
-    list->AddItem<RankItem>(static_cast<int>(rows.size()), false);
+    list->Refill<RankItem>(static_cast<int>(rows.size()));
     if (moveToSelfPending) {
         MoveToMySelf();
         moveToSelfPending = false;
@@ -412,6 +418,19 @@ void RankItem::OnInitItem() {
 }
 
 void RankItem::Clear() { SetActive(contentRoot.get(), false); }
+
+void RankItem::Rebind() {
+    if (Singleton<RankBoardManager>::GetInstance()->GetUIRankRole(index))
+        OnInitItem();
+    else
+        Clear();
+}
+
+void RankItem::OnClickOnce(engine::Ref<ZtUIEventListener>& listener, engine::GameObject* button, void (RankItem::*action)()) {
+    if (!button) return;
+    if (!listener) listener = ZtUIEventListener::Get(button);
+    if (!listener->onClick) listener->onClick = ZtUIEventListener::VoidDelegate([this, action](engine::GameObject*) { (this->*action)(); });
+}
 void RankItem::SetSelect(bool selected) { SetActive(selectMark.get(), selected); }
 
 void RankItem::InitRoleInfo(const pb::PBRankRole* role) {
@@ -430,16 +449,16 @@ void RankItem::InitRoleInfo(const pb::PBRankRole* role) {
         label->set_text(RankUIPanel::ValueText(Singleton<RankBoardManager>::GetInstance()->selectRankType(), role->rank_value()));
     }
     SetSelect(index == Singleton<RankBoardManager>::GetInstance()->selectRowIndex);
-    OnClick(gameObject(), [this] { OnRankItemClick(); });
+    OnClickOnce(rowListener_, gameObject(), &RankItem::OnRankItemClick);
 }
 
 void RankItem::InitPlayerInfo(const pb::PBPlayerMainData& player) {
-    interactTarget = player;
+    interactTarget = std::shared_ptr<const pb::PBPlayerMainData>(Singleton<RankBoardManager>::GetInstance()->board(), &player);
     if (UILabel* label = nameLabel.get()) label->set_text(player.name());
     if (UIHeadIcon* head = playerHead.get()) {
         head->gameObject()->SetActive(true);
         head->SetHeadIcon(player);
-        OnClick(head->gameObject(), [this] { OnHeadIconClick(); });
+        OnClickOnce(headListener_, head->gameObject(), &RankItem::OnHeadIconClick);
     }
 }
 
@@ -486,14 +505,15 @@ void RankItem::InitGuildInfo(const pb::PBRankGuild* guild) {
     SetActive(playerHead ? playerHead->gameObject() : nullptr, false);
     const bool hasChairman = guild->has_guild_data() && guild->guild_data().has_chairman();
     if (hasChairman)
-        interactTarget = guild->guild_data().chairman();
+        interactTarget = std::shared_ptr<const pb::PBPlayerMainData>(Singleton<RankBoardManager>::GetInstance()->board(),
+                                                                     &guild->guild_data().chairman());
     else
         interactTarget.reset();
     if (UIHeadIcon* head = chairmanHead.get(); head && hasChairman) {
         if (UILabel* label = chairmanNameLabel.get()) label->set_text(interactTarget->name());
         head->gameObject()->SetActive(true);
         head->SetHeadIcon(*interactTarget);
-        OnClick(head->gameObject(), [this] { OnHeadIconClick(); });
+        OnClickOnce(chairmanListener_, head->gameObject(), &RankItem::OnHeadIconClick);
     }
     if (guild->has_guild_data())
         if (UILabel* label = nameLabel.get()) label->set_text(guild->guild_data().guild_name());
@@ -503,7 +523,8 @@ void RankItem::InitGuildInfo(const pb::PBRankGuild* guild) {
     // Guild rows are not selectable: a row reused from a role row loses its
     // highlight and its click.
     SetSelect(false);
-    if (ZtUIEventListener* listener = ZtUIEventListener::Get(gameObject())) listener->onClick = nullptr;
+    if (!rowListener_) rowListener_ = ZtUIEventListener::Get(gameObject());
+    if (ZtUIEventListener* listener = rowListener_.get()) listener->onClick = nullptr;
 }
 
 void RankItem::OnRankItemClick() {

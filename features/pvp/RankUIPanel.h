@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class UITabGroup;
 class UITab;
 class UITreeView;
 class UIHeadIcon;
+class ZtUIEventListener;
 class UserEntity;
 namespace pb {
 class PBRankRole;
@@ -95,7 +97,13 @@ public:
     void OnRankItemSelect(const ClientEvent& event);
     void OnPopListSelect();
     void OnMyDuanWeiButtonClicked();
-    void OnTabClicked(std::int32_t index);
+    void OnTab0Clicked() { OnTabClicked(0); }
+    void OnTab1Clicked() { OnTabClicked(1); }
+    void OnTab2Clicked() { OnTabClicked(2); }
+    void OnTab3Clicked() { OnTabClicked(3); }
+    void OnTab4Clicked() { OnTabClicked(4); }
+    void OnTab5Clicked() { OnTabClicked(5); }
+    void OnTab6Clicked() { OnTabClicked(6); }
     void OnCloseButtonClicked();
     void OnWorldLevelButtonClicked();
 
@@ -133,6 +141,7 @@ public:
     bool moveToSelfPending = false;
 
 private:
+    void OnTabClicked(std::int32_t index);
     UserEntity* ownEntity() const;
 };
 
@@ -154,6 +163,8 @@ public:
     void Awake() override;
     void OnInitItem() override;
     void Clear() override;
+    // With a board row the content stays shown while it is filled again.
+    void Rebind() override;
     void SetSelect(bool selected) override;
     void InitRoleInfo(const pb::PBRankRole* role);
     void InitGuildInfo(const pb::PBRankGuild* guild);
@@ -168,8 +179,14 @@ public:
     engine::Ref<UILabel> rankLabel, nameLabel, groupLabel, valueLabel, chairmanNameLabel;
     engine::Ref<UISprite> rankSprite;
     engine::Ref<UIHeadIcon> playerHead, chairmanHead;
-    // The player a head click opens; copied, as the board may be replaced.
-    std::optional<pb::PBPlayerMainData> interactTarget;
+    // The player a head click opens; it keeps the board it came with alive,
+    // as a newer board may replace that one.
+    std::shared_ptr<const pb::PBPlayerMainData> interactTarget;
+
+private:
+    // Clicks are installed once; the listeners are kept for the next fill.
+    void OnClickOnce(engine::Ref<ZtUIEventListener>& listener, engine::GameObject* button, void (RankItem::*action)());
+    engine::Ref<ZtUIEventListener> rowListener_, headListener_, chairmanListener_;
 };
 
 }  // namespace zt

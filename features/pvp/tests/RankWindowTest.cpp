@@ -3,6 +3,7 @@
 #include "features/pvp/RankBoardManager.h"
 #include "features/pvp/RankUIPanel.h"
 #include "features/pvp/tests/PvpTestSupport.h"
+#include "features/social/CommonInteractManager.h"
 #include "features/social/UIHeadIcon.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "platform/widgets/UIPopupList.h"
@@ -217,6 +218,21 @@ TEST_F(RankWindowTest, RowClicksHighlightRoleRowsOnlyAndGuildRowsClearAReusedHig
     EventRecorder clicks({W::RowClickEvent});
     ZtUIEventListener::Get(row)->Click();
     EXPECT_EQ(clicks.Count(W::RowClickEvent), 0);
+
+    // Back on a role board the same row objects click again, and a head opens
+    // the player the row shows now.
+    UI()->ShowPanel(W::PanelName, false);
+    frames.Step();
+    Open(3, 0);
+    ASSERT_TRUE(PumpUntil([&] { return Ranks()->selectRankType() == 0 && RowAt(2) != nullptr; }));
+    row = RowAt(2)->gameObject();
+    ZtUIEventListener::Get(row)->Click();
+    EXPECT_EQ(clicks.Count(W::RowClickEvent), 1);
+    ZtUIEventListener::Get(Child(row, RankItem::PlayerHeadPath))->Click();
+    const auto& opened = Singleton<CommonInteractManager>::GetInstance()->opened();
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back().roleId, 1003);
+    EXPECT_EQ(opened.back().kind, 4);
 }
 
 }  // namespace

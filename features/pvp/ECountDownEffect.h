@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace zt {
@@ -14,6 +15,9 @@ inline std::string_view CountDownEffectName(ECountDownEffect effect) {
     }
     return {};
 }
+
+// Where a screen effect is drawn; every request asks for the default place.
+enum ScreenUIEffectPos : std::int32_t { ScreenUIEffectPos_Default = 0 };
 
 // Result pictures of the common result prompt.
 enum class ECommonResult : int { Draw = 0, Win = 1, Lose = 2 };

@@ -62,7 +62,7 @@ void UICommonReadyPanel::EndCallback() {
 }
 
 void UICommonReadyPanel::PlayEffect() {
-    ClientEventManager::GetInstance()->PushEvent(ScreenEffectEvent, true, 0.0f, effectId, 0);
+    ClientEventManager::GetInstance()->PushEvent(ScreenEffectEvent, true, 0.0f, effectId, static_cast<std::int32_t>(ScreenUIEffectPos_Default));
     SingleBase<SoundManager>::GetInstance()->playSound(EndSound);
 }
 

@@ -185,8 +185,10 @@ void UIOfflineRewardItem::OnInitItem() {
     const auto* tier = get_data().Get<const ConfRankAwardItem*>();
     if (!tier || !*tier) return;
     SetSortIcon((*tier)->desc(), (*tier)->use_art());
-    ShowArenaAwards(slots, ConsumeManager::GetConsumeInfoList((*tier)->reward()));
+    ShowAwards(ConsumeManager::GetConsumeInfoList((*tier)->reward()));
 }
+
+void UIOfflineRewardItem::ShowAwards(const std::optional<std::vector<ConsumeInfo>>& list) { ShowArenaAwards(slots, list); }
 
 void UIOfflineRewardItem::SetSortIcon(const std::string& desc, bool useArt) {
     if (UILabel* label = descLabel.get()) {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "features/items/ConsumeManager.h"
 #include "platform/engine/Object.h"
 #include "protocol/messages/ladder.pb.h"
 #include "ui/UIListItem.h"
@@ -108,6 +110,7 @@ public:
     void Awake() override;
     void OnInitItem() override;
     void SetSortIcon(const std::string& desc, bool useArt);
+    void ShowAwards(const std::optional<std::vector<ConsumeInfo>>& list);
 
     engine::Ref<UILabel> descLabel;
     engine::Ref<UISprite> descSprite;

@@ -111,7 +111,7 @@ struct DispatchScope {
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
-Tables& State();
+[[gnu::always_inline]] inline Tables& State();
 
 // The tables with their reset hook, made under one guard.
 struct HookedTables : Tables {
@@ -130,7 +130,8 @@ struct HookedTables : Tables {
     }
 };
 
-Tables& State() {
+// Reached several times a message: inlined, its guard is one load.
+[[gnu::always_inline]] inline Tables& State() {
     static HookedTables tables;
     return tables;
 }

@@ -20,16 +20,20 @@ struct BlockPool {
     std::vector<MessageDataBlockPtr> free;
 };
 
-BlockPool& Pool() {
-    static BlockPool pool;
-    static const bool registered = [] {
+[[gnu::always_inline]] inline BlockPool& Pool();
+
+// Made with its reset hook, so that reaching the pool passes one guard.
+struct HookedPool : BlockPool {
+    HookedPool() {
         engine::StaticState::AddResetHook([] {
             std::lock_guard lock(Pool().lock);
             Pool().free.clear();
         });
-        return true;
-    }();
-    (void)registered;
+    }
+};
+
+[[gnu::always_inline]] inline BlockPool& Pool() {
+    static HookedPool pool;
     return pool;
 }
 

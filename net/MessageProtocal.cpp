@@ -11,6 +11,17 @@
 
 namespace zt {
 
+namespace {
+
+// A header field: ReceiveData calls with the whole header in the window, so
+// no bound is checked here.
+std::int32_t HeaderInt(const std::uint8_t* at) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+                                     static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24);
+}
+
+}  // namespace
+
 MessageProtocal::MessageProtocal()
     : receiveWindowBytes_(std::make_unique<std::uint8_t[]>(ReceiveWindowSize)),
       receiveWindow_(receiveWindowBytes_.get(), ReceiveWindowSize),
@@ -84,8 +95,8 @@ void MessageProtocal::ClearReceiveWindow() {
 bool MessageProtocal::MessageDecode() {
     // ReceiveData calls only with a whole header ahead of the position.
     const std::uint8_t* header = receiveWindowBytes_.get() + receiveWindow_.Position();
-    const std::int32_t totalLength = MessageUtils::readInt32FromBuffer({header, ReceiveHeaderSize}, 0);
-    const std::int32_t id = MessageUtils::readInt32FromBuffer({header, ReceiveHeaderSize}, 4);
+    const std::int32_t totalLength = HeaderInt(header);
+    const std::int32_t id = HeaderInt(header + 4);
     receiveWindow_.SetPosition(receiveWindow_.Position() + ReceiveHeaderSize);
     const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
     if (bodyLength < 0) {

@@ -1,13 +1,16 @@
 #include "protocol/RecordCodec.h"
 
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 #include <type_traits>
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/unknown_field_set.h>
 
@@ -162,22 +165,98 @@ bool RecordCodec::HasMisreadFields(const Message& record, const RecordShape& sha
     return HasMisreadNestedFields(record, shape);
 }
 
-bool RecordCodec::HasMisreadNestedFields(const Message& record, const RecordShape& shape) {
-    if (shape.nested.empty()) return false;
-    const Reflection& reflection = shape.reflection != nullptr ? *shape.reflection : *record.GetReflection();
-    for (const auto& [field, nestedShape] : shape.nested) {
+namespace {
+
+using NestedFields = std::vector<std::pair<const FieldDescriptor*, const RecordCodec::RecordShape*>>;
+
+// Where a generated class keeps its pointer to a singular nested record:
+// the one pointer-aligned place in a fresh object that is empty before the
+// field is set and holds the address reflection hands out after. None when
+// the class keeps the field otherwise.
+std::optional<std::size_t> StoredPointerOffset(const Message& prototype, const FieldDescriptor* field,
+                                               std::size_t objectSize) {
+    if (field->is_repeated() || field->real_containing_oneof() != nullptr || field->options().lazy() ||
+        field->options().weak())
+        return std::nullopt;
+    std::unique_ptr<Message> probe(prototype.New());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(probe.get());
+    std::vector<const void*> before(objectSize / sizeof(void*));
+    for (std::size_t i = 0; i < before.size(); ++i) std::memcpy(&before[i], bytes + i * sizeof(void*), sizeof(void*));
+    const Message* set = probe->GetReflection()->MutableMessage(probe.get(), field);
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const void* word;
+        std::memcpy(&word, bytes + i * sizeof(void*), sizeof(void*));
+        if (word != set) continue;
+        if (found || before[i] != nullptr) return std::nullopt;
+        found = i * sizeof(void*);
+    }
+    return found;
+}
+
+// Whether a record in one of `fields` of `record` has misread fields, reached through reflection.
+bool AnyMisreadNested(const Message& record, const Reflection& reflection, const NestedFields& fields) {
+    for (const auto& [field, nestedShape] : fields) {
         if (field->is_repeated()) {
             const int size = reflection.FieldSize(record, field);
             for (int i = 0; i < size; ++i) {
-                if (HasMisreadFields(reflection.GetRepeatedMessage(record, field, i), *nestedShape)) return true;
+                if (RecordCodec::HasMisreadFields(reflection.GetRepeatedMessage(record, field, i), *nestedShape)) return true;
             }
         } else {
             const Message& nested = reflection.GetMessage(record, field);
-            if (&nested != nestedShape->prototype && HasMisreadFields(nested, *nestedShape)) return true;
+            if (&nested != nestedShape->prototype && RecordCodec::HasMisreadFields(nested, *nestedShape)) return true;
         }
     }
     return false;
 }
+
+}  // namespace
+
+struct RecordCodec::NestedRecords {
+    struct Stored {
+        std::size_t offset;
+        const RecordShape* shape;
+    };
+    // Read through the pointer in the object: reflection's look-up of the
+    // field costs more than the check of a small record.
+    std::vector<Stored> stored;
+    // The rest (lists, choices), through reflection.
+    const Reflection* reflection = nullptr;
+    NestedFields reflected;
+};
+
+const RecordCodec::NestedRecords& RecordCodec::NestedRecordsOf(const Message& prototype, std::size_t objectSize) {
+    const RecordShape& shape = ShapeOf(prototype.GetDescriptor());
+    // Lives for the process, like the shapes; made once per class by the caller's static.
+    auto* nested = new NestedRecords;
+    nested->reflection = prototype.GetReflection();
+    for (const auto& [field, nestedShape] : shape.nested) {
+        if (auto offset = StoredPointerOffset(prototype, field, objectSize)) {
+            nested->stored.push_back({*offset, nestedShape});
+        } else {
+            nested->reflected.emplace_back(field, nestedShape);
+        }
+    }
+    return *nested;
+}
+
+bool RecordCodec::HasMisreadNestedFields(const Message& record, const NestedRecords& nested) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (const NestedRecords::Stored& stored : nested.stored) {
+        const Message* inner;
+        std::memcpy(&inner, bytes + stored.offset, sizeof(inner));
+        // Empty until the field was first set; a cleared record keeps its cleared nested one.
+        if (inner != nullptr && HasMisreadFields(*inner, *stored.shape)) return true;
+    }
+    return !nested.reflected.empty() && AnyMisreadNested(record, *nested.reflection, nested.reflected);
+}
+
+bool RecordCodec::HasMisreadNestedFields(const Message& record, const RecordShape& shape) {
+    if (shape.nested.empty()) return false;
+    const Reflection& reflection = shape.reflection != nullptr ? *shape.reflection : *record.GetReflection();
+    return AnyMisreadNested(record, reflection, shape.nested);
+}
+
 
 std::size_t RecordCodec::EncodedSize(const Message& record) {
     if (!HasExplicitDefaults(record)) return record.ByteSizeLong();

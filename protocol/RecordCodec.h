@@ -70,12 +70,18 @@ public:
         if (size > static_cast<std::size_t>(INT32_MAX)) return false;
         if (!record.ParseFromArray(data, static_cast<int>(size))) return false;
         if (record.unknown_fields().field_count() != 0) return !HasMisreadFields(record, shape);
-        return !HasMisreadNestedFields(record, shape);
+        static const NestedRecords& nested = NestedRecordsOf(Generated::default_instance(), sizeof(Generated));
+        return !HasMisreadNestedFields(record, nested);
     }
 
 private:
+    // Where the records nested in a generated class are reached, worked out
+    // once per class.
+    struct NestedRecords;
+    static const NestedRecords& NestedRecordsOf(const google::protobuf::Message& prototype, std::size_t objectSize);
     // Whether a record nested in `record` has misread fields; `record`'s own are not looked at.
     static bool HasMisreadNestedFields(const google::protobuf::Message& record, const RecordShape& shape);
+    static bool HasMisreadNestedFields(const google::protobuf::Message& record, const NestedRecords& nested);
 };
 
 }  // namespace zt

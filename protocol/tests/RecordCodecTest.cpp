@@ -170,6 +170,32 @@ TEST(RecordCodecTest, BodiesThatCannotBeReadAsDeclaredFailTheWholeRecord) {
     EXPECT_EQ(data.layer(), zt::pb::LAYER_HIGH_SKY);
 }
 
+template <class T>
+bool DecodeGenerated(T& record, const Bytes& body) {
+    return zt::RecordCodec::DecodeGenerated(record, zt::RecordCodec::ShapeOf(T::descriptor()), body.data(),
+                                            body.size());
+}
+
+// The receive path decodes into generated records it reuses: a nested record
+// kept from an earlier body must be checked as well as a fresh one.
+TEST(RecordCodecTest, AReusedGeneratedRecordFailsOnEveryMisreadNestedField) {
+    const Bytes xAsVarint{0x12, 0x02, 0x08, 0x01};
+    const Bytes position{0x12, 0x05, 0x0D, 0x00, 0x00, 0x80, 0x3F};
+    const Bytes sceneOnly{0x08, 0x01};
+    zt::pb::PBPositionData data;
+    EXPECT_FALSE(DecodeGenerated(data, xAsVarint)) << "fresh record";
+    ASSERT_TRUE(DecodeGenerated(data, position));
+    EXPECT_EQ(data.position().x(), 1.0f);
+    EXPECT_FALSE(DecodeGenerated(data, xAsVarint)) << "after a valid position";
+    ASSERT_TRUE(DecodeGenerated(data, sceneOnly)) << "the cleared position holds nothing misread";
+    EXPECT_FALSE(data.has_position());
+    EXPECT_FALSE(DecodeGenerated(data, xAsVarint)) << "after a body without position";
+
+    zt::pb::PBS2CRoleCountNofity counters;
+    EXPECT_FALSE(DecodeGenerated(counters, Bytes{0x0A, 0x02, 0x08, 0x09})) << "inside a list element";
+    EXPECT_TRUE(DecodeGenerated(counters, Bytes{0x0A, 0x02, 0x08, 0x06}));
+}
+
 TEST(RecordCodecTest, UnknownFieldsAreKeptAndWrittenBackAfterTheKnownOnes) {
     zt::pb::PBSimServerData sim;
     // Field 9 (unknown) first, then the known templateId and a position payload.

@@ -1,10 +1,15 @@
 #include "features/chat/NewChatPrivateContentController.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 #include "config/DatabaseStreamReader.h"
+#include "config/RecordBases.h"
 #include "core/FileUtility.h"
 #include "features/chat/ChatPredefine.h"
 #include "features/chat/NewChatManager.h"
@@ -37,6 +42,99 @@ void PutVarint(std::string& out, std::uint64_t value) {
 
 std::size_t LineEntrySize(std::size_t lineBytes) { return 1 + VarintSize(lineBytes) + lineBytes; }
 
+void PutVarintField(std::string& out, std::uint32_t number, std::uint64_t value) {
+    PutVarint(out, number << 3);
+    PutVarint(out, value);
+}
+void PutInt32Field(std::string& out, std::uint32_t number, std::int32_t value) {
+    PutVarintField(out, number, static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+}
+void PutBytesField(std::string& out, std::uint32_t number, std::string_view bytes) {
+    PutVarint(out, (number << 3) | 2u);
+    PutVarint(out, bytes.size());
+    out += bytes;
+}
+
+// The speaker's player record is generated for code size, so the library
+// encodes it by reflection: a saved line is written here field by field,
+// byte for byte as the library would, while the three messages keep the
+// shapes written for and carry no unknown fields.
+bool EncodableByHand(const pb::PBMsgChatBroadcast& line) {
+    static const bool shapesKnown = [] {
+        auto numbered = [](const google::protobuf::Descriptor* type, int count) {
+            if (type->field_count() != count) return false;
+            for (int i = 0; i < count; ++i)
+                if (type->field(i)->number() != i + 1) return false;
+            return true;
+        };
+        return numbered(pb::PBMsgChatBroadcast::descriptor(), 3) && numbered(pb::PBChatSpeaker::descriptor(), 2) &&
+               numbered(pb::PBPlayerMainData::descriptor(), 25);
+    }();
+    return shapesKnown && line.unknown_fields().empty() && line.speaker().unknown_fields().empty() &&
+           line.speaker().speaker_data().unknown_fields().empty();
+}
+
+struct LineEncoder {
+    std::string speaker, player, part;
+
+    void Player(const pb::PBPlayerMainData& p) {
+        player.clear();
+        if (p.has_name()) PutBytesField(player, 1, p.name());
+        if (p.has_role_id()) PutInt32Field(player, 2, p.role_id());
+        if (p.has_role_level()) PutInt32Field(player, 3, p.role_level());
+        if (p.has_combat_power()) PutInt32Field(player, 4, p.combat_power());
+        if (p.has_occupation()) PutInt32Field(player, 5, p.occupation());
+        if (p.has_vip()) PutInt32Field(player, 6, p.vip());
+        if (p.has_role_face()) PutInt32Field(player, 7, p.role_face());
+        if (p.has_gender()) PutInt32Field(player, 8, p.gender());
+        if (p.has_guild_id()) PutInt32Field(player, 9, p.guild_id());
+        if (p.has_guild_name()) PutBytesField(player, 10, p.guild_name());
+        if (p.has_guild_title()) PutInt32Field(player, 11, p.guild_title());
+        if (p.has_team_id()) PutInt32Field(player, 12, p.team_id());
+        if (p.has_gateway_id()) PutInt32Field(player, 13, p.gateway_id());
+        if (p.has_star_sign()) PutInt32Field(player, 14, p.star_sign());
+        if (p.has_user_cp()) PutInt32Field(player, 15, p.user_cp());
+        if (p.has_camp_id()) PutInt32Field(player, 16, p.camp_id());
+        if (p.has_week_user_cp()) PutInt32Field(player, 17, p.week_user_cp());
+        if (p.has_guild_nickname()) PutBytesField(player, 18, p.guild_nickname());
+        if (p.has_charm_title_id()) PutInt32Field(player, 19, p.charm_title_id());
+        if (p.has_red_name()) PutVarintField(player, 20, p.red_name() ? 1 : 0);
+        if (p.has_kill_point()) PutInt32Field(player, 21, p.kill_point());
+        if (p.has_portrait_id()) PutBytesField(player, 22, p.portrait_id());
+        if (p.has_marry_base()) Nested(player, 23, p.marry_base());
+        if (p.has_sent_flower()) PutInt32Field(player, 24, p.sent_flower());
+        if (p.has_lbs_info()) Nested(player, 25, p.lbs_info());
+    }
+    // Rare parts, and the parts generated for speed, go through the library.
+    void Nested(std::string& out, std::uint32_t number, const google::protobuf::MessageLite& message) {
+        part.clear();
+        message.AppendPartialToString(&part);
+        PutBytesField(out, number, part);
+    }
+    void Line(const pb::PBMsgChatBroadcast& line, std::string& out) {
+        if (line.has_speaker()) {
+            const pb::PBChatSpeaker& s = line.speaker();
+            speaker.clear();
+            if (s.has_speaker_type()) PutInt32Field(speaker, 1, s.speaker_type());
+            if (s.has_speaker_data()) {
+                Player(s.speaker_data());
+                PutBytesField(speaker, 2, player);
+            }
+            PutBytesField(out, 1, speaker);
+        }
+        if (line.has_channel()) Nested(out, 2, line.channel());
+        if (line.has_content()) Nested(out, 3, line.content());
+    }
+};
+
+// One line's saved form; false when it does not encode.
+bool EncodeLine(const pb::PBMsgChatBroadcast& line, std::string& out) {
+    if (!EncodableByHand(line)) return line.AppendToString(&out);
+    thread_local LineEncoder encoder;
+    encoder.Line(line, out);
+    return true;
+}
+
 // A played or playing voice reads as played after a restart.
 pb::PBMsgChatBroadcast ForSaving(const pb::PBMsgChatBroadcast& line) {
     pb::PBMsgChatBroadcast copy = line;
@@ -44,6 +142,33 @@ pb::PBMsgChatBroadcast ForSaving(const pb::PBMsgChatBroadcast& line) {
         copy.mutable_content()->mutable_param(1)->assign(1, '0');
     return copy;
 }
+
+// The saved record decoded straight into the shared lines the conversations
+// will hold, as ConfChatPrivateInfo reads it (its base's name is not kept).
+struct SavedConversation : ConfRecord {
+    NewChatPrivateContentController::SavedLines lines;
+
+    bool MergeField(const WireField& f) override {
+        if (f.number != 1 || f.wireType != 2) return false;
+        auto line = std::make_shared<pb::PBMsgChatBroadcast>();
+        if (!line->ParseFromArray(f.bytes.data(), static_cast<int>(f.bytes.size())))
+            throw ConfigFormatException("Broken PBMsgChatBroadcast in a ConfChatPrivateBroadCasts row");
+        lines.push_back(std::move(line));
+        return true;
+    }
+};
+
+struct SavedRecord : ConfRecord {
+    std::vector<std::int32_t> ids;
+    std::deque<SavedConversation> conversations;
+
+    bool MergeField(const WireField& f) override {
+        if (f.number == 11) return f.AppendInt32s(ids);
+        if (f.number != 12 || f.wireType != 2) return false;
+        conversations.emplace_back().MergeFromBytes(f.bytes);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -225,7 +350,7 @@ const std::string* NewChatPrivateContentController::EncodedLineOf(const std::sha
     encoded.line = line;
     encoded.params = params;
     const bool marked = params >= 2 && line->content().param(1) == "1";
-    if (!(marked ? ForSaving(*line).SerializeToString(&encoded.bytes) : line->SerializeToString(&encoded.bytes))) {
+    if (!(marked ? EncodeLine(ForSaving(*line), encoded.bytes) : EncodeLine(*line, encoded.bytes))) {
         next.erase(placed);
         return nullptr;
     }
@@ -301,18 +426,46 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
         const std::string path = FilePath(roleId);
         FileUtility::FlushBackgroundWrites();  // the last save, renamed into place
         if (CheckFileExist(path)) {
-            std::ifstream in(path, std::ios::binary);
             // The record is at most 2 + 65,535 bytes; what follows is ignored.
-            std::string head(2 + MaxRecordBytes, '\0');
-            in.read(head.data(), static_cast<std::streamsize>(head.size()));
-            head.resize(static_cast<std::size_t>(in.gcount()));
-            if (auto saved = ParseFile(head, roleId)) ParseChatPrivateDic(chats, *saved);
+            // One read into a buffer kept for the next log-in: a fresh large
+            // block (or a stream's) makes the allocator first merge every
+            // small block freed before, which costs more than the read.
+            m_readBuffer.resize(2 + MaxRecordBytes);
+            std::size_t got = 0;
+            if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+                while (got < m_readBuffer.size()) {
+                    const ssize_t n = ::read(fd, m_readBuffer.data() + got, m_readBuffer.size() - got);
+                    if (n < 0 && errno == EINTR) continue;
+                    if (n <= 0) break;
+                    got += static_cast<std::size_t>(n);
+                }
+                ::close(fd);
+            }
+            const std::string_view head(m_readBuffer.data(), got);
+            if (auto record = RecordBytes(head, roleId)) {
+                SavedRecord saved;
+                try {
+                    saved.MergeFromBytes(*record);
+                } catch (const std::exception& error) {
+                    engine::Debug::LogWarning(std::string(Who) + "the saved record does not decode: " + error.what());
+                    saved.ids.clear();
+                }
+                for (std::size_t i = 0; i < saved.ids.size(); ++i) {
+                    SavedLines& lines = m_saved.GetOrAdd(saved.ids[i]);
+                    if (i >= saved.conversations.size()) continue;
+                    SavedLines& read = saved.conversations[i].lines;
+                    if (lines.empty())
+                        lines.swap(read);
+                    else
+                        lines.insert(lines.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+                }
+            }
         }
     }
     PlaceSaved(chats);
 }
 
-std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::ParseFile(std::string_view bytes, int roleId) {
+std::optional<std::string_view> NewChatPrivateContentController::RecordBytes(std::string_view bytes, int roleId) {
     const std::string where = " in the private chats of role " + std::to_string(roleId);
     if (bytes.size() < 2) {
         engine::Debug::LogWarning(std::string(Who) + "no length" + where);
@@ -323,7 +476,13 @@ std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::ParseFile(st
         engine::Debug::LogWarning(std::string(Who) + "the record is cut short" + where);
         return std::nullopt;
     }
-    return Deserialize(bytes.substr(2, length));
+    return bytes.substr(2, length);
+}
+
+std::optional<ConfChatPrivateInfo> NewChatPrivateContentController::ParseFile(std::string_view bytes, int roleId) {
+    const auto record = RecordBytes(bytes, roleId);
+    if (!record) return std::nullopt;
+    return Deserialize(*record);
 }
 
 void NewChatPrivateContentController::ParseChatPrivateDic(Chats& chats, ConfChatPrivateInfo& saved) {

@@ -55,6 +55,8 @@ public:
     // The record of a file's bytes (length, record, ignored tail), none with
     // a warning when they are short or broken.
     static std::optional<ConfChatPrivateInfo> ParseFile(std::string_view bytes, int roleId);
+    // The record's bytes inside a file's bytes, as ParseFile finds them.
+    static std::optional<std::string_view> RecordBytes(std::string_view bytes, int roleId);
     // Drops oldest messages, then the last partners, until the encoding fits
     // `limit` bytes.
     static void FitRecord(ConfChatPrivateInfo& record, std::size_t limit);
@@ -92,6 +94,7 @@ private:
                                const std::vector<std::vector<std::string_view>>& conversations, const Fit* fit);
 
     EncodedLines m_encoded;
+    std::string m_readBuffer;
 
     int m_loadedRoleId = 0;
     InsertionOrderedMap<int, SavedLines> m_saved;

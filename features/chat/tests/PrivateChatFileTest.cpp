@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/FileUtility.h"
@@ -171,6 +172,51 @@ TEST_F(PrivateChatFileTest, EverySaveWritesTheRecordOfWhatIsHeldNowEvenAfterASto
     const auto& voice = record->broad_casts().at(0).broad_cast().at(0);
     ASSERT_EQ(voice.content().param_size(), 2);
     EXPECT_EQ(voice.content().param(1), "0");
+}
+
+// Saved lines are encoded apart from the library; the file must still hold
+// the library's bytes for any speaker record, odd values and unknown fields too.
+TEST_F(PrivateChatFileTest, SavedLinesHoldTheLibrarysBytesForEverySpeakerField) {
+    using google::protobuf::FieldDescriptor;
+    auto everyField = [](pb::PBPlayerMainData& player, int seed) {
+        const google::protobuf::Reflection* r = player.GetReflection();
+        const google::protobuf::Descriptor* type = player.GetDescriptor();
+        for (int i = 0; i < type->field_count(); ++i) {
+            const FieldDescriptor* f = type->field(i);
+            switch (f->cpp_type()) {
+            case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&player, f, seed * (i % 2 ? -300000 : 7)); break;
+            case FieldDescriptor::CPPTYPE_BOOL: r->SetBool(&player, f, true); break;
+            case FieldDescriptor::CPPTYPE_STRING: r->SetString(&player, f, i % 3 ? "" : "\xE5\x90\x8D" + f->name()); break;
+            case FieldDescriptor::CPPTYPE_ENUM: r->SetEnum(&player, f, f->enum_type()->value(f->enum_type()->value_count() - 1)); break;
+            case FieldDescriptor::CPPTYPE_MESSAGE: r->MutableMessage(&player, f); break;  // present, empty
+            default: ADD_FAILURE() << "no value for " << f->name();
+            }
+        }
+    };
+    const std::pair<const char*, std::function<void(pb::PBMsgChatBroadcast&)>> rows[] = {
+        {"every field set", [&](pb::PBMsgChatBroadcast& line) { everyField(*line.mutable_speaker()->mutable_speaker_data(), 1); }},
+        {"negative values", [&](pb::PBMsgChatBroadcast& line) { everyField(*line.mutable_speaker()->mutable_speaker_data(), -2); }},
+        {"no speaker data", [](pb::PBMsgChatBroadcast& line) { line.mutable_speaker()->clear_speaker_data(); }},
+        {"no speaker", [](pb::PBMsgChatBroadcast& line) { line.clear_speaker(); }},
+        {"unknown fields", [](pb::PBMsgChatBroadcast& line) {
+             line.mutable_speaker()->mutable_speaker_data()->mutable_unknown_fields()->AddVarint(90, 5);
+             line.mutable_unknown_fields()->AddLengthDelimited(91, "tail");
+         }},
+    };
+    for (const auto& [name, shape] : rows) {
+        SCOPED_TRACE(name);
+        Restart();
+        const pb::PBPlayerMainData speaker = testing::Player(OtherRole);
+        auto line = std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(3, "odd speaker", &speaker));
+        shape(*line);
+        line->mutable_speaker()->mutable_speaker_data()->set_role_id(OtherRole);
+        chat()->OnChatContentNotify(line, true);
+        ASSERT_EQ(chat()->m_privateChats.size(), 1u);
+        files()->OnUpdate(0);
+        const auto bytes = NewChatPrivateContentController::Serialize(files()->ParseConfChatPrivateInfo(chat()->m_privateChats));
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(FileBytes().substr(2), *bytes);
+    }
 }
 
 TEST(PrivateChatRecordFitTest, PartnersBeyondWhatTheLengthCanCountAreDroppedFromTheEnd) {

@@ -3,6 +3,8 @@
 //    message handler (decode, then the world built from it: the player, the
 //    others removed and added again, the states and managers told), against
 //    decoding the same answer alone in the same run. Target: 2 ms, ratio 1.5.
+//    Once back to back, as it always was, and once with a frame between two
+//    answers, as in the game.
 // 2. A static text looked up in a group of 2,000 entries through the
 //    per-group index, against the entry-by-entry scan of the group's list.
 //    Target: 100 ns, at least 20 times faster than the scan.
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "config/BinaryFileConfigManager.h"
+#include "core/ComponentPool.h"
 #include "config/ConfStaticString.h"
 #include "config/XmlConfigManager.h"
 #include "login/flow/LoginMsgHandler.h"
@@ -22,7 +25,9 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/GameStateManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
+#include "world/ActorAssembleMgr.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/tests/EntityFixtures.h"
 
@@ -73,6 +78,30 @@ void BM_EnterGameAnswerApplied(benchmark::State& state) {
         zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
 }
 BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
+
+// The same with a frame between two answers, untimed, as in the game: what
+// one answer released is settled before the next (the objects it destroyed
+// are gone, the bodies it handed back are in the pool again and the bodies
+// it asked for are assembled), so the world does not grow from one answer to
+// the next and the bodies come from the pool.
+void BM_EnterGameAnswerAppliedFrameByFrame(benchmark::State& state) {
+    World world;
+    const std::string bytes = EnterGameBytes();
+    zt::testing::FrameStepper frames;
+    for (auto _ : state) {
+        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
+        record->ParseFromString(bytes);
+        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
+        state.PauseTiming();
+        frames.Step();
+        zt::SingleBase<zt::ComponentPool>::GetInstance()->DoUpdate(0.0f);
+        zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
+        state.ResumeTiming();
+    }
+    state.counters["entities"] = static_cast<double>(
+        zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+}
+BENCHMARK(BM_EnterGameAnswerAppliedFrameByFrame)->Unit(benchmark::kMillisecond);
 
 void BM_EnterGameAnswerDecodeOnly(benchmark::State& state) {
     const std::string bytes = EnterGameBytes();

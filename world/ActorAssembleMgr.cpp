@@ -1,33 +1,37 @@
 #include "world/ActorAssembleMgr.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace zt {
 
 ActorAssemble* ActorAssembleMgr::GetIncRes(int kind) {
-    owned_.push_back(std::make_unique<ActorAssemble>(kind));
-    return owned_.back().get();
+    auto assemble = std::make_unique<ActorAssemble>(kind);
+    ActorAssemble* made = assemble.get();
+    owned_.emplace(made, std::move(assemble));
+    return made;
 }
 
 void ActorAssembleMgr::AddActorCreator(int /*kind*/, ActorAssemble* assemble) {
-    if (assemble && std::find(queue_.begin(), queue_.end(), assemble) == queue_.end()) queue_.push_back(assemble);
+    if (!assemble || !queuedAt_.emplace(assemble, queue_.size()).second) return;
+    queue_.push_back(assemble);
 }
 
 void ActorAssembleMgr::RemoveActorCreator(ActorAssemble* assemble) {
     if (!assemble) return;
-    std::erase(queue_, assemble);
-    std::erase_if(owned_, [&](const std::unique_ptr<ActorAssemble>& a) { return a.get() == assemble; });
+    if (auto queued = queuedAt_.find(assemble); queued != queuedAt_.end()) {
+        queue_[queued->second] = nullptr;
+        queuedAt_.erase(queued);
+    }
+    owned_.erase(assemble);
 }
 
 void ActorAssembleMgr::DoUpdate(float) {
     // A callback may queue or remove assemblies: hand over this frame's list.
     std::vector<ActorAssemble*> ready;
     ready.swap(queue_);
-    for (ActorAssemble* assemble : ready) {
-        const bool alive = std::any_of(owned_.begin(), owned_.end(),
-                                       [&](const std::unique_ptr<ActorAssemble>& a) { return a.get() == assemble; });
-        if (alive) assemble->Finish();
-    }
+    queuedAt_.clear();
+    for (ActorAssemble* assemble : ready)
+        if (assemble && owned_.contains(assemble)) assemble->Finish();
 }
 
 }  // namespace zt

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/SingleManager.h"
@@ -23,11 +25,15 @@ public:
     void AddActorCreator(int kind, ActorAssemble* assemble);
     // Drops the assembly and its place in the queue.
     void RemoveActorCreator(ActorAssemble* assemble);
-    size_t QueuedCount() const { return queue_.size(); }
+    size_t QueuedCount() const { return queuedAt_.size(); }
 
 private:
-    std::vector<std::unique_ptr<ActorAssemble>> owned_;
+    // By address, and the queue with each entry's place: a thousand
+    // characters leaving at once must not each search every other one.
+    std::unordered_map<const ActorAssemble*, std::unique_ptr<ActorAssemble>> owned_;
+    // In queueing order; a dropped entry leaves a null behind.
     std::vector<ActorAssemble*> queue_;
+    std::unordered_map<const ActorAssemble*, std::size_t> queuedAt_;
 };
 
 }  // namespace zt

@@ -1,8 +1,10 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/LiveObjects.h"
 
@@ -17,12 +19,80 @@ using detail::World;
 // ---- Object ------------------------------------------------------------------
 
 namespace {
+// Live objects by address with their running number, in open addressing:
+// adding and removing allocate nothing, as a thousand characters with their
+// objects come and go with one message.
+class ObjectTable {
+public:
+    void Insert(Object* object, std::uint64_t number) {
+        if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
+        size_t i = Home(object);
+        while (slots_[i].object && slots_[i].object != object) i = (i + 1) & mask_;
+        if (!slots_[i].object) ++count_;
+        slots_[i] = {object, number};
+    }
+    bool Contains(const Object* object) const { return Find(object) != npos; }
+    void Erase(const Object* object) {
+        size_t hole = Find(object);
+        if (hole == npos) return;
+        // Backward shift: every later entry of the run that may live in the hole moves up.
+        for (size_t j = (hole + 1) & mask_; slots_[j].object; j = (j + 1) & mask_) {
+            const size_t home = Home(slots_[j].object);
+            const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+            if (stays) continue;
+            slots_[hole] = slots_[j];
+            hole = j;
+        }
+        slots_[hole] = {};
+        --count_;
+    }
+    size_t size() const { return count_; }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const Slot& slot : slots_)
+            if (slot.object) visit(slot.object, slot.number);
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        std::uint64_t number = 0;
+    };
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    size_t Home(const Object* object) const {
+        auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(object));
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<size_t>(x) & mask_;
+    }
+    size_t Find(const Object* object) const {
+        if (slots_.empty()) return npos;
+        for (size_t i = Home(object); slots_[i].object; i = (i + 1) & mask_)
+            if (slots_[i].object == object) return i;
+        return npos;
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        count_ = 0;
+        for (const Slot& slot : old)
+            if (slot.object) Insert(slot.object, slot.number);
+    }
+
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    size_t count_ = 0;
+};
+
 // Objects are made on loader threads too, so the list has a lock. It is never
 // destroyed: objects with static storage may outlive any other static.
 struct LiveObjectList {
     std::mutex mutex;
     // Insertion order by a running number; sizes only of objects that declared one.
-    std::unordered_map<Object*, std::uint64_t> order;
+    ObjectTable order;
     std::unordered_map<const Object*, std::int64_t> sizes;
     std::uint64_t next = 0;
 
@@ -36,14 +106,14 @@ struct LiveObjectList {
 void LiveObjects::Add(Object* object) {
     LiveObjectList& list = LiveObjectList::Get();
     std::lock_guard lock(list.mutex);
-    list.order.emplace(object, list.next++);
+    list.order.Insert(object, list.next++);
 }
 
 void LiveObjects::Remove(Object* object) {
     LiveObjectList& list = LiveObjectList::Get();
     std::lock_guard lock(list.mutex);
-    list.order.erase(object);
-    list.sizes.erase(object);
+    list.order.Erase(object);
+    if (!list.sizes.empty()) list.sizes.erase(object);
 }
 
 std::vector<Object*> LiveObjects::All() {
@@ -52,7 +122,7 @@ std::vector<Object*> LiveObjects::All() {
     {
         std::lock_guard lock(list.mutex);
         sorted.reserve(list.order.size());
-        for (const auto& [object, number] : list.order) sorted.emplace_back(number, object);
+        list.order.ForEach([&](Object* object, std::uint64_t number) { sorted.emplace_back(number, object); });
     }
     std::sort(sorted.begin(), sorted.end());
     std::vector<Object*> all;
@@ -71,7 +141,7 @@ std::int64_t LiveObjects::RuntimeMemorySize(const Object* object) {
 void LiveObjects::SetRuntimeMemorySize(const Object* object, std::int64_t bytes) {
     LiveObjectList& list = LiveObjectList::Get();
     std::lock_guard lock(list.mutex);
-    if (list.order.count(const_cast<Object*>(object))) list.sizes[object] = bytes;
+    if (list.order.Contains(object)) list.sizes[object] = bytes;
 }
 
 Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()), instanceId_(World::Get().NextInstanceId()) {

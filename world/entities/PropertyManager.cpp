@@ -42,8 +42,8 @@ bool Property::IfShowChangePrompt() const {
 }
 
 void PropertyManager::Init() {
-    for (int i = 0; i < Property::PropertyEnd; ++i)
-        slots[static_cast<size_t>(i)] = std::make_unique<Property>(static_cast<pb::PBEntityProp>(i));
+    for (int i = 0; i < Property::PropertyEnd; ++i) slots[static_cast<size_t>(i)] = Property(static_cast<pb::PBEntityProp>(i));
+    inited = true;
 }
 
 Property* PropertyManager::GetProperty(int type) const {
@@ -51,7 +51,8 @@ Property* PropertyManager::GetProperty(int type) const {
         engine::Debug::Log("PropertyManager: no property of type " + std::to_string(type));
         return nullptr;
     }
-    return slots[static_cast<size_t>(type)].get();
+    // Writable through a const manager, as the slots were when each was a heap cell of its own.
+    return inited ? const_cast<Property*>(&slots[static_cast<size_t>(type)]) : nullptr;
 }
 
 int PropertyManager::GetPropertyValue(int type) const {
@@ -59,18 +60,17 @@ int PropertyManager::GetPropertyValue(int type) const {
         engine::Debug::Log("PropertyManager: no property of type " + std::to_string(type));
         return 0;
     }
-    const Property* slot = slots[static_cast<size_t>(type)].get();
-    if (!slot) {
+    if (!inited) {
         engine::Debug::LogError("PropertyManager: property " + std::to_string(type) + " read before it was set up");
         return 0;
     }
-    return slot->get_MaxValue();
+    return slots[static_cast<size_t>(type)].get_MaxValue();
 }
 
 int PropertyManager::GetPropertyValue(std::string_view name) const {
     for (int type = 0; type < Property::PropertyEnd; ++type) {
         if (TypeName(type) != name) continue;
-        if (const Property* slot = slots[static_cast<size_t>(type)].get()) return slot->get_MaxValue();
+        if (inited) return slots[static_cast<size_t>(type)].get_MaxValue();
         engine::Debug::LogError("PropertyManager: property " + std::string(name) + " read before it was set up");
     }
     return 0;

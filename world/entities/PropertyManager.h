@@ -74,7 +74,10 @@ private:
         if (Property* slot = GetProperty(type)) slot->UpdateValue(value);
     }
 
-    std::array<std::unique_ptr<Property>, Property::PropertyEnd> slots;
+    // Held in place: a thousand characters come and go with one enter-game
+    // answer, and 81 heap cells each made that mostly allocator work.
+    std::array<Property, Property::PropertyEnd> slots;
+    bool inited = false;
     int curActualHp = 0;
     int curActualHpRef = 0;
     int currentHp = 0;

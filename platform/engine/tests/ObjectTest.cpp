@@ -5,6 +5,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LiveObjects.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/SceneManager.h"
 #include "testing/FrameStepper.h"
 
@@ -141,6 +143,35 @@ TEST(Transform, WorldPlacementFollowsParent) {
     child->transform()->SetParent(parent->transform());
     parent->transform()->SetParent(child->transform());
     EXPECT_EQ(parent->transform()->parent(), nullptr);
+}
+
+// Thousands of objects made and released in a scattered order: the live list
+// still holds exactly the survivors, oldest first, and only they keep a size.
+TEST(LiveObjects, HoldExactlyTheSurvivorsOldestFirstThroughManyComingsAndGoings) {
+    constexpr int Count = 5000;
+    std::vector<std::shared_ptr<engine::Texture2D>> made;
+    for (int i = 0; i < Count; ++i) made.push_back(std::make_shared<engine::Texture2D>(1, 1));
+    std::vector<const Object*> survivors;
+    for (int i = 0; i < Count; ++i) {
+        if ((i * 7919) % 5 < 2) {
+            made[static_cast<size_t>(i)].reset();
+        } else {
+            survivors.push_back(made[static_cast<size_t>(i)].get());
+            engine::LiveObjects::SetRuntimeMemorySize(survivors.back(), i + 1);
+        }
+    }
+    std::vector<const Object*> seen;
+    for (Object* object : engine::LiveObjects::OfType<engine::Texture2D>()) seen.push_back(object);
+    EXPECT_EQ(seen, survivors);
+    for (int i = 0; i < Count; ++i)
+        if (const auto& texture = made[static_cast<size_t>(i)])
+            ASSERT_EQ(engine::LiveObjects::RuntimeMemorySize(texture.get()), i + 1);
+    // A size declared for an object that is gone is not kept.
+    auto late = std::make_shared<engine::Texture2D>(1, 1);
+    const Object* lateAddress = late.get();
+    late.reset();
+    engine::LiveObjects::SetRuntimeMemorySize(lateAddress, 5);
+    EXPECT_EQ(engine::LiveObjects::RuntimeMemorySize(lateAddress), 0);
 }
 
 TEST(TypeNames, SimpleNameDropsNamespaces) {

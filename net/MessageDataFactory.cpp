@@ -212,6 +212,16 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
     }
 }
 
+RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
+    std::lock_guard lock(spares.lock);
+    if (spares.records.empty()) return nullptr;
+    RecordPtr spare = std::move(spares.records.back());
+    spares.records.pop_back();
+    // The next one is decoded into next, and the main thread touched it last.
+    if (!spares.records.empty()) __builtin_prefetch(spares.records.back().get(), 1);
+    return spare;
+}
+
 void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
     if (!record || record.use_count() != 1) return;
     auto& state = State();

@@ -122,6 +122,9 @@ public:
     static void SetBinding(int id, std::unique_ptr<MessageBinding> binding);
 
 private:
+    // The last spare given back, or none.
+    static RecordPtr TakeSpareRecord(SpareRecords& spares);
+
     template <class T>
     class TypedBinding final : public MessageBinding {
     public:
@@ -174,15 +177,8 @@ private:
 
     private:
         std::shared_ptr<T> TakeSpare() {
-            RecordPtr spare;
-            {
-                std::lock_guard lock(spares_.lock);
-                if (spares_.records.empty()) return nullptr;
-                spare = std::move(spares_.records.back());
-                spares_.records.pop_back();
-            }
             // Only records of this binding's type are given back.
-            return std::static_pointer_cast<T>(std::move(spare));
+            return std::static_pointer_cast<T>(TakeSpareRecord(spares_));
         }
 
         int id_;

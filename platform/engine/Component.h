@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -81,7 +82,7 @@ private:
 class MonoBehaviour : public Behaviour {
 public:
     MonoBehaviour() = default;
-    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) {}
+    MonoBehaviour(const MonoBehaviour& other) : Behaviour(other) { frameField_ = other.frameField_; }
     ~MonoBehaviour() override;
 
     virtual void Awake() {}
@@ -126,14 +127,20 @@ public:
     void RegisterMessage(std::string method, MessageHandler handler);
     bool ReceiveMessage(std::string_view method, const runtime::Box& argument);
 
+protected:
+    // Names a field, far into the object, that this class's Update or
+    // LateUpdate reads every frame; the frame loop asks for its cache line a
+    // few scripts ahead of the call.
+    void SetFrameField(const void* field);
+
 private:
     friend class detail::World;
-    // The frame loop's flags before the handler table, next to the object's own.
-    bool started_ = false;
     bool inStartQueue_ = false;
     int updateIndex_ = -1;
     int lateUpdateIndex_ = -1;
-    std::unordered_map<std::string, MessageHandler> messageHandlers_;
+    // Made on the first registration: few scripts have handlers, and the
+    // table would push the fields of every script class a line further out.
+    std::unique_ptr<std::unordered_map<std::string, MessageHandler>> messageHandlers_;
 };
 
 namespace detail {

@@ -144,14 +144,16 @@ void LiveObjects::SetRuntimeMemorySize(const Object* object, std::int64_t bytes)
     if (list.order.Contains(object)) list.sizes[object] = bytes;
 }
 
-Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()), instanceId_(World::Get().NextInstanceId()) {
+Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()) {
     handle_->object = this;
+    handle_->instanceId = World::Get().NextInstanceId();
     LiveObjects::Add(this);
 }
 
 Object::Object(const Object& other)
-    : handle_(std::make_shared<detail::ObjectHandle>()), name_(other.name_), instanceId_(World::Get().NextInstanceId()) {
+    : handle_(std::make_shared<detail::ObjectHandle>()), name_(other.name_) {
     handle_->object = this;
+    handle_->instanceId = World::Get().NextInstanceId();
     LiveObjects::Add(this);
     if (const std::int64_t size = LiveObjects::RuntimeMemorySize(&other)) LiveObjects::SetRuntimeMemorySize(this, size);
 }
@@ -295,13 +297,20 @@ void MonoBehaviour::StopCoroutine(const Coroutine& coroutine) {
 
 void MonoBehaviour::StopAllCoroutines() { World::Get().StopAllCoroutines(this); }
 
+void MonoBehaviour::SetFrameField(const void* field) {
+    const std::ptrdiff_t offset = static_cast<const char*>(field) - reinterpret_cast<const char*>(this);
+    frameField_ = offset >= 128 && offset < 256 * 16 ? static_cast<std::uint8_t>(offset / 16) : 0;
+}
+
 void MonoBehaviour::RegisterMessage(std::string method, MessageHandler handler) {
-    messageHandlers_[std::move(method)] = std::move(handler);
+    if (!messageHandlers_) messageHandlers_ = std::make_unique<std::unordered_map<std::string, MessageHandler>>();
+    (*messageHandlers_)[std::move(method)] = std::move(handler);
 }
 
 bool MonoBehaviour::ReceiveMessage(std::string_view method, const runtime::Box& argument) {
-    auto it = messageHandlers_.find(std::string(method));
-    if (it == messageHandlers_.end() || !it->second) return false;
+    if (!messageHandlers_) return false;
+    auto it = messageHandlers_->find(std::string(method));
+    if (it == messageHandlers_->end() || !it->second) return false;
     auto handler = it->second;  // the handler may replace itself
     handler(argument);
     return true;
@@ -310,7 +319,7 @@ bool MonoBehaviour::ReceiveMessage(std::string_view method, const runtime::Box& 
 void MonoBehaviour::Invoke(std::string_view method, float seconds) { InvokeRepeating(method, seconds, 0.0f); }
 
 void MonoBehaviour::InvokeRepeating(std::string_view method, float seconds, float repeatRate) {
-    if (!messageHandlers_.count(std::string(method))) {
+    if (!messageHandlers_ || !messageHandlers_->count(std::string(method))) {
         const ScriptType* type = ScriptRegistry::TypeOf(*this);
         const MethodInfo* info = type ? ScriptRegistry::FindMethod(*type, method) : nullptr;
         if (!info || info->signature != MethodSignature::Void) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,6 +16,8 @@ namespace detail {
 // object is destroyed, which is what makes a Ref read as null afterwards.
 struct ObjectHandle {
     Object* object = nullptr;
+    // Kept here, not in the object, whose first line is for what each frame reads.
+    int instanceId = 0;
 };
 class World;
 }  // namespace detail
@@ -43,7 +46,7 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    int GetInstanceID() const { return instanceId_; }
+    int GetInstanceID() const { return handle_->instanceId; }
     virtual const std::string& name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
 
@@ -67,11 +70,18 @@ public:
 private:
     friend class detail::World;
     friend class GameObject;
+    friend class MonoBehaviour;
 
+    // The frame loop reads both flags of every script before its call: they
+    // sit beside the vtable pointer, so a call costs the one line it needs.
+    bool destroying_ = false;
+    // A script's (MonoBehaviour): Start has run.
+    bool started_ = false;
+    // A script's: where the field its class named for the frame loop lies,
+    // in 16-byte steps from the start; 0 for none.
+    std::uint8_t frameField_ = 0;
     std::shared_ptr<detail::ObjectHandle> handle_;
     std::string name_;
-    int instanceId_;
-    bool destroying_ = false;
 };
 
 // A weak reference to an engine object. It compares equal to null once the

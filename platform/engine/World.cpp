@@ -635,8 +635,24 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(std::vector<MonoBehaviour*>& list, bool late) {
+    // The scripts lie scattered over the heap: ask for the first line (the
+    // flags read here) and the first of the class's own fields of one some
+    // places ahead while this one runs, and for the line of the field its
+    // class named of a nearer one (known from its first line, asked for before).
+    constexpr size_t ScriptsAhead = 8;
+    constexpr size_t FieldsAhead = 4;
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + ScriptsAhead < list.size()) {
+            if (const MonoBehaviour* ahead = list[i + ScriptsAhead]) {
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead));
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(MonoBehaviour));
+            }
+        }
+        if (i + FieldsAhead < list.size()) {
+            if (const MonoBehaviour* ahead = list[i + FieldsAhead]; ahead && ahead->frameField_)
+                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 16 * ahead->frameField_);
+        }
         MonoBehaviour* script = list[i];
         if (!script || !script->started_ || script->IsDestroying()) continue;
         try {

@@ -72,7 +72,17 @@ public:
 // Base of widgets and panels: the cached object and transform, the parent
 // rect, the four anchors and the alpha chain's last value.
 class UIRect : public engine::MonoBehaviour {
+protected:
+    // What the frame reads on every rect comes first, so it shares the line
+    // of the engine's own fields (the transform, enabled) rather than one of
+    // its own: the anchors below are read only where there are any.
+    mutable std::uint64_t unanchoredAt_ = 0;
+
 public:
+    // The cumulative alpha as last computed.
+    float finalAlpha = 1.0f;
+    bool changed = true;
+
     enum AnchorUpdate { OnEnableUpdate = 0, OnUpdate = 1, OnStartUpdate = 2 };
 
     AnchorPoint leftAnchor = AnchorPoint(0.0f);
@@ -116,15 +126,6 @@ private:
 protected:
     // The next anchorCamera() looks the camera up again.
     void ForgetAnchorCamera() { anchorsCached_ = false; }
-
-    // What the batching pass reads on every rect each frame comes last, on
-    // a line of its own, so a widget's own per-frame fields follow it.
-    alignas(64) mutable std::uint64_t unanchoredAt_ = 0;
-
-public:
-    // The cumulative alpha as last computed.
-    float finalAlpha = 1.0f;
-    bool changed = true;
 };
 
 }  // namespace zt

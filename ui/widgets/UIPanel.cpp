@@ -662,7 +662,6 @@ void UIPanel::UpdateWidgets() {
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead));
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
                 __builtin_prefetch(&ahead->ownerPanel);
-                __builtin_prefetch(&ahead->mColor);
             }
         }
         if (i + TransformsAhead < widgetList.size) {

@@ -29,10 +29,9 @@ class UIPanel;
 // depth, and the quads its fill produces. Hiding by alpha keeps the widget in
 // its panel and its draw call and zeroes its scale instead.
 class UIWidget : public UIRect {
-    // Read by the panel's pass on every widget each frame: declared first, so
-    // they share the rect's last line and the next rather than lying spread
-    // over the whole object.
-    bool active_ = true;
+    // Read by the frame on every widget: declared first, on one line of
+    // their own (64 bytes through mColor), rather than spread over the object.
+    alignas(64) bool active_ = true;
     mutable bool parentRectKnown_ = false;
 
 public:
@@ -68,6 +67,9 @@ public:
 
     // Hiding thresholds of the alpha and of a sprite's fill amount.
     static constexpr float HiddenAlpha = 0.0011f;
+
+    // Update reads the owner panel on its line every frame.
+    UIWidget() { SetFrameField(&ownerPanel); }
 
     engine::Color color() const { return mColor; }
     void set_color(const engine::Color& value);

@@ -177,16 +177,19 @@ void UIWidget::RunPostFill(int firstVertex) {
 }
 
 bool UIWidget::UpdateTransform(int) {
-    engine::Transform* t = transform();
-    const UIPanel* owner = ownerPanel.get();
-    if (!moved && !(owner && owner->staticWidgets) && t->hasChanged()) {
+    if (!moved) {
+        engine::Transform* t = transform();
+        const UIPanel* owner = ownerPanel.get();
+        if ((owner && owner->staticWidgets) || !t->hasChanged()) return changed;
         moved = true;
         localToPanelFrame_ = -1;
         t->SetHasChanged(false);
     }
-    if (!moved) return changed;
-    if (dimensionsChangedHandler) dimensionsChangedHandler();
-    return moved ? true : changed;
+    // Out of line, as only a moved widget comes here.
+    return [this]() __attribute__((noinline)) {
+        if (dimensionsChangedHandler) dimensionsChangedHandler();
+        return moved ? true : changed;
+    }();
 }
 
 bool UIWidget::UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float a) {
@@ -204,49 +207,55 @@ bool UIWidget::UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float 
 }
 
 bool UIWidget::UpdateGeometry(int frame) {
-    UIPanel* owner = ownerPanel.get();
-    auto transformToPanel = [&] {
-        if (localToPanelFrame_ != frame) {
-            localToPanel = owner ? owner->worldToPanel * transform()->localToWorldMatrix()
-                                 : transform()->localToWorldMatrix();
-            localToPanelFrame_ = frame;
-        }
-        geometry.ApplyTransform(localToPanel, owner && owner->writeNormals);
-        moved = false;
-    };
     if (!changed) {
         const float a = CalculateFinalAlpha(frame);
         if (alphaVisible && lastAlpha != a) changed = true;
         lastAlpha = a;
+        // A steady widget ends here. The rest is kept out of line, so this
+        // case (nearly every widget, every frame) pays for nothing more.
+        if (!changed && !moved) return false;
     }
-    if (changed) {
-        changed = false;
-        if (alphaVisible && finalAlpha > 0.001f && shader()) {
-            const bool had = hasVertices();
-            if (refillGeometry) {
-                geometry.Clear();
-                OnFill(geometry.positions, geometry.texCoords, geometry.vertexColors);
+    auto refresh = [this, frame]() __attribute__((noinline)) -> bool {
+        UIPanel* owner = ownerPanel.get();
+        auto transformToPanel = [&] {
+            if (localToPanelFrame_ != frame) {
+                localToPanel = owner ? owner->worldToPanel * transform()->localToWorldMatrix()
+                                     : transform()->localToWorldMatrix();
+                localToPanelFrame_ = frame;
+            }
+            geometry.ApplyTransform(localToPanel, owner && owner->writeNormals);
+            moved = false;
+        };
+        if (changed) {
+            changed = false;
+            if (alphaVisible && finalAlpha > 0.001f && shader()) {
+                const bool had = hasVertices();
+                if (refillGeometry) {
+                    geometry.Clear();
+                    OnFill(geometry.positions, geometry.texCoords, geometry.vertexColors);
+                }
+                if (hasVertices()) {
+                    transformToPanel();
+                    return true;
+                }
+                return had;
             }
             if (hasVertices()) {
-                transformToPanel();
+                if (refillGeometry) geometry.Clear();
+                moved = false;
                 return true;
             }
-            return had;
-        }
-        if (hasVertices()) {
-            if (refillGeometry) geometry.Clear();
             moved = false;
+            return false;
+        }
+        if (moved && hasVertices()) {
+            transformToPanel();
             return true;
         }
         moved = false;
         return false;
-    }
-    if (moved && hasVertices()) {
-        transformToPanel();
-        return true;
-    }
-    moved = false;
-    return false;
+    };
+    return refresh();
 }
 
 bool UIWidget::WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<engine::Vector2>& uvs,

@@ -125,6 +125,9 @@ struct FailureCase {
     int32_t code;
     std::function<void(UpdateSiteBuilder&, LoopbackHttpServer&, std::filesystem::path)> arrange;
     float frameSeconds = FrameStepper::DefaultFrame;
+    // Long frames begin once this file was asked for: sooner, they would run
+    // out the file list's own time-out while the list is still on its way.
+    const char* longFramesAfter = nullptr;
 };
 
 class UpdateFailureTest : public StartupUpdateTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -139,6 +142,14 @@ TEST_P(UpdateFailureTest, EndsInTheFailedDialogAndContinueKeepsTheOldVersion) {
     LoadService(pack, Control(PackedResVersion + 1));
 
     UpdateController::get_instance()->BeginUpdate();
+    if (c.longFramesAfter) {
+        const std::string asked = site.PathOf(c.longFramesAfter);
+        ASSERT_TRUE(PumpUntil([&] {
+            for (const auto& request : server.Requests())
+                if (request.path == asked) return true;
+            return false;
+        }));
+    }
     ASSERT_TRUE(PumpUntil([&] { return DialogShown(); }, c.frameSeconds));
     EXPECT_EQ(log.Count(engine::LogType::Log, "code " + std::to_string(c.code)), 1);
     EXPECT_EQ(DialogText(), "text" + std::to_string(UpdateUIController::FailedTextId(c.code)));
@@ -192,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                         site.Write();
                         server.Hold(site.PathOf("ui/a.bundle"));
                     },
-                    1.0f}),
+                    1.0f, "ui/a.bundle"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

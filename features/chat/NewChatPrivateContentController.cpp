@@ -442,18 +442,10 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
                 ::close(fd);
             }
             const std::string_view head(m_readBuffer.data(), got);
-            if (auto record = RecordBytes(head, roleId)) {
-                SavedRecord saved;
-                try {
-                    saved.MergeFromBytes(*record);
-                } catch (const std::exception& error) {
-                    engine::Debug::LogWarning(std::string(Who) + "the saved record does not decode: " + error.what());
-                    saved.ids.clear();
-                }
-                for (std::size_t i = 0; i < saved.ids.size(); ++i) {
-                    SavedLines& lines = m_saved.GetOrAdd(saved.ids[i]);
-                    if (i >= saved.conversations.size()) continue;
-                    SavedLines& read = saved.conversations[i].lines;
+            const auto record = RecordBytes(head, roleId);
+            if (auto saved = record ? DecodeSaved(*record) : std::nullopt) {
+                for (auto& [partner, read] : *saved) {
+                    SavedLines& lines = m_saved.GetOrAdd(partner);
                     if (lines.empty())
                         lines.swap(read);
                     else
@@ -463,6 +455,23 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
         }
     }
     PlaceSaved(chats);
+}
+
+std::optional<NewChatPrivateContentController::SavedConversations> NewChatPrivateContentController::DecodeSaved(
+    std::string_view record) {
+    SavedRecord saved;
+    try {
+        saved.MergeFromBytes(record);
+    } catch (const std::exception& error) {
+        engine::Debug::LogWarning(std::string(Who) + "the saved record does not decode: " + error.what());
+        return std::nullopt;
+    }
+    SavedConversations conversations;
+    conversations.reserve(saved.ids.size());
+    for (std::size_t i = 0; i < saved.ids.size(); ++i)
+        conversations.emplace_back(saved.ids[i], i < saved.conversations.size() ? std::move(saved.conversations[i].lines)
+                                                                                : SavedLines{});
+    return conversations;
 }
 
 std::optional<std::string_view> NewChatPrivateContentController::RecordBytes(std::string_view bytes, int roleId) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "config/ConfChatPrivateInfo.h"
@@ -55,6 +56,11 @@ public:
     // The record of a file's bytes (length, record, ignored tail), none with
     // a warning when they are short or broken.
     static std::optional<ConfChatPrivateInfo> ParseFile(std::string_view bytes, int roleId);
+    // A record's conversations as ReadFile takes them, partner by partner in
+    // saved order, the lines decoded straight into shared lines (a partner
+    // without a conversation has none); none when the record does not decode.
+    using SavedConversations = std::vector<std::pair<std::int32_t, SavedLines>>;
+    static std::optional<SavedConversations> DecodeSaved(std::string_view record);
     // The record's bytes inside a file's bytes, as ParseFile finds them.
     static std::optional<std::string_view> RecordBytes(std::string_view bytes, int roleId);
     // Drops oldest messages, then the last partners, until the encoding fits

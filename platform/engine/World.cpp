@@ -377,8 +377,10 @@ void World::Reparent(Transform* child, Transform* parent) {
     GameObject* go = child->gameObject();
     if (Transform* old = child->parent_) {
         go->scene_ = SceneOf(go);  // a root keeps the scene it had as a child
+        // From the back: pooled bodies leave a big root in about the order they came.
         auto& siblings = old->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), child), siblings.end());
+        if (auto at = std::find(siblings.rbegin(), siblings.rend(), child); at != siblings.rend())
+            siblings.erase(std::next(at).base());
     }
     child->parent_ = parent;
     if (parent) parent->children_.push_back(child);
@@ -399,12 +401,23 @@ std::vector<GameObject*> World::AllGameObjects() const {
     return all;
 }
 
+Object* World::CloneMap::CopyOf(const Object* original) const {
+    if (sorted) {
+        auto it = std::lower_bound(objects.begin(), objects.end(), original,
+                                   [](const auto& entry, const Object* key) { return entry.first < key; });
+        return it != objects.end() && it->first == original ? it->second : nullptr;
+    }
+    for (const auto& [from, to] : objects)
+        if (from == original) return to;
+    return nullptr;
+}
+
 namespace {
 // Points references into the copied tree at the copies; others stay.
-void Remap(SerializedValue& value, const std::unordered_map<const Object*, Object*>& copies) {
+void Remap(SerializedValue& value, const World::CloneMap& copies) {
     switch (value.kind()) {
         case SerializedValue::Kind::Object:
-            if (auto it = copies.find(value.AsObject()); it != copies.end()) value = SerializedValue::ObjectRef(it->second);
+            if (Object* copy = copies.CopyOf(value.AsObject())) value = SerializedValue::ObjectRef(copy);
             break;
         case SerializedValue::Kind::List:
             for (auto& item : value.items()) Remap(item, copies);
@@ -419,8 +432,8 @@ void Remap(SerializedValue& value, const std::unordered_map<const Object*, Objec
 
 GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies) {
     GameObject* clone = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name());
-    copies.objects[original] = clone;
-    copies.objects[original->transform_] = clone->transform_;
+    copies.objects.emplace_back(original, clone);
+    copies.objects.emplace_back(original->transform_, clone->transform_);
     clone->activeSelf_ = original->activeSelf_;
     clone->activeInHierarchy_ = false;  // switched on once the whole tree exists
     clone->layer_ = original->layer_;
@@ -434,6 +447,8 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         to->parent_ = parent;
         parent->children_.push_back(to);
     }
+    clone->components_.reserve(original->components_.size());
+    to->children_.reserve(from->children_.size());
     for (const auto& c : original->components_) {
         if (c.get() == from || c->IsDestroying()) continue;
         auto copy = c->type()->Clone(*c);
@@ -444,7 +459,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         copy->awoken_ = false;
         if (auto* behaviour = dynamic_cast<Behaviour*>(copy.get()))
             behaviour->enabled_ = static_cast<const Behaviour*>(c.get())->enabled_;
-        copies.objects[c.get()] = copy.get();
+        copies.objects.emplace_back(c.get(), copy.get());
         if (!c->type()->copiesOnInstantiate()) copies.fresh.emplace_back(c.get(), copy.get());
         if (auto* script = AsScript(copy.get())) {
             script->started_ = false;
@@ -462,18 +477,21 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     CloneMap copies;
     GameObject* clone = CloneTree(original, parent, true, copies);
     // Fresh components get what the engine serialized: their registered fields.
+    bool sorted = false;
     for (auto [from, to] : copies.fresh) {
         for (const ScriptType* type = ScriptRegistry::TypeOf(*from); type; type = type->base)
             for (const FieldInfo& field : type->fields) {
+                // A big tree is looked up by halves, a body's handful by a scan.
+                if (!sorted && copies.objects.size() > 32) {
+                    std::sort(copies.objects.begin(), copies.objects.end());
+                    copies.sorted = sorted = true;
+                }
                 SerializedValue value = field.get(*from);
-                Remap(value, copies.objects);
+                Remap(value, copies);
                 field.set(*to, value);
             }
     }
-    // Clones start inactive in hierarchy; bring up those that should be active.
-    std::vector<std::shared_ptr<ObjectHandle>> tree;
-    CollectSubtree(clone, tree);
-    for (auto& h : tree) static_cast<GameObject*>(h->object)->activeInHierarchy_ = false;
+    // The whole tree was made inactive in hierarchy; bring up those that should be active.
     ApplyActiveState(clone, parent ? parent->gameObject()->activeInHierarchy_ : true);
     return clone;
 }

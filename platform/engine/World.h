@@ -117,11 +117,18 @@ private:
     bool IsReady(const CoroutineState& state) const;
     void Compact();
     void BroadcastToActiveScripts(const std::function<void(MonoBehaviour&)>& call);
+
+public:
+    // Originals with their copies, in the order made.
     struct CloneMap {
-        std::unordered_map<const Object*, Object*> objects;
+        std::vector<std::pair<const Object*, Object*>> objects;
+        bool sorted = false;
         // Components made fresh (not copy-constructed), with their originals.
         std::vector<std::pair<const Component*, Component*>> fresh;
+        Object* CopyOf(const Object* original) const;
     };
+
+private:
     GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies);
 
     std::vector<std::unique_ptr<GameObject>> gameObjects_;

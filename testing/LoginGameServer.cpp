@@ -243,7 +243,7 @@ pb::PBMsgS2CEnterGameResponse LoginGameServer::EnterGameAnswer(int roleId, int n
         pb::PBEntity* npc = answer.add_entity();
         npc->set_entity_id(FirstNpcId + i);
         npc->set_entity_type(2);
-        npc->set_template_id(static_cast<std::uint32_t>(2001 + i));
+        npc->set_template_id(static_cast<std::uint32_t>(FirstNpcTemplate + i));
         npc->mutable_position()->set_x(44.0f + 3.0f * static_cast<float>(i));
         npc->mutable_position()->set_z(40);
     }

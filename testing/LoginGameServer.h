@@ -68,6 +68,7 @@ public:
     static constexpr int FirstRoleId = 90001;
     static constexpr int NpcCount = 3;
     static constexpr int FirstNpcId = 5001;
+    static constexpr int FirstNpcTemplate = 2001;
     static constexpr int FirstCharacterId = 6001;
     static constexpr int SceneCharacters = 3;
     static constexpr int TeamId = 301;

@@ -71,6 +71,7 @@
 #include "testing/DevLayoutBuilder.h"
 #include "testing/EffectPrefabBuilder.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/LoginGameServer.h"
 #include "testing/NpcConfigBuilder.h"
 #include "testing/TaskServerScript.h"
 #include "testing/NpcServerScript.h"
@@ -85,6 +86,7 @@
 #include "ui/hud/UIHudPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
+#include "world/entities/EntityManager.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -339,6 +341,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
   <marry_base limit_lv="30"/>
 </PBMarryConfig>)");
+    // Which races fight which: the two player races are enemies.
+    dev.Object(EntityManager::RaceRelationConfigName, "ConfRuntime.PBRaceRelationList", R"(<PBRaceRelationList>
+  <race_relation race1="1" race2="2" relation="2"/>
+  <race_relation race1="2" race2="1" relation="2"/>
+</PBRaceRelationList>)");
     // The guild opens from the first level, so the new role's guild button works.
     (void)cfg::ConfModuleOpen::descriptor();
     dev.Object("ConfModuleOpen", "ConfModuleOpen", R"(<ConfModuleOpen>
@@ -516,6 +523,13 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                                              "  <ConfCharacterSheet id=\"" + std::to_string(Npcs::DemoHerbs) +
                                              "\" creature_type=\"5\"><gather_data gather_time=\"1000\" _gather_desc=\"Herbs\"/>"
                                              "<clientInfo _showName=\"Herb patch\"/></ConfCharacterSheet>\n</rows>");
+    // The villagers the enter-game answer brings into view beside the player.
+    std::string villagers = "<rows>\n";
+    for (int i = 0; i < testing::LoginGameServer::NpcCount; ++i)
+        villagers += "  <ConfCharacterSheet id=\"" + std::to_string(testing::LoginGameServer::FirstNpcTemplate + i) +
+                     "\" creature_type=\"1\"><clientInfo _showName=\"Villager " + std::to_string(i + 1) +
+                     "\"/></ConfCharacterSheet>\n";
+    dev.Sheet("ConfCharacterSheet").SheetFile("ConfCharacterSheet", villagers + "</rows>");
     // The offline arena's reward tiers and rule page.
     (void)cfg::ConfOfflineArenaConfig::descriptor();
     dev.Object(OfflineArenaManager::ConfigName, "ConfOfflineArenaConfig", R"(<ConfOfflineArenaConfig activity_id="1001040004" rule_id="7">

@@ -30,7 +30,6 @@
 #include "platform/ios/AudioSystem.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/SpeechKit.h"
-#include "shell/GameStateManager.h"
 #include "richtext/NewUIRichLabel.h"
 #include "shell/SoundManager.h"
 #include "ui/UIListView.h"
@@ -38,19 +37,12 @@
 #include "ui/controls/UITab.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
-#include "world/entities/EntityManager.h"
 
 namespace zt::app {
 
 namespace {
 
 NewChatManager* Chat() { return Singleton<NewChatManager>::GetInstance(); }
-
-bool InTheWorld() {
-    return SingleBase<GameStateManager>::HasInstance() &&
-           SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId() == 6 &&
-           Singleton<EntityManager>::GetInstance()->get_userEntity() != nullptr;
-}
 
 // The chat window (the message window's chat page) once it shows and has
 // made its content panel.

@@ -101,7 +101,7 @@ void RankUIPanel::OnStart() {
         UITab* tab = ObjectCommon::GetChildComponent<UITab>(root, runtime::Format(TabPathFormat, i));
         if (!tab) break;
         tabs.emplace_back(tab);
-        OnClick(tab->gameObject(), [this, i] { (this->*TabHandlers[i])(); });
+        OnClick(tab->gameObject(), [this, handler = TabHandlers[i]] { (this->*handler)(); });
     }
     titleLabels.clear();
     for (int i = 0; i < MaxTitles; ++i)

@@ -201,7 +201,7 @@ TEST_F(TcpClientTest, SendingWhileConnectingWaitsInsteadOfFailingTheAttempt) {
     // Had the connect already finished, the frame went out and stays in
     // flight until its write completes on the I/O thread.
     EXPECT_TRUE(Frames([&] { return !client.IsSending(); }));
-    if (client.SentCount() > 0) EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; }));
+    if (client.SentCount() > 0) { EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; })); }
     EXPECT_EQ(closed, 0);
 }
 

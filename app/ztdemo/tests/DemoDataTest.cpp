@@ -106,7 +106,7 @@ TEST_F(DemoDataTest, TheDemoBagsTemplatesHaveTheirItemRows) {
         ASSERT_NE(row, nullptr) << tpl;
         ASSERT_NE(row->item_basiscs(), nullptr) << tpl;
         EXPECT_GT(row->item_basiscs()->family(), 0) << tpl;
-        if (tpl == testing::BagServerScript::DemoPotion) EXPECT_GT(row->item_basiscs()->cd_value(), 0);
+        if (tpl == testing::BagServerScript::DemoPotion) { EXPECT_GT(row->item_basiscs()->cd_value(), 0); }
     }
 }
 

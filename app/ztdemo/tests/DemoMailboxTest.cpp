@@ -70,7 +70,7 @@ TEST(DemoMailboxTest, MailsAreReadAndTheirGiftTakenOnce) {
             EXPECT_EQ(answer.ret_code(), step.code);
             EXPECT_EQ(answer.mail_id(), step.mail);
             EXPECT_EQ(answer.props_list().props_list_size(), step.code == 0 ? 1 : 0);
-            if (step.code == 0) EXPECT_EQ(answer.props_list().props_list(0).item_num(), app::DemoGiftCount);
+            if (step.code == 0) { EXPECT_EQ(answer.props_list().props_list(0).item_num(), app::DemoGiftCount); }
         }
     }
     EXPECT_FALSE(social.mails[1].has_attach());

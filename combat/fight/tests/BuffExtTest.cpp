@@ -110,7 +110,7 @@ TEST_F(BuffExtTest, TheWorldLevelBuffIsTheClientsOwnAndFollowsTheRate) {
         }
         EXPECT_EQ(clientBuffs, step.clientBuff ? 1 : 0);
         const EntityBuffUnit* now = step.clientBuff ? buffs->get_buffList().front().get() : nullptr;
-        if (step.rate == 20 && previous) EXPECT_EQ(now, previous) << "the same rate again adds nothing";
+        if (step.rate == 20 && previous) { EXPECT_EQ(now, previous) << "the same rate again adds nothing"; }
         previous = now;
         EXPECT_EQ(serverBuffs, 1) << "the server's 888 is another buff";
         EXPECT_EQ(buffs->GetWorldExpRate(), step.rate < 0 ? -step.rate : step.rate);

@@ -95,7 +95,7 @@ TEST_F(CastDecisionTest, StagesChainWithinTwoSecondsAndAPauseOfExactlyTwoStartsO
     // Each request follows the position report.
     const std::vector<int> ids = ReceivedIds();
     for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == pb::ID_FIGHT_USESKILL_REQUEST) EXPECT_EQ(ids.at(i - 1), pb::ID_CORE_ENTITY_MOVE_REQUEST) << i;
+        if (ids[i] == pb::ID_FIGHT_USESKILL_REQUEST) { EXPECT_EQ(ids.at(i - 1), pb::ID_CORE_ENTITY_MOVE_REQUEST) << i; }
 
     // The instant cast was shown at once: the cast state of its effect set.
     EXPECT_TRUE(user->IsPreShowSkill(8101));

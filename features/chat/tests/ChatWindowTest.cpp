@@ -133,8 +133,9 @@ TEST_F(ChatWindowTest, InputRowFollowsTheTab) {
         for (const char* row : {UIChatContentPanel::TextInputPath, UIChatContentPanel::VoiceInputPath,
                                 UIChatContentPanel::NoInputPath})
             EXPECT_EQ(Shown(row), std::string(row) == c.row) << row;
-        if (std::string(c.row) == UIChatContentPanel::NoInputPath)
+        if (std::string(c.row) == UIChatContentPanel::NoInputPath) {
             EXPECT_EQ(Content(UIChatContentPanel::NoInputLabelPath)->GetComponent<UILabel>()->text(), c.reason);
+        }
     }
     content()->SelectTab(NewChatManager::TabWorld);
     EXPECT_EQ(content()->input()->characterLimit, 30);

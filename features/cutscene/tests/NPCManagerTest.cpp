@@ -141,7 +141,7 @@ TEST_F(NPCManagerTest, AnNpcsKindComesFromItsSheetRow) {
         SCOPED_TRACE(c.what);
         NPCEntity* npc = AddNpc(entityId++, sheetId++, 3.0f, /*logicType=*/0);
         ASSERT_NE(npc, nullptr);
-        if (c.creatureType == 1) ASSERT_EQ(Entities()->GetRelationType(npc), pb::RELATION_NETURAL);
+        if (c.creatureType == 1) { ASSERT_EQ(Entities()->GetRelationType(npc), pb::RELATION_NETURAL); }
         EXPECT_EQ(npc->get_EntityLogicType(), c.logicType);
     }
     NPCEntity* set = AddNpc(entityId, 9600, 3.0f, 34);

@@ -117,7 +117,7 @@ TEST_F(AwardQueueTest, AmountsAndCurrencyLinesFollowTheirKindAndReason) {
         }
         EXPECT_EQ(mgr->normalDataList().size(), c.queued) << c.what;
         EXPECT_EQ(events.Of(AwardTipsUIMgr::QueuedEvent).size(), c.queuedEvents) << c.what;
-        if (c.queued) EXPECT_EQ(mgr->normalDataList()[0].count, c.amount) << c.what;
+        if (c.queued) { EXPECT_EQ(mgr->normalDataList()[0].count, c.amount) << c.what; }
     }
 }
 

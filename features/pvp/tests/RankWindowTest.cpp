@@ -125,7 +125,7 @@ TEST_F(RankWindowTest, OpensOnTheArenaNodeAndShowsTheBoardWithMedals) {
         const bool medal = i < 3;
         EXPECT_EQ(Child(row, RankItem::RankSpritePath)->activeSelf(), medal);
         EXPECT_EQ(Child(row, RankItem::RankLabelPath)->activeSelf(), !medal);
-        if (medal) EXPECT_EQ(Child(row, RankItem::RankSpritePath)->GetComponent<UISprite>()->spriteName(), "rank_medal_" + std::to_string(i + 1));
+        if (medal) { EXPECT_EQ(Child(row, RankItem::RankSpritePath)->GetComponent<UISprite>()->spriteName(), "rank_medal_" + std::to_string(i + 1)); }
         EXPECT_EQ(Child(row, RankItem::GroupPath)->GetComponent<UILabel>()->text(), "no guild");
     }
     EXPECT_EQ(Own(W::RankPath), "not on board");

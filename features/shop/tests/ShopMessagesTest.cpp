@@ -66,7 +66,7 @@ TEST_F(ShopMessagesTest, OpeningAShopListAsksForTheAskedShopOrTheFirstOpenOne) {
         const auto shopAsks = Await<ShopRequest>(pb::ID_C2S_SHOP_QUERY_SHOP_REQUEST, shops);
         Settle();
         ASSERT_EQ(server.ReceivedWithId(pb::ID_C2S_SHOP_QUERY_SHOP_REQUEST).size(), shops) << "one shop request at most";
-        if (c.expected) EXPECT_EQ(shopAsks.back().shop_id(), c.expected);
+        if (c.expected) { EXPECT_EQ(shopAsks.back().shop_id(), c.expected); }
     }
 }
 

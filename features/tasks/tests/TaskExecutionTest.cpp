@@ -191,10 +191,10 @@ TEST_F(TaskExecutionTest, EachTrackTypeQueuesItsWalkOrActionAndAnnouncesTheRun) 
             EXPECT_EQ(walk.args, c.walkArgs);
             EXPECT_EQ(walk.pathFlag, c.pathFlag);
             EXPECT_EQ(walk.position, c.position);
-            if (c.walk == "DoGather") EXPECT_FLOAT_EQ(walk.distance, 2.5f);
+            if (c.walk == "DoGather") { EXPECT_FLOAT_EQ(walk.distance, 2.5f); }
         }
         const auto offers = events.Of(1002);
-        if (c.offeredItem || c.trackType == 4 && c.walk.empty()) {
+        if (c.offeredItem || (c.trackType == 4 && c.walk.empty())) {
             ASSERT_EQ(offers.size(), 1u);
             EXPECT_EQ(offers[0].args, (std::vector<std::string>{std::to_string(c.offeredItem)}));
         } else {

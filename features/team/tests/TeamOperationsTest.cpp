@@ -176,13 +176,13 @@ TEST_F(TeamTest, EnteringTheTargetGoesTheWayOfItsActivityType) {
             ASSERT_EQ(challenges.size(), challengesBefore + 1);
             EXPECT_EQ(challenges.back().scene_id(), 4400);
         }
-        if (type == 2 || type == 5) EXPECT_EQ(user->get_AIController()->talkNpcId, 7) << "type 2 without a task talks";
+        if (type == 2 || type == 5) { EXPECT_EQ(user->get_AIController()->talkNpcId, 7) << "type 2 without a task talks"; }
         if (type == 7) {
             auto change = Sent<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST, 1);
             ASSERT_EQ(change.size(), 1u);
             EXPECT_EQ(change[0].scene_id(), 4400);
         }
-        if (type == 8) EXPECT_EQ(events.Ids().front(), 107) << "no treasure map in the bag";
+        if (type == 8) { EXPECT_EQ(events.Ids().front(), 107) << "no treasure map in the bag"; }
         EXPECT_EQ(events.Ids().back(), 4001) << "the team windows close";
         user->get_AIController()->talkNpcId = 0;
     }

@@ -32,8 +32,8 @@ TEST_F(AccountPrefsTest, PasswordsAreKeptInTheirStoredForm) {
         ASSERT_NE(info, nullptr);
         EXPECT_EQ(info->IsLocal(), c.local) << c.plain;
         EXPECT_EQ(info->GetPwd(), c.plain) << c.plain;
-        if (c.local && !c.plain.empty()) EXPECT_NE(info->GetEncryptPwd(), c.plain);
-        if (!c.local) EXPECT_EQ(info->GetEncryptPwd(), c.plain);
+        if (c.local && !c.plain.empty()) { EXPECT_NE(info->GetEncryptPwd(), c.plain); }
+        if (!c.local) { EXPECT_EQ(info->GetEncryptPwd(), c.plain); }
     }
     // A text written in the clear before still reads as it stands.
     AccountInfo clear;

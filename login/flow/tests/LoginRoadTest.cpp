@@ -368,10 +368,12 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
         ASSERT_EQ(attempts.size(), 5u);
         for (std::size_t i = 0; i < attempts.size(); ++i) EXPECT_NEAR(attempts[i] - start, 8.0f * i, 0.6f);
     }
-    if (row.stall == Stall::SceneRefused)
+    if (row.stall == Stall::SceneRefused) {
         EXPECT_EQ(TimesOf("LoginManager: connecting to the scene server").size(), 1u);
-    if (row.stall == Stall::EnterAnswer)  // shown after the way back to the login screen began
+    }
+    if (row.stall == Stall::EnterAnswer) {  // shown after the way back to the login screen began
         EXPECT_LT(IndexOf("LoginManager: back to the login screen"), IndexOf("LoginManager: code -50045"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -164,8 +164,9 @@ TEST(LiveObjects, HoldExactlyTheSurvivorsOldestFirstThroughManyComingsAndGoings)
     for (Object* object : engine::LiveObjects::OfType<engine::Texture2D>()) seen.push_back(object);
     EXPECT_EQ(seen, survivors);
     for (int i = 0; i < Count; ++i)
-        if (const auto& texture = made[static_cast<size_t>(i)])
+        if (const auto& texture = made[static_cast<size_t>(i)]) {
             ASSERT_EQ(engine::LiveObjects::RuntimeMemorySize(texture.get()), i + 1);
+        }
     // A size declared for an object that is gone is not kept.
     auto late = std::make_shared<engine::Texture2D>(1, 1);
     const Object* lateAddress = late.get();

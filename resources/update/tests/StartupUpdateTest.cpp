@@ -290,7 +290,7 @@ TEST_F(StartupUpdateTest, ForcedUpgradeOpensTheAddressAfterCopyingWhenAsked) {
         ASSERT_TRUE(PumpUntil([&] { return !engine::Application::openedURLs().empty() &&
                                            engine::Application::openedURLs().back() == forced.upgradeAddr; }));
         EXPECT_EQ(LocalFile("ui/a.bundle"), copyRes == std::string("1") ? "packaged A" : "<missing>");
-        if (copyRes == std::string("1")) EXPECT_FALSE(LocalList()->GetBundleInfo("ui/a.bundle")->isStream);
+        if (copyRes == std::string("1")) { EXPECT_FALSE(LocalList()->GetBundleInfo("ui/a.bundle")->isStream); }
         EXPECT_EQ(Ended(), 0);
     }
 }

@@ -259,7 +259,7 @@ TEST_F(UIListViewTest, RefillLeavesWhatClearAndAddLeaveWithoutReenablingRows) {
         refilled.list->Refill<TextRow>(c.after);
         EXPECT_EQ(state(refilled), state(cleared));
         for (const auto& [row, enables] : shown)
-            if (row->index >= 0) EXPECT_EQ(row->enables, enables) << "row " << row->index << " was enabled again";
+            if (row->index >= 0) { EXPECT_EQ(row->enables, enables) << "row " << row->index << " was enabled again"; }
     }
 }
 

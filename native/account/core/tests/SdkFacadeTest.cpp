@@ -142,7 +142,7 @@ TEST_F(SdkFacade, TheEightSwitchesAlwaysEndWithAValue) {
         std::map<std::string, std::string> after;
         for (const auto& [key, value] : defaults) after[key] = store.stringForKey(key).value_or("<none>");
         EXPECT_EQ(after, c.after) << c.name;
-        if (c.logged) EXPECT_EQ(log.Count(engine::LogType::Log, c.logged), 1) << c.name;
+        if (c.logged) { EXPECT_EQ(log.Count(engine::LogType::Log, c.logged), 1) << c.name; }
         // What a reply left is what the next start reads.
         store.synchronize();
         UserDefaults::ReloadFromDisk();

@@ -232,7 +232,7 @@ TEST_F(ScreenKit, TheTermsPageLoadsOnlyWebAddresses) {
         EXPECT_TRUE(web->loadedURLs().empty());
         iOS::MainQueue::RunPending();
         EXPECT_EQ(web->loadedURLs().size(), c.loaded ? 1u : 0u) << c.address.value_or("(none)");
-        if (c.log) EXPECT_GE(log.Count(c.address ? engine::LogType::Warning : engine::LogType::Log, c.log), 1);
+        if (c.log) { EXPECT_GE(log.Count(c.address ? engine::LogType::Warning : engine::LogType::Log, c.log), 1); }
     }
 }
 

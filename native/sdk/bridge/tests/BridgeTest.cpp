@@ -354,7 +354,7 @@ TEST_F(Bridge, PayGuardsStopInTheirOrderAndTheGameHearsNothing) {
             auto alert = UIAlertView::topAlert();
             bool alerted = UIAlertView::visibleAlerts().size() > alerts && alert->message.find(c.stop) == 0;
             EXPECT_TRUE(alerted || log.Count(engine::LogType::Log, c.stop) == 1);
-            if (alerted) EXPECT_TRUE(alert->press(0));
+            if (alerted) { EXPECT_TRUE(alert->press(0)); }
             Settle();
             EXPECT_EQ(pay.PreOrders().size(), before);
         }

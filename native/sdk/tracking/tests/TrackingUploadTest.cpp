@@ -324,7 +324,7 @@ TEST_F(Tracking, OverTheSizeLimitTheOldestFiftyGoOnceAndNotAgain) {
     auto rows = Queued();
     ASSERT_EQ(rows.size(), 71u);
     for (const auto& row : rows)
-        if (row.eventId->rfind("row-", 0) == 0) EXPECT_GE(std::stoi(row.eventId->substr(4)), 50);
+        if (row.eventId->rfind("row-", 0) == 0) { EXPECT_GE(std::stoi(row.eventId->substr(4)), 50); }
     // The file keeps its size, but the data in it is under the limit now.
     EXPECT_GE(std::filesystem::file_size(RvDatabaseManager::DatabasePath()), RvEventsDBController::SizeLimitBytes);
     EXPECT_FALSE(RvEventsDBController().databaseIsBeyondSize());
@@ -351,7 +351,7 @@ TEST_F(Tracking, EventsFromTwoThreadsNeverMixTheirRecords) {
     for (auto body : bodies) {
         auto value = body["eventValue"];
         EXPECT_EQ(value["passportId"], value["passportName"]);
-        if (value.contains("roleId")) EXPECT_EQ(value["roleId"], value["roleName"]);
+        if (value.contains("roleId")) { EXPECT_EQ(value["roleId"], value["roleName"]); }
     }
 }
 

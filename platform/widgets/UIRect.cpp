@@ -45,9 +45,7 @@ UIRect* UIRect::root() const {
     return top;
 }
 
-bool UIRect::isAnchored() const {
-    const std::uint64_t now = AnchorTarget::assignments();
-    if (unanchoredAt_ == now) return false;
+bool UIRect::LookForAnchors(std::uint64_t now) const {
     const bool anchored = leftAnchor.target || rightAnchor.target || bottomAnchor.target || topAnchor.target;
     if (!anchored) unanchoredAt_ = now;
     return anchored;

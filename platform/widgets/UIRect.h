@@ -97,7 +97,12 @@ public:
     UIRect* parent() const;
     // The rect at the top of this one's chain.
     UIRect* root() const;
-    bool isAnchored() const;
+    // Asked by every rect every frame: the remembered "no targets" answer
+    // is read here, the targets themselves only after an assignment.
+    bool isAnchored() const {
+        const std::uint64_t now = AnchorTarget::assignments();
+        return unanchoredAt_ != now && LookForAnchors(now);
+    }
     bool isFullyAnchored() const;
 
     virtual float alpha() const = 0;
@@ -120,6 +125,8 @@ public:
     void ResetAnchors();
 
 private:
+    bool LookForAnchors(std::uint64_t now) const;
+
     mutable engine::Ref<engine::Camera> mCam;
     mutable bool anchorsCached_ = false;
 

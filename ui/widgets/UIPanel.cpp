@@ -672,7 +672,7 @@ void UIPanel::UpdateWidgets() {
         UIWidget* w = widgetList[i];
         if (!w || w->ownerPanel.get() != this || !w->enabled() || !GetCurrentWidgetActive(w)) continue;
         ++work.widgetUpdates;
-        if (w->UpdateTransform(frame) || sizeChanged) {
+        if (w->UpdateTransform(staticWidgets) || sizeChanged) {
             const float a = w->CalculateCumulativeAlpha(frame);
             const bool byAlpha = forceVisible || a > 0.001f;
             const bool byPanel = forceVisible || (clipped == 0 && !w->cullWhenOutside) || IsVisible(w);

@@ -58,33 +58,11 @@ void UIWidget::set_alpha(float value) {
     Invalidate(true);
 }
 
-UIRect* UIWidget::parentRect() const {
-    const engine::Transform* t = transform();
-    const engine::Transform* up = t ? t->parent() : nullptr;
-    if (!parentRectKnown_ || up != parentRectFor_) {
-        parentRect_ = parent();
-        parentRectFor_ = up;
-        parentRectKnown_ = true;
-    }
+UIRect* UIWidget::FindParentRect(const engine::Transform* up) const {
+    parentRect_ = parent();
+    parentRectFor_ = up;
+    parentRectKnown_ = true;
     return parentRect_;
-}
-
-void UIWidget::UpdateFinalAlpha() {
-    if (!alphaVisible || !inFront) {
-        finalAlpha = 0.0f;
-        return;
-    }
-    UIRect* up = parentRect();
-    // The parent's stored value, not a fresh one: the chain is walked once a frame by the panel.
-    finalAlpha = up ? up->finalAlpha * mColor.a : mColor.a;
-}
-
-float UIWidget::CalculateFinalAlpha(int frame) {
-    if (frame != finalAlphaFrame_) {
-        finalAlphaFrame_ = frame;
-        UpdateFinalAlpha();
-    }
-    return finalAlpha;
 }
 
 float UIWidget::CalculateCumulativeAlpha(int frame) {
@@ -176,20 +154,14 @@ void UIWidget::RunPostFill(int firstVertex) {
         postFillHandler(this, firstVertex, &geometry.positions, &geometry.texCoords, &geometry.vertexColors);
 }
 
-bool UIWidget::UpdateTransform(int) {
+bool UIWidget::TransformMoved() {
     if (!moved) {
-        engine::Transform* t = transform();
-        const UIPanel* owner = ownerPanel.get();
-        if ((owner && owner->staticWidgets) || !t->hasChanged()) return changed;
         moved = true;
         localToPanelFrame_ = -1;
-        t->SetHasChanged(false);
+        transform()->SetHasChanged(false);
     }
-    // Out of line, as only a moved widget comes here.
-    return [this]() __attribute__((noinline)) {
-        if (dimensionsChangedHandler) dimensionsChangedHandler();
-        return moved ? true : changed;
-    }();
+    if (dimensionsChangedHandler) dimensionsChangedHandler();
+    return moved ? true : changed;
 }
 
 bool UIWidget::UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float a) {
@@ -206,56 +178,45 @@ bool UIWidget::UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float 
     return false;
 }
 
-bool UIWidget::UpdateGeometry(int frame) {
-    if (!changed) {
-        const float a = CalculateFinalAlpha(frame);
-        if (alphaVisible && lastAlpha != a) changed = true;
-        lastAlpha = a;
-        // A steady widget ends here. The rest is kept out of line, so this
-        // case (nearly every widget, every frame) pays for nothing more.
-        if (!changed && !moved) return false;
-    }
-    auto refresh = [this, frame]() __attribute__((noinline)) -> bool {
-        UIPanel* owner = ownerPanel.get();
-        auto transformToPanel = [&] {
-            if (localToPanelFrame_ != frame) {
-                localToPanel = owner ? owner->worldToPanel * transform()->localToWorldMatrix()
-                                     : transform()->localToWorldMatrix();
-                localToPanelFrame_ = frame;
-            }
-            geometry.ApplyTransform(localToPanel, owner && owner->writeNormals);
-            moved = false;
-        };
-        if (changed) {
-            changed = false;
-            if (alphaVisible && finalAlpha > 0.001f && shader()) {
-                const bool had = hasVertices();
-                if (refillGeometry) {
-                    geometry.Clear();
-                    OnFill(geometry.positions, geometry.texCoords, geometry.vertexColors);
-                }
-                if (hasVertices()) {
-                    transformToPanel();
-                    return true;
-                }
-                return had;
+bool UIWidget::RefreshGeometry(int frame) {
+    UIPanel* owner = ownerPanel.get();
+    auto transformToPanel = [&] {
+        if (localToPanelFrame_ != frame) {
+            localToPanel = owner ? owner->worldToPanel * transform()->localToWorldMatrix()
+                                 : transform()->localToWorldMatrix();
+            localToPanelFrame_ = frame;
+        }
+        geometry.ApplyTransform(localToPanel, owner && owner->writeNormals);
+        moved = false;
+    };
+    if (changed) {
+        changed = false;
+        if (alphaVisible && finalAlpha > 0.001f && shader()) {
+            const bool had = hasVertices();
+            if (refillGeometry) {
+                geometry.Clear();
+                OnFill(geometry.positions, geometry.texCoords, geometry.vertexColors);
             }
             if (hasVertices()) {
-                if (refillGeometry) geometry.Clear();
-                moved = false;
+                transformToPanel();
                 return true;
             }
-            moved = false;
-            return false;
+            return had;
         }
-        if (moved && hasVertices()) {
-            transformToPanel();
+        if (hasVertices()) {
+            if (refillGeometry) geometry.Clear();
+            moved = false;
             return true;
         }
         moved = false;
         return false;
-    };
-    return refresh();
+    }
+    if (moved && hasVertices()) {
+        transformToPanel();
+        return true;
+    }
+    moved = false;
+    return false;
 }
 
 bool UIWidget::WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<engine::Vector2>& uvs,

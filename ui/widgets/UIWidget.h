@@ -76,8 +76,23 @@ public:
     float alpha() const override { return mColor.a; }
     void set_alpha(float value) override;
     // Own alpha times the parent's last stored final alpha, once per frame.
-    float CalculateFinalAlpha(int frame) override;
-    void UpdateFinalAlpha();
+    // Inline and final: the panel pass asks every widget every frame.
+    float CalculateFinalAlpha(int frame) final {
+        if (frame != finalAlphaFrame_) {
+            finalAlphaFrame_ = frame;
+            UpdateFinalAlpha();
+        }
+        return finalAlpha;
+    }
+    void UpdateFinalAlpha() {
+        if (!alphaVisible || !inFront) {
+            finalAlpha = 0.0f;
+            return;
+        }
+        UIRect* up = parentRect();
+        // The parent's stored value, not a fresh one: the chain is walked once a frame by the panel.
+        finalAlpha = up ? up->finalAlpha * mColor.a : mColor.a;
+    }
     // Own alpha times what the parent computes for this frame.
     float CalculateCumulativeAlpha(int frame);
     void Invalidate(bool includeChildren) override;
@@ -153,10 +168,23 @@ public:
     virtual void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
                         BetterList<engine::Color32>& colors);
 
-    // The panel's update, in this order per widget.
-    bool UpdateTransform(int frame);
+    // The panel's update, in this order per widget. The steady case (nothing
+    // moved or changed, the alpha as before) is decided here, inline, and
+    // only the rest goes out of line. `staticWidgets` is the owner's flag.
+    bool UpdateTransform(bool staticWidgets) {
+        if (!moved && (staticWidgets || !transform()->hasChanged())) return changed;
+        return TransformMoved();
+    }
     bool UpdateVisibility(bool visibleByAlpha, bool visibleByPanel, float alpha);
-    bool UpdateGeometry(int frame);
+    bool UpdateGeometry(int frame) {
+        if (!changed) {
+            const float a = CalculateFinalAlpha(frame);
+            if (alphaVisible && lastAlpha != a) changed = true;
+            lastAlpha = a;
+            if (!changed && !moved) return false;
+        }
+        return RefreshGeometry(frame);
+    }
     bool WriteToBuffers(BetterList<engine::Vector3>& verts, BetterList<engine::Vector2>& uvs,
                         BetterList<engine::Color32>& cols, BetterList<engine::Vector3>* norms,
                         BetterList<engine::Vector4>* tans, bool modify);
@@ -218,7 +246,15 @@ protected:
     void RunPostFill(int firstVertex);
 
 private:
-    UIRect* parentRect() const;
+    // The parent rect, looked up again only when the transform's parent changes.
+    UIRect* parentRect() const {
+        const engine::Transform* t = transform();
+        const engine::Transform* up = t ? t->parent() : nullptr;
+        return parentRectKnown_ && up == parentRectFor_ ? parentRect_ : FindParentRect(up);
+    }
+    UIRect* FindParentRect(const engine::Transform* up) const;
+    bool TransformMoved();
+    bool RefreshGeometry(int frame);
 
     engine::Vector4 mDrawRegion{0.0f, 0.0f, 1.0f, 1.0f};
     const UIDrawCall* writtenTo_ = nullptr;

@@ -7,6 +7,12 @@
 #include <thread>
 #include <unordered_map>
 
+#if defined(__linux__)
+#include <linux/membarrier.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 
@@ -36,33 +42,138 @@ private:
     std::shared_ptr<MessageDataFactory::SpareRecords> spares_;
 };
 
+// Whether the kernel can make every other thread of the process pass a full
+// memory barrier on request; asked once. Readers of the bindings lock then
+// need no fence of their own, the rare writer pays for both.
+bool HaveHeavyBarrier() {
+#if defined(__linux__) && defined(SYS_membarrier)
+    static const bool registered =
+        syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+    return registered;
+#else
+    return false;
+#endif
+}
+
+// What a reader pays between marking itself inside and looking for a writer.
+inline void ReaderBarrier(bool heavy) {
+    if (heavy) {
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+    } else {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
+}
+
+// What the writer pays between announcing itself and looking at the readers.
+void WriterBarrier(bool heavy) {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+#if defined(__linux__) && defined(SYS_membarrier)
+    if (heavy && syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0) == 0) return;
+#endif
+    // Without the kernel's barrier the readers fence themselves (ReaderBarrier).
+}
+
+// One thread's mark in the bindings lock: how deep it is inside as a reader.
+// Only its own thread writes it; a writer reads it.
+struct alignas(64) ReaderMark {
+    std::atomic<std::uint32_t> inside{0};
+    ReaderMark* next = nullptr;
+    ReaderMark* previous = nullptr;
+};
+
+// Every thread's mark. Never destroyed: a thread may end after the tables.
+struct ReaderMarks {
+    std::mutex lock;
+    ReaderMark* first = nullptr;
+};
+ReaderMarks& Marks() {
+    static auto* marks = new ReaderMarks;
+    return *marks;
+}
+
+// Plain pointer, so that reaching it costs no thread-local guard; the
+// owner below, touched once per thread, takes the mark out at thread exit.
+thread_local ReaderMark* readerMark = nullptr;
+struct ReaderMarkOwner {
+    ReaderMark* mark = nullptr;
+    ~ReaderMarkOwner() {
+        if (mark == nullptr) return;
+        auto& marks = Marks();
+        {
+            std::lock_guard lock(marks.lock);
+            if (mark->previous != nullptr) mark->previous->next = mark->next;
+            else marks.first = mark->next;
+            if (mark->next != nullptr) mark->next->previous = mark->previous;
+        }
+        readerMark = nullptr;
+        delete mark;
+    }
+};
+thread_local ReaderMarkOwner readerMarkOwner;
+
+[[gnu::noinline]] ReaderMark& AddReaderMark() {
+    auto* mark = new ReaderMark;
+    auto& marks = Marks();
+    {
+        std::lock_guard lock(marks.lock);
+        mark->next = marks.first;
+        if (marks.first != nullptr) marks.first->previous = mark;
+        marks.first = mark;
+    }
+    readerMarkOwner.mark = mark;
+    readerMark = mark;
+    return *mark;
+}
+
 // The tables' lock. Decoders read on every message and bindings change
-// rarely: a reader costs one atomic add and one subtract; a writer shuts
-// new readers out and waits for those inside, at most one decode each.
+// rarely. A reader marks itself inside on its own thread's mark and then
+// looks for a writer; a writer announces itself, makes every thread pass a
+// full barrier, and waits until no mark shows a reader inside, at most one
+// decode each. So a reader pays no atomic read-modify-write and, where the
+// kernel provides the writer's barrier, no fence either. A thread already
+// inside may enter again.
 class BindingsLock {
 public:
     void lock_shared() {
+        ReaderMark* mark = readerMark;
+        if (mark == nullptr) mark = &AddReaderMark();
+        const std::uint32_t depth = mark->inside.load(std::memory_order_relaxed);
+        if (depth != 0) {
+            // A writer waits for this thread anyway.
+            mark->inside.store(depth + 1, std::memory_order_relaxed);
+            return;
+        }
         for (;;) {
-            if ((state_.fetch_add(1, std::memory_order_acquire) & Writer) == 0) return;
-            state_.fetch_sub(1, std::memory_order_relaxed);
-            while ((state_.load(std::memory_order_relaxed) & Writer) != 0) std::this_thread::yield();
+            mark->inside.store(1, std::memory_order_relaxed);
+            ReaderBarrier(heavy_);
+            if (!writer_.load(std::memory_order_acquire)) return;
+            mark->inside.store(0, std::memory_order_release);
+            while (writer_.load(std::memory_order_relaxed)) std::this_thread::yield();
         }
     }
-    void unlock_shared() { state_.fetch_sub(1, std::memory_order_release); }
+    void unlock_shared() {
+        ReaderMark* mark = readerMark;
+        mark->inside.store(mark->inside.load(std::memory_order_relaxed) - 1, std::memory_order_release);
+    }
 
     void lock() {
         writers_.lock();
-        state_.fetch_or(Writer, std::memory_order_acquire);
-        while ((state_.load(std::memory_order_acquire) & ~Writer) != 0) std::this_thread::yield();
+        writer_.store(true, std::memory_order_relaxed);
+        WriterBarrier(heavy_);
+        auto& marks = Marks();
+        std::lock_guard lock(marks.lock);
+        for (ReaderMark* mark = marks.first; mark != nullptr; mark = mark->next) {
+            while (mark->inside.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+        }
     }
     void unlock() {
-        state_.fetch_and(~Writer, std::memory_order_release);
+        writer_.store(false, std::memory_order_release);
         writers_.unlock();
     }
 
 private:
-    static constexpr std::uint32_t Writer = 1u << 31;
-    std::atomic<std::uint32_t> state_{0};
+    const bool heavy_ = HaveHeavyBarrier();
+    std::atomic<bool> writer_{false};
     std::mutex writers_;
 };
 
@@ -111,6 +222,27 @@ struct DispatchScope {
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
+// One record given back on this thread, held outside its binding's list: a
+// thread that decodes, dispatches and gives back its own records one at a
+// time passes no lock for them. Only this thread reaches it; a taker checks
+// its type, as the binding it came from may be gone. Plain pointer, so that
+// reaching it costs no thread-local guard; the owner frees it at thread exit.
+thread_local RecordPtr* keptSpare = nullptr;
+struct KeptSpareOwner {
+    RecordPtr* spare = nullptr;
+    ~KeptSpareOwner() {
+        keptSpare = nullptr;
+        delete spare;
+    }
+};
+thread_local KeptSpareOwner keptSpareOwner;
+
+[[gnu::noinline]] RecordPtr& AddKeptSpare() {
+    keptSpareOwner.spare = new RecordPtr;
+    keptSpare = keptSpareOwner.spare;
+    return *keptSpare;
+}
+
 [[gnu::always_inline]] inline Tables& State();
 
 // The tables with their reset hook, made under one guard.
@@ -125,6 +257,7 @@ struct HookedTables : Tables {
                 state.creators.clear();
                 ++state.generation;
             }
+            if (keptSpare != nullptr) keptSpare->reset();
             for (auto& [id, binding] : old) Retire(std::move(binding));
         });
     }
@@ -213,6 +346,9 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
 }
 
 RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
+    if (RecordPtr* kept = keptSpare; kept != nullptr && *kept && typeid(**kept) == spares.type) {
+        return std::move(*kept);
+    }
     std::lock_guard lock(spares.lock);
     if (spares.records.empty()) return nullptr;
     RecordPtr spare = std::move(spares.records.back());
@@ -228,6 +364,12 @@ void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
     MessageBinding* binding = FindBinding(state, id);
     SpareRecords* spares = binding == nullptr ? nullptr : binding->Spares();
     if (spares == nullptr || typeid(*record) != spares->type) return;
+    RecordPtr* kept = keptSpare;
+    if (kept == nullptr) kept = &AddKeptSpare();
+    if (!*kept) {
+        *kept = std::move(record);
+        return;
+    }
     std::lock_guard lock(spares->lock);
     if (spares->records.size() < SpareRecords::MaxSpares) spares->records.push_back(std::move(record));
 }

@@ -61,6 +61,12 @@ void MessageProtocal::SetMsgCount(int value) {
 }
 
 int MessageProtocal::ReceiveData(const std::uint8_t* bytes, int count) {
+    struct GiveBackLeftBlock {
+        MessageDataBlockPtr& left;
+        ~GiveBackLeftBlock() {
+            if (left) MessageDataPool::ReclaimDataBlock(std::move(left));
+        }
+    } giveBack{leftBlock_};
     receiveWindow_.SetPosition(receiveWindow_.Length());
     receiveWindow_.Write(bytes, count);
     receiveWindow_.SetPosition(0);
@@ -108,13 +114,22 @@ bool MessageProtocal::MessageDecode() {
     }
     try {
         if (receiveWindow_.Remaining() < bodyLength) return false;
-        auto block = MessageDataPool::ApplyDataBlock(id, static_cast<int>(bodyLength), receiveWindow_);
+        auto block = TakeReceiveBlock(id, static_cast<int>(bodyLength));
         if (onReceiveMessageData_) onReceiveMessageData_(id, block);
-        MessageDataPool::ReclaimDataBlock(std::move(block));
+        leftBlock_ = std::move(block);
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("MessageDecode: ") + error.what());
     }
     return true;
+}
+
+MessageDataBlockPtr MessageProtocal::TakeReceiveBlock(int id, int size) {
+    if (!leftBlock_) return MessageDataPool::ApplyDataBlock(id, size, receiveWindow_);
+    MessageDataBlockPtr block = std::move(leftBlock_);
+    block->id = id;
+    block->SetDataSize(size);
+    receiveWindow_.Read(block->Buffer(), size);
+    return block;
 }
 
 }  // namespace zt

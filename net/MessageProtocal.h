@@ -52,6 +52,8 @@ public:
 private:
     // False when the frame at the position is not complete yet.
     bool MessageDecode();
+    // The block the last notification left, if it kept none.
+    MessageDataBlockPtr TakeReceiveBlock(int id, int size);
 
     std::array<std::uint8_t, SendHeaderSize> sendHeader_{};
     std::unique_ptr<std::uint8_t[]> receiveWindowBytes_;
@@ -61,6 +63,10 @@ private:
     std::uint8_t flag_ = 0;
     std::atomic<std::uint16_t> sequence_{0};
     ReceiveMessageDataNotify onReceiveMessageData_;
+    // A block a notification left behind, filled with the next frame of the
+    // same read: one pool take and one return per read instead of per frame.
+    // Back in the pool when ReceiveData leaves.
+    MessageDataBlockPtr leftBlock_;
 };
 
 }  // namespace zt

@@ -242,6 +242,31 @@ TEST_F(FrameCodecTest, AReceiverMayKeepTheAnnouncedBlock) {
     EXPECT_EQ(zt::MessageDataPool::FreeCount(), 0);
 }
 
+TEST_F(FrameCodecTest, AReceiverMayKeepAnyBlockOfAReadAndTheOthersGoBackOnce) {
+    // The blocks left by the first and the last frame are reused within the
+    // read; the one kept in the middle is never handed out again.
+    zt::MessageDataBlockPtr kept;
+    codec.SetOnReceiveMessageData([&](int id, zt::MessageDataBlockPtr& block) {
+        announced.push_back({id, Frame(block)});
+        if (id == 2) kept = std::move(block);
+    });
+    Receive(Cat(Cat(ServerFrame(1, {1, 2, 3, 4, 5}), ServerFrame(2, {6, 7})), ServerFrame(3, {8})));
+    ASSERT_EQ(announced.size(), 3u);
+    EXPECT_EQ(announced[0].body, (Bytes{1, 2, 3, 4, 5}));
+    EXPECT_EQ(announced[1].body, (Bytes{6, 7}));
+    EXPECT_EQ(announced[2].body, (Bytes{8}));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->id, 2);
+    EXPECT_EQ(Frame(kept), (Bytes{6, 7}));
+    EXPECT_EQ(zt::MessageDataPool::FreeCount(), 1);
+
+    // A read that ends in the middle of a frame gives its left block back too.
+    Receive(Cat(ServerFrame(4, {9}), Bytes{20, 0, 0}));
+    EXPECT_EQ(announced.back().id, 4);
+    EXPECT_EQ(zt::MessageDataPool::FreeCount(), 1);
+    EXPECT_EQ(Frame(kept), (Bytes{6, 7}));
+}
+
 TEST(MessageUtilsTest, LittleEndianValuesWithEveryBytePositionChecked) {
     Bytes buffer(8, 0);
     EXPECT_EQ(zt::MessageUtils::writeIntToBuffer(buffer, -2, 0), 4);

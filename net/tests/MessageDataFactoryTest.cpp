@@ -1,7 +1,10 @@
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <typeinfo>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,16 +33,16 @@ protected:
         return [&into](int id, const std::shared_ptr<PBPositionData>& record) { into.push_back({id, record}); };
     }
 
+    static RecordPtr Decode(int id, std::vector<std::uint8_t> body) {
+        if (body.empty()) return MessageDataFactory::DeserializeMessageData(id, nullptr);
+        zt::FixedMemoryStream stream(body.data(), static_cast<int>(body.size()));
+        stream.SetLength(static_cast<int>(body.size()));
+        return MessageDataFactory::DeserializeMessageData(id, &stream);
+    }
+
     // Decodes `body` under `id` as the processing thread does, then dispatches.
     void Receive(int id, std::vector<std::uint8_t> body) {
-        RecordPtr record;
-        if (body.empty()) {
-            record = MessageDataFactory::DeserializeMessageData(id, nullptr);
-        } else {
-            zt::FixedMemoryStream stream(body.data(), static_cast<int>(body.size()));
-            stream.SetLength(static_cast<int>(body.size()));
-            record = MessageDataFactory::DeserializeMessageData(id, &stream);
-        }
+        RecordPtr record = Decode(id, std::move(body));
         MessageDataFactory::DispatcherMessageData(id, record);
     }
 
@@ -148,6 +151,79 @@ TEST_F(MessageDataFactoryTest, ACallbackMayRemoveOrReplaceItsOwnBindingAndStillF
         EXPECT_EQ(delivered.size(), replace ? 1u : 0u);
         EXPECT_EQ(logs.Warnings().size(), warnings + (replace ? 0u : 1u));
     }
+}
+
+TEST_F(MessageDataFactoryTest, ARecordNobodyKeptIsDecodedIntoAgainFromScratch) {
+    std::shared_ptr<PBPositionData> held;
+    bool keep = false;
+    MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(
+        518, [&](int, const std::shared_ptr<PBPositionData>& record) {
+            if (keep) held = record;
+        });
+    MessageDataFactory::RegisterDeserializeDataType<PBShield>(700, [](int, const std::shared_ptr<PBShield>&) {});
+    auto roundTrip = [](int id, std::vector<std::uint8_t> body) {
+        RecordPtr record = Decode(id, std::move(body));
+        MessageDataFactory::DispatcherMessageData(id, record);
+        const google::protobuf::Message* address = record.get();
+        MessageDataFactory::RecycleRecord(id, std::move(record));
+        return address;
+    };
+
+    // Scene 1001 on layer 2, then scene 2 alone and an empty body: the same
+    // record each time, with nothing of the message before it.
+    const auto* first = roundTrip(518, {0x08, 0xE9, 0x07, 0x18, 0x02});
+    RecordPtr again = Decode(518, {0x08, 0x02});
+    ASSERT_EQ(again.get(), first);
+    auto& position = static_cast<PBPositionData&>(*again);
+    EXPECT_EQ(position.scene_id(), 2);
+    EXPECT_FALSE(position.has_layer());
+    position.set_line_id(9);
+    MessageDataFactory::RecycleRecord(518, std::move(again));
+    RecordPtr empty = Decode(518, {});
+    ASSERT_EQ(empty.get(), first);
+    EXPECT_FALSE(static_cast<PBPositionData&>(*empty).has_line_id());
+    EXPECT_FALSE(static_cast<PBPositionData&>(*empty).has_scene_id());
+
+    // A record given back under a binding of another type is not taken.
+    MessageDataFactory::RecycleRecord(700, std::move(empty));
+    RecordPtr shield = Decode(700, {});
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(typeid(*shield), typeid(PBShield));
+
+    // A record the callback kept stays the callback's.
+    keep = true;
+    const auto* keptAddress = roundTrip(518, {0x08, 0x05});
+    keep = false;
+    RecordPtr next = Decode(518, {0x08, 0x06});
+    EXPECT_NE(next.get(), keptAddress);
+    EXPECT_EQ(held->scene_id(), 5);
+}
+
+TEST_F(MessageDataFactoryTest, BindingsMayChangeWhileAnotherThreadDecodes) {
+    // Every replaced binding is freed as soon as no decode runs in it; a
+    // decode that overlapped a change would read freed memory.
+    auto ignore = [](int, const auto&) {};
+    MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(518, ignore);
+    std::atomic<bool> stop{false};
+    std::atomic<long> decoded{0}, misfits{0};
+    std::thread decoder([&] {
+        while (!stop.load()) {
+            RecordPtr record = Decode(518, {0x08, 0x01});
+            if (record && typeid(*record) != typeid(PBPositionData) && typeid(*record) != typeid(PBShield)) ++misfits;
+            ++decoded;
+        }
+    });
+    for (int change = 0; change < 3000 || decoded.load() < 3000; ++change) {
+        switch (change % 3) {
+            case 0: MessageDataFactory::RegisterDeserializeDataType<PBShield>(518, ignore); break;
+            case 1: MessageDataFactory::RemoveBinding(518); break;
+            default: MessageDataFactory::RegisterDeserializeDataType<PBPositionData>(518, ignore); break;
+        }
+    }
+    stop = true;
+    decoder.join();
+    EXPECT_EQ(misfits.load(), 0);
+    EXPECT_TRUE(MessageDataFactory::IsRegistered(518));
 }
 
 TEST_F(MessageDataFactoryTest, CreatorsAreFoundByModuleAndSub) {

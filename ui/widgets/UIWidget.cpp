@@ -365,9 +365,21 @@ void UIWidget::Start() {
     CreatePanel();
 }
 
+namespace {
+
+__attribute__((noinline)) void JoinPanelAndFollowAnchors(UIWidget* w) {
+    if (!w->ownerPanel) w->CreatePanel();
+    if (w->isAnchored()) w->OnAnchor();
+}
+
+}  // namespace
+
 void UIWidget::Update() {
-    if (!ownerPanel) CreatePanel();
-    if (isAnchored()) OnAnchor();
+    // A widget in its panel and known to have no anchors (isAnchored's
+    // remembered answer) ends here, with nothing to save or set up, as nearly
+    // every widget does every frame.
+    if (ownerPanel && unanchoredAt_ == AnchorTarget::assignments()) return;
+    JoinPanelAndFollowAnchors(this);
 }
 
 void UIWidget::OnDisable() {

@@ -1,8 +1,10 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -144,14 +146,84 @@ void LiveObjects::SetRuntimeMemorySize(const Object* object, std::int64_t bytes)
     if (list.order.Contains(object)) list.sizes[object] = bytes;
 }
 
-Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()) {
+namespace {
+// Every engine object has a handle, and a body clone makes three at once:
+// their blocks come from a free list of one size, carved from big slabs, so
+// they neither cost a malloc each nor leave a thousand small free chunks
+// behind for the allocator to sweep. Handles die on any thread (the last
+// Ref may be anywhere), hence the lock. Slabs are never given back.
+class HandleBlocks {
+public:
+    static HandleBlocks& Get() {
+        static auto* blocks = new HandleBlocks();
+        return *blocks;
+    }
+    // Null when `size` does not fit a block: the caller allocates as usual.
+    void* Take(std::size_t size) {
+        if (size > BlockSize) return nullptr;
+        std::lock_guard lock(mutex_);
+        if (!free_) Carve();
+        Free* block = free_;
+        free_ = block->next;
+        return block;
+    }
+    void Give(void* block) {
+        std::lock_guard lock(mutex_);
+        free_ = new (block) Free{free_};
+    }
+    // A handle's shared block (counts, allocator, handle) fits with room to spare.
+    static constexpr std::size_t BlockSize = 48;
+
+private:
+    struct Free {
+        Free* next;
+    };
+    void Carve() {
+        constexpr std::size_t slab = 64 * 1024;
+        char* memory = static_cast<char*>(::operator new(slab));
+        for (std::size_t at = 0; at + BlockSize <= slab; at += BlockSize) free_ = new (memory + at) Free{free_};
+    }
+    std::mutex mutex_;
+    Free* free_ = nullptr;
+};
+
+template <class T>
+struct HandleAllocator {
+    using value_type = T;
+    HandleAllocator() = default;
+    template <class U>
+    HandleAllocator(const HandleAllocator<U>&) {}
+    static_assert(alignof(T) <= 16, "handle blocks are 16-byte aligned");
+    T* allocate(std::size_t n) {
+        if (n == 1)
+            if (void* block = HandleBlocks::Get().Take(sizeof(T))) return static_cast<T*>(block);
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1 && sizeof(T) <= HandleBlocks::BlockSize)
+            HandleBlocks::Get().Give(p);
+        else
+            ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const HandleAllocator<U>&) const {
+        return true;
+    }
+};
+
+std::shared_ptr<detail::ObjectHandle> NewHandle() {
+    return std::allocate_shared<detail::ObjectHandle>(HandleAllocator<detail::ObjectHandle>());
+}
+}  // namespace
+
+Object::Object() : handle_(NewHandle()) {
     handle_->object = this;
     handle_->instanceId = World::Get().NextInstanceId();
     LiveObjects::Add(this);
 }
 
 Object::Object(const Object& other)
-    : handle_(std::make_shared<detail::ObjectHandle>()), name_(other.name_) {
+    : handle_(NewHandle()), name_(other.name_) {
     handle_->object = this;
     handle_->instanceId = World::Get().NextInstanceId();
     LiveObjects::Add(this);

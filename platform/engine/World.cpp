@@ -457,11 +457,13 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         copy->transform_ = clone->transform_;
         copy->type_ = c->type();
         copy->awoken_ = false;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(copy.get()))
+        // One cast for a script (the common case), which is a behaviour too.
+        MonoBehaviour* script = AsScript(copy.get());
+        if (Behaviour* behaviour = script ? script : dynamic_cast<Behaviour*>(copy.get()))
             behaviour->enabled_ = static_cast<const Behaviour*>(c.get())->enabled_;
         copies.objects.emplace_back(c.get(), copy.get());
         if (!c->type()->copiesOnInstantiate()) copies.fresh.emplace_back(c.get(), copy.get());
-        if (auto* script = AsScript(copy.get())) {
+        if (script) {
             script->started_ = false;
             script->inStartQueue_ = false;
             script->updateIndex_ = script->lateUpdateIndex_ = -1;

@@ -86,18 +86,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Debug::LogError("A transform cannot be made a child of itself or of its own children.");
         return;
     }
+    if (!worldPositionStays) {
+        detail::World::Get().Reparent(this, parent);
+        MarkChanged();
+        return;
+    }
     Vector3 worldPosition = position();
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
     detail::World::Get().Reparent(this, parent);
-    if (worldPositionStays) {
-        SetPosition(worldPosition);
-        SetRotation(worldRotation);
-        Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
-        auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
-        localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                              divide(worldScale.z, parentScale.z));
-    }
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+    Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                          divide(worldScale.z, parentScale.z));
     MarkChanged();
 }
 

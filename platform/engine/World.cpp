@@ -431,7 +431,15 @@ void Remap(SerializedValue& value, const World::CloneMap& copies) {
 }  // namespace
 
 GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies) {
-    GameObject* clone = CreateGameObject(isRoot ? original->name() + "(Clone)" : original->name());
+    std::string name;
+    if (isRoot) {
+        constexpr std::string_view suffix = "(Clone)";
+        name.reserve(original->name().size() + suffix.size());
+        name.append(original->name()).append(suffix);
+    } else {
+        name = original->name();
+    }
+    GameObject* clone = CreateGameObject(std::move(name));
     copies.objects.emplace_back(original, clone);
     copies.objects.emplace_back(original->transform_, clone->transform_);
     clone->activeSelf_ = original->activeSelf_;

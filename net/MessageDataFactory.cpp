@@ -224,12 +224,18 @@ struct DispatchScope {
 
 // One record given back on this thread, held outside its binding's list: a
 // thread that decodes, dispatches and gives back its own records one at a
-// time passes no lock for them. Only this thread reaches it; a taker checks
-// its type, as the binding it came from may be gone. Plain pointer, so that
-// reaching it costs no thread-local guard; the owner frees it at thread exit.
-thread_local RecordPtr* keptSpare = nullptr;
+// time passes no lock for them. Only this thread reaches it. It goes by the
+// type it was checked to be when given back, as the binding it came from may
+// be gone; two copies of one type's identity only miss each other. Plain
+// pointer, so that reaching it costs no thread-local guard; the owner frees
+// it at thread exit.
+struct KeptSpare {
+    const std::type_info* type = nullptr;
+    RecordPtr record;
+};
+thread_local KeptSpare* keptSpare = nullptr;
 struct KeptSpareOwner {
-    RecordPtr* spare = nullptr;
+    KeptSpare* spare = nullptr;
     ~KeptSpareOwner() {
         keptSpare = nullptr;
         delete spare;
@@ -237,8 +243,8 @@ struct KeptSpareOwner {
 };
 thread_local KeptSpareOwner keptSpareOwner;
 
-[[gnu::noinline]] RecordPtr& AddKeptSpare() {
-    keptSpareOwner.spare = new RecordPtr;
+[[gnu::noinline]] KeptSpare& AddKeptSpare() {
+    keptSpareOwner.spare = new KeptSpare;
     keptSpare = keptSpareOwner.spare;
     return *keptSpare;
 }
@@ -257,7 +263,7 @@ struct HookedTables : Tables {
                 state.creators.clear();
                 ++state.generation;
             }
-            if (keptSpare != nullptr) keptSpare->reset();
+            if (keptSpare != nullptr) keptSpare->record.reset();
             for (auto& [id, binding] : old) Retire(std::move(binding));
         });
     }
@@ -269,15 +275,20 @@ struct HookedTables : Tables {
     return tables;
 }
 
-// The binding of `id`, or none. Callers hold the table lock, or are the
-// main thread, the only one that changes the table.
-MessageBinding* FindBinding(Tables& state, int id) {
-    LastBinding& last = lastBinding;
-    if (last.generation == state.generation && last.id == id) return last.binding;
+// The look-up behind FindBinding when the last one does not fit.
+[[gnu::noinline]] MessageBinding* LookUpBinding(Tables& state, int id) {
     auto found = state.bindings.find(id);
     MessageBinding* binding = found == state.bindings.end() ? nullptr : found->second.get();
-    last = {state.generation, id, binding};
+    lastBinding = {state.generation, id, binding};
     return binding;
+}
+
+// The binding of `id`, or none. Callers hold the table lock, or are the
+// main thread, the only one that changes the table.
+[[gnu::always_inline]] inline MessageBinding* FindBinding(Tables& state, int id) {
+    LastBinding& last = lastBinding;
+    if (last.generation == state.generation && last.id == id) [[likely]] return last.binding;
+    return LookUpBinding(state, id);
 }
 
 }  // namespace
@@ -346,8 +357,8 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
 }
 
 RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
-    if (RecordPtr* kept = keptSpare; kept != nullptr && *kept && typeid(**kept) == spares.type) {
-        return std::move(*kept);
+    if (KeptSpare* kept = keptSpare; kept != nullptr && kept->type == &spares.type && kept->record) {
+        return std::move(kept->record);
     }
     std::lock_guard lock(spares.lock);
     if (spares.records.empty()) return nullptr;
@@ -364,10 +375,11 @@ void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
     MessageBinding* binding = FindBinding(state, id);
     SpareRecords* spares = binding == nullptr ? nullptr : binding->Spares();
     if (spares == nullptr || typeid(*record) != spares->type) return;
-    RecordPtr* kept = keptSpare;
+    KeptSpare* kept = keptSpare;
     if (kept == nullptr) kept = &AddKeptSpare();
-    if (!*kept) {
-        *kept = std::move(record);
+    if (!kept->record) {
+        kept->type = &spares->type;
+        kept->record = std::move(record);
         return;
     }
     std::lock_guard lock(spares->lock);

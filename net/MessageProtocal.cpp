@@ -128,7 +128,10 @@ MessageDataBlockPtr MessageProtocal::TakeReceiveBlock(int id, int size) {
     MessageDataBlockPtr block = std::move(leftBlock_);
     block->id = id;
     block->SetDataSize(size);
-    receiveWindow_.Read(block->Buffer(), size);
+    // MessageDecode made sure the whole body is in the window.
+    const int position = receiveWindow_.Position();
+    if (size > 0) std::memcpy(block->Buffer(), receiveWindowBytes_.get() + position, static_cast<std::size_t>(size));
+    receiveWindow_.SetPosition(position + size);
     return block;
 }
 

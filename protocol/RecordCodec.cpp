@@ -1,5 +1,6 @@
 #include "protocol/RecordCodec.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -210,12 +211,47 @@ bool AnyMisreadNested(const Message& record, const Reflection& reflection, const
     return false;
 }
 
+// Where in the common base of records a class keeps the word whose lowest
+// bit is set once a record has had unknown fields, found once per class on a
+// probe; NoTag when no such word was found, and the unknown fields are then
+// always asked for. Asking costs calls into the library on every message.
+constexpr std::size_t NoTag = ~std::size_t{0};
+
+std::size_t UnknownFieldsTagOffset(const Message& prototype) {
+    std::unique_ptr<Message> probe(prototype.New());
+    constexpr std::size_t Words = sizeof(Message) / sizeof(std::uintptr_t);
+    auto wordsOf = [&probe] {
+        std::array<std::uintptr_t, Words> words;
+        std::memcpy(words.data(), probe.get(), sizeof(words));
+        return words;
+    };
+    const auto before = wordsOf();
+    probe->GetReflection()->MutableUnknownFields(probe.get())->AddVarint(536870911, 1);
+    const auto after = wordsOf();
+    std::size_t found = NoTag;
+    for (std::size_t i = 0; i < Words; ++i) {
+        if (before[i] == after[i]) continue;
+        if (found != NoTag || (before[i] & 1u) != 0 || (after[i] & 1u) == 0) return NoTag;
+        found = i * sizeof(std::uintptr_t);
+    }
+    return found;
+}
+
+bool MayHaveUnknownFields(const Message& record, std::size_t tag) {
+    if (tag == NoTag) return true;
+    std::uintptr_t word;
+    std::memcpy(&word, reinterpret_cast<const unsigned char*>(&record) + tag, sizeof(word));
+    return (word & 1u) != 0;
+}
+
 }  // namespace
 
 struct RecordCodec::NestedRecords {
     struct Stored {
         std::size_t offset;
         const RecordShape* shape;
+        // The nested class's unknown-fields tag (UnknownFieldsTagOffset).
+        std::size_t tag;
     };
     // Read through the pointer in the object: reflection's look-up of the
     // field costs more than the check of a small record.
@@ -232,7 +268,8 @@ const RecordCodec::NestedRecords& RecordCodec::NestedRecordsOf(const Message& pr
     nested->reflection = prototype.GetReflection();
     for (const auto& [field, nestedShape] : shape.nested) {
         if (auto offset = StoredPointerOffset(prototype, field, objectSize)) {
-            nested->stored.push_back({*offset, nestedShape});
+            nested->stored.push_back(
+                {*offset, nestedShape, UnknownFieldsTagOffset(*nestedShape->prototype)});
         } else {
             nested->reflected.emplace_back(field, nestedShape);
         }
@@ -246,7 +283,12 @@ bool RecordCodec::HasMisreadNestedFields(const Message& record, const NestedReco
         const Message* inner;
         std::memcpy(&inner, bytes + stored.offset, sizeof(inner));
         // Empty until the field was first set; a cleared record keeps its cleared nested one.
-        if (inner != nullptr && HasMisreadFields(*inner, *stored.shape)) return true;
+        if (inner == nullptr) continue;
+        if (MayHaveUnknownFields(*inner, stored.tag)) {
+            if (HasMisreadFields(*inner, *stored.shape)) return true;
+        } else if (!stored.shape->nested.empty() && HasMisreadNestedFields(*inner, *stored.shape)) {
+            return true;
+        }
     }
     return !nested.reflected.empty() && AnyMisreadNested(record, *nested.reflection, nested.reflected);
 }

@@ -1,7 +1,5 @@
 #include "core/ComponentCache.h"
 
-#include <algorithm>
-
 #include "core/RootUtility.h"
 #include "platform/engine/GameObject.h"
 
@@ -44,8 +42,7 @@ engine::Component* ComponentCache::templete() {
 }
 
 bool ComponentCache::IsCached(const engine::Component* component) const {
-    return std::any_of(cached_.begin(), cached_.end(),
-                       [&](const engine::Ref<engine::Component>& c) { return c.get() == component; });
+    return cachedKeys_.count(component->handle().get()) != 0;
 }
 
 bool ComponentCache::PrepareAdd(engine::Component* component) {
@@ -64,13 +61,15 @@ bool ComponentCache::PrepareAdd(engine::Component* component) {
 }
 
 void ComponentCache::DoAdd(engine::Component* component) {
-    if (!IsCached(component)) cached_.emplace_back(component);
+    const void* key = component->handle().get();
+    if (cachedKeys_.insert(key).second) cached_.push_back({component, key});
 }
 
 engine::Component* ComponentCache::GetMonoBehaviour() {
     // An instance destroyed by someone else while parked is no longer there to give.
     while (!cached_.empty()) {
-        engine::Component* component = cached_.back().get();
+        engine::Component* component = cached_.back().instance.get();
+        cachedKeys_.erase(cached_.back().key);
         cached_.pop_back();
         if (component && !component->IsDestroying()) return component;
     }
@@ -88,6 +87,7 @@ void ComponentCache::Clear() {
     rootTran_.reset();
     templete_.reset();
     cached_.clear();
+    cachedKeys_.clear();
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -41,7 +42,14 @@ private:
     std::string templeteName_;
     engine::Ref<engine::Transform> rootTran_;
     engine::Ref<engine::Component> templete_;
-    std::vector<engine::Ref<engine::Component>> cached_;
+    struct Cached {
+        engine::Ref<engine::Component> instance;
+        // The instance's handle, which the Ref keeps alive: unique while listed.
+        const void* key;
+    };
+    std::vector<Cached> cached_;
+    // The keys of cached_, so a hand-back does not search the whole list.
+    std::unordered_set<const void*> cachedKeys_;
 };
 
 }  // namespace zt

@@ -89,6 +89,23 @@ TEST_F(ComponentPoolTest, InstanceHandedBackTwiceIsCachedOnce) {
     EXPECT_NE(pool->GetMonoBehaviour<ActorView>(), actor);
 }
 
+TEST_F(ComponentPoolTest, InstanceTakenAndHandedBackAgainIsCachedAgain) {
+    ActorView* first = pool->GetMonoBehaviour<ActorView>();
+    ActorView* second = pool->GetMonoBehaviour<ActorView>();
+    pool->AddToCache(first);
+    pool->AddToCache(second);
+    Frame();
+    ASSERT_EQ(pool->GetMonoBehaviour<ActorView>(), second);
+    pool->AddToCache(second);
+    pool->AddToCache(first);
+    Frame();
+    zt::ComponentCache* cache = pool->Find(engine::TypeOf<ActorView>());
+    EXPECT_EQ(cache->CachedCount(), 2u);
+    EXPECT_EQ(pool->GetMonoBehaviour<ActorView>(), second);
+    EXPECT_EQ(pool->GetMonoBehaviour<ActorView>(), first);
+    EXPECT_EQ(cache->CachedCount(), 0u);
+}
+
 TEST_F(ComponentPoolTest, CachesAreKeptPerRunTimeType) {
     ActorView* actor = pool->GetMonoBehaviour<ActorView>();
     auto* effect = engine::GameObject::Create("fx")->AddComponent<Effect>();

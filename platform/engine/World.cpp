@@ -1,10 +1,12 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cxxabi.h>
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "platform/engine/Application.h"
@@ -63,7 +65,28 @@ void Guarded(F&& f) {
     }
 }
 
-MonoBehaviour* AsScript(Component* component) { return dynamic_cast<MonoBehaviour*>(component); }
+// The engine asks this of every component it switches, wakes or destroys, so
+// the answer is kept per class: a dynamic_cast costs a walk of the class tree.
+MonoBehaviour* AsScript(Component* component) {
+    struct Entry {
+        const std::type_info* type = nullptr;
+        bool script = false;
+    };
+    static thread_local Entry known[64];
+    const std::type_info* type = &typeid(*component);
+    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    if (entry.type != type) entry = {type, dynamic_cast<MonoBehaviour*>(component) != nullptr};
+    return entry.script ? static_cast<MonoBehaviour*>(component) : nullptr;
+}
+
+// Nothing in the tree is a script, so switching it runs no game code.
+bool WithoutScripts(const GameObject* go) {
+    for (const auto& c : go->components())
+        if (AsScript(c.get())) return false;
+    for (const Transform* child : go->transform()->children())
+        if (!WithoutScripts(child->gameObject())) return false;
+    return true;
+}
 }  // namespace
 
 World& World::Get() {
@@ -200,12 +223,23 @@ void World::SetActive(GameObject* go, bool active) {
 void World::ApplyActiveState(GameObject* go, bool parentActive) {
     bool now = parentActive && go->activeSelf_;
     if (now == go->activeInHierarchy_) return;
+    // A model's bones and the like carry no scripts: no callback can change
+    // the tree under the walk, so it needs no handles to stand on.
+    if (WithoutScripts(go)) return ApplyActiveStateWithoutScripts(go, parentActive);
     go->activeInHierarchy_ = now;
     auto goHandle = go->handle();
-    // Callbacks may add or destroy components: walk by index over handles.
-    std::vector<std::shared_ptr<ObjectHandle>> components;
-    for (auto& c : go->components_) components.push_back(c->handle());
-    for (auto& h : components) {
+    // Callbacks may add or destroy components: walk by index over handles,
+    // kept on one stack that nested walks grow and give back.
+    const size_t base = walkHandles_.size();
+    struct GiveBack {
+        std::vector<std::shared_ptr<ObjectHandle>>& stack;
+        size_t size;
+        ~GiveBack() { stack.resize(size); }
+    } giveBack{walkHandles_, base};
+    for (auto& c : go->components_) walkHandles_.push_back(c->handle());
+    const size_t components = walkHandles_.size() - base;
+    for (size_t i = 0; i < components; ++i) {
+        ObjectHandle* h = walkHandles_[base + i].get();
         auto* component = static_cast<Component*>(h->object);
         if (!component || component->IsDestroying()) continue;
         if (!goHandle->object || go->activeInHierarchy_ != now) return;
@@ -219,13 +253,33 @@ void World::ApplyActiveState(GameObject* go, bool parentActive) {
         }
         if (!script && h->object) Guarded([&] { component->OnActiveInHierarchyChanged(now); });
     }
+    walkHandles_.resize(base);
     if (!goHandle->object) return;
-    std::vector<std::shared_ptr<ObjectHandle>> children;
-    for (Transform* child : go->transform_->children_) children.push_back(child->gameObject()->handle());
-    for (auto& h : children) {
-        auto* child = static_cast<GameObject*>(h->object);
+    const auto& below = go->transform_->children_;
+    if (std::all_of(below.begin(), below.end(), [](Transform* child) { return WithoutScripts(child->gameObject()); })) {
+        for (Transform* child : below) ApplyActiveStateWithoutScripts(child->gameObject(), go->activeInHierarchy_);
+        return;
+    }
+    for (Transform* child : go->transform_->children_) walkHandles_.push_back(child->gameObject()->handle());
+    const size_t children = walkHandles_.size() - base;
+    for (size_t i = 0; i < children; ++i) {
+        auto* child = static_cast<GameObject*>(walkHandles_[base + i]->object);
         if (child && child->transform_->parent_ == go->transform_) ApplyActiveState(child, go->activeInHierarchy_);
     }
+}
+
+void World::ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive) {
+    const bool now = parentActive && go->activeSelf_;
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    // Engine components answer by changing their own state only.
+    for (auto& c : go->components_) {
+        Component* component = c.get();
+        if (component->IsDestroying()) continue;
+        if (now) component->awoken_ = true;
+        Guarded([&] { component->OnActiveInHierarchyChanged(now); });
+    }
+    for (Transform* child : go->transform_->children_) ApplyActiveStateWithoutScripts(child->gameObject(), now);
 }
 
 void World::SetEnabled(Behaviour* behaviour, bool enabled) {

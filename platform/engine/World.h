@@ -100,6 +100,7 @@ private:
     World();
     void Awaken(Component* component);
     void EnableBehaviour(MonoBehaviour* behaviour);
+    void ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive);
     void DisableBehaviour(MonoBehaviour* behaviour);
     void Unlist(MonoBehaviour* behaviour);
     void DestroyNow(Object* object);
@@ -137,6 +138,8 @@ private:
     // Set where a slot of the lists above is emptied, so a frame without a
     // removal does not walk every script again to compact them.
     bool listsHaveHoles_ = false;
+    // What the activation walk stands on while callbacks run (see ApplyActiveState).
+    std::vector<std::shared_ptr<ObjectHandle>> walkHandles_;
     std::vector<std::shared_ptr<ObjectHandle>> startQueue_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
     struct DelayedDestroy {

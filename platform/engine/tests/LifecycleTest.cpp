@@ -1,11 +1,13 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "testing/FrameStepper.h"
 
 namespace {
@@ -199,6 +201,61 @@ const LifecycleCase cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Leaving: takes a later sibling elsewhere and destroys another outright.
+class Rearranger : public engine::MonoBehaviour {
+public:
+    std::function<void()> onDisable;
+    void OnEnable() override { journal.push_back("rearranger:OnEnable"); }
+    void OnDisable() override {
+        journal.push_back("rearranger:OnDisable");
+        if (onDisable) std::exchange(onDisable, nullptr)();
+    }
+};
+
+TEST(Lifecycle, SwitchingATreeReachesEveryObjectButNoneACallbackTookAway) {
+    journal.clear();
+    zt::testing::FrameStepper frames;
+    auto child = [](engine::GameObject* parent, const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform());
+        return go;
+    };
+    auto* root = engine::GameObject::Create("root");
+    AddProbe(root, "root");
+    // A script-free branch, as a model's bones are, with an engine component deep down.
+    auto* bones = child(root, "bones");
+    auto* deep = child(child(bones, "bone1"), "bone2");
+    auto* particles = deep->AddComponent<engine::ParticleSystem>();
+    auto* rearranger = child(root, "rearranger")->AddComponent<Rearranger>();
+    auto* moved = child(root, "moved");
+    auto* movedLeaf = child(moved, "movedLeaf");
+    auto* doomed = child(root, "doomed");
+    child(doomed, "doomedLeaf");
+    auto* elsewhere = engine::GameObject::Create("elsewhere");
+    AddProbe(child(root, "last"), "last");
+    rearranger->onDisable = [&] {
+        moved->transform()->SetParent(elsewhere->transform());
+        engine::Object::DestroyImmediate(doomed);
+    };
+    frames.Step();
+    ASSERT_TRUE(particles->isPlaying());
+    journal.clear();
+
+    root->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"root:OnDisable", "rearranger:OnDisable", "last:OnDisable"}));
+    EXPECT_FALSE(deep->activeInHierarchy());
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_TRUE(moved->activeInHierarchy());
+    EXPECT_TRUE(movedLeaf->activeInHierarchy());
+    EXPECT_EQ(root->transform()->childCount(), 3);
+
+    journal.clear();
+    root->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"root:OnEnable", "rearranger:OnEnable", "last:OnEnable"}));
+    EXPECT_TRUE(deep->activeInHierarchy());
+    EXPECT_TRUE(particles->isPlaying());
+}
 
 TEST(Lifecycle, ScriptsWithoutFrameCallbacksCostNothingPerFrame) {
     auto* go = engine::GameObject::Create("q");

@@ -1,7 +1,9 @@
 #include "platform/engine/World.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <cxxabi.h>
 #include <exception>
 #include <mutex>
@@ -135,9 +137,10 @@ void World::Reset() {
 
 // ---- objects ---------------------------------------------------------------
 
-GameObject* World::CreateGameObject(std::string name) {
+GameObject* World::CreateGameObject(std::string name, std::size_t components) {
     auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = go.get();
+    raw->components_.reserve(components);
     raw->scene_ = activeScene_.handle;
     gameObjects_.push_back(std::move(go));
     auto transform = TypeOf<Transform>().Create();
@@ -493,7 +496,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
     } else {
         name = original->name();
     }
-    GameObject* clone = CreateGameObject(std::move(name));
+    GameObject* clone = CreateGameObject(std::move(name), original->components_.size());
     copies.objects.emplace_back(original, clone);
     copies.objects.emplace_back(original->transform_, clone->transform_);
     clone->activeSelf_ = original->activeSelf_;
@@ -509,7 +512,6 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         to->parent_ = parent;
         parent->children_.push_back(to);
     }
-    clone->components_.reserve(original->components_.size());
     to->children_.reserve(from->children_.size());
     for (const auto& c : original->components_) {
         if (c.get() == from || c->IsDestroying()) continue;
@@ -538,7 +540,12 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
 
 GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     if (!original) return nullptr;
-    CloneMap copies;
+    // A body's tree fits in here; a big prefab's spills over to the heap.
+    alignas(std::max_align_t) std::byte buffer[1024];
+    std::pmr::monotonic_buffer_resource memory(buffer, sizeof buffer);
+    CloneMap copies(&memory);
+    copies.objects.reserve(24);
+    copies.fresh.reserve(8);
     GameObject* clone = CloneTree(original, parent, true, copies);
     // Fresh components get what the engine serialized: their registered fields.
     bool sorted = false;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     static World& Get();
 
     // objects
-    GameObject* CreateGameObject(std::string name);
+    // Room is made for `components` components (the transform included).
+    GameObject* CreateGameObject(std::string name, std::size_t components = 1);
     Component* AddComponent(GameObject* go, const Type& type, std::unique_ptr<Component> component);
     void SetActive(GameObject* go, bool active);
     void ApplyActiveState(GameObject* go, bool parentActive);
@@ -122,10 +124,11 @@ private:
 public:
     // Originals with their copies, in the order made.
     struct CloneMap {
-        std::vector<std::pair<const Object*, Object*>> objects;
+        explicit CloneMap(std::pmr::memory_resource* memory) : objects(memory), fresh(memory) {}
+        std::pmr::vector<std::pair<const Object*, Object*>> objects;
         bool sorted = false;
         // Components made fresh (not copy-constructed), with their originals.
-        std::vector<std::pair<const Component*, Component*>> fresh;
+        std::pmr::vector<std::pair<const Component*, Component*>> fresh;
         Object* CopyOf(const Object* original) const;
     };
 

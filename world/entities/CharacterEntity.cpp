@@ -42,6 +42,10 @@ namespace zt {
 
 namespace {
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
+// Made once: the sheet look-ups take a string, and a row that is missing is
+// asked for again on every read.
+const std::string kCharacterSheet = "ConfCharacterSheet";
+const std::string kAnimationSpeedSheet = "ConfAnimationSpeed";
 EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
 ZtSceneManager* Scene() { return Singleton<ZtSceneManager>::GetInstance(); }
 }  // namespace
@@ -91,14 +95,14 @@ const ConfCharacterSheet* CharacterEntity::get_confCharacterSheet() {
     // A miss is not kept: the row is asked for again next time.
     if (!confCharacterSheet && get_pbEntity())
         confCharacterSheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
-            GetConfCharacterSheetID(), "ConfCharacterSheet", true);
+            GetConfCharacterSheetID(), kCharacterSheet, true);
     return confCharacterSheet;
 }
 
 const ConfAnimationSpeed* CharacterEntity::get_confAnimationSpeed() {
     if (!confAnimationSpeed)
         confAnimationSpeed = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfAnimationSpeed>(
-            GetAnimationSpeedID(), "ConfAnimationSpeed", true);
+            GetAnimationSpeedID(), kAnimationSpeedSheet, true);
     return confAnimationSpeed;
 }
 

@@ -30,7 +30,8 @@ namespace zt {
 
 namespace {
 
-constexpr const char* kCharacterSheet = "ConfCharacterSheet";
+// Made once: the sheet look-ups take a string, and one is asked per entity.
+const std::string kCharacterSheet = "ConfCharacterSheet";
 constexpr const char* kTitleSheet = "ConfTitle";
 // Group and key of the suffix that marks the user's robot copies.
 constexpr int kRobotSuffixGroup = 11;

@@ -74,6 +74,11 @@ ZT_SCRIPT(BagPanel, PanelBase) {
     t.Method("OnTarget", &BagPanel::OnTarget);
 }
 
+// Registered by one test only, after its component exists.
+class Latecomer : public engine::MonoBehaviour {};
+ZT_SCRIPT(Latecomer, engine::MonoBehaviour) {}
+void RegisterLatecomer(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, Latecomer); }
+
 void Register(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, BagPanel);  // before its base: the chain is mended when the base comes
     ZT_USE_SCRIPT(r, PanelBase);
@@ -123,6 +128,17 @@ TEST_F(ScriptRegistryTest, BaseChainServesFieldsSubtypesAndComponentLookUp) {
 
     ScriptRegistry::FindField(*bag, "depth")->set(*panel, SerializedValue::Int(7));
     EXPECT_EQ(panel->depth, 7);
+}
+
+TEST_F(ScriptRegistryTest, AComponentsClassIsFoundOnceRegisteredEvenIfAskedForBefore) {
+    auto* go = engine::GameObject::Create("Late");
+    auto* late = go->AddComponent<gameside::Latecomer>();
+    EXPECT_EQ(ScriptRegistry::TypeOf(*late), nullptr);
+    EXPECT_EQ(ScriptRegistry::TypeOf(*late), nullptr);
+    ScriptRegistry::Register(ScriptOrigin::Game, &gameside::RegisterLatecomer);
+    const auto* type = ScriptRegistry::TypeOf(*late);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type, ScriptRegistry::FindType("Latecomer"));
 }
 
 TEST_F(ScriptRegistryTest, FieldsTakeValuesOfTheirKindOnly) {

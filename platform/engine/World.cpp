@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 #include <typeinfo>
-#include <unordered_set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -114,6 +113,7 @@ void World::Reset() {
     sceneLoadFrames = 1;
     auto objects = std::move(gameObjects_);
     gameObjects_.clear();
+    slotIds_.clear();
     for (auto& go : objects)
         if (go) go->transform_->children_.clear();
     objects.clear();
@@ -142,6 +142,7 @@ GameObject* World::CreateGameObject(std::string name, std::size_t components) {
     GameObject* raw = go.get();
     raw->components_.reserve(components);
     raw->scene_ = activeScene_.handle;
+    slotIds_.push_back(raw->GetInstanceID());
     gameObjects_.push_back(std::move(go));
     auto transform = TypeOf<Transform>().Create();
     transform->gameObject_ = raw;
@@ -382,13 +383,27 @@ void World::DeleteSubtree(GameObject* go) {
         node->transform_->children_.clear();
         node->transform_->parent_ = nullptr;
     }
-    // One pass over the world, not one per node: a panel of hundreds of
-    // objects goes in time linear in the world's size.
-    std::unordered_set<const GameObject*> doomed;
+    // The world's list is in the order objects were made, so its ids ascend:
+    // a node's slot is found by halves, and a node made right after the one
+    // before it (a clone's tree) sits in the next slot. They go oldest first.
+    std::vector<std::pair<int, GameObject*>> doomed;
+    doomed.reserve(tree.size());
     for (auto& h : tree)
-        if (h->object) doomed.insert(static_cast<GameObject*>(h->object));
-    for (auto& slot : gameObjects_)
-        if (slot && doomed.count(slot.get())) slot.reset();
+        if (h->object) doomed.emplace_back(h->instanceId, static_cast<GameObject*>(h->object));
+    std::sort(doomed.begin(), doomed.end());
+    size_t next = 0;
+    for (auto [id, node] : doomed) {
+        size_t at = next;
+        if (at >= slotIds_.size() || slotIds_[at] != id)
+            at = static_cast<size_t>(std::lower_bound(slotIds_.begin(), slotIds_.end(), id) - slotIds_.begin());
+        if (at < gameObjects_.size() && gameObjects_[at].get() == node) {
+            gameObjects_[at].reset();
+            next = at + 1;
+            continue;
+        }
+        for (auto& slot : gameObjects_)
+            if (slot.get() == node) slot.reset();
+    }
     listsHaveHoles_ = true;
 }
 
@@ -785,7 +800,17 @@ void World::Compact() {
     if (listsHaveHoles_) {
         compactList(updateList_, false);
         compactList(lateUpdateList_, true);
-        std::erase_if(gameObjects_, [](const std::unique_ptr<GameObject>& go) { return !go; });
+        size_t kept = 0;
+        for (size_t i = 0; i < gameObjects_.size(); ++i) {
+            if (!gameObjects_[i]) continue;
+            if (kept != i) {
+                gameObjects_[kept] = std::move(gameObjects_[i]);
+                slotIds_[kept] = slotIds_[i];
+            }
+            ++kept;
+        }
+        gameObjects_.resize(kept);
+        slotIds_.resize(kept);
         listsHaveHoles_ = false;
     }
     std::erase_if(coroutines_, [](const std::shared_ptr<CoroutineState>& s) { return s->finished || s->stopped; });

@@ -136,6 +136,8 @@ private:
     GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies);
 
     std::vector<std::unique_ptr<GameObject>> gameObjects_;
+    // The instance id of each slot above, kept when the slot is emptied.
+    std::vector<int> slotIds_;
     std::vector<MonoBehaviour*> updateList_;
     std::vector<MonoBehaviour*> lateUpdateList_;
     // Set where a slot of the lists above is emptied, so a frame without a

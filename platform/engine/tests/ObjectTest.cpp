@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,63 @@ TEST(LiveObjects, HoldExactlyTheSurvivorsOldestFirstThroughManyComingsAndGoings)
     late.reset();
     engine::LiveObjects::SetRuntimeMemorySize(lateAddress, 5);
     EXPECT_EQ(engine::LiveObjects::RuntimeMemorySize(lateAddress), 0);
+}
+
+TEST(Destroy, TreesMadeAtDifferentTimesLeaveExactlyTheSurvivorsInTheOrderTheyWereMade) {
+    zt::testing::FrameStepper frames;
+    std::vector<GameObject*> made;  // in the order made
+    auto make = [&](const std::string& name, GameObject* parent) {
+        auto* go = GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent->transform());
+        made.push_back(go);
+        return go;
+    };
+    std::vector<GameObject*> olds;
+    for (int i = 0; i < 20; ++i) olds.push_back(make("old" + std::to_string(i), nullptr));
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 200; ++i) {
+        GameObject* root = make("root" + std::to_string(i), nullptr);
+        make("leaf", make("branch", root));
+        make("leaf", root);
+        // Some trees also hold an object made long before them.
+        if (i % 10 == 0) olds[static_cast<size_t>(i / 10)]->transform()->SetParent(root->transform());
+        roots.push_back(root);
+    }
+    auto treeOf = [](GameObject* root) {
+        std::vector<GameObject*> tree;
+        for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) tree.push_back(t->gameObject());
+        return tree;
+    };
+    std::vector<Ref<GameObject>> gone;
+    std::set<const GameObject*> goneAt;  // nothing new is made once they go, so no address comes back
+    auto destroyRound = [&](int round) {
+        // Newest first, a scattered third of what is left, half of it at once.
+        for (size_t i = roots.size(); i-- > 0;) {
+            if (!roots[i] || (i * 7 + static_cast<size_t>(round)) % 3 != 0) continue;
+            for (GameObject* go : treeOf(roots[i])) {
+                gone.emplace_back(go);
+                goneAt.insert(go);
+            }
+            if (i % 2)
+                Object::DestroyImmediate(roots[i]);
+            else
+                Object::Destroy(roots[i]);
+            roots[i] = nullptr;
+        }
+        frames.Step();
+    };
+    destroyRound(0);
+    destroyRound(1);
+    for (const auto& ref : gone) EXPECT_FALSE(ref);
+    std::vector<GameObject*> expected;
+    for (GameObject* go : made)
+        if (!goneAt.count(go)) expected.push_back(go);
+    const std::set<const GameObject*> ours(made.begin(), made.end());
+    std::vector<GameObject*> left;
+    for (GameObject* go : engine::AllGameObjects())
+        if (ours.count(go)) left.push_back(go);
+    EXPECT_EQ(left, expected);
+    EXPECT_GT(expected.size(), 200u);
 }
 
 TEST(TypeNames, SimpleNameDropsNamespaces) {

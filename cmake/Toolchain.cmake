@@ -30,7 +30,9 @@ endif()
 
 # Applied to our own targets only (zt_target_defaults), so generated and
 # third-party code can be built without them.
-set(ZT_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# Aggregates here give every member a default, and tables of cases name
+# only the members that vary, so a brace list that stops early is intended.
+set(ZT_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 set(ZT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 # The fuzz tree (clang only): every library gets coverage for libFuzzer on top

@@ -47,13 +47,6 @@ void Transform::SetPosition(const Vector3& position) {
     MarkChanged();
 }
 
-bool Transform::hasChanged() const {
-    if (setChanged_) return true;
-    for (const Transform* t = this; t; t = t->parent_)
-        if (t->changedAt_ > clearedAt_) return true;
-    return false;
-}
-
 void Transform::SetHasChanged(bool changed) {
     setChanged_ = changed;
     if (!changed) clearedAt_ = ++changeClock_;

@@ -76,7 +76,13 @@ public:
 
     // Set by every change of this transform or of one above it (and on
     // creation); only its readers clear it.
-    bool hasChanged() const;
+    // Inline: every widget asks each frame.
+    bool hasChanged() const {
+        if (setChanged_) return true;
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > clearedAt_) return true;
+        return false;
+    }
     void SetHasChanged(bool changed);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -17,20 +18,28 @@ public:
         std::string text;
     };
 
-    NetLogCapture() {
+    NetLogCapture()
+        : state_(std::make_shared<State>()),
+          // The lines live as long as the handler: a socket thread may still
+          // be logging when the test that made this capture ends.
+          handler_([state = state_](const std::string& text, const std::string&, engine::LogType type) {
+              std::lock_guard lock(state->mutex);
+              state->lines.push_back({type, text});
+          }) {
         engine::Debug::SetConsoleEnabled(false);
-        engine::Application::logMessageReceivedThreaded +=
-            [this](const std::string& text, const std::string&, engine::LogType type) {
-                std::lock_guard lock(mutex_);
-                lines_.push_back({type, text});
-            };
+        engine::Application::logMessageReceivedThreaded += handler_;
     }
-    ~NetLogCapture() { engine::Debug::SetConsoleEnabled(true); }
+    ~NetLogCapture() {
+        engine::Application::logMessageReceivedThreaded -= handler_;
+        engine::Debug::SetConsoleEnabled(true);
+    }
+    NetLogCapture(const NetLogCapture&) = delete;
+    NetLogCapture& operator=(const NetLogCapture&) = delete;
 
     std::vector<Line> Of(engine::LogType type) const {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(state_->mutex);
         std::vector<Line> found;
-        for (const auto& line : lines_)
+        for (const auto& line : state_->lines)
             if (line.type == type) found.push_back(line);
         return found;
     }
@@ -38,8 +47,12 @@ public:
     std::vector<Line> Warnings() const { return Of(engine::LogType::Warning); }
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Line> lines_;
+    struct State {
+        std::mutex mutex;
+        std::vector<Line> lines;
+    };
+    std::shared_ptr<State> state_;
+    engine::LogCallback handler_;
 };
 
 }  // namespace zt::testing

@@ -198,7 +198,7 @@ const Type& TypeOf() {
                 return nullptr;
         },
         detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>(), detail::DeclaresRenderImage<T>(),
-        detail::CopiesOnInstantiate<T>());
+        detail::CopiesOnInstantiate<T>(), std::is_base_of_v<MonoBehaviour, T>);
     return type;
 }
 

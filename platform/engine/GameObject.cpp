@@ -243,7 +243,7 @@ void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(
 // ---- Type --------------------------------------------------------------------
 
 Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-           bool hasLateUpdate, bool hasRenderImage, bool copiesOnInstantiate)
+           bool hasLateUpdate, bool hasRenderImage, bool copiesOnInstantiate, bool isScript)
     : index_(index),
       fullName_(std::move(fullName)),
       name_(detail::SimpleName(fullName_)),
@@ -252,7 +252,8 @@ Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner 
       hasUpdate_(hasUpdate),
       hasLateUpdate_(hasLateUpdate),
       hasRenderImage_(hasRenderImage),
-      copiesOnInstantiate_(copiesOnInstantiate) {}
+      copiesOnInstantiate_(copiesOnInstantiate),
+      isScript_(isScript) {}
 
 std::unique_ptr<Component> Type::Create() const { return factory_ ? factory_() : nullptr; }
 std::unique_ptr<Component> Type::Clone(const Component& original) const {

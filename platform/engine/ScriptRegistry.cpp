@@ -1,9 +1,6 @@
 #include "platform/engine/ScriptRegistry.h"
 
-#include <atomic>
-#include <cstdint>
 #include <mutex>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/engine/Debug.h"
@@ -14,10 +11,6 @@ namespace engine {
 void RegisterEngineScripts(ScriptRegistration& registration);
 
 namespace {
-// Bumped whenever the classes change, so the per-thread answers of TypeOf
-// are dropped rather than read stale.
-std::atomic<std::uint64_t> registryGeneration{1};
-
 const char* MethodSignatureName(MethodSignature signature) {
     switch (signature) {
         case MethodSignature::Void: return "void()";
@@ -85,10 +78,10 @@ ScriptRegistry& ScriptRegistry::Instance() {
 ScriptRegistry::ScriptRegistry() { installed_.emplace_back(ScriptOrigin::Engine, &RegisterEngineScripts); Reset(); }
 
 void ScriptRegistry::Reset() {
-    registryGeneration.fetch_add(1, std::memory_order_acq_rel);
     types_.clear();
     for (auto& names : byName_) names.clear();
     byIndex_.clear();
+    byType_.clear();
     scriptables_.clear();
     for (auto [origin, module] : installed_) {
         ScriptRegistration registration(*this, origin);
@@ -117,9 +110,9 @@ void ScriptRegistry::Add(std::unique_ptr<ScriptType> type) {
         return;
     }
     ScriptType* added = type.get();
-    registryGeneration.fetch_add(1, std::memory_order_acq_rel);
     names.emplace(added->name, added);
     byIndex_[added->type->index()] = added;
+    byType_[added->type] = added;
     if (auto it = byIndex_.find(added->baseIndex); it != byIndex_.end()) added->base = it->second;
     // Bases may be registered after their subclasses (modules run in any order).
     for (auto& other : types_)
@@ -163,19 +156,9 @@ const ScriptType* ScriptRegistry::ByIndex(std::type_index index) {
 const ScriptType* ScriptRegistry::TypeOf(const Component& component) {
     const Type* type = component.type();
     if (!type) return nullptr;
-    // By the engine type's address: hashing a type index hashes its whole
-    // mangled name, and every clone of a body asks once per component.
-    thread_local std::uint64_t generation = 0;
-    thread_local std::unordered_map<const Type*, const ScriptType*> known;
-    const std::uint64_t now = registryGeneration.load(std::memory_order_acquire);
-    if (generation != now) {
-        known.clear();
-        generation = now;
-    }
-    if (auto it = known.find(type); it != known.end()) return it->second;
-    const ScriptType* found = ByIndex(type->index());
-    known.emplace(type, found);
-    return found;
+    auto& map = Instance().byType_;
+    auto it = map.find(type);
+    return it == map.end() ? nullptr : it->second;
 }
 
 Component* ScriptRegistry::AddComponent(GameObject* go, const ScriptType& type) {

@@ -136,6 +136,9 @@ private:
     std::vector<std::unique_ptr<ScriptType>> types_;
     std::unordered_map<std::string, const ScriptType*> byName_[3];
     std::unordered_map<std::type_index, ScriptType*> byIndex_;
+    // By the engine type's address, for TypeOf: a type index hashes its
+    // whole mangled name, and every clone of a body asks once per component.
+    std::unordered_map<const Type*, const ScriptType*> byType_;
     std::vector<std::pair<ScriptOrigin, Module>> installed_;
     std::vector<ScriptableType> scriptables_;
 };

@@ -24,7 +24,7 @@ public:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-         bool hasLateUpdate, bool hasRenderImage = false, bool copiesOnInstantiate = false);
+         bool hasLateUpdate, bool hasRenderImage = false, bool copiesOnInstantiate = false, bool isScript = false);
 
     std::type_index index() const { return index_; }
     // Namespace-qualified C++ name, e.g. "zt::ClientEventManager".
@@ -38,6 +38,8 @@ public:
     // Instantiate runs the copy constructor (CopyOnInstantiate) instead of
     // copying the registered fields.
     bool copiesOnInstantiate() const { return copiesOnInstantiate_; }
+    // A MonoBehaviour: the frame loop's callbacks apply to it.
+    bool isScript() const { return isScript_; }
     std::unique_ptr<Component> Create() const;
     std::unique_ptr<Component> Clone(const Component& original) const;
 
@@ -53,6 +55,7 @@ private:
     bool hasLateUpdate_;
     bool hasRenderImage_;
     bool copiesOnInstantiate_;
+    bool isScript_;
 };
 
 template <class T>

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory_resource>
 #include <cxxabi.h>
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <typeinfo>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -66,18 +64,11 @@ void Guarded(F&& f) {
     }
 }
 
-// The engine asks this of every component it switches, wakes or destroys, so
-// the answer is kept per class: a dynamic_cast costs a walk of the class tree.
+// The engine asks this of every component it switches, wakes or destroys:
+// its engine type knows, where a dynamic_cast would walk the class tree.
 MonoBehaviour* AsScript(Component* component) {
-    struct Entry {
-        const std::type_info* type = nullptr;
-        bool script = false;
-    };
-    static thread_local Entry known[64];
-    const std::type_info* type = &typeid(*component);
-    Entry& entry = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
-    if (entry.type != type) entry = {type, dynamic_cast<MonoBehaviour*>(component) != nullptr};
-    return entry.script ? static_cast<MonoBehaviour*>(component) : nullptr;
+    if (const Type* type = component->type()) return type->isScript() ? static_cast<MonoBehaviour*>(component) : nullptr;
+    return dynamic_cast<MonoBehaviour*>(component);
 }
 
 // Nothing in the tree is a script, so switching it runs no game code.

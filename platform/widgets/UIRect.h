@@ -99,10 +99,9 @@ public:
     UIRect* root() const;
     // Asked by every rect every frame: the remembered "no targets" answer
     // is read here, the targets themselves only after an assignment.
-    bool isAnchored() const {
-        const std::uint64_t now = AnchorTarget::assignments();
-        return unanchoredAt_ != now && LookForAnchors(now);
-    }
+    bool isAnchored() const { return !knownUnanchored() && LookForAnchors(AnchorTarget::assignments()); }
+    // No targets, as remembered since the last anchor assignment anywhere.
+    bool knownUnanchored() const { return unanchoredAt_ == AnchorTarget::assignments(); }
     bool isFullyAnchored() const;
 
     virtual float alpha() const = 0;

@@ -378,7 +378,7 @@ void UIWidget::Update() {
     // A widget in its panel and known to have no anchors (isAnchored's
     // remembered answer) ends here, with nothing to save or set up, as nearly
     // every widget does every frame.
-    if (ownerPanel && unanchoredAt_ == AnchorTarget::assignments()) return;
+    if (ownerPanel && knownUnanchored()) return;
     JoinPanelAndFollowAnchors(this);
 }
 

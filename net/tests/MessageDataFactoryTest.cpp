@@ -213,7 +213,8 @@ TEST_F(MessageDataFactoryTest, BindingsMayChangeWhileAnotherThreadDecodes) {
             ++decoded;
         }
     });
-    for (int change = 0; change < 3000 || decoded.load() < 3000; ++change) {
+    // Ends after a whole round of three, whose last change registers again.
+    for (int change = 0; change < 3000 || decoded.load() < 3000 || change % 3 != 0; ++change) {
         switch (change % 3) {
             case 0: MessageDataFactory::RegisterDeserializeDataType<PBShield>(518, ignore); break;
             case 1: MessageDataFactory::RemoveBinding(518); break;

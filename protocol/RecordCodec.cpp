@@ -222,7 +222,7 @@ std::size_t UnknownFieldsTagOffset(const Message& prototype) {
     constexpr std::size_t Words = sizeof(Message) / sizeof(std::uintptr_t);
     auto wordsOf = [&probe] {
         std::array<std::uintptr_t, Words> words;
-        std::memcpy(words.data(), probe.get(), sizeof(words));
+        std::memcpy(words.data(), static_cast<const void*>(probe.get()), sizeof(words));
         return words;
     };
     const auto before = wordsOf();

@@ -54,7 +54,6 @@ public:
     static constexpr int SceneLoadedEvent = 37;
 
     void OnInit();
-    void OnUpdate() {}
     void OnReConnect() {}
     void Clear() {}
 
@@ -113,7 +112,6 @@ private:
 class LearnSkillManager : public Singleton<LearnSkillManager> {
 public:
     void OnInit() { learnSkillData.clear(); }
-    void OnUpdate() {}
     void OnReConnect() {}
     void Clear() {}
     void SetLearnSkillData(std::vector<std::shared_ptr<SkillData>> list) { learnSkillData = std::move(list); }

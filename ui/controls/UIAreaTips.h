@@ -13,6 +13,8 @@ class UILabel;
 // seconds of game time; the screen prompts feed it.
 class UIAreaTips : public engine::MonoBehaviour {
 public:
+    // The object's own name stays reachable beside the shown one.
+    using engine::MonoBehaviour::SetName;
     void SetName(const std::string& name, float seconds);
     void Update() override;
 

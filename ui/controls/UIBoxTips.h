@@ -16,6 +16,8 @@ public:
     static constexpr float ScaleSeconds = 0.3f;
 
     void Awake() override;
+    // The object's own name stays reachable beside the shown one.
+    using engine::MonoBehaviour::SetName;
     void SetName(const std::string& text, float seconds);
     void OnHide();
     void OnTweenEnd();

@@ -54,7 +54,8 @@ bool ComponentCache::PrepareAdd(engine::Component* component) {
         if (other != component && other != transform) engine::Object::Destroy(other);
     }
     go->SetActive(false);
-    go->SetName(templeteName_);
+    // A body back from the pool still has its name: no new copy of it.
+    if (go->name() != templeteName_) go->SetName(templeteName_);
     transform->SetParent(rootTran(), false);
     ResetLocal(transform);
     return !IsCached(component);

@@ -97,6 +97,7 @@ void World::Reset() {
     updateList_.clear();
     lateUpdateList_.clear();
     listsHaveHoles_ = false;
+    lastLeft_ = {};
     startQueue_.clear();
     pendingDestroy_.clear();
     delayedDestroys_.clear();
@@ -436,14 +437,30 @@ int World::SceneOf(const GameObject* go) const {
     return t->gameObject()->scene_;
 }
 
+std::vector<Transform*>::iterator World::SiblingSlot(Transform* parent, Transform* child) {
+    auto& siblings = parent->children_;
+    // A pool hands out its instances one after another from the same stretch
+    // of its root's children while newly returned ones pile up behind them:
+    // the next to leave is usually beside the last one that left.
+    if (lastLeft_.parent == parent) {
+        const size_t at = lastLeft_.index;
+        if (at > 0 && at - 1 < siblings.size() && siblings[at - 1] == child) return siblings.begin() + (at - 1);
+        if (at < siblings.size() && siblings[at] == child) return siblings.begin() + at;
+    }
+    // From the back: pooled bodies leave a big root in about the order they came.
+    if (auto at = std::find(siblings.rbegin(), siblings.rend(), child); at != siblings.rend()) return std::next(at).base();
+    return siblings.end();
+}
+
 void World::Reparent(Transform* child, Transform* parent) {
     GameObject* go = child->gameObject();
     if (Transform* old = child->parent_) {
         go->scene_ = SceneOf(go);  // a root keeps the scene it had as a child
-        // From the back: pooled bodies leave a big root in about the order they came.
         auto& siblings = old->children_;
-        if (auto at = std::find(siblings.rbegin(), siblings.rend(), child); at != siblings.rend())
-            siblings.erase(std::next(at).base());
+        if (auto at = SiblingSlot(old, child); at != siblings.end()) {
+            lastLeft_ = {old, static_cast<size_t>(at - siblings.begin())};
+            siblings.erase(at);
+        }
     }
     child->parent_ = parent;
     if (parent) parent->children_.push_back(child);

@@ -134,6 +134,8 @@ public:
 
 private:
     GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies);
+    // Where child stands among parent's children, or their end.
+    std::vector<Transform*>::iterator SiblingSlot(Transform* parent, Transform* child);
 
     std::vector<std::unique_ptr<GameObject>> gameObjects_;
     // The instance id of each slot above, kept when the slot is emptied.
@@ -145,6 +147,12 @@ private:
     bool listsHaveHoles_ = false;
     // What the activation walk stands on while callbacks run (see ApplyActiveState).
     std::vector<std::shared_ptr<ObjectHandle>> walkHandles_;
+    // The slot the last child to leave a parent had: only a guess, checked
+    // before use (the parent may be gone and its address reused).
+    struct LastLeft {
+        const Transform* parent = nullptr;
+        size_t index = 0;
+    } lastLeft_;
     std::vector<std::shared_ptr<ObjectHandle>> startQueue_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
     struct DelayedDestroy {

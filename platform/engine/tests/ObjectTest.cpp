@@ -146,6 +146,50 @@ TEST(Transform, WorldPlacementFollowsParent) {
     EXPECT_EQ(parent->transform()->parent(), nullptr);
 }
 
+// Children leave a root backwards, forwards, from both ends and by jumps,
+// while others join behind them and a second root takes some: whichever
+// child leaves, exactly it goes and the rest keep their order.
+TEST(Transform, ChildrenLeavingInAnyOrderKeepTheOthersInOrder) {
+    auto* root = GameObject::Create("root");
+    auto* other = GameObject::Create("other");
+    std::vector<engine::Transform*> expected;
+    auto join = [&](engine::Transform* parent) {
+        auto* go = GameObject::Create("c" + std::to_string(expected.size()));
+        go->transform()->SetParent(parent, false);
+        if (parent == root->transform()) expected.push_back(go->transform());
+        return go->transform();
+    };
+    auto leave = [&](size_t index) {
+        engine::Transform* child = expected[index];
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(index));
+        child->SetParent(other->transform(), false);
+        EXPECT_EQ(child->parent(), other->transform());
+    };
+    for (int i = 0; i < 12; ++i) join(root->transform());
+    const struct {
+        const char* order;
+        std::vector<size_t> indices;  // taken from what is left, one after another
+    } cases[] = {
+        {"backwards from the middle", {7, 6, 5}},
+        {"forwards from the middle", {2, 2, 2}},
+        {"from the front", {0, 0}},
+        {"from the back", {4, 3}},
+        {"by jumps", {2, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        for (size_t index : c.indices) {
+            leave(index);
+            join(root->transform());
+            join(other->transform());
+        }
+        EXPECT_EQ(root->transform()->children(), expected) << c.order;
+    }
+    // A child that leaves a parent other than the last one's.
+    other->transform()->GetChild(0)->SetParent(nullptr, false);
+    leave(expected.size() / 2);
+    EXPECT_EQ(root->transform()->children(), expected);
+}
+
 // Thousands of objects made and released in a scattered order: the live list
 // still holds exactly the survivors, oldest first, and only they keep a size.
 TEST(LiveObjects, HoldExactlyTheSurvivorsOldestFirstThroughManyComingsAndGoings) {

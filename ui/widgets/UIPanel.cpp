@@ -648,30 +648,11 @@ void UIPanel::UpdateWidgets() {
     bool geometryChanged = false;
     const int frame = engine::Time::frameCount();
     const int n = widgetList.size;
-    // The widgets lie scattered over the heap and the pass reads a few lines
-    // of each: ask for those of a widget some places ahead, and for the
-    // change stamps of a nearer one's transform (its pointer is in a line
-    // asked for before).
-    constexpr int WidgetsAhead = 8;
-    constexpr int TransformsAhead = 4;
-    constexpr size_t TransformStamps = (sizeof(engine::Component) + alignof(engine::Transform) - 1) /
-                                       alignof(engine::Transform) * alignof(engine::Transform);
-    for (int i = 0; i < n && i < widgetList.size; ++i) {
-        if (i + WidgetsAhead < widgetList.size) {
-            if (const UIWidget* ahead = widgetList[i + WidgetsAhead]) {
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead));
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-                __builtin_prefetch(&ahead->ownerPanel);
-            }
-        }
-        if (i + TransformsAhead < widgetList.size) {
-            if (const UIWidget* ahead = widgetList[i + TransformsAhead])
-                if (const engine::Transform* t = ahead->transform())
-                    __builtin_prefetch(reinterpret_cast<const char*>(t) + TransformStamps);
-        }
-        UIWidget* w = widgetList[i];
-        if (!w || w->ownerPanel.get() != this || !w->enabled() || !GetCurrentWidgetActive(w)) continue;
-        ++work.widgetUpdates;
+    // Counted here and added once, so a steady widget costs no store to the panel.
+    int updates = 0;
+    auto update = [&](UIWidget* w) {
+        if (!w || w->ownerPanel.get() != this || !w->enabled() || !GetCurrentWidgetActive(w)) return;
+        ++updates;
         if (w->UpdateTransform(staticWidgets) || sizeChanged) {
             const float a = w->CalculateCumulativeAlpha(frame);
             const bool byAlpha = forceVisible || a > 0.001f;
@@ -687,7 +668,38 @@ void UIPanel::UpdateWidgets() {
                     FindDrawCall(w);
             }
         }
+    };
+    // The widgets lie scattered over the heap and the pass reads two lines of
+    // each (the one after the vtable's, with the transform and the rect's
+    // flags, and the widget's own): ask for those of a widget some places
+    // ahead, and for the change stamps of a nearer one's transform (its
+    // pointer is in a line asked for before). Callbacks run by an update may
+    // shorten the list, so its size is read again each time.
+    constexpr int WidgetsAhead = 8;
+    constexpr int TransformsAhead = 4;
+    constexpr size_t TransformStamps = (sizeof(engine::Component) + alignof(engine::Transform) - 1) /
+                                       alignof(engine::Transform) * alignof(engine::Transform);
+    auto prefetchTransform = [](const UIWidget* ahead) {
+        if (ahead)
+            if (const engine::Transform* t = ahead->transform())
+                __builtin_prefetch(reinterpret_cast<const char*>(t) + TransformStamps);
+    };
+    int i = 0;
+    // While a widget lies WidgetsAhead places ahead, both asks are in range.
+    for (; i < n && i + WidgetsAhead < widgetList.size; ++i) {
+        UIWidget* const* items = widgetList.buffer.data();
+        if (const UIWidget* ahead = items[i + WidgetsAhead]) {
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(&ahead->ownerPanel);
+        }
+        prefetchTransform(items[i + TransformsAhead]);
+        update(items[i]);
     }
+    for (; i < n && i < widgetList.size; ++i) {
+        if (i + TransformsAhead < widgetList.size) prefetchTransform(widgetList[i + TransformsAhead]);
+        update(widgetList[i]);
+    }
+    work.widgetUpdates += updates;
     if (geometryChanged && geometryUpdatedHandler) geometryUpdatedHandler();
     sizeChanged = false;
 }

@@ -168,6 +168,31 @@ std::vector<Token> Tokenize(std::u16string_view text) {
     return tokens;
 }
 
+// A label that shrinks to fit wraps one text once for every size it tries;
+// the text's UTF-16 form and its tokens do not depend on the size, so those
+// of the last text wrapped are kept. Not with a bitmap font's symbols, whose
+// widths follow the font's scale.
+struct WrappedSource {
+    std::string text;
+    bool encoding = false;
+    bool known = false;
+    std::u16string source;
+    std::vector<Token> tokens;
+
+    static bool Symbols() { return NGUIText::useSymbols && NGUIText::bitmapFont; }
+    bool Holds(std::string_view t) const {
+        return known && !Symbols() && encoding == NGUIText::encoding && text == t;
+    }
+    void Take(std::string_view t) {
+        source = runtime::Utf16::ToUtf16(t);
+        tokens = Tokenize(source);
+        text.assign(t);
+        encoding = NGUIText::encoding;
+        known = !Symbols();
+    }
+};
+WrappedSource lastWrapped;
+
 // A token's advance after `previous`, spacing included; markup has none.
 float Advance(const Token& token, char32_t previous) {
     if (token.kind != Token::Glyph) return 0.0f;
@@ -421,11 +446,12 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool, boo
     const int maxLineCount = MaxLineCount();
     if (maxLineCount <= 0) return false;
 
-    const std::u16string source = runtime::Utf16::ToUtf16(text);
+    if (!lastWrapped.Holds(text)) lastWrapped.Take(text);
+    const std::u16string& source = lastWrapped.source;
+    const std::vector<Token>& tokens = lastWrapped.tokens;
     std::vector<Line> lines;
     Line line;
     bool fits = true;
-    const std::vector<Token> tokens = Tokenize(source);
     // Closes the line; the next one begins at token `next`.
     auto commit = [&](size_t next) -> bool {
         lines.push_back(line);

@@ -80,6 +80,40 @@ TEST_F(NGUITextTest, KerningSymbolsAlignmentAndColours) {
     EXPECT_EQ(cols[8], Color::white());
 }
 
+// A shrinking label wraps one text at size after size, so what a wrap keeps
+// of the text must not outlive the settings that read it.
+TEST_F(NGUITextTest, WrappingTheSameTextAgainFollowsMarkupAndSymbolSettings) {
+    std::string wrapped;
+    NGUIText::maxLines = 1;
+    NGUIText::regionHeight = 100;
+
+    // "[b]" has no width as markup and three glyphs' as text.
+    const std::shared_ptr<zt::UIFont> monospace = FontBuilder::Monospace(16, 8, 16);
+    UseBitmap(monospace, 40);
+    for (const bool encoding : {true, false, true}) {
+        NGUIText::encoding = encoding;
+        NGUIText::Update();
+        EXPECT_EQ(NGUIText::WrapText("[b]aaaa", wrapped), encoding) << encoding;
+    }
+    EXPECT_EQ(wrapped, "[b]aaaa");
+
+    // ":)" is 20 wide as the font's symbol and 16 as two glyphs; "a" adds 8 of the 26.
+    const std::shared_ptr<zt::UIFont> font = FontBuilder(16, 16)
+                                                 .Glyph(U':', 8, 8, 16)
+                                                 .Glyph(U')', 8, 8, 16)
+                                                 .Glyph(U'a', 8, 8, 16)
+                                                 .Symbol(":)", "smile", 20)
+                                                 .Build();
+    UseBitmap(font, 26);
+    for (const bool symbols : {false, true, false}) {
+        NGUIText::symbolStyle = symbols ? NGUIText::Normal : NGUIText::None;
+        NGUIText::Update();
+        EXPECT_EQ(NGUIText::WrapText(":)a", wrapped), !symbols) << symbols;
+    }
+    NGUIText::symbolStyle = NGUIText::Normal;
+    NGUIText::maxLines = 0;
+}
+
 TEST_F(NGUITextTest, PositionsAndFitsCountUtf16Units) {
     engine::Font font("Dynamic", 20);
     NGUIText::bitmapFont = nullptr;

@@ -14,15 +14,13 @@ MessageDataBlockPtr MessageDataBlock::Create(int size) {
     return block;
 }
 
-void MessageDataBlock::SetDataSize(int size) {
-    dataSize_ = size > 0 ? size : 0;
-    if (buffer_ == nullptr || bufferLength_ < dataSize_) {
-        auto* grown = new std::uint8_t[static_cast<std::size_t>(dataSize_)];
-        DropBuffer();
-        buffer_ = grown;
-        bufferLength_ = dataSize_;
-        ownsBuffer_ = true;
-    }
+void MessageDataBlock::Grow(int size) {
+    dataSize_ = size;
+    auto* grown = new std::uint8_t[static_cast<std::size_t>(size)];
+    DropBuffer();
+    buffer_ = grown;
+    bufferLength_ = size;
+    ownsBuffer_ = true;
 }
 
 void MessageDataBlock::Dispose() {

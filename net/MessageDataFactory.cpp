@@ -193,6 +193,9 @@ struct LastBinding {
     std::uint64_t generation = 0;
     int id = 0;
     MessageBinding* binding = nullptr;
+    // The binding's spares, fixed for its life: a give-back after a dispatch
+    // of the same identifier needs no call to find them.
+    MessageDataFactory::SpareRecords* spares = nullptr;
 };
 thread_local LastBinding lastBinding;
 
@@ -222,22 +225,22 @@ struct DispatchScope {
     DispatchScope& operator=(const DispatchScope&) = delete;
 };
 
-// One record given back on this thread, held outside its binding's list: a
-// thread that decodes, dispatches and gives back its own records one at a
-// time passes no lock for them. Only this thread reaches it. It goes by the
-// type it was checked to be when given back, as the binding it came from may
-// be gone; two copies of one type's identity only miss each other. Plain
-// pointer, so that reaching it costs no thread-local guard; the owner frees
-// it at thread exit.
-struct KeptSpare {
-    const std::type_info* type = nullptr;
-    RecordPtr record;
+}  // namespace
+
+// Reaches the thread's kept spare from here.
+struct KeptSpareAccess {
+    using KeptSpare = MessageDataFactory::KeptSpare;
+    static KeptSpare*& Slot() { return MessageDataFactory::keptSpare_; }
 };
-thread_local KeptSpare* keptSpare = nullptr;
+
+namespace {
+
+using KeptSpare = KeptSpareAccess::KeptSpare;
+
 struct KeptSpareOwner {
     KeptSpare* spare = nullptr;
     ~KeptSpareOwner() {
-        keptSpare = nullptr;
+        KeptSpareAccess::Slot() = nullptr;
         delete spare;
     }
 };
@@ -245,8 +248,8 @@ thread_local KeptSpareOwner keptSpareOwner;
 
 [[gnu::noinline]] KeptSpare& AddKeptSpare() {
     keptSpareOwner.spare = new KeptSpare;
-    keptSpare = keptSpareOwner.spare;
-    return *keptSpare;
+    KeptSpareAccess::Slot() = keptSpareOwner.spare;
+    return *keptSpareOwner.spare;
 }
 
 [[gnu::always_inline]] inline Tables& State();
@@ -263,7 +266,7 @@ struct HookedTables : Tables {
                 state.creators.clear();
                 ++state.generation;
             }
-            if (keptSpare != nullptr) keptSpare->record.reset();
+            if (KeptSpare* kept = KeptSpareAccess::Slot(); kept != nullptr) kept->record.reset();
             for (auto& [id, binding] : old) Retire(std::move(binding));
         });
     }
@@ -279,7 +282,7 @@ struct HookedTables : Tables {
 [[gnu::noinline]] MessageBinding* LookUpBinding(Tables& state, int id) {
     auto found = state.bindings.find(id);
     MessageBinding* binding = found == state.bindings.end() ? nullptr : found->second.get();
-    lastBinding = {state.generation, id, binding};
+    lastBinding = {state.generation, id, binding, binding == nullptr ? nullptr : binding->Spares()};
     return binding;
 }
 
@@ -289,6 +292,14 @@ struct HookedTables : Tables {
     LastBinding& last = lastBinding;
     if (last.generation == state.generation && last.id == id) [[likely]] return last.binding;
     return LookUpBinding(state, id);
+}
+
+// The spares of the binding of `id`, or none; the same callers.
+[[gnu::always_inline]] inline MessageDataFactory::SpareRecords* FindSpares(Tables& state, int id) {
+    LastBinding& last = lastBinding;
+    if (last.generation == state.generation && last.id == id) [[likely]] return last.spares;
+    LookUpBinding(state, id);
+    return lastBinding.spares;
 }
 
 }  // namespace
@@ -331,33 +342,44 @@ void MessageDataFactory::DispatcherMessageData(int id, RecordPtr& record) {
 }
 
 void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages) {
-    // Main thread, the only one that changes the tables: no table lock. One
-    // spare-list lock per run of messages with the same identifier.
+    // Main thread, the only one that changes the tables: no table lock. The
+    // records of a run of messages with the same identifier are checked
+    // first and then moved under one spare-list lock, held for the moves
+    // only: the decoding thread takes its spares from the same list.
     auto& state = State();
-    int currentId = 0;
+    thread_local std::vector<RecordPtr*> run;
+    // Left filled only by a move that threw.
+    run.clear();
     SpareRecords* current = nullptr;
+    const auto giveBack = [&current] {
+        if (current != nullptr && !run.empty()) {
+            std::lock_guard lock(current->lock);
+            for (RecordPtr* record : run) {
+                if (current->records.size() >= SpareRecords::MaxSpares) break;
+                current->records.push_back(std::move(*record));
+            }
+        }
+        run.clear();
+    };
+    int currentId = 0;
     bool looked = false;
-    std::unique_lock<SpinLock> held;
     for (MessagePackagePtr& package : packages) {
         // A record some feature kept is that feature's now.
         if (!package || !package->record || package->record.use_count() != 1) continue;
         if (!looked || package->id != currentId) {
-            if (held.owns_lock()) held.unlock();
-            MessageBinding* binding = FindBinding(state, package->id);
-            current = binding == nullptr ? nullptr : binding->Spares();
+            giveBack();
+            current = FindSpares(state, package->id);
             currentId = package->id;
             looked = true;
-            if (current == nullptr) continue;
-            held = std::unique_lock(current->lock);
         }
-        if (current == nullptr || current->records.size() >= SpareRecords::MaxSpares) continue;
-        if (typeid(*package->record) != current->type) continue;
-        current->records.push_back(std::move(package->record));
+        if (current == nullptr || typeid(*package->record) != current->type) continue;
+        run.push_back(&package->record);
     }
+    giveBack();
 }
 
 RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
-    if (KeptSpare* kept = keptSpare; kept != nullptr && kept->type == &spares.type && kept->record) {
+    if (KeptSpare* kept = keptSpare_; kept != nullptr && kept->type == &spares.type && kept->record) {
         return std::move(kept->record);
     }
     std::lock_guard lock(spares.lock);
@@ -372,10 +394,9 @@ RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
 void MessageDataFactory::RecycleRecord(int id, RecordPtr record) {
     if (!record || record.use_count() != 1) return;
     auto& state = State();
-    MessageBinding* binding = FindBinding(state, id);
-    SpareRecords* spares = binding == nullptr ? nullptr : binding->Spares();
+    SpareRecords* spares = FindSpares(state, id);
     if (spares == nullptr || typeid(*record) != spares->type) return;
-    KeptSpare* kept = keptSpare;
+    KeptSpare* kept = keptSpare_;
     if (kept == nullptr) kept = &AddKeptSpare();
     if (!kept->record) {
         kept->type = &spares->type;

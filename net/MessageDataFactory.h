@@ -40,7 +40,7 @@ public:
     // into again: a record's memory then stays with the decoding thread
     // instead of being freed by the main thread once per message.
     struct SpareRecords {
-        static constexpr std::size_t MaxSpares = 1024;
+        static constexpr std::size_t MaxSpares = 8192;
         explicit SpareRecords(const std::type_info& recordType) : type(recordType) {}
         const std::type_info& type;
         SpinLock lock;
@@ -122,6 +122,20 @@ public:
     static void SetBinding(int id, std::unique_ptr<MessageBinding> binding);
 
 private:
+    // One record given back on this thread, held outside its binding's list: a
+    // thread that decodes, dispatches and gives back its own records one at a
+    // time passes no lock for them. Only this thread reaches it. It goes by the
+    // type it was checked to be when given back, as the binding it came from may
+    // be gone; two copies of one type's identity only miss each other.
+    struct KeptSpare {
+        const std::type_info* type = nullptr;
+        RecordPtr record;
+    };
+    // Plain pointer, so that reaching it costs no thread-local guard; made on
+    // the first give-back and freed at thread exit.
+    static inline thread_local KeptSpare* keptSpare_ = nullptr;
+    friend struct KeptSpareAccess;
+
     // The last spare given back, or none.
     static RecordPtr TakeSpareRecord(SpareRecords& spares);
 
@@ -177,7 +191,12 @@ private:
 
     private:
         std::shared_ptr<T> TakeSpare() {
-            // Only records of this binding's type are given back.
+            // Only records of this binding's type are given back. The one
+            // kept on this thread first, without a call.
+            if (KeptSpare* kept = keptSpare_; kept != nullptr && kept->type == &spares_.type && kept->record)
+                [[likely]] {
+                return std::static_pointer_cast<T>(std::move(kept->record));
+            }
             return std::static_pointer_cast<T>(TakeSpareRecord(spares_));
         }
 

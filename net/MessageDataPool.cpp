@@ -68,7 +68,7 @@ MessageDataBlockPtr MessageDataPool::ApplyDataBlock(int id, int size, FixedMemor
 
 MessageDataBlockPtr MessageDataPool::ApplyDataBlock(int id, int size, const std::uint8_t* bytes) {
     auto block = TakeBlock(id, size);
-    if (size > 0) std::memcpy(block->Buffer(), bytes, static_cast<std::size_t>(size));
+    CopySmall(block->Buffer(), bytes, size);
     return block;
 }
 

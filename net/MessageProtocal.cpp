@@ -20,6 +20,16 @@ std::int32_t HeaderInt(const std::uint8_t* at) {
                                      static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24);
 }
 
+// The block the last notification left, if it kept none, holding a copy of the body.
+MessageDataBlockPtr TakeReceiveBlock(MessageDataBlockPtr& left, int id, int size, const std::uint8_t* body) {
+    if (!left) return MessageDataPool::ApplyDataBlock(id, size, body);
+    MessageDataBlockPtr block = std::move(left);
+    block->id = id;
+    block->SetDataSize(size);
+    CopySmall(block->Buffer(), body, size);
+    return block;
+}
+
 }  // namespace
 
 MessageProtocal::MessageProtocal()
@@ -73,17 +83,25 @@ int MessageProtocal::ReceiveData(const std::uint8_t* bytes, int count) {
     const int available = receiveWindow_.Length();
     if (available < ReceiveHeaderSize) return 1;
 
+    // The cut walks a plain offset; the window's own position is only set
+    // where the call leaves.
+    const std::uint8_t* window = receiveWindowBytes_.get();
+    int position = 0;
     for (;;) {
-        const int frameStart = receiveWindow_.Position();
-        if (!MessageDecode()) {
-            receiveWindow_.SetPosition(frameStart);
-            break;
+        const std::int32_t totalLength = HeaderInt(window + position);
+        const std::int32_t id = HeaderInt(window + position + 4);
+        const int bodyStart = position + ReceiveHeaderSize;
+        const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
+        if (bodyLength < 0) [[unlikely]] {
+            receiveWindow_.SetPosition(bodyStart);
+            ThrowShortFrame(id, totalLength);
         }
-        if (available - receiveWindow_.Position() < ReceiveHeaderSize) break;
+        if (available - bodyStart < bodyLength) break;
+        position = CutFrame(id, bodyStart, static_cast<int>(bodyLength));
+        if (available - position < ReceiveHeaderSize) break;
     }
 
     // Compacted once per call, after every complete frame was cut.
-    const int position = receiveWindow_.Position() < available ? receiveWindow_.Position() : available;
     const int tail = available - position;
     if (tail > 0 && position > 0) {
         std::memmove(receiveWindowBytes_.get(), receiveWindowBytes_.get() + position, static_cast<std::size_t>(tail));
@@ -98,41 +116,26 @@ void MessageProtocal::ClearReceiveWindow() {
     receiveWindow_.SetPosition(0);
 }
 
-bool MessageProtocal::MessageDecode() {
-    // ReceiveData calls only with a whole header ahead of the position.
-    const std::uint8_t* header = receiveWindowBytes_.get() + receiveWindow_.Position();
-    const std::int32_t totalLength = HeaderInt(header);
-    const std::int32_t id = HeaderInt(header + 4);
-    receiveWindow_.SetPosition(receiveWindow_.Position() + ReceiveHeaderSize);
-    const std::int64_t bodyLength = static_cast<std::int64_t>(totalLength) - ReceiveHeaderSize;
-    if (bodyLength < 0) {
-        // Nothing tells where the next frame starts: whatever followed would
-        // be cut at arbitrary bytes, so the connection goes as for an oversized frame.
-        throw runtime::ArgumentOutOfRangeException("frame of message " + std::to_string(id) +
-                                                   " announces the total length " + std::to_string(totalLength) +
-                                                   ", shorter than its header");
-    }
+void MessageProtocal::ThrowShortFrame(int id, std::int32_t totalLength) {
+    // Nothing tells where the next frame starts: whatever followed would be
+    // cut at arbitrary bytes, so the connection goes as for an oversized frame.
+    throw runtime::ArgumentOutOfRangeException("frame of message " + std::to_string(id) +
+                                               " announces the total length " + std::to_string(totalLength) +
+                                               ", shorter than its header");
+}
+
+int MessageProtocal::CutFrame(int id, int bodyStart, int size) {
+    // A block that could not be had leaves the body in place, to be read as the next header.
+    int next = bodyStart;
     try {
-        if (receiveWindow_.Remaining() < bodyLength) return false;
-        auto block = TakeReceiveBlock(id, static_cast<int>(bodyLength));
+        auto block = TakeReceiveBlock(leftBlock_, id, size, receiveWindowBytes_.get() + bodyStart);
+        next = bodyStart + size;
         if (onReceiveMessageData_) onReceiveMessageData_(id, block);
         leftBlock_ = std::move(block);
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("MessageDecode: ") + error.what());
     }
-    return true;
-}
-
-MessageDataBlockPtr MessageProtocal::TakeReceiveBlock(int id, int size) {
-    if (!leftBlock_) return MessageDataPool::ApplyDataBlock(id, size, receiveWindow_);
-    MessageDataBlockPtr block = std::move(leftBlock_);
-    block->id = id;
-    block->SetDataSize(size);
-    // MessageDecode made sure the whole body is in the window.
-    const int position = receiveWindow_.Position();
-    if (size > 0) std::memcpy(block->Buffer(), receiveWindowBytes_.get() + position, static_cast<std::size_t>(size));
-    receiveWindow_.SetPosition(position + size);
-    return block;
+    return next;
 }
 
 }  // namespace zt

@@ -50,10 +50,10 @@ public:
     int pendingBytes() const { return receiveWindow_.Length(); }
 
 private:
-    // False when the frame at the position is not complete yet.
-    bool MessageDecode();
-    // The block the last notification left, if it kept none.
-    MessageDataBlockPtr TakeReceiveBlock(int id, int size);
+    [[noreturn]] static void ThrowShortFrame(int id, std::int32_t totalLength);
+    // Announces the complete frame whose body starts at `bodyStart`; returns
+    // where the next frame starts.
+    int CutFrame(int id, int bodyStart, int size);
 
     std::array<std::uint8_t, SendHeaderSize> sendHeader_{};
     std::unique_ptr<std::uint8_t[]> receiveWindowBytes_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -68,6 +69,27 @@ TEST(MessageDataPoolTest, AFreshBlockHasExactlyItsSizeAndGrowsLikeAnyOther) {
     auto empty = MessageDataPool::ApplyDataBlock(4, 0, bytes);
     EXPECT_EQ(empty->DataSize(), 0);
     EXPECT_NE(empty->Buffer(), nullptr);
+}
+
+TEST(MessageDataPoolTest, ACopiedBodyHoldsExactlyItsBytesWhateverItsLength) {
+    // Short bodies are copied in pieces that overlap: every length around the
+    // piece sizes, into a reused block whose bytes past the body must stay.
+    std::uint8_t source[64];
+    for (int i = 0; i < 64; ++i) source[i] = static_cast<std::uint8_t>(i + 1);
+    for (int size = 0; size <= 40; ++size) {
+        SCOPED_TRACE(size);
+        auto spare = MessageDataPool::ApplyDataBlock(1, 64, source);
+        std::fill(spare->Buffer(), spare->Buffer() + 64, std::uint8_t{0xEE});
+        MessageDataBlock* expected = spare.get();
+        MessageDataPool::ReclaimDataBlock(std::move(spare));
+        auto block = MessageDataPool::ApplyDataBlock(2, size, source);
+        ASSERT_EQ(block.get(), expected);
+        EXPECT_EQ(std::vector<std::uint8_t>(block->Buffer(), block->Buffer() + size),
+                  std::vector<std::uint8_t>(source, source + size));
+        EXPECT_EQ(std::vector<std::uint8_t>(block->Buffer() + size, block->Buffer() + 64),
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(64 - size), 0xEE));
+        MessageDataPool::ReclaimDataBlock(std::move(block));
+    }
 }
 
 TEST(MessageDataPoolTest, ReadsABodyFromTheStreamPosition) {

@@ -753,19 +753,22 @@ void World::RunUpdates(std::vector<MonoBehaviour*>& list, bool late) {
     // class named of a nearer one (known from its first line, asked for before).
     constexpr size_t ScriptsAhead = 8;
     constexpr size_t FieldsAhead = 4;
+    // Scripts enabled during the pass join the list's end and wait for the
+    // next frame; a script leaving it only empties its slot (Compact closes
+    // the holes after the frame), so every index below count stays valid.
+    // The list may still move when it grows, hence data() after each call.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + ScriptsAhead < list.size()) {
-            if (const MonoBehaviour* ahead = list[i + ScriptsAhead]) {
+        MonoBehaviour* const* slots = list.data();
+        if (i + ScriptsAhead < count) {
+            if (const MonoBehaviour* ahead = slots[i + ScriptsAhead]) {
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead));
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + sizeof(MonoBehaviour));
             }
-        }
-        if (i + FieldsAhead < list.size()) {
-            if (const MonoBehaviour* ahead = list[i + FieldsAhead]; ahead && ahead->frameField_)
+            if (const MonoBehaviour* ahead = slots[i + FieldsAhead]; ahead && ahead->frameField_)
                 __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 16 * ahead->frameField_);
         }
-        MonoBehaviour* script = list[i];
+        MonoBehaviour* script = slots[i];
         if (!script || !script->started_ || script->IsDestroying()) continue;
         try {
             if (late)

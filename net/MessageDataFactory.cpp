@@ -379,9 +379,6 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
 }
 
 RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
-    if (KeptSpare* kept = keptSpare_; kept != nullptr && kept->type == &spares.type && kept->record) {
-        return std::move(kept->record);
-    }
     std::lock_guard lock(spares.lock);
     if (spares.records.empty()) return nullptr;
     RecordPtr spare = std::move(spares.records.back());

@@ -136,7 +136,8 @@ private:
     static inline thread_local KeptSpare* keptSpare_ = nullptr;
     friend struct KeptSpareAccess;
 
-    // The last spare given back, or none.
+    // The last spare in the binding's list, or none (the thread's kept one
+    // is looked at by the caller first).
     static RecordPtr TakeSpareRecord(SpareRecords& spares);
 
     template <class T>

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/SingleManager.h"
@@ -16,6 +15,9 @@ namespace zt {
 // assembly is handed over at the next update.
 class ActorAssembleMgr : public SingleBase<ActorAssembleMgr> {
 public:
+    // Dropped assemblies kept for reuse, at most.
+    static constexpr std::size_t MaxSpares = 4096;
+
     void Init() override { SetInited(true); }
     void DoUpdate(float deltaTime) override;
 
@@ -25,15 +27,24 @@ public:
     void AddActorCreator(int kind, ActorAssemble* assemble);
     // Drops the assembly and its place in the queue.
     void RemoveActorCreator(ActorAssemble* assemble);
-    size_t QueuedCount() const { return queuedAt_.size(); }
+    size_t QueuedCount() const { return queuedCount_; }
 
 private:
-    // By address, and the queue with each entry's place: a thousand
-    // characters leaving at once must not each search every other one.
-    std::unordered_map<const ActorAssemble*, std::unique_ptr<ActorAssemble>> owned_;
+    void Recycle(std::unique_ptr<ActorAssemble> assemble);
+
+    // Each assembly knows its place in both lists, so a thousand characters
+    // coming and going make no search and no node. The list's order means
+    // nothing; the queue's is the hand-over order.
+    std::vector<std::unique_ptr<ActorAssemble>> owned_;
     // In queueing order; a dropped entry leaves a null behind.
     std::vector<ActorAssemble*> queue_;
-    std::unordered_map<const ActorAssemble*, std::size_t> queuedAt_;
+    std::size_t queuedCount_ = 0;
+    // Dropped ones, given out again as new. One dropped during a hand-over
+    // waits in droppedDuringHandOver_ until it ends, so the hand-over never
+    // meets it again under another owner.
+    std::vector<std::unique_ptr<ActorAssemble>> spares_;
+    std::vector<std::unique_ptr<ActorAssemble>> droppedDuringHandOver_;
+    int handOverDepth_ = 0;
 };
 
 }  // namespace zt

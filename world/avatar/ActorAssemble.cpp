@@ -65,6 +65,15 @@ void ActorAssemble::Start(std::string name, engine::GameObject* owner, const Ins
     SingleBase<ActorAssembleMgr>::GetInstance()->AddActorCreator(kind_, this);
 }
 
+void ActorAssemble::Reset(int kind) {
+    kind_ = kind;
+    modelName_.clear();
+    owner_ = nullptr;
+    callBack_ = nullptr;
+    waiting_ = false;
+    dropped_ = false;
+}
+
 void ActorAssemble::Finish() {
     if (!waiting_) return;
     waiting_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ using InstanceLoadedCallBack = runtime::Delegate<void()>;
 // FixtureHugBone, plus the named bone paths registered for the prefab
 // ("Bip/Saddle" makes "Bip" under the model and "Saddle" under it). An
 // empty name yields no model.
+class ActorAssembleMgr;
+
 class ActorAssemble {
 public:
     static constexpr const char* FixtureHugBone = "hug_point";
@@ -46,13 +50,23 @@ public:
     const std::string& modelName() const { return modelName_; }
 
 private:
+    friend class ActorAssembleMgr;
+    static constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
+
     void Start(std::string name, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
+    // Back to a new assembly of the kind, for the manager's reuse.
+    void Reset(int kind);
 
     int kind_;
     std::string modelName_;
     engine::Ref<engine::GameObject> owner_;
     InstanceLoadedCallBack callBack_;
     bool waiting_ = false;
+    // The manager's bookkeeping: the place in its list and in its queue, and
+    // whether it was dropped during a hand-over.
+    std::size_t ownedSlot_ = NoSlot;
+    std::size_t queuedSlot_ = NoSlot;
+    bool dropped_ = false;
 };
 
 }  // namespace zt

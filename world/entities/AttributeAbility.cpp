@@ -31,7 +31,7 @@ EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
 }  // namespace
 
 AttributeAbility::AttributeAbility(CharacterEntity* owner)
-    : Owner(owner), PropertyMgr(std::make_unique<PropertyManager>()) {}
+    : Owner(owner) {}
 
 bool AttributeAbility::OwnerIsUser() const { return Owner && Owner->IsUser(); }
 
@@ -57,11 +57,11 @@ std::string AttributeAbility::get_hpPercentStr() const {
 int AttributeAbility::get_hpUiNum() const { return Owner ? Owner->get_HpUiNum() : 1; }
 
 float AttributeAbility::get_WalkSpeed() const {
-    return static_cast<float>(PropertyMgr->GetPropertyValue(pb::PROPERTY_WALK_SPEED)) * 0.001f;
+    return static_cast<float>(PropertyMgr.GetPropertyValue(pb::PROPERTY_WALK_SPEED)) * 0.001f;
 }
 
 float AttributeAbility::get_RunSpeed() const {
-    return static_cast<float>(PropertyMgr->GetPropertyValue(pb::PROPERTY_RUN_SPEED)) * 0.001f;
+    return static_cast<float>(PropertyMgr.GetPropertyValue(pb::PROPERTY_RUN_SPEED)) * 0.001f;
 }
 
 float AttributeAbility::get_MovingSpeed() const {
@@ -72,44 +72,44 @@ float AttributeAbility::get_MovingSpeed() const {
 }
 
 void AttributeAbility::SetCurrenMp(int value) {
-    PropertyMgr->set_currentMp(value);
+    PropertyMgr.set_currentMp(value);
     if (OnMPChangeEvent) OnMPChangeEvent(static_cast<float>(value), static_cast<float>(get_maxMp()));
 }
 
 void AttributeAbility::SetCurrentHp(int hp, bool alsoActual) {
-    PropertyMgr->set_currentHp(hp);
-    if (alsoActual) PropertyMgr->set_curActualHp(hp);
+    PropertyMgr.set_currentHp(hp);
+    if (alsoActual) PropertyMgr.set_curActualHp(hp);
     PushHpChanged();
 }
 
 void AttributeAbility::AddHp(int amount) {
     const int64_t sum = static_cast<int64_t>(get_currentHp()) + amount;
-    PropertyMgr->set_currentHp(static_cast<int>(std::min<int64_t>(sum, get_maxHp())));
+    PropertyMgr.set_currentHp(static_cast<int>(std::min<int64_t>(sum, get_maxHp())));
     PushHpChanged();
 }
 
 void AttributeAbility::ReduceHp(int amount) {
     const int64_t rest = static_cast<int64_t>(get_currentHp()) - amount;
-    PropertyMgr->set_currentHp(static_cast<int>(std::max<int64_t>(rest, 0)));
+    PropertyMgr.set_currentHp(static_cast<int>(std::max<int64_t>(rest, 0)));
     PushHpChanged();
     if (OwnerIsUser()) Events()->PushEvent(EventUserHpLost, true, 0.0f);
 }
 
 void AttributeAbility::SetCurActualHp(int hp) {
-    PropertyMgr->set_curActualHp(hp);
-    PropertyMgr->set_curActualHpRef(PropertyMgr->get_curActualHpRef() + 1);
+    PropertyMgr.set_curActualHp(hp);
+    PropertyMgr.set_curActualHpRef(PropertyMgr.get_curActualHpRef() + 1);
 }
 
 void AttributeAbility::RevertCurActualHp() {
-    const int pending = PropertyMgr->get_curActualHpRef();
+    const int pending = PropertyMgr.get_curActualHpRef();
     if (pending <= 0) return;
-    PropertyMgr->set_curActualHpRef(pending - 1);
+    PropertyMgr.set_curActualHpRef(pending - 1);
     if (pending - 1 > 0) return;
-    if (PropertyMgr->get_curActualHp() != get_currentHp()) SetCurrentHp(PropertyMgr->get_curActualHp(), false);
+    if (PropertyMgr.get_curActualHp() != get_currentHp()) SetCurrentHp(PropertyMgr.get_curActualHp(), false);
 }
 
 bool AttributeAbility::InitProperty() {
-    PropertyMgr->Init();
+    PropertyMgr.Init();
     const pb::PBEntity* record = Owner ? Owner->get_pbEntity() : nullptr;
     if (!record) return true;
     for (const pb::PBViewData& data : record->view_data()) {
@@ -141,7 +141,7 @@ void AttributeAbility::UpdateProperty1(const pb::PBS2CMsgEntityPropertyUpdate& m
     const bool prompt = OwnerIsUser() && !isFirstPropertyUpdate;
     for (const pb::PBEntityPropInfo& info : message.property()) {
         if (info.type() == pb::PROPERTY_MAX_HP && info.state() != get_maxHp()) maxHpChanged = true;
-        PropertyMgr->UpdatePropertyValue(info, prompt);
+        PropertyMgr.UpdatePropertyValue(info, prompt);
     }
     if (maxHpChanged) PushHpChanged();
     isFirstPropertyUpdate = false;
@@ -161,12 +161,12 @@ void AttributeAbility::UpdatePlayerNumericalData(const pb::PBPlayerNumericalData
     if (data.blood_pool() >= 0) SetHpPool(data.blood_pool());
     if (data.power() >= 0 && data.power() != get_power()) {
         const int old = get_power();
-        PropertyMgr->set_currentPower(data.power());
+        PropertyMgr.set_currentPower(data.power());
         if (OnPowerChangeEvent) OnPowerChangeEvent(data.power());
         Events()->PushEvent(EventUserPowerChanged, true, 0.0f, data.power(), old);
     }
     if (data.skill_power() >= 0) {
-        PropertyMgr->set_currentSkillPower(data.skill_power());
+        PropertyMgr.set_currentSkillPower(data.skill_power());
         Events()->PushEvent(EventSkillPower, true, 0.0f);
     }
     if (OnExpChangeEvent && (data.cur_exp() >= 0 || data.max_exp() >= 0))

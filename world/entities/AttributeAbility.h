@@ -46,8 +46,8 @@ public:
     void remove_OnLevelChangeEvent(const OnLevelChangeDelegate& d) { OnLevelChangeEvent -= d; }
 
     CharacterEntity* get_Owner() const { return Owner; }
-    PropertyManager* get_PropertyMgr() { return PropertyMgr.get(); }
-    const PropertyManager* get_PropertyMgr() const { return PropertyMgr.get(); }
+    PropertyManager* get_PropertyMgr() { return &PropertyMgr; }
+    const PropertyManager* get_PropertyMgr() const { return &PropertyMgr; }
     float get_Radius() const { return Radius; }
     void set_Radius(float v) { Radius = v; }
     float get_HeadHeight() const { return HeadHeight; }
@@ -69,15 +69,15 @@ public:
         Radius = 0;
         HeadHeight = 0;
     }
-    int get_currentHp() const { return PropertyMgr->get_currentHp(); }
-    int GetCurrentHp() const { return PropertyMgr->get_currentHp(); }
-    int get_maxHp() const { return PropertyMgr->get_maxHp(); }
-    void set_maxHp(int v) { PropertyMgr->set_maxHp(v); }
-    int get_currentMP() const { return PropertyMgr->get_currentMp(); }
-    int get_maxMp() const { return PropertyMgr->get_maxMp(); }
-    int get_hpPool() const { return PropertyMgr->get_currentHpPool(); }
-    int GetSkillPower() const { return PropertyMgr->get_currentSkillPower(); }
-    int get_power() const { return PropertyMgr->get_currentPower(); }
+    int get_currentHp() const { return PropertyMgr.get_currentHp(); }
+    int GetCurrentHp() const { return PropertyMgr.get_currentHp(); }
+    int get_maxHp() const { return PropertyMgr.get_maxHp(); }
+    void set_maxHp(int v) { PropertyMgr.set_maxHp(v); }
+    int get_currentMP() const { return PropertyMgr.get_currentMp(); }
+    int get_maxMp() const { return PropertyMgr.get_maxMp(); }
+    int get_hpPool() const { return PropertyMgr.get_currentHpPool(); }
+    int GetSkillPower() const { return PropertyMgr.get_currentSkillPower(); }
+    int get_power() const { return PropertyMgr.get_currentPower(); }
     float get_hpPercent();
     float GetCurrentHpPercent() const;
     std::string get_hpPercentStr() const;
@@ -87,7 +87,7 @@ public:
     float get_MovingSpeed() const;
 
     void SetCurrenMp(int value);
-    void SetHpPool(int value) { PropertyMgr->set_currentHpPool(value); }
+    void SetHpPool(int value) { PropertyMgr.set_currentHpPool(value); }
     void SetCurrentHp(int hp, bool alsoActual);
     void AddHp(int amount);
     void ReduceHp(int amount);
@@ -113,7 +113,8 @@ private:
 
     bool isFirstPropertyUpdate = true;
     CharacterEntity* Owner;
-    std::unique_ptr<PropertyManager> PropertyMgr;
+    // Held in place: every character has one, and a thousand come with one answer.
+    PropertyManager PropertyMgr;
     float Radius = 0;
     float HeadHeight = 0;
     bool IsLevelUp = false;

@@ -71,13 +71,16 @@ const std::shared_ptr<AIController>& CharacterEntity::get_AIController() const {
 }
 
 void CharacterEntity::InitEntity() {
-    auto manager = std::make_unique<SimpleStatesManager>(this);
-    BaseStateCommand* command = manager->get_StatesCommand();
-    SetStatesManager(std::move(manager), command);
+    ownStates_.reset();
+    StatesManager = &defaultStates_.emplace(this);
+    StatesManager->Init();
+    StatesCommand = defaultStates_->get_StatesCommand();
 }
 
 void CharacterEntity::SetStatesManager(std::unique_ptr<AbstractStatesManager> manager, BaseStateCommand* command) {
-    StatesManager = std::move(manager);
+    ownStates_ = std::move(manager);
+    defaultStates_.reset();
+    StatesManager = ownStates_.get();
     if (StatesManager) StatesManager->Init();
     StatesCommand = command;
 }
@@ -196,7 +199,7 @@ bool CharacterEntity::BuildEntityInternal() {
     if (!record) return false;
     const bool built = Attributes.InitProperty();
     if (StatesCommand) StatesCommand->set_FightStatus(record->modes());
-    zoneEffectMgr = std::make_unique<EntityZoneEffectMgr>(this);
+    zoneEffectMgr = &zoneEffect_.emplace(this);
     SetEntityState(record->state());
     return built;
 }
@@ -377,7 +380,7 @@ void CharacterEntity::RegisterMountAniEvent() {
     ActorInstance* mount = Mount.get_MountInstance();
     if (!zoneEffectMgr || !mount) return;
     mount->BindAnimationEventNotify(ActorInstance::AnimationEventNotify(
-        zoneEffectMgr.get(), &EntityZoneEffectMgr::DoAnimationEventNotify, "EntityZoneEffectMgr::DoAnimationEventNotify"));
+        zoneEffectMgr, &EntityZoneEffectMgr::DoAnimationEventNotify, "EntityZoneEffectMgr::DoAnimationEventNotify"));
     zoneEffectMgr->RegisterAniEvent(mount);
 }
 

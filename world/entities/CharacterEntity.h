@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/SkillAbility.h"
 #include "combat/skills/SkillCdExt.h"
 #include "combat/skills/SkillExt.h"
+#include "combat/effects/EntityZoneEffectMgr.h"
 #include "core/DebugExt.h"
 #include "features/pets/MountAbility.h"
 #include "platform/engine/Ray.h"
@@ -14,20 +16,18 @@
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityBase.h"
 #include "world/movement/MoveAbility.h"
+#include "world/states/SimpleStatesManager.h"
 
 namespace zt {
 
 class AIController;
 class ActorInstance;
-class AbstractStatesManager;
-class BaseStateCommand;
 class BattleRelationExt;
 class ConfAnimationSpeed;
 class ConfCharacterSheet;
 class ConfDynamicBlockInfo;
 class ConfFlyAnimationFxSet;
 class ConfSkillLogic;
-class EntityZoneEffectMgr;
 class ShadowExt;
 class SimpleActorElementData;
 class TeamFollowAbility;
@@ -70,10 +70,10 @@ public:
     DebugExt* get_DebugExt() { return &debugExt; }
     SkillAutoUseAbility* get_SkillAutoUse() const { return SkillAutoUse.get(); }
     TeamFollowAbility* get_teamFollowAbility() const { return teamFollowAbility.get(); }
-    AbstractStatesManager* get_StatesManager() const { return StatesManager.get(); }
+    AbstractStatesManager* get_StatesManager() const { return StatesManager; }
     BaseStateCommand* get_StatesCommand() const { return StatesCommand; }
     BattleRelationExt* get_battleRelationExt();
-    EntityZoneEffectMgr* get_zoneEffectMgr() const { return zoneEffectMgr.get(); }
+    EntityZoneEffectMgr* get_zoneEffectMgr() const { return zoneEffectMgr; }
     TransformtionExt* get_transformationExt() const { return transformationExt.get(); }
     ShadowExt* get_shadowExt() const { return shadowExt.get(); }
 
@@ -261,10 +261,15 @@ private:
     AttributeAbility Attributes;
     MountAbility Mount;
     SkillAbility Skill;
-    std::unique_ptr<AbstractStatesManager> StatesManager;
+    // The default state machine is held in place; a kind's own one is owned
+    // beside it. StatesManager is whichever is in use.
+    std::optional<SimpleStatesManager> defaultStates_;
+    std::unique_ptr<AbstractStatesManager> ownStates_;
+    AbstractStatesManager* StatesManager = nullptr;
     BaseStateCommand* StatesCommand = nullptr;
     std::unique_ptr<BattleRelationExt> battleRelationExt;
-    std::unique_ptr<EntityZoneEffectMgr> zoneEffectMgr;
+    std::optional<EntityZoneEffectMgr> zoneEffect_;
+    EntityZoneEffectMgr* zoneEffectMgr = nullptr;
     std::unique_ptr<TransformtionExt> transformationExt;
     std::unique_ptr<ShadowExt> shadowExt;
 

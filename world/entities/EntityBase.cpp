@@ -14,7 +14,7 @@
 
 namespace zt {
 
-EntityBase::EntityBase() : Display(std::make_unique<EntityDisplay>(this)) {}
+EntityBase::EntityBase() : display_(this) {}
 EntityBase::~EntityBase() = default;
 
 void EntityBase::Clear() {

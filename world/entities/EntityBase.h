@@ -9,6 +9,7 @@
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Vector3.h"
 #include "protocol/records/entity.pb.h"
+#include "world/entities/EntityDisplay.h"
 
 namespace engine {
 class Transform;
@@ -17,7 +18,6 @@ class Transform;
 namespace zt {
 
 class CharacterEntity;
-class EntityDisplay;
 
 // Root of every scene entity. Built in two steps by the entity manager:
 // construction, InitEntity(), then CreateEntity(record) (see README).
@@ -58,6 +58,8 @@ public:
 
     // --- record-backed values -------------------------------------------------
     pb::PBEntity* get_pbEntity() const { return pbEntity.get(); }
+    // The record itself, shared.
+    std::shared_ptr<pb::PBEntity> SharePbEntity() const { return pbEntity; }
     int get_FightMode() const;
     void set_FightMode(int value);
     int get_CampID() const;
@@ -115,7 +117,7 @@ public:
     void Attach(engine::Transform* object, int attachType, int bone, const engine::Vector3& offset);
     void GetPos2String(std::string& builder) const;
 
-    EntityDisplay* get_Display() const { return Display.get(); }
+    EntityDisplay* get_Display() const { return Display; }
     // The entity as a character, or null. Kept from construction: the
     // searches over every entity in view ask it per candidate, where a
     // run-time type check would cost more than the test itself.
@@ -135,7 +137,9 @@ public:
 
 protected:
     std::shared_ptr<pb::PBEntity> pbEntity;
-    std::unique_ptr<EntityDisplay> Display;
+    // Held in place: every entity has one for its whole life.
+    EntityDisplay display_;
+    EntityDisplay* const Display = &display_;
     engine::Vector3 position;
     engine::Quaternion Rotation{0, 0, 0, 0};
     bool forwardDirty = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfTitle.h"
@@ -124,7 +125,7 @@ EntityBase* EntityManager::AddEntity(int, int entityType, const pb::PBEntity& so
         if (entityType != 0 && existing->get_EntityType() != 0) return existing;
         RemoveEntity(source.entity_id());
     }
-    auto record = std::make_shared<pb::PBEntity>(source);
+    std::shared_ptr<pb::PBEntity> record = TakeRecord(source);
     UserEntity* user = get_userEntity();
     int type = entityType;
     if (type == 3 && user && record->has_pet_main_data() && record->pet_main_data().owner_role_id() == user->get_role_id())
@@ -169,7 +170,7 @@ EntityBase* EntityManager::PlaceEntity(std::shared_ptr<EntityBase> entity, std::
     }
 
     const bool built = entity->CreateEntity(record);
-    idIndex_[entity->get_entityId()] = entity.get();
+    idIndex_.Set(entity->get_entityId(), entity.get());
     if (!built) return nullptr;
 
     Events()->PushEvent(EventEntityAdded, false, 0.0f, entity->get_entityId());
@@ -195,9 +196,31 @@ void EntityManager::ModifyPBEntityName(pb::PBEntity& record) const {
     }
 }
 
-void EntityManager::Unindex(const EntityBase* entity) {
-    auto found = idIndex_.find(entity->get_entityId());
-    if (found != idIndex_.end() && found->second == entity) idIndex_.erase(found);
+void EntityManager::Unindex(const EntityBase* entity) { idIndex_.Erase(entity->get_entityId(), entity); }
+
+std::shared_ptr<pb::PBEntity> EntityManager::TakeRecord(const pb::PBEntity& source) {
+    if (spareRecords_.empty()) return std::make_shared<pb::PBEntity>(source);
+    std::shared_ptr<pb::PBEntity> record = std::move(spareRecords_.back());
+    spareRecords_.pop_back();
+    // Made anew in the old one's place: the records' reflective copy is far
+    // slower than their copy constructor, so only the storage is reused.
+    pb::PBEntity* place = record.get();
+    place->~PBEntity();
+    try {
+        new (place) pb::PBEntity(source);
+    } catch (...) {
+        new (place) pb::PBEntity();  // the shared pointer still destroys one
+        throw;
+    }
+    return record;
+}
+
+void EntityManager::ClearEntity(EntityBase& entity) {
+    std::shared_ptr<pb::PBEntity> record = entity.SharePbEntity();
+    entity.Clear();
+    // Only a record the entity let go of and nobody else holds is reused.
+    if (record && record.use_count() == 1 && spareRecords_.size() < MaxSpareRecords)
+        spareRecords_.push_back(std::move(record));
 }
 
 void EntityManager::Retire(std::shared_ptr<EntityBase> entity) {
@@ -224,7 +247,7 @@ void EntityManager::RemoveEntity(int entityId) {
         // The event's listeners may have removed it already.
         if (i >= allEntity.size() || allEntity[i].get() != entity) return;
         Unindex(entity);
-        entity->Clear();
+        ClearEntity(*entity);
         DropSlot(i);
         return;
     }
@@ -232,12 +255,12 @@ void EntityManager::RemoveEntity(int entityId) {
 
 void EntityManager::RemoveAllEntity() {
     for (size_t i = allEntity.size(); i-- > 0;)
-        if (allEntity[i]) allEntity[i]->Clear();
+        if (allEntity[i]) ClearEntity(*allEntity[i]);
     if (walking_)
         for (auto& entity : allEntity)
             if (entity) retired_.push_back(std::move(entity));
     allEntity.clear();
-    idIndex_.clear();
+    idIndex_.Clear();
     walkIndex_ = 0;
     Events()->PushEvent(EventAllRemoved, true, 0.0f);
 }
@@ -250,7 +273,7 @@ void EntityManager::RemoveAllEntityNoUser() {
         Events()->PushEvent(EventEntityRemoved, true, 0.0f, entity->get_entityId());
         if (i >= allEntity.size() || allEntity[i].get() != entity) continue;
         Unindex(entity);
-        entity->Clear();
+        ClearEntity(*entity);
         DropSlot(i);
     }
 }
@@ -317,8 +340,7 @@ void EntityManager::ChangeShowState(bool fake, int count, int entityType) {
 // --- look-ups ----------------------------------------------------------------------
 
 EntityBase* EntityManager::GetEntity(int entityId) const {
-    auto found = idIndex_.find(entityId);
-    return found == idIndex_.end() ? nullptr : found->second;
+    return idIndex_.Find(entityId);
 }
 
 EntityRef EntityManager::GetEntityRef(int entityId) const {

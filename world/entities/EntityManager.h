@@ -12,6 +12,7 @@
 #include "protocol/enums/entity.pb.h"
 #include "protocol/records/entity.pb.h"
 #include "world/entities/EntityBase.h"
+#include "world/entities/EntityIdIndex.h"
 #include "world/entities/UserEntity.h"
 #include "world/entities/Utils.h"
 
@@ -170,6 +171,9 @@ private:
     void DropSlot(size_t index);
     void Retire(std::shared_ptr<EntityBase> entity);
     void Unindex(const EntityBase* entity);
+    std::shared_ptr<pb::PBEntity> TakeRecord(const pb::PBEntity& source);
+    // Clears the entity, keeping its record for reuse when nobody else holds it.
+    void ClearEntity(EntityBase& entity);
     void FillPositions();
     struct RangeHit {
         float distance;
@@ -184,7 +188,11 @@ private:
 
     std::vector<std::shared_ptr<EntityBase>> allEntity;
     // Beside allEntity for the look-ups by id; every order stays the list's.
-    std::unordered_map<int, EntityBase*> idIndex_;
+    EntityIdIndex idIndex_;
+    // Records of entities that left, copied into again for the next ones so
+    // that their sub-messages and strings are not made anew.
+    static constexpr std::size_t MaxSpareRecords = 4096;
+    std::vector<std::shared_ptr<pb::PBEntity>> spareRecords_;
     Utils::Positions positionScratch;
     // Kept between range searches so that they allocate nothing once warm.
     std::vector<RangeHit> rangeHits_;

@@ -25,14 +25,15 @@ public:
 class BaseStatesManager : public AbstractStatesManager {
 public:
     explicit BaseStatesManager(CharacterEntity* owner)
-        : AbstractStatesManager(owner), command_(std::make_unique<BaseStateCommand>(owner)) {}
-    BaseStateCommand* get_StatesCommand() const { return command_.get(); }
+        : AbstractStatesManager(owner), command_(owner) {}
+    BaseStateCommand* get_StatesCommand() { return &command_; }
     // The free state's part so far: a mount id the entity left pending in
     // the command is applied to its mount part.
     void DoUpdate(float time) override;
 
 private:
-    std::unique_ptr<BaseStateCommand> command_;
+    // Held in place: one per character, made and dropped with it.
+    BaseStateCommand command_;
 };
 
 // The default state machine of a character; the kinds bring their own. Its

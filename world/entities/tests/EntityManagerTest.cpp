@@ -167,6 +167,39 @@ TEST_F(EntityManagerTest, RemovalDuringTheWalkSkipsNobodyAndFreesNothingUnderIts
     EXPECT_EQ(walk, (std::vector<int>{1, 3, 4, 6, 99}));
 }
 
+// The records of entities that left are made into the next ones' records:
+// a new entity's record must read as its own source, and a record someone
+// still holds must stay as it was.
+TEST_F(EntityManagerTest, ANewEntitysRecordHoldsNothingOfAnEarlierOneAndAKeptRecordIsLeftAlone) {
+    pb::PBEntity rich = EntityRecord(21, 1, 3, 4);
+    rich.set_camp_id(5);
+    rich.set_guild_id(77);
+    rich.mutable_player_main_data()->set_name("rich");
+    auto* hp = rich.add_view_data();
+    hp->set_data_type(pb::EVIEW_DATA_MAX_HP);
+    hp->set_data_value(900);
+    ASSERT_NE(manager->AddEntity(0, 1, rich), nullptr);
+    ASSERT_NE(manager->AddEntity(0, 1, EntityRecord(22, 1)), nullptr);
+    const std::shared_ptr<pb::PBEntity> kept = manager->GetEntity(22)->SharePbEntity();
+    const std::string keptBytes = kept->SerializeAsString();
+    manager->RemoveAllEntityNoUser();
+
+    for (int round = 0; round < 2; ++round) {
+        std::vector<pb::PBEntity> sources;
+        for (int id = 31; id <= 34; ++id) sources.push_back(EntityRecord(id + 10 * round, 1, 1, 2));
+        for (const pb::PBEntity& source : sources) {
+            EntityBase* entity = manager->AddEntity(0, 1, source);
+            ASSERT_NE(entity, nullptr);
+            EXPECT_NE(entity->get_pbEntity(), kept.get());
+            EXPECT_EQ(entity->get_pbEntity()->SerializeAsString(), source.SerializeAsString()) << source.entity_id();
+            EXPECT_EQ(entity->get_CampID(), 0) << source.entity_id();
+            EXPECT_EQ(entity->get_GuildID(), 0) << source.entity_id();
+        }
+        manager->RemoveAllEntityNoUser();
+    }
+    EXPECT_EQ(kept->SerializeAsString(), keptBytes);
+}
+
 TEST_F(EntityManagerTest, BlockersRegisterOnTheSceneEventAndTheShadowSettingDrivesTheCameraShadow) {
     manager->AddEntity(0, 2, EntityRecord(31, 2, 0, 0, 505));
     manager->AddEntity(0, 2, EntityRecord(32, 2, 0, 0, 501));

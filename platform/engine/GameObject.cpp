@@ -6,16 +6,21 @@
 #include <mutex>
 #include <new>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/LiveObjects.h"
 
+#include "platform/engine/Blocks.h"
+
 #include "platform/engine/Debug.h"
+#include "platform/engine/InstantiateNamed.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/World.h"
 
 namespace engine {
 
+using detail::BlockList;
 using detail::World;
 
 // ---- Object ------------------------------------------------------------------
@@ -97,6 +102,11 @@ struct LiveObjectList {
     ObjectTable order;
     std::unordered_map<const Object*, std::int64_t> sizes;
     std::uint64_t next = 0;
+    // Every engine object has a handle, and a body clone makes three at once:
+    // their blocks come from a free list (see Blocks.h). They are taken under
+    // this lock, which a new object holds anyway to be listed. Handles die on
+    // any thread (the last Ref may be anywhere), hence the lock on giving back too.
+    BlockList<48, 16> handles;
 
     static LiveObjectList& Get() {
         static auto* list = new LiveObjectList();
@@ -147,88 +157,58 @@ void LiveObjects::SetRuntimeMemorySize(const Object* object, std::int64_t bytes)
 }
 
 namespace {
-// Every engine object has a handle, and a body clone makes three at once:
-// their blocks come from a free list of one size, carved from big slabs, so
-// they neither cost a malloc each nor leave a thousand small free chunks
-// behind for the allocator to sweep. Handles die on any thread (the last
-// Ref may be anywhere), hence the lock. Slabs are never given back.
-class HandleBlocks {
-public:
-    static HandleBlocks& Get() {
-        static auto* blocks = new HandleBlocks();
-        return *blocks;
-    }
-    // Null when `size` does not fit a block: the caller allocates as usual.
-    void* Take(std::size_t size) {
-        if (size > BlockSize) return nullptr;
-        std::lock_guard lock(mutex_);
-        if (!free_) Carve();
-        Free* block = free_;
-        free_ = block->next;
-        return block;
-    }
-    void Give(void* block) {
-        std::lock_guard lock(mutex_);
-        free_ = new (block) Free{free_};
-    }
-    // A handle's shared block (counts, allocator, handle) fits with room to spare.
-    static constexpr std::size_t BlockSize = 48;
-
-private:
-    struct Free {
-        Free* next;
-    };
-    void Carve() {
-        constexpr std::size_t slab = 64 * 1024;
-        char* memory = static_cast<char*>(::operator new(slab));
-        for (std::size_t at = 0; at + BlockSize <= slab; at += BlockSize) free_ = new (memory + at) Free{free_};
-    }
-    std::mutex mutex_;
-    Free* free_ = nullptr;
-};
-
+// Hands out the one block taken for it (under the live-object lock), and
+// gives blocks back to the list.
 template <class T>
 struct HandleAllocator {
     using value_type = T;
-    HandleAllocator() = default;
+    explicit HandleAllocator(void* block) : block(block) {}
     template <class U>
-    HandleAllocator(const HandleAllocator<U>&) {}
+    HandleAllocator(const HandleAllocator<U>& other) : block(other.block) {}
     static_assert(alignof(T) <= 16, "handle blocks are 16-byte aligned");
     T* allocate(std::size_t n) {
-        if (n == 1)
-            if (void* block = HandleBlocks::Get().Take(sizeof(T))) return static_cast<T*>(block);
+        constexpr std::size_t size = decltype(LiveObjectList::handles)::BlockSize;
+        // A block goes back to the list whatever made it, so it is made whole.
+        if (n == 1 && sizeof(T) <= size)
+            return static_cast<T*>(block ? std::exchange(block, nullptr) : ::operator new(size));
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t n) {
-        if (n == 1 && sizeof(T) <= HandleBlocks::BlockSize)
-            HandleBlocks::Get().Give(p);
-        else
+        if (n == 1 && sizeof(T) <= decltype(LiveObjectList::handles)::BlockSize) {
+            LiveObjectList& list = LiveObjectList::Get();
+            std::lock_guard lock(list.mutex);
+            list.handles.GiveLocked(p);
+        } else {
             ::operator delete(p);
+        }
     }
     template <class U>
     bool operator==(const HandleAllocator<U>&) const {
         return true;
     }
+    void* block;
 };
 
-std::shared_ptr<detail::ObjectHandle> NewHandle() {
-    return std::allocate_shared<detail::ObjectHandle>(HandleAllocator<detail::ObjectHandle>());
+// Gives a new object its handle and lists it, under one lock. The handle is
+// complete before the object can be seen in the list.
+void Enter(Object* object, std::shared_ptr<detail::ObjectHandle>& handle, const Object* copiedFrom) {
+    const int id = World::Get().NextInstanceId();
+    LiveObjectList& list = LiveObjectList::Get();
+    std::lock_guard lock(list.mutex);
+    handle = std::allocate_shared<detail::ObjectHandle>(
+        HandleAllocator<detail::ObjectHandle>(list.handles.TakeLocked()));
+    handle->object = object;
+    handle->instanceId = id;
+    list.order.Insert(object, list.next++);
+    if (copiedFrom && !list.sizes.empty())
+        if (const auto found = list.sizes.find(copiedFrom); found != list.sizes.end() && found->second)
+            list.sizes[object] = found->second;
 }
 }  // namespace
 
-Object::Object() : handle_(NewHandle()) {
-    handle_->object = this;
-    handle_->instanceId = World::Get().NextInstanceId();
-    LiveObjects::Add(this);
-}
+Object::Object() { Enter(this, handle_, nullptr); }
 
-Object::Object(const Object& other)
-    : handle_(NewHandle()), name_(other.name_) {
-    handle_->object = this;
-    handle_->instanceId = World::Get().NextInstanceId();
-    LiveObjects::Add(this);
-    if (const std::int64_t size = LiveObjects::RuntimeMemorySize(&other)) LiveObjects::SetRuntimeMemorySize(this, size);
-}
+Object::Object(const Object& other) : name_(other.name_) { Enter(this, handle_, &other); }
 
 Object::~Object() {
     handle_->object = nullptr;
@@ -267,6 +247,11 @@ GameObject::GameObject(std::string name) { SetName(std::move(name)); }
 GameObject::~GameObject() {
     // Components go before the object; the transform last, as others may read it.
     while (components_.size() > 1) components_.pop_back();
+    // The transform was made in a block of the engine's (World::CreateGameObject).
+    if (!components_.empty() && components_.front().get() == transform_) {
+        transform_->~Transform();
+        detail::Blocks<Transform>::Give(components_.front().release());
+    }
     components_.clear();
 }
 
@@ -326,6 +311,10 @@ std::vector<GameObject*> AllGameObjects() { return World::Get().AllGameObjects()
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
     return World::Get().Instantiate(original, parent);
+}
+
+GameObject* InstantiateNamed(const GameObject* original, std::string name, Transform* parent) {
+    return World::Get().Instantiate(original, parent, &name);
 }
 
 // ---- Component ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Blocks.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -71,13 +72,13 @@ MonoBehaviour* AsScript(Component* component) {
     return dynamic_cast<MonoBehaviour*>(component);
 }
 
-// Nothing in the tree is a script, so switching it runs no game code.
-bool WithoutScripts(const GameObject* go) {
-    for (const auto& c : go->components())
-        if (AsScript(c.get())) return false;
-    for (const Transform* child : go->transform()->children())
-        if (!WithoutScripts(child->gameObject())) return false;
-    return true;
+// Whether one of the object's own components is a script. The first is its
+// transform, never one (a model's bone carries nothing else).
+bool HasScript(const GameObject* go) {
+    const auto& components = go->components();
+    for (size_t i = 1; i < components.size(); ++i)
+        if (AsScript(components[i].get())) return true;
+    return false;
 }
 }  // namespace
 
@@ -129,20 +130,50 @@ void World::Reset() {
 
 // ---- objects ---------------------------------------------------------------
 
+namespace {
+// Constructs a T in a block of its list; the block goes back if that throws.
+template <class T>
+T* MakeInBlock() {
+    void* block = Blocks<T>::Take();
+    try {
+        return new (block) T();
+    } catch (...) {
+        Blocks<T>::Give(block);
+        throw;
+    }
+}
+}  // namespace
+
+void World::GameObjectDeleter::operator()(GameObject* go) const {
+    go->~GameObject();
+    Blocks<GameObject>::Give(go);
+}
+
 GameObject* World::CreateGameObject(std::string name, std::size_t components) {
-    auto go = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    void* block = Blocks<GameObject>::Take();
+    GameObject* made;
+    try {
+        made = new (block) GameObject(std::move(name));
+    } catch (...) {
+        Blocks<GameObject>::Give(block);
+        throw;
+    }
+    std::unique_ptr<GameObject, GameObjectDeleter> go(made);
     GameObject* raw = go.get();
-    raw->components_.reserve(components);
+    // Room for the transform at least, so putting it in cannot throw.
+    raw->components_.reserve(std::max<std::size_t>(components, 1));
     raw->scene_ = activeScene_.handle;
     slotIds_.push_back(raw->GetInstanceID());
     gameObjects_.push_back(std::move(go));
-    auto transform = TypeOf<Transform>().Create();
+    // Made in a block of its own list, as a transform is over-aligned (the
+    // allocator's aligned path is slow); ~GameObject gives it back.
+    Transform* transform = MakeInBlock<Transform>();
     transform->gameObject_ = raw;
-    transform->transform_ = static_cast<Transform*>(transform.get());
+    transform->transform_ = transform;
     transform->type_ = &TypeOf<Transform>();
     transform->awoken_ = true;
-    raw->transform_ = static_cast<Transform*>(transform.get());
-    raw->components_.push_back(std::move(transform));
+    raw->transform_ = transform;
+    raw->components_.emplace_back(transform);
     return raw;
 }
 
@@ -216,22 +247,33 @@ void World::SetActive(GameObject* go, bool active) {
     ApplyActiveState(go, parent ? parent->gameObject()->activeInHierarchy_ : true);
 }
 
+namespace {
+// Shrinks only, so it stays inline where resize would call out.
+void Truncate(std::vector<std::shared_ptr<ObjectHandle>>& stack, size_t size) {
+    stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(size), stack.end());
+}
+}  // namespace
+
+// A stack of handles that a walk grows and gives back when it ends.
+struct World::HandleStackTop {
+    std::vector<std::shared_ptr<ObjectHandle>>& stack;
+    size_t size;
+    ~HandleStackTop() { Truncate(stack, size); }
+};
+
 void World::ApplyActiveState(GameObject* go, bool parentActive) {
     bool now = parentActive && go->activeSelf_;
     if (now == go->activeInHierarchy_) return;
-    // A model's bones and the like carry no scripts: no callback can change
-    // the tree under the walk, so it needs no handles to stand on.
-    if (WithoutScripts(go)) return ApplyActiveStateWithoutScripts(go, parentActive);
+    const size_t base = walkHandles_.size();
+    HandleStackTop giveBack{walkHandles_, base};
+    if (!HasScript(go)) {
+        if (!ApplyActiveStateWithoutScripts(go, parentActive)) ApplyActiveStateOfListed(base);
+        return;
+    }
     go->activeInHierarchy_ = now;
     auto goHandle = go->handle();
     // Callbacks may add or destroy components: walk by index over handles,
     // kept on one stack that nested walks grow and give back.
-    const size_t base = walkHandles_.size();
-    struct GiveBack {
-        std::vector<std::shared_ptr<ObjectHandle>>& stack;
-        size_t size;
-        ~GiveBack() { stack.resize(size); }
-    } giveBack{walkHandles_, base};
     for (auto& c : go->components_) walkHandles_.push_back(c->handle());
     const size_t components = walkHandles_.size() - base;
     for (size_t i = 0; i < components; ++i) {
@@ -249,33 +291,75 @@ void World::ApplyActiveState(GameObject* go, bool parentActive) {
         }
         if (!script && h->object) Guarded([&] { component->OnActiveInHierarchyChanged(now); });
     }
-    walkHandles_.resize(base);
+    Truncate(walkHandles_, base);
     if (!goHandle->object) return;
-    const auto& below = go->transform_->children_;
-    if (std::all_of(below.begin(), below.end(), [](Transform* child) { return WithoutScripts(child->gameObject()); })) {
-        for (Transform* child : below) ApplyActiveStateWithoutScripts(child->gameObject(), go->activeInHierarchy_);
-        return;
-    }
-    for (Transform* child : go->transform_->children_) walkHandles_.push_back(child->gameObject()->handle());
-    const size_t children = walkHandles_.size() - base;
-    for (size_t i = 0; i < children; ++i) {
-        auto* child = static_cast<GameObject*>(walkHandles_[base + i]->object);
-        if (child && child->transform_->parent_ == go->transform_) ApplyActiveState(child, go->activeInHierarchy_);
+    if (!ApplyActiveStateOfChildrenWithoutScripts(go)) ApplyActiveStateOfListed(base);
+}
+
+void World::ApplyActiveStateOfListed(size_t from) {
+    // Listed when a script was met: it and what follows it in tree order, in
+    // the order due, each switched as long as it still hangs where it did.
+    for (size_t i = from; i + 1 < walkHandles_.size(); i += 2) {
+        auto* node = static_cast<GameObject*>(walkHandles_[i]->object);
+        auto* parent = static_cast<GameObject*>(walkHandles_[i + 1]->object);
+        if (node && parent && node->transform_->parent_ == parent->transform_)
+            ApplyActiveState(node, parent->activeInHierarchy_);
     }
 }
 
-void World::ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive) {
+bool World::ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive) {
+    // Checked object by object on the way: until a script is met no game code
+    // runs, so nothing can change the tree under the walk and it needs no
+    // handles to stand on. What is switched so far is what the walk with
+    // handles would have switched first, in the same order. Kept lean for a
+    // bone: a transform alone, and no children.
     const bool now = parentActive && go->activeSelf_;
-    if (now == go->activeInHierarchy_) return;
-    go->activeInHierarchy_ = now;
-    // Engine components answer by changing their own state only.
-    for (auto& c : go->components_) {
-        Component* component = c.get();
+    if (now == go->activeInHierarchy_) return true;
+    if (go->components_.size() > 1) {
+        if (HasScript(go)) {
+            walkHandles_.push_back(go->handle());
+            walkHandles_.push_back(go->transform_->parent_->gameObject()->handle());
+            return false;
+        }
+        go->activeInHierarchy_ = now;
+        TellEngineComponents(go, now);
+    } else {
+        go->activeInHierarchy_ = now;
+    }
+    return go->transform_->children_.empty() || ApplyActiveStateOfChildrenWithoutScripts(go);
+}
+
+void World::TellEngineComponents(GameObject* go, bool now) {
+    // They answer by changing their own state only; the transform (always
+    // first, awake from the start) does not answer.
+    const auto& components = go->components_;
+    for (size_t i = 1; i < components.size(); ++i) {
+        Component* component = components[i].get();
         if (component->IsDestroying()) continue;
         if (now) component->awoken_ = true;
         Guarded([&] { component->OnActiveInHierarchyChanged(now); });
     }
-    for (Transform* child : go->transform_->children_) ApplyActiveStateWithoutScripts(child->gameObject(), now);
+}
+
+bool World::ApplyActiveStateOfChildrenWithoutScripts(GameObject* go) {
+    const bool now = go->activeInHierarchy_;
+    const auto& children = go->transform_->children_;
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i]->gameObject();
+        // A bone (a transform alone, no children) is switched right here.
+        if (child->components_.size() == 1 && child->transform_->children_.empty()) {
+            child->activeInHierarchy_ = now && child->activeSelf_;
+            continue;
+        }
+        if (ApplyActiveStateWithoutScripts(child, now)) continue;
+        // The rest of this level follows what is listed already (from below).
+        for (size_t j = i + 1; j < children.size(); ++j) {
+            walkHandles_.push_back(children[j]->gameObject()->handle());
+            walkHandles_.push_back(go->handle());
+        }
+        return false;
+    }
+    return true;
 }
 
 void World::SetEnabled(Behaviour* behaviour, bool enabled) {
@@ -510,14 +594,17 @@ void Remap(SerializedValue& value, const World::CloneMap& copies) {
 }
 }  // namespace
 
-GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies) {
+GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool isRoot, std::string* rootName,
+                             CloneMap& copies) {
     std::string name;
-    if (isRoot) {
+    if (!isRoot) {
+        name = original->name();
+    } else if (rootName) {
+        name = std::move(*rootName);
+    } else {
         constexpr std::string_view suffix = "(Clone)";
         name.reserve(original->name().size() + suffix.size());
         name.append(original->name()).append(suffix);
-    } else {
-        name = original->name();
     }
     GameObject* clone = CreateGameObject(std::move(name), original->components_.size());
     copies.objects.emplace_back(original, clone);
@@ -557,11 +644,11 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
         }
         clone->components_.push_back(std::move(copy));
     }
-    for (Transform* child : from->children_) CloneTree(child->gameObject(), to, false, copies);
+    for (Transform* child : from->children_) CloneTree(child->gameObject(), to, false, nullptr, copies);
     return clone;
 }
 
-GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+GameObject* World::Instantiate(const GameObject* original, Transform* parent, std::string* name) {
     if (!original) return nullptr;
     // A body's tree fits in here; a big prefab's spills over to the heap.
     alignas(std::max_align_t) std::byte buffer[1024];
@@ -569,7 +656,7 @@ GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
     CloneMap copies(&memory);
     copies.objects.reserve(24);
     copies.fresh.reserve(8);
-    GameObject* clone = CloneTree(original, parent, true, copies);
+    GameObject* clone = CloneTree(original, parent, true, name, copies);
     // Fresh components get what the engine serialized: their registered fields.
     bool sorted = false;
     for (auto [from, to] : copies.fresh) {

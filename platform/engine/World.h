@@ -45,7 +45,8 @@ public:
     void DestroyImmediate(Object* object);
     bool DestroysPending() const { return !pendingDestroy_.empty(); }
     void DontDestroyOnLoad(Object* object);
-    GameObject* Instantiate(const GameObject* original, Transform* parent);
+    // The clone's root is named `name` when given, else after the original with "(Clone)".
+    GameObject* Instantiate(const GameObject* original, Transform* parent, std::string* name = nullptr);
     GameObject* Find(std::string_view name) const;
     std::vector<GameObject*> AllGameObjects() const;
     int SceneOf(const GameObject* go) const;
@@ -102,7 +103,18 @@ private:
     World();
     void Awaken(Component* component);
     void EnableBehaviour(MonoBehaviour* behaviour);
-    void ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive);
+    // Switches the tree of go in tree order up to the first object with a
+    // script: false when one was met, with it and every object after it in
+    // tree order (that hangs below go) pushed on walkHandles_, each with its
+    // parent, in the order they are due.
+    bool ApplyActiveStateWithoutScripts(GameObject* go, bool parentActive);
+    // The same for the children of go, one after another.
+    bool ApplyActiveStateOfChildrenWithoutScripts(GameObject* go);
+    // Out of line, so the walk over a model's bones keeps few registers.
+    [[gnu::noinline]] void TellEngineComponents(GameObject* go, bool now);
+    // Switches what the two above listed from walkHandles_[from] on.
+    void ApplyActiveStateOfListed(size_t from);
+    struct HandleStackTop;
     void DisableBehaviour(MonoBehaviour* behaviour);
     void Unlist(MonoBehaviour* behaviour);
     void DestroyNow(Object* object);
@@ -133,11 +145,17 @@ public:
     };
 
 private:
-    GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, CloneMap& copies);
+    // The root is named rootName when given, else after the original with "(Clone)".
+    GameObject* CloneTree(const GameObject* original, Transform* parent, bool isRoot, std::string* rootName,
+                          CloneMap& copies);
     // Where child stands among parent's children, or their end.
     std::vector<Transform*>::iterator SiblingSlot(Transform* parent, Transform* child);
 
-    std::vector<std::unique_ptr<GameObject>> gameObjects_;
+    // Game objects are made in blocks of the engine's (see Blocks.h) and go back to them.
+    struct GameObjectDeleter {
+        void operator()(GameObject* go) const;
+    };
+    std::vector<std::unique_ptr<GameObject, GameObjectDeleter>> gameObjects_;
     // The instance id of each slot above, kept when the slot is emptied.
     std::vector<int> slotIds_;
     std::vector<MonoBehaviour*> updateList_;

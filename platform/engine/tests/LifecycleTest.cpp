@@ -257,6 +257,54 @@ TEST(Lifecycle, SwitchingATreeReachesEveryObjectButNoneACallbackTookAway) {
     EXPECT_TRUE(particles->isPlaying());
 }
 
+// The script sits below objects without scripts, with more of them before and
+// after it: what it takes away when it leaves is not switched, and everything
+// else is, before and after it, as if the whole tree had been walked with care.
+TEST(Lifecycle, SwitchingReachesAScriptDeepInAScriptFreeTreeAndWhatFollowsIt) {
+    journal.clear();
+    zt::testing::FrameStepper frames;
+    auto child = [](engine::GameObject* parent, const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent->transform());
+        return go;
+    };
+    auto* root = engine::GameObject::Create("root");
+    auto* before = child(child(root, "bones"), "bone")->AddComponent<engine::ParticleSystem>();
+    auto* mid = child(root, "mid");
+    auto* rearranger = child(mid, "rearranger")->AddComponent<Rearranger>();
+    auto* sibling = child(mid, "sibling");
+    auto* siblingParticles = sibling->AddComponent<engine::ParticleSystem>();
+    AddProbe(child(mid, "after"), "after");
+    auto* doomed = child(root, "doomed");
+    auto* last = child(root, "last");
+    AddProbe(last, "last");
+    auto* lastParticles = child(last, "lastBone")->AddComponent<engine::ParticleSystem>();
+    auto* elsewhere = engine::GameObject::Create("elsewhere");
+    rearranger->onDisable = [&] {
+        sibling->transform()->SetParent(elsewhere->transform());
+        engine::Object::DestroyImmediate(doomed);
+    };
+    frames.Step();
+    ASSERT_TRUE(before->isPlaying() && siblingParticles->isPlaying() && lastParticles->isPlaying());
+    journal.clear();
+
+    root->SetActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rearranger:OnDisable", "after:OnDisable", "last:OnDisable"}));
+    EXPECT_FALSE(before->isPlaying());
+    EXPECT_FALSE(mid->activeInHierarchy());
+    EXPECT_TRUE(sibling->activeInHierarchy()) << "taken elsewhere before its turn";
+    EXPECT_TRUE(siblingParticles->isPlaying());
+    EXPECT_FALSE(lastParticles->isPlaying());
+    EXPECT_EQ(root->transform()->childCount(), 3);
+    EXPECT_EQ(mid->transform()->childCount(), 2);
+
+    journal.clear();
+    root->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"rearranger:OnEnable", "after:OnEnable", "last:OnEnable"}));
+    EXPECT_TRUE(before->isPlaying());
+    EXPECT_TRUE(lastParticles->isPlaying());
+}
+
 TEST(Lifecycle, ScriptsWithoutFrameCallbacksCostNothingPerFrame) {
     auto* go = engine::GameObject::Create("q");
     go->AddComponent<Quiet>();

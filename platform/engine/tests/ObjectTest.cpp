@@ -6,6 +6,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstantiateNamed.h"
 #include "platform/engine/LiveObjects.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/SceneManager.h"
@@ -113,6 +114,32 @@ TEST(Instantiate, CloneCopiesStateAndActivity) {
     EXPECT_EQ(engine::Instantiate(plain)->GetComponent<Fresh>()->value, 0);
 }
 
+class NameAtAwake : public engine::MonoBehaviour {
+public:
+    std::string seen;
+    void Awake() override { seen = gameObject()->name(); }
+};
+
+TEST(Instantiate, ANamedCloneCarriesItsNameFromTheStartAndItsChildrenTheirs) {
+    auto* original = GameObject::Create("template");
+    original->AddComponent<NameAtAwake>();
+    GameObject::Create("child")->transform()->SetParent(original->transform());
+
+    GameObject* clone = engine::InstantiateNamed(original, "Body");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name(), "Body");
+    EXPECT_EQ(clone->GetComponent<NameAtAwake>()->seen, "Body") << "named before anything could look";
+    ASSERT_EQ(clone->transform()->childCount(), 1);
+    EXPECT_EQ(clone->transform()->GetChild(0)->gameObject()->name(), "child");
+    EXPECT_EQ(original->name(), "template");
+
+    EXPECT_EQ(engine::InstantiateNamed(original, "")->name(), "") << "an empty name is a name";
+    auto* script = engine::InstantiateNamed(original->GetComponent<NameAtAwake>(), "Other");
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->gameObject()->name(), "Other");
+    EXPECT_NE(script, original->GetComponent<NameAtAwake>());
+}
+
 TEST(SendMessage, ReachesNamedHandlerOrReportsMissingReceiver) {
     auto* go = GameObject::Create("PlatformManager");
     auto* counter = go->AddComponent<Counter>();
@@ -218,6 +245,49 @@ TEST(LiveObjects, HoldExactlyTheSurvivorsOldestFirstThroughManyComingsAndGoings)
     late.reset();
     engine::LiveObjects::SetRuntimeMemorySize(lateAddress, 5);
     EXPECT_EQ(engine::LiveObjects::RuntimeMemorySize(lateAddress), 0);
+}
+
+// Game objects, transforms and handles live in blocks that are handed out
+// again once their object is gone: an object made in a used block starts as
+// any new one, and no Ref to the one before reaches it.
+TEST(Destroy, ObjectsMadeWhereGoneOnesLivedStartCleanAndOldRefsStayNull) {
+    zt::testing::FrameStepper frames;
+    constexpr int Count = 200;
+    std::vector<Ref<GameObject>> goneObjects;
+    std::vector<Ref<engine::Transform>> goneTransforms;
+    std::set<int> ids;
+    for (int i = 0; i < Count; ++i) {
+        auto* go = GameObject::Create("old" + std::to_string(i));
+        go->SetTag("Player");
+        go->SetLayer(5);
+        go->transform()->SetLocalPosition(engine::Vector3(1, 2, 3));
+        go->transform()->SetLocalScale(engine::Vector3(2, 2, 2));
+        GameObject::Create("leaf")->transform()->SetParent(go->transform());
+        go->SetActive(false);
+        goneObjects.emplace_back(go);
+        goneTransforms.emplace_back(go->transform());
+        ids.insert(go->GetInstanceID());
+        // Half go at the end of the frame, half at once.
+        if (i % 2) Object::Destroy(go); else Object::DestroyImmediate(go);
+    }
+    frames.Step();
+    for (int i = 0; i < 2 * Count; ++i) {
+        auto* go = GameObject::Create("new");
+        ASSERT_EQ(go->transform()->gameObject(), go);
+        EXPECT_EQ(go->tag(), "Untagged");
+        EXPECT_EQ(go->layer(), 0);
+        EXPECT_TRUE(go->activeSelf() && go->activeInHierarchy());
+        EXPECT_EQ(go->components().size(), 1u);
+        EXPECT_EQ(go->transform()->parent(), nullptr);
+        EXPECT_EQ(go->transform()->childCount(), 0);
+        EXPECT_EQ(go->transform()->localPosition(), engine::Vector3::zero());
+        EXPECT_EQ(go->transform()->localScale(), engine::Vector3::one());
+        EXPECT_TRUE(ids.insert(go->GetInstanceID()).second) << "instance ids are never reused";
+    }
+    for (int i = 0; i < Count; ++i) {
+        EXPECT_TRUE(goneObjects[static_cast<size_t>(i)] == nullptr);
+        EXPECT_TRUE(goneTransforms[static_cast<size_t>(i)] == nullptr);
+    }
 }
 
 TEST(Destroy, TreesMadeAtDifferentTimesLeaveExactlyTheSurvivorsInTheOrderTheyWereMade) {

@@ -2,6 +2,7 @@
 
 #include "core/RootUtility.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstantiateNamed.h"
 
 namespace zt {
 
@@ -77,10 +78,8 @@ engine::Component* ComponentCache::GetMonoBehaviour() {
     rootTran();
     engine::Component* source = templete();
     if (!source) return nullptr;
-    engine::Component* clone = engine::Instantiate(source);
-    if (!clone) return nullptr;
-    clone->gameObject()->SetName(templeteName_);
-    return clone;
+    // Named at birth: a rename after the clone would make and drop strings.
+    return engine::InstantiateNamed(source, templeteName_);
 }
 
 void ComponentCache::Clear() {

@@ -7,8 +7,12 @@ namespace zt {
 void ComponentPool::Init() { SetInited(true); }
 
 ComponentCache* ComponentPool::Find(const engine::Type& type) const {
+    if (&type == lastType_) return lastCache_;
     auto it = caches_.find(type.index());
-    return it == caches_.end() ? nullptr : it->second.get();
+    if (it == caches_.end()) return nullptr;
+    lastType_ = &type;
+    lastCache_ = it->second.get();
+    return lastCache_;
 }
 
 ComponentCache* ComponentPool::CreatePool(const engine::Type* type) {
@@ -42,6 +46,7 @@ void ComponentPool::ClearPool(const engine::Type& type) {
     auto it = caches_.find(type.index());
     if (it == caches_.end()) return;
     it->second->Clear();
+    if (it->second.get() == lastCache_) lastType_ = nullptr, lastCache_ = nullptr;
     caches_.erase(it);
 }
 

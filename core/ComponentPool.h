@@ -50,6 +50,10 @@ public:
 
 private:
     std::unordered_map<std::type_index, std::unique_ptr<ComponentCache>> caches_;
+    // The last type found and its cache: a pool is asked for one type over
+    // and over (a thousand bodies at once), and a type's index hashes its name.
+    mutable const engine::Type* lastType_ = nullptr;
+    mutable ComponentCache* lastCache_ = nullptr;
     std::vector<engine::Ref<engine::Component>> pendingAdds_;
 };
 

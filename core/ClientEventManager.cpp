@@ -24,7 +24,8 @@ void ClientEventManager::RegisterEvent(int eventId, const EventDelegate& listene
     if (listener.IsEmpty()) return;
     auto& list = listeners_[eventId];
     if (std::find(list.begin(), list.end(), listener) != list.end()) return;
-    if (engine::Application::isEditor() && deliveryDepth_[eventId] > 0)
+    if (engine::Application::isEditor() &&
+        std::find(deliveringIds_.begin(), deliveringIds_.end(), eventId) != deliveringIds_.end())
         engine::Debug::LogWarning("ClientEventManager: listener registered during a delivery of event " +
                                   std::to_string(eventId));
     list.push_back(listener);
@@ -88,27 +89,78 @@ size_t ClientEventManager::ListenerCount(int eventId) const {
     return it == listeners_.end() ? 0 : it->second.size();
 }
 
-ClientEvent* ClientEventManager::TakeEvent() {
+ClientEventManager::Slot* ClientEventManager::TakeEvent() {
     if (!eventPool_.empty()) {
-        ClientEvent* event = eventPool_.front();
-        eventPool_.pop_front();
-        return event;
+        Slot* slot = eventPool_.back();
+        eventPool_.pop_back();
+        return slot;
     }
-    allEvents_.push_back(std::make_unique<ClientEvent>());
-    return allEvents_.back().get();
+    return NewSlot();
+}
+
+// Storage grows a chunk at a time, each twice the last, and the pool is
+// sized for every event there is, so giving one back never allocates.
+ClientEventManager::Slot* ClientEventManager::NewSlot() {
+    if (chunkUsed_ == chunkSize_) {
+        chunkSize_ = chunkSize_ == 0 ? 32 : chunkSize_ * 2;
+        chunks_.push_back(std::make_unique<Slot[]>(chunkSize_));
+        chunkUsed_ = 0;
+        slotCount_ += chunkSize_;
+        eventPool_.reserve(slotCount_);
+    }
+    return &chunks_.back()[chunkUsed_++];
+}
+
+// An event taken but never posted (its arguments failed to box) goes back
+// where it came from, so the pool looks as if it had never been taken.
+void ClientEventManager::GiveBackUnused(Slot* slot) {
+    slot->event.Reset();
+    if (!slot->posted)
+        --chunkUsed_;  // never posted, so the last one made
+    else
+        eventPool_.push_back(slot);
 }
 
 void ClientEventManager::PushEventArray(int eventId, bool immediate, float delay, runtime::BoxArray arms) {
-    ClientEvent* event = TakeEvent();
-    event->SetEvent(eventId, std::move(arms), delay);
-    if (immediate) {
-        Deliver(event);
-        return;
-    }
-    delayedEvents_.push_back(event);
+    Slot* slot = TakeEvent();
+    slot->event.arms_ = std::move(arms);
+    Post(slot, eventId, immediate, delay);
 }
 
-void ClientEventManager::Deliver(ClientEvent* event) {
+void ClientEventManager::Post(Slot* slot, int eventId, bool immediate, float delay) {
+    slot->posted = true;
+    ClientEvent& event = slot->event;
+    event.eventId_ = eventId;
+    event.hasArms_ = true;
+    event.timelock_ = delay;
+    if (immediate) {
+        Deliver(slot, false);
+        return;
+    }
+    Enqueue(slot);
+}
+
+void ClientEventManager::Enqueue(Slot* slot) {
+    slot->prev = delayedTail_;
+    slot->next = nullptr;
+    if (delayedTail_)
+        delayedTail_->next = slot;
+    else
+        delayedHead_ = slot;
+    delayedTail_ = slot;
+    ++delayedCount_;
+}
+
+void ClientEventManager::Unlink(Slot* slot) {
+    (slot->prev ? slot->prev->next : delayedHead_) = slot->next;
+    (slot->next ? slot->next->prev : delayedTail_) = slot->prev;
+    slot->prev = slot->next = nullptr;
+    --delayedCount_;
+}
+
+// A queued event stays in the queue, and counted, until its delivery ends.
+void ClientEventManager::Deliver(Slot* slot, bool queued) {
+    ClientEvent* event = &slot->event;
     const int eventId = event->eventId();
     // Each delivery walks its own copy of the listeners taken when it starts,
     // so a nested delivery of the same id cannot cut this one short.
@@ -118,7 +170,7 @@ void ClientEventManager::Deliver(ClientEvent* event) {
     if (auto it = listeners_.find(eventId); it != listeners_.end())
         snapshot.assign(it->second.begin(), it->second.end());
     ++depth_;
-    ++deliveryDepth_[eventId];
+    deliveringIds_.push_back(eventId);
     for (size_t i = 0; i < snapshots_[static_cast<size_t>(depth_ - 1)].size(); ++i) {
         // Re-index every step: a nested delivery may grow snapshots_.
         const EventDelegate listener = snapshots_[static_cast<size_t>(depth_ - 1)][i];
@@ -137,39 +189,36 @@ void ClientEventManager::Deliver(ClientEvent* event) {
                                     std::string(listener.HasMethodName() ? listener.MethodName() : "<anonymous>") +
                                     "): " + failure);
     }
-    --deliveryDepth_[eventId];
+    deliveringIds_.pop_back();
     --depth_;
     snapshots_[static_cast<size_t>(depth_)].clear();
-    Recycle(event);
+    if (queued) Unlink(slot);
+    Recycle(slot);
 }
 
-// A live event always carries its argument list (SetEvent); only a reset
-// one, already in the pool, has none. So an event given back twice still
-// goes in once, and the pool, as large as the most events a frame ever
-// queued, is not searched on every delivery.
-void ClientEventManager::Recycle(ClientEvent* event) {
-    if (event->eventId() == -1 && !event->hasArms()) return;
-    event->Reset();
-    eventPool_.push_back(event);
+// A live event always carries its argument list (Post); only a reset one,
+// already in the pool, has none. So an event given back twice still goes in
+// once, and the pool is not searched on every delivery. Reset keeps the
+// list's capacity for the next push.
+void ClientEventManager::Recycle(Slot* slot) {
+    ClientEvent& event = slot->event;
+    if (event.eventId() == -1 && !event.hasArms()) return;
+    event.Reset();
+    eventPool_.push_back(slot);
 }
 
+// The next event is taken before a delivery: one queued during the delivery
+// of the last is seen next frame, one queued earlier in the pass in this one.
 void ClientEventManager::Update() {
     const int frame = engine::Time::frameCount();
     const float delta = frame == lastCountedFrame_ ? 0.0f : engine::Time::deltaTime();
     lastCountedFrame_ = frame;
-    for (auto it = delayedEvents_.begin(); it != delayedEvents_.end();) {
-        auto next = std::next(it);
-        ClientEvent* event = *it;
-        if (!event) {
-            delayedEvents_.erase(it);
-        } else {
-            event->SetTimelock(event->timelock() - delta);
-            if (event->timelock() <= 0.0f) {
-                Deliver(event);
-                delayedEvents_.erase(it);
-            }
-        }
-        it = next;
+    for (Slot* slot = delayedHead_; slot;) {
+        Slot* next = slot->next;
+        ClientEvent& event = slot->event;
+        event.SetTimelock(event.timelock() - delta);
+        if (event.timelock() <= 0.0f) Deliver(slot, true);
+        slot = next;
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <deque>
-#include <list>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -97,6 +96,8 @@ public:
     }
 
 private:
+    friend class ClientEventManager;
+
     runtime::BoxArray arms_;
     int eventId_ = -1;
     float timelock_ = 0.0f;
@@ -113,12 +114,22 @@ public:
     void RegisterEvent(int eventId, const EventDelegate& listener);
     void UnRegisterEvent(int eventId, const EventDelegate& listener, bool flag = true);
 
+    // The arguments go straight into a pooled event's own list, whose
+    // capacity outlives the event, so a warm pool pushes without allocating.
     template <class... Args>
     void PushEvent(int eventId, bool immediate, float delay, Args&&... args) {
-        runtime::BoxArray arms;
-        arms.reserve(sizeof...(Args));
-        (arms.emplace_back(std::forward<Args>(args)), ...);
-        PushEventArray(eventId, immediate, delay, std::move(arms));
+        Slot* slot = TakeEvent();
+        if constexpr (sizeof...(Args) > 0) {
+            runtime::BoxArray& arms = slot->event.arms_;
+            try {
+                arms.reserve(sizeof...(Args));
+                (arms.emplace_back(std::forward<Args>(args)), ...);
+            } catch (...) {
+                GiveBackUnused(slot);
+                throw;
+            }
+        }
+        Post(slot, eventId, immediate, delay);
     }
     void PushEventArray(int eventId, bool immediate, float delay, runtime::BoxArray arms);
 
@@ -136,21 +147,42 @@ public:
 
     // Introspection for diagnostics and tests.
     size_t ListenerCount(int eventId) const;
-    size_t DelayedCount() const { return delayedEvents_.size(); }
+    size_t DelayedCount() const { return delayedCount_; }
     size_t PoolSize() const { return eventPool_.size(); }
 
 private:
-    ClientEvent* TakeEvent();
-    void Deliver(ClientEvent* event);
-    void Recycle(ClientEvent* event);
+    // An event in its storage, with the links of the delayed queue.
+    struct Slot {
+        ClientEvent event;
+        Slot* prev = nullptr;
+        Slot* next = nullptr;
+        bool posted = false;
+    };
+
+    Slot* TakeEvent();
+    Slot* NewSlot();
+    void GiveBackUnused(Slot* slot);
+    void Post(Slot* slot, int eventId, bool immediate, float delay);
+    void Deliver(Slot* slot, bool queued);
+    void Recycle(Slot* slot);
+    void Enqueue(Slot* slot);
+    void Unlink(Slot* slot);
     void CountTargets(const EventDelegate& listener, int step);
     void DropHandlersOf(const engine::Component* component);
 
-    std::vector<std::unique_ptr<ClientEvent>> allEvents_;
-    std::deque<ClientEvent*> eventPool_;
-    std::list<ClientEvent*> delayedEvents_;
+    // Events never move once made: listeners and the queue point at them.
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    size_t chunkUsed_ = 0;
+    size_t chunkSize_ = 0;
+    size_t slotCount_ = 0;
+    std::vector<Slot*> eventPool_;
+    Slot* delayedHead_ = nullptr;
+    Slot* delayedTail_ = nullptr;
+    size_t delayedCount_ = 0;
     std::unordered_map<int, std::vector<EventDelegate>> listeners_;
-    std::unordered_map<int, int> deliveryDepth_;
+    // The ids being delivered, outermost first: a short stack, cheaper to
+    // scan on the rare registration than a count to keep per delivery.
+    std::vector<int> deliveringIds_;
     // One snapshot list per nesting level of deliveries, reused between them.
     std::vector<std::vector<EventDelegate>> snapshots_;
     int depth_ = 0;

@@ -157,6 +157,132 @@ TEST_F(ClientEventManagerTest, EventObjectsAreRecycled) {
     EXPECT_EQ(events->PoolSize(), 1u) << "the same event object serves both pushes";
 }
 
+// A reused event keeps the capacity of its argument list, never its arguments:
+// each push reads exactly what it was given, however long the list before it.
+TEST_F(ClientEventManagerTest, ReusedEventsCarryOnlyTheirOwnArguments) {
+    std::vector<std::vector<int>> seen;
+    Listener a("a", &log);
+    a.action = [&](const ClientEvent& e) {
+        std::vector<int> values;
+        for (size_t i = 0; i < e.arms().size(); ++i) values.push_back(e.GetParameter<int>(static_cast<int>(i)));
+        seen.push_back(values);
+    };
+    events->RegisterEvent(2, a.delegate());
+    struct Case {
+        std::vector<int> args;
+        bool asArray;
+        bool immediate;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, false, true}, {{5}, false, true},  {{}, false, true},     {{6, 7, 8}, true, true},
+        {{9}, false, true},          {{}, true, true},    {{1, 2, 3}, false, false}, {{4}, false, false},
+        {{}, false, false},          {{5, 6}, true, false}, {{7}, false, false},
+    };
+    std::vector<std::vector<int>> expected;
+    for (const Case& c : cases) {
+        if (c.asArray) {
+            runtime::BoxArray arms;
+            for (int v : c.args) arms.emplace_back(v);
+            events->PushEventArray(2, c.immediate, 0.0f, std::move(arms));
+        } else if (c.args.empty()) {
+            events->PushEvent(2, c.immediate, 0.0f);
+        } else if (c.args.size() == 1) {
+            events->PushEvent(2, c.immediate, 0.0f, c.args[0]);
+        } else if (c.args.size() == 2) {
+            events->PushEvent(2, c.immediate, 0.0f, c.args[0], c.args[1]);
+        } else if (c.args.size() == 3) {
+            events->PushEvent(2, c.immediate, 0.0f, c.args[0], c.args[1], c.args[2]);
+        } else {
+            events->PushEvent(2, c.immediate, 0.0f, c.args[0], c.args[1], c.args[2], c.args[3]);
+        }
+        // The queued ones go out one a frame so that each takes the last one's event.
+        if (!c.immediate) frames.Step();
+        expected.push_back(c.args);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(events->PoolSize(), 1u);
+}
+
+// Events queued while the queue is being delivered: one queued during an
+// earlier delivery of the pass comes out in the same pass, after those
+// already waiting; one queued during the pass's last delivery waits a frame.
+TEST_F(ClientEventManagerTest, EventsQueuedDuringDelayedDeliveryKeepTheirPlace) {
+    Listener a("a", &log);
+    std::vector<size_t> waiting;
+    a.action = [&](const ClientEvent& e) {
+        waiting.push_back(events->DelayedCount());
+        if (e.eventId() == 1) events->PushEvent(10, false, 0.0f);
+        if (e.eventId() == 2) events->PushEvent(20, true, 0.0f);
+        if (e.eventId() == 10) events->PushEvent(100, false, 0.0f);
+    };
+    for (int id : {1, 2, 3, 4, 10, 20, 100}) events->RegisterEvent(id, a.delegate());
+    events->PushEvent(1, false, 0.0f);
+    events->PushEvent(4, false, 5.0f);  // stays queued between the others
+    events->PushEvent(2, false, 0.0f);
+    events->PushEvent(3, false, 0.0f);
+    frames.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:2", "a:20", "a:3", "a:10"}));
+    EXPECT_EQ(waiting, (std::vector<size_t>{4, 4, 4, 3, 2})) << "an event is queued until its delivery ends";
+    EXPECT_EQ(events->DelayedCount(), 2u);
+    log.clear();
+    frames.Step();
+    EXPECT_EQ(log, std::vector<std::string>{"a:100"});
+    EXPECT_EQ(events->DelayedCount(), 1u);
+    log.clear();
+    frames.Run(5.0f);
+    EXPECT_EQ(log, std::vector<std::string>{"a:4"});
+    EXPECT_EQ(events->DelayedCount(), 0u);
+    EXPECT_EQ(events->PoolSize(), 5u) << "the most events alive at once";
+}
+
+// More events than are ever made at once, queued with their own arguments:
+// all come out in order with them, and each object is made once.
+TEST_F(ClientEventManagerTest, ManyQueuedEventsKeepOrderAndArguments) {
+    std::vector<int> seen;
+    Listener a("a", &log);
+    a.action = [&](const ClientEvent& e) { seen.push_back(e.GetParameter<int>(0)); };
+    events->RegisterEvent(1, a.delegate());
+    std::vector<int> expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 300; ++i) {
+            events->PushEvent(1, false, i % 2 == 0 ? 0.0f : 0.05f, i, std::string(40, 'x'));
+            expected.push_back(i);
+        }
+        frames.Step();
+        frames.Step();
+    }
+    std::vector<int> byDelay;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 300; i += 2) byDelay.push_back(i);
+        for (int i = 1; i < 300; i += 2) byDelay.push_back(i);
+    }
+    EXPECT_EQ(seen, byDelay);
+    EXPECT_EQ(events->PoolSize(), 300u);
+    EXPECT_EQ(events->DelayedCount(), 0u);
+}
+
+// An argument whose copy fails leaves the bus as it was, whether the event
+// would have been a new one or one from the pool.
+TEST_F(ClientEventManagerTest, AnArgumentThatFailsToCopyLeavesNoTrace) {
+    struct Fragile {
+        Fragile() = default;
+        Fragile(const Fragile&) { throw std::runtime_error("no copy"); }
+    };
+    const Fragile fragile;
+    Listener a("a", &log);
+    events->RegisterEvent(1, a.delegate());
+    for (size_t pooled : {0u, 1u}) {
+        EXPECT_EQ(events->PoolSize(), pooled);
+        EXPECT_THROW(events->PushEvent(1, false, 0.0f, 1, fragile), std::runtime_error);
+        EXPECT_EQ(events->PoolSize(), pooled);
+        EXPECT_EQ(events->DelayedCount(), 0u);
+        events->PushEvent(1, false, 0.0f, 2);
+        frames.Step();
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "a:1"}));
+    EXPECT_EQ(events->PoolSize(), 1u);
+}
+
 // A component that registers for its whole life and never unregisters.
 class Registered : public engine::MonoBehaviour {
 public:

@@ -202,6 +202,13 @@ const LifecycleCase cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A new object hung under `parent`.
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(parent->transform());
+    return go;
+}
+
 // Leaving: takes a later sibling elsewhere and destroys another outright.
 class Rearranger : public engine::MonoBehaviour {
 public:
@@ -216,24 +223,19 @@ public:
 TEST(Lifecycle, SwitchingATreeReachesEveryObjectButNoneACallbackTookAway) {
     journal.clear();
     zt::testing::FrameStepper frames;
-    auto child = [](engine::GameObject* parent, const char* name) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(parent->transform());
-        return go;
-    };
     auto* root = engine::GameObject::Create("root");
     AddProbe(root, "root");
     // A script-free branch, as a model's bones are, with an engine component deep down.
-    auto* bones = child(root, "bones");
-    auto* deep = child(child(bones, "bone1"), "bone2");
+    auto* bones = Child(root, "bones");
+    auto* deep = Child(Child(bones, "bone1"), "bone2");
     auto* particles = deep->AddComponent<engine::ParticleSystem>();
-    auto* rearranger = child(root, "rearranger")->AddComponent<Rearranger>();
-    auto* moved = child(root, "moved");
-    auto* movedLeaf = child(moved, "movedLeaf");
-    auto* doomed = child(root, "doomed");
-    child(doomed, "doomedLeaf");
+    auto* rearranger = Child(root, "rearranger")->AddComponent<Rearranger>();
+    auto* moved = Child(root, "moved");
+    auto* movedLeaf = Child(moved, "movedLeaf");
+    auto* doomed = Child(root, "doomed");
+    Child(doomed, "doomedLeaf");
     auto* elsewhere = engine::GameObject::Create("elsewhere");
-    AddProbe(child(root, "last"), "last");
+    AddProbe(Child(root, "last"), "last");
     rearranger->onDisable = [&] {
         moved->transform()->SetParent(elsewhere->transform());
         engine::Object::DestroyImmediate(doomed);
@@ -263,22 +265,17 @@ TEST(Lifecycle, SwitchingATreeReachesEveryObjectButNoneACallbackTookAway) {
 TEST(Lifecycle, SwitchingReachesAScriptDeepInAScriptFreeTreeAndWhatFollowsIt) {
     journal.clear();
     zt::testing::FrameStepper frames;
-    auto child = [](engine::GameObject* parent, const char* name) {
-        auto* go = engine::GameObject::Create(name);
-        go->transform()->SetParent(parent->transform());
-        return go;
-    };
     auto* root = engine::GameObject::Create("root");
-    auto* before = child(child(root, "bones"), "bone")->AddComponent<engine::ParticleSystem>();
-    auto* mid = child(root, "mid");
-    auto* rearranger = child(mid, "rearranger")->AddComponent<Rearranger>();
-    auto* sibling = child(mid, "sibling");
+    auto* before = Child(Child(root, "bones"), "bone")->AddComponent<engine::ParticleSystem>();
+    auto* mid = Child(root, "mid");
+    auto* rearranger = Child(mid, "rearranger")->AddComponent<Rearranger>();
+    auto* sibling = Child(mid, "sibling");
     auto* siblingParticles = sibling->AddComponent<engine::ParticleSystem>();
-    AddProbe(child(mid, "after"), "after");
-    auto* doomed = child(root, "doomed");
-    auto* last = child(root, "last");
+    AddProbe(Child(mid, "after"), "after");
+    auto* doomed = Child(root, "doomed");
+    auto* last = Child(root, "last");
     AddProbe(last, "last");
-    auto* lastParticles = child(last, "lastBone")->AddComponent<engine::ParticleSystem>();
+    auto* lastParticles = Child(last, "lastBone")->AddComponent<engine::ParticleSystem>();
     auto* elsewhere = engine::GameObject::Create("elsewhere");
     rearranger->onDisable = [&] {
         sibling->transform()->SetParent(elsewhere->transform());

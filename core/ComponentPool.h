@@ -31,7 +31,10 @@ public:
         ComponentCache* cache = Find(type);
         if (!cache) cache = CreatePool(&type);
         if (!cache) return nullptr;
-        return dynamic_cast<T*>(cache->GetMonoBehaviour());
+        engine::Component* component = cache->GetMonoBehaviour();
+        // A cache holds instances made as its own type: no class tree to walk.
+        if (component && component->type() == &type) return static_cast<T*>(component);
+        return dynamic_cast<T*>(component);
     }
 
     void AddToCache(engine::Component* component);

@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <typeinfo>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Blocks.h"
@@ -71,6 +72,11 @@ MonoBehaviour* AsScript(Component* component) {
     if (const Type* type = component->type()) return type->isScript() ? static_cast<MonoBehaviour*>(component) : nullptr;
     return dynamic_cast<MonoBehaviour*>(component);
 }
+
+// Transform and GameObject are final, so the exact type answers; a
+// dynamic_cast would walk the class tree of every object asked about.
+bool IsTransform(const Object* object) { return typeid(*object) == typeid(Transform); }
+bool IsGameObject(const Object* object) { return typeid(*object) == typeid(GameObject); }
 
 // Whether one of the object's own components is a script. The first is its
 // transform, never one (a model's bone carries nothing else).
@@ -273,8 +279,10 @@ void World::ApplyActiveState(GameObject* go, bool parentActive) {
     go->activeInHierarchy_ = now;
     auto goHandle = go->handle();
     // Callbacks may add or destroy components: walk by index over handles,
-    // kept on one stack that nested walks grow and give back.
-    for (auto& c : go->components_) walkHandles_.push_back(c->handle());
+    // kept on one stack that nested walks grow and give back. The transform
+    // (always first, awake from the start, deaf to the change) is left out.
+    const auto& own = go->components_;
+    for (size_t i = 1; i < own.size(); ++i) walkHandles_.push_back(own[i]->handle());
     const size_t components = walkHandles_.size() - base;
     for (size_t i = 0; i < components; ++i) {
         ObjectHandle* h = walkHandles_[base + i].get();
@@ -345,13 +353,20 @@ bool World::ApplyActiveStateOfChildrenWithoutScripts(GameObject* go) {
     const bool now = go->activeInHierarchy_;
     const auto& children = go->transform_->children_;
     for (size_t i = 0; i < children.size(); ++i) {
-        GameObject* child = children[i]->gameObject();
-        // A bone (a transform alone, no children) is switched right here.
-        if (child->components_.size() == 1 && child->transform_->children_.empty()) {
-            child->activeInHierarchy_ = now && child->activeSelf_;
-            continue;
+        // A run of bones (a transform alone, no children) is switched right
+        // here, in a loop that keeps the list's ends in registers: no game
+        // code runs in it, so the list cannot change under it.
+        Transform* const* const first = children.data();
+        Transform* const* const end = first + children.size();
+        Transform* const* at = first + i;
+        for (; at != end; ++at) {
+            GameObject* bone = (*at)->gameObject();
+            if (bone->components_.size() != 1 || !(*at)->children_.empty()) break;
+            bone->activeInHierarchy_ = now && bone->activeSelf_;
         }
-        if (ApplyActiveStateWithoutScripts(child, now)) continue;
+        if (at == end) break;
+        i = static_cast<size_t>(at - first);
+        if (ApplyActiveStateWithoutScripts((*at)->gameObject(), now)) continue;
         // The rest of this level follows what is listed already (from below).
         for (size_t j = i + 1; j < children.size(); ++j) {
             walkHandles_.push_back(children[j]->gameObject()->handle());
@@ -376,7 +391,7 @@ void World::SetEnabled(Behaviour* behaviour, bool enabled) {
 
 void World::Destroy(Object* object, float delay) {
     if (!object || object->destroying_) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (IsTransform(object)) {
         Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
         return;
     }
@@ -390,7 +405,7 @@ void World::Destroy(Object* object, float delay) {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (IsTransform(object)) {
         Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
         return;
     }
@@ -399,8 +414,8 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::DestroyNow(Object* object) {
-    if (auto* go = dynamic_cast<GameObject*>(object))
-        DestroyGameObjectNow(go);
+    if (IsGameObject(object))
+        DestroyGameObjectNow(static_cast<GameObject*>(object));
     else if (auto* component = dynamic_cast<Component*>(object))
         DestroyComponentNow(component);
 }
@@ -878,10 +893,14 @@ void World::ProcessDestroys() {
             if (d.handle->object) Destroy(static_cast<Object*>(d.handle->object), 0.0f);
     }
     while (!pendingDestroy_.empty()) {
+        // The two lists trade places, so each frame fills one that has room.
         auto pending = std::move(pendingDestroy_);
+        pendingDestroy_ = std::move(destroySpare_);
         pendingDestroy_.clear();
         for (auto& h : pending)
             if (h->object) DestroyNow(static_cast<Object*>(h->object));
+        pending.clear();
+        if (pending.capacity() > destroySpare_.capacity()) destroySpare_ = std::move(pending);
     }
 }
 

@@ -173,6 +173,8 @@ private:
     } lastLeft_;
     std::vector<std::shared_ptr<ObjectHandle>> startQueue_;
     std::vector<std::shared_ptr<ObjectHandle>> pendingDestroy_;
+    // Emptied storage of the list above, kept for the next frame.
+    std::vector<std::shared_ptr<ObjectHandle>> destroySpare_;
     struct DelayedDestroy {
         std::shared_ptr<ObjectHandle> handle;
         double at;

@@ -302,6 +302,45 @@ TEST(Lifecycle, SwitchingReachesAScriptDeepInAScriptFreeTreeAndWhatFollowsIt) {
     EXPECT_TRUE(lastParticles->isPlaying());
 }
 
+// A model's root: runs of bare bones broken by a branch, an engine component,
+// a script and bones switched off on their own; each object ends up active
+// exactly when it and every parent are, and the scripts hear it in order.
+TEST(Lifecycle, SwitchingAModelRootReachesEveryBoneBetweenWhatBreaksTheirRuns) {
+    journal.clear();
+    zt::testing::FrameStepper frames;
+    auto* root = engine::GameObject::Create("root");
+    AddProbe(root, "root");
+    struct Part {
+        const char* name;
+        bool activeSelf;
+        engine::GameObject* go = nullptr;
+    };
+    std::vector<Part> parts = {{"bone0", true},  {"off1", false},   {"bone2", true}, {"branch3", true},
+                               {"bone4", true},  {"particles5", true}, {"off6", false}, {"script7", true},
+                               {"bone8", true},  {"off9", false},   {"bone10", true}};
+    engine::GameObject* branchLeaf = nullptr;
+    engine::ParticleSystem* particles = nullptr;
+    for (auto& part : parts) {
+        part.go = Child(root, part.name);
+        const std::string name = part.name;
+        if (name == "branch3") branchLeaf = Child(part.go, "leaf");
+        if (name == "particles5") particles = part.go->AddComponent<engine::ParticleSystem>();
+        if (name == "script7") AddProbe(part.go, "script7");
+        part.go->SetActive(part.activeSelf);
+    }
+    frames.Step();
+    for (bool on : {false, true, false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        journal.clear();
+        root->SetActive(on);
+        for (const auto& part : parts) EXPECT_EQ(part.go->activeInHierarchy(), on && part.activeSelf) << part.name;
+        EXPECT_EQ(branchLeaf->activeInHierarchy(), on);
+        EXPECT_EQ(particles->isPlaying(), on);
+        const char* event = on ? ":OnEnable" : ":OnDisable";
+        EXPECT_EQ(journal, (std::vector<std::string>{std::string("root") + event, std::string("script7") + event}));
+    }
+}
+
 TEST(Lifecycle, ScriptsWithoutFrameCallbacksCostNothingPerFrame) {
     auto* go = engine::GameObject::Create("q");
     go->AddComponent<Quiet>();

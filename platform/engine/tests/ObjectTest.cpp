@@ -290,6 +290,76 @@ TEST(Destroy, ObjectsMadeWhereGoneOnesLivedStartCleanAndOldRefsStayNull) {
     }
 }
 
+// Only a transform is refused, at the end of the frame or at once; a script
+// or a whole object goes, and its parts' references read null.
+TEST(Destroy, ATransformIsRefusedWithAnErrorAndAnythingElseGoes) {
+    zt::testing::FrameStepper frames;
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    };
+    enum class Target { Transform, Script, Object };
+    for (bool immediately : {false, true}) {
+        for (Target target : {Target::Transform, Target::Script, Target::Object}) {
+            SCOPED_TRACE(std::string(immediately ? "at once, " : "at the end of the frame, ") +
+                         (target == Target::Transform ? "transform" : target == Target::Script ? "script" : "object"));
+            errors.clear();
+            auto* go = GameObject::Create("target");
+            auto* script = go->AddComponent<Fresh>();
+            Ref<GameObject> goRef(go);
+            Ref<engine::Transform> transformRef(go->transform());
+            Ref<Fresh> scriptRef(script);
+            Object* victim = target == Target::Transform ? static_cast<Object*>(go->transform())
+                             : target == Target::Script  ? static_cast<Object*>(script)
+                                                         : static_cast<Object*>(go);
+            if (immediately)
+                Object::DestroyImmediate(victim);
+            else
+                Object::Destroy(victim);
+            frames.Step();
+            EXPECT_EQ(errors.size(), target == Target::Transform ? 1u : 0u);
+            EXPECT_EQ(goRef == nullptr, target == Target::Object);
+            EXPECT_EQ(transformRef == nullptr, target == Target::Object);
+            EXPECT_EQ(scriptRef == nullptr, target != Target::Transform);
+            if (goRef) Object::DestroyImmediate(goRef.get());
+        }
+    }
+}
+
+// What an OnDestroy destroys goes in the same frame, however the number of
+// objects destroyed changes from one frame to the next.
+class Chained : public engine::MonoBehaviour {
+public:
+    Ref<GameObject> next;
+    void OnDestroy() override {
+        if (next) Object::Destroy(next.get());
+    }
+};
+
+TEST(Destroy, WhatAnOnDestroyDestroysGoesInTheSameFrameFrameAfterFrame) {
+    zt::testing::FrameStepper frames;
+    for (int count : {300, 3, 1000, 0, 40}) {
+        SCOPED_TRACE(count);
+        std::vector<Ref<GameObject>> heads, tails;
+        auto* keeper = GameObject::Create("keeper");
+        for (int i = 0; i < count; ++i) {
+            auto* tail = GameObject::Create("tail");
+            auto* head = GameObject::Create("head");
+            head->AddComponent<Chained>()->next = tail;
+            heads.emplace_back(head);
+            tails.emplace_back(tail);
+            Object::Destroy(head);
+        }
+        frames.Step();
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(heads[static_cast<size_t>(i)] == nullptr);
+            EXPECT_TRUE(tails[static_cast<size_t>(i)] == nullptr);
+        }
+        EXPECT_FALSE(keeper->IsDestroying());
+        Object::DestroyImmediate(keeper);
+    }
+}
+
 TEST(Destroy, TreesMadeAtDifferentTimesLeaveExactlyTheSurvivorsInTheOrderTheyWereMade) {
     zt::testing::FrameStepper frames;
     std::vector<GameObject*> made;  // in the order made

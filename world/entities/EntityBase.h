@@ -18,6 +18,7 @@ class Transform;
 namespace zt {
 
 class CharacterEntity;
+class UserEntity;
 
 // Root of every scene entity. Built in two steps by the entity manager:
 // construction, InitEntity(), then CreateEntity(record) (see README).
@@ -122,6 +123,9 @@ public:
     // searches over every entity in view ask it per candidate, where a
     // run-time type check would cost more than the test itself.
     CharacterEntity* AsCharacter() const { return asCharacter_; }
+    // The entity as the player's own, or null; kept the same way, as the
+    // manager asks for the user on every arrival.
+    UserEntity* AsUser() const { return asUser_; }
 
     int entityId = 0;
     std::string entityName;
@@ -147,7 +151,9 @@ protected:
 
 private:
     friend class CharacterEntity;
+    friend class UserEntity;
     CharacterEntity* asCharacter_ = nullptr;
+    UserEntity* asUser_ = nullptr;
 };
 
 // A holder of entity constants; no state of its own.

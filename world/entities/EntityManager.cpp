@@ -364,8 +364,8 @@ std::vector<int> EntityManager::get_entityIdList() const {
 }
 
 UserEntity* EntityManager::get_userEntity() const {
-    if (allEntity.empty()) return nullptr;
-    return dynamic_cast<UserEntity*>(allEntity[0].get());
+    if (allEntity.empty() || !allEntity[0]) return nullptr;
+    return allEntity[0]->AsUser();
 }
 
 ActorInstance* EntityManager::CloneUserInstance() const {

@@ -42,7 +42,7 @@ bool Property::IfShowChangePrompt() const {
 }
 
 void PropertyManager::Init() {
-    for (int i = 0; i < Property::PropertyEnd; ++i) slots[static_cast<size_t>(i)] = Property(static_cast<pb::PBEntityProp>(i));
+    if (inited) slots = kFreshPropertySlots;
     inited = true;
 }
 

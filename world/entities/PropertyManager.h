@@ -19,8 +19,8 @@ public:
     static constexpr int GainPromptKind = 1;
     static constexpr int GainPromptEvent = 10080;
 
-    Property() = default;
-    explicit Property(pb::PBEntityProp type) : Type(static_cast<int>(type)) {}
+    constexpr Property() = default;
+    constexpr explicit Property(pb::PBEntityProp type) : Type(static_cast<int>(type)) {}
 
     int get_Type() const { return Type; }
     int get_MaxValue() const { return MaxValue; }
@@ -33,6 +33,14 @@ private:
     int Type = PropertyEnd;
     int MaxValue = 0;
 };
+
+// Every slot with its own type and value 0, made at compile time.
+inline constexpr std::array<Property, Property::PropertyEnd> kFreshPropertySlots = [] {
+    std::array<Property, Property::PropertyEnd> fresh{};
+    for (int i = 0; i < Property::PropertyEnd; ++i)
+        fresh[static_cast<size_t>(i)] = Property(static_cast<pb::PBEntityProp>(i));
+    return fresh;
+}();
 
 // A character's 81 property slots (index = PBEntityProp) and its volatile
 // numbers: shown and confirmed hp, mp, energy, power, skill power, hp pool.
@@ -76,7 +84,9 @@ private:
 
     // Held in place: a thousand characters come and go with one enter-game
     // answer, and 81 heap cells each made that mostly allocator work.
-    std::array<Property, Property::PropertyEnd> slots;
+    // Fresh from the start: a slot cannot be reached before Init, so the
+    // first Init has nothing to replace.
+    std::array<Property, Property::PropertyEnd> slots = kFreshPropertySlots;
     bool inited = false;
     int curActualHp = 0;
     int curActualHpRef = 0;

@@ -12,10 +12,13 @@ namespace zt {
 class UserEntity : public PlayerEntity {
 public:
     UserEntity() : PlayerEntity(0) {
+        asUser_ = this;
         aiController_ = std::make_shared<AIController>(this);
         SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this);
         teamFollowAbility = std::make_unique<TeamFollowAbility>();
     }
+    // Past here the entity is a user no more, as a run-time type check would say.
+    ~UserEntity() override { asUser_ = nullptr; }
 
     int get_GetLayerMask() const override { return LayerUtils::UserLayer(); }
 

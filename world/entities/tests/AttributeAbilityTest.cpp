@@ -111,6 +111,11 @@ TEST_F(AttributeAbilityTest, PropertyReadsByTypeAndName) {
     EXPECT_EQ(store.GetProperty(5), nullptr) << "empty until Init";
     EXPECT_EQ(store.GetPropertyValue(5), 0);
     store.Init();
+    for (int type = 0; type < Property::PropertyEnd; ++type) {
+        ASSERT_NE(store.GetProperty(type), nullptr) << type;
+        EXPECT_EQ(store.GetProperty(type)->get_Type(), type);
+        EXPECT_EQ(store.GetPropertyValue(type), 0) << type;
+    }
     store.GetProperty(pb::PROPERTY_RUN_SPEED)->UpdateValue(4500);
     store.set_maxHp(900);
     EXPECT_EQ(store.GetPropertyValue("PROPERTY_RUN_SPEED"), 4500);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Blocks.h"
@@ -136,19 +137,17 @@ void World::Reset() {
 
 // ---- objects ---------------------------------------------------------------
 
-namespace {
-// Constructs a T in a block of its list; the block goes back if that throws.
-template <class T>
-T* MakeInBlock() {
+// A member, so it may make a game object, whose constructor is the world's alone.
+template <class T, class... Args>
+T* World::MakeInBlock(Args&&... args) {
     void* block = Blocks<T>::Take();
     try {
-        return new (block) T();
+        return new (block) T(std::forward<Args>(args)...);
     } catch (...) {
         Blocks<T>::Give(block);
         throw;
     }
 }
-}  // namespace
 
 void World::GameObjectDeleter::operator()(GameObject* go) const {
     go->~GameObject();
@@ -156,15 +155,7 @@ void World::GameObjectDeleter::operator()(GameObject* go) const {
 }
 
 GameObject* World::CreateGameObject(std::string name, std::size_t components) {
-    void* block = Blocks<GameObject>::Take();
-    GameObject* made;
-    try {
-        made = new (block) GameObject(std::move(name));
-    } catch (...) {
-        Blocks<GameObject>::Give(block);
-        throw;
-    }
-    std::unique_ptr<GameObject, GameObjectDeleter> go(made);
+    std::unique_ptr<GameObject, GameObjectDeleter> go(MakeInBlock<GameObject>(std::move(name)));
     GameObject* raw = go.get();
     // Room for the transform at least, so putting it in cannot throw.
     raw->components_.reserve(std::max<std::size_t>(components, 1));

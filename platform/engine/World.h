@@ -115,6 +115,9 @@ private:
     // Switches what the two above listed from walkHandles_[from] on.
     void ApplyActiveStateOfListed(size_t from);
     struct HandleStackTop;
+    // Constructs a T in a block of its list (see Blocks.h); the block goes back if that throws.
+    template <class T, class... Args>
+    static T* MakeInBlock(Args&&... args);
     void DisableBehaviour(MonoBehaviour* behaviour);
     void Unlist(MonoBehaviour* behaviour);
     void DestroyNow(Object* object);

@@ -12,6 +12,15 @@ void Release(ActorAssemble*& assemble) {
     if (assemble) Assembler()->RemoveActorCreator(assemble);
     assemble = nullptr;
 }
+
+// A model given up leaves its body at once, as one going back to a cache
+// would: what the body goes through before the model is gone (parked in the
+// pool, switched off, searched for parts) no longer walks it.
+void DropModel(engine::GameObject* model) {
+    if (!model) return;
+    model->transform()->SetParent(nullptr, false);
+    engine::Object::Destroy(model);
+}
 }  // namespace
 
 bool CharacterInstance::Create(const ActorResData& data, bool hide) {
@@ -81,7 +90,7 @@ void CharacterInstance::Clear() {
     engine::GameObject* model = actorObj.get();
     ActorInstance::Clear();
     // The parts go back with their assembly; attached actors were taken off first.
-    if (model) engine::Object::Destroy(model);
+    DropModel(model);
 }
 
 void CharacterInstance::Generate() {
@@ -90,7 +99,7 @@ void CharacterInstance::Generate() {
     engine::GameObject* previous = actorObj.get();
     engine::GameObject* model = curAssemble->Generate(gameObject());
     // The old model stayed shown while the new one loaded; it goes now.
-    if (previous && previous != model) engine::Object::Destroy(previous);
+    if (previous != model) DropModel(previous);
     if (model && hidden) model->SetActive(false);
     if (!model) actorObj = nullptr;
     OnGenerated(model);
@@ -123,14 +132,14 @@ void ItemInstance::Clear() {
     Release(curAssemble);
     engine::GameObject* model = actorObj.get();
     ActorInstance::Clear();
-    if (model) engine::Object::Destroy(model);
+    DropModel(model);
 }
 
 void ItemInstance::Generate() {
     if (!curAssemble) return;
     engine::GameObject* previous = actorObj.get();
     engine::GameObject* model = curAssemble->Generate(gameObject());
-    if (previous && previous != model) engine::Object::Destroy(previous);
+    if (previous != model) DropModel(previous);
     if (!model) actorObj = nullptr;
     OnGenerated(model);
 }

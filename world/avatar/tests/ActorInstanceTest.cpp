@@ -62,12 +62,15 @@ TEST_F(ActorInstanceTest, InstancesComeFromThePoolUnderOnePersistentRootAndGoBac
 
     actor->set_entityId(7);
     actor->SetScale(2.0f);
+    engine::Ref<engine::GameObject> model = actor->GetActorObj();
     EXPECT_TRUE(actors()->RemoveInstance(actor));
     EXPECT_EQ(actor->get_entityId(), 0);
     EXPECT_EQ(actor->get_scale(), 1.0f);
     EXPECT_EQ(actor->GetActorObj(), nullptr);
     EXPECT_FALSE(actor->gameObject()->activeSelf());
+    EXPECT_EQ(actor->transform()->childCount(), 0) << "the model left the parked body at once";
     Frame();
+    EXPECT_FALSE(model) << "and was destroyed";
     EXPECT_EQ(Character("npc_bear"), actor) << "the pooled instance is reused";
     EXPECT_FALSE(actors()->RemoveInstance(nullptr));
 }

@@ -150,9 +150,12 @@ TEST_F(ActorInstanceTest, AttachmentsWaitForTheModelAndAreReplayedAfterAnAppeara
     actor->ChangeAllElement(SimpleActorElementData("npc_wolf_red"));
     EXPECT_EQ(actor->GetActorObj(), oldModel) << "the old model stays shown while the new one loads";
     EXPECT_FALSE(actor->AttachingSth(Object("late"), 2, true, Vector3::zero())) << "waits again";
+    engine::Ref<engine::GameObject> replaced = oldModel;
     Frame();
     ASSERT_NE(actor->GetActorObj(), oldModel);
     EXPECT_EQ(actor->GetActorObj()->name(), "npc_wolf_red");
+    ASSERT_TRUE(replaced) << "destroyed at the end of the frame, not before";
+    EXPECT_EQ(replaced->transform()->parent(), nullptr) << "the replaced model left the body at once";
     EXPECT_TRUE(sword->IsChildOf(actor->GetActorObj()->transform())) << "replayed on the new model";
     EXPECT_TRUE(named->IsChildOf(actor->GetActorObj()->transform()));
 }

@@ -140,6 +140,24 @@ T* FindObjectOfType() {
     return all.empty() ? nullptr : all.front();
 }
 
+namespace detail {
+// The copy of `original` in the clone of its object that `cloneObject` makes:
+// the component at the same place among the clone's components.
+template <class T, class CloneObject>
+T* CloneComponent(const T* original, CloneObject&& cloneObject) {
+    if (!original || !original->gameObject()) return nullptr;
+    const GameObject* source = original->gameObject();
+    size_t index = 0;
+    for (const auto& c : source->components()) {
+        if (c.get() == original) break;
+        ++index;
+    }
+    GameObject* clone = cloneObject(source);
+    if (!clone || index >= clone->components().size()) return nullptr;
+    return dynamic_cast<T*>(clone->components()[index].get());
+}
+}  // namespace detail
+
 // Clones `original` with its children and components (a component's state is
 // copied when its class opts in with CopyOnInstantiate, else it starts fresh). The clone has no parent
 // unless one is given and is as active as the original (an inactive template
@@ -148,16 +166,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr)
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
-    if (!original || !original->gameObject()) return nullptr;
-    const GameObject* source = original->gameObject();
-    int index = 0;
-    for (const auto& c : source->components()) {
-        if (c.get() == original) break;
-        ++index;
-    }
-    GameObject* clone = Instantiate(source, parent);
-    if (!clone || index >= static_cast<int>(clone->components().size())) return nullptr;
-    return dynamic_cast<T*>(clone->components()[index].get());
+    return detail::CloneComponent(original, [parent](const GameObject* source) { return Instantiate(source, parent); });
 }
 
 }  // namespace engine

@@ -14,16 +14,8 @@ GameObject* InstantiateNamed(const GameObject* original, std::string name, Trans
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* InstantiateNamed(const T* original, std::string name, Transform* parent = nullptr) {
-    if (!original || !original->gameObject()) return nullptr;
-    const GameObject* source = original->gameObject();
-    size_t index = 0;
-    for (const auto& c : source->components()) {
-        if (c.get() == original) break;
-        ++index;
-    }
-    GameObject* clone = InstantiateNamed(source, std::move(name), parent);
-    if (!clone || index >= clone->components().size()) return nullptr;
-    return dynamic_cast<T*>(clone->components()[index].get());
+    return detail::CloneComponent(
+        original, [&](const GameObject* source) { return InstantiateNamed(source, std::move(name), parent); });
 }
 
 }  // namespace engine

@@ -27,15 +27,17 @@ class Singleton : public MgrBase {
 public:
     static T* GetInstance() {
         if (instance_) return instance_.get();
-        detail::EnsureResetHook<Singleton<T>>();
-        // Stored before OnInit, so OnInit may ask for its own instance.
-        instance_.reset(new T());
-        T* created = instance_.get();
-        created->OnInit();  // an exception leaves it the instance, but unregistered
-        managers().push_back(created);
-        return created;
+        return Adopt(std::unique_ptr<T>(new T()));
     }
     static T* instance() { return GetInstance(); }
+    // Puts a made instance, a subclass standing in for the manager (a test's
+    // recorder), where GetInstance would create one, initialised and
+    // registered alike. Only before the first GetInstance: null once there
+    // is an instance, which stays.
+    static T* Install(std::unique_ptr<T> made) {
+        if (instance_ || !made) return nullptr;
+        return Adopt(std::move(made));
+    }
     static bool HasInstance() { return instance_ != nullptr; }
 
     void OnInit() override {}
@@ -46,6 +48,16 @@ public:
     static void ResetInstance() { instance_.reset(); }
 
 private:
+    static T* Adopt(std::unique_ptr<T> made) {
+        detail::EnsureResetHook<Singleton<T>>();
+        // Stored before OnInit, so OnInit may ask for its own instance.
+        instance_ = std::move(made);
+        T* adopted = instance_.get();
+        adopted->OnInit();  // an exception leaves it the instance, but unregistered
+        managers().push_back(adopted);
+        return adopted;
+    }
+
     inline static std::unique_ptr<T> instance_;
 };
 

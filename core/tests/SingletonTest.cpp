@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -30,6 +31,12 @@ public:
     void OnReConnect() override { calls.push_back("Counted.OnReConnect"); }
     void Clear() override { calls.push_back("Counted.Clear"); }
     bool selfDuringInit = false;
+};
+
+// Stands in for Counted, as a test's recorder stands in for a manager.
+class CountedStandIn : public Counted {
+public:
+    void OnUpdate(float) override { calls.push_back("CountedStandIn.OnUpdate"); }
 };
 
 class Failing : public zt::Singleton<Failing> {
@@ -76,6 +83,23 @@ TEST_F(SingletonTest, SingletonIsCreatedInitialisedAndRegisteredOnce) {
     MgrBase::ClearAll();
     EXPECT_EQ(calls, (std::vector<std::string>{"Counted.OnUpdate", "Counted.OnReConnect", "Counted.Clear"}));
     EXPECT_EQ(MgrBase::managers().size(), 1u) << "ClearAll keeps every manager registered";
+}
+
+TEST_F(SingletonTest, InstalledStandInIsTheInstanceOnlyBeforeTheFirstOne) {
+    Counted* standIn = Counted::Install(std::make_unique<CountedStandIn>());
+    ASSERT_NE(standIn, nullptr);
+    EXPECT_EQ(Counted::GetInstance(), standIn);
+    EXPECT_EQ(standIn->inits, 1);
+    EXPECT_TRUE(standIn->selfDuringInit);
+    EXPECT_EQ(MgrBase::managers().size(), 1u);
+    MgrBase::UpdateAll(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"CountedStandIn.OnUpdate"}));
+    // Too late once there is an instance: it stays, nothing more is registered.
+    EXPECT_EQ(Counted::Install(std::make_unique<CountedStandIn>()), nullptr);
+    EXPECT_EQ(Counted::GetInstance(), standIn);
+    EXPECT_EQ(MgrBase::managers().size(), 1u);
+    EXPECT_EQ(Failing::Install(nullptr), nullptr);
+    EXPECT_FALSE(Failing::HasInstance());
 }
 
 TEST_F(SingletonTest, ManagerThatThrowsInOnInitStaysInstanceButUnregistered) {

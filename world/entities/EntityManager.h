@@ -47,8 +47,9 @@ public:
     void OnInit() override;
 
     // --- creation and removal ---------------------------------------------------
-    // The first argument is not read: the id is the record's.
-    EntityBase* AddEntity(int entityId, int entityType, const pb::PBEntity& record);
+    // The first argument is not read: the id is the record's. Virtual, as is
+    // RemoveAllEntityNoUser, so a recorder can stand in for the manager.
+    virtual EntityBase* AddEntity(int entityId, int entityType, const pb::PBEntity& record);
     // Constructed and initialised by entity type (and creature type), not built.
     static std::shared_ptr<EntityBase> CreateEntity(const pb::PBEntity& record);
     // The placement, title and build steps of AddEntity for an entity already
@@ -56,7 +57,7 @@ public:
     EntityBase* PlaceEntity(std::shared_ptr<EntityBase> entity, std::shared_ptr<pb::PBEntity> record);
     void RemoveEntity(int entityId);
     void RemoveAllEntity();
-    void RemoveAllEntityNoUser();
+    virtual void RemoveAllEntityNoUser();
 
     // --- per frame and show control -------------------------------------------------
     void UpdateAllEntity(float time, float deltaTime);

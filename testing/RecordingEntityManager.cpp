@@ -8,9 +8,6 @@ EntityBase* RecordingEntityManager::AddEntity(int entityId, int entityType, cons
     return nullptr;
 }
 
-void RecordingEntityManager::RemoveAllEntityNoUser() {
-    added.clear();
-    ++removals;
-}
+void RecordingEntityManager::RemoveAllEntityNoUser() { added.clear(); }
 
 }  // namespace zt::testing

@@ -17,7 +17,6 @@ public:
 
     // The others handed over since the last removal, in order.
     std::vector<pb::PBEntity> added;
-    int removals = 0;
 };
 
 }  // namespace zt::testing

@@ -60,8 +60,11 @@ struct World {
     explicit World(bool recording = false) {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
-        if (recording)
-            zt::Singleton<zt::EntityManager>::Install(std::make_unique<zt::testing::RecordingEntityManager>());
+        if (recording) {
+            auto made = std::make_unique<zt::testing::RecordingEntityManager>();
+            recorder = made.get();
+            zt::Singleton<zt::EntityManager>::Install(std::move(made));
+        }
         zt::testing::WriteEntitySheets();
         zt::Singleton<zt::EntityManager>::GetInstance()->set_maxPlayerCount(Others + 10);
         zt::SingleBase<zt::GameStateManager>::GetInstance()->Init();
@@ -71,18 +74,36 @@ struct World {
         root.reset();
     }
     std::unique_ptr<zt::testing::TempDataRoot> root;
+    zt::testing::RecordingEntityManager* recorder = nullptr;
 };
+
+// The answer decoded and handed to the core message handler, as it arrives.
+void Apply(const std::string& bytes) {
+    auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
+    record->ParseFromString(bytes);
+    zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
+}
+
+// A frame, untimed, as the game has between two answers: what one answer
+// released is settled before the next (the objects it destroyed are gone,
+// the bodies it handed back are in the pool again and the bodies it asked
+// for are assembled), so the world does not grow and the bodies come from
+// the pool.
+void Settle(zt::testing::FrameStepper& frames) {
+    frames.Step();
+    zt::SingleBase<zt::ComponentPool>::GetInstance()->DoUpdate(0.0f);
+    zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
+}
+
+double EntitiesInView() {
+    return static_cast<double>(zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+}
 
 void BM_EnterGameAnswerApplied(benchmark::State& state) {
     World world;
     const std::string bytes = EnterGameBytes();
-    for (auto _ : state) {
-        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
-        record->ParseFromString(bytes);
-        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
-    }
-    state.counters["entities"] = static_cast<double>(
-        zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+    for (auto _ : state) Apply(bytes);
+    state.counters["entities"] = EntitiesInView();
 }
 BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
 
@@ -93,63 +114,36 @@ BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
 void BM_EnterGameAnswerDispatched(benchmark::State& state) {
     World world(true);
     const std::string bytes = EnterGameBytes();
-    auto* recorder = static_cast<zt::testing::RecordingEntityManager*>(zt::Singleton<zt::EntityManager>::GetInstance());
-    for (auto _ : state) {
-        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
-        record->ParseFromString(bytes);
-        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
-    }
-    state.counters["entities"] = static_cast<double>(recorder->added.size());
+    for (auto _ : state) Apply(bytes);
+    state.counters["entities"] = static_cast<double>(world.recorder->added.size());
 }
 BENCHMARK(BM_EnterGameAnswerDispatched)->Unit(benchmark::kMillisecond);
 
-// The same with a frame between two answers, untimed, as in the game: what
-// one answer released is settled before the next (the objects it destroyed
-// are gone, the bodies it handed back are in the pool again and the bodies
-// it asked for are assembled), so the world does not grow from one answer to
-// the next and the bodies come from the pool.
-void BM_EnterGameAnswerAppliedFrameByFrame(benchmark::State& state) {
+// Answers with a frame between two, as in the game; emptied: the previous
+// answer's entities are removed and settled too, untimed.
+void AnswersFrameByFrame(benchmark::State& state, bool emptied) {
     World world;
     const std::string bytes = EnterGameBytes();
     zt::testing::FrameStepper frames;
     for (auto _ : state) {
-        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
-        record->ParseFromString(bytes);
-        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
+        Apply(bytes);
         state.PauseTiming();
-        frames.Step();
-        zt::SingleBase<zt::ComponentPool>::GetInstance()->DoUpdate(0.0f);
-        zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
+        Settle(frames);
+        if (emptied) {
+            zt::Singleton<zt::EntityManager>::GetInstance()->RemoveAllEntityNoUser();
+            Settle(frames);
+        }
         state.ResumeTiming();
     }
-    state.counters["entities"] = static_cast<double>(
-        zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
+    if (!emptied) state.counters["entities"] = EntitiesInView();
 }
+
+void BM_EnterGameAnswerAppliedFrameByFrame(benchmark::State& state) { AnswersFrameByFrame(state, false); }
 BENCHMARK(BM_EnterGameAnswerAppliedFrameByFrame)->Unit(benchmark::kMillisecond);
 
 // As the game enters it: the answer arrives in a world the role selection
-// left empty (the previous answer's entities removed and settled, untimed),
-// so it only builds; the bodies still come from the pool.
-void BM_EnterGameAnswerIntoEmptyWorld(benchmark::State& state) {
-    World world;
-    const std::string bytes = EnterGameBytes();
-    zt::testing::FrameStepper frames;
-    auto settle = [&] {
-        frames.Step();
-        zt::SingleBase<zt::ComponentPool>::GetInstance()->DoUpdate(0.0f);
-        zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
-    };
-    for (auto _ : state) {
-        auto record = std::make_shared<zt::pb::PBMsgS2CEnterGameResponse>();
-        record->ParseFromString(bytes);
-        zt::LoginMsgHandler::OnEnterGameResponse(zt::pb::ID_CORE_ENTER_GAME_RESPONSE, record);
-        state.PauseTiming();
-        settle();
-        zt::Singleton<zt::EntityManager>::GetInstance()->RemoveAllEntityNoUser();
-        settle();
-        state.ResumeTiming();
-    }
-}
+// left empty, so it only builds; the bodies still come from the pool.
+void BM_EnterGameAnswerIntoEmptyWorld(benchmark::State& state) { AnswersFrameByFrame(state, true); }
 BENCHMARK(BM_EnterGameAnswerIntoEmptyWorld)->Unit(benchmark::kMillisecond);
 
 void BM_EnterGameAnswerDecodeOnly(benchmark::State& state) {

@@ -29,9 +29,12 @@ protected:
     }
 
 private:
+    // Never destroyed: the world is a static too, made before the first
+    // instance, so at exit it tears its objects down after a static list
+    // made later would already be gone.
     static std::vector<Tracked*>& List() {
-        static std::vector<Tracked*> list;
-        return list;
+        static auto* list = new std::vector<Tracked*>;
+        return *list;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <string_view>
 
 #include "platform/runtime/Utf16.h"
 
@@ -61,6 +62,10 @@ bool ExUIRichParser::ParseRichText(const std::string& markup) {
     if (markup.empty()) return false;
     markup_ = runtime::Utf16::ToUtf16(markup);
     const int length = static_cast<int>(markup_.size());
+    nextClose_.assign(static_cast<size_t>(length) + 1, -1);
+    for (size_t i = markup_.size(); i-- > 0;) nextClose_[i] = markup_[i] == u']' ? static_cast<int>(i) : nextClose_[i + 1];
+    for (std::vector<int>& match : closers_) match.clear();
+    nesting_ = 0;
     auto whole = std::make_shared<ExUIRichRawInfo>();
     if (keepRaw_) {
         rawText_ = markup;
@@ -73,6 +78,8 @@ bool ExUIRichParser::ParseRichText(const std::string& markup) {
         pos = ElementStep(pos, length - pos, top);
     }
     markup_.clear();
+    nextClose_.clear();
+    for (std::vector<int>& match : closers_) match.clear();
     return true;
 }
 
@@ -96,7 +103,9 @@ int ExUIRichParser::ElementStep(int pos, int count, const Context& context) {
     // What a tag sets holds for its content only: it changes this copy.
     Context own = context;
     if (pos >= static_cast<int>(markup_.size())) return -1;
-    switch (GetNextRichType(pos)) {
+    const ExUIRichType type = GetNextRichType(pos);
+    if (nesting_ >= MaxNesting && type != ExUIRichType::NewLine) return ParsePlainText(pos, count, own);
+    switch (type) {
         case ExUIRichType::Image: return ParseElement(pos, count, own, ExUIRichType::Image, u'I');
         case ExUIRichType::NewLine: return ParseNewLine(pos, own);
         case ExUIRichType::Font: return ParseElement(pos, count, own, ExUIRichType::Font, u'F');
@@ -124,32 +133,62 @@ ExUIRichType ExUIRichParser::GetNextRichType(int pos) const {
     }
 }
 
+bool ExUIRichParser::IsCloser(int pos, char16_t letter) const {
+    const int length = static_cast<int>(markup_.size());
+    if (pos < 0 || length - pos < 4) return false;
+    const auto at = [&](int k) { return markup_[static_cast<size_t>(k)]; };
+    return at(pos) == u'[' && at(pos + 1) == u'/' && at(pos + 2) == letter && at(pos + 3) == u']';
+}
+
+const std::vector<int>& ExUIRichParser::ClosersOf(ExUIRichType type, char16_t letter) {
+    std::vector<int>& match = closers_[static_cast<size_t>(std::string_view("IFESA").find(static_cast<char>(letter)))];
+    if (!match.empty()) return match;
+    // The element scan counts like openers up and closers down from its
+    // content start; with the running count `level` over the whole markup,
+    // the closer that ends content starting at p is the first closer at or
+    // after p where the count stands as it did at p.
+    const int length = static_cast<int>(markup_.size());
+    match.assign(static_cast<size_t>(length) + 1, -1);
+    std::vector<int> level(static_cast<size_t>(length) + 1, 0);
+    for (int i = 0; i < length; ++i) {
+        int step = 0;
+        if (IsCloser(i, letter)) step = -1;
+        else if (GetNextRichType(i) == type) step = 1;
+        level[static_cast<size_t>(i) + 1] = level[static_cast<size_t>(i)] + step;
+    }
+    std::vector<int> nearest(2 * static_cast<size_t>(length) + 1, -1);
+    for (int i = length - 1; i >= 0; --i) {
+        const size_t at = static_cast<size_t>(level[static_cast<size_t>(i)] + length);
+        if (IsCloser(i, letter)) nearest[at] = i;
+        match[static_cast<size_t>(i)] = nearest[at];
+    }
+    return match;
+}
+
 int ExUIRichParser::GetTag(int start, int count, ExUIRichType type, char16_t letter, int& valueStart,
-                           int& valueLength, int& contentStart, int& contentLength) const {
+                           int& valueLength, int& contentStart, int& contentLength) {
     const int length = static_cast<int>(markup_.size());
     const int end = std::min(start + count, length);
-    int close = -1;
-    for (int i = start; i < end; ++i) {
-        if (markup_[static_cast<size_t>(i)] == u']') {
-            close = i;
-            break;
-        }
-    }
-    if (close < 0) return -1;
+    const int close = nextClose_[static_cast<size_t>(start)];
+    if (close < 0 || close >= end) return -1;
     valueStart = start + 3;
     valueLength = close - start - 3;
     contentStart = close + 1;
-    int depth = 1, budget = count, i = close + 1;
-    auto at = [&](int k) { return markup_[static_cast<size_t>(k)]; };
-    while (budget > 0 && i < length) {
-        if (length - i >= 4 && at(i) == u'[' && at(i + 1) == u'/' && at(i + 2) == letter && at(i + 3) == u']') {
-            if (--depth == 0) break;
-            i += 4;
-            budget -= 4;
-        } else {
-            if (GetNextRichType(i) == type) ++depth;
-            ++i;
-            --budget;
+    // The scan for the closing tag has a budget of `count` characters from
+    // the content start and stops at the markup's end; without its closer in
+    // reach it stops at the first position it steps on past that limit
+    // (stepping over a whole closer of the letter at a time).
+    const int closer = ClosersOf(type, letter)[static_cast<size_t>(contentStart)];
+    const int limit = contentStart + count;
+    int i = std::min(limit, length);
+    if (closer >= 0 && closer < limit) {
+        i = closer;
+    } else {
+        for (int j = std::max(i - 3, contentStart); j < i; ++j) {
+            if (IsCloser(j, letter)) {
+                i = j + 4;
+                break;
+            }
         }
     }
     if (i + 1 < length) {
@@ -168,10 +207,8 @@ bool ExUIRichParser::InspectLicity(char16_t letter, int start, int count, int co
     const int tail = start + elementLength - 4;
     auto at = [&](int k) { return markup_[static_cast<size_t>(k)]; };
     if (at(tail) != u'[' || at(tail + 1) != u'/' || at(tail + 2) != letter || at(tail + 3) != u']') return false;
-    for (int i = start; i < length; ++i) {
-        if (at(i) == u']') return i < contentStart + contentLength && i < tail;
-    }
-    return false;
+    const int close = nextClose_[static_cast<size_t>(start)];
+    return close >= 0 && close < contentStart + contentLength && close < tail;
 }
 
 std::vector<std::u16string> ExUIRichParser::ValueParts(int valueStart, int valueLength) const {
@@ -274,7 +311,10 @@ int ExUIRichParser::ParseElement(int start, int count, Context& context, ExUIRic
         }
     }
     context.richRawInfo = raw;
-    return ParseContent(cs, cl, context) == -1 ? -1 : next;
+    ++nesting_;
+    const int parsed = ParseContent(cs, cl, context);
+    --nesting_;
+    return parsed == -1 ? -1 : next;
 }
 
 int ExUIRichParser::ParseContent(int contentStart, int contentLength, const Context& context) {
@@ -287,17 +327,25 @@ int ExUIRichParser::ParseContent(int contentStart, int contentLength, const Cont
 }
 
 int ExUIRichParser::ParsePlainText(int start, int count, const Context& context) {
+    // The run ends at its first line break, or before the first '[' after the
+    // start when that one opens a tag; a first '[' that opens none leaves the
+    // run to the region's end (later tags included). One pass, so a region
+    // of many short runs is not searched to its end for each.
     int run = count;
-    const size_t bracket = markup_.find(u'[', static_cast<size_t>(start));
-    if (bracket != std::u16string::npos && GetNextRichType(static_cast<int>(bracket)) != ExUIRichType::None) {
-        const int before = static_cast<int>(bracket) - start;
-        if (before > 0) run = std::min(before, count);
-    }
-    for (int k = 0; k < run; ++k) {
-        const char16_t c = markup_[static_cast<size_t>(start + k)];
-        if (c == u'\n' || (k + 1 < run && c == u'\\' && markup_[static_cast<size_t>(start + k) + 1] == u'n')) {
+    bool bracketSeen = false;
+    for (int k = 0; k < count; ++k) {
+        const size_t at = static_cast<size_t>(start + k);
+        const char16_t c = markup_[at];
+        if (c == u'\n' || (k + 1 < count && c == u'\\' && markup_[at + 1] == u'n')) {
             run = k;
             break;
+        }
+        if (c == u'[' && !bracketSeen) {
+            bracketSeen = true;
+            if (k > 0 && GetNextRichType(start + k) != ExUIRichType::None) {
+                run = k;
+                break;
+            }
         }
     }
     // A run can only be empty on a line break, which the element step takes.

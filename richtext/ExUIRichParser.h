@@ -80,7 +80,8 @@ struct ExUIRichTextNodeEx {
 
 // Turns one markup string of the bracket notation ([X=value]content[/X]
 // with the letters I, F, E, S and A, and two forms of line break) into a
-// flat list of nodes. It never fails: what it cannot read as a tag is text.
+// flat list of nodes. It never fails: what it cannot read as a tag is text,
+// and so is a tag nested deeper than MaxNesting elements.
 //   ExUIRichParser parser;
 //   parser.ParseRichText("[F=255,0,0]red[/F] plain");
 //   parser.GetRichTextNode(0)->font->color;  // (1, 0, 0, 1)
@@ -89,6 +90,9 @@ public:
     // The line-break node's text and the style links are drawn in.
     static constexpr const char* NewLineText = "\n";
     static constexpr const char* LinkStyleName = "link";
+    // Elements inside more enclosing elements than this are shown as text, so
+    // markup from the server cannot run the parse's recursion off the stack.
+    static constexpr int MaxNesting = 32;
 
     void Init();
     void Free();
@@ -108,7 +112,7 @@ private:
     int ElementStep(int pos, int count, const Context& context);
     ExUIRichType GetNextRichType(int pos) const;
     int GetTag(int start, int count, ExUIRichType type, char16_t letter, int& valueStart, int& valueLength,
-               int& contentStart, int& contentLength) const;
+               int& contentStart, int& contentLength);
     bool InspectLicity(char16_t letter, int start, int count, int contentStart, int contentLength) const;
     int ParseElement(int start, int count, Context& context, ExUIRichType type, char16_t letter);
     int ParseContent(int contentStart, int contentLength, const Context& context);
@@ -116,11 +120,20 @@ private:
     int ParseNewLine(int pos, const Context& context);
     std::vector<std::u16string> ValueParts(int valueStart, int valueLength) const;
     ExUIRichTextNodeEx& AddNode(ExUIRichType type, const Context& context);
+    bool IsCloser(int pos, char16_t letter) const;
+    const std::vector<int>& ClosersOf(ExUIRichType type, char16_t letter);
 
     std::u16string markup_;
     std::string rawText_;
     bool keepRaw_ = false;
     std::vector<ExUIRichTextNodeEx> nodes_;
+    int nesting_ = 0;
+    // Per parse: the first ']' at or after each position, and per tag letter
+    // (filled when first needed) the closing tag that ends an element whose
+    // content starts at each position; -1 for none. An element's end is then
+    // found without walking its content again at every level of nesting.
+    std::vector<int> nextClose_;
+    std::vector<int> closers_[5];
 };
 
 }  // namespace zt

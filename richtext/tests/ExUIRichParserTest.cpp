@@ -38,6 +38,11 @@ TEST(ExUIRichParserTest, MarkupBecomesTextImageAndLineBreakNodes) {
         {"[E=,a]l[/E] rest", ""},                          // an event without id drops the rest
         {"[F=1,2,3]a[E=5]b[/E]c[/F]", "T:a|T:b|T:c"},
         {"[F=1,2,3]ab", "T:[F=1,2,3]ab"},                  // no ']'-closed element: one run
+        // An opening tag without its ']' ends the region at the first line
+        // break: what follows the break is not shown.
+        {"[F=1\nabc", "T:[F=1"},
+        {"[F=1\\nabc", "T:[F=1"},
+        {"x[F=1\nabc", "T:x|T:[F=1"},
     };
     ExUIRichParser parser;
     for (const Case& c : cases) {
@@ -107,6 +112,39 @@ TEST(ExUIRichParserTest, ElementsSetFontStyleEventImageAndAlignmentForTheirConte
     EXPECT_TRUE(parser.IsSingleTextNode());
     parser.ParseRichText("a[F=1,1,1]b[/F]");
     EXPECT_FALSE(parser.IsSingleTextNode());
+}
+
+std::string Nested(int levels, const std::string& inside) {
+    std::string markup;
+    for (int i = 0; i < levels; ++i) markup += "[F=1,2,3]";
+    markup += inside;
+    for (int i = 0; i < levels; ++i) markup += "[/F]";
+    return markup;
+}
+
+TEST(ExUIRichParserTest, TagsNestedPastTheBoundAreShownAsText) {
+    const int bound = ExUIRichParser::MaxNesting;
+    struct Case {
+        int levels;
+        std::string shape;
+    } cases[] = {
+        {bound, "T:deep"},
+        {bound + 1, "T:" + Nested(1, "deep")},
+        // Far deeper than any stack holds when each level recurses.
+        {5000, "T:" + Nested(5000 - bound, "deep")},
+    };
+    ExUIRichParser parser;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(parser.ParseRichText(Nested(c.levels, "deep"))) << c.levels;
+        EXPECT_EQ(Shape(parser), c.shape) << c.levels;
+        // The elements within the bound still colour what they hold.
+        ASSERT_EQ(parser.GetNodeCount(), 1);
+        ASSERT_NE(parser.GetRichTextNode(0)->font, nullptr);
+        EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(1 / 255.0f, 2 / 255.0f, 3 / 255.0f, 1.0f));
+    }
+    // A line break in the text past the bound still breaks the line.
+    parser.ParseRichText(Nested(bound + 1, "a\nb"));
+    EXPECT_EQ(Shape(parser), "T:[F=1,2,3]a|N|T:b[/F]");
 }
 
 }  // namespace

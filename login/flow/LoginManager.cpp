@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <regex>
 
@@ -296,10 +297,19 @@ int LoginManager::QueueFirstEstimate(int position) {
     return static_cast<int>(std::floor(static_cast<double>(position) * 0.5 + 0.5));
 }
 
-int LoginManager::QueueLaterEstimate(int position) { return (position + 99) / 100; }
+int LoginManager::QueueLaterEstimate(int position) {
+    // The server's position is any 32-bit value: round up in 64 bits, then
+    // keep the minutes to what the text's number holds.
+    const std::int64_t wide = position;
+    std::int64_t minutes = wide / 100;
+    if (wide % 100 > 0) ++minutes;
+    return static_cast<int>(std::clamp<std::int64_t>(minutes, INT32_MIN, INT32_MAX));
+}
 
 void LoginManager::StartLoginQueue(int position) {
     if (position <= 0) return;
+    // A second queue answer restarts the polling; the first timer must not poll on after the queue ends.
+    if (queueTimerId_ >= 1) TimerSimple::GetInstance()->Unregister(queueTimerId_);
     queueTimerId_ = TimerSimple::GetInstance()->Register(
         ZT_DELEGATE(this, &LoginManager::RequestLoginQueuePosition), runtime::Box(), false, QueuePollInterval);
     const std::string text = runtime::Format(QueueFormat, position, QueueFirstEstimate(position));
@@ -554,8 +564,8 @@ void LoginManager::DoReloginGame(int code) {
     vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
     ShowWaiting(false);
     // A server that keeps refusing would have the client sign in for ever.
-    if (++refusedEnters_ > MaxRefusedEnters) {
-        engine::Debug::LogError("LoginManager: the enter-game request was refused " + std::to_string(refusedEnters_ - 1) +
+    if (++refusedEnters_ >= MaxRefusedEnters) {
+        engine::Debug::LogError("LoginManager: the enter-game request was refused " + std::to_string(refusedEnters_) +
                                 " times in a row; back to the login screen");
         refusedEnters_ = 0;
         reloginCount_ = 0;

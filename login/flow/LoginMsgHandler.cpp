@@ -172,6 +172,7 @@ void LoginMsgHandler::SendRequestCancleDeleteRole(const pb::PBMsgC2SCancleDelete
 }
 
 void LoginMsgHandler::SendRequstLoginWaitingQueuePosition() {
+    Trace("sent", pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST, "queue position");
     SendToServer(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST, pb::PBMsgC2SLoginQueueInfoRequest());
 }
 

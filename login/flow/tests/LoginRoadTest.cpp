@@ -284,6 +284,43 @@ TEST_F(LoginRoadTest, TheQueuePollsEveryTwoSecondsAndTheSignInGoesOnAtItsEnd) {
     EXPECT_EQ(LoginManager::QueueFirstEstimate(7), 4);
 }
 
+TEST_F(LoginRoadTest, ASecondQueueAnswerKeepsOnePollEveryTwoSecondsAndNoneAfterTheEnd) {
+    servers->queueStart = 9;
+    servers->queueStep = 3;
+    SignIn();
+    ASSERT_TRUE(Run([] { return login()->queueTimerId() >= 1; }));
+    const int first = login()->queueTimerId();
+    // The server answers with the queue once more; frames that take no time
+    // hold the clock while it travels, so no poll is due in between.
+    pb::PBMsgS2CLoginInfoResponse again;
+    again.set_return_code(LoginConstants::QueueCode);
+    again.set_queue_pos(9);
+    servers->login().Send(pb::ID_CORE_LOGIN_INFO_RESPONSE, LoginGameServer::Encode(again));
+    ASSERT_TRUE(Run([&] { return login()->queueTimerId() != first; }, 1.0f, 0.0f));
+    EXPECT_TRUE(TimesOf("LoginMsgHandler: sent 306").empty());
+
+    ASSERT_TRUE(Run([] { return login()->queueTimerId() == 0; }, 30.0f));
+    const auto polls = TimesOf("LoginMsgHandler: sent 306");
+    ASSERT_GE(polls.size(), 3u);
+    for (std::size_t i = 1; i < polls.size(); ++i) EXPECT_NEAR(polls[i] - polls[i - 1], 2.0f, 0.25f) << i;
+    Advance(6.0f);
+    EXPECT_EQ(TimesOf("LoginMsgHandler: sent 306").size(), polls.size()) << "a poll after the queue ended";
+    EXPECT_TRUE(servers->login().WaitUntil(
+        [&] { return servers->login().ReceivedWithId(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST).size() >= polls.size(); }));
+    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST).size(), polls.size());
+}
+
+// The server's position is any 32-bit number.
+TEST(LoginQueueEstimateTest, EveryPositionGivesAnEstimateTheTextCanHold) {
+    struct Row {
+        int position, first, later;
+    };
+    for (const Row& row : {Row{0, 0, 0}, Row{1, 1, 1}, Row{2147483647, 1073741824, 21474837}}) {
+        EXPECT_EQ(LoginManager::QueueFirstEstimate(row.position), row.first) << row.position;
+        EXPECT_EQ(LoginManager::QueueLaterEstimate(row.position), row.later) << row.position;
+    }
+}
+
 TEST_F(LoginRoadTest, ALateLoginAnswerStillSwitchesAndCodeZeroWithoutRolesStaysPut) {
     servers->login().SetSilent(true);
     SignIn();
@@ -392,16 +429,24 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(LoginRoadTest, ARefusedEnterSignsInAgainAndJoinsTheSameRoleWithoutSelection) {
-    servers->refuseEnters = 1;
+// Refusals short of the limit, the last one included: each signs in again
+// and joins the same role, never through role selection.
+class RefusedEnterTest : public LoginRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RefusedEnterTest, RefusalsShortOfTheLimitSignInAgainAndJoinTheSameRoleWithoutSelection) {
+    const int refusals = GetParam();
+    servers->refuseEnters = refusals;
     EnterWorldWithTwoRoles();
-    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 2u);
+    const std::size_t attempts = static_cast<std::size_t>(refusals) + 1;
+    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), attempts);
     const auto joins = servers->login().ReceivedWithId(pb::ID_CORE_JOIN_GAME_REQUEST);
-    ASSERT_EQ(joins.size(), 2u);
-    EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgC2SJoinGameRequest>(joins[1].body).role_id(), 12);
+    ASSERT_EQ(joins.size(), attempts);
+    EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgC2SJoinGameRequest>(joins.back().body).role_id(), 12);
     EXPECT_EQ(TimesOf("GameStateManager: entered state 4").size(), 1u);
     EXPECT_EQ(login()->reloginCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShortOfTheLimit, RefusedEnterTest, ::testing::Values(1, LoginManager::MaxRefusedEnters - 1));
 
 TEST_F(LoginRoadTest, AServerThatAlwaysRefusesEnteringSendsThePlayerBackAfterThreeTries) {
     servers->refuseEnters = -1;
@@ -410,10 +455,13 @@ TEST_F(LoginRoadTest, AServerThatAlwaysRefusesEnteringSendsThePlayerBackAfterThr
     ASSERT_TRUE(Run([] { return State() == 4; }));
     login()->JoinGame(0);
     ASSERT_TRUE(Run([] { return State() == 2; }));
-    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 4u);
+    // Three refused answers: the first sign-in and two more, then the login screen.
+    EXPECT_EQ(servers->scene().ReceivedWithId(pb::ID_CORE_ENTER_GAME_REQUEST).size(), 3u);
+    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 3u);
+    EXPECT_EQ(TimesOf("the enter-game request was refused 3 times in a row").size(), 1u);
     EXPECT_EQ(TimesOf("LoginManager: return code " + std::to_string(servers->refuseCode)).size(), 1u);
     Advance(2.0f);
-    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 4u);
+    EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 3u);
 }
 
 TEST_F(LoginRoadTest, AServerMoveEntersTheNewPortWithTheNewSessionQuietly) {

@@ -11,6 +11,7 @@
 #include "combat/skills/SkillExt.h"
 #include "combat/ui/SkillBarItem.h"
 #include "combat/ui/UISkillbarView.h"
+#include "config/ConfPlayerTempleteList.h"
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/cutscene/CNPCFuncPanel.h"
@@ -81,6 +82,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
+#include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/camera/TPCamera.h"
 #include "world/scene/LoadingController.h"
@@ -93,6 +95,21 @@ namespace {
 int State() {
     if (!SingleBase<GameStateManager>::HasInstance()) return -1;
     return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
+}
+
+// The role creation panel opens on its first occupation tab, occupation 2,
+// keeping the sex chosen before unless that occupation has only the other;
+// the face is that sex's.
+void ChooseAsTheCreationPanelOpens(LoginManager* login) {
+    constexpr int FirstTabOccupation = 2;
+    login->createOccup = FirstTabOccupation;
+    const int otherGender = login->createGender == 2 ? 1 : 2;
+    if (!PlayerInfoManager::IsExistGender(FirstTabOccupation, login->createGender) &&
+        PlayerInfoManager::IsExistGender(FirstTabOccupation, otherGender))
+        login->createGender = otherGender;
+    if (const ConfPlayerGenderInfo* gender =
+            PlayerInfoManager::GetInstance()->GetConfPlayerGenderInfo(FirstTabOccupation, login->createGender))
+        login->createFace = gender->face_id();
 }
 
 using DemoBag = testing::BagServerScript;
@@ -438,8 +455,10 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                              login->JoinGame(0);
                              return;
                          }
+                         ChooseAsTheCreationPanelOpens(login);
                          login->createRoleName = LoginConstants::DemoRoleName;
-                         login->createRoleFashion = pb::PBRoleFashionView();
+                         login->createRoleFashion = PlayerInfoManager::GetRoleFashionView(login->createOccup,
+                                                                                          login->createGender);
                          login->xingzuo();
                          login->RequestCreateRole();
                      },

@@ -1,8 +1,10 @@
 #include "native/sdk/tracking/RvEventsDB.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <set>
 
 #include "platform/engine/Debug.h"
 #include "platform/ios/DeviceProfile.h"
@@ -25,9 +27,11 @@ void LogError(const iOS::SqliteDatabase& db) {
     engine::Debug::Log("Err " + std::to_string(db.lastErrorCode()) + ": " + db.lastErrorMessage());
 }
 
-// Whether a drain is on its way; only the tracking queue reads or writes it.
+// Whether a drain is on its way, and the rows whose own first posts are out;
+// only the tracking queue reads or writes it.
 struct DrainState {
     bool draining = false;
+    std::set<std::string> posting;
 };
 
 // Local calendar day number and seconds into that day.
@@ -179,10 +183,14 @@ bool RvEventsDBController::databaseIsBeyondSize() {
 void RvLocalDataHandle::clearLocalDataWhileBeyondSize() {
     RvEventsDBController db;
     if (!db.databaseIsBeyondSize()) return;
+    const auto& posting = iOS::ProcessState<DrainState>().posting;
     auto events = db.queryAllEvents();
     std::size_t removed = 0;
-    for (auto it = events.rbegin(); it != events.rend() && removed < 50; ++it, ++removed)
+    for (auto it = events.rbegin(); it != events.rend() && removed < 50; ++it) {
+        if (posting.contains(it->eventId.value_or(""))) continue;
         db.deleteEventWithId(it->eventId.value_or(""));
+        ++removed;
+    }
 }
 
 long RvLocalDataHandle::WholeDaysBetween(double fromSeconds, double toSeconds) {
@@ -210,23 +218,30 @@ void RvLocalDataHandle::uploadLocalData() {
     auto& state = iOS::ProcessState<DrainState>();
     if (state.draining) return;
     auto events = RvEventsDBController().queryAllEvents();
-    if (events.empty()) return;
+    // Oldest first, passing over the rows whose own posts are still out.
+    auto oldest = std::find_if(events.rbegin(), events.rend(),
+                               [&](const RvTrackEvent& event) { return !state.posting.contains(event.eventId.value_or("")); });
+    if (oldest == events.rend()) return;
     state.draining = true;
-    RvTrackEvent oldest = events.back();
-    const std::string type = oldest.eventType.value_or("");
-    RvGameStatisticsNetwork::requestForUploadEvent_toPassport_success_failure(std::move(oldest), type);
+    const std::string type = oldest->eventType.value_or("");
+    RvGameStatisticsNetwork::requestForUploadEvent_toPassport_success_failure(std::move(*oldest), type);
 }
 
 void RvLocalDataHandle::DrainFinished() { iOS::ProcessState<DrainState>().draining = false; }
 
-void RvLocalDataHandle::Store(RvTrackEvent event) {
+void RvLocalDataHandle::PostStarted(const std::string& id) { iOS::ProcessState<DrainState>().posting.insert(id); }
+
+void RvLocalDataHandle::PostFinished(const std::string& id) { iOS::ProcessState<DrainState>().posting.erase(id); }
+
+std::optional<std::string> RvLocalDataHandle::Store(RvTrackEvent event) {
     RvEventsDBController db;
     if (!event.fromQueue && event.eventId) {
         static thread_local std::mt19937 random{std::random_device{}()};
         for (int attempt = 0; attempt < 100 && db.eventIsExist(event); ++attempt)
             *event.eventId = event.eventId->substr(0, 17) + std::to_string(static_cast<int>(random() % 8999u) + 1000);
     }
-    db.insertEventsWith(event);
+    if (!db.insertEventsWith(event)) return std::nullopt;
+    return event.eventId;
 }
 
 }  // namespace zt

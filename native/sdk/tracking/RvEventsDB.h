@@ -81,17 +81,23 @@ public:
 // Upkeep of the queue; every step runs on the tracking queue.
 class RvLocalDataHandle {
 public:
-    // Over the limit: the 50 oldest rows go (all of them when fewer).
+    // Over the limit: the 50 oldest rows go (all of them when fewer), passing
+    // over the rows whose own first posts are out.
     void clearLocalDataWhileBeyondSize();
     // Rows more than 7 whole local calendar days old go.
     void clearLocalDataWhileOverdue();
-    // Uploads the oldest row; one drain at a time, each row taken once.
+    // Uploads the oldest row that is not out on its own first post; one drain
+    // at a time, each row taken once.
     void uploadLocalData();
 
     // Queues a record. A record made in this run whose id is already queued
-    // gets a new random tail; a record read back from the queue keeps its one row.
-    static void Store(RvTrackEvent event);
+    // gets a new random tail; a record read back from the queue keeps its one
+    // row. The id of the row written, or nothing when none was.
+    static std::optional<std::string> Store(RvTrackEvent event);
     static void DrainFinished();
+    // A new event's row while its own posts are out: the drain passes it over.
+    static void PostStarted(const std::string& id);
+    static void PostFinished(const std::string& id);
     // Whole days from one time to another in the device's calendar and time zone.
     static long WholeDaysBetween(double fromSeconds, double toSeconds);
 };

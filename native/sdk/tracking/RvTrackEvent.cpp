@@ -34,7 +34,7 @@ bool Accepted(const std::optional<iOS::Value>& reply) {
     return ok != reply->end() && ok->is_string() && ok->get<std::string>() == "true";
 }
 
-// Queues an event that was refused or failed (after the size rule).
+// Queues a record that was refused or failed and has no row yet (after the size rule).
 void Keep(const RvTrackEvent& event) {
     RvLocalDataHandle().clearLocalDataWhileBeyondSize();
     RvLocalDataHandle::Store(event);
@@ -144,14 +144,25 @@ void RvGameStatisticsNetwork::requestForUploadEvent_toPassport_success_failure(R
         return;
     }
 
-    auto done = [event, type](bool accepted) {
-        if (event.fromQueue) RvLocalDataHandle::DrainFinished();
-        if (!accepted) {
-            Keep(event);
-            return;
+    // A new event is queued before its first post and leaves the queue once accepted, so a client
+    // stopped while the posts are out still has it; the drain leaves a row alone while it is out.
+    bool queued = false;
+    if (!event.fromQueue) {
+        if (auto id = RvLocalDataHandle::Store(event)) {
+            event.eventId = *id;
+            RvLocalDataHandle::PostStarted(*id);
+            queued = true;
         }
-        // Only a queued record owns its row: a new record never shares an id with one.
-        if (event.fromQueue) {
+    }
+
+    auto done = [event, type, queued](bool accepted) {
+        if (event.fromQueue) RvLocalDataHandle::DrainFinished();
+        // A refused new event keeps its row: the size rule passes over it while it is still marked out.
+        if (!accepted && queued) RvLocalDataHandle().clearLocalDataWhileBeyondSize();
+        if (!accepted && !queued) Keep(event);
+        if (queued) RvLocalDataHandle::PostFinished(*event.eventId);
+        if (!accepted) return;
+        if (event.fromQueue || queued) {
             RvEventsDBController db;
             if (db.eventIsExist(event)) db.deleteEventWithId(*event.eventId);
         }

@@ -39,8 +39,9 @@ public:
 
 // The uploader: an event goes out as Base64(AES(JSON)) with the tracking key
 // as key and IV, to "data.url" or the statistics service's base, up to three
-// posts back to back; it is accepted only on {"ok":"true"}, and queued
-// otherwise. Every step and completion runs on the tracking queue.
+// posts back to back; it is accepted only on {"ok":"true"}. A new event is
+// queued before its first post and leaves the queue once accepted. Every step
+// and completion runs on the tracking queue.
 class RvGameStatisticsNetwork {
 public:
     using Success = std::function<void(const std::optional<iOS::Value>&)>;

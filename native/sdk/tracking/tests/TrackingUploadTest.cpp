@@ -1,10 +1,19 @@
 #include <chrono>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +22,13 @@
 #include "native/sdk/tracking/RvTrack.h"
 #include "native/sdk/tracking/RvTrackEvent.h"
 #include "native/sdk/tracking/TrackingQueue.h"
+#include "platform/engine/Application.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/UserDefaults.h"
+#include "testing/LoopbackWait.h"
 #include "testing/TempDataRoot.h"
 #include "testing/native/BundleBuilder.h"
 #include "testing/native/StatisticsServiceFake.h"
@@ -26,6 +37,10 @@ namespace zt {
 namespace {
 
 using Fake = testing::StatisticsServiceFake;
+
+// The data root a child of this program tracks its event in.
+constexpr const char* ChildRootVariable = "ZT_TRACKING_CHILD_ROOT";
+constexpr const char* ChildTest = "TrackingChild.DISABLED_TracksOneEventUntilKilled";
 
 class Tracking : public ::testing::Test {
 protected:
@@ -331,6 +346,86 @@ TEST_F(Tracking, OverTheSizeLimitTheOldestFiftyGoOnceAndNotAgain) {
     Track("rv_sdk_reward");
     Settle();
     EXPECT_EQ(Queued().size(), 72u);
+}
+
+// This program again, running only the child case on `root`, its output into `log`.
+pid_t StartChild(const std::filesystem::path& root, const std::filesystem::path& log) {
+    char self[PATH_MAX] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) return -1;
+    std::string filter = std::string("--gtest_filter=") + ChildTest;
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<char*> argv{self, filter.data(), disabled.data(), nullptr};
+    std::vector<std::string> variables;
+    for (char** entry = environ; *entry; ++entry) variables.emplace_back(*entry);
+    variables.push_back(std::string(ChildRootVariable) + "=" + root.string());
+    std::vector<char*> envp;
+    for (auto& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (output < 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(output, STDERR_FILENO);
+        ::execve(self, argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(output);
+    return child;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(Tracking, AnEventOutWhenTheClientIsKilledIsPostedFromTheQueueOnceAfterRestart) {
+    // The first post never gets its answer, so the child is killed while it waits.
+    fake.Always(Fake::Stall());
+    const auto log = dataRoot.path() / "child.log";
+    const pid_t child = StartChild(dataRoot.path(), log);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    bool exited = false;
+    // A sanitized child starts slowly on a loaded machine.
+    const auto until = std::chrono::steady_clock::now() + 3 * testing::LoopbackWait;
+    while (fake.Uploads().empty() && !exited && std::chrono::steady_clock::now() < until) {
+        exited = ::waitpid(child, &status, WNOHANG) == child;
+        std::this_thread::yield();
+    }
+    if (!exited) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    ASSERT_EQ(fake.Uploads().size(), 1u) << ReadFile(log);
+    ASSERT_TRUE(WIFSIGNALED(status)) << ReadFile(log);
+
+    // The restarted client: its next accepted upload drains the killed one's event.
+    fake.Always(Fake::Accept());
+    Track("rv_sdk_reward", R"({"rv_track_passport_name":"after"})");
+    Settle();
+    auto bodies = Bodies();
+    ASSERT_GE(bodies.size(), 1u);
+    int killed = 0;
+    for (std::size_t i = 1; i < bodies.size(); ++i)
+        if (bodies[i]["eventValue"]["passportName"] == "killed") {
+            ++killed;
+            EXPECT_FALSE(bodies[i].contains("SDKVersion")) << "sent again from the queue";
+        }
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(bodies.size(), 3u);
+    EXPECT_TRUE(Queued().empty());
+}
+
+// Only the kill test above runs this, as a child process on its data root.
+TEST(TrackingChild, DISABLED_TracksOneEventUntilKilled) {
+    const char* root = std::getenv(ChildRootVariable);
+    if (!root) GTEST_SKIP() << "run as the kill test's child only";
+    engine::Application::SetDataRoot(root);
+    RvTrack::shareInstance().eventTrackWithEventType_andEventValue("rv_sdk_reward",
+                                                                   R"({"rv_track_passport_name":"killed"})");
+    // The parent kills it once the post arrives; the bound only ends an orphan.
+    std::this_thread::sleep_for(6 * testing::LoopbackWait);
 }
 
 TEST_F(Tracking, EventsFromTwoThreadsNeverMixTheirRecords) {

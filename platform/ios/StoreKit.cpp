@@ -25,6 +25,7 @@ struct StoreState {
     std::optional<int> failNextProducts;
     int restoreRequests = 0;
     long long nextId = 1;
+    std::function<void(const SKPaymentTransaction&)> onFinish;
 
     void Forget() {
         loaded = false;
@@ -192,6 +193,7 @@ void SKPaymentQueue::finishTransaction(const std::shared_ptr<SKPaymentTransactio
     }
     list.erase(it);
     Save();
+    if (auto hook = State().onFinish) hook(*transaction);
     Notify([transaction](SKPaymentTransactionObserver& o) {
         o.paymentQueue_removedTransactions(SKPaymentQueue::defaultQueue(), {transaction});
     });
@@ -272,6 +274,10 @@ bool StoreKitTestControl::WriteReceipt(const std::string& bytes) {
 }
 
 void StoreKitTestControl::SimulateRelaunch() { State().Forget(); }
+
+void StoreKitTestControl::OnFinish(std::function<void(const SKPaymentTransaction&)> hook) {
+    State().onFinish = std::move(hook);
+}
 
 std::filesystem::path StoreKitTestControl::FilePath() {
     return FileManager::homeDirectory() / "StoreKit" / "transactions.json";

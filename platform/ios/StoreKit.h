@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -151,6 +152,9 @@ public:
     static bool WriteReceipt(const std::string& bytes);
     // A new launch: the queue forgets its observers and reads the file again.
     static void SimulateRelaunch();
+    // Runs inside finishTransaction once the transaction has left the file,
+    // before any observer hears of it: what a process stopped right then leaves.
+    static void OnFinish(std::function<void(const SKPaymentTransaction&)> hook);
     static std::filesystem::path FilePath();
 };
 

@@ -384,6 +384,25 @@ TEST_F(Purchase, ARelaunchPostsArchivedOrdersAgainAt300SecondsAtMostFiveTimes) {
     EXPECT_EQ(Payment().paymentStatus(), RvPayment::Idle);
 }
 
+TEST_F(Purchase, AnApprovedTransactionLeavesTheStoreOnlyOnceItsOrderAndReceiptAreArchived) {
+    // What a run stopped the moment the store drops the transaction leaves on the device; the
+    // observers hear of the removal only later, from the main queue.
+    std::vector<std::vector<std::string>> archivedAtFinish;
+    StoreKitTestControl::OnFinish([&](const iOS::SKPaymentTransaction&) {
+        std::vector<std::string> seen;
+        for (const auto& order : Archived()) seen.push_back(order->PaymentId + ":" + order->ProductId + ":" + order->Receipt);
+        archivedAtFinish.push_back(seen);
+    });
+    Start();
+    ASSERT_TRUE(UntilQueued());
+    ASSERT_TRUE(StoreKitTestControl::Approve());
+    ASSERT_TRUE(UntilOutcome());
+    EXPECT_EQ(outcomes.verified, std::vector<std::string>{Product});
+    ASSERT_EQ(archivedAtFinish.size(), 1u);
+    EXPECT_EQ(archivedAtFinish[0], std::vector<std::string>{"P1:gems.6:" + iOS::Base64::Encode(ReceiptBytes)});
+    EXPECT_TRUE(SKPaymentQueue::defaultQueue().transactions().empty());
+}
+
 TEST_F(Purchase, ATransactionWithoutItsOrderIsFinishedOnlyWhenItsOrderIsArchived) {
     // A purchase of an earlier run whose order (and receipt) was archived
     // before the run ended, and one that never had an order.

@@ -185,7 +185,7 @@ void LoggerHelper::Log(const std::string& text, LogLevel level) {
     if (logWriter_) logWriter_->WriteLog(record, level);
 }
 
-void LoggerHelper::ProcessExceptionReport(const std::string& condition, const std::string& stackTrace,
+void LoggerHelper::ProcessExceptionReport(const std::string& condition, const engine::CapturedStack& stackTrace,
                                           engine::LogType type) {
     if (!Is_OpenLog || LogWriter::InWrite()) return;
     LogLevel level = LogLevel::Debug;
@@ -196,7 +196,8 @@ void LoggerHelper::ProcessExceptionReport(const std::string& condition, const st
         case engine::LogType::Log: level = LogLevel::Debug; break;
         case engine::LogType::Exception: level = LogLevel::Exception; break;
     }
-    Log(std::string("[Engine ") + LevelName(level) + "] " + condition + "\n" + stackTrace, level);
+    const std::string stack = engine::Debug::OnMainThread() ? stackTrace.Text() : stackTrace.AddressText();
+    Log(std::string("[Engine ").append(LevelName(level)).append("] ").append(condition).append("\n").append(stack), level);
 }
 
 void LoggerHelper::UploadLogFile() {

@@ -45,7 +45,10 @@ public:
     void Except(const std::exception& exception, std::optional<std::string_view> message = std::nullopt);
     void Log(const std::string& text, LogLevel level);
     // Subscribed to the engine's log on creation: runs on the logging thread.
-    void ProcessExceptionReport(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    // Off the main thread the stack is written as modules and offsets, as
+    // naming its frames could stall a socket or message thread for seconds.
+    void ProcessExceptionReport(const std::string& condition, const engine::CapturedStack& stackTrace,
+                                engine::LogType type);
     void UploadLogFile();
     void Release();
 

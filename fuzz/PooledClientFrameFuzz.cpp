@@ -22,7 +22,7 @@ struct Outcome {
 
 Outcome Deliver(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& cuts) {
     Outcome outcome;
-    const engine::LogCallback listen([&outcome](const std::string& text, const std::string&, engine::LogType type) {
+    const engine::LogCallback listen([&outcome](const std::string& text, const engine::CapturedStack&, engine::LogType type) {
         outcome.said.push_back(std::to_string(static_cast<int>(type)) + " " + text);
     });
     engine::Application::logMessageReceivedThreaded += listen;

@@ -297,6 +297,26 @@ TEST_F(LoggerHelperTest, EngineLogTypesMapToFileLevels) {
     EXPECT_NE(text.find("[Engine Debug] a log"), std::string::npos);
 }
 
+[[gnu::noinline]] void LogAnEngineErrorFromANamedFunction(const char* text) {
+    engine::Debug::LogError(text);
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // keeps the call from being the frame's last act
+}
+
+TEST_F(LoggerHelperTest, EngineErrorsOffTheMainThreadAreWrittenWithoutNamingTheirFrames) {
+    LoggerHelper::Instance();
+    std::thread(LogAnEngineErrorFromANamedFunction, "from a worker").join();
+    LogAnEngineErrorFromANamedFunction("from main");
+    const std::string text = ReadFile(TodaysFile());
+    const size_t worker = text.find("[Engine Error] from a worker\n");
+    const size_t main = text.find("[Engine Error] from main\n");
+    ASSERT_NE(worker, std::string::npos) << text;
+    ASSERT_NE(main, std::string::npos) << text;
+    const std::string workerStack = text.substr(worker, main - worker);
+    EXPECT_NE(workerStack.find("+0x"), std::string::npos) << workerStack;
+    EXPECT_EQ(workerStack.find("LogAnEngineErrorFromANamedFunction"), std::string::npos) << workerStack;
+    EXPECT_NE(text.find("LogAnEngineErrorFromANamedFunction", main), std::string::npos) << text;
+}
+
 TEST_F(LoggerHelperTest, ARunPastMidnightGoesOnInTheNextDaysFile) {
     auto* helper = LoggerHelper::Instance();
     const std::string firstDay = TodaysFile();

@@ -22,7 +22,7 @@ public:
         : state_(std::make_shared<State>()),
           // The lines live as long as the handler: a socket thread may still
           // be logging when the test that made this capture ends.
-          handler_([state = state_](const std::string& text, const std::string&, engine::LogType type) {
+          handler_([state = state_](const std::string& text, const engine::CapturedStack&, engine::LogType type) {
               std::lock_guard lock(state->mutex);
               state->lines.push_back({type, text});
           }) {

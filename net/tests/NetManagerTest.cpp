@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "net/TcpClient.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "platform/engine/Debug.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
 #include "testing/FakeGameServer.h"
@@ -133,6 +135,21 @@ TEST_F(NetManagerTest, FramesFromTheServerArriveWhateverTheirCutting) {
     ASSERT_TRUE(Pump([&] { return answers.size() == 3; }));
     EXPECT_EQ(answers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(disconnects, 0);
+}
+
+TEST_F(NetManagerTest, ARefusedFrameDoesNotHoldUpTheOneBehindIt) {
+    // Naming a stack from scratch reads the program's debug tables, seconds
+    // for a large program: the decoder's error log must not wait for it.
+    engine::detail::ResetSymbolizer();
+    ASSERT_TRUE(ConnectAndWatch());
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(server.SendMany({{pb::ID_CORE_PING_RESPONSE, std::string("\xff\xff\xff", 3)},
+                                 {pb::ID_CORE_PING_RESPONSE, PingBody(7)}}));
+    ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+    // The refused frame is handed on as an empty record.
+    EXPECT_EQ(answers, (std::vector<int>{-1, 7}));
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Failed to decode message"));
 }
 
 TEST_F(NetManagerTest, LoudDisconnectCallsBackOnceAndQuietNever) {

@@ -10,8 +10,10 @@
 #include <thread>
 #include <unordered_map>
 
+#include <dlfcn.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
+#include <gelf.h>
 #include <unistd.h>
 
 #include "platform/engine/Application.h"
@@ -27,7 +29,7 @@ const std::thread::id mainThread = std::this_thread::get_id();
 
 struct QueuedMessage {
     std::string condition;
-    std::string stackTrace;
+    CapturedStack stackTrace;
     LogType type;
 };
 
@@ -59,7 +61,7 @@ int Severity(LogType type) {
     return 0;
 }
 
-void WriteConsole(LogType type, std::string_view message, const std::string& stackTrace) {
+void WriteConsole(LogType type, std::string_view message) {
     auto& state = State();
     if (!state.consoleEnabled || Severity(type) < Severity(state.consoleLevel)) return;
     using namespace std::chrono;
@@ -75,32 +77,31 @@ void WriteConsole(LogType type, std::string_view message, const std::string& sta
     std::fflush(stderr);
 }
 
-void Invoke(const LogEvent& event, const std::string& condition, const std::string& stackTrace, LogType type) {
+void Invoke(const LogEvent& event, const std::string& condition, const CapturedStack& stackTrace, LogType type) {
     const LogCallback callback = event.Snapshot();
     if (callback.IsEmpty()) return;
     ++handlerDepth;
     try {
         callback(condition, stackTrace, type);
     } catch (const std::exception& e) {
-        WriteConsole(LogType::Error, std::string("log subscriber failed: ") + e.what(), {});
+        WriteConsole(LogType::Error, std::string("log subscriber failed: ").append(e.what()));
     } catch (...) {
-        WriteConsole(LogType::Error, "log subscriber failed", {});
+        WriteConsole(LogType::Error, "log subscriber failed");
     }
     --handlerDepth;
 }
 
 void Emit(LogType type, std::string_view message) {
     std::string condition(message);
-    // From the caller of the log call, found by name: a count of frames breaks
-    // once the optimiser inlines or tail-calls any of them.
-    std::string stackTrace =
-        Severity(type) >= 2
-            ? Debug::StackTrace(Debug::StackFramesAbove({"engine::Debug::", "engine::(anonymous namespace)::Emit("}))
-            : std::string();
-    WriteConsole(type, condition, stackTrace);
+    // From the caller of the log call, found by name when the text is read: a
+    // count of frames breaks once the optimiser inlines or tail-calls any of them.
+    CapturedStack stackTrace = Severity(type) >= 2
+                                   ? CapturedStack::Capture({"engine::Debug::", "engine::(anonymous namespace)::Emit("})
+                                   : CapturedStack();
+    WriteConsole(type, condition);
     if (handlerDepth > 0) return;
     Invoke(Application::logMessageReceivedThreaded, condition, stackTrace, type);
-    if (std::this_thread::get_id() == mainThread) {
+    if (Debug::OnMainThread()) {
         Invoke(Application::logMessageReceived, condition, stackTrace, type);
     } else {
         auto& state = State();
@@ -142,6 +143,16 @@ public:
         return known_[address] = Name(address, returnAddress);
     }
 
+    // Forgets every table read, as at start-up.
+    void Reset() {
+        std::lock_guard lock(mutex_);
+        known_.clear();
+        affordable_.clear();
+        symbols_.clear();
+        if (session_) dwfl_end(session_);
+        Begin();
+    }
+
 private:
     static constexpr size_t MaxKnown = 16384;
 
@@ -156,7 +167,8 @@ private:
         if (const char* name = dwfl_module_info(module, nullptr, &start, nullptr, nullptr, nullptr, nullptr, nullptr))
             frame.module = name;
         frame.offset = static_cast<std::uintptr_t>(address - start);
-        if (const char* symbol = dwfl_module_addrname(module, address)) frame.function = detail::Demangle(symbol);
+        if (const char* symbol = Symbols(module).Find(address)) frame.function = detail::Demangle(symbol);
+        if (!LinesAffordable(module)) return frame;
         if (Dwfl_Line* line = dwfl_module_getsrc(module, address)) {
             int lineNumber = 0;
             if (const char* file = dwfl_lineinfo(line, nullptr, &lineNumber, nullptr, nullptr, nullptr)) {
@@ -167,7 +179,82 @@ private:
         return frame;
     }
 
-    Symbolizer() {
+    // A module's function symbols sorted by address: libdwfl's own look-up
+    // walks the whole symbol table for every address, tens of milliseconds a
+    // frame in a large program.
+    struct SymbolIndex {
+        struct Entry {
+            Dwarf_Addr start;
+            Dwarf_Addr size;
+            const char* name;
+        };
+        std::vector<Entry> entries;
+
+        const char* Find(Dwarf_Addr address) const {
+            auto after = std::upper_bound(entries.begin(), entries.end(), address,
+                                          [](Dwarf_Addr a, const Entry& e) { return a < e.start; });
+            if (after == entries.begin()) return nullptr;
+            const Entry& entry = *std::prev(after);
+            // A symbol without a size covers up to the next one.
+            if (entry.size != 0 && address - entry.start >= entry.size) return nullptr;
+            return entry.name;
+        }
+    };
+
+    const SymbolIndex& Symbols(Dwfl_Module* module) {
+        auto [known, made] = symbols_.try_emplace(module);
+        if (!made) return known->second;
+        auto& entries = known->second.entries;
+        const int count = dwfl_module_getsymtab(module);
+        entries.reserve(static_cast<size_t>(std::max(count, 0)));
+        for (int i = 1; i < count; ++i) {
+            GElf_Sym symbol;
+            GElf_Addr address = 0;
+            const char* name = dwfl_module_getsym_info(module, i, &symbol, &address, nullptr, nullptr, nullptr);
+            const int type = GELF_ST_TYPE(symbol.st_info);
+            if (!name || !*name || symbol.st_shndx == SHN_UNDEF || (type != STT_FUNC && type != STT_GNU_IFUNC))
+                continue;
+            entries.push_back({address, symbol.st_size, name});
+        }
+        // Aliases share an address: the first of them stays, as the table lists them.
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
+        entries.erase(std::unique(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.start == b.start; }),
+                      entries.end());
+        return known->second;
+    }
+
+    // Opening a module's line tables inflates every compressed debug section
+    // of it at once: for a large program that is seconds, paid by whichever
+    // thread names a frame first. Beyond the budget its frames carry their
+    // function names only (module and offset still locate the line offline).
+    static constexpr std::uint64_t LineTableBudget = 96ull << 20;
+
+    bool LinesAffordable(Dwfl_Module* module) {
+        if (auto known = affordable_.find(module); known != affordable_.end()) return known->second;
+        return affordable_[module] = CompressedDebugSize(module) <= LineTableBudget;
+    }
+
+    static std::uint64_t CompressedDebugSize(Dwfl_Module* module) {
+        Dwarf_Addr bias = 0;
+        Elf* elf = dwfl_module_getelf(module, &bias);
+        size_t names = 0;
+        if (!elf || elf_getshdrstrndx(elf, &names) != 0) return 0;
+        std::uint64_t total = 0;
+        for (Elf_Scn* section = elf_nextscn(elf, nullptr); section; section = elf_nextscn(elf, section)) {
+            GElf_Shdr header;
+            if (!gelf_getshdr(section, &header)) continue;
+            const char* name = elf_strptr(elf, names, header.sh_name);
+            if (!name || !std::string_view(name).starts_with(".debug_")) continue;
+            GElf_Chdr compressed;
+            if ((header.sh_flags & SHF_COMPRESSED) != 0 && gelf_getchdr(section, &compressed))
+                total += compressed.ch_size;
+        }
+        return total;
+    }
+
+    Symbolizer() { Begin(); }
+
+    void Begin() {
         static const Dwfl_Callbacks callbacks = {
             .find_elf = dwfl_linux_proc_find_elf,
             .find_debuginfo = dwfl_standard_find_debuginfo,
@@ -180,6 +267,8 @@ private:
 
     void Report() {
         if (!session_) return;
+        affordable_.clear();
+        symbols_.clear();
         dwfl_report_begin(session_);
         dwfl_linux_proc_report(session_, getpid());
         dwfl_report_end(session_, nullptr, nullptr);
@@ -197,7 +286,17 @@ private:
     std::mutex mutex_;
     Dwfl* session_ = nullptr;
     std::unordered_map<Dwarf_Addr, StackFrame> known_;
+    std::unordered_map<Dwfl_Module*, bool> affordable_;
+    std::unordered_map<Dwfl_Module*, SymbolIndex> symbols_;
 };
+
+std::vector<StackFrame> NameFrames(void* const* addresses, int count) {
+    std::vector<StackFrame> frames;
+    frames.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i)
+        frames.push_back(Symbolizer::Instance().Describe(reinterpret_cast<std::uintptr_t>(addresses[i])));
+    return frames;
+}
 
 }  // namespace
 
@@ -257,6 +356,8 @@ void Debug::SetConsoleLevel(LogType least) { State().consoleLevel = least; }
 LogType Debug::consoleLevel() { return State().consoleLevel; }
 void Debug::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 
+bool Debug::OnMainThread() { return std::this_thread::get_id() == mainThread; }
+
 bool Debug::isDebugBuild() {
 #ifdef NDEBUG
     return false;
@@ -278,10 +379,7 @@ std::string StackFrame::ToString() const {
 std::vector<StackFrame> Debug::StackFrames(int skipFrames) {
     void* addresses[64];
     const int count = backtrace(addresses, 64);
-    std::vector<StackFrame> frames;
-    frames.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        frames.push_back(Symbolizer::Instance().Describe(reinterpret_cast<std::uintptr_t>(addresses[i])));
+    std::vector<StackFrame> frames = NameFrames(addresses, count);
     // Counted from this function's own frame: whatever stands before it (a
     // sanitizer's wrapper of the stack walk) is not the caller's business.
     auto own = std::find_if(frames.begin(), frames.end(), [](const StackFrame& frame) {
@@ -310,19 +408,73 @@ bool NameBeginsWith(std::string_view function, std::string_view prefix) {
     return false;
 }
 
-}  // namespace
 
-std::vector<StackFrame> Debug::StackFramesAbove(std::initializer_list<std::string_view> callee) {
-    std::vector<StackFrame> frames = StackFrames(2);
+// Leaves out everything up to and including the innermost run of frames of the callee.
+void DropCallee(std::vector<StackFrame>& frames, const auto& callee) {
     auto inCallee = [&](const StackFrame& frame) {
         return std::any_of(callee.begin(), callee.end(),
                            [&](std::string_view prefix) { return NameBeginsWith(frame.function, prefix); });
     };
     auto first = std::find_if(frames.begin(), frames.end(), inCallee);
-    if (first == frames.end()) return frames;
-    auto caller = std::find_if_not(first, frames.end(), inCallee);
-    frames.erase(frames.begin(), caller);
+    if (first == frames.end()) return;
+    frames.erase(frames.begin(), std::find_if_not(first, frames.end(), inCallee));
+}
+
+}  // namespace
+
+std::vector<StackFrame> Debug::StackFramesAbove(std::initializer_list<std::string_view> callee) {
+    std::vector<StackFrame> frames = StackFrames(2);
+    DropCallee(frames, callee);
     return frames;
+}
+
+struct CapturedStack::State {
+    static constexpr int MaxFrames = 64;
+    void* addresses[MaxFrames];
+    int count = 0;
+    std::vector<std::string> callee;
+    std::once_flag named;
+    std::string text;
+};
+
+CapturedStack CapturedStack::Capture(std::initializer_list<std::string_view> callee) {
+    CapturedStack stack;
+    stack.state_ = std::make_shared<State>();
+    stack.state_->count = backtrace(stack.state_->addresses, State::MaxFrames);
+    stack.state_->callee.assign(callee.begin(), callee.end());
+    stack.state_->callee.emplace_back("engine::CapturedStack::");
+    return stack;
+}
+
+const std::string& CapturedStack::Text() const {
+    static const std::string none;
+    if (!state_) return none;
+    State& state = *state_;
+    std::call_once(state.named, [&state] {
+        std::vector<StackFrame> frames = NameFrames(state.addresses, state.count);
+        DropCallee(frames, state.callee);
+        state.text = Debug::StackTrace(frames);
+    });
+    return state.text;
+}
+
+std::string CapturedStack::AddressText() const {
+    if (!state_) return {};
+    std::string text;
+    for (int i = 0; i < state_->count; ++i) {
+        StackFrame frame;
+        const auto address = reinterpret_cast<std::uintptr_t>(state_->addresses[i]);
+        Dl_info info{};
+        if (dladdr(state_->addresses[i], &info) != 0 && info.dli_fname) {
+            frame.module = info.dli_fname;
+            frame.offset = address - reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+        } else {
+            frame.offset = address;
+        }
+        text += frame.ToString();
+        text += '\n';
+    }
+    return text;
 }
 
 std::string Debug::StackTrace(int skipFrames) { return StackTrace(StackFrames(skipFrames + 1)); }
@@ -352,6 +504,8 @@ void DeliverQueuedLogMessages() {
     }
     for (auto& m : pending) Invoke(Application::logMessageReceived, m.condition, m.stackTrace, m.type);
 }
+
+void ResetSymbolizer() { Symbolizer::Instance().Reset(); }
 
 void ResetLog() {
     auto& state = State();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -28,6 +29,32 @@ struct StackFrame {
     std::string ToString() const;
 };
 
+// A call stack taken as return addresses and named only when its text is
+// first read: naming walks symbol and line tables, which must not stall the
+// thread that logs (a socket or message thread may log an error).
+class CapturedStack {
+public:
+    CapturedStack() = default;  // no stack: the text is empty
+
+    // The current stack with everything up to and including the innermost run
+    // of frames whose names begin with one of `callee` left out (see
+    // Debug::StackFramesAbove).
+    [[gnu::noinline]] static CapturedStack Capture(std::initializer_list<std::string_view> callee);
+
+    bool empty() const { return !state_; }
+    // One frame per line, named on the first call (from any thread; later
+    // calls and copies share the text).
+    const std::string& Text() const;
+    operator const std::string&() const { return Text(); }
+    // Each frame as its module and offset, without reading any symbol table:
+    // what a thread that must not wait can write down.
+    std::string AddressText() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 // The engine's log. Safe to call from any thread. Every message goes to the
 // console sink (standard error, filtered by the minimum level) and to the
 // message-received events of Application.
@@ -47,6 +74,8 @@ public:
     static void SetConsoleEnabled(bool enabled);
 
     static bool isDebugBuild();
+    // Whether the caller runs on the thread that runs main (the frame loop).
+    static bool OnMainThread();
 
     // The current call stack, innermost frame first; `skipFrames` leaves out
     // that many of the innermost (1: this function's own frame).
@@ -61,8 +90,10 @@ public:
     static std::string StackTrace(const std::vector<StackFrame>& frames);
 };
 
-// Subscribers of the engine's log, as the engine exposes them on its application object.
-using LogCallback = runtime::Delegate<void(const std::string& condition, const std::string& stackTrace, LogType type)>;
+// Subscribers of the engine's log, as the engine exposes them on its application
+// object. A handler may take the stack as text (`const std::string&`), which
+// names it on the spot, or as the captured stack, to read it only if needed.
+using LogCallback = runtime::Delegate<void(const std::string& condition, const CapturedStack& stackTrace, LogType type)>;
 
 // A log event that may be subscribed to on one thread while another logs.
 class LogEvent {
@@ -82,6 +113,8 @@ private:
 namespace detail {
 void DeliverQueuedLogMessages();
 void ResetLog();
+// Drops the symbol and line tables read so far, so the next stack text is named from scratch.
+void ResetSymbolizer();
 }  // namespace detail
 
 }  // namespace engine

@@ -20,7 +20,7 @@ TEST(DebugLog, OtherThreadsReachMainThreadSubscribersAtTheNextFrame) {
     Application::logMessageReceived += [&](const std::string& m, const std::string&, LogType) {
         onMain.push_back(m);
     };
-    Application::logMessageReceivedThreaded += [&](const std::string&, const std::string&, LogType) { ++threaded; };
+    Application::logMessageReceivedThreaded += [&](const std::string&, const engine::CapturedStack&, LogType) { ++threaded; };
     Debug::SetConsoleEnabled(false);
     std::thread worker([] {
         for (int i = 0; i < 100; ++i) Debug::LogWarning("from worker");
@@ -60,6 +60,39 @@ TEST(DebugLog, ErrorsCarryTheStackOfTheirCaller) {
     ReportAnErrorFromANamedFunction();
     EXPECT_NE(trace.substr(0, trace.find('\n')).find("ReportAnErrorFromANamedFunction"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("engine::Debug::"), std::string::npos) << trace;
+}
+
+[[gnu::noinline]] void ReportAnErrorFromAWorker() {
+    Debug::LogError("bad on a worker");
+    afterTheCall = afterTheCall + 1;
+}
+
+TEST(DebugLog, AStackLoggedOnAnotherThreadIsNamedWhenItsTextIsRead) {
+    std::vector<engine::CapturedStack> taken;
+    std::string onMain;
+    Application::logMessageReceivedThreaded += [&](const std::string&, const engine::CapturedStack& stack, LogType type) {
+        if (type == LogType::Error) taken.push_back(stack);
+    };
+    Application::logMessageReceived += [&](const std::string&, const std::string& stack, LogType type) {
+        if (type == LogType::Error) onMain = stack;
+    };
+    Debug::SetConsoleEnabled(false);
+    std::thread(ReportAnErrorFromAWorker).join();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(onMain.empty());
+    // Written down by a thread that must not wait: modules and offsets only.
+    const std::string addresses = taken[0].AddressText();
+    EXPECT_NE(addresses.find("+0x"), std::string::npos) << addresses;
+    EXPECT_EQ(addresses.find("ReportAnErrorFromAWorker"), std::string::npos) << addresses;
+
+    zt::testing::FrameStepper().Step();
+    Debug::SetConsoleEnabled(true);
+    EXPECT_NE(onMain.substr(0, onMain.find('\n')).find("ReportAnErrorFromAWorker"), std::string::npos) << onMain;
+    EXPECT_EQ(onMain.find("engine::"), std::string::npos) << onMain;
+    // Every copy shares the one naming.
+    EXPECT_EQ(&taken[0].Text(), &engine::CapturedStack(taken[0]).Text());
+    EXPECT_EQ(taken[0].Text(), onMain);
+    EXPECT_EQ(engine::CapturedStack().Text(), "");
 }
 
 [[gnu::noinline]] std::string TraceFromANamedFunction() { return Debug::StackTrace(1); }

@@ -52,7 +52,7 @@ ConfigObject GuildConfigObject(const GuildConfigSpec& spec) {
     RowMessage ruqin;
     ruqin.Float(1, 5).Float(1, 0).Float(1, 7);
     RowMessage guild;
-    guild.Message(11, RowMessage().Int32(14, spec.joinCd).Int32(15, spec.nameMax).Int32(16, spec.declarationMax))
+    guild.Message(11, RowMessage().Int32(14, spec.joinCd))
         .Message(12, titles)
         .Message(14, RowMessage().Int32(3, spec.freeSummons))
         .Message(17, RowMessage().Message(1, liveness))

@@ -31,14 +31,12 @@ pb::PBGuildBrief GuildBrief(std::int32_t guildId, const std::string& name, std::
                             bool autoJoin = false);
 
 // The guild configuration: the titles of the five ranks (chairman 1 seat,
-// vice 2, guard 2, special 3, member 50), the join cooldown, the text
-// bounds, the boss's free summons, the donation liveness (limit 3, styles
+// vice 2, guard 2, special 3, member 50), the join cooldown, the boss's
+// free summons, the donation liveness (limit 3, styles
 // "{0}/{1} done" and "{0}/{1}"), the invasion target (5, 0, 7) and, when
 // `challenge`, the challenge record with a hold distance of 6.
 struct GuildConfigSpec {
     std::int32_t joinCd = 3600;
-    std::int32_t nameMax = 8;
-    std::int32_t declarationMax = 20;
     std::int32_t freeSummons = 2;
     bool challenge = false;
 };

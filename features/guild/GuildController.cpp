@@ -394,31 +394,20 @@ bool GuildController::TextFits(const std::string& text, int maxLength, int code)
     return false;
 }
 
-int GuildController::get_nameMaxLength() {
-    const ConfGuild* config = get_confGuild();
-    return config && config->guild_base() ? config->guild_base()->name_max_length() : ConfGuildBase().name_max_length();
-}
-
-int GuildController::get_declarationMaxLength() {
-    const ConfGuild* config = get_confGuild();
-    return config && config->guild_base() ? config->guild_base()->declaration_max_length()
-                                          : ConfGuildBase().declaration_max_length();
-}
-
 bool GuildController::SendGuildCreateRequest(const std::string& name, const std::string& imageId) {
-    if (!TextFits(name, get_nameMaxLength(), CodeNameTooLong)) return false;
+    if (!TextFits(name, NameMaxLength, CodeNameTooLong)) return false;
     GuildMsgHandler::SendGuildCreateRequest(name, imageId);
     return true;
 }
 
 bool GuildController::SendRenameGuildRequest(const std::string& newName) {
-    if (!TextFits(newName, get_nameMaxLength(), CodeNameTooLong)) return false;
+    if (!TextFits(newName, NameMaxLength, CodeNameTooLong)) return false;
     GuildMsgHandler::SendRenameGuildRequest(newName);
     return true;
 }
 
 bool GuildController::SendGuildDeclareRequest(const std::string& text) {
-    if (!TextFits(text, get_declarationMaxLength(), CodeDeclarationTooLong)) return false;
+    if (!TextFits(text, DeclarationMaxLength, CodeDeclarationTooLong)) return false;
     GuildMsgHandler::SendGuildDeclareRequest(text);
     return true;
 }

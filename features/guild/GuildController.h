@@ -114,6 +114,10 @@ public:
     static constexpr int CodeAlreadyMember = 50256;
     static constexpr int CodeNameTooLong = 50139;
     static constexpr int CodeDeclarationTooLong = 50141;
+    // Longest guild name and declaration sent, in characters; the server
+    // keeps its own bounds, these only spare a round trip.
+    static constexpr int NameMaxLength = 12;
+    static constexpr int DeclarationMaxLength = 100;
 
     // Scene types.
     static constexpr int SceneCity = 1;
@@ -207,13 +211,11 @@ public:
     int curAppointTitle = 0;
 
     // --- texts sent to the server --------------------------------------------------------
-    // Names and declarations are bounded to the configured length before
-    // they leave; a longer text is refused with its prompt and nothing is sent.
+    // Names and declarations are bounded (NameMaxLength, DeclarationMaxLength)
+    // before they leave; a longer text is refused with its prompt and nothing is sent.
     bool SendGuildCreateRequest(const std::string& name, const std::string& imageId);
     bool SendRenameGuildRequest(const std::string& newName);
     bool SendGuildDeclareRequest(const std::string& text);
-    int get_nameMaxLength();
-    int get_declarationMaxLength();
 
     // --- configuration -------------------------------------------------------------------
     const ConfGuild* get_confGuild();

@@ -277,18 +277,19 @@ TEST_F(GuildTest, EveryOfficersRequestFromAPlainMemberIsRefused) {
     EXPECT_EQ(g->GetBuildingLv(1), 1);
 }
 
-TEST_F(GuildTest, NamesAndDeclarationsLongerThanConfiguredAreNotSent) {
+TEST_F(GuildTest, NamesOver12AndDeclarationsOver100CharactersAreNotSent) {
     EventLog log;
     GuildController* g = guilds();
-    EXPECT_EQ(g->get_nameMaxLength(), 8);
-    EXPECT_EQ(g->get_declarationMaxLength(), 20);
-    EXPECT_FALSE(g->SendGuildCreateRequest("NineChars", ""));
-    EXPECT_FALSE(g->SendRenameGuildRequest("NineChars"));
-    EXPECT_FALSE(g->SendGuildDeclareRequest(std::string(21, 'd')));
+    const std::string thirteen = "ThirteenChars";
+    EXPECT_FALSE(g->SendGuildCreateRequest(thirteen, ""));
+    EXPECT_FALSE(g->SendRenameGuildRequest(thirteen));
+    EXPECT_FALSE(g->SendGuildDeclareRequest(std::string(101, 'd')));
     EXPECT_EQ(log.codes, (std::vector<std::string>{"50139", "50139", "50141"}));
-    // Characters, not bytes: eight two-byte letters fit.
-    EXPECT_TRUE(g->SendGuildCreateRequest("\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4\xc3\xa4", ""));
-    EXPECT_TRUE(g->SendGuildDeclareRequest(std::string(20, 'd')));
+    // Characters, not bytes: twelve two-byte letters fit.
+    std::string twelveWide;
+    for (int i = 0; i < 12; ++i) twelveWide += "\xc3\xa4";
+    EXPECT_TRUE(g->SendGuildCreateRequest(twelveWide, ""));
+    EXPECT_TRUE(g->SendGuildDeclareRequest(std::string(100, 'd')));
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildCreateRequest>(pb::ID_C2S_GUILD_CREATE_REQUEST, 1).size(), 1u);
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildDeclareRequest>(pb::ID_C2S_GUILD_DECLARE_REQUEST, 1).size(), 1u);
     EXPECT_EQ(SentCount(pb::ID_C2S_GUILD_RENAME_REQUEST), 0u);

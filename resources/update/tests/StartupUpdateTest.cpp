@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "resources/update/FileToCRC32.h"
 #include "resources/update/HotfixManager.h"
@@ -93,8 +95,19 @@ TEST_F(StartupUpdateTest, ResourceUpdateDownloadsFourAtATimeAndSavesTheListEvery
 }
 
 TEST_F(StartupUpdateTest, MobileDataAsksForConsentOnlyAboveTheLimit) {
-    for (int32_t size : {5120001, 5120000}) {
-        SCOPED_TRACE(size);
+    struct Case {
+        std::vector<int32_t> sizes;
+        // The consent dialog's text (whole MiB), or none when the pass goes ahead.
+        const char* consent;
+    };
+    const Case cases[] = {
+        {{5120001}, "text14 4"},
+        {{5120000}, nullptr},
+        // 4 GiB and 1000 bytes: summed in 32 bits this is 1000 and nothing is asked.
+        {{2147483647, 2147483647, 1002}, "text14 4096"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizes.size() > 1 ? "above 4 GiB" : std::to_string(c.sizes[0]));
         ui->updateDialog->gameObject()->SetActive(false);
         std::filesystem::remove_all(ResourcePath::persistentBundlePath());
         engine::Object::DestroyImmediate(UpdateController::get_instance()->gameObject());
@@ -103,19 +116,20 @@ TEST_F(StartupUpdateTest, MobileDataAsksForConsentOnlyAboveTheLimit) {
         PackagedContentBuilder pack = Pack();
         pack.Write();
         UpdateSiteBuilder site(siteRoot(), PackedResVersion + 1);
-        site.ListOnly("big.bundle", 1, size).Write();
+        for (size_t i = 0; i < c.sizes.size(); ++i) site.ListOnly("big" + std::to_string(i) + ".bundle", 1, c.sizes[i]);
+        site.Write();
         LoadService(pack, Control(PackedResVersion + 1));
         engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
         const size_t before = server.RequestCount();
 
         ASSERT_TRUE(Run());
         ASSERT_TRUE(DialogShown());
-        if (size > 5120000) {
-            EXPECT_EQ(DialogText(), "text14 4");  // whole MiB
+        if (c.consent) {
+            EXPECT_EQ(DialogText(), c.consent);
             EXPECT_EQ(server.RequestCount(), before + 1);  // the list only
         } else {
             EXPECT_EQ(DialogText(), "text15");  // no consent asked: the (missing) file failed
-            EXPECT_EQ(server.RequestCount(), before + 2);
+            EXPECT_EQ(server.RequestCount(), before + 1 + c.sizes.size());
         }
     }
 }

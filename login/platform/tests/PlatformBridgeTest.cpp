@@ -1,8 +1,6 @@
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceConstants.h"
 #include "login/service/ServiceManager.h"
+#include "net/tests/LoopbackPump.h"
 #include "platform/engine/Application.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
@@ -191,8 +190,7 @@ TEST_F(PlatformBridgeTest, PaymentIsRefusedClosedPostedForThePlaceholderGameOrHa
     OpenPay();
     UseGameId(zt::PlatformConstants::Placeholder);
     pay();
-    ASSERT_TRUE(frames.StepUntil([&] { return server.RequestCount() > 0; }, 1000)) << "one POST";
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(zt::testing::PumpUntil(frames, [&] { return server.RequestCount() > 0; })) << "one POST";
     ASSERT_EQ(server.RequestCount(), 1u);
     const auto request = server.Requests()[0];
     EXPECT_EQ(request.method, "POST");
@@ -209,6 +207,7 @@ TEST_F(PlatformBridgeTest, PaymentIsRefusedClosedPostedForThePlaceholderGameOrHa
                                         R"({"userName":"acc","productId":"p1","goodsId":"p1","amount":"60",)"
                                         R"("productDesc":"gold pack","roleLevel":"9"})"}));
     EXPECT_EQ(FixedEvents(), (std::vector<std::string>{"50001"}));
+    EXPECT_EQ(server.RequestCount(), 1u) << "the placeholder game's payment was posted once";
 }
 
 TEST_F(PlatformBridgeTest, PayAnswerReportsTheOutcomeOfTheLastPayment) {

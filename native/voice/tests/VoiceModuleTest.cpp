@@ -187,7 +187,9 @@ TEST_F(VoiceModuleTest, ANewRecordingCancelsTheOneWhoseResultIsStillOut) {
     stopRecord();
     ASSERT_TRUE(WaitFor("onUploadFinish"));
     frames.StepFrames(30);
+    // An upload of the cancelled one would be started on the global queue and answered over HTTP.
     iOS::GlobalQueue::WaitIdle();
+    iOS::HttpClient::WaitIdle();
     frames.Step();
     const auto finished = Answers("onRecordFinish");
     ASSERT_EQ(finished.size(), 1u);

@@ -1,13 +1,16 @@
 // The sign-in road's hot spots.
-// 1. An enter-game answer with 1,000 entities applied through the core
-//    message handler, against decoding the same answer alone in the same
-//    run. Target: 2 ms, ratio 1.5, for the handler's decode and dispatch:
-//    every step runs and the player is built, while a recording entity
-//    manager takes the others. With the world built from it as well (the
-//    others removed and built again, their bodies from the pool): back to
-//    back, with a frame between two answers as in the game, and into the
-//    empty world the game enters.
-// 2. A static text looked up in a group of 2,000 entries through the
+// 1. The headline, scene entry: an enter-game answer with 1,000 entities
+//    applied through the core message handler into the real world, as the
+//    game enters it (the world the role selection left empty, the bodies
+//    from the pool). Target: at most 8 ms, half a frame at 60 Hz, so entering
+//    with a full view fits one frame. The same answer into a world that is
+//    already full (back to back, and with a frame between two answers as in
+//    the game) shows what the removal of the old entities adds.
+// 2. The handler's own decode and dispatch: every step runs and the player is
+//    built, while a recording entity manager in the real one's place takes
+//    the others, against decoding the same answer alone in the same run.
+//    Target: 2 ms, ratio 1.5.
+// 3. A static text looked up in a group of 2,000 entries through the
 //    per-group index, against the entry-by-entry scan of the group's list.
 //    Target: 100 ns, at least 20 times faster than the scan.
 #include <benchmark/benchmark.h>
@@ -99,26 +102,6 @@ double EntitiesInView() {
     return static_cast<double>(zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
 }
 
-void BM_EnterGameAnswerApplied(benchmark::State& state) {
-    World world;
-    const std::string bytes = EnterGameBytes();
-    for (auto _ : state) Apply(bytes);
-    state.counters["entities"] = EntitiesInView();
-}
-BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
-
-// The handler's own part, decode and dispatch: every step of the answer runs
-// and the user's entity is built, while the entity manager records the
-// 1,000 others it is handed instead of building them (their build is the
-// world's cost, which the cases around this one include).
-void BM_EnterGameAnswerDispatched(benchmark::State& state) {
-    World world(true);
-    const std::string bytes = EnterGameBytes();
-    for (auto _ : state) Apply(bytes);
-    state.counters["entities"] = static_cast<double>(world.recorder->added.size());
-}
-BENCHMARK(BM_EnterGameAnswerDispatched)->Unit(benchmark::kMillisecond);
-
 // Answers with a frame between two, as in the game; emptied: the previous
 // answer's entities are removed and settled too, untimed.
 void AnswersFrameByFrame(benchmark::State& state, bool emptied) {
@@ -138,13 +121,35 @@ void AnswersFrameByFrame(benchmark::State& state, bool emptied) {
     if (!emptied) state.counters["entities"] = EntitiesInView();
 }
 
+// The headline, scene entry as the game makes it: the answer arrives in a
+// world the role selection left empty, so it only builds; the bodies still
+// come from the pool. Target: at most 8 ms.
+void BM_EnterGameAnswerIntoEmptyWorld(benchmark::State& state) { AnswersFrameByFrame(state, true); }
+BENCHMARK(BM_EnterGameAnswerIntoEmptyWorld)->Unit(benchmark::kMillisecond);
+
+// Into a full world: each answer first removes the entities the last one built.
+void BM_EnterGameAnswerApplied(benchmark::State& state) {
+    World world;
+    const std::string bytes = EnterGameBytes();
+    for (auto _ : state) Apply(bytes);
+    state.counters["entities"] = EntitiesInView();
+}
+BENCHMARK(BM_EnterGameAnswerApplied)->Unit(benchmark::kMillisecond);
+
 void BM_EnterGameAnswerAppliedFrameByFrame(benchmark::State& state) { AnswersFrameByFrame(state, false); }
 BENCHMARK(BM_EnterGameAnswerAppliedFrameByFrame)->Unit(benchmark::kMillisecond);
 
-// As the game enters it: the answer arrives in a world the role selection
-// left empty, so it only builds; the bodies still come from the pool.
-void BM_EnterGameAnswerIntoEmptyWorld(benchmark::State& state) { AnswersFrameByFrame(state, true); }
-BENCHMARK(BM_EnterGameAnswerIntoEmptyWorld)->Unit(benchmark::kMillisecond);
+// The handler's own part, decode and dispatch: every step of the answer runs
+// and the user's entity is built, while the entity manager records the
+// 1,000 others it is handed instead of building them (their build is the
+// world's cost, which the cases above include).
+void BM_EnterGameAnswerDispatched(benchmark::State& state) {
+    World world(true);
+    const std::string bytes = EnterGameBytes();
+    for (auto _ : state) Apply(bytes);
+    state.counters["entities"] = static_cast<double>(world.recorder->added.size());
+}
+BENCHMARK(BM_EnterGameAnswerDispatched)->Unit(benchmark::kMillisecond);
 
 void BM_EnterGameAnswerDecodeOnly(benchmark::State& state) {
     const std::string bytes = EnterGameBytes();

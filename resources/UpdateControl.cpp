@@ -1,6 +1,7 @@
 #include "resources/UpdateControl.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -23,27 +24,69 @@ bool Malformed(const char* what) {
     return false;
 }
 
-bool IsXmlInt(const std::string& text) { return text.empty() || ParseIntText(text).has_value(); }
-bool IsXmlBool(const std::string& text) {
-    return text.empty() || text == "true" || text == "false" || text == "1" || text == "0";
+// An absent (empty) typed attribute leaves its default.
+bool ReadInt(const std::string& text, int32_t& into) {
+    if (text.empty()) return true;
+    const std::optional<int> value = ParseIntText(text);
+    if (value) into = *value;
+    return value.has_value();
+}
+
+bool ReadBool(const std::string& text, bool& into) {
+    if (text.empty()) return true;
+    if (text == "true" || text == "1") into = true;
+    else if (text == "false" || text == "0") into = false;
+    else return false;
+    return true;
 }
 
 }  // namespace
 
-int UpdateControl::Version() const { return Int(version, "version"); }
+int UpdateControl::PublicInfo::ControlCode() const { return Int(m_ControlCode, "control_code"); }
+int UpdateControl::VersionInfo::ClientVersion() const { return Int(m_ClientVersion, "client_version"); }
+int UpdateControl::VersionInfo::DataVersion() const { return Int(m_DataVersion, "data_version"); }
+int UpdateControl::Available::ClientTopVersion() const { return Int(m_ClientTopVersion, "client_top"); }
+int UpdateControl::Available::CheckVersion() const { return Int(m_CheckVersion, "check_version"); }
+int UpdateControl::SpecialInfo::GatewayId() const { return Int(m_GatewayId, "gw_id"); }
+int UpdateControl::SpecialInfo::DataVersion() const { return Int(m_DataVersion, "data_version"); }
+int UpdateControl::Platform::ClientVersion() const { return Int(m_ClientVersion, "client_version"); }
+int UpdateControl::Platform::CheckVersion() const { return Int(m_CheckVersion, "check_version"); }
+int UpdateControl::Platform::Ignore() const { return Int(m_Ignore, "ignore"); }
+
+int UpdateControl::Platform::CopyRes() const {
+    if (m_CopyRes.empty()) return 1;
+    if (!ParseIntText(m_CopyRes)) {
+        engine::Debug::LogError("UpdateControl: copy_res \"" + m_CopyRes.substr(0, 32) + "\" is not a number");
+        return 1;
+    }
+    return Int(m_CopyRes, "copy_res");
+}
+
+int UpdateControl::Available::GetDataVersion(int clientVersion) const {
+    for (const VersionInfo& info : m_VersionInfoList)
+        if (info.ClientVersion() == clientVersion) return info.DataVersion();
+    return -1;
+}
+
+int UpdateControl::SpecialServer::GetDataVersionBygwId(int gatewayId) const {
+    if (gatewayId == 0) return -1;
+    for (const SpecialInfo& info : m_SpecialInfoList)
+        if (info.GatewayId() == gatewayId) return info.DataVersion();
+    return -1;
+}
 
 UpdateControl::Platform* UpdateControl::ClientType::GetPlatform(const std::string& platformKey) {
     Platform* fallback = nullptr;
-    for (Platform& entry : platform) {
-        if (entry.key == platformKey) return &entry;
-        if (entry.key == DefaultPlatformKey) fallback = &entry;
+    for (Platform& entry : m_PlatformList) {
+        if (entry.m_PlatformKey == platformKey) return &entry;
+        if (entry.m_PlatformKey == DefaultPlatformKey) fallback = &entry;
     }
     if (!fallback) {
         engine::Debug::Log("UpdateControl: no platform entry for " + platformKey);
         return nullptr;
     }
     // Plain replacement, so other braces in the address cannot break it.
-    std::string& address = fallback->addr;
+    std::string& address = fallback->m_DownloadAddr;
     const std::string marker = PlatformMarker;
     for (size_t at = address.find(marker); at != std::string::npos; at = address.find(marker, at + platformKey.size()))
         address.replace(at, marker.size(), platformKey);
@@ -51,131 +94,115 @@ UpdateControl::Platform* UpdateControl::ClientType::GetPlatform(const std::strin
 }
 
 const UpdateControl::ClientType* UpdateControl::ThisClientType() const {
-    if (!client_download) return nullptr;
-    for (const ClientType& type : client_download->client_type)
-        if (type.key == ClientTypeKey) return &type;
+    if (!m_ClientDownload) return nullptr;
+    for (const ClientType& type : m_ClientDownload->m_ClientTypeList)
+        if (type.m_TypeKey == ClientTypeKey) return &type;
     return nullptr;
 }
 
 const UpdateControl::Platform* UpdateControl::GetPlatformInfo(const std::string& platformKey) const {
-    if (!client_download || client_download->client_type.empty()) return nullptr;
-    if (cachedPlatform_) return cachedPlatform_;
+    if (!m_ClientDownload || m_ClientDownload->m_ClientTypeList.empty()) return nullptr;
+    if (m_CachedPlatform) return m_CachedPlatform;
     const ClientType* type = ThisClientType();
     if (!type) return nullptr;
     // The record owns its entries; the default's address is filled in place, once.
-    cachedPlatform_ = const_cast<ClientType*>(type)->GetPlatform(platformKey);
-    return cachedPlatform_;
+    m_CachedPlatform = const_cast<ClientType*>(type)->GetPlatform(platformKey);
+    return m_CachedPlatform;
 }
 
 std::string UpdateControl::GetAppAddr(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
     if (!platform) return {};
     // The store's own scheme is an upgrade address too.
-    if (platform->addr.starts_with(StoreScheme) && platform->addr.size() <= MaxAddressBytes) return platform->addr;
-    return CheckedAddress(platform->addr, "addr");
+    const std::string& address = platform->m_DownloadAddr;
+    if (address.starts_with(StoreScheme) && address.size() <= MaxAddressBytes) return address;
+    return CheckedAddress(address, "addr");
 }
 
 int UpdateControl::GetAppSize(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    return platform ? Int(platform->size, "size") : 0;
+    return platform ? platform->m_DownloadApp_Size : 0;
 }
 
 int UpdateControl::GetAppUpgradeID(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    return platform ? Int(platform->client_version, "client_version") : 0;
+    return platform ? platform->ClientVersion() : 0;
 }
 
 int UpdateControl::GetIgnoreCode(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    return platform ? Int(platform->ignore, "ignore") : 0;
+    return platform ? platform->Ignore() : 0;
 }
 
 int UpdateControl::GetCheckVersion(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    int check = platform ? Int(platform->check_version, "check_version") : 0;
-    if (version_control && version_control->available)
-        check = std::max(check, Int(version_control->available->check_version, "check_version"));
+    int check = platform ? platform->CheckVersion() : 0;
+    if (m_VersionControl && m_VersionControl->m_Available)
+        check = std::max(check, m_VersionControl->m_Available->CheckVersion());
     return check;
 }
 
 int UpdateControl::GetControlTopVersion(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    int top = platform ? Int(platform->client_version, "client_version") : 0;
-    if (version_control && version_control->available)
-        top = std::max(top, Int(version_control->available->client_top, "client_top"));
+    int top = platform ? platform->ClientVersion() : 0;
+    if (m_VersionControl && m_VersionControl->m_Available)
+        top = std::max(top, m_VersionControl->m_Available->ClientTopVersion());
     return top;
 }
 
-namespace {
-int DataVersionOf(const UpdateControl::Available& available, int appVersion) {
-    for (const UpdateControl::VersionInfo& info : available.version_info)
-        if (Int(info.client_version, "client_version") == appVersion) return Int(info.data_version, "data_version");
-    return -1;
-}
-}  // namespace
-
-int UpdateControl::GetAppControl(const std::string& platformKey, int appVersion) const {
-    if (GetIgnoreCode(platformKey) > 0 || appVersion >= GetControlTopVersion(platformKey)) return 0;
-    const Available* available = version_control ? version_control->available.get() : nullptr;
+int UpdateControl::GetAppControl(const std::string& platformKey, int clientVersion) const {
+    if (GetIgnoreCode(platformKey) > 0 || clientVersion >= GetControlTopVersion(platformKey)) return 0;
+    const Available* available = m_VersionControl ? m_VersionControl->m_Available.get() : nullptr;
     if (!available) return 2;
-    return DataVersionOf(*available, appVersion) >= 0 ? 1 : 2;
+    return available->GetDataVersion(clientVersion) >= 0 ? 1 : 2;
 }
 
 int UpdateControl::GetCopyResCode(const std::string& platformKey) const {
     const Platform* platform = FindPlatform(platformKey);
-    if (!platform) return 0;
-    if (platform->copy_res.empty()) return 1;
-    if (!ParseIntText(platform->copy_res)) {
-        engine::Debug::LogError("UpdateControl: copy_res \"" + platform->copy_res.substr(0, 32) + "\" is not a number");
-        return 1;
-    }
-    return Int(platform->copy_res, "copy_res");
+    return platform ? platform->CopyRes() : 0;
 }
 
-std::string UpdateControl::DataAddr(const std::string& address, int appVersion, int gatewayId) const {
+std::string UpdateControl::DataAddr(const std::string& address, int clientVersion, int gatewayId) const {
     std::string base = CheckedAddress(address, "data_addr");
     // An empty base stays empty; a separator is added only where none ends it.
     if (!base.empty() && !base.ends_with(DataAddrSeparator)) base += DataAddrSeparator;
-    return runtime::Format(DataAddrFormat, base, GetDataVersionBygwId(appVersion, gatewayId));
+    return runtime::Format(DataAddrFormat, base, GetDataVersionBygwId(clientVersion, gatewayId));
 }
 
-std::string UpdateControl::GetDataAddr(int appVersion, int gatewayId) const {
-    return DataAddr(public_info ? public_info->data_addr : std::string(), appVersion, gatewayId);
+std::string UpdateControl::GetDataAddr(int clientVersion, int gatewayId) const {
+    return DataAddr(m_PublicInfo ? m_PublicInfo->m_DataAddr : std::string(), clientVersion, gatewayId);
 }
 
-std::string UpdateControl::GetStandbyDataAddr(int appVersion, int gatewayId) const {
-    return DataAddr(public_info ? public_info->standby_data_addr : std::string(), appVersion, gatewayId);
+std::string UpdateControl::GetStandbyDataAddr(int clientVersion, int gatewayId) const {
+    return DataAddr(m_PublicInfo ? m_PublicInfo->m_StandbyDataAddr : std::string(), clientVersion, gatewayId);
 }
 
-int UpdateControl::GetDataVersionBygwId(int appVersion, int gatewayId) const {
-    if (!version_control || !version_control->available) return -1;
+int UpdateControl::GetDataVersionBygwId(int clientVersion, int gatewayId) const {
+    if (!m_VersionControl || !m_VersionControl->m_Available) return -1;
     // An absent special-server element is a list without entries.
-    if (gatewayId != 0 && version_control->special_server) {
-        for (const SpecialInfo& info : version_control->special_server->special_info) {
-            if (Int(info.gw_id, "gw_id") != gatewayId) continue;
-            const int dataVersion = Int(info.data_version, "data_version");
-            if (dataVersion >= 0) return dataVersion;
-            break;
-        }
+    if (m_VersionControl->m_SpecialServer) {
+        const int special = m_VersionControl->m_SpecialServer->GetDataVersionBygwId(gatewayId);
+        if (special >= 0) return special;
     }
-    return DataVersionOf(*version_control->available, appVersion);
+    return m_VersionControl->m_Available->GetDataVersion(clientVersion);
 }
 
 std::string UpdateControl::GetDefaultNews() const {
     const ClientType* type = ThisClientType();
-    return type ? CheckedAddress(type->news_addr, "news_addr") : std::string();
+    return type ? CheckedAddress(type->m_dftNewsAddr, "news_addr") : std::string();
 }
 
 std::string UpdateControl::GetNewsAddr(const std::string& platformKey) const {
-    if (const Platform* platform = FindPlatform(platformKey); platform && !platform->news_addr.empty())
-        return CheckedAddress(platform->news_addr, "news_addr");
+    if (const Platform* platform = FindPlatform(platformKey); platform && !platform->m_NewsAddr.empty())
+        return CheckedAddress(platform->m_NewsAddr, "news_addr");
     return GetDefaultNews();
 }
 
-int UpdateControl::HideZoneTypeByCV(const std::string& platformKey, int appVersion) const {
+int UpdateControl::HideZoneTypeByCV(const std::string& platformKey, int clientVersion) const {
     const int check = GetCheckVersion(platformKey);
-    return check != 0 && check == appVersion ? 0 : 1;
+    return check != 0 && check == clientVersion ? 0 : 1;
 }
+
 std::string UpdateControl::CheckedAddress(const std::string& address, const char* what) {
     if (address.empty()) return address;
     const bool web = address.starts_with("http://") || address.starts_with("https://");
@@ -194,49 +221,51 @@ std::unique_ptr<UpdateControl> UpdateControl::Load(const std::string& text) {
 
 bool UpdateControl::ReadXml(const pugi::xml_node& node) {
     if (std::string_view(node.name()) != "update_control") return false;
-    version = Attr(node, "version");
-    // Absent booleans stay empty, which reads as true.
-    enable_mini = Attr(node, "enable_mini");
-    shut_low = Attr(node, "shut_low");
-    download_low = Attr(node, "download_low");
+    if (!ReadInt(Attr(node, "version"), m_ListVersion)) return Malformed("version");
+    // Absent booleans keep their default, true.
+    if (!ReadBool(Attr(node, "enable_mini"), m_EnableMini) || !ReadBool(Attr(node, "shut_low"), m_ShutLow) ||
+        !ReadBool(Attr(node, "download_low"), m_DownloadLow))
+        return Malformed("a flag");
     if (pugi::xml_node info = node.child("public_info")) {
-        public_info = std::make_unique<PublicInfo>(
+        m_PublicInfo = std::make_unique<PublicInfo>(
             PublicInfo{Attr(info, "control_code"), Attr(info, "data_addr"), Attr(info, "standby_data_addr")});
     }
     if (pugi::xml_node control = node.child("version_control")) {
-        version_control = std::make_unique<VersionControl>();
+        m_VersionControl = std::make_unique<VersionControl>();
         if (pugi::xml_node available = control.child("available")) {
-            auto& into = *(version_control->available = std::make_unique<Available>());
-            into.client_top = Attr(available, "client_top");
-            into.check_version = Attr(available, "check_version");
+            auto& into = *(m_VersionControl->m_Available = std::make_unique<Available>());
+            into.m_ClientTopVersion = Attr(available, "client_top");
+            into.m_CheckVersion = Attr(available, "check_version");
             for (pugi::xml_node info : available.children("version_info"))
-                into.version_info.push_back({Attr(info, "client_version"), Attr(info, "data_version")});
+                into.m_VersionInfoList.push_back({Attr(info, "client_version"), Attr(info, "data_version")});
         }
         if (pugi::xml_node special = control.child("special_server")) {
-            auto& into = *(version_control->special_server = std::make_unique<SpecialServer>());
+            auto& into = *(m_VersionControl->m_SpecialServer = std::make_unique<SpecialServer>());
             for (pugi::xml_node info : special.children("special_info"))
-                into.special_info.push_back({Attr(info, "gw_id"), Attr(info, "data_version")});
+                into.m_SpecialInfoList.push_back({Attr(info, "gw_id"), Attr(info, "data_version")});
         }
     }
     if (pugi::xml_node download = node.child("client_download")) {
-        client_download = std::make_unique<ClientDownload>();
+        m_ClientDownload = std::make_unique<ClientDownload>();
         for (pugi::xml_node type : download.children("client_type")) {
-            ClientType& into = client_download->client_type.emplace_back();
-            into.key = Attr(type, "key");
-            into.news_addr = Attr(type, "news_addr");
+            ClientType& into = m_ClientDownload->m_ClientTypeList.emplace_back();
+            into.m_TypeKey = Attr(type, "key");
+            into.m_dftNewsAddr = Attr(type, "news_addr");
             for (pugi::xml_node platform : type.children("platform")) {
-                into.platform.push_back({Attr(platform, "key"), Attr(platform, "client_version"),
-                                         Attr(platform, "check_version"), Attr(platform, "ignore"),
-                                         Attr(platform, "copy_res"), Attr(platform, "addr"), Attr(platform, "size"),
-                                         Attr(platform, "news_addr")});
-                if (!IsXmlInt(into.platform.back().size)) return Malformed("size");
+                Platform& entry = into.m_PlatformList.emplace_back();
+                entry.m_PlatformKey = Attr(platform, "key");
+                entry.m_ClientVersion = Attr(platform, "client_version");
+                entry.m_CheckVersion = Attr(platform, "check_version");
+                entry.m_Ignore = Attr(platform, "ignore");
+                entry.m_CopyRes = Attr(platform, "copy_res");
+                entry.m_DownloadAddr = Attr(platform, "addr");
+                if (!ReadInt(Attr(platform, "size"), entry.m_DownloadApp_Size)) return Malformed("size");
+                entry.m_NewsAddr = Attr(platform, "news_addr");
             }
         }
     }
-    if (pugi::xml_node crasheye = node.child("enable_crasheye")) enable_crasheye = crasheye.text().get();
-    if (!IsXmlInt(version)) return Malformed("version");
-    for (const std::string* flag : {&enable_mini, &shut_low, &download_low, &enable_crasheye})
-        if (!IsXmlBool(*flag)) return Malformed("a flag");
+    if (pugi::xml_node crasheye = node.child("enable_crasheye"))
+        if (!ReadBool(crasheye.text().get(), m_EnableCrasheye)) return Malformed("a flag");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ namespace zt {
 
 // The update-control document (root `update_control`): resource versions per
 // application version and gateway, the resource download base, and per
-// platform the application download and the notice address. Every attribute
-// is kept as its text; integers are converted when read.
+// platform the application download and the notice address. Members carry
+// the record's own names; the reader matches the document's attribute names.
 class UpdateControl {
 public:
     // Appended to the resource base when it does not end with it, and the
@@ -30,88 +31,101 @@ public:
     static constexpr const char* PlatformMarker = "{0}";
     static constexpr const char* StoreScheme = "itms-apps://";
 
+    // Numbers the document keeps as text are converted at each read: 0 for
+    // an empty text, 0 and an error line for one that is not a number.
     struct PublicInfo {
-        std::string control_code;
-        std::string data_addr;
-        std::string standby_data_addr;
+        std::string m_ControlCode;
+        std::string m_DataAddr;
+        std::string m_StandbyDataAddr;
+        int ControlCode() const;
     };
     struct VersionInfo {
-        std::string client_version;
-        std::string data_version;
+        std::string m_ClientVersion;
+        std::string m_DataVersion;
+        int ClientVersion() const;
+        int DataVersion() const;
     };
     struct Available {
-        std::string client_top;
-        std::string check_version;
-        std::vector<VersionInfo> version_info;
+        std::string m_ClientTopVersion;
+        std::string m_CheckVersion;
+        std::vector<VersionInfo> m_VersionInfoList;
+        int ClientTopVersion() const;
+        int CheckVersion() const;
+        // The data version of the first entry for `clientVersion`; -1 without one.
+        int GetDataVersion(int clientVersion) const;
     };
     struct SpecialInfo {
-        std::string gw_id;
-        std::string data_version;
+        std::string m_GatewayId;
+        std::string m_DataVersion;
+        int GatewayId() const;
+        int DataVersion() const;
     };
     struct SpecialServer {
-        std::vector<SpecialInfo> special_info;
+        std::vector<SpecialInfo> m_SpecialInfoList;
+        // The data version of the first entry for `gatewayId`; -1 for gateway 0 or without one.
+        int GetDataVersionBygwId(int gatewayId) const;
     };
     struct VersionControl {
-        std::unique_ptr<Available> available;
-        std::unique_ptr<SpecialServer> special_server;
+        std::unique_ptr<Available> m_Available;
+        std::unique_ptr<SpecialServer> m_SpecialServer;
     };
     struct Platform {
-        std::string key;
-        std::string client_version;
-        std::string check_version;
-        std::string ignore;
-        std::string copy_res;
-        std::string addr;
-        std::string size;
-        std::string news_addr;
+        std::string m_PlatformKey;
+        std::string m_ClientVersion;
+        std::string m_CheckVersion;
+        std::string m_Ignore;
+        std::string m_CopyRes;
+        std::string m_DownloadAddr;
+        int32_t m_DownloadApp_Size = 0;
+        std::string m_NewsAddr;
+        int ClientVersion() const;
+        int CheckVersion() const;
+        int Ignore() const;
+        // 1 for an absent, empty or malformed text.
+        int CopyRes() const;
     };
     struct ClientType {
-        std::string key;
-        std::string news_addr;
-        std::vector<Platform> platform;
+        std::string m_TypeKey;
+        std::string m_dftNewsAddr;
+        std::vector<Platform> m_PlatformList;
         // The entry of `platformKey`, else the (last) default entry, its
         // address filled with the key; none without either.
         Platform* GetPlatform(const std::string& platformKey);
     };
     struct ClientDownload {
-        std::vector<ClientType> client_type;
+        std::vector<ClientType> m_ClientTypeList;
     };
 
-    std::string version;
-    std::string enable_mini;
-    std::string shut_low;
-    std::string download_low;
-    std::unique_ptr<PublicInfo> public_info;
-    std::unique_ptr<VersionControl> version_control;
-    std::unique_ptr<ClientDownload> client_download;
-    std::string enable_crasheye;
-
-    int Version() const;
-    // Booleans are true when absent.
-    bool EnableMini() const { return Flag(enable_mini); }
-    bool ShutLow() const { return Flag(shut_low); }
-    bool DownloadLow() const { return Flag(download_low); }
-    bool EnableCrasheye() const { return Flag(enable_crasheye); }
+    // Typed attributes are converted when the document is read; absent flags are true.
+    int32_t m_ListVersion = 0;
+    bool m_EnableMini = true;
+    bool m_ShutLow = true;
+    bool m_DownloadLow = true;
+    std::unique_ptr<PublicInfo> m_PublicInfo;
+    std::unique_ptr<VersionControl> m_VersionControl;
+    std::unique_ptr<ClientDownload> m_ClientDownload;
+    bool m_EnableCrasheye = true;
 
     std::string GetAppAddr(const std::string& platformKey) const;
     int GetAppSize(const std::string& platformKey) const;
     int GetAppUpgradeID(const std::string& platformKey) const;
     // 0 no upgrade, 1 upgrade offered, 2 upgrade required.
-    int GetAppControl(const std::string& platformKey, int appVersion) const;
+    int GetAppControl(const std::string& platformKey, int clientVersion) const;
     int GetCopyResCode(const std::string& platformKey) const;
-    std::string GetDataAddr(int appVersion, int gatewayId) const;
-    int GetDataVersionBygwId(int appVersion, int gatewayId) const;
+    std::string GetDataAddr(int clientVersion, int gatewayId) const;
+    // The gateway's special data version when it has one, else the client version's; -1 without either.
+    int GetDataVersionBygwId(int clientVersion, int gatewayId) const;
     std::string GetNewsAddr(const std::string& platformKey) const;
     std::string GetDefaultNews() const;
     int GetIgnoreCode(const std::string& platformKey) const;
     int GetCheckVersion(const std::string& platformKey) const;
     int GetControlTopVersion(const std::string& platformKey) const;
-    std::string GetStandbyDataAddr(int appVersion, int gatewayId) const;
+    std::string GetStandbyDataAddr(int clientVersion, int gatewayId) const;
     // The platform entry of this client; the first one found is kept until Reset.
     const Platform* GetPlatformInfo(const std::string& platformKey) const;
-    void Reset() const { cachedPlatform_ = nullptr; }
+    void Reset() const { m_CachedPlatform = nullptr; }
     // The zone type the server list hides for this application version.
-    int HideZoneTypeByCV(const std::string& platformKey, int appVersion) const;
+    int HideZoneTypeByCV(const std::string& platformKey, int clientVersion) const;
 
     // The document of `text`; none for an empty text or one that does not
     // read (logged as an error).
@@ -123,11 +137,10 @@ public:
     static std::string CheckedAddress(const std::string& address, const char* what);
 
 private:
-    static bool Flag(const std::string& text) { return text.empty() || text == "true" || text == "1"; }
     const ClientType* ThisClientType() const;
     const Platform* FindPlatform(const std::string& key) const { return GetPlatformInfo(key); }
-    std::string DataAddr(const std::string& base, int appVersion, int gatewayId) const;
-    mutable const Platform* cachedPlatform_ = nullptr;
+    std::string DataAddr(const std::string& base, int clientVersion, int gatewayId) const;
+    mutable const Platform* m_CachedPlatform = nullptr;
 };
 
 }  // namespace zt

@@ -339,7 +339,7 @@ void ServiceManager::OnPackServerListResponse(const std::string& text) {
 
 // ---- update-control getters ----
 
-int ServiceManager::ControlVersion() const { return updateControl_ ? updateControl_->Version() : 0; }
+int ServiceManager::ControlVersion() const { return updateControl_ ? updateControl_->m_ListVersion : 0; }
 
 int ServiceManager::ResVersionInt32() const {
     if (!updateControl_) return -1;
@@ -383,7 +383,7 @@ std::string ServiceManager::DataPath() {
     return dataPath_;
 }
 
-bool ServiceManager::DownloadLowOnly() const { return updateControl_ && updateControl_->DownloadLow(); }
+bool ServiceManager::DownloadLowOnly() const { return updateControl_ && updateControl_->m_DownloadLow; }
 
 // ---- server list ----
 

@@ -42,8 +42,8 @@ TEST_F(UpdateControlTest, QueriesOverSmallDocuments) {
              EXPECT_EQ(c.GetDataVersionBygwId(10000, 0), -1);
              EXPECT_EQ(c.GetDataAddr(10000, 0), "-1");  // no separator on an empty base
              EXPECT_EQ(c.GetCopyResCode("ios"), 0);
-             EXPECT_EQ(c.Version(), 0);
-             EXPECT_TRUE(c.DownloadLow());
+             EXPECT_EQ(c.m_ListVersion, 0);
+             EXPECT_TRUE(c.m_DownloadLow);
          }},
         {"upgrade by top version",
          Document(Available("client_top=\"20000\"", "<version_info client_version=\"10000\" data_version=\"5\"/>")),
@@ -60,14 +60,25 @@ TEST_F(UpdateControlTest, QueriesOverSmallDocuments) {
          }},
         {"special_info and gateways",
          Document("<version_control><available><version_info client_version=\"10000\" data_version=\"10000001\"/>"
+                  "<version_info client_version=\"10000\" data_version=\"10000002\"/>"
                   "</available><special_server><special_info gw_id=\"7\" data_version=\"10203004\"/>"
-                  "<special_info gw_id=\"8\" data_version=\"-5\"/></special_server></version_control>"),
+                  "<special_info gw_id=\"8\" data_version=\"-5\"/><special_info gw_id=\"8\" data_version=\"6\"/>"
+                  "<special_info gw_id=\"0\" data_version=\"9\"/></special_server></version_control>"),
          [](const UpdateControl& c) {
              EXPECT_EQ(c.GetDataVersionBygwId(10000, 7), 10203004);
              EXPECT_EQ(c.GetDataVersionBygwId(10000, 9), 10000001);
              EXPECT_EQ(c.GetDataVersionBygwId(10000, 0), 10000001);
              EXPECT_EQ(c.GetDataVersionBygwId(10000, 8), 10000001);  // a negative special is ignored
              EXPECT_EQ(c.GetDataVersionBygwId(10001, 8), -1);
+             // The first entry of a key answers, even a negative one; gateway 0 has no special entry.
+             const UpdateControl::SpecialServer& special = *c.m_VersionControl->m_SpecialServer;
+             EXPECT_EQ(special.GetDataVersionBygwId(8), -5);
+             EXPECT_EQ(special.GetDataVersionBygwId(0), -1);
+             EXPECT_EQ(special.GetDataVersionBygwId(9), -1);
+             const UpdateControl::Available& available = *c.m_VersionControl->m_Available;
+             EXPECT_EQ(available.GetDataVersion(10000), 10000001);
+             EXPECT_EQ(available.GetDataVersion(10001), -1);
+             EXPECT_EQ(UpdateControl::Available().GetDataVersion(0), -1);
          }},
         {"separator",
          Document("<public_info data_addr=\"http://cdn/res\" standby_data_addr=\"http://cdn2/res/\"/>" +
@@ -124,8 +135,59 @@ TEST_F(UpdateControlTest, MalformedTypedAttributesFailTheDocument) {
         EXPECT_EQ(UpdateControl::Load(document), nullptr) << document;
     auto good = UpdateControl::Load(Document("", " version=\"4\" download_low=\"false\""));
     ASSERT_NE(good, nullptr);
-    EXPECT_EQ(good->Version(), 4);
-    EXPECT_FALSE(good->DownloadLow());
+    EXPECT_EQ(good->m_ListVersion, 4);
+    EXPECT_FALSE(good->m_DownloadLow);
+}
+
+// Every attribute distinct, so one read into the wrong member shows.
+TEST_F(UpdateControlTest, EachAttributeLandsInItsMember) {
+    auto c = UpdateControl::Load(
+        "<update_control version=\"3\" enable_mini=\"false\" shut_low=\"0\" download_low=\"1\">"
+        "<public_info control_code=\"11\" data_addr=\"http://a/\" standby_data_addr=\"http://b/\"/>"
+        "<version_control><available client_top=\"12\" check_version=\"13\">"
+        "<version_info client_version=\"14\" data_version=\"15\"/></available>"
+        "<special_server><special_info gw_id=\"16\" data_version=\"17\"/></special_server></version_control>"
+        "<client_download><client_type key=\"t\" news_addr=\"http://n/\">"
+        "<platform key=\"p\" client_version=\"18\" check_version=\"19\" ignore=\"20\" copy_res=\"21\" "
+        "addr=\"http://d/\" size=\"-22\" news_addr=\"http://pn/\"/></client_type></client_download>"
+        "<enable_crasheye>false</enable_crasheye></update_control>");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->m_ListVersion, 3);
+    EXPECT_FALSE(c->m_EnableMini);
+    EXPECT_FALSE(c->m_ShutLow);
+    EXPECT_TRUE(c->m_DownloadLow);
+    EXPECT_FALSE(c->m_EnableCrasheye);
+    ASSERT_TRUE(c->m_PublicInfo);
+    EXPECT_EQ(c->m_PublicInfo->ControlCode(), 11);
+    EXPECT_EQ(c->m_PublicInfo->m_DataAddr, "http://a/");
+    EXPECT_EQ(c->m_PublicInfo->m_StandbyDataAddr, "http://b/");
+    ASSERT_TRUE(c->m_VersionControl && c->m_VersionControl->m_Available && c->m_VersionControl->m_SpecialServer);
+    const UpdateControl::Available& available = *c->m_VersionControl->m_Available;
+    EXPECT_EQ(available.ClientTopVersion(), 12);
+    EXPECT_EQ(available.CheckVersion(), 13);
+    ASSERT_EQ(available.m_VersionInfoList.size(), 1u);
+    EXPECT_EQ(available.m_VersionInfoList[0].ClientVersion(), 14);
+    EXPECT_EQ(available.m_VersionInfoList[0].DataVersion(), 15);
+    const auto& special = c->m_VersionControl->m_SpecialServer->m_SpecialInfoList;
+    ASSERT_EQ(special.size(), 1u);
+    EXPECT_EQ(special[0].GatewayId(), 16);
+    EXPECT_EQ(special[0].DataVersion(), 17);
+    ASSERT_TRUE(c->m_ClientDownload);
+    ASSERT_EQ(c->m_ClientDownload->m_ClientTypeList.size(), 1u);
+    const UpdateControl::ClientType& type = c->m_ClientDownload->m_ClientTypeList[0];
+    EXPECT_EQ(type.m_TypeKey, "t");
+    EXPECT_EQ(type.m_dftNewsAddr, "http://n/");
+    ASSERT_EQ(type.m_PlatformList.size(), 1u);
+    const UpdateControl::Platform& platform = type.m_PlatformList[0];
+    EXPECT_EQ(platform.m_PlatformKey, "p");
+    EXPECT_EQ(platform.ClientVersion(), 18);
+    EXPECT_EQ(platform.CheckVersion(), 19);
+    EXPECT_EQ(platform.Ignore(), 20);
+    EXPECT_EQ(platform.CopyRes(), 21);
+    EXPECT_EQ(platform.m_DownloadAddr, "http://d/");
+    const int32_t size = platform.m_DownloadApp_Size;  // a number, read once with the document
+    EXPECT_EQ(size, -22);
+    EXPECT_EQ(platform.m_NewsAddr, "http://pn/");
 }
 
 TEST_F(UpdateControlTest, AddressesAreBoundedAndOnTheWeb) {

@@ -11,6 +11,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "resources/loading/ResourceConst.h"
 #include "resources/loading/ResourcePath.h"
+#include "world/pathfinding/PathController.h"
 
 namespace zt {
 
@@ -35,7 +36,7 @@ void CopyOut(const std::string& source, const std::string& target) {
 }  // namespace
 
 std::string HotfixManager::GetConfigPath(const std::string& fileName) {
-    return runtime::Format(ConfigPathFormat, ResourcePath::persistentConfPath(), fileName);
+    return PathController::GetConfigPath(fileName);
 }
 
 void HotfixManager::CopyConfToPersistentData() {
@@ -46,7 +47,7 @@ void HotfixManager::CopyConfToPersistentData() {
 
 void HotfixManager::CopyConfToPersistentData_IOS() {
     for (const char* name : ConfigFiles)
-        CopyOut(runtime::Format(ConfigPathFormat, ResourcePath::streamingConfPath(), name), GetConfigPath(name));
+        CopyOut(runtime::Format(PathController::ConfigPathFormat, ResourcePath::streamingConfPath(), name), GetConfigPath(name));
 }
 
 void HotfixManager::CopyConfToPersistentData_Android() {

@@ -8,12 +8,11 @@ namespace zt {
 // resource update can replace its files) and its filling from the package.
 class HotfixManager {
 public:
-    static constexpr const char* ConfigPathFormat = "{0}/{1}";
     // The one-time copy's marker in the key-value store and its source folder.
     static constexpr const char* CopyMarkerKey = "HotfixConfigCopied";
     static constexpr const char* CopySourceFolder = "/conf/";
 
-    // Full path of a configuration file; whether it exists is not checked.
+    // Full path of a configuration file (PathController's); whether it exists is not checked.
     static std::string GetConfigPath(const std::string& fileName);
     static void CopyConfToPersistentData();
     static void CopyConfToPersistentData_IOS();

@@ -3,11 +3,14 @@
 #include <filesystem>
 
 #include "login/platform/PluginTool.h"
+#include "platform/engine/Application.h"
 #include "resources/update/FileToCRC32.h"
+#include "resources/update/HotfixManager.h"
 #include "resources/update/InstallData.h"
 #include "resources/update/UpdateMgr.h"
 #include "resources/update/tests/UpdateFixture.h"
 #include "core/UtilFile.h"
+#include "world/pathfinding/PathController.h"
 
 namespace zt::testing {
 namespace {
@@ -74,6 +77,13 @@ TEST_F(UpdateHelpersTest, InstalledVersionsAreReadOnceAndWrittenThrough) {
     ClientVersion::ResetStatics();
     EXPECT_EQ(ClientVersion::get_ResVersion(), 10203045);
     EXPECT_EQ(ClientVersion::get_StrResVersion(), "1.2.3.45");
+}
+
+// The configuration runtime opens its files here, and the resource update replaces them here.
+TEST_F(UpdateHelpersTest, ConfigurationFilesLiveInTheWritableConfigurationFolder) {
+    const std::string expected = engine::Application::persistentDataPath() + "/bundles/conf/gamecfg.bytes";
+    EXPECT_EQ(PathController::GetConfigPath("gamecfg.bytes"), expected);
+    EXPECT_EQ(HotfixManager::GetConfigPath("gamecfg.bytes"), expected);
 }
 
 TEST_F(UpdateHelpersTest, EnoughSpaceWantsTheDownloadAndAMargin) {

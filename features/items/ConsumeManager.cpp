@@ -7,6 +7,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
+#include "features/items/PackItemHelpFunction.h"
 #include "platform/engine/Debug.h"
 #include "protocol/records/item.pb.h"
 
@@ -160,6 +161,11 @@ std::string ConsumeManager::GetCurrencyDataString(const ConsumeInfo* entry, bool
     if (label.empty()) return {};
     enough = money->IsEnoughCurrencyByType(basics->item_type(), entry->count, false, false);
     return std::string(enough ? std::string_view() : RedColour) + label;
+}
+
+void ConsumeManager::FlushItemConsumeInfo(UIItemNormalScr* slot, const ConsumeInfo* entry) {
+    if (!slot || !entry) return;
+    PackItemHelpFunction::FreshCostItemIcon(slot, entry->itemId, entry->count);
 }
 
 }  // namespace zt

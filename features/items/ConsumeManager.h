@@ -11,6 +11,7 @@ namespace zt {
 namespace pb {
 class PBPropsList;
 }
+class UIItemNormalScr;
 
 // One entry of a cost text: a template and a count, with the middle field
 // of a three-field entry as its tag.
@@ -36,6 +37,9 @@ public:
     static std::int32_t GetSpecialTypeCost(std::string_view text, std::int32_t itemType);
     static std::string GetCurrencyDataString(const ConsumeInfo* entry);
     static std::string GetCurrencyDataString(const ConsumeInfo* entry, bool& enough);
+    // The slot as a cost slot of the entry's item (owned and needed count);
+    // nothing without a slot or an entry.
+    static void FlushItemConsumeInfo(UIItemNormalScr* slot, const ConsumeInfo* entry);
     // True for the item types the currency keeper answers for here.
     static bool IsCheckedCurrency(std::int32_t itemType);
 };

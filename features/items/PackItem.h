@@ -60,6 +60,8 @@ public:
     std::int32_t ConfEquipType() const;
     const ConfTreasurePlace* cangbaotu() const;
     std::int32_t Start() const { return 0; }
+    // Always none: the tips read the stage's configured base properties instead.
+    const std::vector<pb::PBBasicProperty>* BaseProperties() const { return nullptr; }
 
     const pb::PBEquipObj* GetPBEquipObj() const;
     std::int32_t GetCurAdvanceStage() const;

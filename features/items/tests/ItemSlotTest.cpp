@@ -16,6 +16,7 @@
 #include "features/fashion/FashionInfo.h"
 #include "features/fashion/TitleManager.h"
 #include "features/growth/XingzuoModel.h"
+#include "features/items/ConsumeManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/PackItemHelpFunction.h"
@@ -279,6 +280,22 @@ INSTANTIATE_TEST_SUITE_P(
         CellRow{"a weapon the occupation cannot wear shows the overlay and no arrow",
                 {.pos = 2, .tpl = Helmet, .bind = true, .equip = true}, -1, 900, {}, {}, {true, ""}, {false, "green"}}),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
+
+TEST_F(ItemSlotTest, ACostEntryFillsTheSlotWithItsItemAndNeededCount) {
+    UIItemNormalScr* slot = Slot();
+    Bag({{.pos = 1, .tpl = Potion, .num = 1}});
+    const ConsumeInfo entry{.itemId = Potion, .tag = std::nullopt, .count = 3};
+    ConsumeManager::FlushItemConsumeInfo(slot, &entry);
+    EXPECT_EQ(slot->TplID(), Potion);
+    EXPECT_EQ(Of(slot, 7), (Shown{true, "1/3"}));
+    EXPECT_FALSE(slot->MemberVisible(20));
+
+    // Without an entry (or a slot) the slot keeps what it showed.
+    ConsumeManager::FlushItemConsumeInfo(slot, nullptr);
+    ConsumeManager::FlushItemConsumeInfo(nullptr, &entry);
+    EXPECT_EQ(slot->TplID(), Potion);
+    EXPECT_EQ(Of(slot, 7), (Shown{true, "1/3"}));
+}
 
 TEST_F(ItemSlotTest, AnEmptyCellShowsOnlyItsBaseFrame) {
     UIItemNormalScr* slot = Slot();

@@ -298,6 +298,7 @@ TEST_F(PackItemPowerTest, CombatPowerIsTheStagesBasePowerOfTheOccupationPlusItsR
     EXPECT_EQ(record->item_extend().equip().rebuild_data().attr().attr_list_size(), 1) << "written into the shared record";
     EXPECT_EQ(item.get_FixedProperties().size(), 1u);
     EXPECT_TRUE(item.get_NextFixedProperties().empty());
+    EXPECT_EQ(item.BaseProperties(), nullptr) << "even an equipment piece with refined properties";
 }
 
 TEST_F(PackItemPowerTest, TheRecommendedPieceIsTheHighestLevelTheLevelAllows) {

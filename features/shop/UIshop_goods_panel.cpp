@@ -87,6 +87,11 @@ void UIshop_goods_panel::OnStart() {
     UIShopTargetItem::selectCallback() = [self = engine::Ref<UIshop_goods_panel>(this)](std::int32_t roleId) {
         if (self) self->OnSelectFriend(roleId);
     };
+    InitButtons();
+}
+
+void UIshop_goods_panel::InitButtons() {
+    engine::GameObject* root = gameObject();
     OnClick(reduceBtn_.get(), [this] { OnReduceCount(); });
     OnClick(addBtn_.get(), [this] { OnAddCount(); });
     OnClick(ObjectCommon::GetChild(root, MinPath), [this] { OnMinCount(); });
@@ -327,15 +332,17 @@ void UIshop_goods_panel::OnBuyGoodOrSendPresnet() {
         return;
     }
     if (goods->buy_limit() != 0 && firstCost) {
-        // The payment check's callback may come after a confirmation, when this dialog is long gone.
+        // The payment check's callback may come after a confirmation, when this dialog is long gone
+        // or shows other goods: it carries the purchase that was asked for.
         Singleton<CurrencyDataMgr>::GetInstance()->PayCurrency(
-            &*firstCost, chosen, CurrencyDataMgr::PayCurrencyDelegate([goodsId, chosen] { Shops()->BuyGood(goodsId, chosen); }),
-            true);
+            &*firstCost, chosen, CurrencyDataMgr::PayCurrencyDelegate([goodsId, chosen] { BuyGoods(goodsId, chosen); }), true);
     } else if (goods->buy_limit() == 0) {
         ShowCode(NothingCode);
     }
     Close();
 }
+
+void UIshop_goods_panel::BuyGoods(std::int32_t goodsId, std::int32_t chosen) { Shops()->BuyGood(goodsId, chosen); }
 
 void UIshop_goods_panel::OnClosePanel() { Close(); }
 

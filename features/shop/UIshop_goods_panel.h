@@ -58,6 +58,8 @@ public:
     void OnShow() override;
     void OnRegisterEvent() override;
     void Update() override;
+    // The count, buy and close buttons and the count input.
+    void InitButtons();
 
     void SetShowPanelInfo(bool gift);
     void FreshPanel(const pb::PBMsgShopGoods* shown, bool gift);
@@ -76,6 +78,8 @@ public:
     void OnInputSubmit();
     void OnBuyGoodOrSendPresnet();
     void OnClosePanel();
+    // The payment check's callback: sends the purchase to the current shop.
+    static void BuyGoods(std::int32_t goodsId, std::int32_t count);
     void OnSelectFriend(std::int32_t roleId);
     void OnFreshPanel(const ClientEvent& event);
 

@@ -5,6 +5,7 @@
 #include "config/ConfExpAdd.h"
 #include "config/XmlConfigManager.h"
 #include "features/shop/ConfShopItemGroupsExtend.h"
+#include "features/shop/EasyShopManager.h"
 #include "features/shop/ConfShopListEx.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
@@ -59,6 +60,17 @@ TEST_F(ShopConfigLookupTest, ShopItemInfoOfTheFirstGroupWithOffers) {
         const ConfShopItemInfo* info = ConfShopItemGroupsExtend::GetConfShopItemInfo(c.item, c.shop);
         EXPECT_EQ(info ? info->good_id() : 0, c.goods) << c.item << "/" << c.shop;
     }
+}
+
+TEST_F(ShopConfigLookupTest, TheEasyShopReadsTheItemGroupsOnceTheyExistAndKeepsThem) {
+    EasyShopManager* easy = EasyShopManager::GetInstance();
+    EXPECT_EQ(easy->easyShopConfig(), nullptr);  // no entity yet: not kept as none
+    WriteEntities();
+    const ConfShopItemGroups* config = easy->easyShopConfig();
+    ASSERT_NE(config, nullptr);
+    ASSERT_EQ(config->group_list().size(), 4u);
+    EXPECT_EQ(config->group_list()[3].item_id(), 200);
+    EXPECT_EQ(easy->easyShopConfig(), config);
 }
 
 TEST_F(ShopConfigLookupTest, ShopListsByIdFirstMatch) {

@@ -4,7 +4,8 @@
 // same run; 1M messages each. The private-chat file: saving (what the
 // caller waits for, and until the file is on disk) and reading a record of
 // about 60 KB. The mailbox: merging, ordering and counting 1,000
-// briefs.
+// briefs. The chat filters on another player's 64 KB line of unclosed link
+// tags, against one plain pass over the same line.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "core/FileUtility.h"
+#include "features/chat/ChatPredefine.h"
 #include "features/chat/NewChatManager.h"
 #include "features/chat/NewChatPrivateContentController.h"
 #include "features/social/MailDataMgr.h"
@@ -193,6 +195,36 @@ void BM_MailMergeSortCount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MailMergeSortCount)->Unit(benchmark::kMillisecond);
+
+// 16,384 unclosed link tags: a filter that sought each tag's end afresh
+// would pass over the rest of the line for every one of them.
+std::string UnclosedLinks() {
+    std::string line;
+    while (line.size() < 64 * 1024) line += "[E=]";
+    return line;
+}
+
+void BM_ChatFilterUnclosedLinks(benchmark::State& state) {
+    const std::string line = UnclosedLinks();
+    for (auto _ : state) benchmark::DoNotOptimize(zt::ChatPredefine::FilterRoleContent(line));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(line.size()));
+}
+BENCHMARK(BM_ChatFilterUnclosedLinks)->Unit(benchmark::kMicrosecond);
+
+void BM_ChatVisibleLengthUnclosedLinks(benchmark::State& state) {
+    const std::string line = UnclosedLinks();
+    for (auto _ : state) benchmark::DoNotOptimize(zt::NewChatManager::GetContentLengthWithoutUrl(line));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(line.size()));
+}
+BENCHMARK(BM_ChatVisibleLengthUnclosedLinks)->Unit(benchmark::kMicrosecond);
+
+// The baseline: every "[" of the same line made inert in one pass.
+void BM_ChatEscapeUnclosedLinks(benchmark::State& state) {
+    const std::string line = UnclosedLinks();
+    for (auto _ : state) benchmark::DoNotOptimize(zt::ChatPredefine::EscapeMarkup(line));
+    state.SetBytesProcessed(static_cast<long long>(state.iterations()) * static_cast<long long>(line.size()));
+}
+BENCHMARK(BM_ChatEscapeUnclosedLinks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -267,6 +267,8 @@ void TextSeeds(const fs::path& scratch) {
     zt::iOS::Value answer = {{"code", 0}, {"message", "ok \u00e9"}, {"items", {1, 2.5, true, nullptr}}, {"nested", {{"a", {{"b", "c"}}}}}};
     Seed("NativeJsonFuzz", "pretty", zt::iOS::JSONSerialization::WritePretty(answer));
     Seed("NativeJsonFuzz", "compact", zt::iOS::JSONSerialization::WriteCompact(answer));
+    Seed("ChatFilterFuzz", "links", "[E=1206,2,1,1,5,3,1001]ring[/E] x[E=4015,1,7]team[/E]y [E=10034,3,5,6]go[/E]");
+    Seed("ChatFilterFuzz", "faces-and-stray-tags", "[I=20,20]faces:smile[/I] [E=10211,1]no[/E] [E=]a[/ [I=x");
     Seed("StringsTableFuzz", "table", "/* menu */\n\"Start\" = \"Begin \\\"now\\\"\";\n// comment\n\"Quit\"=\"Leave\\n\";\nbad line\n");
 
     engine::Application::SetDataRoot(scratch / "prefs");

@@ -129,12 +129,32 @@ bool ChatPredefine::IsHonouredLink(std::string_view params) {
     }
 }
 
+std::size_t& ChatPredefine::ForwardFind::SearchedCharacters() {
+    thread_local std::size_t searched = 0;
+    return searched;
+}
+
+std::size_t ChatPredefine::ForwardFind::From(std::size_t at) {
+    // No marker starts between where the last search began and what it
+    // found, so its answer holds for every position in between.
+    if (from_ <= at && (found_ == std::string_view::npos || at <= found_)) return found_;
+    from_ = at;
+    found_ = text_.find(marker_, at);
+    if (at < text_.size()) SearchedCharacters() += (found_ == std::string_view::npos ? text_.size() : found_ + 1) - at;
+    return found_;
+}
+
 std::string ChatPredefine::FilterRoleContent(std::string_view content) {
     std::string out;
     out.reserve(content.size() + 16);
+    ForwardFind bracketAt(content, "["), closeAt(content, "]"), linkEndAt(content, CloseLinkMarker),
+        faceEndAt(content, "[/I]");
+    // The configured faces' markup, made at the first face tag.
+    std::vector<std::string> faces;
+    bool facesMade = false;
     std::size_t i = 0;
     while (i < content.size()) {
-        const std::size_t bracket = content.find('[', i);
+        const std::size_t bracket = bracketAt.From(i);
         if (bracket == std::string_view::npos) {
             out.append(content.substr(i));
             break;
@@ -142,8 +162,8 @@ std::string ChatPredefine::FilterRoleContent(std::string_view content) {
         out.append(content.substr(i, bracket - i));
         i = bracket;
         if (StartsWith(content, i, OpenLinkMarker)) {
-            const std::size_t close = content.find(']', i);
-            const std::size_t end = close == std::string_view::npos ? close : content.find(CloseLinkMarker, close);
+            const std::size_t close = closeAt.From(i);
+            const std::size_t end = close == std::string_view::npos ? close : linkEndAt.From(close);
             if (end != std::string_view::npos && IsHonouredLink(content.substr(i + 3, close - i - 3))) {
                 out.append(content.substr(i, close + 1 - i));
                 AppendInert(out, content.substr(close + 1, end - close - 1));
@@ -152,14 +172,15 @@ std::string ChatPredefine::FilterRoleContent(std::string_view content) {
                 continue;
             }
         } else if (StartsWith(content, i, "[I=")) {
-            const std::size_t end = content.find("[/I]", i);
+            const std::size_t end = faceEndAt.From(i);
             if (end != std::string_view::npos) {
                 const std::string_view span = content.substr(i, end + 4 - i);
-                bool configured = false;
-                if (const auto* faces = ConfExpressionEx::GetConfFaceIconList())
-                    for (const ConfFaceIcon& face : *faces)
-                        if (ConfExpressionEx::FaceMarkup(face) == span) configured = true;
-                if (configured) {
+                if (!facesMade) {
+                    facesMade = true;
+                    if (const auto* list = ConfExpressionEx::GetConfFaceIconList())
+                        for (const ConfFaceIcon& face : *list) faces.push_back(ConfExpressionEx::FaceMarkup(face));
+                }
+                if (std::find(faces.begin(), faces.end(), span) != faces.end()) {
                     out.append(span);
                     i = end + 4;
                     continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -105,6 +106,23 @@ public:
     static std::string EscapeMarkup(std::string_view text);
     // What stands for an inert "[" (it reads as a bracket, parses as no tag).
     static constexpr const char* InertBracket = "\xEF\xBC\xBB";  // U+FF3B
+
+    // The first place of a marker at or after a position. The answer is kept
+    // until a question passes it, so a text asked at positions that only
+    // grow is searched once: a line of a thousand unclosed tags costs the
+    // filters one pass, not a thousand.
+    class ForwardFind {
+    public:
+        ForwardFind(std::string_view text, std::string_view marker) : text_(text), marker_(marker) {}
+        std::size_t From(std::size_t at);
+        // Characters searched by every ForwardFind of this thread, so tests
+        // can bound a filter's work by its text's length.
+        static std::size_t& SearchedCharacters();
+
+    private:
+        std::string_view text_, marker_;
+        std::size_t from_ = std::string_view::npos, found_ = std::string_view::npos;
+    };
 };
 
 }  // namespace zt

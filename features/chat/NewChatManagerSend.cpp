@@ -148,12 +148,14 @@ int NewChatManager::GetContentLengthWithoutUrl(const std::string& content) {
     // Only the tags of links this client honours are left out; anything else
     // that looks like markup is shown as typed, so it counts.
     int length = 0;
+    ChatPredefine::ForwardFind markerAt(content, ChatPredefine::OpenLinkMarker), closeAt(content, "]"),
+        endAt(content, ChatPredefine::CloseLinkMarker);
     std::size_t i = 0;
     while (i < content.size()) {
-        const std::size_t marker = content.find(ChatPredefine::OpenLinkMarker, i);
+        const std::size_t marker = markerAt.From(i);
         if (marker == std::string::npos) break;
-        const std::size_t close = content.find(']', marker);
-        const std::size_t end = close == std::string::npos ? close : content.find(ChatPredefine::CloseLinkMarker, close);
+        const std::size_t close = closeAt.From(marker);
+        const std::size_t end = close == std::string::npos ? close : endAt.From(close);
         if (end == std::string::npos ||
             !ChatPredefine::IsHonouredLink(std::string_view(content).substr(marker + 3, close - marker - 3))) {
             length += runtime::Utf16::Length(std::string_view(content).substr(i, marker + 1 - i));

@@ -8,6 +8,7 @@
 // tags, against one plain pass over the same line.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,12 @@ void BM_PrivateChatFirstWriteFile(benchmark::State& state) {
     FillPrivateChats(*chat);
     auto* files = zt::Singleton<zt::NewChatPrivateContentController>::GetInstance();
     for (auto _ : state) {
+        // A save finds what the role's file holds first; here the lines are
+        // all held already, so the file goes (untimed) rather than doubling them.
+        state.PauseTiming();
+        zt::FileUtility::FlushBackgroundWrites();
+        std::filesystem::remove(files->FilePath(500));
+        state.ResumeTiming();
         files->Clear();
         files->WriteFile(chat->m_privateChats);
     }

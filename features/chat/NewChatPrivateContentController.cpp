@@ -215,6 +215,9 @@ ConfChatPrivateInfo NewChatPrivateContentController::ParseConfChatPrivateInfo(co
     for (const auto& [roleId, info] : chats) {
         record.mutable_role_id()->push_back(roleId);
         ConfChatPrivateBroadCasts& lines = record.mutable_broad_casts()->emplace_back();
+        if (const SavedLines* saved = m_saved.Find(roleId))
+            for (const auto& line : *saved)
+                if (line) lines.mutable_broad_cast()->push_back(ForSaving(*line));
         for (const NewChatItemPtr& row : info.list)
             if (row && row->broadcast) lines.mutable_broad_cast()->push_back(ForSaving(*row->broadcast));
     }
@@ -360,7 +363,10 @@ const std::string* NewChatPrivateContentController::EncodedLineOf(const std::sha
 void NewChatPrivateContentController::WriteFile(const Chats& chats) {
     const int roleId = GetUserRoleId();
     if (roleId == 0) return;
-    if (chats.empty() && m_saved.empty()) return;
+    if (chats.empty() && (m_loadedRoleId != roleId || m_saved.empty())) return;
+    // A private line can come before the recent contacts: what the file holds
+    // must be known before it is replaced.
+    LoadSaved(roleId);
     // Each line's saved form comes from the last save unless it is new, so a
     // save costs little more than the copy of its bytes.
     EncodedLines next;
@@ -369,10 +375,9 @@ void NewChatPrivateContentController::WriteFile(const Chats& chats) {
     std::vector<std::vector<std::string_view>> conversations;
     std::vector<std::vector<std::size_t>> lineSizes;
     bool encodes = true;
-    auto add = [&](int partner, const auto& lines, auto lineOf) {
-        ids.push_back(partner);
-        auto& bytes = conversations.emplace_back();
-        auto& sizes = lineSizes.emplace_back();
+    auto add = [&](const auto& lines, auto lineOf) {
+        auto& bytes = conversations.back();
+        auto& sizes = lineSizes.back();
         for (const auto& entry : lines) {
             const std::shared_ptr<pb::PBMsgChatBroadcast>* held = lineOf(entry);
             if (!held || !*held) continue;
@@ -386,11 +391,24 @@ void NewChatPrivateContentController::WriteFile(const Chats& chats) {
             sizes.push_back(encoded->size());
         }
     };
-    for (const auto& [partner, info] : chats)
-        add(partner, info.list, [](const NewChatItemPtr& row) { return row ? &row->broadcast : nullptr; });
+    auto savedLine = [](const std::shared_ptr<pb::PBMsgChatBroadcast>& line) { return &line; };
+    auto conversation = [&](int partner) {
+        ids.push_back(partner);
+        conversations.emplace_back();
+        lineSizes.emplace_back();
+    };
+    for (const auto& [partner, info] : chats) {
+        conversation(partner);
+        // A partner held back from the conversations who wrote again: his
+        // saved lines are older than anything received since.
+        if (const SavedLines* saved = m_saved.Find(partner)) add(*saved, savedLine);
+        add(info.list, [](const NewChatItemPtr& row) { return row ? &row->broadcast : nullptr; });
+    }
     for (const auto& [partner, saved] : m_saved)
-        if (!chats.Contains(partner))
-            add(partner, saved, [](const std::shared_ptr<pb::PBMsgChatBroadcast>& line) { return &line; });
+        if (!chats.Contains(partner)) {
+            conversation(partner);
+            add(saved, savedLine);
+        }
     m_encoded.swap(next);
     if (!encodes) {
         engine::Debug::LogWarning(std::string(Who) + "the record does not encode: a chat line does not encode");
@@ -420,6 +438,11 @@ void NewChatPrivateContentController::WriteFile(const Chats& chats) {
 void NewChatPrivateContentController::ReadFile(Chats& chats) {
     const int roleId = GetUserRoleId();
     if (roleId == 0) return;
+    LoadSaved(roleId);
+    PlaceSaved(chats);
+}
+
+void NewChatPrivateContentController::LoadSaved(int roleId) {
     if (m_loadedRoleId != roleId) {
         m_loadedRoleId = roleId;
         m_saved.Clear();
@@ -454,7 +477,6 @@ void NewChatPrivateContentController::ReadFile(Chats& chats) {
             }
         }
     }
-    PlaceSaved(chats);
 }
 
 std::optional<NewChatPrivateContentController::SavedConversations> NewChatPrivateContentController::DecodeSaved(

@@ -23,7 +23,8 @@ namespace zt {
 // encoding. It is written to a temporary file and renamed over the old one;
 // a record that would not fit N loses its oldest messages (from the longest
 // conversations first), then its last partners, until it does. Saved conversations whose partner the
-// client does not know yet are kept and written back with the next save.
+// client does not know yet are kept and written back with the next save,
+// ahead of anything that partner wrote since.
 class NewChatPrivateContentController : public Singleton<NewChatPrivateContentController> {
 public:
     using Chats = InsertionOrderedMap<int, ChatPrivateInfo>;
@@ -37,8 +38,9 @@ public:
 
     void WriteFile(const Chats& chats);
     void ReadFile(Chats& chats);
-    // The record of every conversation (saved ones not placed yet after them),
-    // play markers saved as played.
+    // The record of every conversation (a partner's saved lines not placed
+    // yet ahead of his, the saved conversations of others after them), play
+    // markers saved as played.
     ConfChatPrivateInfo ParseConfChatPrivateInfo(const Chats& chats) const;
     // Merges a saved record: conversations of known partners get their saved
     // lines ahead of what they hold; the others are kept for later. The
@@ -90,6 +92,8 @@ private:
     };
     using EncodedLines = std::unordered_map<const pb::PBMsgChatBroadcast*, EncodedLine>;
 
+    // The role's file into m_saved, once per log-in.
+    void LoadSaved(int roleId);
     void PlaceSaved(Chats& chats);
     // The line's saved form, moved into `next` (taken from the last save or
     // encoded now); none when it does not encode.

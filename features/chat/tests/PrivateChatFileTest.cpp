@@ -97,6 +97,38 @@ TEST_F(PrivateChatFileTest, ConversationsSurviveARestartInOrderAndUnknownPartner
     EXPECT_EQ(Texts(OtherRole), (std::vector<std::string>{"one", "two", "three"}));
 }
 
+// Saves that run before the file was read, or while a partner's history is
+// held back, must not lose what the file holds.
+TEST_F(PrivateChatFileTest, ASaveBeforeTheContactListKeepsTheSavedConversations) {
+    Receive(OtherRole, "one");
+    files()->OnUpdate(0);
+    Restart();
+
+    Receive(800, "early");  // before the recent contacts of this log-in
+    files()->OnUpdate(0);
+    ASSERT_TRUE(Contacts({OtherRole}));
+    EXPECT_EQ(Texts(OtherRole), std::vector<std::string>{"one"});
+
+    Restart();
+    ASSERT_TRUE(Contacts({OtherRole, 800}));
+    EXPECT_EQ(Texts(OtherRole), std::vector<std::string>{"one"});
+    EXPECT_EQ(Texts(800), std::vector<std::string>{"early"});
+}
+
+TEST_F(PrivateChatFileTest, AHeldBackPartnerWritingAgainKeepsHisSavedLinesFirst) {
+    Receive(Absent, "far");
+    files()->OnUpdate(0);
+    Restart();
+
+    ASSERT_TRUE(Contacts({OtherRole}));  // the absent partner's history stays held back
+    Receive(Absent, "near");
+    files()->OnUpdate(0);
+
+    Restart();
+    ASSERT_TRUE(Contacts({Absent}));
+    EXPECT_EQ(Texts(Absent), (std::vector<std::string>{"far", "near"}));
+}
+
 TEST_F(PrivateChatFileTest, BrokenFilesAreWarnedAboutAndLoadNothing) {
     const std::string record = [] {
         ConfChatPrivateInfo info;

@@ -62,15 +62,11 @@ void CHudChatPanel::OnStart() {
 
     OnTap(arrow ? arrow->gameObject() : nullptr, [this] { OnClickScrollBtn(); });
     OnTap(ObjectCommon::GetChild(root, LinesPath), [this] { OnClickChatPanel(); });
-    OnTap(ObjectCommon::GetChild(root, SettingsPath),
-          [] { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(UImini_chat_setting_panel::PanelName, true); });
+    OnTap(ObjectCommon::GetChild(root, SettingsPath), [this] { OnClickOpinionBtn(); });
     OnTap(privateButton.get(), [this] { OnClickPrivateBtn(); });
-    OnTap(ObjectCommon::GetChild(root, GuildChatPath), [] { Chat()->OpenChatPanel(NewChatManager::TabGuild); });
-    OnTap(ObjectCommon::GetChild(root, TeamChatPath), [] { Chat()->OpenChatPanel(NewChatManager::TabTeam); });
-    OnTap(ObjectCommon::GetChild(root, FriendApplyPath), [] {
-        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FriendPanelName, true, {},
-                                                          runtime::BoxArray{runtime::Box(0), runtime::Box(true)});
-    });
+    OnTap(ObjectCommon::GetChild(root, GuildChatPath), [this] { OnClickGroupChatBtn(); });
+    OnTap(ObjectCommon::GetChild(root, TeamChatPath), [this] { OnClickTeamChatBtn(); });
+    OnTap(ObjectCommon::GetChild(root, FriendApplyPath), [this] { OnJumpToFriendApplyPanel(); });
     OnTap(mailButton.get(), [this] {
         SetShown(mailButton.get(), false);
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ChatPredefine::MessagePanelName, true, {},
@@ -161,6 +157,20 @@ void CHudChatPanel::OnClickChatPanel() {
 void CHudChatPanel::OnClickPrivateBtn() {
     Chat()->OnChatPrivateToTarget(privateTarget ? &*privateTarget : nullptr);
     SetPrivateButton();
+}
+
+void CHudChatPanel::OnClickOpinionBtn() {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(UImini_chat_setting_panel::PanelName, true);
+}
+
+void CHudChatPanel::OnClickGroupChatBtn() { Chat()->OpenChatPanel(NewChatManager::TabGuild); }
+
+void CHudChatPanel::OnClickTeamChatBtn() { Chat()->OpenChatPanel(NewChatManager::TabTeam); }
+
+void CHudChatPanel::OnJumpToFriendApplyPanel() {
+    // The friends panel on its first page, asked to show the applications.
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FriendPanelName, true, {},
+                                                      runtime::BoxArray{runtime::Box(0), runtime::Box(true)});
 }
 
 MiniChatItem* CHudChatPanel::GetChatItem() {

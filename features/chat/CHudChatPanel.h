@@ -56,6 +56,10 @@ public:
     void OnClickScrollBtn();
     void OnClickChatPanel();
     void OnClickPrivateBtn();
+    void OnClickOpinionBtn();
+    void OnClickGroupChatBtn();
+    void OnClickTeamChatBtn();
+    void OnJumpToFriendApplyPanel();
     void AddChatMessage(bool refresh) {
         if (refresh) FreshChatItem();
     }

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "features/chat/CHudChatPanel.h"
+#include "features/chat/ChatPredefine.h"
 #include "features/chat/MiniChatItem.h"
+#include "features/chat/UImini_chat_setting_panel.h"
 #include "features/chat/tests/ChatTestSupport.h"
 #include "features/social/MailDataMgr.h"
 #include "features/social/PortraitManager.h"
 #include "platform/widgets/UIEventListener.h"
 #include "testing/ChatWindowBuilder.h"
 #include "ui/manager/ZtUIEventListener.h"
+#include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIWidget.h"
 
@@ -85,6 +88,28 @@ TEST_F(HudStripTest, TheArrowExpandsAndCollapsesTheBox) {
     EXPECT_EQ(state(), (std::vector<float>{180, 60.8f, 55.52f, 168, 246.5f, 246.5f, 180}));
     Part(CHudChatPanel::ArrowPath)->GetComponent<ZtUIEventListener>()->Click();
     EXPECT_EQ(state(), collapsed);
+}
+
+TEST_F(HudStripTest, TheShortcutButtonsOpenTheirPanels) {
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    const struct {
+        const char* button;
+        const char* panel;
+        int tab;
+    } rows[] = {
+        {CHudChatPanel::SettingsPath, UImini_chat_setting_panel::PanelName, NewChatManager::TabWorld},
+        {CHudChatPanel::GuildChatPath, ChatPredefine::MessagePanelName, NewChatManager::TabGuild},
+        {CHudChatPanel::TeamChatPath, ChatPredefine::MessagePanelName, NewChatManager::TabTeam},
+        {CHudChatPanel::FriendApplyPath, CHudChatPanel::FriendPanelName, NewChatManager::TabWorld},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        chat()->m_curTab = NewChatManager::TabWorld;
+        ui->ShowPanel(row.panel, false);
+        Part(row.button)->GetComponent<ZtUIEventListener>()->Click();
+        EXPECT_TRUE(ui->IsPanelShown(row.panel));
+        EXPECT_EQ(chat()->m_curTab, row.tab);
+    }
 }
 
 TEST_F(HudStripTest, PrivatePartnerPortraitMailButtonAndVoiceButtons) {

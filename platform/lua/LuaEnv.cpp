@@ -1,13 +1,13 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <lua.hpp>
 
 namespace zt {
 
 namespace {
-
-// The registry key under which the state finds its environment.
-char EnvKey = 0;
 
 std::string PopError(lua_State* state) {
     size_t length = 0;
@@ -36,77 +36,339 @@ std::string Text(lua_State* state, int index) {
     }
 }
 
+// The system folders' entries of a default search path: never the working
+// folder, and no all-in-one library entry.
+std::string SystemEntries(const char* paths) {
+    const std::string all(paths);
+    std::string kept;
+    size_t start = 0;
+    while (start <= all.size()) {
+        size_t end = all.find(';', start);
+        if (end == std::string::npos) end = all.size();
+        const std::string entry = all.substr(start, end - start);
+        start = end + 1;
+        if (entry.empty() || entry.front() != '/' || entry.find('?') == std::string::npos) continue;
+        if (!kept.empty()) kept += ';';
+        kept += entry;
+    }
+    return kept;
+}
+
+// LuaSocket's modules are the only system libraries scripts may load.
+bool IsSystemModule(std::string_view name) {
+    for (std::string_view family : {"socket", "mime"})
+        if (name == family || (name.size() > family.size() && name.substr(0, family.size()) == family &&
+                               name[family.size()] == '.'))
+            return true;
+    return name == "ltn12";
+}
+
+// Continuation of a call made with lua_callk: everything above the base.
+int ResultsAbove(lua_State* state, int, lua_KContext base) { return lua_gettop(state) - static_cast<int>(base); }
+
+// Replaces a base function by a closure over the original.
+void Wrap(lua_State* state, const char* name, lua_CFunction wrapper) {
+    lua_getglobal(state, name);
+    lua_pushcclosure(state, wrapper, 1);
+    lua_setglobal(state, name);
+}
+
+void ClearFields(lua_State* state, const char* table, std::initializer_list<const char*> fields) {
+    lua_getglobal(state, table);
+    for (const char* field : fields) {
+        lua_pushnil(state);
+        lua_setfield(state, -2, field);
+    }
+    lua_pop(state, 1);
+}
+
 }  // namespace
 
 LuaEnv::LuaEnv() : state_(luaL_newstate()) {
     if (!state_) throw LuaException("the Lua state cannot be created");
-    luaL_openlibs(state_);
-    lua_pushlightuserdata(state_, this);
-    lua_rawsetp(state_, LUA_REGISTRYINDEX, &EnvKey);
-
-    // Our searcher goes first in package.searchers, before the standard ones.
-    lua_getglobal(state_, "package");
-    lua_getfield(state_, -1, "searchers");
-    const lua_Integer count = static_cast<lua_Integer>(luaL_len(state_, -1));
-    for (lua_Integer i = count; i >= 1; --i) {
-        lua_rawgeti(state_, -1, i);
-        lua_rawseti(state_, -2, i + 1);
-    }
-    lua_pushcfunction(state_, &LuaEnv::Searcher);
-    lua_rawseti(state_, -2, 1);
-    lua_pop(state_, 2);
+    // Every coroutine copies the main thread's extra space, so the hook and
+    // the searchers find their environment from any thread.
+    *static_cast<LuaEnv**>(lua_getextraspace(state_)) = this;
+    OpenLibraries();
+    InstallSearchers();
+    // Coroutines copy the creating thread's hook, so this one covers them all.
+    StartBudget();
 }
 
 LuaEnv::~LuaEnv() {
-    if (state_) lua_close(state_);
+    if (!state_) return;
+    // Finalizers run at close, under a budget of their own.
+    StartBudget();
+    lua_close(state_);
+}
+
+LuaEnv* LuaEnv::Of(lua_State* state) { return *static_cast<LuaEnv**>(lua_getextraspace(state)); }
+
+void LuaEnv::OpenLibraries() {
+    // No io and no debug: a script has no business with files, and the debug
+    // library could lift the instruction hook or reach the registry.
+    static constexpr luaL_Reg libraries[] = {
+        {"_G", luaopen_base},           {LUA_LOADLIBNAME, luaopen_package}, {LUA_COLIBNAME, luaopen_coroutine},
+        {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},   {LUA_MATHLIBNAME, luaopen_math},
+        {LUA_UTF8LIBNAME, luaopen_utf8}, {LUA_BITLIBNAME, luaopen_bit32},    {LUA_OSLIBNAME, luaopen_os},
+    };
+    for (const auto& library : libraries) {
+        luaL_requiref(state_, library.name, library.func, 1);
+        lua_pop(state_, 1);
+    }
+    // The tables in package.loaded are these same tables, so a removed field
+    // is gone there too. tmpname makes a file; setlocale changes how the whole
+    // process reads and writes numbers.
+    ClearFields(state_, LUA_OSLIBNAME, {"execute", "exit", "remove", "rename", "getenv", "tmpname", "setlocale"});
+    ClearFields(state_, LUA_LOADLIBNAME, {"loadlib", "searchpath"});
+
+    lua_pushcfunction(state_, &LuaEnv::ScriptLoadFile);
+    lua_setglobal(state_, "loadfile");
+    lua_pushcfunction(state_, &LuaEnv::ScriptDoFile);
+    lua_setglobal(state_, "dofile");
+    // A crafted binary chunk can break the virtual machine; scripts load text.
+    Wrap(state_, "load", &LuaEnv::TextLoad);
+    // Lua runs finalizers, and a message handler for an error raised by the
+    // hook, with the hook off: scripts get no finalizers, and the handler is
+    // skipped once the limit is passed.
+    Wrap(state_, "xpcall", &LuaEnv::ScriptXpcall);
+    Wrap(state_, "setmetatable", &LuaEnv::ScriptSetMetatable);
+    Wrap(state_, "getmetatable", &LuaEnv::ScriptGetMetatable);
+}
+
+void LuaEnv::InstallSearchers() {
+    libraryPath_ = SystemEntries(LUA_PATH_DEFAULT);
+    libraryCPath_ = SystemEntries(LUA_CPATH_DEFAULT);
+    lua_getglobal(state_, LUA_LOADLIBNAME);
+    const int package = lua_gettop(state_);
+    lua_pushlstring(state_, libraryPath_.data(), libraryPath_.size());
+    lua_setfield(state_, package, "path");
+    lua_pushlstring(state_, libraryCPath_.data(), libraryCPath_.size());
+    lua_setfield(state_, package, "cpath");
+
+    // Ours first, then the preloaded modules, then the standard Lua and C
+    // searchers behind a guard; the all-in-one C searcher goes.
+    lua_getfield(state_, package, "searchers");
+    const int searchers = lua_gettop(state_);
+    lua_createtable(state_, 4, 0);
+    lua_pushcfunction(state_, &LuaEnv::Searcher);
+    lua_rawseti(state_, -2, 1);
+    lua_rawgeti(state_, searchers, 1);
+    lua_rawseti(state_, -2, 2);
+    for (lua_Integer standard : {2, 3}) {
+        lua_rawgeti(state_, searchers, standard);
+        lua_pushvalue(state_, package);
+        lua_pushcclosure(state_, &LuaEnv::SystemSearcher, 2);
+        lua_rawseti(state_, -2, standard + 1);
+    }
+    // Filled in place: require holds this very table.
+    for (lua_Integer i = 1; i <= 4; ++i) {
+        lua_rawgeti(state_, -1, i);
+        lua_rawseti(state_, searchers, i);
+    }
+    lua_pushnil(state_);
+    lua_rawseti(state_, searchers, 5);
+    lua_settop(state_, package - 1);
 }
 
 void LuaEnv::AddLoader(CustomLoader loader) { loaders_.push_back(std::move(loader)); }
 
+void LuaEnv::SetInstructionLimit(std::int64_t limit) {
+    instructionLimit_ = std::max<std::int64_t>(limit, 1);
+    // Inside a call the new limit waits for the next one.
+    if (depth_ == 0) instructionsLeft_ = instructionLimit_;
+}
+
+void LuaEnv::StartBudget() {
+    instructionsLeft_ = instructionLimit_;
+    lua_sethook(state_, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
+}
+
+void LuaEnv::CountHook(lua_State* state, lua_Debug* debug) {
+    LuaEnv* env = Of(state);
+    const int ran = lua_gethookcount(state);
+    env->instructionsLeft_ -= ran;
+    if (env->instructionsLeft_ > 0) {
+        // A thread left at every instruction by an earlier call goes back to steps.
+        if (ran != HookStep) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
+        return;
+    }
+    // From here every instruction fails, so a script that catches the error
+    // (pcall, a coroutine's resume) cannot run on behind it.
+    if (ran != 1) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, 1);
+    lua_getinfo(state, "Sl", debug);
+    lua_pushfstring(state, "%s:%d: stopped: the script ran past its limit of %I instructions", debug->short_src,
+                    debug->currentline, static_cast<lua_Integer>(env->instructionLimit_));
+    lua_error(state);
+}
+
+LuaEnv::Found LuaEnv::LoadFromLoaders(lua_State* state, const char* asked) {
+    // Every C++ object is gone before a caller's lua_error jumps out, and a
+    // loader's exception never crosses Lua's frames.
+    std::optional<std::string> bytes;
+    std::string chunkName;
+    try {
+        for (const auto& loader : loaders_) {
+            std::string name = asked;
+            bytes = loader(name);
+            if (bytes) {
+                chunkName = std::move(name);
+                break;
+            }
+        }
+    } catch (const std::exception& error) {
+        lua_pushfstring(state, "custom loader failed: %s", error.what());
+        return Found::Nothing;
+    }
+    if (!bytes) {
+        lua_pushfstring(state, "no custom loader has '%s'", asked);
+        return Found::Nothing;
+    }
+    if (luaL_loadbufferx(state, bytes->data(), bytes->size(), ("@" + chunkName).c_str(), "t") != LUA_OK)
+        return Found::Broken;
+    lua_pushlstring(state, chunkName.data(), chunkName.size());
+    return Found::Chunk;
+}
+
 int LuaEnv::Searcher(lua_State* state) {
     const char* asked = luaL_checkstring(state, 1);
-    lua_rawgetp(state, LUA_REGISTRYINDEX, &EnvKey);
-    auto* env = static_cast<LuaEnv*>(lua_touserdata(state, -1));
-    lua_pop(state, 1);
-    int status = LUA_OK;
-    int results = 1;
-    // Every C++ object is gone before lua_error jumps out of this frame, and
-    // a loader's exception never crosses Lua's frames.
-    {
-        std::optional<std::string> bytes;
-        std::string chunkName;
-        try {
-            for (const auto& loader : env->loaders_) {
-                std::string name = asked;
-                bytes = loader(name);
-                if (bytes) {
-                    chunkName = std::move(name);
-                    break;
-                }
-            }
-        } catch (const std::exception& error) {
-            bytes.reset();
-            lua_pushfstring(state, "\n\tcustom loader failed: %s", error.what());
-        }
-        if (!bytes) {
-            if (lua_gettop(state) == 1) lua_pushfstring(state, "\n\tno custom loader has '%s'", asked);
-        } else {
-            status = luaL_loadbuffer(state, bytes->data(), bytes->size(), ("@" + chunkName).c_str());
-            if (status == LUA_OK) {
-                lua_pushlstring(state, chunkName.data(), chunkName.size());
-                results = 2;
-            }
-        }
+    switch (Of(state)->LoadFromLoaders(state, asked)) {
+        case Found::Chunk: return 2;
+        case Found::Nothing:
+            lua_pushfstring(state, "\n\t%s", lua_tostring(state, -1));
+            return 1;
+        case Found::Broken: break;
     }
-    if (status != LUA_OK) return lua_error(state);
-    return results;
+    return lua_error(state);
+}
+
+// Upvalues: the standard searcher and the package table it reads its path from.
+int LuaEnv::SystemSearcher(lua_State* state) {
+    const char* asked = luaL_checkstring(state, 1);
+    if (!IsSystemModule(asked)) {
+        lua_pushfstring(state, "\n\tno system library '%s' for scripts", asked);
+        return 1;
+    }
+    // A script may have moved package.path or cpath; the search never follows.
+    LuaEnv* env = Of(state);
+    lua_pushlstring(state, env->libraryPath_.data(), env->libraryPath_.size());
+    lua_setfield(state, lua_upvalueindex(2), "path");
+    lua_pushlstring(state, env->libraryCPath_.data(), env->libraryCPath_.size());
+    lua_setfield(state, lua_upvalueindex(2), "cpath");
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_pushvalue(state, 1);
+    lua_call(state, 1, 2);
+    return 2;
+}
+
+// loadfile(name [, mode [, env]]): the name is a module name for the custom
+// loaders; the chunk is text whatever the mode says.
+int LuaEnv::ScriptLoadFile(lua_State* state) {
+    const char* asked = luaL_checkstring(state, 1);
+    const bool hasEnv = !lua_isnone(state, 3);
+    const Found found = Of(state)->LoadFromLoaders(state, asked);
+    if (found != Found::Chunk) {
+        lua_pushnil(state);
+        lua_insert(state, -2);
+        return 2;
+    }
+    lua_pop(state, 1);
+    if (hasEnv) {
+        lua_pushvalue(state, 3);
+        if (!lua_setupvalue(state, -2, 1)) lua_pop(state, 1);
+    }
+    return 1;
+}
+
+int LuaEnv::ScriptDoFile(lua_State* state) {
+    const char* asked = luaL_checkstring(state, 1);
+    lua_settop(state, 1);
+    if (Of(state)->LoadFromLoaders(state, asked) != Found::Chunk) return lua_error(state);
+    lua_pop(state, 1);
+    lua_callk(state, 0, LUA_MULTRET, 1, &ResultsAbove);
+    return ResultsAbove(state, LUA_OK, 1);
+}
+
+// Upvalue: the standard load. The mode argument becomes "t"; an env argument,
+// even nil, is passed on as given.
+int LuaEnv::TextLoad(lua_State* state) {
+    lua_settop(state, std::max(lua_gettop(state), 3));
+    lua_pushliteral(state, "t");
+    lua_replace(state, 3);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// Upvalue: the standard xpcall, called with the handler guarded.
+int LuaEnv::ScriptXpcall(lua_State* state) {
+    luaL_checktype(state, 2, LUA_TFUNCTION);
+    lua_pushvalue(state, 2);
+    lua_pushcclosure(state, &LuaEnv::GuardedHandler, 1);
+    lua_replace(state, 2);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    // Through lua_callk, so a coroutine may still yield inside.
+    lua_callk(state, lua_gettop(state) - 1, LUA_MULTRET, 0, &ResultsAbove);
+    return ResultsAbove(state, LUA_OK, 0);
+}
+
+// Upvalue: the script's message handler.
+int LuaEnv::GuardedHandler(lua_State* state) {
+    if (Of(state)->instructionsLeft_ <= 0) {
+        lua_settop(state, 1);
+        return 1;
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// Upvalue: the standard setmetatable. Lua marks an object for finalizing only
+// when its metatable has __gc as it is set, so refusing that here is enough.
+int LuaEnv::ScriptSetMetatable(lua_State* state) {
+    if (lua_type(state, 2) == LUA_TTABLE) {
+        lua_pushliteral(state, "__gc");
+        const bool finalizer = lua_rawget(state, 2) != LUA_TNIL;
+        lua_pop(state, 1);
+        if (finalizer) return luaL_error(state, "scripts cannot set a finalizer (__gc)");
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// Upvalue: the standard getmetatable. A library's userdata keeps its
+// metatable to itself, so no script swaps its finalizer for Lua code.
+int LuaEnv::ScriptGetMetatable(lua_State* state) {
+    luaL_checkany(state, 1);
+    if (lua_type(state, 1) == LUA_TUSERDATA) {
+        lua_pushnil(state);
+        return 1;
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
 }
 
 std::vector<std::string> LuaEnv::DoString(std::string_view chunk, std::string_view chunkName,
                                           const std::vector<std::string>& arguments) {
+    // The budget is per call from the host; a call made from inside Lua
+    // shares its caller's.
+    struct Entry {
+        LuaEnv& env;
+        explicit Entry(LuaEnv& e) : env(e) {
+            if (env.depth_++ == 0) env.StartBudget();
+        }
+        ~Entry() { --env.depth_; }
+    } entry(*this);
     const int base = lua_gettop(state_);
     const std::string name(chunkName);
-    if (luaL_loadbuffer(state_, chunk.data(), chunk.size(), name.c_str()) != LUA_OK)
+    if (luaL_loadbufferx(state_, chunk.data(), chunk.size(), name.c_str(), "t") != LUA_OK)
         throw LuaException(PopError(state_));
     for (const auto& argument : arguments) lua_pushlstring(state_, argument.data(), argument.size());
     if (lua_pcall(state_, static_cast<int>(arguments.size()), LUA_MULTRET, 0) != LUA_OK)
@@ -119,10 +381,12 @@ std::vector<std::string> LuaEnv::DoString(std::string_view chunk, std::string_vi
 }
 
 std::optional<std::string> LuaEnv::GetGlobalString(const std::string& name) {
-    lua_getglobal(state_, name.c_str());
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+    lua_pushlstring(state_, name.data(), name.size());
+    lua_rawget(state_, -2);
     std::optional<std::string> value;
     if (!lua_isnil(state_, -1)) value = Text(state_, -1);
-    lua_pop(state_, 1);
+    lua_pop(state_, 2);
     return value;
 }
 

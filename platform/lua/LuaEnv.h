@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <vector>
 
 struct lua_State;
+struct lua_Debug;
 
 namespace zt {
 
@@ -17,13 +19,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One Lua 5.3 state with the standard libraries. Custom loaders are searched
-// before the standard ones when a script requires a module; a loader gets the
-// module name (it may change it, which names the chunk) and answers the
-// chunk's bytes, or nothing so that the next loader is tried.
+// One Lua 5.3 state for scripts that come with downloaded content, so it
+// holds only what such a script may use: no process, environment, file or
+// debug access, text chunks only, and a bounded number of instructions per
+// call from the host. Scripts reach other scripts only through the custom
+// loaders (`require`, `loadfile` and `dofile` all go there); `require` also
+// finds LuaSocket in the system's library folders, and nothing else there.
+// A loader gets the module name (it may change it, which names the chunk)
+// and answers the chunk's bytes, or nothing so that the next loader is tried.
 class LuaEnv {
 public:
     using CustomLoader = std::function<std::optional<std::string>(std::string& name)>;
+
+    // Far above what a script does in one call, and still only seconds of a
+    // stalled frame on a slow machine.
+    static constexpr std::int64_t DefaultInstructionLimit = 100'000'000;
 
     LuaEnv();
     ~LuaEnv();
@@ -34,20 +44,52 @@ public:
 
     // Runs `chunk` under `chunkName` with `arguments` as its `...` (strings),
     // and answers its results as Lua's tostring gives them. Throws
-    // LuaException for a syntax or run-time error.
+    // LuaException for a syntax or run-time error, and for a script that ran
+    // past the instruction limit (the message names where it was stopped).
     std::vector<std::string> DoString(std::string_view chunk, std::string_view chunkName = "chunk",
                                       const std::vector<std::string>& arguments = {});
 
     // A global as text (nullopt when it is nil), for callers that read back.
+    // Read raw: no script code runs for it.
     std::optional<std::string> GetGlobalString(const std::string& name);
+
+    // Lua instructions one call from the host may run, coroutines included
+    // (counted in steps of HookStep); at least 1.
+    void SetInstructionLimit(std::int64_t limit);
+    std::int64_t instructionLimit() const { return instructionLimit_; }
 
     lua_State* state() const { return state_; }
 
 private:
+    static constexpr int HookStep = 1000;
+
+    enum class Found { Chunk, Nothing, Broken };
+
+    static LuaEnv* Of(lua_State* state);
     static int Searcher(lua_State* state);
+    static int SystemSearcher(lua_State* state);
+    static int ScriptLoadFile(lua_State* state);
+    static int ScriptDoFile(lua_State* state);
+    static int TextLoad(lua_State* state);
+    static int ScriptXpcall(lua_State* state);
+    static int GuardedHandler(lua_State* state);
+    static int ScriptSetMetatable(lua_State* state);
+    static int ScriptGetMetatable(lua_State* state);
+    static void CountHook(lua_State* state, lua_Debug* debug);
+
+    void OpenLibraries();
+    void InstallSearchers();
+    Found LoadFromLoaders(lua_State* state, const char* asked);
+    void StartBudget();
 
     lua_State* state_ = nullptr;
     std::vector<CustomLoader> loaders_;
+    // The system library folders, fixed when the state is made.
+    std::string libraryPath_;
+    std::string libraryCPath_;
+    std::int64_t instructionLimit_ = DefaultInstructionLimit;
+    std::int64_t instructionsLeft_ = DefaultInstructionLimit;
+    int depth_ = 0;
 };
 
 }  // namespace zt

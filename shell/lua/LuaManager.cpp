@@ -4,8 +4,6 @@
 #include <fstream>
 #include <iterator>
 
-#include <lua.hpp>
-
 #include "core/UtilFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -27,38 +25,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The standard searchers keep the system's library folders (where LuaSocket
-// lives) but not the working folder, so no script comes from wherever the
-// program was started.
-void DropWorkingFolder(lua_State* state, const char* field) {
-    lua_getglobal(state, "package");
-    lua_getfield(state, -1, field);
-    const std::string paths = lua_tostring(state, -1) ? lua_tostring(state, -1) : "";
-    lua_pop(state, 1);
-    std::string kept;
-    size_t start = 0;
-    while (start <= paths.size()) {
-        size_t end = paths.find(';', start);
-        if (end == std::string::npos) end = paths.size();
-        const std::string entry = paths.substr(start, end - start);
-        start = end + 1;
-        if (entry.empty() || entry.rfind("./", 0) == 0) continue;
-        if (!kept.empty()) kept += ';';
-        kept += entry;
-    }
-    lua_pushlstring(state, kept.data(), kept.size());
-    lua_setfield(state, -2, field);
-    lua_pop(state, 1);
-}
-
 }  // namespace
 
 LuaManager::~LuaManager() { luaEnv_.reset(); }
 
 void LuaManager::Init() {
     luaEnv_ = std::make_unique<LuaEnv>();
-    DropWorkingFolder(luaEnv_->state(), "path");
-    DropWorkingFolder(luaEnv_->state(), "cpath");
     luaEnv_->AddLoader([this](std::string& name) { return luaLoader(name); });
     checkedFolder_ = UtilFile::get_DataPath() + ScriptFolderName;
     addLuaPath(checkedFolder_);

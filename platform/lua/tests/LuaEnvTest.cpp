@@ -1,6 +1,10 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "testing/TempDataRoot.h"
 
 namespace zt {
 namespace {
@@ -45,6 +49,138 @@ TEST(LuaEnvTest, ArgumentsAreDataAndErrorsCarryTheChunkName) {
     env.DoString("greeting = 'hi'");
     EXPECT_EQ(env.GetGlobalString("greeting"), "hi");
     EXPECT_EQ(env.GetGlobalString("missing"), std::nullopt);
+    // The host's read runs no script code, so a script cannot answer for a global (or fail the read).
+    env.DoString("setmetatable(_G, {__index = function() return 'made up' end})");
+    EXPECT_EQ(env.GetGlobalString("missing"), std::nullopt);
+}
+
+TEST(LuaSandboxTest, ProcessFileAndDebugAccessIsGoneAndTheRestRemains) {
+    LuaEnv env;
+    // A dotted name from _G; nil as soon as a step is not a table.
+    env.DoString(R"(function lookup(name)
+        local value = _G
+        for part in name:gmatch('[^.]+') do
+            if type(value) ~= 'table' then return nil end
+            value = value[part]
+        end
+        return value
+    end)");
+    // package.loaded holds the libraries a second time, so each must be gone there too.
+    for (const char* name :
+         {"os.execute", "os.exit", "os.remove", "os.rename", "os.getenv", "os.tmpname", "os.setlocale", "io",
+          "io.popen", "io.open", "package.loadlib", "package.searchpath", "debug", "package.loaded.io",
+          "package.loaded.debug", "package.loaded.os.execute", "package.loaded.os.getenv",
+          "package.loaded.package.loadlib", "package.loaded._G.io", "package.loaded._G.debug"}) {
+        EXPECT_EQ(env.DoString("return type(lookup(...))", "lookup", {name}), std::vector<std::string>{"nil"})
+            << name;
+    }
+    EXPECT_EQ(env.DoString("return type(os.time()), type(os.clock()), os.date('!%Y', 0), string.format('%03d', 7), "
+                           "math.max(1, 2), utf8.char(72, 105), table.concat({'a', 'b'}), bit32.band(6, 3), "
+                           "coroutine.wrap(function() coroutine.yield('yielded') end)()"),
+              (std::vector<std::string>{"number", "number", "1970", "007", "2", "Hi", "ab", "2", "yielded"}));
+    // Finalizers run with the instruction hook off, so scripts get none; other metatables still work.
+    EXPECT_THROW(env.DoString("setmetatable({}, {__gc = function() while true do end end}) collectgarbage()"),
+                 LuaException);
+    EXPECT_EQ(env.DoString("local t = setmetatable({}, {__index = function() return 'meta' end}) "
+                           "return t.x, getmetatable('').__index == string"),
+              (std::vector<std::string>{"meta", "true"}));
+}
+
+TEST(LuaSandboxTest, NoScriptReadsAFileOutsideTheCustomLoaders) {
+    testing::TempDataRoot root;
+    // A file that is also a chunk, so running it would show as well as reading it.
+    const std::string secret = (root.path() / "secret.lua").string();
+    std::ofstream(secret) << "return 'q7x-content'";
+    LuaEnv env;
+    env.AddLoader([](std::string&) -> std::optional<std::string> { return std::nullopt; });
+    const std::vector<std::string> attempts = {
+        "return io.open(...):read('a')",
+        "for line in io.lines(...) do return line end",
+        "return dofile(...)",
+        "return loadfile(...)()",
+        // The standard searcher, pointed at the file's folder.
+        "local folder, name = (...):match('^(.*)/([^/]*)%.lua$') package.path = folder .. '/?.lua' "
+        "return require(name)",
+        "local folder, name = (...):match('^(.*)/([^/]*)$') package.path = folder .. '/?' return require(name)",
+    };
+    for (const std::string path : {secret, std::string("/etc/hostname")}) {
+        for (const auto& attempt : attempts) {
+            try {
+                const auto results = env.DoString(attempt, "attempt", {path});
+                ADD_FAILURE() << attempt << " on " << path << " answered " << (results.empty() ? "" : results[0]);
+            } catch (const LuaException& error) {
+                EXPECT_EQ(std::string(error.what()).find("q7x"), std::string::npos) << error.what();
+            }
+        }
+    }
+}
+
+TEST(LuaSandboxTest, ChunksAreTextAndComeThroughTheCustomLoaders) {
+    LuaEnv env;
+    env.AddLoader([](std::string& name) -> std::optional<std::string> {
+        if (name == "lib") return std::string("return 'lib', ...");
+        if (name == "reads") return std::string("return value");
+        return std::nullopt;
+    });
+    EXPECT_EQ(env.DoString("local a, b = loadfile('lib')('arg') return a, b, dofile('lib')"),
+              (std::vector<std::string>{"lib", "arg", "lib"}));
+    EXPECT_EQ(env.DoString("value = 'global' return loadfile('reads', 'bt', {value = 'own'})(), dofile('reads')"),
+              (std::vector<std::string>{"own", "global"}));
+    EXPECT_EQ(env.DoString("local f, message = loadfile('absent') return f, message"),
+              (std::vector<std::string>{"nil", "no custom loader has 'absent'"}));
+    EXPECT_THROW(env.DoString("dofile('absent')"), LuaException);
+    // A crafted binary chunk could break the virtual machine, so none loads whatever mode is asked for.
+    EXPECT_EQ(env.DoString("local f = load(string.dump(function() return 1 end), 'dumped', 'b') return f, "
+                           "load('return ...', 'text', 'b')(2), load('return x', 'env', 'b', {x = 3})()"),
+              (std::vector<std::string>{"nil", "2", "3"}));
+}
+
+TEST(LuaSandboxTest, LuaSocketLoadsFromTheSystemFoldersWhereverAScriptPointsTheSearchPaths) {
+    LuaEnv env;
+    EXPECT_EQ(env.DoString("package.path = '/nowhere/?.lua' package.cpath = '/nowhere/?.so' "
+                           "return type(require('socket').gettime), type(require('socket.http').request), "
+                           "type(require('mime').b64), type(require('ltn12').pump.all)"),
+              (std::vector<std::string>{"function", "function", "function", "function"}));
+    // A socket's metatable holds its finalizer; a script that could reach it could put Lua code there.
+    EXPECT_EQ(env.DoString("return getmetatable(require('socket').tcp())"), std::vector<std::string>{"nil"});
+}
+
+TEST(LuaSandboxTest, AScriptPastTheInstructionLimitStopsWithOneErrorAndTheStateGoesOn) {
+    LuaEnv env;
+    env.SetInstructionLimit(100'000);
+    // Catching the error, or running in a coroutine, must not let a script run on.
+    const std::vector<std::string> endless = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "return pcall(function() while true do end end)",
+        "xpcall(function() while true do end end, function() while true do end end)",
+        "coroutine.wrap(function() while true do end end)()",
+        "local co = coroutine.create(function() while true do end end) while true do coroutine.resume(co) end",
+        "while true do pcall(coroutine.wrap(function() while true do end end)) end",
+        "table.sort({3, 2, 1}, function() while true do end end)",
+    };
+    for (const auto& script : endless) {
+        try {
+            env.DoString(script, "spin");
+            ADD_FAILURE() << script;
+        } catch (const LuaException& error) {
+            EXPECT_NE(std::string(error.what()).find("[string \"spin\"]:1: stopped: the script ran past its "
+                                                     "limit of 100000 instructions"),
+                      std::string::npos)
+                << script << ": " << error.what();
+        }
+        EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
+    }
+}
+
+TEST(LuaSandboxTest, TheInstructionLimitHoldsPerCallFromTheHost) {
+    LuaEnv env;
+    EXPECT_EQ(env.instructionLimit(), LuaEnv::DefaultInstructionLimit);
+    env.SetInstructionLimit(1'000'000);
+    // Each call runs about 600,000 instructions: under the limit alone, over it together.
+    env.DoString("function work() local co = coroutine.wrap(function() for i = 1, 300000 do end end) co() "
+                 "for i = 1, 300000 do end return 'done' end");
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(env.DoString("return work()"), std::vector<std::string>{"done"});
 }
 
 }  // namespace

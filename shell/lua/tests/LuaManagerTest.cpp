@@ -9,6 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/Time.h"
 #include "shell/lua/HotBase.h"
 #include "shell/lua/HotfixCfg.h"
 #include "shell/lua/LuaHelper.h"
@@ -123,6 +124,41 @@ TEST_F(LuaManagerTest, DofileHandsTheNameOverAsDataAndReportsScriptErrors) {
         EXPECT_NE(std::string(error.what()).find("boom"), std::string::npos) << error.what();
     }
     EXPECT_THROW(LuaManager::dofile("absent"), LuaException);
+}
+
+TEST_F(LuaManagerTest, ScriptsReachOtherScriptsOnlyThroughTheCheckedLoader) {
+    StartWith({{"lua/main.lua", "return dofile('lib') .. ' ' .. loadfile('lib')()"},
+               {"lua/lib.lua", "return 'lib'"},
+               {"lua/changed.lua", "return 'packaged'"}});
+    EXPECT_EQ(LuaManager::dofile("main"), std::vector<std::string>{"lib lib"});
+    Write(UtilFile::get_DataPath() + "lua/changed.lua", "ran = 'changed'");
+    EXPECT_THROW(LuaManager::luaEnv()->DoString("dofile('changed')"), LuaException);
+    EXPECT_EQ(LuaManager::luaEnv()->DoString("return (loadfile('changed'))"), std::vector<std::string>{"nil"});
+    // A path is not a module name: refused before any file is looked at.
+    const std::string listed = UtilFile::get_DataPath() + "lua/lib.lua";
+    EXPECT_THROW(LuaManager::luaEnv()->DoString("return dofile(...)", "path", {listed}), LuaException);
+    EXPECT_EQ(LuaManager::luaEnv()->GetGlobalString("ran"), std::nullopt);
+    EXPECT_EQ(log.Errors("is not the script the packaged list names"), 2);
+    EXPECT_EQ(log.Errors("refused the module name"), 1);
+}
+
+TEST_F(LuaManagerTest, AnEndlessScriptStopsWithAnErrorNamingItAndTheGameGoesOn) {
+    LuaManager* manager = StartWith({});
+    Write(Folder("a") + "/spin.lua", "local turns = 0\nwhile true do turns = turns + 1 end");
+    Write(Folder("a") + "/after.lua", "return 'after'");
+    manager->addLuaPath(Folder("a"));
+    LuaManager::luaEnv()->SetInstructionLimit(1'000'000);
+    try {
+        LuaManager::dofile("spin");
+        ADD_FAILURE() << "the endless script must stop";
+    } catch (const LuaException& error) {
+        EXPECT_NE(std::string(error.what()).find("spin:2: stopped: the script ran past its limit"), std::string::npos)
+            << error.what();
+    }
+    const int frame = engine::Time::frameCount();
+    frames.Step();
+    EXPECT_EQ(engine::Time::frameCount(), frame + 1);
+    EXPECT_EQ(LuaManager::dofile("after"), std::vector<std::string>{"after"});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "features/items/ConsumeManager.h"
 
-#include <charconv>
-
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/IntText.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
@@ -29,16 +28,9 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(Spaces) - first + 1);
 }
 
-// A decimal int32 with surrounding white space and an optional sign; none
+// A decimal int32 with surrounding white space and one optional sign; none
 // for anything else, so configuration text never throws.
-std::optional<std::int32_t> ParseInt(std::string_view field) {
-    field = Trim(field);
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-    return value;
-}
+std::optional<std::int32_t> ParseInt(std::string_view field) { return ParseIntText(Trim(field)); }
 
 std::vector<std::string_view> SplitEntries(std::string_view text) {
     std::vector<std::string_view> pieces;

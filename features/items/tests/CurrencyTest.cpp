@@ -228,6 +228,12 @@ TEST_F(CurrencyTest, CostTextsParseTheirEntriesAndSkipMalformedOnes) {
         {"1,2;x,4;5,6", {{1, 2}, {5, 6}}, {"", ""}, 1},
         {"9;1,2", {{1, 2}}, {""}, 1},
         {"1,99999999999", {}, {}, 1},
+        // One sign at most, on the id and on the count.
+        {"+5,3;-5,3", {{5, 3}, {-5, 3}}, {"", ""}, 0},
+        {"+-5,3;1,2", {{1, 2}}, {""}, 1},
+        {"-+5,3", {}, {}, 1},
+        {"++5,3", {}, {}, 1},
+        {"5,+-3", {}, {}, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);

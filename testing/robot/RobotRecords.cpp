@@ -20,6 +20,9 @@ bool ReadFloat(const std::string& text, float& out) {
     return error == std::errc() && at == text.data() + text.size();
 }
 
+// A reader turns a raw carriage return into a line feed, and in an attribute
+// value also a tab or line feed into a space; as character references they
+// read back as written, in element text and attribute values alike.
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -27,6 +30,11 @@ std::string Escaped(const std::string& text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '&': out += "&amp;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            case '\t': out += "&#9;"; break;
+            case '\n': out += "&#10;"; break;
+            case '\r': out += "&#13;"; break;
             default: out += c;
         }
     }
@@ -65,8 +73,9 @@ std::string ToString(const pb::PBRobotSendingRecord& record) {
     return "PBRobotSendingRecord{packet=" + list2string(packets) + "}";
 }
 
-std::optional<pb::PBRobotFactory> ReadRobotFactory(const std::string& path) {
-    const auto root = XMLParser::Load(path);
+namespace {
+
+std::optional<pb::PBRobotFactory> RobotFactoryFrom(const std::optional<DevXmlElement>& root, const std::string& path) {
     if (!root || root->name != "PBRobotFactory") {
         engine::Debug::LogError("RobotClient: " + path + " is not a PBRobotFactory document");
         return std::nullopt;
@@ -108,6 +117,16 @@ std::optional<pb::PBRobotFactory> ReadRobotFactory(const std::string& path) {
         }
     }
     return factory;
+}
+
+}  // namespace
+
+std::optional<pb::PBRobotFactory> ReadRobotFactory(const std::string& path) {
+    return RobotFactoryFrom(XMLParser::Load(path), path);
+}
+
+std::optional<pb::PBRobotFactory> ParseRobotFactory(const std::string& text, const std::string& source) {
+    return RobotFactoryFrom(XMLParser::LoadXML(text), source);
 }
 
 std::string RobotFactoryXml(const pb::PBRobotFactory& factory) {

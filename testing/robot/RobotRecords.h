@@ -19,7 +19,10 @@ std::string list2string(const std::vector<std::string>& items);
 // element per field, "PBRobotAccount" elements under "account_list").
 // Nothing, with the reason logged, when the file is not such a document.
 std::optional<pb::PBRobotFactory> ReadRobotFactory(const std::string& path);
-// The same form, for tests and tools that write a configuration.
+// The same from the document's text; `source` names it in the log.
+std::optional<pb::PBRobotFactory> ParseRobotFactory(const std::string& text, const std::string& source);
+// The same form, for tests and tools that write a configuration; every text
+// reads back unchanged.
 std::string RobotFactoryXml(const pb::PBRobotFactory& factory);
 
 }  // namespace zt

@@ -300,9 +300,7 @@ int LoginManager::QueueFirstEstimate(int position) {
 int LoginManager::QueueLaterEstimate(int position) {
     // The server's position is any 32-bit value: round up in 64 bits, then
     // keep the minutes to what the text's number holds.
-    const std::int64_t wide = position;
-    std::int64_t minutes = wide / 100;
-    if (wide % 100 > 0) ++minutes;
+    const std::int64_t minutes = (static_cast<std::int64_t>(position) + 99) / 100;
     return static_cast<int>(std::clamp<std::int64_t>(minutes, INT32_MIN, INT32_MAX));
 }
 

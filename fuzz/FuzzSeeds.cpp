@@ -30,6 +30,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/LoginDataSet.h"
+#include "testing/robot/RobotRecords.h"
 
 namespace {
 
@@ -270,6 +271,24 @@ void TextSeeds(const fs::path& scratch) {
     Seed("ChatFilterFuzz", "links", "[E=1206,2,1,1,5,3,1001]ring[/E] x[E=4015,1,7]team[/E]y [E=10034,3,5,6]go[/E]");
     Seed("ChatFilterFuzz", "faces-and-stray-tags", "[I=20,20]faces:smile[/I] [E=10211,1]no[/E] [E=]a[/ [I=x");
     Seed("StringsTableFuzz", "table", "/* menu */\n\"Start\" = \"Begin \\\"now\\\"\";\n// comment\n\"Quit\"=\"Leave\\n\";\nbad line\n");
+    Seed("RichTextMarkupFuzz", "elements",
+         "[F=255,0,0]red[S=title]a[E=12,p,,q]link[/E][/S][/F]\\n[I=2,24,24,1,0]face[/I][A=1]x[/A]\nend[F=1");
+    std::string nested;
+    for (int i = 0; i < 40; ++i) nested += "[F=1,2,3]";
+    nested += "x";
+    for (int i = 0; i < 40; ++i) nested += "[/F]";
+    Seed("RichTextMarkupFuzz", "nested", nested);
+    Seed("IntTextFuzz", "lowest", "-2147483648");
+    Seed("IntTextFuzz", "highest", "+2147483647");
+    zt::pb::PBRobotFactory robots;
+    robots.set_login_ip("127.0.0.1");
+    robots.set_login_port(7000);
+    robots.set_login_interval(0.1f);
+    robots.set_login_count(2);
+    auto* account = robots.add_account_list();
+    account->set_account("a&b <c>");
+    account->set_password("tab\tcr\r\"quoted\"");
+    Seed("RobotFactoryFuzz", "factory", zt::RobotFactoryXml(robots));
 
     engine::Application::SetDataRoot(scratch / "prefs");
     engine::PlayerPrefs::ResetForTest();

@@ -114,6 +114,12 @@ TEST(ExUIRichParserTest, ElementsSetFontStyleEventImageAndAlignmentForTheirConte
     EXPECT_FALSE(parser.IsSingleTextNode());
 }
 
+std::string TextShape(const std::string& text) {
+    std::string shape = "T:";
+    shape += text;
+    return shape;
+}
+
 std::string Nested(int levels, const std::string& inside) {
     std::string markup;
     for (int i = 0; i < levels; ++i) markup += "[F=1,2,3]";
@@ -129,9 +135,9 @@ TEST(ExUIRichParserTest, TagsNestedPastTheBoundAreShownAsText) {
         std::string shape;
     } cases[] = {
         {bound, "T:deep"},
-        {bound + 1, "T:" + Nested(1, "deep")},
+        {bound + 1, TextShape(Nested(1, "deep"))},
         // Far deeper than any stack holds when each level recurses.
-        {5000, "T:" + Nested(5000 - bound, "deep")},
+        {5000, TextShape(Nested(5000 - bound, "deep"))},
     };
     ExUIRichParser parser;
     for (const Case& c : cases) {

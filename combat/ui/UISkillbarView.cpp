@@ -263,6 +263,9 @@ void UISkillbarView::OnAutoBattleRefresh() {
 
 void UISkillbarView::OnBtnAutoBattleClick(engine::GameObject* /*go*/, bool pressed) {
     if (pressed) {
+        // A long press released off the button never gets its click: a new
+        // press must not inherit that press's flag.
+        autoFightLongPressed = false;
         autoFightPressing = true;
         autoFightPressDeadline = Now() + LongPressSeconds;
         return;

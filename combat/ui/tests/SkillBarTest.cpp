@@ -357,6 +357,27 @@ TEST_F(SkillBarTest, AutoFightTogglesOnATapAndALongPressOpensItsSettingsOnly) {
     EXPECT_FALSE(user->get_IsAutoFight()) << "a tap right after a long press still toggles";
 }
 
+// A finger held past the long-press time that slides off before lifting
+// gets no click; the tap after it must still toggle.
+TEST_F(SkillBarTest, ALongPressReleasedOffTheButtonLeavesTheNextTapATap) {
+    engine::GameObject* button = view->autoFightButton.get();
+    Touchable(button, 100, {kit::EventDelegate(ZT_DELEGATE(view, &UISkillbarView::OnAutoBattleBtnClick))});
+    testing::UiInput finger;
+    finger.frameSeconds = Tick;
+    ASSERT_TRUE(finger.TapObject(button));
+    ASSERT_TRUE(user->get_IsAutoFight());
+
+    finger.Press(*testing::UiInput::ScreenPointOf(button));
+    finger.Hold(0.75f);
+    ASSERT_TRUE(view->autoFightLongPressed);
+    finger.MoveTo({180.0f, 50.0f}, 4);
+    finger.Release();
+    ASSERT_TRUE(user->get_IsAutoFight()) << "lifted off the button: no click";
+
+    ASSERT_TRUE(finger.TapObject(button));
+    EXPECT_FALSE(user->get_IsAutoFight()) << "the tap toggles";
+}
+
 TEST_F(SkillBarTest, ThePriorityButtonAlternatesItsCodesAndEveryMark) {
     view->OnBtnChangeTargetClick();
     EXPECT_TRUE(user->get_IsAttackPlayerFirst());

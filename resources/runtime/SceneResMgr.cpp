@@ -152,6 +152,9 @@ engine::IEnumerator SceneResMgr::LoadSequence(std::string sceneName, LoadDone on
             onLoaded();
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("SceneResMgr: the load's callback failed: ") + e.what());
+        } catch (...) {
+            // Whatever a callback throws, the load still has to end.
+            engine::Debug::LogError("SceneResMgr: the load's callback failed with a non-standard exception");
         }
     }
     isLoading = false;

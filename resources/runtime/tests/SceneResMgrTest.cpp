@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/effects/ParticleResMgr.h"
@@ -161,11 +162,22 @@ TEST_F(SceneResMgrTest, ALoadOvertakenByAnotherNeverCallsBack) {
 }
 
 TEST_F(SceneResMgrTest, AThrowingCallbackIsLoggedAndTheLoadStillEnds) {
-    testing::LogRecorder log;
-    res->LoadScene("town", [] { throw std::runtime_error("boom"); });
-    RunLoad();
-    EXPECT_EQ(log.Errors("boom"), 1);
-    EXPECT_FALSE(res->get_isLoading());
+    const std::vector<std::pair<std::string, SceneResMgr::LoadDone>> cases = {
+        {"boom", [] { throw std::runtime_error("boom"); }},
+        {"non-standard", [] { throw 7; }},
+    };
+    for (const auto& [text, callback] : cases) {
+        SCOPED_TRACE(text);
+        testing::LogRecorder log;
+        res->LoadScene("town", callback);
+        RunLoad();
+        EXPECT_EQ(log.Errors(text), 1);
+        EXPECT_FALSE(res->get_isLoading());
+        res->LoadScene("field", Done("after"));
+        RunLoad();
+        ASSERT_FALSE(done.empty()) << "the next load runs";
+        EXPECT_EQ(done.back(), "after");
+    }
 }
 
 TEST_F(SceneResMgrTest, StaticBatchingTakesOnlySingleMaterialMeshesOfAtMost1024Vertices) {

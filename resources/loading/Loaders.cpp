@@ -1,5 +1,9 @@
 #include "resources/loading/Loaders.h"
 
+#include <string>
+#include <unordered_map>
+#include <utility>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
@@ -7,6 +11,33 @@
 #include "resources/loading/ResourcePath.h"
 
 namespace zt {
+
+namespace {
+
+// Reads given up at their time-out, by file. The engine still finishes such
+// a read and registers its bundle, and would then refuse the file's next
+// read as already loaded, so the file's next loader takes the read over.
+std::unordered_map<std::string, std::shared_ptr<engine::AssetBundleCreateRequest>>& AbandonedReads() {
+    static std::unordered_map<std::string, std::shared_ptr<engine::AssetBundleCreateRequest>> reads;
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] { reads.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return reads;
+}
+
+std::shared_ptr<engine::AssetBundleCreateRequest> ReadBundle(const std::string& path) {
+    auto& abandoned = AbandonedReads();
+    if (auto it = abandoned.find(path); it != abandoned.end()) {
+        auto request = std::move(it->second);
+        abandoned.erase(it);
+        return request;
+    }
+    return engine::AssetBundle::LoadFromFileAsync(path);
+}
+
+}  // namespace
 
 void BundleLoader::BeginLoad() {
     state = resource ? StateNotStarted : StateDone;
@@ -18,10 +49,11 @@ void BundleLoader::Update() {
         if (BeginReading()) {
             const int storage = resource->Storeage();
             if (storage == 1) {
-                const std::string path = ResourcePath::GetBundlePath(resource->SourcePath());
-                if (!path.empty()) request_ = engine::AssetBundle::LoadFromFileAsync(path);
+                requestPath_ = ResourcePath::GetBundlePath(resource->SourcePath());
+                if (!requestPath_.empty()) request_ = ReadBundle(requestPath_);
             } else if (storage == 2 || storage == 3) {
-                request_ = engine::AssetBundle::LoadFromFileAsync(resource->SourcePath());
+                requestPath_ = resource->SourcePath();
+                request_ = ReadBundle(requestPath_);
             }
         }
         if (!request_) Fail();
@@ -34,6 +66,7 @@ void BundleLoader::Update() {
         resource->AttachWWWContent(request_->assetBundle);
         state = StateDone;
     } else if (elapsed >= static_cast<float>(TimeOutSeconds)) {
+        AbandonedReads()[requestPath_] = std::move(request_);
         Fail();
     } else if (trace_) {
         engine::Debug::LogError("BundleLoader trace: " + resource->ResourceKey() + " progress " +
@@ -45,6 +78,7 @@ void BundleLoader::Update() {
 
 void BundleLoader::Dispose() {
     request_.reset();
+    requestPath_.clear();
     failed_ = false;
     BaseLoader::Dispose();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/engine/Resources.h"
@@ -90,6 +91,7 @@ public:
 
 private:
     std::shared_ptr<engine::AssetBundleCreateRequest> request_;
+    std::string requestPath_;
     bool trace_ = false;
 };
 

@@ -233,6 +233,45 @@ TEST_F(LoadingFacadeTest, DisposalUnloadsAndFailuresStillCompleteAsInvalid) {
     EXPECT_EQ(explorer->ApplyResource("", "", {}, 5), nullptr);
 }
 
+// A read given up after its time-out still finishes inside the engine and
+// registers its bundle there. The next request for that file must get a
+// working bundle, whether the late read ends before that request or after.
+TEST_F(LoadingFacadeTest, ABundleReadThatTimedOutLeavesTheNextRequestAWorkingBundle) {
+    auto prefab = testing::PrefabBuilder("Panel");
+    set.Bundle("ui/panel.bundle").AddPrefab("assets/panel.prefab", prefab);
+    Start();
+    const std::string file = ResourcePath::GetBundlePath("ui/panel.bundle");
+    auto loadedBundles = [] { return engine::AssetBundle::GetAllLoadedAssetBundles().size(); };
+    for (const bool lateReadEndsFirst : {true, false}) {
+        SCOPED_TRACE(lateReadEndsFirst ? "the late read ends before the next request" : "the next request comes first");
+        arrived.clear();
+        const size_t before = loadedBundles();
+        engine::AssetBundle::StallRequests(file, true);
+        LoadingTaskPtr first = Apply("ui/panel.bundle");
+        stepper.Run(15.5f);
+        ASSERT_EQ(arrived.size(), 1u);
+        ASSERT_TRUE(arrived[0]->IsInvalid()) << "timed out";
+        first->Dispose(true, true);
+
+        testing::LogRecorder log;
+        if (lateReadEndsFirst) {
+            engine::AssetBundle::StallRequests(file, false);
+            ASSERT_TRUE(stepper.StepUntil([&] { return loadedBundles() == before + 1; }, 20));
+        }
+        LoadingTaskPtr next = Apply("ui/panel.bundle");
+        if (!lateReadEndsFirst) {
+            stepper.StepFrames(3);
+            engine::AssetBundle::StallRequests(file, false);
+        }
+        ASSERT_TRUE(stepper.StepUntil([this] { return arrived.size() == 2; }, 40));
+        EXPECT_FALSE(arrived[1]->IsInvalid());
+        EXPECT_NE(arrived[1]->Instantiate<engine::GameObject>(), nullptr);
+        EXPECT_EQ(log.Errors("already loaded"), 0);
+        next->Dispose(true, true);
+        EXPECT_EQ(loadedBundles(), before) << "given back, the bundle leaves the engine";
+    }
+}
+
 TEST_F(LoadingFacadeTest, SchedulingLimitsPrioritiesAndTheAllowLimit) {
     for (const char* path : {"a.bundle", "b.bundle", "c.bundle", "d.bundle", "e.bundle"}) TextBundle(path);
     Start();

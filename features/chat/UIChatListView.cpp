@@ -54,7 +54,7 @@ void UIChatListView::Awake() {
 void UIChatListView::Start() {
     WrapContent();
     if (UIPanel* clip = uiPanel())
-        clip->onClipMove = UIPanel::OnClippingMoved(this, &UIChatListView::OnMove, "UIChatListView::OnMove");
+        clip->clippingMovedHandler = UIPanel::OnClippingMoved(this, &UIChatListView::OnMove, "UIChatListView::OnMove");
     if (template_) template_->SetActive(false);
     if (alignTopOnStart && itemParent && uiPanel() && Movement() == Vertical) {
         const engine::Vector4 clip = panel->baseClipRegion();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "ui/widgets/UIWidget.h"
@@ -35,6 +36,14 @@ engine::Vector3 NGUIMath::SpringLerp(const engine::Vector3& from, const engine::
                                      float deltaTime) {
     return {SpringLerp(from.x, to.x, strength, deltaTime), SpringLerp(from.y, to.y, strength, deltaTime),
             SpringLerp(from.z, to.z, strength, deltaTime)};
+}
+
+int NGUIMath::AdjustByDPI(float height) {
+    constexpr float ReferenceDpi = 96.0f;
+    const float dpi = engine::Screen::dpi();
+    // A screen that does not know its density is taken as the reference.
+    if (!(dpi > 0.0f)) return engine::Mathf::RoundToInt(height);
+    return engine::Mathf::RoundToInt(height * (ReferenceDpi / dpi));
 }
 
 int NGUIMath::RepeatIndex(int value, int max) {

@@ -40,6 +40,9 @@ public:
                                          engine::Vector2 maxArea);
     static engine::Bounds CalculateRelativeWidgetBounds(engine::Transform* relativeTo, engine::Transform* content);
     static engine::Bounds CalculateAbsoluteWidgetBounds(engine::Transform* content);
+    // The screen-density adjustment: a height in pixels of this screen as
+    // pixels of a 96 dpi screen, so a layout keeps its physical size.
+    static int AdjustByDPI(float height);
 };
 
 }  // namespace zt

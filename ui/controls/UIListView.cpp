@@ -79,7 +79,7 @@ void UIListView::Start() {
     WrapContent();
     if (scrollView) {
         if (auto* clip = scrollView->gameObject()->GetComponent<UIPanel>())
-            clip->onClipMove = UIPanel::OnClippingMoved(this, &UIListView::OnMove, "UIListView::OnMove");
+            clip->clippingMovedHandler = UIPanel::OnClippingMoved(this, &UIListView::OnMove, "UIListView::OnMove");
     }
     if (itemTemplate) itemTemplate->SetActive(false);
     if (alignTop && itemParent && uiPanel() && scrollView && Movement() == Vertical) {

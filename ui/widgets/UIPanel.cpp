@@ -157,14 +157,14 @@ void UIPanel::set_baseClipRegion(const engine::Vector4& value) {
     sizeChanged = true;
     mClipRange = value;
     matrixFrame_ = -1;
-    if (onClipMove) onClipMove(this);
+    if (clippingMovedHandler) clippingMovedHandler(this);
 }
 
 void UIPanel::set_clipOffset(const engine::Vector2& value) {
     if (!Differs(mClipOffset.x, value.x) && !Differs(mClipOffset.y, value.y)) return;
     mClipOffset = value;
     InvalidateClipping();
-    if (onClipMove) onClipMove(this);
+    if (clippingMovedHandler) clippingMovedHandler(this);
 }
 
 void UIPanel::InvalidateClipping() {

@@ -66,7 +66,7 @@ public:
     engine::Vector4 baseClipRegion() const { return mClipRange; }
     void set_baseClipRegion(const engine::Vector4& value);
     engine::Vector2 clipOffset() const { return mClipOffset; }
-    // Changes under 0.001 on both axes are ignored; a change runs onClipMove.
+    // Changes under 0.001 on both axes are ignored; a change runs clippingMovedHandler.
     void set_clipOffset(const engine::Vector2& value);
     void InvalidateClipping();
     engine::Vector2 clipSoftness() const { return mClipSoftness; }
@@ -165,7 +165,7 @@ public:
     static BetterList<UIPanel*> activePanels;
     static int lastUpdateFrame;
 
-    OnClippingMoved onClipMove;
+    OnClippingMoved clippingMovedHandler;
     OnGeometryUpdated geometryUpdatedHandler;
     bool writeNormals = false;
     bool staticWidgets = false;

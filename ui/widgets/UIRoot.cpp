@@ -5,10 +5,13 @@
 #include <limits>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/NGUIMath.h"
+#include "platform/widgets/UIOrthoCamera.h"
 
 namespace zt {
 
@@ -65,7 +68,8 @@ int UIRoot::activeHeight() const {
         width = height * aspect;
     }
     if (shrinkInPortrait && width < height) height /= aspect;
-    return RoundToInt(height);
+    const int rounded = RoundToInt(height);
+    return scaleByDpi ? NGUIMath::AdjustByDPI(static_cast<float>(rounded)) : rounded;
 }
 
 float UIRoot::GetPixelSizeAdjustment(int height) const {
@@ -125,7 +129,18 @@ void UIRoot::UpdateScale(bool broadcast) {
 void UIRoot::Awake() { cachedTransform = transform(); }
 void UIRoot::OnEnable() { roots.push_back(this); }
 void UIRoot::OnDisable() { std::erase(roots, this); }
-void UIRoot::Start() { UpdateScale(false); }
+void UIRoot::Start() {
+    // The kit's orthographic camera would fight the root over the scale:
+    // the root wins, and the camera is left at a plain size of 1.
+    if (auto* ortho = gameObject()->GetComponentInChildren<UIOrthoCamera>()) {
+        engine::Debug::LogWarning("UIRoot: UIOrthoCamera on '" + ortho->gameObject()->name() +
+                                  "' is not used under a root; it is disabled");
+        ortho->SetEnabled(false);
+        if (auto* camera = ortho->gameObject()->GetComponent<engine::Camera>()) camera->orthographicSize = 1.0f;
+        return;
+    }
+    UpdateScale(false);
+}
 void UIRoot::Update() { UpdateScale(true); }
 
 }  // namespace zt

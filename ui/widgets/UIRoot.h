@@ -30,7 +30,7 @@ public:
     int maximumActiveHeight = 1536;
     bool fitToWidth = false;
     bool fitToHeight = true;
-    // Kept for prefab data; no density adjustment is applied headless.
+    // Flexible mode: the active height goes through the kit's density adjustment.
     bool scaleByDpi = false;
     bool shrinkInPortrait = false;
     engine::Transform* cachedTransform = nullptr;

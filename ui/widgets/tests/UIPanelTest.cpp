@@ -75,7 +75,7 @@ TEST(UIPanelTest, ChangedOrDestroyedTargetsNoLongerListThePanel) {
 TEST(UIPanelTest, ClipOffsetChangesBelowAThousandthAreIgnored) {
     UIPanel* p = MakePanel("Clip", 0);
     int moves = 0;
-    p->onClipMove = [&](UIPanel*) { ++moves; };
+    p->clippingMovedHandler = [&](UIPanel*) { ++moves; };
     p->set_clipOffset(engine::Vector2(0.0005f, 0.0005f));
     EXPECT_EQ(moves, 0);
     p->set_clipOffset(engine::Vector2(0.5f, 0.0f));

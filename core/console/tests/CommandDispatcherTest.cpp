@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeveloperTools.h"
 #include "testing/LogRecorder.h"
 
 namespace zt::testing {
@@ -32,6 +33,10 @@ void Typed(std::uint32_t u, double d, bool b) {
 void ArrayFirst(std::vector<int> ids, int x) { calls.push_back(std::to_string(ids.size() + x)); }
 void Unsupported(char c) { calls.push_back(std::string(1, c)); }
 
+// The dispatcher runs lines only in builds with the developer tools; the
+// tests of what a line does skip elsewhere.
+constexpr const char* NotBuilt = "the command dispatcher runs only in builds made with ZT_DEVELOPER_TOOLS";
+
 class CommandDispatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,6 +53,7 @@ protected:
 };
 
 TEST_F(CommandDispatcherTest, TheTokenizerSplitsQuotesAndFailsOnMisplacedOnes) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     struct Case {
         const char* line;
         const char* call;  // nullptr: nothing is called
@@ -79,6 +85,7 @@ TEST_F(CommandDispatcherTest, TheTokenizerSplitsQuotesAndFailsOnMisplacedOnes) {
 }
 
 TEST_F(CommandDispatcherTest, OptionsAreReadOnlyBehindTheNameWhenEnabled) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     dispatcher.enableOptions = true;
     dispatcher.Execute("o -ab -n:5 x");
     dispatcher.Execute("o");
@@ -93,6 +100,7 @@ TEST_F(CommandDispatcherTest, OptionsAreReadOnlyBehindTheNameWhenEnabled) {
 }
 
 TEST_F(CommandDispatcherTest, FixedArityBeatsVariadicAndArgumentsAreTyped) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     dispatcher.Execute("f 1");
     dispatcher.Execute("f 1 a b");
     dispatcher.Execute("f 2");
@@ -121,6 +129,15 @@ TEST_F(CommandDispatcherTest, RegistrationRefusesWhatItCannotCall) {
     EXPECT_EQ(log.Errors("is not supported"), 1);
     EXPECT_EQ(log.Errors("f/1 is registered already"), 1);
     EXPECT_EQ(dispatcher.commands().count("a/2"), 0u);
+}
+
+TEST_F(CommandDispatcherTest, WithoutTheDeveloperToolsNoLineIsRun) {
+    if (DeveloperToolsEnabled()) GTEST_SKIP() << "this build has the developer tools";
+    for (const char* line : {"t a b", "f 1", "p x"}) {
+        dispatcher.Execute(line);
+        EXPECT_TRUE(calls.empty()) << line;
+    }
+    EXPECT_EQ(log.Errors("the dispatcher is not part of this build"), 3);
 }
 
 TEST(CommandDispatcherValueTest, EachTypeParsesAsItsStandardParse) {

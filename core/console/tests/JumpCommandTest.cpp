@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/DeveloperTools.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "testing/LogRecorder.h"
@@ -60,6 +61,10 @@ std::vector<console::CommandClass> TestCommandClasses() {
 
 namespace {
 
+// The console runs lines only in builds with the developer tools; the tests
+// of what a line does skip elsewhere.
+constexpr const char* NotBuilt = "the console runs only in builds made with ZT_DEVELOPER_TOOLS";
+
 class JumpCommandTest : public DataRootTest {
 protected:
     void SetUp() override {
@@ -92,6 +97,7 @@ TEST(JumpCommandParseTest, QuotesGroupWordsAndAnyWhiteSpaceSplits) {
 }
 
 TEST_F(JumpCommandTest, OverloadsRunInOrderWithDefaultsSurplusAndConstructorFallBack) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     JumpCommand::Execute("pair 1 2");  // the first overload takes it; the surplus is ignored
     JumpCommand::Execute("greet \"big bear\"");
     JumpCommand::Execute("move 1,2,3");
@@ -107,6 +113,7 @@ TEST_F(JumpCommandTest, OverloadsRunInOrderWithDefaultsSurplusAndConstructorFall
 }
 
 TEST_F(JumpCommandTest, ErrorsNameTheirCauseAndTheLastOverloadFailureWins) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     EXPECT_EQ(ErrorOf("nothing"), "unknown command: nothing");
     EXPECT_EQ(ErrorOf("sum 1"), "argument 1 of Sum is missing");
     EXPECT_EQ(ErrorOf("move a,b"), "no constructor of Vector3 accepts \"a,b\"");
@@ -118,6 +125,7 @@ TEST_F(JumpCommandTest, ErrorsNameTheirCauseAndTheLastOverloadFailureWins) {
 }
 
 TEST_F(JumpCommandTest, InstanceCommandsReachTheirTargets) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     auto* fixed = engine::GameObject::Create("Fixed");
     auto* child = engine::GameObject::Create("Target");
     child->transform()->SetParent(fixed->transform());
@@ -172,11 +180,21 @@ TEST_F(JumpCommandTest, CompletionCyclesThroughSortedMatchesAndHelpListsThem) {
     EXPECT_EQ(JumpCommand::GetAutoCompletionCommand("hi", "sum"), "hit");
     EXPECT_EQ(JumpCommand::GetAutoCompletionCommand("zz", ""), std::nullopt);
 
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << NotBuilt;
     JumpCommand::RegisterAllCommandObjects();  // the client's own: only "help"
     JumpCommand::Execute("help");
     ASSERT_EQ(log.Count(engine::LogType::Log, "help"), 1);
     EXPECT_EQ(JumpCommand::GetAutoCompletionCommands("HE"),
               std::vector<std::string>{"help (string) -- list all the command --"});
+}
+
+TEST_F(JumpCommandTest, WithoutTheDeveloperToolsNoLineIsRunOrKept) {
+    if (DeveloperToolsEnabled()) GTEST_SKIP() << "this build has the developer tools";
+    JumpCommand::CleanHistory();
+    for (const char* line : {"pair 1 2", "greet someone", "sum -p 2 3"}) EXPECT_NO_THROW(JumpCommand::Execute(line)) << line;
+    EXPECT_TRUE(ConsoleProbe::calls.empty());
+    EXPECT_EQ(JumpCommand::HistoryNum(), 0);
+    EXPECT_EQ(log.Errors("the console is not part of this build"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
+#include "core/DeveloperTools.h"
 #include "platform/engine/DebugDraw.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
@@ -96,6 +97,7 @@ TEST_F(GMPanelTest, APickedLeafFillsTheInputAndLocalSwitchesStayLocal) {
 }
 
 TEST_F(GMPanelTest, ALineThatIsNoSwitchGoesToTheServerAsADebugCommand) {
+    if (!DeveloperToolsEnabled()) GTEST_SKIP() << "debug commands leave only in builds made with ZT_DEVELOPER_TOOLS";
     FakeGameServer server;
     FrameStepper frames;
     auto* net = MonoBehaviourSingle<NetManager>::GetInstance();
@@ -115,6 +117,25 @@ TEST_F(GMPanelTest, ALineThatIsNoSwitchGoesToTheServerAsADebugCommand) {
     panel->OnSendCommond();
     frames.StepFrames(5);
     EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_CLIENT_DEBUG_COMMAND).size(), 1u);
+    engine::Object::DestroyImmediate(net->gameObject());
+}
+
+TEST_F(GMPanelTest, WithoutTheDeveloperToolsNoDebugCommandLeaves) {
+    if (DeveloperToolsEnabled()) GTEST_SKIP() << "this build has the developer tools";
+    FakeGameServer server;
+    FrameStepper frames;
+    auto* net = MonoBehaviourSingle<NetManager>::GetInstance();
+    bool connected = false;
+    net->Connect(server.host(), server.port(), ConnectCallback([&](bool ok) { connected = ok; }));
+    ASSERT_TRUE(PumpUntil(frames, [&] { return connected; }));
+
+    panel->SetCommand("additem 1001 5");
+    panel->OnSendCommond();
+    EXPECT_EQ(log.Errors("debug commands are not part of this build"), 1);
+    // Frames leave in order: once the marker is in, a debug command sent before it would be too.
+    net->Send(pb::ID_CORE_PING_REQUEST, pb::PBMsgC2SDebugCommand());
+    ASSERT_TRUE(PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).empty(); }));
+    EXPECT_TRUE(server.ReceivedWithId(pb::ID_CORE_CLIENT_DEBUG_COMMAND).empty());
     engine::Object::DestroyImmediate(net->gameObject());
 }
 

@@ -247,7 +247,10 @@ TEST_F(QuickUseTest, TheBagUseViewHidesItsButtonInSellModeAndHandsTimedItemsToTh
     handle->Position = 2;
     view->SetActive(true);
     view->GetComponent<CUseItemPanel>()->OnUseBtnClick();
-    EXPECT_EQ(UsedPositions(Sent(pb::ID_ITEM_USE_REQUEST, 1)), std::vector<int>{2});
+    // The clock stands still while the tonic's use travels: frames pumped
+    // meanwhile would run out the salve's 3 s use time and send it too.
+    ASSERT_TRUE(testing::WaitFor([&] { return !server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).empty(); }));
+    EXPECT_EQ(UsedPositions(server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST)), std::vector<int>{2});
 }
 
 }  // namespace

@@ -44,10 +44,8 @@
 #include "ui/widgets/TweenPath.h"
 #include "ui/widgets/UIEffectSubTemplete.h"
 #include "ui/widgets/UIParticleController.h"
-#include "ui/widgets/UIProgressBarEx.h"
 #include "world/entities/LoadUIEntity.h"
 #include "world/entities/UIHeadInfo.h"
-#include "ui/widgets/UITexturePolygonClip.h"
 
 namespace zt {
 
@@ -135,7 +133,6 @@ ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
     t.Field("customAxes", &UIScrollView::customAxes);
     t.Method("Press", &UIScrollView::Press);
 }
-ZT_SCRIPT(UITexturePolygonClip, UITexture) {}
 ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
     t.Field("scriptName", &ReflectionScript::scriptName);
     t.Field("members", &ReflectionScript::members);
@@ -146,7 +143,6 @@ ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
 }
 // Classes whose behaviour comes with their own folders; the binder tests them by identity.
 ZT_SCRIPT(UIParticleController, engine::MonoBehaviour) {}
-ZT_SCRIPT(UIProgressBarEx, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(TweenPath, UITweener) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
@@ -181,7 +177,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIScrollView);
     ZT_USE_SCRIPT(r, UICenterOnChild);
     ZT_USE_SCRIPT(r, MyUIEventListener);
+    ZT_USE_SCRIPT(r, UIWidgetCornerCut);
+    ZT_USE_SCRIPT(r, UISpriteCornerCut);
+    ZT_USE_SCRIPT(r, UIWidgetPolygonClip);
+    ZT_USE_SCRIPT(r, UISpritePolygonClip);
     ZT_USE_SCRIPT(r, UITexturePolygonClip);
+    ZT_USE_SCRIPT(r, UISpriteMirror);
     ZT_USE_SCRIPT(r, AtlasChecker);
     ZT_USE_SCRIPT(r, UIRenderTextureAtlasIcon);
     ZT_USE_SCRIPT(r, UITab);

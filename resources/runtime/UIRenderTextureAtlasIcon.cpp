@@ -42,8 +42,11 @@ bool UIRenderTextureAtlasIcon::TakeIcon() {
     engine::Rect uv;
     if (!shown->GetIcon(iconPath_, {}, material, uv)) return false;
     held_ = true;
-    for (UITexture* widget : {static_cast<UITexture*>(texture_.get()), static_cast<UITexture*>(texturePolygonClip_.get())}) {
-        if (!widget) continue;
+    if (UITexture* widget = texture_.get()) {
+        widget->set_material(material);
+        widget->set_uvRect(uv);
+    }
+    if (UITexturePolygonClip* widget = texturePolygonClip_.get()) {
         widget->set_material(material);
         widget->set_uvRect(uv);
     }

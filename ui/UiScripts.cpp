@@ -142,7 +142,6 @@ ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
     t.Field("scriptArrays", &ReflectionScript::scriptArrays);
 }
 // Classes whose behaviour comes with their own folders; the binder tests them by identity.
-ZT_SCRIPT(UIParticleController, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(TweenPath, UITweener) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
@@ -189,6 +188,14 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITabGroup);
     ZT_USE_SCRIPT(r, ReflectionScript);
     ZT_USE_SCRIPT(r, UIParticleController);
+    ZT_USE_SCRIPT(r, UIParticleWidget);
+    ZT_USE_SCRIPT(r, UIParticleSystem);
+    ZT_USE_SCRIPT(r, UIParticleAdapterResolution);
+    ZT_USE_SCRIPT(r, UIExFrameASprite);
+    ZT_USE_SCRIPT(r, UIEffectTemplete);
+    ZT_USE_SCRIPT(r, UIDynamicBg);
+    ZT_USE_SCRIPT(r, ExUIWidget);
+    ZT_USE_SCRIPT(r, ExUIDynamicSprite);
     ZT_USE_SCRIPT(r, UIProgressBarEx);
     ZT_USE_SCRIPT(r, UIEffectSubTemplete);
     ZT_USE_SCRIPT(r, TweenPath);

@@ -1,11 +1,17 @@
 #include "ui/widgets/UIEffectTemplete.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIParticleController.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIEffectTemplete, engine::MonoBehaviour) {
+    t.Field("mStepDelay", &UIEffectTemplete::mStepDelay);
+    t.Field("mEndDelay", &UIEffectTemplete::mEndDelay);
+}
 
 void UIEffectSubTemplete::Awake() {
     UIParticleController** slots[] = {&mEffect1, &mEffect2, &mEffect3};

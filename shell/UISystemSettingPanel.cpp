@@ -59,9 +59,9 @@ void UISystemDiplaySetting::InitWidget(engine::GameObject* root) {
     fx_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Fx");
     fashion_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/Fashion");
     screenFx_ = ObjectCommon::GetChildComponent<UIToggle>(root, "Display/ScreenFx");
-    if (low_) low_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnLowLevelClick);
-    if (medium_) medium_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnMediumLevelClick);
-    if (high_) high_->clickAction = ZT_DELEGATE(this, &UISystemDiplaySetting::OnHigLevelClick);
+    if (low_) low_->clickWhileOffCallback = ZT_DELEGATE(this, &UISystemDiplaySetting::OnLowLevelClick);
+    if (medium_) medium_->clickWhileOffCallback = ZT_DELEGATE(this, &UISystemDiplaySetting::OnMediumLevelClick);
+    if (high_) high_->clickWhileOffCallback = ZT_DELEGATE(this, &UISystemDiplaySetting::OnHigLevelClick);
     if (playerSlider_) playerSlider_->onChange.push_back(ZT_DELEGATE(this, &UISystemDiplaySetting::OnPlayerNumChange));
 }
 

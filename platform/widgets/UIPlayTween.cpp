@@ -53,7 +53,9 @@ void UIPlayTween::OnTweenFinished() {
 }
 
 void UIPlayTween::OnClick() {
-    if (trigger == OnClickTrigger) Play(true);
+    if (enabled() && trigger == OnClickTrigger) Play(true);
+    // The game's hook learns of every click, played or not.
+    if (clickCallback) clickCallback();
 }
 
 void UIPlayTween::OnDoubleClick() {

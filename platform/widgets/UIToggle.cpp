@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/BoxCollider2D.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/widgets/UICamera.h"
 #include "ui/widgets/UIWidget.h"
 
 namespace zt {
@@ -52,12 +57,31 @@ void UIToggle::set_value(bool value) {
     kit::EventDelegate::ExecuteAs(current, this, onChange);
 }
 
-void UIToggle::Tap() {
-    if (clickAction) {
-        if (!value_) clickAction();
+namespace {
+// A feature's hook must not stop the kit's own click handling.
+void RunHook(const UIToggle::Handler& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+    }
+}
+
+bool ColliderEnabled(const engine::GameObject* go) {
+    if (auto* collider = go->GetComponent<engine::Collider>()) return collider->enabled();
+    if (auto* collider = go->GetComponent<engine::BoxCollider2D>()) return collider->enabled();
+    return true;
+}
+}  // namespace
+
+void UIToggle::OnClick() {
+    if (clickFirstCallback) RunHook(clickFirstCallback);
+    if (clickWhileOffCallback) {
+        if (!value_) RunHook(clickWhileOffCallback);
         return;
     }
-    // A tap does not switch off the one that is on in a group that needs one.
+    if (!enabled() || !ColliderEnabled(gameObject()) || UICamera::currentTouchID() == -2) return;
+    // A click does not switch off the one that is on in a group that needs one.
     if (value_ && group != 0 && !optionCanBeNone) return;
     set_value(!value_);
 }

@@ -12,12 +12,20 @@ namespace zt {
 
 class UIWidget;
 
-// An on/off widget; toggles of one group (not 0) are exclusive. With a click
-// action a tap while it is off runs the action instead of switching; a tap
-// while it is on does nothing then.
+// An on/off widget; toggles of one group (not 0) are exclusive. The game
+// adds two click hooks: `clickFirstCallback` runs first on every click, and
+// with `clickWhileOffCallback` set a click runs it while the toggle is off
+// instead of switching (and does nothing while it is on).
 class UIToggle : public UIWidgetContainer {
 public:
     using Handler = kit::EventDelegate::Callback;
+    // A clone keeps the prefab's settings; its state, handlers and sprite start fresh.
+    static constexpr bool CopyOnInstantiate = true;
+
+    UIToggle() = default;
+    UIToggle(const UIToggle& other)
+        : UIWidgetContainer(other), group(other.group), startsActive(other.startsActive),
+          optionCanBeNone(other.optionCanBeNone) {}
 
     // The toggle whose change handlers are running.
     static UIToggle* current;
@@ -27,7 +35,8 @@ public:
     bool startsActive = false;
     bool optionCanBeNone = false;
     std::vector<kit::EventDelegate> onChange;
-    Handler clickAction;
+    Handler clickFirstCallback;
+    Handler clickWhileOffCallback;
 
     bool value() const { return value_; }
     // Sets the state; the change handlers run when it changed. Switching on
@@ -36,9 +45,11 @@ public:
     // The toggle of the group that is on, or none.
     static UIToggle* GetActiveToggle(int group);
 
-    // A tap of the player; the event camera's click.
-    void Tap();
-    void OnClick() { Tap(); }
+    // The event camera's click: the hooks, then the switch while the
+    // component and its collider are enabled (an object without a collider
+    // counts as enabled, for clicks raised in code).
+    void OnClick();
+    void Tap() { OnClick(); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -184,7 +184,7 @@ void UIshop_goods_panel::SetPrice() {
     const std::int64_t total = static_cast<std::int64_t>(count) * firstCost->item_num();
     price_->set_text(std::to_string(total));
     if (priceColour_)
-        priceColour_->set_isOn(!Singleton<CurrencyDataMgr>::GetInstance()->IsEnoughCurrencyByPropsInfo(&*firstCost, total, false));
+        priceColour_->set_Toggle(!Singleton<CurrencyDataMgr>::GetInstance()->IsEnoughCurrencyByPropsInfo(&*firstCost, total, false));
     if (priceIcon_) {
         if (const ConfItemBase* item = ShopPredefine::ItemRow(firstCost->tpl_id()); item && item->item_client())
             priceIcon_->set_spriteName(item->item_client()->icon_atlas());

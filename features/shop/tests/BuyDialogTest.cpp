@@ -151,11 +151,11 @@ TEST_F(BuyDialogTest, ThePriceIsTheCountTimesTheFirstCostEntryInFull) {
     UIshop_goods_panel* dialog = Open({.id = 1, .dropItem = Potion, .cost = {{Silver, 10}}, .buyLimit = 3});
     auto* shortage = ObjectCommon::GetChildComponent<UIToggleColor>(root, P::PricePath);
     EXPECT_EQ(Label(P::PricePath)->text(), "10");
-    EXPECT_FALSE(shortage->isOn());
+    EXPECT_FALSE(shortage->Toggle());
     Click(P::AddPath);
     Click(P::AddPath);
     EXPECT_EQ(Label(P::PricePath)->text(), "30");
-    EXPECT_TRUE(shortage->isOn()) << "30 silver is more than the 25 owned";
+    EXPECT_TRUE(shortage->Toggle()) << "30 silver is more than the 25 owned";
     EXPECT_EQ(Label(P::LimitPath)->text(), "BuyLimitLeft(2)");
     EXPECT_EQ(Label(P::OwnerPath)->text(), "OwnedCount(0)");
     EXPECT_EQ(Label(P::BuyLabelPath)->text(), "BuyButton({0})");

@@ -18,6 +18,7 @@
 #include "testing/ObjectTree.h"
 #include "testing/RankArenaFixture.h"
 #include "testing/TempDataRoot.h"
+#include "testing/TreeViewBuilder.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
@@ -48,7 +49,7 @@ struct RankWorld {
         row->AddComponent<RankItem>();
         row->SetActive(false);
         list->itemTemplate = row;
-        zt::testing::EnsureChild(window, RankUIPanel::TreePath);
+        zt::testing::TreeViewBuilder::Build(zt::testing::EnsureChild(window, RankUIPanel::TreePath));
         window->SetActive(false);
         window->AddComponent<RankUIPanel>();
         panels.Panel(RankUIPanel::PanelName, 1);

@@ -17,6 +17,8 @@
 #include "ui/manager/EventTriggerListener.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UIToggleColor.h"
+#include "ui/controls/UITreeView.h"
 #include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
@@ -123,7 +125,28 @@ ZT_SCRIPT(UIPanel, UIRect) {
 }
 ZT_SCRIPT(UIButton, UIButtonColor) {
     t.Property("isEnabled", &UIButton::isEnabled, &UIButton::set_isEnabled);
+    t.Field("highlightOnDrag", &UIButton::highlightOnDrag);
+    t.Field("hoverSpriteName", &UIButton::hoverSpriteName);
+    t.Field("labelType", &UIButton::labelType);
+    t.Field("label", &UIButton::label);
+    t.Field("richLabel", &UIButton::richLabel);
+    t.Field("newRichLabel", &UIButton::newRichLabel);
+    t.Field("pressedSpriteName", &UIButton::pressedSpriteName);
+    t.Field("disabledSpriteName", &UIButton::disabledSpriteName);
+    t.Field("hoverSprite2D", &UIButton::hoverSprite2D);
+    t.Field("pressedSprite2D", &UIButton::pressedSprite2D);
+    t.Field("disabledSprite2D", &UIButton::disabledSprite2D);
+    t.Field("snapPixels", &UIButton::snapPixels);
+    t.Field("useClickInterval", &UIButton::useClickInterval);
+    t.Field("clickInterval", &UIButton::clickInterval);
+    t.Field("intervalMessage", &UIButton::intervalMessage);
     t.Method("OnClick", &UIButton::OnClick);
+}
+ZT_SCRIPT(UIToggleColor, engine::MonoBehaviour) {
+    t.Field("targetWidget", &UIToggleColor::targetWidget);
+    t.Field("offColor", &UIToggleColor::offColor);
+    t.Field("onColor", &UIToggleColor::onColor);
+    t.Property("Toggle", &UIToggleColor::Toggle, &UIToggleColor::set_Toggle);
 }
 ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
     t.Field("movement", &UIScrollView::movement);
@@ -173,6 +196,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ExUIRichLabel);
     ZT_USE_SCRIPT(r, UIPanel);
     ZT_USE_SCRIPT(r, UIButton);
+    ZT_USE_SCRIPT(r, UIToggleColor);
+    ZT_USE_SCRIPT(r, UITreeView);
+    ZT_USE_SCRIPT(r, UITreeMainItem);
+    ZT_USE_SCRIPT(r, UITreeChildItem);
     ZT_USE_SCRIPT(r, UIScrollView);
     ZT_USE_SCRIPT(r, UICenterOnChild);
     ZT_USE_SCRIPT(r, MyUIEventListener);

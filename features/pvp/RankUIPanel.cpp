@@ -1,7 +1,5 @@
 #include "features/pvp/RankUIPanel.h"
 
-#include <charconv>
-
 #include "config/ConfCharacterSheet.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
@@ -54,12 +52,6 @@ void SetActive(engine::GameObject* object, bool active) {
 void OnClick(engine::GameObject* button, std::function<void()> action) {
     if (!button) return;
     ZtUIEventListener::Get(button)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
-
-std::int32_t KeyNumber(const std::string& key) {
-    std::int32_t value = 0;
-    std::from_chars(key.data(), key.data() + key.size(), value);
-    return value;
 }
 
 // Tab i's handler.
@@ -152,29 +144,31 @@ void RankUIPanel::CreateLeftTypeButton() {
     treeView = tree;
     if (!tree) return;
     for (const ConfRankInfo_UI* entry : *top) {
-        UITreeView::Item& main = tree->AddMainItem(entry->name(), std::to_string(entry->id()), runtime::Box(entry));
+        UITreeMainItem* main = tree->AddMainItem(entry->name(), std::to_string(entry->id()), runtime::Box(entry));
+        if (!main) continue;
         for (std::int32_t id : entry->childrank()) {
             const ConfRankInfo_UI* child = Ranks()->GetConfRankInfo_UI(id);
             if (!child) continue;
-            if (child->uilevel() == 2)
-                tree->AddChild(main, child->name(), runtime::Box(child), std::to_string(id)).onSelect =
-                    [this](const runtime::Box& conf) { OnItemSelect(conf); };
-            else
-                main.onSelect = [this](const runtime::Box& conf) { OnItemSelect(conf); };
+            if (child->uilevel() == 2) {
+                if (UITreeChildItem* row = main->AddChild(child->name(), runtime::Box(child), std::to_string(id)))
+                    row->onChildSelect = [this](const runtime::Box& conf) { OnItemSelect(conf); };
+            } else {
+                main->onMainSelect = [this](const runtime::Box& conf) { OnItemSelect(conf); };
+            }
         }
     }
 }
 
 void RankUIPanel::FindDefaultItem(std::int32_t mainKey, std::int32_t childKey) {
-    if (UITreeView* tree = treeView.get()) tree->SetDefaultItem(std::to_string(mainKey), std::to_string(childKey));
+    if (UITreeView* tree = treeView.get()) tree->SetDefaultItem(mainKey, childKey);
 }
 
 void RankUIPanel::OnItemSelect(const runtime::Box& conf) {
     if (UITreeView* tree = treeView.get()) {
-        std::string mainKey, childKey;
+        int mainKey = 0, childKey = 0;
         tree->GetSelectItem(mainKey, childKey);
-        lastMainKey = KeyNumber(mainKey);
-        lastChildKey = KeyNumber(childKey);
+        lastMainKey = mainKey;
+        lastChildKey = childKey;
     }
     Ranks()->SetRankPanelTabId(conf);
 }

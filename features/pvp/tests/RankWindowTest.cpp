@@ -10,6 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
 #include "protocol/ids/task_activity.pb.h"
+#include "testing/TreeViewBuilder.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
@@ -58,7 +59,7 @@ protected:
                 Child(root, W::PopCompanionPath);
                 Child(root, W::TierButtonPath);
                 Child(root, W::CloseButtonPath);
-                Child(root, W::TreePath);
+                testing::TreeViewBuilder::Build(Child(root, W::TreePath));
                 Child(root, W::TabGroupPath)->AddComponent<UITabGroup>();
                 for (int i = 0; i < 2; ++i) {
                     engine::GameObject* tab = Child(root, "Tabs/Tab" + std::to_string(i));
@@ -109,13 +110,13 @@ TEST_F(RankWindowTest, OpensOnTheArenaNodeAndShowsTheBoardWithMedals) {
         row->set_rank(place);
         row->set_rank_value(100 * place);
         row->mutable_role_data()->set_role_id(500 + place);
-        row->mutable_role_data()->set_name("R" + std::to_string(place));
+        row->mutable_role_data()->set_name(std::string("R").append(std::to_string(place)));
     }
     Open(6, 605);
     ASSERT_TRUE(PumpUntil([&] { return RowAt(4) != nullptr; }));
-    std::string main, child;
+    int main = 0, child = 0;
     Child(window, W::TreePath)->GetComponent<UITreeView>()->GetSelectItem(main, child);
-    EXPECT_EQ(main + "/" + child, "6/605");
+    EXPECT_EQ(std::to_string(main) + "/" + std::to_string(child), "6/605");
     EXPECT_EQ(Asked<int>(pb::ID_C2S_LXJJ_RANKLISTEX_REQUEST), 1u);
     EXPECT_FALSE(Child(window, W::PopListPath)->activeSelf());
     EXPECT_FALSE(Child(window, W::TierButtonPath)->activeSelf());
@@ -203,7 +204,7 @@ TEST_F(RankWindowTest, RowClicksHighlightRoleRowsOnlyAndGuildRowsClearAReusedHig
     for (int place = 1; place <= 3; ++place) {
         pb::PBRankGuild* guild = script.guildBoard.add_rank_list();
         guild->set_rank(place);
-        guild->mutable_guild_data()->set_guild_name("G" + std::to_string(place));
+        guild->mutable_guild_data()->set_guild_name(std::string("G").append(std::to_string(place)));
         guild->mutable_guild_data()->mutable_chairman()->set_name("Chief" + std::to_string(place));
     }
     UI()->ShowPanel(W::PanelName, false);

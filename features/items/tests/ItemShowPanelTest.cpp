@@ -68,7 +68,7 @@ TEST_F(ItemShowPanelTest, TheItemShowsForTheShowTimeAndASkipCancelsTheClose) {
     engine::GameObject* root = Root();
     EXPECT_EQ(ObjectCommon::GetChildUILabel(root, "Name")->text(), "Phoenix Feather");
     auto* picture = ObjectCommon::GetChildComponent<UITextureController>(root, "Picture");
-    EXPECT_EQ(picture->folder + "/" + picture->texture, std::string(UIprop_show_panel::PictureFolder) + "/phoenix");
+    EXPECT_EQ(picture->texturePath + "/" + picture->textureName, std::string(UIprop_show_panel::PictureFolder) + "/phoenix");
     auto* effect = ObjectCommon::GetChildComponent<UIParticleController>(root, "Effect");
     EXPECT_EQ(effect->calls, std::vector<std::string>{"Play Phoenix Feather"});
     frames.Run(2.9f);

@@ -20,6 +20,9 @@
 #include "ui/widgets/UIToggleColor.h"
 #include "ui/controls/UITreeView.h"
 #include "ui/widgets/UICenterOnChild.h"
+#include "ui/widgets/ExUIDragPanelContents.h"
+#include "ui/widgets/ExUIDraggablePanel.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
@@ -154,7 +157,42 @@ ZT_SCRIPT(UIScrollView, engine::MonoBehaviour) {
     t.Field("restrictToPanel", &UIScrollView::restrictToPanel);
     t.Field("lockIfContentFits", &UIScrollView::lockIfContentFits);
     t.Field("customAxes", &UIScrollView::customAxes);
+    t.Field("softDragStart", &UIScrollView::softDragStart);
+    t.Field("rubberBandDrag", &UIScrollView::rubberBandDrag);
+    t.Field("wheelFactor", &UIScrollView::wheelFactor);
+    t.Field("momentumGain", &UIScrollView::momentumGain);
+    t.Field("momentumDamping", &UIScrollView::momentumDamping);
+    t.Field("horizontalBar", &UIScrollView::horizontalBar);
+    t.Field("verticalBar", &UIScrollView::verticalBar);
+    t.Field("barVisibility", &UIScrollView::barVisibility);
+    t.Field("contentPivot", &UIScrollView::contentPivot);
+    t.Field("scale", &UIScrollView::scale);
+    t.Field("relativePositionOnReset", &UIScrollView::relativePositionOnReset);
     t.Method("Press", &UIScrollView::Press);
+    t.Method("Drag", &UIScrollView::Drag);
+    t.Method("Scroll", &UIScrollView::Scroll);
+    t.Method("ResetPosition", static_cast<void (UIScrollView::*)()>(&UIScrollView::ResetPosition));
+}
+ZT_SCRIPT(ExUIDraggablePanel, engine::MonoBehaviour) {
+    t.Field("stopSpringOnPress", &ExUIDraggablePanel::stopSpringOnPress);
+    t.Field("restrictToPanel", &ExUIDraggablePanel::restrictToPanel);
+    t.Field("lockIfContentFits", &ExUIDraggablePanel::lockIfContentFits);
+    t.Field("dragEffect", &ExUIDraggablePanel::dragEffect);
+    t.Property("DragSpeed", &ExUIDraggablePanel::DragSpeed, &ExUIDraggablePanel::set_DragSpeed);
+    t.Field("momentumGain", &ExUIDraggablePanel::momentumGain);
+    t.Field("relativePositionOnReset", &ExUIDraggablePanel::relativePositionOnReset);
+    t.Property("ContentPivot", &ExUIDraggablePanel::ContentPivot, &ExUIDraggablePanel::set_ContentPivot);
+    t.Field("dragEnabled", &ExUIDraggablePanel::dragEnabled);
+    t.Field("keepSpringTarget", &ExUIDraggablePanel::keepSpringTarget);
+    t.Field("moveCollider", &ExUIDraggablePanel::moveCollider);
+    t.Field("cellSize", &ExUIDraggablePanel::cellSize);
+    t.Property("AllowDrag", &ExUIDraggablePanel::AllowDrag, &ExUIDraggablePanel::set_AllowDrag);
+}
+ZT_SCRIPT(ExUIDragPanelContents, engine::MonoBehaviour) {
+    t.Field("draggablePanel", &ExUIDragPanelContents::draggablePanel);
+    t.Field("panel", &ExUIDragPanelContents::panel);
+    t.Method("OnPress", &ExUIDragPanelContents::OnPress);
+    t.Method("OnDrag", &ExUIDragPanelContents::OnDrag);
 }
 ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
     t.Field("scriptName", &ReflectionScript::scriptName);
@@ -201,6 +239,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITreeMainItem);
     ZT_USE_SCRIPT(r, UITreeChildItem);
     ZT_USE_SCRIPT(r, UIScrollView);
+    ZT_USE_SCRIPT(r, ExUIDraggablePanel);
+    ZT_USE_SCRIPT(r, ExUIDragPanelContents);
     ZT_USE_SCRIPT(r, UICenterOnChild);
     ZT_USE_SCRIPT(r, MyUIEventListener);
     ZT_USE_SCRIPT(r, UIWidgetCornerCut);

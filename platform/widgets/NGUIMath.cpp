@@ -38,6 +38,34 @@ engine::Vector3 NGUIMath::SpringLerp(const engine::Vector3& from, const engine::
             SpringLerp(from.z, to.z, strength, deltaTime)};
 }
 
+namespace {
+// The damping after `ms` steps, and the share of the starting velocity
+// covered meanwhile (the closed form of the per-step sum, scaled as the kit did).
+void Dampening(float strength, float deltaTime, float& remaining, float& covered) {
+    if (deltaTime > 1.0f) deltaTime = 1.0f;
+    const float factor = 1.0f - strength * 0.001f;
+    const int ms = engine::Mathf::RoundToInt(deltaTime * 1000.0f);
+    remaining = engine::Mathf::Pow(factor, static_cast<float>(ms));
+    covered = factor > 0.0f && factor < 1.0f ? (remaining - 1.0f) / engine::Mathf::Log(factor) * 0.06f : 0.0f;
+}
+}  // namespace
+
+engine::Vector3 NGUIMath::SpringDampen(engine::Vector3& velocity, float strength, float deltaTime) {
+    float remaining = 1.0f, covered = 0.0f;
+    Dampening(strength, deltaTime, remaining, covered);
+    const engine::Vector3 distance = velocity * covered;
+    velocity = velocity * remaining;
+    return distance;
+}
+
+engine::Vector2 NGUIMath::SpringDampen(engine::Vector2& velocity, float strength, float deltaTime) {
+    float remaining = 1.0f, covered = 0.0f;
+    Dampening(strength, deltaTime, remaining, covered);
+    const engine::Vector2 distance = velocity * covered;
+    velocity = velocity * remaining;
+    return distance;
+}
+
 int NGUIMath::AdjustByDPI(float height) {
     constexpr float ReferenceDpi = 96.0f;
     const float dpi = engine::Screen::dpi();

@@ -25,6 +25,10 @@ public:
                                       float deltaTime);
     static engine::Vector3 SpringLerp(const engine::Vector3& from, const engine::Vector3& to, float strength,
                                       float deltaTime);
+    // Damps `velocity` by `strength` over `deltaTime` (a second at most) in
+    // millisecond steps and returns the distance it covered meanwhile.
+    static engine::Vector3 SpringDampen(engine::Vector3& velocity, float strength, float deltaTime);
+    static engine::Vector2 SpringDampen(engine::Vector2& velocity, float strength, float deltaTime);
     static int ClampIndex(int value, int max) { return value < 0 ? 0 : (value < max ? value : max - 1); }
     static int RepeatIndex(int value, int max);
     static float WrapAngle(float angle);

@@ -14,4 +14,20 @@ void UIDragScrollView::OnPress(bool pressed) {
     if (UIScrollView* view = target()) view->Press(pressed);
 }
 
+void UIDragScrollView::OnDrag(engine::Vector2) {
+    // The view reads the touch itself.
+    if (!enabled() || !gameObject()->activeInHierarchy()) return;
+    if (UIScrollView* view = target()) view->Drag();
+}
+
+void UIDragScrollView::OnScroll(float delta) {
+    if (!enabled() || !gameObject()->activeInHierarchy()) return;
+    if (UIScrollView* view = target()) view->Scroll(delta);
+}
+
+void UIDragScrollView::OnPan(engine::Vector2 delta) {
+    if (!enabled() || !gameObject()->activeInHierarchy()) return;
+    if (UIScrollView* view = target()) view->OnPan(delta);
+}
+
 }  // namespace zt

@@ -58,4 +58,14 @@ void UIProgressBar::ForceUpdate() {
     }
 }
 
+void UIProgressBar::OnPan(const engine::Vector2& delta) {
+    if (!enabled()) return;
+    switch (mFill) {
+        case LeftToRight: set_value(mValue + delta.x); break;
+        case RightToLeft: set_value(mValue - delta.x); break;
+        case BottomToTop: set_value(mValue + delta.y); break;
+        case TopToBottom: set_value(mValue - delta.y); break;
+    }
+}
+
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Transform.h"
+#include "platform/engine/Vector2.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UIWidgetContainer.h"
@@ -42,6 +43,8 @@ public:
 
     // Shows the value on the foreground.
     virtual void ForceUpdate();
+    // A pan (keys, a controller) moves the value along the fill direction.
+    virtual void OnPan(const engine::Vector2& delta);
 
 protected:
     float mValue = 0.0f;

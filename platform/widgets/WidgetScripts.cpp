@@ -163,6 +163,9 @@ ZT_SCRIPT(UIEventListener, engine::MonoBehaviour) {
 ZT_SCRIPT(UIDragScrollView, engine::MonoBehaviour) {
     t.Field("scrollView", &UIDragScrollView::scrollView);
     t.Method("OnPress", &UIDragScrollView::OnPress);
+    t.Method("OnDrag", &UIDragScrollView::OnDrag);
+    t.Method("OnScroll", &UIDragScrollView::OnScroll);
+    t.Method("OnPan", &UIDragScrollView::OnPan);
 }
 ZT_SCRIPT(UIPlaySound, engine::MonoBehaviour) {
     t.Method("OnClick", &UIPlaySound::OnClick);

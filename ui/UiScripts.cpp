@@ -249,6 +249,14 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISpritePolygonClip);
     ZT_USE_SCRIPT(r, UITexturePolygonClip);
     ZT_USE_SCRIPT(r, UISpriteMirror);
+    ZT_USE_SCRIPT(r, UITemplateController);
+    ZT_USE_SCRIPT(r, UIButtonController);
+    ZT_USE_SCRIPT(r, SSUIButtonController);
+    ZT_USE_SCRIPT(r, UIImageButtonController);
+    ZT_USE_SCRIPT(r, UIInputController);
+    ZT_USE_SCRIPT(r, UIProgressBarController);
+    ZT_USE_SCRIPT(r, UISliderController);
+    ZT_USE_SCRIPT(r, UIScrollTextController);
     ZT_USE_SCRIPT(r, AtlasChecker);
     ZT_USE_SCRIPT(r, UIRenderTextureAtlasIcon);
     ZT_USE_SCRIPT(r, UITab);

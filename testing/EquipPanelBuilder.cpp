@@ -17,7 +17,9 @@
 #include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UIEffectTemplete.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIParticleController.h"
+#include "ui/widgets/UIScrollView.h"
 
 namespace zt::testing {
 
@@ -32,6 +34,10 @@ engine::GameObject* EquipPanelBuilder::StrengthenPanel() {
     engine::GameObject* root = engine::GameObject::Create("StrengthenTab");
     At<UIItemNormalScr>(root, "EquipSlot");
     At<UIItemNormalScr>(root, "CostSlot");
+    auto* levelView = At<UIPanel>(root, "LevelView");
+    levelView->set_clipping(UIPanel::SoftClip);
+    levelView->set_baseClipRegion({0.0f, 0.0f, 600.0f, 120.0f});
+    levelView->gameObject()->AddComponent<UIScrollView>()->movement = UIScrollView::Horizontal;
     At<UIGrid>(root, "LevelView/Grid");
     At<UICenterOnChild>(root, "LevelView/Grid");
     At<UISprite>(root, "Ring")->set_fillAmount(0.0f);

@@ -204,17 +204,12 @@ ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
 }
 // Classes whose behaviour comes with their own folders; the binder tests them by identity.
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
-ZT_SCRIPT(TweenPath, UITweener) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
 ZT_SCRIPT(UILoading, UIPanel) {}
 ZT_SCRIPT(TipsController, engine::MonoBehaviour) {}
-ZT_SCRIPT(UICenterOnChild, engine::MonoBehaviour) {
-    t.Field("springStrength", &UICenterOnChild::springStrength);
-    t.Field("nextPageThreshold", &UICenterOnChild::nextPageThreshold);
-}
 
 void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPanelBase);
@@ -274,6 +269,13 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIProgressBarEx);
     ZT_USE_SCRIPT(r, UIEffectSubTemplete);
     ZT_USE_SCRIPT(r, TweenPath);
+    ZT_USE_SCRIPT(r, TweenCameraView);
+    ZT_USE_SCRIPT(r, TweenClipValue);
+    ZT_USE_SCRIPT(r, TweenUILabelValue);
+    ZT_USE_SCRIPT(r, SpringExPanel);
+    ZT_USE_SCRIPT(r, UIAnimationEffects);
+    ZT_USE_SCRIPT(r, EnhancelScrollView);
+    ZT_USE_SCRIPT(r, EnhanceItem);
     RegisterItemScripts(r);
     RegisterChatScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);

@@ -104,8 +104,8 @@ void UIStrengthenPanel::Awake() {
         UIEventListener::Get(rule)->onClick =
             UIEventListener::VoidDelegate([this](engine::GameObject*) { OnIntroductionBtnClick(); });
     if (center_) {
-        center_->onCenter = UICenterOnChild::OnCenterCallback([this](engine::GameObject* g) { OnCenter(g); });
-        center_->onFinished = UICenterOnChild::OnFinished([this] { OnCenterFinished(); });
+        center_->onCentered = UICenterOnChild::OnCenterCallback([this](engine::GameObject* g) { OnCenter(g); });
+        center_->onSpringFinished = SpringPanel::OnFinished([this] { OnCenterFinished(); });
     }
     if (grid_) {
         grid_->sorting = UIGrid::Custom;

@@ -18,6 +18,7 @@ class UIProgressBar : public UIWidgetContainer {
 public:
     enum FillDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
     using Handler = kit::EventDelegate::Callback;
+    using OnDragFinished = runtime::Delegate<void()>;
 
     // The bar whose change handlers are running.
     static UIProgressBar* current;
@@ -28,6 +29,8 @@ public:
     FillDirection mFill = LeftToRight;
     int numberOfSteps = 0;
     std::vector<kit::EventDelegate> onChange;
+    // Raised when a drag of the bar ends; a centring scroll view sets it.
+    OnDragFinished onDragFinished;
 
     float value() const;
     // Clamped to 0..1 and snapped to the steps.

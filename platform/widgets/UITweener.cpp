@@ -115,7 +115,14 @@ void UITweener::Sample(float factor, bool isFinished) {
         case BounceOut: val = BounceLogic(val); break;
         default: break;
     }
-    OnUpdate(val, isFinished);
+    const auto curve = [val](const std::optional<engine::AnimationCurve>& c) { return c ? c->Evaluate(val) : val; };
+    if (!isPath) {
+        const float curved = curve(animationCurve);
+        OnUpdate(curved, isFinished);
+        OnUpdatePath(val, curved);
+    } else {
+        OnUpdatePathEx(curve(animationCurveX), curve(animationCurveY));
+    }
 }
 
 void UITweener::Play(bool forward) {
@@ -158,6 +165,7 @@ void UITweener::BeginReset(float durationValue) {
     mFactor = 0.0f;
     mAmountPerDelta = std::fabs(amountPerDelta());
     style = Once;
+    animationCurve.reset();
     SetEnabled(true);
     static const bool hooked = [] {
         engine::StaticState::AddResetHook([] { current = nullptr; });

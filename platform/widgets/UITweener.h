@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/EventDelegate.h"
 
@@ -27,6 +29,12 @@ public:
     bool steeperCurves = false;
     int tweenGroup = 0;
     std::vector<kit::EventDelegate> onFinished;
+    // Curves over the shaped factor; a missing one is the identity.
+    std::optional<engine::AnimationCurve> animationCurve;
+    // Path mode: x and y follow their own curves, through OnUpdatePathEx only.
+    bool isPath = false;
+    std::optional<engine::AnimationCurve> animationCurveX;
+    std::optional<engine::AnimationCurve> animationCurveY;
 
     float amountPerDelta();
     float tweenFactor() const { return mFactor; }
@@ -42,7 +50,9 @@ public:
         kit::EventDelegate::Remove(onFinished, callback);
     }
 
-    // Applies the shaped factor; a finished sample is the last one.
+    // Applies the shaped factor; a finished sample is the last one. Outside
+    // path mode it goes through animationCurve to OnUpdate, then to
+    // OnUpdatePath with the uncurved factor beside the curved one.
     void Sample(float factor, bool isFinished);
     void Play(bool forward = true);
     void PlayForward() { Play(true); }
@@ -84,6 +94,8 @@ protected:
     }
     void EndAtOnceWithoutDuration(float duration);
     virtual void OnUpdate(float factor, bool isFinished) = 0;
+    virtual void OnUpdatePath(float /*factorX*/, float /*factorY*/) {}
+    virtual void OnUpdatePathEx(float /*factorX*/, float /*factorY*/) {}
     void BeginReset(float duration);
     void DoUpdate();
 

@@ -192,6 +192,7 @@ ZT_SCRIPT(UITweener, engine::MonoBehaviour) {
     t.Field("duration", &UITweener::duration);
     t.Field("steeperCurves", &UITweener::steeperCurves);
     t.Field("tweenGroup", &UITweener::tweenGroup);
+    t.Field("isPath", &UITweener::isPath);
     t.Method("PlayForward", &UITweener::PlayForward);
     t.Method("PlayReverse", &UITweener::PlayReverse);
     t.Method("ResetToBeginning", &UITweener::ResetToBeginning);

@@ -1,35 +1,45 @@
 #include "ui/tween/UIAnimationEffects.h"
 
-#include "platform/engine/Animation.h"
-#include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
 
-void UIAnimationEffects::Play(const std::string& state) {
-    if (state.empty()) return;
-    for (engine::Animator* animator : gameObject()->GetComponentsInChildren<engine::Animator>(true))
-        if (animator->runtimeAnimatorController()) animator->Play(state, 0, 0.0f);
-    for (engine::Animation* animation : gameObject()->GetComponentsInChildren<engine::Animation>(true))
-        animation->Play(state);
+void UIAnimationEffects::PlayAnimatorEffect(const std::vector<AnimatorEffectEntry>& entries) {
+    for (const AnimatorEffectEntry& entry : entries)
+        if (entry.animator && !entry.stateName.empty()) entry.animator->Play(entry.stateName, -1, 0.0f);
+}
+
+void UIAnimationEffects::PlayAnimationEffect(const std::vector<AnimationEffectEntry>& entries) {
+    for (const AnimationEffectEntry& entry : entries)
+        if (entry.animation && !entry.clipName.empty()) entry.animation->Play(entry.clipName);
 }
 
 void UIAnimationEffects::PlayOpenUIEffect() {
-    closing_ = false;
-    Play(openState);
+    StopCoroutine(pendingClose_);
+    pendingClose_ = engine::Coroutine();
+    switch (m_EffectType) {
+        case EAnimationEffectType::Animation: PlayAnimationEffect(openAnimations); break;
+        case EAnimationEffectType::Animator: PlayAnimatorEffect(openAnimators); break;
+        default: break;
+    }
 }
 
-void UIAnimationEffects::PlayCloseUIEffect() {
-    if (closing_) return;
-    closing_ = true;
-    Play(closeState);
-    StartCoroutine(CloseAfterEffect());
-}
+void UIAnimationEffects::PlayCloseUIEffect() { pendingClose_ = StartCoroutine(CloseSequence()); }
 
-engine::IEnumerator UIAnimationEffects::CloseAfterEffect() {
-    if (closeDuration > 0.0f) co_yield engine::WaitForSeconds{closeDuration};
-    closing_ = false;
+engine::IEnumerator UIAnimationEffects::CloseSequence() {
+    switch (m_EffectType) {
+        case EAnimationEffectType::Animation: PlayAnimationEffect(closeAnimations); break;
+        case EAnimationEffectType::Animator: PlayAnimatorEffect(closeAnimators); break;
+        default: break;
+    }
+    co_yield engine::WaitForSeconds{closeWaitTime};
     gameObject()->SetActive(false);
+}
+
+ZT_SCRIPT(UIAnimationEffects, engine::MonoBehaviour) {
+    t.Field("m_EffectType", &UIAnimationEffects::m_EffectType);
+    t.Field("closeWaitTime", &UIAnimationEffects::closeWaitTime);
 }
 
 }  // namespace zt

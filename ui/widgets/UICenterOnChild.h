@@ -1,36 +1,62 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/widgets/SpringPanel.h"
 
 namespace zt {
 
-// Centres the scroll view above it on its nearest child after a drag. This
-// form keeps the settings and the centred object.
+class UIScrollView;
+
+// Springs the scroll view above it so that the child nearest to the view's
+// centre (allowing for the momentum still in the drag, and for a page flick
+// past pageThreshold) sits in the centre. In multi mode one component drives
+// several scroll views, each over the children of its own root.
 class UICenterOnChild : public engine::MonoBehaviour {
 public:
     using OnCenterCallback = runtime::Delegate<void(engine::GameObject*)>;
-    using OnFinished = runtime::Delegate<void()>;
 
     float springStrength = 8.0f;
-    float nextPageThreshold = 0.0f;
-    OnCenterCallback onCenter;
-    OnFinished onFinished;
+    // Drag length that flips to the neighbouring item; 0 disables paging.
+    float pageThreshold = 0.0f;
+    SpringPanel::OnFinished onSpringFinished;
+    OnCenterCallback onCentered;
+    engine::Ref<UIScrollView> scrollView;
+    bool multiScrollView = false;
+    // Multi mode: an empty list counts as missing; an empty entry is filled
+    // with the scroll view found on or above this object.
+    std::vector<engine::Ref<UIScrollView>> scrollViews;
+    // Multi mode: per scroll view, the component whose transform holds its items.
+    std::vector<engine::Ref<engine::Component>> gridRoots;
 
-    // Centres the child at once (no spring yet): the centre callback, then
-    // the finished one.
-    void CenterOn(engine::Transform* target) {
-        if (!target) return;
-        centeredObject_ = engine::Ref<engine::GameObject>(target->gameObject());
-        if (onCenter) onCenter(target->gameObject());
-        if (onFinished) onFinished();
-    }
+    engine::GameObject* centeredObject() const { return mCenteredObject.get(); }
 
-    engine::GameObject* centeredObject() const { return centeredObject_.get(); }
+    void Recenter();
+    void CenterOn(engine::Transform* target);
+    // Multi mode: only the scroll view at `index` (nothing past the end).
+    void CenterOn(engine::Transform* target, int index);
+    void CenterOn(engine::Transform* target, UIScrollView* view);
 
-protected:
-    engine::Ref<engine::GameObject> centeredObject_;
+    void EnableCenterOnChild();
+    void DisableCenterOnChild();
+    // Finds and, unless findOnly, connects the scroll view(s); false when one is unusable.
+    bool SetScrollView(bool findOnly);
+
+    void Start() override;
+    void OnEnable() override { EnableCenterOnChild(); }
+    void OnDisable() override { DisableCenterOnChild(); }
+    void OnValidate();
+
+private:
+    bool SetScrollView(engine::Ref<UIScrollView>& view, bool findOnly);
+    void CenterByGrid(engine::Transform* root, UIScrollView* view);
+    void CenterOn(engine::Transform* target, UIScrollView* view, const engine::Vector3& centre);
+    void OnDragFinished();
+
+    engine::Ref<engine::GameObject> mCenteredObject;
 };
 
 }  // namespace zt

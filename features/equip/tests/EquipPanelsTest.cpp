@@ -248,7 +248,8 @@ TEST_F(EquipPanelsTest, TheRingDropsAtOnceAndRisesByLerp) {
     frames.Step(0.1f);
     EXPECT_FLOAT_EQ(Ring()->fillAmount(), 0.5f) << "a lower target is taken at once";
     EXPECT_EQ(Ring()->spriteName(), UIStrengthenPanel::RingSprite);
-    Centre(2);
+    Centre(2);  // the ring follows the centred level from the next frame, while the spring still runs
+    frames.Step(0.1f);
     const float first = 0.5f + 0.5f * engine::Time::deltaTime() * UIStrengthenPanel::FillSpeed;
     EXPECT_NEAR(Ring()->fillAmount(), first, 1e-4f) << "Lerp(fill, target, dt x 5)";
     frames.Step(0.1f);

@@ -116,6 +116,7 @@ void ZtGame::Update() {
 }
 
 void ZtGame::OnApplicationQuit() {
+    singleManagers();  // a game that quits before its start still has its state reset
     running_ = false;
     MonoBehaviourSingle<NetManager>::GetInstance()->Clear();
     XmlConfigManager::GetInstance()->Clear();

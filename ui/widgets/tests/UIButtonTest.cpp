@@ -311,6 +311,28 @@ TEST_F(ButtonStatesTest, EnabledFollowsTheColliderAndSwitchesEveryButtonOfTheObj
     EXPECT_EQ(second->state(), UIButton::Normal);
 }
 
+TEST_F(ButtonStatesTest, DragsLightTheButtonOnlyWhenTheyBeganOnItOrItHighlightsEveryDrag) {
+    UIButton* button = MakeButton();
+    button->OnDragOver();  // a drag that began elsewhere
+    EXPECT_EQ(button->state(), UIButton::Normal);
+    button->highlightOnDrag = true;
+    button->OnDragOver();
+    EXPECT_EQ(button->state(), UIButton::Pressed);
+    button->OnDragOut();
+    EXPECT_EQ(button->state(), UIButton::Normal);
+
+    // Its own press: out and back over it.
+    button->highlightOnDrag = false;
+    UiInput touch;
+    touch.Press(centre);
+    touch.MoveTo(away, 3);
+    EXPECT_EQ(button->state(), UIButton::Normal);
+    touch.MoveTo(centre, 3);
+    EXPECT_EQ(button->state(), UIButton::Pressed);
+    EXPECT_EQ(Shown(button), "btn_p");
+    touch.Release();
+}
+
 TEST_F(ButtonStatesTest, TextGoesOnlyToTheLabelOfItsType) {
     struct Case {
         int labelType;

@@ -32,7 +32,10 @@ std::vector<std::string> Run(const zt::ConfigStream& stream, const std::vector<S
                 case 7: reader.Seek(static_cast<std::int16_t>(step.argument)); break;
                 default: reader.RequireItems(step.argument, 1 + step.op / 9, "items"); break;
             }
-            trace.push_back("@" + std::to_string(reader.position()) + (reader.AtEnd() ? " end" : ""));
+            std::string at = "@";
+            at += std::to_string(reader.position());
+            if (reader.AtEnd()) at += " end";
+            trace.push_back(at);
         }
     } catch (const zt::ConfigFormatException&) {
         trace.push_back("format error");

@@ -369,7 +369,7 @@ int ExUIRichParser::ParsePlainText(int start, int count, const Context& context)
 int ExUIRichParser::ParseNewLine(int pos, const Context& context) {
     const int consumed = markup_[static_cast<size_t>(pos)] == u'\n' ? 1 : 2;
     ExUIRichTextNodeEx& node = AddNode(ExUIRichType::NewLine, context);
-    node.text = NewLineText;
+    node.text = std::string(NewLineText);
     node.textLength = 1;
     node.charLength = 1;
     const ExUIRichRawInfo outer = context.richRawInfo ? *context.richRawInfo : ExUIRichRawInfo{};

@@ -36,7 +36,7 @@ void ItemWindowFixture::ItemSlot(PrefabNode& node, bool needButton, bool needSho
     std::vector<PrefabValue> members;
     for (int id = 0; id <= 25; ++id) {
         if (id > 12 && id < 17) continue;
-        PrefabNode& member = node.Child("M" + std::to_string(id)).Active(false);
+        PrefabNode& member = node.Child(std::string("M").append(std::to_string(id))).Active(false);
         if (IsLabel(id)) {
             auto label = member.Add("UILabel");
             members.push_back(PrefabValue::Record({{"id", id}, {"kind", 2}, {"widget", label}}));

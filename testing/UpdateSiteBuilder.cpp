@@ -60,7 +60,9 @@ UpdateSiteBuilder& UpdateSiteBuilder::ListBundleBytes(std::string bytes) {
 }
 
 std::string UpdateSiteBuilder::PathOf(const std::string& name) const {
-    return "/" + std::to_string(dataVersion_) + "/" + ResourceConst::get_BundleFolder() + "/" + name;
+    std::string path = "/";
+    path += std::to_string(dataVersion_);
+    return path + "/" + ResourceConst::get_BundleFolder() + "/" + name;
 }
 
 std::string UpdateSiteBuilder::ListPath() const { return PathOf(UpdateConst::ServerFileListBundle); }

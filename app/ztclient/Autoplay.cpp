@@ -554,7 +554,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] {
                          std::string line = "autoplay: award notices queued:";
                          for (const AwardTipData& award : Singleton<AwardTipsUIMgr>::GetInstance()->betterDataList())
-                             line += " " + std::to_string(award.id) + " x" + std::to_string(award.count);
+                             line.append(" ").append(std::to_string(award.id)).append(" x").append(std::to_string(award.count));
                          engine::Debug::Log(line);
                          line = "autoplay: the drop lies on";
                          for (int id : Singleton<PropsMgr>::GetInstance()->get_EntityIdList())
@@ -770,7 +770,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] {
                          std::string line = "autoplay: hits";
                          for (std::size_t i = numbersBeforeCast; i < ShownNumbers().size(); ++i)
-                             line += " " + std::to_string(ShownNumbers()[i].value);
+                             line.append(" ").append(std::to_string(ShownNumbers()[i].value));
                          CharacterEntity* monster = DemoMonster();
                          line += "; monster HP " + std::to_string(monster->get_Attributes()->get_currentHp()) + ", " +
                                  std::to_string(monster->get_BufferState()->get_buffList().size()) + " buff";

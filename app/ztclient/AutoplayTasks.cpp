@@ -80,7 +80,9 @@ UITaskItem* FirstRow() {
 
 std::string RowText(const UITaskItem* row) {
     if (!row || !row->task) return "(empty)";
-    return "\"" + row->task->GetTaskName(false) + "\" (" + row->task->target() + ")";
+    std::string text = "\"";
+    text += row->task->GetTaskName(false);
+    return text + "\" (" + row->task->target() + ")";
 }
 
 bool TaskDialogShown() { return SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(TaskInfo::TaskDialogPanelName); }
@@ -97,8 +99,8 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
                          auto* tasks = Singleton<TaskManager>::GetInstance();
                          std::string line = "autoplay: tasks received:";
                          for (const TaskInfoPtr& task : tasks->AllTaskList)
-                             line += " " + std::to_string(task->id()) + " \"" + task->name() + "\" (status " +
-                                     std::to_string(task->status()) + ")";
+                             line.append(" ").append(std::to_string(task->id())).append(" \"").append(task->name())
+                                 .append("\" (status ").append(std::to_string(task->status())).append(")");
                          engine::Debug::Log(line);
                          auto* activities = Singleton<ActivityManager>::GetInstance();
                          const ActivityInfo* patrol = activities->GetActivityInfo(DemoTasks::DemoActivity);
@@ -171,7 +173,7 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
                      [] {
                          const auto& history = Singleton<TaskManager>::GetInstance()->historyTaskIds;
                          std::string ids;
-                         for (int id : history) ids += " " + std::to_string(id);
+                         for (int id : history) ids.append(" ").append(std::to_string(id));
                          engine::Debug::Log("autoplay: task " + std::to_string(DemoTasks::DemoTask) +
                                             " handed in (committed:" + ids + "); the HUD task tab now lists " +
                                             RowText(FirstRow()));

@@ -20,7 +20,7 @@ pb::PBMsgChatBroadcast ChatLine(std::int32_t contentId, const std::string& text)
     line.mutable_channel()->set_channel_id(-5);
     line.mutable_content()->set_content_id(contentId);
     line.mutable_content()->set_content(text);
-    line.mutable_content()->add_param("p");
+    line.mutable_content()->add_param(std::string("p"));
     return line;
 }
 

@@ -63,7 +63,7 @@ void WriteField(pb::io::CodedOutputStream& out, const pb::FieldDescriptor* f, in
         break;
     case pb::FieldDescriptor::TYPE_DOUBLE: WFL::WriteDouble(n, n + 0.125, &out); break;
     case pb::FieldDescriptor::TYPE_STRING:
-        for (int i = 0; i < count; ++i) WFL::WriteString(n, "t" + std::to_string(n) + "_" + std::to_string(i), &out);
+        for (int i = 0; i < count; ++i) WFL::WriteString(n, std::string("t").append(std::to_string(n)) + "_" + std::to_string(i), &out);
         break;
     case pb::FieldDescriptor::TYPE_MESSAGE: {
         const bool record = f->message_type()->file()->package().rfind("zt.cfg", 0) == 0;

@@ -76,7 +76,7 @@ TEST_F(ZtDebugTest, EveryLineGoesToTheFileAndErrorsToTheRecentList) {
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF" "careful\nat here\nbroken\nat there\n", 0), 0u) << text;
 
     for (int i = 0; i < 30; ++i)
-        debug->HandleLog("e" + std::to_string(i), "s" + std::to_string(i), engine::LogType::Exception);
+        debug->HandleLog(std::string("e").append(std::to_string(i)), std::string("s").append(std::to_string(i)), engine::LogType::Exception);
     ASSERT_EQ(ZtDebug::recentLines().size(), 21u);  // one more than its bound, as it always kept
     EXPECT_EQ(ZtDebug::recentLines().back(), "s29");
     EXPECT_EQ(ZtDebug::recentLines().front(), "s19");

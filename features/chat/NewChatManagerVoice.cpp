@@ -181,7 +181,7 @@ bool NewChatManager::ChangePBVoicePlayState(int index, bool playing) {
     const NewChatItemPtr& row = m_voiceQueue[static_cast<std::size_t>(index)];
     if (!row || !row->broadcast || !row->broadcast->has_content()) return false;
     pb::PBChatContent* content = row->broadcast->mutable_content();
-    const char* marker = playing ? "1" : "0";
+    const std::string marker = playing ? "1" : "0";
     if (content->param_size() >= 2)
         content->set_param(1, marker);
     else

@@ -128,10 +128,16 @@ void UIStampPanel::Show() {
         const std::int32_t m = ConfEquipPromoteDataEx::GetMultiPropsMaxCount(level, itemClass);
         const std::string format =
             StaticStringMgr::GetInstance()->GetStaticString(EStaticStringType::EquipStar, CountKey);
-        count_->set_text(CountPrefix + runtime::Format(format, CountOpen + std::to_string(a) + CountClose,
-                                                       row->GetCurRefineCount(), a,
-                                                       CountOpen + std::to_string(m) + CountClose,
-                                                       row->GetCurMultiRefineCount(), m));
+        auto coloured = [](std::int32_t count) {
+            std::string text = CountOpen;
+            text += std::to_string(count);
+            text += CountClose;
+            return text;
+        };
+        std::string text = CountPrefix;
+        text += runtime::Format(format, coloured(a), row->GetCurRefineCount(), a, coloured(m),
+                                row->GetCurMultiRefineCount(), m);
+        count_->set_text(text);
     }
 
     std::optional<std::vector<ConsumeInfo>> cost;

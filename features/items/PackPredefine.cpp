@@ -109,7 +109,7 @@ std::string PackPredefine::GetStringWithColor(std::int32_t itemClass, std::strin
 
 engine::Color PackPredefine::ParseColorByColorHex(std::string_view code) {
     const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
-    if (code.size() == 6) return ParseColorByColorHex("#" + std::string(code));
+    if (code.size() == 6) return ParseColorByColorHex(std::string("#").append(code));
     if (code.size() < 7) return white;
     auto channel = [&](std::size_t at) { return static_cast<float>(HexPair(code.substr(at, 2))) / 255.0f; };
     return engine::Color(channel(1), channel(3), channel(5), 1.0f);

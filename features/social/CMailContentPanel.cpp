@@ -96,7 +96,10 @@ void CMailContentPanel::Show(std::uint64_t id) {
         ShowSubjectInfo(*brief, *content);
     if (timeLabel) {
         const runtime::DateTime at = TimeManager::ConvertServerTime2ClientTime(brief->send_time());
-        auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+        auto two = [](int v) {
+            std::string text = v < 10 ? "0" : "";
+            return text += std::to_string(v);
+        };
         timeLabel->set_text(ChatPredefine::ReplacePlaceholders(
             DateFormat, {std::to_string(at.Year()), two(at.Month()), two(at.Day()), two(at.Hour()), two(at.Minute())}));
     }

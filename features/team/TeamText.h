@@ -26,7 +26,9 @@ inline constexpr const char* EnterNotFull = "TeamEnterNotFull";
 inline std::string TeamTextFormat(std::string text, std::initializer_list<std::string> values) {
     int index = 0;
     for (const std::string& value : values) {
-        const std::string token = "{" + std::to_string(index++) + "}";
+        std::string token = "{";
+        token += std::to_string(index++);
+        token += '}';
         for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
             text.replace(at, token.size(), value);
     }

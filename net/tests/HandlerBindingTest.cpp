@@ -28,7 +28,7 @@ TEST(HandlerBindingTest, DISABLED_AfterRegisterAllHandlerEveryReceivedIdentifier
         ASSERT_TRUE(MessageDataFactory::IsRegistered(entry.id));
         // An empty body decodes to a fresh record of the bound type.
         const auto record = MessageDataFactory::DeserializeMessageData(entry.id, nullptr);
-        ASSERT_NE(record, nullptr);
+        ASSERT_NE(record.get(), nullptr);
         EXPECT_EQ(record->GetDescriptor()->name(), entry.record);
     }
     ASSERT_EQ(received.size(), 475u);

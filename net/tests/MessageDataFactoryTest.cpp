@@ -56,10 +56,10 @@ TEST_F(MessageDataFactoryTest, DeliversDecodedRecordsToTheCallbackOfTheirIdentif
     Receive(518, {});
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[0].id, 518);
-    ASSERT_NE(delivered[0].record, nullptr);
+    ASSERT_NE(delivered[0].record.get(), nullptr);
     EXPECT_EQ(delivered[0].record->scene_id(), 1001);
     // An empty body gives a record holding its declared defaults.
-    ASSERT_NE(delivered[1].record, nullptr);
+    ASSERT_NE(delivered[1].record.get(), nullptr);
     EXPECT_EQ(delivered[1].record->layer(), zt::pb::LAYER_GROUND);
     EXPECT_TRUE(logs.Errors().empty());
     EXPECT_TRUE(logs.Warnings().empty());
@@ -70,7 +70,7 @@ TEST_F(MessageDataFactoryTest, UnregisteredIdentifiersWarnOncePerMessageAtDispat
     std::vector<std::uint8_t> body{0x08, 0x01};
     zt::FixedMemoryStream stream(body.data(), 2);
     stream.SetLength(2);
-    EXPECT_EQ(MessageDataFactory::DeserializeMessageData(4736, &stream), nullptr);
+    EXPECT_EQ(MessageDataFactory::DeserializeMessageData(4736, &stream).get(), nullptr);
     EXPECT_TRUE(logs.Warnings().empty());
     Receive(4736, {0x08, 0x01});
     Receive(4736, {});
@@ -87,7 +87,7 @@ TEST_F(MessageDataFactoryTest, AnUndecodableBodyIsLoggedAndReachesTheCallbackAsN
     ASSERT_EQ(logs.Errors().size(), 1u);
     EXPECT_NE(logs.Errors()[0].text.find("518"), std::string::npos);
     ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered[0].record, nullptr);
+    EXPECT_EQ(delivered[0].record.get(), nullptr);
 }
 
 TEST_F(MessageDataFactoryTest, AThrowingCallbackIsLoggedAndLaterMessagesStillArrive) {
@@ -187,7 +187,7 @@ TEST_F(MessageDataFactoryTest, ARecordNobodyKeptIsDecodedIntoAgainFromScratch) {
     // A record given back under a binding of another type is not taken.
     MessageDataFactory::RecycleRecord(700, std::move(empty));
     RecordPtr shield = Decode(700, {});
-    ASSERT_NE(shield, nullptr);
+    ASSERT_NE(shield.get(), nullptr);
     EXPECT_EQ(typeid(*shield), typeid(PBShield));
 
     // A record the callback kept stays the callback's.
@@ -231,10 +231,10 @@ TEST_F(MessageDataFactoryTest, CreatorsAreFoundByModuleAndSub) {
     MessageDataFactory::RegisterCreatingDataType<zt::pb::PBPropsList>(2, 4);
     MessageDataFactory::RegisterCreatingDataType<zt::pb::PBPropsList>(-1, 4);
     auto created = MessageDataFactory::CreateMessageData(2, 4);
-    ASSERT_NE(created, nullptr);
+    ASSERT_NE(created.get(), nullptr);
     EXPECT_EQ(created->GetDescriptor(), zt::pb::PBPropsList::descriptor());
-    EXPECT_NE(MessageDataFactory::CreateMessageData(2, 4), created);
-    EXPECT_EQ(MessageDataFactory::CreateMessageData(2, 5), nullptr);
+    EXPECT_NE(MessageDataFactory::CreateMessageData(2, 4).get(), created.get());
+    EXPECT_EQ(MessageDataFactory::CreateMessageData(2, 5).get(), nullptr);
 }
 
 }  // namespace

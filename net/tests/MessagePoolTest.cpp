@@ -116,7 +116,7 @@ TEST(MessagePackagePoolTest, ReclaimedPackagesLetGoOfTheirRecordAndAreReused) {
     EXPECT_EQ(zt::MessagePackagePool::FreeCount(), 1);
     auto again = zt::MessagePackagePool::ApplyPackage(5, nullptr);
     EXPECT_EQ(again.get(), address);
-    EXPECT_EQ(again->record, nullptr);
+    EXPECT_EQ(again->record.get(), nullptr);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST(MessagePackagePoolTest, ABatchTakesFreePackagesFirstThenMakesTheRest) {
     for (const auto& package : batch) {
         ASSERT_NE(package, nullptr);
         EXPECT_EQ(package->id, 0);
-        EXPECT_EQ(package->record, nullptr);
+        EXPECT_EQ(package->record.get(), nullptr);
     }
     EXPECT_EQ(zt::MessagePackagePool::FreeCount(), 0);
 }

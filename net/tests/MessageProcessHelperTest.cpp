@@ -132,7 +132,7 @@ TEST_F(MessageProcessHelperTest, ReceivedFramesReachTheirCallbacksInArrivalOrder
         EXPECT_EQ(delivered[i].id, 518);
         EXPECT_EQ(delivered[i].record->scene_id(), i + 1);
     }
-    ASSERT_NE(delivered[10].record, nullptr);
+    ASSERT_NE(delivered[10].record.get(), nullptr);
     EXPECT_EQ(delivered[10].record->layer(), zt::pb::LAYER_GROUND);
 }
 
@@ -171,7 +171,7 @@ TEST_F(MessageProcessHelperTest, ARecordNobodyKeptIsDecodedIntoAgainClearedAndAK
     ASSERT_TRUE(DispatchUntil(1));
     ReceiveChunk(ServerFrame(518, {0x08, 0x02}));
     ASSERT_TRUE(DispatchUntil(2));
-    EXPECT_NE(delivered[1].record, delivered[0].record);
+    EXPECT_NE(delivered[1].record.get(), delivered[0].record.get());
     EXPECT_EQ(delivered[0].record->scene_id(), 1);
     EXPECT_EQ(delivered[1].record->scene_id(), 2);
 }
@@ -180,7 +180,7 @@ TEST_F(MessageProcessHelperTest, AnUndecodableBodyReachesItsCallbackAsNone) {
     helper.Init();
     ReceiveChunk(ServerFrame(518, {0x18, 0x03}));
     ASSERT_TRUE(DispatchUntil(1));
-    EXPECT_EQ(delivered[0].record, nullptr);
+    EXPECT_EQ(delivered[0].record.get(), nullptr);
     ASSERT_EQ(logs.Errors().size(), 1u);
     EXPECT_NE(logs.Errors()[0].text.find("518"), std::string::npos);
 }

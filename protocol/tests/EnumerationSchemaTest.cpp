@@ -301,7 +301,7 @@ protected:
         int number = 0;
         for (const auto& field : ProbeFields()) {
             auto* f = probe->add_field();
-            f->set_name("f" + std::to_string(++number));
+            f->set_name(std::string("f").append(std::to_string(++number)));
             f->set_number(number);
             f->set_label(google::protobuf::FieldDescriptorProto::LABEL_OPTIONAL);
             f->set_type(google::protobuf::FieldDescriptorProto::TYPE_ENUM);

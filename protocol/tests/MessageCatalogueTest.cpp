@@ -78,8 +78,8 @@ TEST(MessageCatalogueTest, OneIdentifierCarriesARecordEachWay) {
     EXPECT_EQ(RecordName(5121, MessageDirection::C2S), "PBMsgC2SEquipFuseRequest");
     const auto fromServer = MessageCatalogue::NewRecord(5121, MessageDirection::S2C);
     const auto toServer = MessageCatalogue::NewRecord(5121, MessageDirection::C2S);
-    ASSERT_NE(fromServer, nullptr);
-    ASSERT_NE(toServer, nullptr);
+    ASSERT_NE(fromServer.get(), nullptr);
+    ASSERT_NE(toServer.get(), nullptr);
     EXPECT_EQ(fromServer->GetDescriptor()->name(), "PBMsgS2CTianmingInit");
     EXPECT_EQ(toServer->GetDescriptor()->name(), "PBMsgC2SEquipFuseRequest");
     EXPECT_TRUE(zt::RecordCodec::Decode(*fromServer, "", 0));
@@ -89,7 +89,7 @@ TEST(MessageCatalogueTest, IdentifiersWithoutARecordAndSharedBodies) {
     for (std::int32_t id : {266, 272, 535, 256, 0, -1, 99999}) {
         EXPECT_EQ(MessageCatalogue::RecordOf(id, MessageDirection::C2S), nullptr) << id;
         EXPECT_EQ(MessageCatalogue::RecordOf(id, MessageDirection::S2C), nullptr) << id;
-        EXPECT_EQ(MessageCatalogue::NewRecord(id, MessageDirection::S2C), nullptr) << id;
+        EXPECT_EQ(MessageCatalogue::NewRecord(id, MessageDirection::S2C).get(), nullptr) << id;
     }
     EXPECT_EQ(RecordName(529, MessageDirection::S2C), "PBS2CMsgEntityPropertyUpdate");
     EXPECT_EQ(RecordName(513, MessageDirection::C2S), "PBMSGC2SMoveRequest");
@@ -199,7 +199,7 @@ TEST(MessageCatalogueTest, TheStruggleAnswerIsReadUnderItsOwnIdentifier) {
     EXPECT_EQ(RecordName(8728, MessageDirection::S2C), "");
     EXPECT_EQ(RecordName(8728, MessageDirection::C2S), "PBMsgC2SGuildChallengeStruggleRequest");
     const auto answer = MessageCatalogue::NewRecord(8729, MessageDirection::S2C);
-    ASSERT_NE(answer, nullptr);
+    ASSERT_NE(answer.get(), nullptr);
     EXPECT_TRUE(zt::RecordCodec::Decode(*answer, "\x08\x05", 2));
 }
 

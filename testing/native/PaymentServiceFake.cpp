@@ -64,7 +64,7 @@ PaymentServiceFake::Form PaymentServiceFake::ParseForm(const std::string& body, 
     return form;
 }
 
-std::string PaymentServiceFake::NextId() { return "P" + std::to_string(++nextId_); }
+std::string PaymentServiceFake::NextId() { return std::string("P").append(std::to_string(++nextId_)); }
 
 PaymentServiceFake::Reply PaymentServiceFake::PreOrder(const LoopbackHttpServer::Request& request) {
     Call call;

@@ -546,12 +546,12 @@ void UILabel::OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::
     if (mEffectStyle != None) {
         const float dx = mEffectDistance.x;
         const float dy = mEffectDistance.y;
-        std::vector<engine::Vector2> passes = {{dx, -dy}};
-        if (mEffectStyle == Outline || mEffectStyle == Outline8) {
-            passes.insert(passes.end(), {{-dx, dy}, {dx, dy}, {-dx, -dy}});
-        }
-        if (mEffectStyle == Outline8) passes.insert(passes.end(), {{-dx, 0.0f}, {dx, 0.0f}, {0.0f, dy}, {0.0f, -dy}});
-        for (const engine::Vector2& d : passes) {
+        // The shadow takes the first pass, the outline the first four, the eight-way outline all.
+        const engine::Vector2 passes[] = {{dx, -dy},   {-dx, dy},   {dx, dy},   {-dx, -dy},
+                                          {-dx, 0.0f}, {dx, 0.0f},  {0.0f, dy}, {0.0f, -dy}};
+        const std::size_t count = mEffectStyle == Outline8 ? 8 : mEffectStyle == Outline ? 4 : 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            const engine::Vector2& d = passes[i];
             const int end = positions.size;
             ApplyShadow(positions, texCoords, colors, offset, end, d.x, d.y);
             offset = end;

@@ -97,7 +97,7 @@ TEST_F(ChatReceiveTest, TheHudGetsOnlyTabsWhoseSettingIsOnAndAtMostSixLines) {
     EXPECT_TRUE(events.log.empty()) << "not offered to the HUD";
     EXPECT_EQ(chat()->m_tabMessages[NewChatManager::TabSystem].size(), 1u);
 
-    for (int i = 0; i < 7; ++i) chat()->OnChatContentNotify(Line(1, "w" + std::to_string(i)), true);
+    for (int i = 0; i < 7; ++i) chat()->OnChatContentNotify(Line(1, std::string("w").append(std::to_string(i))), true);
     ASSERT_EQ(chat()->m_hudBroadcasts.size(), 6u);
     EXPECT_EQ(chat()->m_hudBroadcasts.front()->content().content(), "w1");
 

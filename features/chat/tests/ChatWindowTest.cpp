@@ -76,7 +76,7 @@ protected:
     bool Shown(const char* path) const { return Content(path)->activeSelf(); }
     void Tap(engine::GameObject* object) { object->GetComponent<ZtUIEventListener>()->Click(); }
     NewChatItemPtr Arrive(int channel, const std::string& text, int speaker = OtherRole) {
-        pb::PBPlayerMainData who = testing::Player(speaker, "p" + std::to_string(speaker), 30);
+        pb::PBPlayerMainData who = testing::Player(speaker, std::string("p").append(std::to_string(speaker)), 30);
         return chat()->OnChatContentNotify(
             std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(channel, text, &who)), true);
     }

@@ -42,7 +42,7 @@ TEST_F(EquipSlotsTest, StorageEquipUnequipAndUpdateKeepSlotsSlotDataAndSuitPower
     EXPECT_TRUE(Worn()->IsEquip(1));
     EXPECT_FALSE(Worn()->IsEquip(2));
     ASSERT_TRUE(Worn()->GetEquipItem(2)) << "the empty entry is still there";
-    EXPECT_EQ(Worn()->GetEquipItem(2)->get_PBItem(), nullptr);
+    EXPECT_EQ(Worn()->GetEquipItem(2)->get_PBItem().get(), nullptr);
     EXPECT_EQ(Worn()->GetEquipedCount(), 2);
     EXPECT_EQ(Worn()->GetEquipItem(1)->get_PackType(), pb::E_PACK_EQUIP);
     EXPECT_EQ(Worn()->GetEquipItem(1)->get_Position(), 1);

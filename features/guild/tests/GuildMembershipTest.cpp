@@ -217,7 +217,7 @@ TEST_F(GuardTest, AnsweringApplicationsOneAndAll) {
     GuildMsgHandler::SendGuildReplyApplyRequest(801, true);
     Until([this] { return guilds()->GetApplyList().size() == 1; });
     EXPECT_EQ(log.Ids(), (std::vector<int>{6913, 6910}));
-    EXPECT_NE(guilds()->GetGuild()->GetMemberByRoleId(801), nullptr);
+    EXPECT_NE(guilds()->GetGuild()->GetMemberByRoleId(801).get(), nullptr);
     log.clear();
     GuildMsgHandler::SendGuildReplyApplyRequest(0, false);
     Until([this] { return guilds()->GetApplyList().empty(); });

@@ -17,7 +17,7 @@ enum class Check { No, Handler, Controller, Own };
 pb::PBGuildInvite Invite(int inviter, int guildId) {
     pb::PBGuildInvite invite;
     invite.set_role_id(inviter);
-    *invite.mutable_guild_brief() = testing::GuildBrief(guildId, "g" + std::to_string(guildId));
+    *invite.mutable_guild_brief() = testing::GuildBrief(guildId, std::string("g").append(std::to_string(guildId)));
     return invite;
 }
 
@@ -311,8 +311,8 @@ std::vector<Row> Rows() {
                         return Body(answer);
                     },
                     WithMembers, {{6913, 0}}, {},
-                    [](GuildTest& t) { EXPECT_EQ(t.guilds()->GetGuild()->GetMemberByRoleId(604), nullptr); },
-                    [](GuildTest& t) { EXPECT_NE(t.guilds()->GetGuild()->GetMemberByRoleId(604), nullptr); }});
+                    [](GuildTest& t) { EXPECT_EQ(t.guilds()->GetGuild()->GetMemberByRoleId(604).get(), nullptr); },
+                    [](GuildTest& t) { EXPECT_NE(t.guilds()->GetGuild()->GetMemberByRoleId(604).get(), nullptr); }});
     rows.push_back({"5667: the declaration; 50110", pb::ID_S2C_GUILD_DECLARE_RESPONSE, Check::Handler,
                     [](int code) {
                         pb::PBMsgS2CGuildDeclareResponse answer;
@@ -341,7 +341,7 @@ std::vector<Row> Rows() {
                     [](GuildTest& t) {
                         ASSERT_EQ(t.guilds()->GetApplyList().size(), 1u);
                         EXPECT_EQ(t.guilds()->GetApplyList()[0]->role_data().role_id(), 802);
-                        EXPECT_NE(t.guilds()->GetGuild()->GetMemberByRoleId(801), nullptr);
+                        EXPECT_NE(t.guilds()->GetGuild()->GetMemberByRoleId(801).get(), nullptr);
                     },
                     [](GuildTest& t) { EXPECT_EQ(t.guilds()->GetApplyList().size(), 2u); }});
     rows.push_back({"5669 for role 0: every application answered; 6910 alone", pb::ID_S2C_GUILD_REPLY_APPLY_REPONSE,

@@ -12,7 +12,7 @@ namespace {
 
 GuildMemberPtr Member(int roleId, int title, int totalContribution, int logoutTime = 0) {
     auto member = std::make_shared<pb::PBGuildMember>();
-    *member->mutable_role_data() = testing::Player(roleId, "m" + std::to_string(roleId), 30);
+    *member->mutable_role_data() = testing::Player(roleId, std::string("m").append(std::to_string(roleId)), 30);
     member->set_title(title);
     member->set_total_contribution(totalContribution);
     member->set_logout_time(logoutTime);

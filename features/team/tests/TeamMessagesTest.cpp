@@ -118,7 +118,7 @@ std::vector<Row> Rows() {
          [](TeamTest& t) {
              TeamInfo* info = t.team()->get_teamInfo();
              const TeamPlayerPtr assist = info->GetPlayerDataByRoleId(-1234);
-             ASSERT_NE(assist, nullptr);
+             ASSERT_NE(assist.get(), nullptr);
              EXPECT_EQ(assist->player_data().name(), "helper(assist)");
              EXPECT_TRUE(info->IsAssistMember(assist.get()));
              EXPECT_EQ(assist.get(), t.team()->get_assistData().get()) << "the manager keeps the very record";
@@ -137,14 +137,14 @@ std::vector<Row> Rows() {
              kick.set_role_id(1234);
              kick.set_ret_code(5);
              t.Deliver(pb::ID_S2C_TEAM_KICK_ASSIST_RESPONSE, kick);
-             EXPECT_NE(t.team()->get_teamInfo()->get_assistMember(), nullptr);
+             EXPECT_NE(t.team()->get_teamInfo()->get_assistMember().get(), nullptr);
              kick.set_ret_code(0);
              t.Deliver(pb::ID_S2C_TEAM_KICK_ASSIST_RESPONSE, kick);
          },
          {{4012, -1234}, {4002, 0}, {4001, 0}},
          [](TeamTest& t) {
-             EXPECT_EQ(t.team()->get_teamInfo()->get_assistMember(), nullptr);
-             EXPECT_EQ(t.team()->get_assistData(), nullptr);
+             EXPECT_EQ(t.team()->get_teamInfo()->get_assistMember().get(), nullptr);
+             EXPECT_EQ(t.team()->get_assistData().get(), nullptr);
          }},
         {"3650 writes the captain's auto-fight into the team's base record",
          [](TeamTest& t) { StandardTeam(t); },

@@ -118,7 +118,7 @@ TEST_F(TeamTest, MembersAreListedInRoleOrderWithTheCaptainsAssistInTheNextSlot) 
     for (const TeamPlayerPtr& slot : *slots) order.push_back(slot ? slot->player_data().role_id() : 0);
     EXPECT_EQ(order, (std::vector<int>{10, 20, 30, 0})) << "one slot left empty";
     EXPECT_EQ(team()->GetPreTeamPlayerData(20)->player_data().role_id(), 10);
-    EXPECT_EQ(team()->GetPreTeamPlayerData(10), nullptr);
+    EXPECT_EQ(team()->GetPreTeamPlayerData(10).get(), nullptr);
 
     pb::PBMsgS2CInviteAssistResponse assist;
     *assist.mutable_player_data() = testing::TeamMember({1234, "helper", 40});

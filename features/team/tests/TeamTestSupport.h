@@ -114,7 +114,7 @@ public:
         record.set_entity_id(roleId + 1000);
         record.set_entity_type(own ? 0 : 1);
         record.mutable_position();
-        *record.mutable_player_main_data() = testing::Player(roleId, "p" + std::to_string(roleId), 30);
+        *record.mutable_player_main_data() = testing::Player(roleId, std::string("p").append(std::to_string(roleId)), 30);
         Singleton<EntityManager>::GetInstance()->AddEntity(0, own ? 0 : 1, record);
     }
 
@@ -127,7 +127,7 @@ public:
     }
     void Team(int captain, const std::vector<int>& roles, int aimId = 0, int dunId = 0, int aimType = 0) {
         std::vector<testing::TeamMemberSpec> members;
-        for (int role : roles) members.push_back({role, "p" + std::to_string(role), 30});
+        for (int role : roles) members.push_back({role, std::string("p").append(std::to_string(role)), 30});
         Deliver(pb::ID_S2C_TEAM_INIT, testing::TeamInit(7, captain, members, aimId, dunId, aimType));
     }
     // The requests the client sent with `id`, waited for without running game time.

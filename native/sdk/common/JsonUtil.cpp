@@ -33,7 +33,9 @@ iOS::Value JsonUtil::MaskSecrets(const iOS::Value& value) {
 
 std::string JsonUtil::MaskedBody(std::string_view data) {
     if (auto parsed = iOS::JSONSerialization::Parse(data)) return Log::descriptionWithLocale(MaskSecrets(*parsed));
-    return "<" + std::to_string(data.size()) + " bytes>";
+    std::string text = "<";
+    text += std::to_string(data.size());
+    return text += " bytes>";
 }
 
 std::optional<iOS::Value> JsonUtil::jsonToDictionary(std::string_view data) {

@@ -6,7 +6,11 @@ std::string Log::descriptionWithLocale(const iOS::Value& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_array()) {
         std::string text = "(\n";
-        for (const auto& element : value) text += "\t" + descriptionWithLocale(element) + ",\n";
+        for (const auto& element : value) {
+            text += '\t';
+            text += descriptionWithLocale(element);
+            text += ",\n";
+        }
         return text + ")";
     }
     if (value.is_object()) {

@@ -181,7 +181,7 @@ TEST(Transform, ChildrenLeavingInAnyOrderKeepTheOthersInOrder) {
     auto* other = GameObject::Create("other");
     std::vector<engine::Transform*> expected;
     auto join = [&](engine::Transform* parent) {
-        auto* go = GameObject::Create("c" + std::to_string(expected.size()));
+        auto* go = GameObject::Create(std::string("c").append(std::to_string(expected.size())));
         go->transform()->SetParent(parent, false);
         if (parent == root->transform()) expected.push_back(go->transform());
         return go->transform();

@@ -54,7 +54,7 @@ TEST_F(SqliteDatabaseTest, CachedStatementsAndTransactionsWorkAcrossReopen) {
     db.setShouldCacheStatements(true);
     ASSERT_TRUE(db.beginTransaction());
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(db.executeUpdate("INSERT INTO user (account, type) VALUES (?, ?)", {"u" + std::to_string(i), i}));
+        ASSERT_TRUE(db.executeUpdate("INSERT INTO user (account, type) VALUES (?, ?)", {std::string("u").append(std::to_string(i)), i}));
     ASSERT_TRUE(db.commit());
     ASSERT_TRUE(db.beginTransaction());
     ASSERT_TRUE(db.executeUpdate("DELETE FROM user"));

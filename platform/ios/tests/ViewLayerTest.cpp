@@ -171,7 +171,7 @@ TEST(Controls, TextFieldsPostTheKeyboardAndAskTheirDelegate) {
         center.addObserver(name, nullptr, [&](const Notification& n) {
             std::string line = n.name;
             if (auto it = n.userInfo.find(UIKeyboardFrameEndUserInfoKey); it != n.userInfo.end())
-                line += " " + NSStringFromCGRect(std::any_cast<CGRect>(it->second));
+                line.append(" ").append(NSStringFromCGRect(std::any_cast<CGRect>(it->second)));
             heard.push_back(line);
         });
     auto account = UIView::Make<UITextField>();

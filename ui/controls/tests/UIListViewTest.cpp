@@ -26,7 +26,7 @@ public:
     int enables = 0;
 };
 
-std::string Data(int i) { return "d" + std::to_string(i); }
+std::string Data(int i) { return std::string("d").append(std::to_string(i)); }
 
 class UIListViewTest : public ::testing::Test {
 protected:
@@ -39,14 +39,14 @@ protected:
         std::string out;
         for (const auto& row : f.list->childList) {
             auto* text = static_cast<TextRow*>(row.get());
-            out += (out.empty() ? "" : " ") + std::to_string(row->index) + "=" + text->shown;
+            out.append(out.empty() ? "" : " ").append(std::to_string(row->index)).append("=").append(text->shown);
             EXPECT_EQ(row->tran()->localPosition(), f.list->GetPosition(row->index)) << row->index;
         }
         return out;
     }
     static std::string Run(int from, int to) {
         std::string out;
-        for (int i = from; i <= to; ++i) out += (out.empty() ? "" : " ") + std::to_string(i) + "=" + Data(i);
+        for (int i = from; i <= to; ++i) out.append(out.empty() ? "" : " ").append(std::to_string(i)).append("=").append(Data(i));
         return out;
     }
 };

@@ -71,7 +71,7 @@ protected:
     Param Note(std::string what) {
         return Param([this, what](const runtime::Box& p) {
             const int* value = p.Get<int>();
-            calls.push_back(what + (value ? "(" + std::to_string(*value) + ")" : "(null)"));
+            calls.push_back(what + (value ? std::string("(").append(std::to_string(*value)) + ")" : "(null)"));
         });
     }
     static ZtUIManager* ui() { return ZtUIManager::GetInstance(); }

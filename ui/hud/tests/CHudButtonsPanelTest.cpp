@@ -15,7 +15,7 @@ TEST(CHudButtonsPanelTest, ButtonsAreMadeOrDroppedFromTheFrontAndSpreadOverTheGr
     for (const char* name : {"Grid0", "Grid1"}) grids.push_back(engine::GameObject::Create(name)->AddComponent<UIGrid>());
     auto* templateObj = engine::GameObject::Create("Button");
     std::vector<UIButton*> buttons;
-    for (int i = 0; i < 7; ++i) buttons.push_back(engine::GameObject::Create("B" + std::to_string(i))->AddComponent<UIButton>());
+    for (int i = 0; i < 7; ++i) buttons.push_back(engine::GameObject::Create(std::string("B").append(std::to_string(i)))->AddComponent<UIButton>());
     const std::vector<UIButton*> kept(buttons.begin() + 2, buttons.end());
 
     CHudButtonsPanel::InitUIButtons<UIButton>(&buttons, {3, 2}, templateObj, grids);

@@ -307,7 +307,7 @@ TEST(UILabelTest, TheLabelListFollowsEnablingAndDisablingInOrder) {
     for (int i = 0; i < 60; ++i) {
         UILabel* label = Label(100, 20);
         label->set_trueTypeFont(font);
-        label->set_text("L" + std::to_string(i));
+        label->set_text(std::string("L").append(std::to_string(i)));
         labels.push_back(label);
         model.push_back(label);
     }

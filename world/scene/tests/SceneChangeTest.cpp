@@ -59,7 +59,7 @@ private:
         std::string text = std::to_string(e.eventId());
         if (e.eventId() == ZtSceneManager::EventHudType || e.eventId() == ZtSceneManager::EventSceneReady ||
             e.eventId() == ZtSceneManager::EventSceneChangeStart)
-            text += " " + std::to_string(e.GetParameter<int>(0));
+            text.append(" ").append(std::to_string(e.GetParameter<int>(0)));
         steps.push_back(text);
     }
 };

@@ -88,7 +88,7 @@ TEST_F(AssetBundleTest, ContainerIsCheckedWholeBeforeAnythingIsMade) {
 
     AssetBundleBuilder manyAssets("many");
     engine::pb::TextAssetData empty;
-    for (int i = 0; i <= AssetBundle::kMaxAssets; ++i) manyAssets.Add("a" + std::to_string(i), "TextAsset", empty);
+    for (int i = 0; i <= AssetBundle::kMaxAssets; ++i) manyAssets.Add(std::string("a").append(std::to_string(i)), "TextAsset", empty);
     AssetBundleBuilder longName("long");
     longName.AddText("assets/" + std::string(AssetBundle::kMaxNameLength, 'x'), "");
     engine::pb::PrefabObject wide;

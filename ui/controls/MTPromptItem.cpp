@@ -29,19 +29,19 @@ bool MTPromptItem::SetData(const std::string& styleKey, const std::string& text)
     styleInfo = style;
     UILabel* label = textLabel.get();
     label->set_text("");
-    label->set_fontSize(style->size);
-    label->set_color(style->color);
-    if (style->gradient) {
-        label->mGradientTop = style->upColor;
-        label->mGradientBottom = style->downColor;
+    label->set_fontSize(style->size());
+    label->set_color(style->color());
+    if (style->isOpenGradient()) {
+        label->mGradientTop = style->upColor();
+        label->mGradientBottom = style->downColor();
         label->set_applyGradient(true);
     } else {
         label->set_applyGradient(false);
     }
-    if (style->outline) {
+    if (style->isOutLine()) {
         label->set_effectStyle(UILabel::Outline);
-        label->set_effectColor(style->outlineColor);
-        label->set_effectDistance(engine::Vector2(style->outlineWidth, style->outlineWidth));
+        label->set_effectColor(style->outLineColor());
+        label->set_effectDistance(engine::Vector2(static_cast<float>(style->outLineWidth()), static_cast<float>(style->outLineWidth())));
     } else {
         label->set_effectStyle(UILabel::None);
     }

@@ -52,8 +52,8 @@ protected:
     }
     // A prompt panel over a template with a label, and one style of that size.
     static MTPromptItemPanel* Prompts(const char* style, int size) {
-        StyleInfoData info;
-        info.size = size;
+        ConfStyleInfo info;
+        info.mutable_fore()->set_size(size);
         StyleConfigManager::GetInstance()->SetStyleInfo(style, info);
         auto* root = engine::GameObject::Create("Prompts");
         Child(Child(root, "Template"), "Label")->AddComponent<UILabel>();

@@ -44,8 +44,8 @@ protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        StyleInfoData gold;
-        gold.size = 20;
+        ConfStyleInfo gold;
+        gold.mutable_fore()->set_size(20);
         StyleConfigManager::GetInstance()->SetStyleInfo("gold", gold);
         root = engine::GameObject::Create("UIScreenPromptPanel");
         power = Child(root, Panel::FightPowerUpPath)->AddComponent<UIFightPowerUp>();

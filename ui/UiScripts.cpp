@@ -313,6 +313,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISpecialAwardTips);
     ZT_USE_SCRIPT(r, CPromptPanel);
     ZT_USE_SCRIPT(r, CScreenPromptPanel);
+    ZT_USE_SCRIPT(r, WaitTimeManager);
+    ZT_USE_SCRIPT(r, UIWaitPanel);
     ZT_USE_SCRIPT(r, UICommonReadyPanel);
     ZT_USE_SCRIPT(r, UICommonKillPromptPanel);
     ZT_USE_SCRIPT(r, UICommonResultPanel);

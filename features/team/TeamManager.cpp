@@ -483,7 +483,7 @@ void TeamManager::TeamAffirmResultNotify(const std::shared_ptr<pb::PBMsgS2CTeamA
         case 6: {
             Ui()->ShowPanel(EnterPanelName, false);
             if (ImCaptain()) {
-                Singleton<WaitTimeManager>::GetInstance()->StopWaitTime();
+                WaitTimeManager::instance()->StopWaitTime();
                 CloseTeamUI();
             }
             TeamPlayerPtr member = teamInfo ? teamInfo->GetPlayerDataByRoleId(msg->role_id()) : nullptr;

@@ -1,19 +1,42 @@
 #pragma once
 
-#include "core/Singleton.h"
+#include <functional>
+#include <string>
+
+#include "core/MonoBehaviourSingle.h"
 
 namespace zt {
 
-// The waiting-time display beside the HUD (a team's ready check, a queue).
-// So far it keeps whether it runs; the display comes with the HUD.
-class WaitTimeManager : public Singleton<WaitTimeManager> {
+// One countdown of unscaled time with a text and an end callback, shown on
+// the wait panel when asked; it keeps running while the game's time scale
+// is 0. A new countdown replaces a running one, its callback never called.
+class WaitTimeManager : public MonoSingleton<WaitTimeManager> {
 public:
-    void StartWaitTime() { running = true; }
-    void StopWaitTime() { running = false; }
-    bool IsRunning() const { return running; }
+    static constexpr const char* PanelName = "UIWaitPanel";
 
-private:
-    bool running = false;
+    void Init() override;
+    void LateUpdate() override;
+
+    void StartWaitTime(bool showPanel, const std::string& content, std::function<void()> onEnd, float seconds);
+    // Ends the countdown without its callback and always closes the panel.
+    void StopWaitTime();
+    void CallEndCallBack();
+
+    bool IsRunning() const { return isWaiting; }
+    float FillAmount() const { return fillAmount; }
+    const std::string& Content() const { return content; }
+    // Whole seconds left, rounded up, as the dialog countdown writes them.
+    std::string LastTime() const;
+
+    float waitDuration = 0.0f;
+    std::string content;
+    std::function<void()> onWaitEnd;
+    bool isWaiting = false;
+    bool showWaitPanel = false;
+    float waitStartTime = 0.0f;
+    float waitElapsed = 0.0f;
+    float fillAmount = 0.0f;
+    float remainingTime = 0.0f;
 };
 
 }  // namespace zt

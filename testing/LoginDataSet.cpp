@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "login/service/NoticeManager.h"
 #include "login/service/ServiceConstants.h"
 #include "resources/UpdateControl.h"
 #include "platform/engine/bundle/AssetBundle.h"
@@ -93,7 +94,17 @@ void LoginDataSet::WriteStreaming(const std::filesystem::path& folder) const {
     // The names the client derives from the two addresses' last parts.
     write(k::DefaultPackedUpdateControl, UpdateControlXml());
     write(k::DefaultPackedServerList, ServerListXml());
+    write(NoticeManager::PackedNoticeName, NoticeListXml("Packaged"));
     WritePackagedList(folder);
+}
+
+std::string LoginDataSet::NoticeListXml(const std::string& firstTitle) {
+    return fmt::format(R"(<notice_list>
+  <content id="1" type="1" title="{0}" content="[F=#ffcc00]Welcome[/F] to the demo world."/>
+  <content id="2" type="2" title="Maintenance" content="No maintenance is [F=#ff0000]planned[/F]."/>
+</notice_list>
+)",
+                       firstTitle);
 }
 
 void LoginDataSet::WritePackagedList(const std::filesystem::path& folder) {

@@ -36,6 +36,8 @@ public:
     // `accountLogin` false: the game signs in through the native SDK.
     static std::string ADIDConfgXml(const std::string& gameId = GameId, bool accountLogin = true);
     static std::string ResVersionXml();
+    // The notice document: two notices, their contents with colour markup only.
+    static std::string NoticeListXml(const std::string& firstTitle = "Welcome");
     std::string Address(const std::string& path) const;
 
     // The written identity's m_AccountLogin.
@@ -43,7 +45,8 @@ public:
 
     static constexpr const char* PackagedFile = "packaged.txt";
 
-    // Writes the packaged files into `folder` (created when missing), with
+    // Writes the packaged files into `folder` (created when missing), the
+    // packaged notice list among them, with
     // a packaged file list of one packaged file in its bundle folder.
     void WriteStreaming(const std::filesystem::path& folder) const;
     static void WritePackagedList(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 
 #include "features/chat/ChatScripts.h"
 #include "features/items/ItemScripts.h"
+#include "login/LoginScripts.h"
 
 #include "platform/widgets/UIFont.h"
 
@@ -278,6 +279,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, EnhanceItem);
     RegisterItemScripts(r);
     RegisterChatScripts(r);
+    RegisterLoginScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
     ZT_USE_SCRIPT(r, UIBubbleTalkInfo);

@@ -103,7 +103,7 @@ TEST(LuaSandboxTest, NoScriptReadsAFileOutsideTheCustomLoaders) {
         "return require(name)",
         "local folder, name = (...):match('^(.*)/([^/]*)$') package.path = folder .. '/?' return require(name)",
     };
-    for (const std::string path : {secret, std::string("/etc/hostname")}) {
+    for (const std::string& path : {secret, std::string("/etc/hostname")}) {
         for (const auto& attempt : attempts) {
             try {
                 const auto results = env.DoString(attempt, "attempt", {path});

@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 
 namespace zt {
 
@@ -20,11 +21,15 @@ public:
     // False for the longer distance a rider on a mount needs.
     void SetViewDistance(bool normal) { normalViewDistance = normal; }
     bool get_normalViewDistance() const { return normalViewDistance; }
+    // What the shadow is centred on (the role preview on the creation screens).
+    void set_centerTarget(engine::Transform* target) { centerTarget = target; }
+    engine::Transform* get_centerTarget() const { return centerTarget.get(); }
 
 private:
     int shadowQuality = 2;
     engine::Ref<engine::GameObject> instance;
     bool normalViewDistance = true;
+    engine::Ref<engine::Transform> centerTarget;
 };
 
 }  // namespace zt

@@ -3,7 +3,7 @@
 #include "features/shop/ShopDataManager.h"
 #include "features/social/FriendMgrHandler.h"
 #include "login/platform/BIManager.h"
-#include "login/CreatePlayerMgr.h"
+#include "login/role/CreatePlayerMgr.h"
 #include "net/MsgCodeManager.h"
 #include "net/MsgPingMgr.h"
 #include "resources/PreloadManager.h"

@@ -25,6 +25,7 @@
 #include "features/tasks/QiyuManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginMsgHandler.h"
+#include "login/role/UISelectPlayer.h"
 #include "login/platform/BIManager.h"
 #include "login/platform/DeviceInfo.h"
 #include "login/platform/PlatformManager.h"
@@ -347,6 +348,12 @@ const pb::AccountRole4Login* LoginManager::GetRoleInfo(int index) const {
     return &roleList_->account_role(index);
 }
 
+void LoginManager::RemoveRole(int index) {
+    if (index < 0 || index >= roleCount()) return;
+    auto* list = roleList_->mutable_account_role();
+    list->erase(list->begin() + index);
+}
+
 void LoginManager::SetCurrentRole(int roleId) {
     if (!roleList_) return;
     for (const auto& role : roleList_->account_role())
@@ -433,6 +440,7 @@ void LoginManager::OnDeleteRoleResponse(const pb::PBMsgS2CDeleteRoleResponse& re
             list->Mutable(i)->set_delete_left_time(response.delete_left_time());
         break;
     }
+    if (UISelectPlayer* panel = UISelectPlayer::current()) panel->Init();
 }
 
 void LoginManager::OnCancleDeleteRoleResponse(const pb::PBMsgS2CCancleDeleteRoleResponse& response) {
@@ -442,6 +450,7 @@ void LoginManager::OnCancleDeleteRoleResponse(const pb::PBMsgS2CCancleDeleteRole
             role.set_delete_left_time(0);
             break;
         }
+    if (UISelectPlayer* panel = UISelectPlayer::current()) panel->Init();
 }
 
 // --- join and enter -------------------------------------------------------------

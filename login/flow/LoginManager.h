@@ -92,6 +92,8 @@ public:
     const pb::AccountRoleList4Login* roleList() const { return roleList_ ? &*roleList_ : nullptr; }
     int roleCount() const { return roleList_ ? roleList_->account_role_size() : 0; }
     const pb::AccountRole4Login* GetRoleInfo(int index) const;
+    // A role whose deletion time ran out on the selection screen.
+    void RemoveRole(int index);
     void SetCurrentRole(int roleId);
     const pb::AccountRole4Login* CurrentRole() const { return currentRole_ ? &*currentRole_ : nullptr; }
     AccountPrefs* GetAccountPrefs() { return &accounts_; }

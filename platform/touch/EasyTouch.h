@@ -11,6 +11,8 @@ struct Gesture {
     float deltaPinch = 0.0f;
     engine::Vector2 swipeVector;
     engine::Vector2 position;
+    // The touch's move since the last gesture event.
+    engine::Vector2 deltaPosition;
 };
 
 // The gesture recogniser. Touches are not read from a screen: tools and

@@ -5,6 +5,7 @@
 #include "features/fashion/FashionConfigExtend.h"
 #include "combat/effects/AttachedFxManager.h"
 #include "config/ConfPlayerTempleteList.h"
+#include "config/ConfPreloadAnimation.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityManager.h"
@@ -42,6 +43,40 @@ ActorInstance* PlayerEntity::GetCloneEntityInstance() {
     ActorInstance* clone = Singleton<ActorManager>::GetInstance()->GetCharacterInstance(BodyData(), false);
     HangWeapon(clone);
     return clone;
+}
+
+std::optional<ActorResData> PlayerEntity::GetActorData(const std::string& boneInfo, const std::string& animator,
+                                                       const std::vector<ConfPreloadAnimation>& animations,
+                                                       const std::vector<pb::PBFashionView>& fashions, int occupation,
+                                                       int gender, bool weaponElement) {
+    ActorResData data;
+    if (!data.SetActorBone(boneInfo)) return std::nullopt;
+    data.AnimContr = animator;
+    for (const ConfPreloadAnimation& clip : animations) data.Animations.push_back(clip.name());
+    for (const pb::PBFashionView& fashion : fashions) {
+        const int slot = FashionConfigExtend::GetActorElementType(&fashion);
+        if (slot == WeaponElementType && !weaponElement) continue;
+        std::string mesh = FashionConfigExtend::GetMeshName(&fashion, occupation, gender);
+        if (mesh.empty()) continue;
+        auto colors = FashionConfigExtend::GetColor(&fashion);
+        data.elements.insert_or_assign(
+            slot, ActorElementData(std::move(mesh),
+                                   colors ? std::make_shared<std::vector<engine::Color>>(std::move(*colors)) : nullptr));
+    }
+    return data;
+}
+
+ActorInstance* PlayerEntity::CreateInstance(const ActorResData& data) {
+    return Singleton<ActorManager>::GetInstance()->GetCharacterInstance(data, false);
+}
+
+void PlayerEntity::PlayAttachFx(ActorInstance* actor, const std::vector<pb::PBFashionView>& fashions, int occupation,
+                                int gender, int layer) {
+    if (!actor) return;
+    for (const pb::PBFashionView& fashion : fashions) {
+        const int fx = FashionConfigExtend::GetAttachFxId(&fashion, occupation, gender);
+        if (fx > 0) AttachedFxManager::GetInstance()->AddFxByAnimationID4Actor(fx, actor, AttachFxParticleType, layer, 0.0f);
+    }
 }
 
 const pb::PBFashionView* PlayerEntity::GetWeaponView(const pb::PBRoleFashionView* view, bool weaponElement) {

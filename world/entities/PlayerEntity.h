@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace zt {
 
 class ActorInstance;
 class ConfPlayerTemplete;
+class ConfPreloadAnimation;
 
 // Another player in view (entity type 1), or a robot player (4). Its main
 // data (name, role, occupation, gender) is the record's.
@@ -77,6 +79,19 @@ public:
     // plays its effect set on it.
     static void AttachingItemSth(ActorInstance* actor, const ActorElementShowData* showData, int bone, int layer,
                                  const engine::Vector3& offset);
+
+    // A body for the role screens, apart from any entity: the gender's
+    // skeleton and controller, the template's clips and one part per worn
+    // fashion (the weapon left to AttachingItemSth unless the template builds
+    // it in); none without a skeleton.
+    static std::optional<ActorResData> GetActorData(const std::string& boneInfo, const std::string& animator,
+                                                    const std::vector<ConfPreloadAnimation>& animations,
+                                                    const std::vector<pb::PBFashionView>& fashions, int occupation,
+                                                    int gender, bool weaponElement);
+    static ActorInstance* CreateInstance(const ActorResData& data);
+    // The worn fashions' effect sets on the body; -1 keeps the body's layer.
+    static void PlayAttachFx(ActorInstance* actor, const std::vector<pb::PBFashionView>& fashions, int occupation,
+                             int gender, int layer);
 
     // The occupation's template, looked up once found.
     const ConfPlayerTemplete* get_confPlayerInfo();

@@ -89,6 +89,11 @@ void HudDataSet::Write() const {
         }
         orders.Message(11, info);
     }
+    if (!roleButtons.empty()) {
+        RowMessage role;
+        for (const Button& b : roleButtons) role.Message(1, RowMessage().Int32(1, b.type).String(4, b.click));
+        orders.Message(12, role);
+    }
 
     RowMessage triggerData;
     triggerData.String(1, "ConfHudTriggerData");
@@ -105,7 +110,8 @@ void HudDataSet::Write() const {
                                     .String(13, t.iconDes)
                                     .Int32(14, t.showType)
                                     .Bool(15, t.targetShow)
-                                    .String(16, t.bg));
+                                    .String(16, t.bg)
+                                    .Int32(17, t.autoLevel));
 
     ObjectContainerBuilder b(BinaryFileConfigManager::FileName);
     b.Add(ConfPanelHudDataEx::EntityName, "ConfPanelHudData", panels.bytes());

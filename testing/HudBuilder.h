@@ -48,10 +48,13 @@ struct HudDataSet {
         std::string functionDes;
         std::string iconDes;
         std::string bg;
+        int autoLevel = 2147483647;  // auto_trigger_level
     };
     std::vector<Panel> normal;
     std::map<int, std::vector<Panel>> types;
     std::vector<Bar> bars;
+    // The role panel's buttons (role_panel_button), written when not empty.
+    std::vector<Button> roleButtons;
     std::vector<Trigger> triggers;
     // Further configuration objects the HUD's handlers read: name, type, bytes.
     struct Object {

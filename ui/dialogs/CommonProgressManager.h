@@ -1,65 +1,82 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "core/ClientEventManager.h"
-#include "core/CommonDelegate.h"
 #include "config/ConfCommonProgress.h"
-#include "config/XmlConfigManager.h"
+#include "core/CommonDelegate.h"
 #include "core/Singleton.h"
 #include "features/pvp/ECountDownEffect.h"
 #include "platform/runtime/Box.h"
-#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 
-// The common timed progress bar's manager (least form): which layout the
-// panel shows, the kind of progress running, and the panel's two events.
+class ClientEvent;
+
+// The kinds of common progress; their member names are the keys of the
+// progress configuration's data rows.
+enum class EProgressIconType : std::int32_t {
+    Common = 0,         // guild skill transmission
+    GuildBoss = 1,
+    GoHome = 2,
+    Gather = 3,
+    Mount = 4,
+    GuildStruggle = 5,
+    TreasureDig = 6,
+    GatherSecond = 7,
+};
+std::string_view ProgressIconTypeName(std::int32_t type);
+
+// The common timed progress bar: prepares and opens its panel, and stops it
+// when one of the client events of its kind of progress arrives.
 class CommonProgressManager : public Singleton<CommonProgressManager> {
 public:
     static constexpr const char* PanelName = "UICommonProgressPanel";
+    static constexpr const char* ConfigName = "ConfCommonProgress";
+    static constexpr const char* DefaultBkg = "common_progress_bkg";
     static constexpr int StartEvent = 8450;
     static constexpr int InterruptEvent = 8451;
-    // The gather's interruption, which also stops the gathering bars.
-    static constexpr int GatherInterruptEvent = 56;
 
-    int curProgressPanelType = 0;
+    std::vector<std::int32_t> interruptEventIds;
     int curProgressType = 0;
+    // 0 the normal layout, 1 the alternative one.
+    int curProgressPanelType = 0;
 
-    // Opens the progress panel with its eight show parameters.
-    void InitProgress(runtime::BoxArray args) { ZtUIManager::GetInstance()->ShowPanel(PanelName, true, "", std::move(args)); }
-    // A bar of a progress type with its description, seconds and the button,
-    // finish and interrupt callbacks; the bars of types 3 and 7 stop at
-    // client event 56.
+    // Replaces any running progress: registers the interrupt events of the
+    // type and opens the panel with background, icon, description (the
+    // type's configured one when empty), autoStart, seconds and the three
+    // callbacks.
+    void InitProgress(int panelType, int progressType, bool autoStart, int seconds, std::string desc,
+                      const CommonDelegate::ParamDelegate& onButton, const CommonDelegate::ParamDelegate& onFinish,
+                      const CommonDelegate::ParamDelegate& onInterrupt);
+    // The normal layout.
     void InitProgress(int progressType, bool autoStart, int seconds, const std::string& desc,
                       const CommonDelegate::ParamDelegate& onButton, const CommonDelegate::ParamDelegate& onFinish,
                       const CommonDelegate::ParamDelegate& onInterrupt) {
-        curProgressType = progressType;
-        if ((progressType == 3 || progressType == 7) && !listensToInterrupt_) {
-            listensToInterrupt_ = true;
-            ClientEventManager::GetInstance()->RegisterEvent(
-                GatherInterruptEvent, EventDelegate([this](const ClientEvent&) { StopProgress(); }));
-        }
-        InitProgress({runtime::Box(std::string()), runtime::Box(std::string()), runtime::Box(desc),
-                      runtime::Box(autoStart), runtime::Box(seconds), runtime::Box(onButton), runtime::Box(onFinish),
-                      runtime::Box(onInterrupt)});
+        InitProgress(0, progressType, autoStart, seconds, desc, onButton, onFinish, onInterrupt);
     }
-    static constexpr const char* ConfigName = "ConfCommonProgress";
+    // Opens the panel with its eight show parameters as given.
+    void InitProgress(const runtime::BoxArray& args);
+
+    static void StartProgress();
+    // The interrupt events stay registered until the next InitProgress.
+    void StopProgress();
+    void OnInterruptProgress(const ClientEvent& event);
+
+    const ConfCommonProgress* commonProgress();
+    std::string GetDefaultBkg();
+    const ConfProgressData* GetProgressData(int progressType);
     // The effect id of a countdown kind; empty without the object, its list
     // or a row for the kind.
-    static std::string GetCountDownEffect(ECountDownEffect effect) {
-        const ConfCommonProgress* conf =
-            XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfCommonProgress>(ConfigName, "CommonProgressManager");
-        if (!conf) return {};
-        for (const ConfCountDownEffect& row : conf->effect())
-            if (row.key() == CountDownEffectName(effect)) return row.value();
-        return {};
-    }
-    void StartProgress() { ClientEventManager::GetInstance()->PushEvent(StartEvent, true, 0.0f); }
-    void StopProgress() { ClientEventManager::GetInstance()->PushEvent(InterruptEvent, true, 0.0f); }
+    static std::string GetCountDownEffect(ECountDownEffect effect);
+    // The client events that interrupt a kind of progress.
+    static std::span<const std::int32_t> InterruptEventsOf(int progressType);
 
 private:
-    bool listensToInterrupt_ = false;
+    static const ConfCommonProgress* LoadConfig();
 };
 
 }  // namespace zt

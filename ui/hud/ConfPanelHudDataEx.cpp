@@ -1,11 +1,15 @@
 #include "ui/hud/ConfPanelHudDataEx.h"
 
 #include "config/XmlConfigManager.h"
+#include "platform/engine/Debug.h"
 
 namespace zt {
 
-const ConfPanelHudData* ConfPanelHudDataEx::GetData() {
-    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfPanelHudData>(EntityName, "ConfPanelHudDataEx");
+const ConfPanelHudData* ConfPanelHudDataEx::GetPanelHudData() {
+    const auto* data =
+        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfPanelHudData>(EntityName, "ConfPanelHudDataEx");
+    if (!data) engine::Debug::LogWarning(std::string("ConfPanelHudDataEx: no ") + EntityName);
+    return data;
 }
 
 const std::vector<ConfPanelHudName>* ConfPanelHudDataEx::GetNormalPanelList() {
@@ -27,14 +31,14 @@ std::vector<const ConfPanelHudName*> ConfPanelHudDataEx::GetTogglePanelHudTypeLi
     const ConfPanelHudTypeInfo* type = GetPanelHudTypeInfoByType(hudType);
     const std::vector<ConfPanelHudName>* normal = GetNormalPanelList();
     auto groupIn = [&](const std::vector<ConfPanelHudName>* rows) -> int {
-        if (!rows) return -1;
+        if (!rows) return 0;
         for (const ConfPanelHudName& row : *rows)
             if (row.panel_name() == panelName) return row.group_id();
-        return -1;
+        return 0;
     };
     int group = groupIn(type ? &type->panel_names() : nullptr);
-    if (group < 0) group = groupIn(normal);
-    if (group <= 0) return list;
+    if (group == 0) group = groupIn(normal);
+    if (group == 0) return list;
     auto take = [&](const std::vector<ConfPanelHudName>* rows) {
         if (!rows) return;
         for (const ConfPanelHudName& row : *rows)
@@ -45,20 +49,28 @@ std::vector<const ConfPanelHudName*> ConfPanelHudDataEx::GetTogglePanelHudTypeLi
     return list;
 }
 
-const ConfHudButtonOrders* ConfHudButtonsOrdersEx::GetData() {
+const ConfHudButtonOrders* ConfHudButtonsOrdersEx::GetHudButtonOrders() {
     return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfHudButtonOrders>(EntityName,
                                                                                        "ConfHudButtonsOrdersEx");
 }
 
-const ConfHudButtonsPanel* ConfHudButtonsOrdersEx::GetButtonsPanel(int hudType, int barType) {
-    const ConfHudButtonOrders* data = GetData();
-    if (!data || barType < 0) return nullptr;
-    for (const ConfHudButtonOrderTypeInfo& row : data->menu_panels()) {
-        if (row.hud_type() != hudType) continue;
-        if (static_cast<size_t>(barType) >= row.buttons().size()) return nullptr;
-        return &row.buttons()[static_cast<size_t>(barType)];
-    }
+const ConfHudButtonOrderTypeInfo* ConfHudButtonsOrdersEx::GetButtonOrderTypeInfo(int hudType) {
+    const ConfHudButtonOrders* data = GetHudButtonOrders();
+    if (!data) return nullptr;
+    for (const ConfHudButtonOrderTypeInfo& row : data->menu_panels())
+        if (row.hud_type() == hudType) return &row;
     return nullptr;
+}
+
+const ConfHudButtonsPanel* ConfHudButtonsOrdersEx::GetButtonsPanel(int hudType, int barType) {
+    const ConfHudButtonOrderTypeInfo* row = GetButtonOrderTypeInfo(hudType);
+    if (!row || barType < 0 || static_cast<size_t>(barType) >= row->buttons().size()) return nullptr;
+    return &row->buttons()[static_cast<size_t>(barType)];
+}
+
+const std::vector<ConfHudButtonInfo>* ConfHudButtonsOrdersEx::GetRolePanelButtons() {
+    const ConfHudButtonOrders* data = GetHudButtonOrders();
+    return data && data->role_panel_button() ? &data->role_panel_button()->buttons() : nullptr;
 }
 
 }  // namespace zt

@@ -7,7 +7,10 @@
 #include "config/XmlConfigManager.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "resources/update/HotfixManager.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/HudBuilder.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
@@ -81,6 +84,67 @@ TEST_F(ConfHudTriggerDataExEntityTest, LookupByIdTakesTheFirstEntry) {
     EXPECT_EQ(first->trigger_ui(), "first");
     EXPECT_EQ(first->auto_trigger_level(), 2147483647);
     EXPECT_EQ(ConfHudTriggerDataEx::GetTriggerInfo(3), nullptr);
+}
+
+std::vector<int> Ids(const std::vector<const ConfHudTriggerInfo*>& rows) {
+    std::vector<int> ids;
+    for (const auto* row : rows) ids.push_back(row->id());
+    return ids;
+}
+
+void Player(int level) {
+    pb::PBEntity record;
+    record.set_entity_id(1);
+    record.mutable_position()->set_x(0);
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->set_level(level);
+}
+
+TEST_F(ConfHudTriggerDataExEntityTest, EventFillsOneSharedListWithTheRowsItFires) {
+    testing::HudDataSet data;
+    data.triggers = {{.id = 1, .ui = "a", .type = 2, .value = "1001,3"},
+                     {.id = 2, .ui = "b", .type = 2, .value = "1001,3,1"},  // three pieces never fire
+                     {.id = 3, .ui = "c", .type = 3, .value = "20"},
+                     {.id = 4, .ui = "d", .type = 2, .value = "1001,3"},
+                     {.id = 5, .ui = "e", .type = 1},
+                     {.id = 6, .ui = "f", .type = 3, .value = "40"},
+                     {.id = 7, .ui = "g", .type = 4, .value = "501"}};
+    data.Write();
+    const std::int32_t task[] = {1001, 3};
+    const auto& first = ConfHudTriggerDataEx::GetConfHudTriggerInfo(2, task);
+    EXPECT_EQ(Ids(first), (std::vector<int>{1, 4}));
+
+    // A level event reads the player's level, not the parameter.
+    const std::int32_t level[] = {99};
+    EXPECT_TRUE(ConfHudTriggerDataEx::GetConfHudTriggerInfo(3, level).empty()) << "no player yet";
+    Player(30);
+    const auto& second = ConfHudTriggerDataEx::GetConfHudTriggerInfo(3, level);
+    EXPECT_EQ(&second, &first) << "one list for every call";
+    EXPECT_EQ(Ids(first), (std::vector<int>{3})) << "holding only the latest call's rows";
+
+    EXPECT_EQ(Ids(ConfHudTriggerDataEx::GetConfHudTriggerInfo(1, {})), (std::vector<int>{5}));
+    const std::int32_t copy[] = {501};
+    EXPECT_EQ(Ids(ConfHudTriggerDataEx::GetConfHudTriggerInfo(4, copy)), (std::vector<int>{7}));
+    const std::int32_t otherTask[] = {1001, 2};
+    EXPECT_TRUE(ConfHudTriggerDataEx::GetConfHudTriggerInfo(2, otherTask).empty());
+
+    // The single-row check agrees, resolving the level the same way.
+    EXPECT_TRUE(ConfHudTriggerDataEx::CheckIsTrgger(*ConfHudTriggerDataEx::GetConfHudTriggerInfoById(3), level));
+    EXPECT_FALSE(ConfHudTriggerDataEx::CheckIsTrgger(*ConfHudTriggerDataEx::GetConfHudTriggerInfoById(6), level));
+    EXPECT_TRUE(ConfHudTriggerDataEx::CheckIsTrgger(*ConfHudTriggerDataEx::GetConfHudTriggerInfoById(5), {}));
+}
+
+TEST_F(ConfHudTriggerDataExEntityTest, UiShowsForLevelWhenAnyRowOfTheIdAllowsIt) {
+    testing::HudDataSet data;
+    data.triggers = {{.id = 9, .ui = "x", .autoLevel = 30}, {.id = 9, .ui = "y", .autoLevel = 10}, {.id = 8, .ui = "z"}};
+    data.Write();
+    struct Case {
+        int id, level;
+        bool shows;
+    } cases[] = {{9, 10, true}, {9, 9, false}, {9, 30, true}, {8, 100, false}, {7, 100, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ConfHudTriggerDataEx::IsUIShowForLevel(c.id, c.level), c.shows) << c.id << " at " << c.level;
+    EXPECT_EQ(ConfHudTriggerDataEx::GetConfHudTriggerInfoById(9)->trigger_ui(), "x");
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ public:
         return Singleton<EntityManager>::GetInstance()->GetRelationType(this);
     }
 
+    // A body for a scene prop of a sheet row, apart from any entity: the
+    // row's prefab, or one named after its id; none without a row.
+    static ActorInstance* CreateInstance(const ConfCharacterSheet* row);
+
     // A kind set in place of the sheet's (0: the sheet's).
     int logicType = 0;
 };

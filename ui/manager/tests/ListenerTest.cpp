@@ -13,6 +13,7 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/ExUIRichCommon.h"
 #include "richtext/NewUIRichLabel.h"
+#include "testing/FontBuilder.h"
 #include "testing/UiInput.h"
 #include "ui/UiScripts.h"
 #include "ui/manager/EventOnClick.h"
@@ -171,11 +172,14 @@ void NoteEvent(int id, const runtime::Box& argument) {
 TEST_F(ListenerTest, RichLabelTapsRaiseTheLinksGameEventOrTheRowsClick) {
     raised.clear();
     ExUIRichCommon::SetOnEventClick(&NoteEvent);
-    // Label at x 20..80: a numbered link, a link without a number, then plain text.
+    // Label at x 20..80, its 6-wide characters centred from x 26: a numbered
+    // link over "ab", a link without a number over "cd", then plain text.
     GameObject* row = Widget<NewUIRichLabel>("Row", 50, false);
     auto* label = row->GetComponent<NewUIRichLabel>();
-    label->AddLink({-30, -20, 20, 40}, "12,a,b");
-    label->AddLink({-10, -20, 20, 40}, "x,a");
+    engine::FontPtr font = testing::FontBuilder::Dynamic(12);
+    label->set_trueTypeFont(font);
+    label->set_fontSize(12);
+    label->set_text("[E=12,a,b]ab[/E][E=x,a]cd[/E]efgh");
     auto* clicks = row->AddComponent<EventOnClick>();
     int rowClicks = 0, presses = 0;
     clicks->onClick = [&](GameObject*) { ++rowClicks; };
@@ -185,7 +189,7 @@ TEST_F(ListenerTest, RichLabelTapsRaiseTheLinksGameEventOrTheRowsClick) {
         float x;
         int events, rowClicks;
     } cases[] = {
-        {25, 1, 0},  // "12,a,b"
+        {31, 1, 0},  // "12,a,b"
         {45, 1, 0},  // "x,a": id 0 raises nothing, and is no row click either
         {70, 1, 1},  // beside the links
     };

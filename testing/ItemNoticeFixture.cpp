@@ -66,6 +66,8 @@ std::unique_ptr<PrefabBuilder> ItemNoticeFixture::ScreenPromptPanel() {
     root.Add("CScreenPromptPanel");
     AwardTips(root.Child("AwardTips"));
     AwardRarity(root.Child("AwardRarity"));
+    // The display the panel restarts after scene loads; award notices wait for it.
+    root.Child("SceneRestart");
     return prefab;
 }
 

@@ -20,7 +20,7 @@ class UiPanelFixture;
 // - the rare-award panel ("AwardRarity"): a grid and an item slot template;
 //   its animator comes from `AddRarityAnimator` (prefabs hold no controllers);
 // - the screen prompt panel carrying both under its "AwardTips" and
-//   "AwardRarity" children;
+//   "AwardRarity" children, beside a bare "SceneRestart" display;
 // - the item show window, the pet item list, the bag's use view, the
 //   automatic-medicine widget and the HUD's quick-use panel.
 class ItemNoticeFixture {

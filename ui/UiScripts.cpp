@@ -333,6 +333,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIofflinearena_final_panel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
+    ZT_USE_SCRIPT(r, UIScreenFxControl);
+    ZT_USE_SCRIPT(r, UIBattleTips);
+    ZT_USE_SCRIPT(r, UIAssistsTips);
+    ZT_USE_SCRIPT(r, UICampAreaTips);
+    ZT_USE_SCRIPT(r, UITitleHubPanel);
+    ZT_USE_SCRIPT(r, TreasureScreenEffect);
     ZT_USE_SCRIPT(r, UIConsumeConfirmItem);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);

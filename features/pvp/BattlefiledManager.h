@@ -19,6 +19,8 @@ public:
     int leafMatchTime = 0;
 
     void OnAssistsChange() { ++assists; }
+    int get_AssistsNum() const { return assists; }
+    void set_AssistsNum(int count) { assists = count; }
     void OnBattleDataChange(int red, int blue, const google::protobuf::RepeatedPtrField<pb::PBBattleFiledRoleData>& roles);
     void OnBattleFinalNotify(const std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus>& record) { finalResult = record; }
     void OnMatchPlayerChange(int current, int max, int endTime);

@@ -3,7 +3,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/engine/StaticState.h"
+
 namespace zt {
+
+namespace ConfRuntime {
+class PBCampConfig;
+}
 
 // The camps of the camp battles. For now it names the camps it was told
 // about; an unknown camp has the empty name.
@@ -23,6 +29,16 @@ public:
         return joined;
     }
     static bool get_hasCamp() { return hasCamp(); }
+    // The camp settings; null until loaded. Their stronghold client part paces
+    // the screen prompts' assist notices.
+    static const ConfRuntime::PBCampConfig*& confCamp() {
+        static const ConfRuntime::PBCampConfig* loaded = []() -> const ConfRuntime::PBCampConfig* {
+            engine::StaticState::AddResetHook([] { confCamp() = nullptr; });
+            return nullptr;
+        }();
+        return loaded;
+    }
+    static const ConfRuntime::PBCampConfig* get_confCamp() { return confCamp(); }
     static std::string GetCampNameByID(int campId) {
         const auto found = campNames().find(campId);
         return found == campNames().end() ? std::string() : found->second;

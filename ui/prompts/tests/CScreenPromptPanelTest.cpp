@@ -1,21 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/PBCampConfig.h"
 #include "core/ClientEventManager.h"
+#include "features/chat/CHudHornPanel.h"
+#include "features/fashion/UITitleHubPanel.h"
+#include "features/growth/treasure/TreasureScreenEffect.h"
 #include "features/items/AwardTipsUIMgr.h"
+#include "features/pvp/BattlefiledManager.h"
+#include "features/pvp/CampMgr.h"
+#include "features/pvp/UIAssistsTips.h"
+#include "features/pvp/UIBattleTips.h"
+#include "features/pvp/UICampAreaTips.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "richtext/NewUIRichLabel.h"
 #include "richtext/StyleConfigManager.h"
 #include "testing/FrameStepper.h"
+#include "ui/UIScreenFxControl.h"
 #include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
+#include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"
 #include "ui/controls/UIMultiKillTips.h"
 #include "ui/controls/UISpecialAwardTips.h"
+#include "ui/dialogs/CPromptPanel.h"
 #include "ui/prompts/CScreenPromptPanel.h"
 #include "ui/prompts/UIFightPowerUp.h"
 #include "ui/prompts/UITelevationWallPanel.h"
@@ -37,8 +52,17 @@ void Raise(int id, Args&&... args) {
     ClientEventManager::GetInstance()->PushEvent(id, true, 0.0f, std::forward<Args>(args)...);
 }
 
+// Counts its restarts, standing for whatever display the prefab keeps there.
+class RestartCounter : public engine::MonoBehaviour {
+public:
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    int enables = 0, disables = 0;
+};
+
 // The panel as its prefab holds it: the notices set in the prefab on their
-// children, the others' children bare.
+// children, the others' children bare; camp settings with a 5 s assist
+// interval and a 3 s assist tip.
 class ScreenPromptTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,29 +72,54 @@ protected:
         gold.mutable_fore()->set_size(20);
         StyleConfigManager::GetInstance()->SetStyleInfo("gold", gold);
         root = engine::GameObject::Create("UIScreenPromptPanel");
+        fx = Child(root, Panel::ScreenFxPath)->AddComponent<UIScreenFxControl>();
         power = Child(root, Panel::FightPowerUpPath)->AddComponent<UIFightPowerUp>();
+        area = Child(root, Panel::AreaTipsPath)->AddComponent<UIAreaTips>();
         awards = Child(root, Panel::SpecialAwardTipsPath)->AddComponent<UISpecialAwardTips>();
         auto* box = Child(root, Panel::BoxTipsPath);
         Child(box, UIBoxTips::NamePath)->AddComponent<UILabel>();
         box->AddComponent<UIBoxTips>();
+        auto* prompt = Child(root, Panel::PromptPanelPath);
+        auto* line = Child(prompt, CPromptPanel::TemplatePath);
+        Child(line, "Label")->AddComponent<NewUIRichLabel>();
+        Child(line, "Background")->AddComponent<UISprite>();
+        lines = prompt->AddComponent<CPromptPanel>();
+        restart = Child(root, Panel::SceneRestartPath)->AddComponent<RestartCounter>();
         Child(Child(root, Panel::MultiKillTipsPath), "Label")->AddComponent<UILabel>();
-        Child(root, Panel::TelevationWallPath);
+        for (const char* bare : {Panel::TelevationWallPath, Panel::AssistsTipsPath, Panel::BattleTipsPath,
+                                 Panel::TreasureEffectPath, Panel::TitleHubPath, Panel::CampAreaTipsPath})
+            Child(root, bare);
         Child(Child(Child(root, Panel::PromptItemPanelPath), "Template"), "Label")->AddComponent<UILabel>();
         panel = root->AddComponent<Panel>();
         stepper.Step();
+
+        camp.mutable_judian_client()->set_assists_show_interval(5.0f);
+        camp.mutable_judian_client()->set_assists_show_time(3.0f);
+        CampMgr::confCamp() = &camp;
     }
     testing::FrameStepper stepper;
     engine::GameObject* root = nullptr;
+    UIScreenFxControl* fx = nullptr;
     UIFightPowerUp* power = nullptr;
+    UIAreaTips* area = nullptr;
     UISpecialAwardTips* awards = nullptr;
+    CPromptPanel* lines = nullptr;
+    RestartCounter* restart = nullptr;
     Panel* panel = nullptr;
+    ConfRuntime::PBCampConfig camp;
 };
 
 TEST_F(ScreenPromptTest, StartSetsUpTheNoticesHiddenButThePromptItems) {
-    ASSERT_TRUE(panel->multiKillTips && panel->televationWallPanel && panel->promptItemPanel && panel->boxTips);
+    ASSERT_TRUE(panel->multiKillTips && panel->televationWallPanel && panel->promptItemPanel && panel->boxTips &&
+                panel->assistsTips && panel->battleTips && panel->treasureEffect && panel->titleHubPanel &&
+                panel->campAreaTips && panel->screenFxControl && panel->areaTips && panel->promptPanel);
+    EXPECT_FALSE(panel->hornPanel) << "no horn child, no horn panel";
     EXPECT_FALSE(power->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->multiKillTips->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->televationWallPanel->gameObject()->activeSelf());
+    for (engine::Component* hidden :
+         std::vector<engine::Component*>{panel->multiKillTips.get(), panel->televationWallPanel.get(),
+                                         panel->assistsTips.get(), panel->battleTips.get(), panel->treasureEffect.get(),
+                                         panel->titleHubPanel.get(), panel->campAreaTips.get()})
+        EXPECT_FALSE(hidden->gameObject()->activeSelf()) << hidden->gameObject()->name();
     EXPECT_TRUE(panel->promptItemPanel->gameObject()->activeSelf());
 }
 
@@ -91,36 +140,148 @@ TEST_F(ScreenPromptTest, FightPowerChangesShowOnlyRealRises) {
     EXPECT_EQ(power->changes.back(), std::make_pair(5200, 5600));
 }
 
-TEST_F(ScreenPromptTest, EventsReachTheirNoticesWhileShown) {
-    auto& queue = AwardTipsUIMgr::GetInstance()->SpecialDataList;
-    queue = {{.type = 3, .count = 1, .id = 101}};
-    Raise(Panel::AwardTipsEvent, Panel::PromptAwardShowType);
-    EXPECT_EQ(queue.size(), 1u) << "show type 2 is not a special award";
-    Raise(Panel::AwardTipsEvent, 1);
-    EXPECT_TRUE(queue.empty());
+TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::function<bool()> reached;
+    } cases[] = {
+        {"101 screen effect", [] { Raise(Panel::UIEffectEvent, std::string("fx_win"), 0, false, false); },
+         [&] { return fx->gameObject()->activeSelf() && fx->played.size() == 1 && fx->played[0].name == "fx_win"; }},
+        {"103 area name", [] { Raise(Panel::AreaTipEvent, std::string("Old Town"), 3.0f); },
+         [&] { return area->gameObject()->activeSelf() && area->remainTime == 3.0f; }},
+        {"109 battle tip", [] { Raise(Panel::BattleTipsEvent, std::string("Hold the bridge")); },
+         [&] {
+             UIBattleTips* tips = panel->battleTips.get();
+             return tips->gameObject()->activeSelf() && tips->mainText == "Hold the bridge" && tips->leftText.empty() &&
+                    tips->rightText.empty();
+         }},
+        {"126 box tip", [] { Raise(Panel::BoxTipEvent, std::string("Old Bridge"), 3.0f); },
+         [&] { return panel->boxTips->isShowing && panel->boxTips->nameLabel->text() == "Old Bridge"; }},
+        {"127 camp area", [] { Raise(Panel::CampAreaTipEvent, std::string("Fort"), std::string("east"), 1, 4.0f); },
+         [&] {
+             UICampAreaTips* tips = panel->campAreaTips.get();
+             return tips->gameObject()->activeSelf() && tips->name == "Fort" && tips->subtitle == "east" &&
+                    tips->side == 1 && tips->duration == 4.0f;
+         }},
+        {"1214 television wall", [] { Raise(Panel::TelevationWallEvent, 7); },
+         [&] {
+             return panel->televationWallPanel->gameObject()->activeSelf() &&
+                    panel->televationWallPanel->handled == std::vector<int>{Panel::TelevationWallEvent};
+         }},
+        {"1216 title", [] { Raise(Panel::TitleAddEvent, 77); },
+         [&] {
+             return panel->titleHubPanel->gameObject()->activeSelf() &&
+                    panel->titleHubPanel->shownTitles == std::vector<int>{77};
+         }},
+        {"6512 multi-kill", [] { Raise(Panel::MultiKillEvent, 4); },
+         [&] { return panel->multiKillTips->gameObject()->activeSelf() && panel->multiKillTips->shownCount == 4; }},
+        {"6956 artifact effect", [] { Raise(Panel::TreasureEffectEvent); },
+         [&] { return panel->treasureEffect->shows == 1; }},
+        {"10080 prompt item", [] { Raise(Panel::PromptItemEvent, std::string("gold"), std::string("+10 gold")); },
+         [&] {
+             return panel->promptItemPanel->activeList.size() + panel->promptItemPanel->waitingList.size() == 1u;
+         }},
+        {"107 prompt line", [] { Raise(Panel::PromptInfoEvent, std::string("Saved")); },
+         [&] { return lines->pendingTexts.size() == 1 && lines->pendingTexts.front() == "Saved"; }},
+    };
+    for (const Case& c : cases) {
+        c.raise();
+        EXPECT_TRUE(c.reached()) << c.what;
+    }
 
-    Raise(Panel::MultiKillEvent, 4);
-    EXPECT_TRUE(panel->multiKillTips->gameObject()->activeSelf());
-    EXPECT_EQ(panel->multiKillTips->shownCount, 4);
-    stepper.Run(Panel::MultiKillSeconds + 0.1f);
-    EXPECT_FALSE(panel->multiKillTips->gameObject()->activeSelf());
-
-    Raise(Panel::BoxTipEvent, std::string("Old Bridge"), 3.0f);
-    EXPECT_TRUE(panel->boxTips->isShowing);
-    EXPECT_EQ(panel->boxTips->nameLabel->text(), "Old Bridge");
-
-    Raise(Panel::PromptItemEvent, std::string("gold"), std::string("+10 gold"));
-    EXPECT_EQ(panel->promptItemPanel->activeList.size() + panel->promptItemPanel->waitingList.size(), 1u);
-
-    Raise(Panel::TelevationWallEvent, 7);
-    EXPECT_TRUE(panel->televationWallPanel->gameObject()->activeSelf());
-    EXPECT_EQ(panel->televationWallPanel->handled, std::vector<int>{Panel::TelevationWallEvent});
-
+    // Closed: nothing is routed.
     root->SetActive(false);
     Raise(Panel::MultiKillEvent, 9);
-    Raise(Panel::TelevationWallEvent);
-    EXPECT_EQ(panel->multiKillTips->shownCount, 4) << "closed: nothing routed";
-    EXPECT_EQ(panel->televationWallPanel->handled.size(), 1u);
+    Raise(Panel::TitleAddEvent, 78);
+    Raise(Panel::PromptInfoEvent, std::string("late"));
+    EXPECT_EQ(panel->multiKillTips->shownCount, 4);
+    EXPECT_EQ(panel->titleHubPanel->shownTitles.size(), 1u);
+    EXPECT_EQ(lines->pendingTexts.size(), 1u);
+    EXPECT_EQ(fx->closes, 1) << "closing the panel closes its effects";
+}
+
+TEST_F(ScreenPromptTest, AnEmptyPromptTextOnlyShowsThePromptLines) {
+    lines->gameObject()->SetActive(false);
+    Raise(Panel::PromptInfoEvent, std::string());
+    EXPECT_TRUE(lines->gameObject()->activeSelf());
+    EXPECT_TRUE(lines->pendingTexts.empty());
+}
+
+TEST_F(ScreenPromptTest, AwardShowTypesGoToThePromptLinesOrTheSpecialAwards) {
+    auto* notices = AwardTipsUIMgr::GetInstance();
+    // An amount gain queues a normal notice and raises show type 2 itself.
+    ClientEventManager::GetInstance()->PushEvent(AwardTipsUIMgr::AwardEvent, true, 0.0f, 6, 5);
+    EXPECT_TRUE(notices->normalDataList().empty()) << "the prompt lines drained the normal queue";
+
+    notices->SpecialDataList = {{.type = 3, .count = 1, .id = 101}};
+    Raise(Panel::AwardTipsEvent, Panel::PromptAwardShowType);
+    EXPECT_EQ(notices->SpecialDataList.size(), 1u) << "show type 2 is not a special award";
+    Raise(Panel::AwardTipsEvent, 1);
+    EXPECT_TRUE(notices->SpecialDataList.empty());
+}
+
+TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMeanwhile) {
+    auto* battlefield = Singleton<BattlefiledManager>::GetInstance();
+    UIAssistsTips* tips = panel->assistsTips.get();
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 0) << "no assists counted";
+
+    battlefield->OnAssistsChange();
+    battlefield->OnAssistsChange();
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 1);
+    EXPECT_EQ(tips->shownCount, 2);
+    EXPECT_EQ(tips->showSeconds, 3.0f);
+    EXPECT_TRUE(tips->gameObject()->activeSelf());
+    EXPECT_EQ(battlefield->get_AssistsNum(), 0);
+
+    battlefield->OnAssistsChange();
+    stepper.Run(2.0f);
+    battlefield->OnAssistsChange();
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 1) << "inside the interval";
+    EXPECT_EQ(battlefield->get_AssistsNum(), 2) << "still counting";
+    stepper.Run(3.1f);
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 2);
+    EXPECT_EQ(tips->shownCount, 2) << "the sum of the quiet interval";
+
+    // Closing ends the quiet interval.
+    battlefield->OnAssistsChange();
+    root->SetActive(false);
+    root->SetActive(true);
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 3);
+
+    // Without the stronghold settings nothing is shown.
+    root->SetActive(false);
+    root->SetActive(true);
+    ConfRuntime::PBCampConfig bare;
+    CampMgr::confCamp() = &bare;
+    battlefield->OnAssistsChange();
+    Raise(Panel::AssistsEvent);
+    EXPECT_EQ(tips->shows, 3);
+    EXPECT_EQ(battlefield->get_AssistsNum(), 1);
+}
+
+TEST_F(ScreenPromptTest, AMultiKillShowsForTwoSeconds) {
+    Raise(Panel::MultiKillEvent, 3);
+    stepper.Run(Panel::MultiKillSeconds - 0.1f);
+    EXPECT_TRUE(panel->multiKillTips->gameObject()->activeSelf());
+    stepper.Run(0.2f);
+    EXPECT_FALSE(panel->multiKillTips->gameObject()->activeSelf());
+}
+
+TEST_F(ScreenPromptTest, EachSceneLoadRestartsTheRestartableDisplayEvenWhileClosed) {
+    const int enables = restart->enables;
+    Raise(Panel::ScenesLoadedEvent);
+    EXPECT_EQ(restart->enables, enables + 1);
+    EXPECT_TRUE(restart->gameObject()->activeSelf());
+    root->SetActive(false);
+    Raise(Panel::ScenesLoadedEvent);
+    EXPECT_FALSE(restart->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(restart->gameObject()->activeSelf()) << "left switched on for the next showing";
 }
 
 }  // namespace

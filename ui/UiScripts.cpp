@@ -344,6 +344,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
+    ZT_USE_SCRIPT(r, DemoUIPlayerInfo);
     ZT_USE_SCRIPT(r, UIHudActivityState);
     ZT_USE_SCRIPT(r, HudButton);
     ZT_USE_SCRIPT(r, UIHudButton);

@@ -25,7 +25,13 @@ public:
         lastAwardId.reset();
         lastQiyu.reset();
         qiyuList.clear();
+        pushState = false;
     }
+
+    // Whether an encounter waits to be pushed to the player (the head's red
+    // point); set by the encounter messages once they are built.
+    bool pushState = false;
+    bool GetPushState() const { return pushState; }
 
     std::optional<std::int32_t> lastAwardId;
     std::optional<pb::PBQiyu> lastQiyu;

@@ -355,6 +355,12 @@ void EntityMsgHandler::SendLevelDungeonRequest() {
     SendToServer(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, pb::PBMsgC2SLeaveDungeonRequest());
 }
 
+void EntityMsgHandler::SendRequestReborn() {
+    pb::PBMsgC2SReviveRequest request;
+    request.set_revive_type(0);
+    SendToServer(pb::ID_SCEEN_REVIVE_REQUEST, request);
+}
+
 void EntityMsgHandler::SendTeleportRequest(int teleportId) {
     pb::PBMsgC2STeleportRequest request;
     request.set_teleport_id(teleportId);

@@ -44,6 +44,8 @@ public:
     static void SendLevelDungeonRequest();
     static void SendTeleportRequest(int teleportId);
     static void SendQiyuRequest(int entityId);
+    // The player's revive where it fell (526, revive type 0).
+    static void SendRequestReborn();
 
     void OnEntityServerStateChange(int, const std::shared_ptr<pb::PBMsgS2CEntityStateUpdate>&) {}
 

@@ -1,0 +1,393 @@
+#include "ui/hud/DemoUIPlayerInfo.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "config/ConfCharacterSheet.h"
+#include "config/ConfPetCommon.h"
+#include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "features/items/PackHandleManager.h"
+#include "features/pets/Pet.h"
+#include "features/pets/UserPetMgr.h"
+#include "features/social/PortraitManager.h"
+#include "features/tasks/ConfHudTriggerDataEx.h"
+#include "features/tasks/HudTriggerManager.h"
+#include "features/tasks/QiyuManager.h"
+#include "net/MsgCodeManager.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/runtime/StringFormat.h"
+#include "platform/widgets/TweenWidth.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "ui/gm/UITestCommond.h"
+#include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/EntityMsgHandler.h"
+#include "world/entities/PlayerInfoManager.h"
+#include "world/entities/UserEntity.h"
+
+namespace zt {
+
+ZT_SCRIPT(DemoUIPlayerInfo, UIPanelBase) {
+    t.Field("nameLabel", &DemoUIPlayerInfo::nameLabel);
+    t.Field("levelLabel", &DemoUIPlayerInfo::levelLabel);
+    t.Field("hpBar", &DemoUIPlayerInfo::hpBar);
+    t.Field("hpLabel", &DemoUIPlayerInfo::hpLabel);
+    t.Field("mpBar", &DemoUIPlayerInfo::mpBar);
+    t.Field("mpLabel", &DemoUIPlayerInfo::mpLabel);
+    t.Field("fightAbilityLabel", &DemoUIPlayerInfo::fightAbilityLabel);
+    t.Field("expSprite", &DemoUIPlayerInfo::expSprite);
+    t.Field("playerHeadIcon", &DemoUIPlayerInfo::playerHeadIcon);
+    t.Field("battleModeLabel", &DemoUIPlayerInfo::battleModeLabel);
+    t.Field("constellationSprite", &DemoUIPlayerInfo::constellationSprite);
+    t.Method("OnPlayerHeadClick", &DemoUIPlayerInfo::OnPlayerHeadClick);
+    t.Method("OnPetHeadButtonClicked", &DemoUIPlayerInfo::OnPetHeadButtonClicked);
+    t.Method("OnBattleModeClick", &DemoUIPlayerInfo::OnBattleModeClick);
+    t.Method("OnGMClick", &DemoUIPlayerInfo::OnGMClick);
+    t.Method("OnReborn", &DemoUIPlayerInfo::OnReborn);
+}
+
+namespace {
+
+UserEntity* UserNow() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }
+ClientEventManager* Events() { return ClientEventManager::GetInstance(); }
+void SetActive(engine::GameObject* go, bool active) {
+    if (go) go->SetActive(active);
+}
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool active) {
+    if (T* c = ref.get()) c->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void DemoUIPlayerInfo::OnStart() {
+    engine::GameObject* root = gameObject();
+    petHeadButton = ObjectCommon::GetChildComponent<UIButton>(root, PetHeadPath);
+    petLevelLabel = ObjectCommon::GetChildUILabel(root, PetLevelPath);
+    petHeadIcon = ObjectCommon::GetRenderTextureAtlasIcon(root, PetIconPath);
+    hpTweenBar = ObjectCommon::GetChildComponent<UIWidget>(root, HpTweenBarPath);
+    hpBarFrame = ObjectCommon::GetChildComponent<UIWidget>(root, HpBarFramePath);
+    if (UIButton* pet = petHeadButton.get()) {
+        petCdSprite = ObjectCommon::GetChildUISprite(pet->gameObject(), PetCdSpritePath);
+        petCdLabel = ObjectCommon::GetChildUILabel(pet->gameObject(), PetCdLabelPath);
+    }
+    SetActive(petCdSprite, false);
+    SetActive(petCdLabel, false);
+    playerIndicator = ObjectCommon::GetChild(root, PlayerIndicatorPath);
+    petRedPoint = ObjectCommon::GetChild(root, PetRedPointPath);
+    SetActive(playerIndicator.get(), false);
+    SetActive(petRedPoint.get(), false);
+}
+
+void DemoUIPlayerInfo::OnRegisterEvent() {
+    // Follows the mode also while closed, so the label is right on reopening.
+    if (!battleModeRegistered_) {
+        Events()->RegisterEvent(EventBattleMode, EventDelegate(this, &DemoUIPlayerInfo::OnBattleModeChangeEvent));
+        battleModeRegistered_ = true;
+    }
+    RegisterEvent(2, EventHpChanged, EventDelegate(this, &DemoUIPlayerInfo::OnHPChangeEvent));
+    RegisterEvent(2, EventRefreshPetHead, EventDelegate([this](const ClientEvent&) { ShowPetHead(); }));
+    RegisterEvent(2, EventPetDieAutoFight, EventDelegate([this](const ClientEvent&) { StartPetHeadCD(); }));
+    RegisterEvent(2, EventQiyuRedReminder, EventDelegate([this](const ClientEvent&) { SetPlayerIndicator(); }));
+    RegisterEvent(2, EventPlayerHeadRedReminder, EventDelegate([this](const ClientEvent& e) {
+                      bool on = false;
+                      if (!SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(PlayerPanelName) &&
+                          e.GetParameter(0, on) && on)
+                          SetActive(playerIndicator.get(), true);
+                  }));
+    RegisterEvent(2, EventPetRedReminder, EventDelegate([this](const ClientEvent&) { OnRefreshPetRedReminder(); }));
+    RegisterEvent(2, EventLevel, EventDelegate([this](const ClientEvent& e) { ShowLevel(&e); }));
+}
+
+void DemoUIPlayerInfo::OnBattleModeChangeEvent(const ClientEvent&) { OnBattleModeChange(); }
+
+void DemoUIPlayerInfo::OnRemove() {
+    if (battleModeRegistered_ && ClientEventManager::HasInstance())
+        Events()->UnRegisterEvent(EventBattleMode, EventDelegate(this, &DemoUIPlayerInfo::OnBattleModeChangeEvent));
+    battleModeRegistered_ = false;
+    vp_Timer::Cancel(petCdTimer);
+}
+
+void DemoUIPlayerInfo::BindAttributes(UserEntity* entity, bool add) {
+    AttributeAbility* attributes = entity->get_Attributes();
+    const OnPowerChangeDelegate power(this, &DemoUIPlayerInfo::OnPowerChange);
+    const OnExpChangeDelegate exp(this, &DemoUIPlayerInfo::OnExpChangeEvent);
+    const OnMpChangeDelegate mp(this, &DemoUIPlayerInfo::OnMPChangeEvent);
+    if (add) {
+        attributes->add_OnPowerChangeEvent(power);
+        attributes->add_OnExpChangeEvent(exp);
+        attributes->add_OnMPChangeEvent(mp);
+    } else {
+        attributes->remove_OnPowerChangeEvent(power);
+        attributes->remove_OnExpChangeEvent(exp);
+        attributes->remove_OnMPChangeEvent(mp);
+    }
+}
+
+void DemoUIPlayerInfo::OnShow() {
+    playerEntity = UserNow();
+    if (playerEntity) BindAttributes(playerEntity, true);
+    ShowName();
+    ShowLevel(nullptr);
+    ShowHP();
+    ShowMP();
+    ShowHeadIcon();
+    SetPlayerIndicator();
+    ShowFightAbility();
+    ShowExp();
+    ShowPetHead();
+    OnRefreshPetRedReminder();
+    OnBattleModeChange();
+}
+
+void DemoUIPlayerInfo::OnClose() {
+    if (UserEntity* user = LivePlayer()) BindAttributes(user, false);
+    if (UILabel* label = petLevelLabel.get()) label->set_text("");
+    SetActive(petHeadIcon, false);
+}
+
+void DemoUIPlayerInfo::Update() {
+    const float now = engine::Time::time();
+    if (now < nextCheckTime) return;
+    CheckUserEntity();
+    nextCheckTime = now + 1.0f;
+}
+
+void DemoUIPlayerInfo::CheckUserEntity() {
+    UserEntity* user = UserNow();
+    if (user && user == playerEntity) return;
+    if (playerEntity && playerEntity != user) playerEntity = nullptr;
+    OnShow();
+}
+
+void DemoUIPlayerInfo::ShowName() {
+    if (!playerEntity) return;
+    if (UILabel* label = nameLabel.get()) label->set_text(playerEntity->get_Name());
+    if (UISprite* sprite = constellationSprite.get(); sprite && playerEntity->get_PlayerData())
+        sprite->set_spriteName(PlayerInfoManager::GetConstellationIcon(playerEntity->get_PlayerData()->star_sign()));
+}
+
+void DemoUIPlayerInfo::ShowLevel(const ClientEvent* event) {
+    int level = 0;
+    if (event) {
+        if (!event->GetParameter(0, level)) return;
+    } else {
+        if (!playerEntity || !playerEntity->get_PlayerData()) return;
+        level = playerEntity->get_PlayerData()->role_level();
+    }
+    if (UILabel* label = levelLabel.get()) label->set_text(std::to_string(level));
+}
+
+void DemoUIPlayerInfo::SetHpLabel(float current, float maximum) {
+    if (UILabel* label = hpLabel.get()) label->set_text(runtime::Format(NumberPairFormat, current, maximum));
+}
+
+void DemoUIPlayerInfo::TweenHpWidth(float share, float duration) {
+    UIWidget* bar = hpTweenBar.get();
+    UIWidget* frame = hpBarFrame.get();
+    if (!bar || !frame) return;
+    TweenWidth::Begin(bar->gameObject(), duration, static_cast<int>(static_cast<float>(frame->width()) * share));
+}
+
+void DemoUIPlayerInfo::ShowHP() {
+    if (!playerEntity) return;
+    AttributeAbility* attributes = playerEntity->get_Attributes();
+    if (attributes->get_maxHp() == 0) return;
+    const float share = attributes->get_hpPercent();
+    if (UIProgressBar* bar = hpBar.get()) bar->set_value(share);
+    if (UILabel* label = hpLabel.get())
+        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentHp(), attributes->get_maxHp()));
+    TweenHpWidth(share, 0.0f);
+}
+
+void DemoUIPlayerInfo::OnHPChangeEvent(const ClientEvent& event) {
+    int entityId = 0;
+    const UserEntity* user = LivePlayer();
+    if (!user || !event.GetParameter(0, entityId) || entityId != user->get_entityId()) return;
+    const AttributeAbility* attributes = user->get_Attributes();
+    const float share = attributes->GetCurrentHpPercent();
+    if (UIProgressBar* bar = hpBar.get()) bar->set_value(share);
+    if (UILabel* label = hpLabel.get())
+        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentHp(), attributes->get_maxHp()));
+    TweenHpWidth(share, HpTweenSeconds);
+}
+
+void DemoUIPlayerInfo::ShowMP() {
+    if (!playerEntity) return;
+    const AttributeAbility* attributes = playerEntity->get_Attributes();
+    if (attributes->get_maxMp() == 0) return;
+    if (UIProgressBar* bar = mpBar.get())
+        bar->set_value(static_cast<float>(attributes->get_currentMP()) / static_cast<float>(attributes->get_maxMp()));
+    if (UILabel* label = mpLabel.get())
+        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentMP(), attributes->get_maxMp()));
+}
+
+void DemoUIPlayerInfo::OnMPChangeEvent(float current, float maximum) {
+    UIProgressBar* bar = mpBar.get();
+    if (maximum == 0.0f || !bar) return;
+    bar->set_value(current / maximum);
+    if (UILabel* label = mpLabel.get()) label->set_text(runtime::Format(NumberPairFormat, current, maximum));
+}
+
+void DemoUIPlayerInfo::ShowExp() {
+    if (!playerEntity) return;
+    const AttributeAbility* attributes = playerEntity->get_Attributes();
+    if (attributes->get_maxExp() == 0) return;
+    OnExpChangeEvent(static_cast<float>(attributes->get_currentExp()), static_cast<float>(attributes->get_maxExp()));
+}
+
+void DemoUIPlayerInfo::OnExpChangeEvent(float current, float maximum) {
+    if (maximum <= 0.0f) return;
+    if (UISprite* sprite = expSprite.get()) sprite->set_fillAmount(current / maximum);
+}
+
+void DemoUIPlayerInfo::ShowFightAbility() {
+    if (UILabel* label = fightAbilityLabel.get()) label->set_text(PackHandleManager::GetEntityFightAbilityStr());
+}
+
+void DemoUIPlayerInfo::OnPowerChange(int) { ShowFightAbility(); }
+
+void DemoUIPlayerInfo::ShowHeadIcon() {
+    UIRenderTextureAtlasIcon* icon = playerHeadIcon.get();
+    if (!icon) return;
+    const pb::PBPlayerMainData* data = playerEntity ? playerEntity->get_PlayerData() : nullptr;
+    const int faceId = data ? data->role_face() : 0;
+    if (faceId == 0) {
+        icon->gameObject()->SetActive(false);
+        return;
+    }
+    icon->gameObject()->SetActive(true);
+    PortraitManager::SetIcon(icon, faceId, data->portrait_id(), false);
+}
+
+void DemoUIPlayerInfo::SetPlayerIndicator() {
+    if (Singleton<QiyuManager>::GetInstance()->GetPushState()) SetActive(playerIndicator.get(), true);
+}
+
+UserEntity* DemoUIPlayerInfo::LivePlayer() const {
+    // Only the current user entity is known to be alive; one replaced since
+    // took its callbacks with it.
+    return playerEntity && playerEntity == UserNow() ? playerEntity : nullptr;
+}
+
+void DemoUIPlayerInfo::OnBattleModeChange() {
+    const UserEntity* user = LivePlayer();
+    if (!user) return;
+    const int mode = user->get_FightMode();
+    if (mode < 1 || mode > 4) return;
+    if (UILabel* label = battleModeLabel.get())
+        label->set_text(StaticStringMgr::GetInstance()->GetStaticString(0, BattleModeKeys[mode - 1]));
+}
+
+void DemoUIPlayerInfo::ShowPetHead() {
+    if (UIButton* button = petHeadButton.get()) {
+        if (const ConfHudTriggerInfo* trigger =
+                ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(button->gameObject()->name()))
+            button->gameObject()->SetActive(SingleBase<HudTriggerManager>::GetInstance()->GetHudTriggerInfo(*trigger));
+    }
+    Pet* pet = Singleton<UserPetMgr>::GetInstance()->get_userPet();
+    if (!pet) return;
+    if (UILabel* label = petLevelLabel.get()) label->set_text(std::to_string(pet->get_level()));
+    UIRenderTextureAtlasIcon* icon = petHeadIcon.get();
+    if (!icon) return;
+    icon->gameObject()->SetActive(true);
+    const auto* sheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
+        pet->get_appearanceId(), "ConfCharacterSheet", true);
+    if (sheet && sheet->clientinfo()) icon->SetIcon(sheet->clientinfo()->headicon());
+    if (UITexture* texture = icon->gameObject()->GetComponent<UITexture>())
+        texture->set_color(pet->get_isFight() ? engine::Color::white() : engine::Color::gray());
+}
+
+void DemoUIPlayerInfo::OnRefreshPetRedReminder() {
+    engine::GameObject* point = petRedPoint.get();
+    if (!point) return;
+    Events()->PushEvent(EventPetRedPointShown, true, 0.0f);
+    point->SetActive(Singleton<UserPetMgr>::GetInstance()->get_showPetIndicator());
+}
+
+void DemoUIPlayerInfo::StartPetHeadCD() {
+    SetActive(petCdSprite, true);
+    SetActive(petCdLabel, true);
+    if (const ConfPetCommon* common = Singleton<UserPetMgr>::GetInstance()->get_petCommonConfig())
+        petCdSeconds = common->die_rest_sec();
+    vp_Timer::Cancel(petCdTimer);
+    // The full count shows at once; the timer's first tick comes with the next frame.
+    FlushPetHeadCD(0.0f);
+    vp_Timer::In(0.0f, vp_Timer::TickCallback(this, &DemoUIPlayerInfo::FlushPetHeadCD), PetCdInterval,
+                 static_cast<float>(petCdSeconds), vp_Timer::Callback(this, &DemoUIPlayerInfo::SendPetChuZhanRequest),
+                 &petCdTimer);
+}
+
+void DemoUIPlayerInfo::FlushPetHeadCD(float elapsed) {
+    // A countdown of no length is over before it starts: a full bar, no count.
+    const float remaining = petCdSeconds > 0 ? static_cast<float>(petCdSeconds) - elapsed : 0.0f;
+    if (UISprite* sprite = petCdSprite.get())
+        sprite->set_fillAmount(petCdSeconds > 0 ? remaining / static_cast<float>(petCdSeconds) : 1.0f);
+    const int whole = remaining > 0.0f ? static_cast<int>(remaining) : 0;
+    if (UILabel* label = petCdLabel.get()) label->set_text(whole > 0 ? std::to_string(whole) : std::string());
+}
+
+void DemoUIPlayerInfo::SendPetChuZhanRequest() {
+    SetActive(petCdSprite, false);
+    SetActive(petCdLabel, false);
+    vp_Timer::Cancel(petCdTimer);
+    Singleton<UserPetMgr>::GetInstance()->SendPetFightRequest();
+}
+
+void DemoUIPlayerInfo::OnPlayerHeadClick() {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PlayerPanelName, true, "", {});
+    SetActive(playerIndicator.get(), false);
+}
+
+void DemoUIPlayerInfo::OnPetHeadButtonClicked() {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PetPanelName, true, "", {});
+}
+
+void DemoUIPlayerInfo::OnGMClick() {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(UITestCommond::PanelName, true, "", {});
+}
+
+void DemoUIPlayerInfo::OnBattleModeClick() {
+    const UserEntity* user = LivePlayer();
+    if (!user) return;
+    if (user->IsLockFightMode) {
+        SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(LockedFightModeCode, runtime::BoxArray{});
+        return;
+    }
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattleModePanelName, true, "", {});
+}
+
+void DemoUIPlayerInfo::OnReborn() { EntityMsgHandler::SendRequestReborn(); }
+
+void DemoUIPlayerInfo::HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect) {
+    HudTriggerSubPanel::HandleHudTrigger(info, playEffect);
+    if (!info) return;
+    engine::GameObject* self = gameObject();
+    if (info->trigger_ui().find(self->name()) == std::string::npos) return;
+    const bool fired = SingleBase<HudTriggerManager>::GetInstance()->GetHudTriggerInfo(*info);
+    const int showMode = info->trigger_show();
+    if (engine::Transform* parentTransform = self->transform()->parent()) {
+        engine::GameObject* parent = parentTransform->gameObject();
+        std::string path = info->trigger_ui();
+        const std::string prefix = parent->name() + "/";
+        for (size_t at = path.find(prefix); at != std::string::npos; at = path.find(prefix, at))
+            path.erase(at, prefix.size());
+        if (engine::GameObject* target = ObjectCommon::GetChild(parent, path)) {
+            target->SetActive(fired || showMode == 2 || showMode == 3);
+            if (engine::GameObject* effect = ObjectCommon::GetChild(target, TriggerEffectName))
+                effect->SetActive(showMode == 3);
+        }
+    }
+    Events()->PushEvent(EventTriggerDone, true, 0.0f);
+}
+
+}  // namespace zt

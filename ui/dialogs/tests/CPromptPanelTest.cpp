@@ -52,7 +52,7 @@ protected:
             .Item({.id = Gem, .family = 4, .type = 401, .itemClass = 4, .valuable = true, .name = "Gem"})
             .Item({.id = Gem + 1, .family = 4, .type = 401, .itemClass = 4, .valuable = true, .name = "Gem2"})
             .AwardIds(Silver, 0, Yuanbao, 0)
-            .MsgCode(CPromptPanel::MessageCode, "{0}")
+            .MsgCode(CPromptPanel::MessageCode, "> {0}")
             .MsgCode(CPromptPanel::ExcellentCode, "", std::to_string(ExcellentRaised))
             .SheetRow(Title, "ConfTitle",
                       testing::RowMessage()
@@ -213,7 +213,7 @@ TEST_F(CPromptPanelTest, AwardTextsByAwardType) {
         SCOPED_TRACE("award type " + std::to_string(c.notice.type) + " id " + std::to_string(c.notice.id));
         messages.clear();
         EXPECT_EQ(CPromptPanel::SetData(c.notice), c.text);
-        EXPECT_EQ(messages, c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.text})
+        EXPECT_EQ(messages, c.text.empty() ? std::vector<std::string>{} : std::vector<std::string>{"> " + c.text})
             << "only a real text is shown through the message code";
     }
 
@@ -245,7 +245,7 @@ TEST_F(CPromptPanelTest, AwardNoticesBecomeLinesAndExcellentOnesAnnounceThemselv
     EXPECT_EQ(excellentRaised, 1);
     EXPECT_EQ(notices->get_ExcelletDataList().size(), 2u) << "left for the rare-award display";
     EXPECT_EQ(messages.size(), 5u) << "each of the five texts is shown through the message code";
-    EXPECT_EQ(messages.back(), "[c4]Gem2 x2");
+    EXPECT_EQ(messages.back(), "> [c4]Gem2 x2");
 
     notices->CleardExcelletDataList();
     panel->AddAwardInfo();

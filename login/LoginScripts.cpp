@@ -1,13 +1,21 @@
 #include "login/LoginScripts.h"
 
+#include "login/flow/UIplo_login_panel.h"
+#include "login/service/DemoUIServer.h"
+#include "login/service/UINoticePanel.h"
 #include "login/service/UInotice_panel.h"
 #include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
 
 void RegisterLoginScripts(engine::ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, UIplo_login_panel);
+    ZT_USE_SCRIPT(r, DemoUIServer);
+    ZT_USE_SCRIPT(r, CServerGroupItem);
+    ZT_USE_SCRIPT(r, CServerItem);
     ZT_USE_SCRIPT(r, UInotice_panel);
     ZT_USE_SCRIPT(r, NoticeTagItem);
+    ZT_USE_SCRIPT(r, UINoticePanel);
 }
 
 }  // namespace zt

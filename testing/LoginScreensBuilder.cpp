@@ -1,5 +1,8 @@
 #include "testing/LoginScreensBuilder.h"
 
+#include "login/flow/UIplo_login_panel.h"
+#include "login/service/DemoUIServer.h"
+#include "login/service/UINoticePanel.h"
 #include "login/service/UInotice_panel.h"
 #include "platform/engine/Vector4.h"
 #include "ui/widgets/UILabel.h"
@@ -28,6 +31,25 @@ void AddLabel(PrefabNode& node, const char* text = "") {
 
 }  // namespace
 
+std::unique_ptr<PrefabBuilder> LoginScreensBuilder::LoginPanel(const char* name) {
+    using P = UIplo_login_panel;
+    auto prefab = std::make_unique<PrefabBuilder>(name);
+    PrefabNode& root = prefab->root();
+    root.Add("UIplo_login_panel");
+    root.Add("UIPanel");
+    root.Child("Account").Child("Input").Add("UIInput");
+    root.Child("Password").Child("Input").Add("UIInput");
+    PrefabNode& server = root.Child(P::ServerPath);
+    server.Add("UIButton");
+    AddLabel(server.Child("Label"));
+    for (const char* button : {P::EnterPath, P::NoticePath, P::WechatPath, P::QQPath}) root.Child(button).Add("UIButton");
+    root.Child(P::FirstGroupPath);
+    root.Child(P::SecondGroupPath);
+    AddLabel(root.Child(P::AppVersionPath));
+    AddLabel(root.Child(P::ResVersionPath));
+    return prefab;
+}
+
 std::unique_ptr<PrefabBuilder> LoginScreensBuilder::NoticePanel() {
     using P = UInotice_panel;
     auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
@@ -43,6 +65,39 @@ std::unique_ptr<PrefabBuilder> LoginScreensBuilder::NoticePanel() {
         AddLabel(row.Child(NoticeTagItem::TitlePath));
     });
     root.Child(P::ContentPath).Add("NewUIRichLabel");
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> LoginScreensBuilder::ServerPanel() {
+    using P = DemoUIServer;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("DemoUIServer");
+    root.Add("UIPanel");
+    AddList(root.Child(P::ZonesPath), [](PrefabNode& row) {
+        row.Add("CServerGroupItem");
+        row.Add("UIToggle").Set("group", 7);
+        AddLabel(row.Child(CServerGroupItem::NamePath));
+    });
+    AddList(root.Child(P::ServersPath), [](PrefabNode& row) {
+        row.Add("CServerItem");
+        row.Add("UIButton");
+        AddLabel(row.Child(CServerItem::NamePath));
+        row.Child(CServerItem::StatePath).Add("UISprite").Set("mSpriteName", "unset");
+    });
+    root.Child(P::OkPath).Add("UIButton");
+    root.Child(P::BackPath).Add("UIButton");
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> LoginScreensBuilder::BroadcastPanel(int clipWidth) {
+    auto prefab = std::make_unique<PrefabBuilder>(UINoticePanel::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UINoticePanel");
+    root.Add("UIPanel");
+    PrefabNode& clip = root.Child("Clip");
+    clip.Add("UIWidget").Set("mWidth", clipWidth);
+    AddLabel(clip.Child("Text"));
     return prefab;
 }
 

@@ -11,7 +11,11 @@ namespace zt::testing {
 // server choice with its zone and server lists, and the broadcast banner.
 // Each root carries its panel class, so the UI manager binds it by name.
 struct LoginScreensBuilder {
+    static std::unique_ptr<PrefabBuilder> LoginPanel(const char* name);
     static std::unique_ptr<PrefabBuilder> NoticePanel();
+    static std::unique_ptr<PrefabBuilder> ServerPanel();
+    // The strip `clipWidth` wide; the label resizes to its text.
+    static std::unique_ptr<PrefabBuilder> BroadcastPanel(int clipWidth = 400);
 };
 
 }  // namespace zt::testing

@@ -26,6 +26,7 @@ ZT_SCRIPT(UInotice_panel, UIPanelBase) { t.Method("ClickClose", &UInotice_panel:
 // ---- NoticeTagItem ----
 
 void NoticeTagItem::Awake() {
+    if (titleLabel || toggle) return;
     engine::GameObject* go = gameObject();
     titleLabel = ObjectCommon::GetChildUILabel(go, TitlePath);
     button = go->GetComponent<UIButton>();
@@ -34,6 +35,8 @@ void NoticeTagItem::Awake() {
 }
 
 void NoticeTagItem::OnInitItem() {
+    // A row made while its panel is being enabled is bound before its own Awake has run.
+    Awake();
     const NoticeTagData* tag = get_data().Get<NoticeTagData>();
     if (!tag) {
         data.reset();

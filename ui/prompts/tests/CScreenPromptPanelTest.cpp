@@ -219,6 +219,13 @@ TEST_F(ScreenPromptTest, AwardShowTypesGoToThePromptLinesOrTheSpecialAwards) {
     EXPECT_EQ(notices->SpecialDataList.size(), 1u) << "show type 2 is not a special award";
     Raise(Panel::AwardTipsEvent, 1);
     EXPECT_TRUE(notices->SpecialDataList.empty());
+
+    // Without the restartable display award notices wait.
+    engine::Object::Destroy(restart->gameObject());
+    stepper.Step();
+    notices->SpecialDataList = {{.type = 3, .count = 1, .id = 102}};
+    Raise(Panel::AwardTipsEvent, 1);
+    EXPECT_EQ(notices->SpecialDataList.size(), 1u);
 }
 
 TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMeanwhile) {

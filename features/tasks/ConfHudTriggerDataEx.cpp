@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "config/XmlConfigManager.h"
@@ -48,7 +49,9 @@ std::optional<Ints> ParseInts(std::string_view text) {
 }  // namespace
 
 const ConfHudTriggerData* ConfHudTriggerDataEx::GetConfHudTriggerData() {
-    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfHudTriggerData>(EntityName, "ConfHudTriggerDataEx");
+    // Made once: every level, task and guide event looks the entity up.
+    static const std::string name(EntityName);
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfHudTriggerData>(name, "ConfHudTriggerDataEx");
 }
 
 const ConfHudTriggerInfo* ConfHudTriggerDataEx::FindTriggerInfo(const ConfHudTriggerData& data, std::int32_t id) {

@@ -17,7 +17,10 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
+#include "features/tasks/ConfHudTriggerDataEx.h"
+#include "features/tasks/HudTriggerManager.h"
 #include "testing/FrameStepper.h"
+#include "testing/HudBuilder.h"
 #include "testing/ItemFixture.h"
 #include "testing/RecordingEntityManager.h"
 #include "testing/TempDataRoot.h"
@@ -86,8 +89,9 @@ protected:
         Singleton<UserPetMgr>::GetInstance()->set_userPet(std::move(pet));
     }
     // The panel's object as its prefab brings it, opened.
-    void Open() {
+    void Open(engine::GameObject* parent = nullptr) {
         root = engine::GameObject::Create("PlayerInfo");
+        if (parent) root->transform()->SetParent(parent->transform(), false);
         root->SetActive(false);
         auto* pet = Child(root, DemoUIPlayerInfo::PetHeadPath);
         pet->AddComponent<UIButton>();
@@ -242,6 +246,48 @@ TEST_F(DemoUIPlayerInfoTest, BattleModeIsFollowedWhileClosedAndNotAfterRelease) 
     user->set_FightMode(2);
     Events()->PushEvent(DemoUIPlayerInfo::EventBattleMode, true, 0.0f);  // reaches no released panel
     stepper.Step();
+}
+
+TEST_F(DemoUIPlayerInfoTest, HudTriggersRevealItsChildrenAndThePetHead) {
+    Config();
+    testing::HudDataSet data;
+    data.triggers = {{.id = 1, .ui = "UIHudPanel/PlayerInfo/Head", .show = 3},
+                     {.id = 2, .ui = "UIHudPanel/PlayerInfo/Head", .show = 1},
+                     {.id = 3, .ui = "UIHudPanel/Elsewhere/Head", .show = 3},
+                     {.id = 4, .ui = "UIHudPanel/PlayerInfo/PetHead", .show = 1}};
+    data.Write();
+    auto* hud = engine::GameObject::Create("UIHudPanel");
+    AddUser();
+    Open(hud);
+    auto* head = Child(root, "Head");
+    auto* effect = Child(head, DemoUIPlayerInfo::TriggerEffectName);
+    int done = 0;
+    Events()->RegisterEvent(DemoUIPlayerInfo::EventTriggerDone, EventDelegate([&](const ClientEvent&) { ++done; }));
+    auto* triggers = SingleBase<HudTriggerManager>::GetInstance();
+    const auto row = [](int id) { return ConfHudTriggerDataEx::GetConfHudTriggerInfoById(id); };
+
+    panel->HandleHudTrigger(row(3), false);
+    EXPECT_EQ(done, 0) << "a target outside the panel";
+    panel->HandleHudTrigger(row(2), false);  // not fired, shown only on firing
+    EXPECT_FALSE(head->activeSelf());
+    EXPECT_EQ(done, 1);
+    panel->HandleHudTrigger(row(1), false);  // show mode 3: the target and its effect
+    EXPECT_TRUE(head->activeSelf());
+    EXPECT_TRUE(effect->activeSelf());
+    triggers->SetTriggered(2);
+    panel->HandleHudTrigger(row(2), false);
+    EXPECT_TRUE(head->activeSelf());
+    EXPECT_FALSE(effect->activeSelf());
+    EXPECT_EQ(done, 3);
+
+    // The pet head follows its own trigger's firing.
+    AddPet();
+    Events()->PushEvent(DemoUIPlayerInfo::EventRefreshPetHead, true, 0.0f);
+    EXPECT_FALSE(panel->petHeadButton->gameObject()->activeSelf());
+    triggers->SetTriggered(4);
+    Events()->PushEvent(DemoUIPlayerInfo::EventRefreshPetHead, true, 0.0f);
+    EXPECT_TRUE(panel->petHeadButton->gameObject()->activeSelf());
+    EXPECT_EQ(Text(panel->petLevelLabel), "7");
 }
 
 }  // namespace

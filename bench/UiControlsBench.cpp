@@ -1,7 +1,9 @@
 // The interface controls' hot paths: a one-row scroll step of a list view
 // with 10 rows over 100,000 items (the clip offset moves, WrapContent
 // recycles one row and fills it), and icon churn in one atlas of 64 cells
-// over 10,000 icon paths (every new icon evicts the oldest released one).
+// over 10,000 icon paths (every new icon evicts the oldest released one), and
+// 1,000 entries appended one by one to a list of at most 10 rows (target
+// 300 µs in all) against one append of all 1,000.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -45,6 +47,29 @@ void BM_ListScrollStep(benchmark::State& state) {
     engine::StaticState::ResetAll();
 }
 BENCHMARK(BM_ListScrollStep);
+
+void ListAppend(benchmark::State& state, bool oneByOne) {
+    engine::StaticState::ResetAll();
+    {
+        zt::testing::TempDataRoot root;
+        zt::testing::ListViewFixture f;
+        for (auto _ : state) {
+            if (oneByOne)
+                for (int i = 0; i < 1000; ++i) f.list->AddDataItem<BenchRow>(runtime::Box(i));
+            else
+                f.list->AddItem<BenchRow>(1000, false);
+            state.PauseTiming();
+            f.list->Clear();
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(f.list->totalCount);
+    }
+    engine::StaticState::ResetAll();
+}
+void BM_ListAddItem1000(benchmark::State& state) { ListAppend(state, true); }
+void BM_ListAddItem1000AtOnce(benchmark::State& state) { ListAppend(state, false); }
+BENCHMARK(BM_ListAddItem1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListAddItem1000AtOnce)->Unit(benchmark::kMicrosecond);
 
 void BM_AtlasIconChurn(benchmark::State& state) {
     engine::StaticState::ResetAll();

@@ -1,0 +1,85 @@
+#include "richtext/strings/StringEnricherUtils.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "richtext/strings/StaticStringMgr.h"
+#include "richtext/strings/StringEnricher.h"
+#include "richtext/strings/StringEnricherMgr.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+
+namespace zt {
+
+namespace {
+
+std::string Number(float value) {
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc() ? std::string(text, end) : std::string();
+}
+
+std::string Fill(std::string pattern, const std::string& value) {
+    if (std::size_t at = pattern.find("{0}"); at != std::string::npos) pattern.replace(at, 3, value);
+    return pattern;
+}
+
+std::string Static(EStaticStringType group, const std::string& key) {
+    return StaticStringMgr::GetInstance()->GetStaticString(group, key);
+}
+
+}  // namespace
+
+void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
+    enricher.RegisterFunction("GetPosition3", &GetPosition3);
+    enricher.RegisterFunction("GetPosition2", &GetPosition2);
+    enricher.RegisterFunction("ParseValToStr", &ParseValToStr);
+    enricher.RegisterFunction("GetConstellationName", &GetConstellationName);
+    enricher.RegisterFunction("GetMountEquipTypeName", &GetMountEquipTypeName);
+    enricher.RegisterFunction("GetMarryMarchClass", &GetMarryMarchClass);
+    enricher.RegisterFunction("TestFun", &TestFun);
+    enricher.RegisterFunction("get_RoleName", &get_RoleName);
+    enricher.RegisterFunction("get_testVar", &get_testVar);
+    enricher.RegisterFunction("GetStrGetter", &GetStrGetter);
+}
+
+std::string StringEnricherUtils::GetPosition3(float x, float y, float z) {
+    return Number(x) + "," + Number(y) + "," + Number(z);
+}
+
+std::string StringEnricherUtils::GetPosition2(float x, float, float z) {
+    return Number(std::nearbyint(x)) + "," + Number(std::nearbyint(z));
+}
+
+std::string StringEnricherUtils::ParseValToStr(std::int64_t value) {
+    if (value < 10000) return std::to_string(value);
+    return Fill(Static(EStaticStringType::Common, TenThousandsKey),
+                std::to_string(static_cast<std::int32_t>(static_cast<double>(value) * 0.0001)));
+}
+
+std::string StringEnricherUtils::GetConstellationName(std::int32_t index) {
+    return Static(EStaticStringType::StarSign, "Constellation_" + std::to_string(index));
+}
+
+std::string StringEnricherUtils::GetMountEquipTypeName(std::int32_t index) {
+    return Static(EStaticStringType::MountEquip, "MountEquipType_" + std::to_string(index));
+}
+
+std::string StringEnricherUtils::GetMarryMarchClass(std::int32_t marchClass) {
+    return Static(EStaticStringType::Marry, marchClass == 2 ? "MarryMarchClass2" : "MarryMarchClass");
+}
+
+std::string StringEnricherUtils::TestFun(std::int32_t value) { return "test " + std::to_string(value); }
+
+std::string StringEnricherUtils::get_RoleName() {
+    const UserEntity* user = EntityManager::GetInstance()->get_userEntity();
+    return user ? StringEnricherMgr::StripReferenceMarkers(user->entityName) : std::string();
+}
+
+std::optional<std::string> StringEnricherUtils::GetStrGetter(const std::string& name) {
+    if (name == TestVariable) return get_testVar();
+    if (name == RoleNameVariable) return get_RoleName();
+    return std::nullopt;
+}
+
+}  // namespace zt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zt {
+
+class StringEnricher;
+
+// The functions and the variable getter templates call by name.
+class StringEnricherUtils {
+public:
+    static constexpr const char* TestVariable = "testVar";
+    static constexpr const char* RoleNameVariable = "RoleName";
+    static constexpr const char* TestText = "test variable";
+    // Static-string keys (group Common, StarSign, MountEquip, Marry).
+    static constexpr const char* TenThousandsKey = "TenThousands";
+
+    static void RegisterFunctions(StringEnricher& enricher);
+
+    static std::string GetPosition3(float x, float y, float z);
+    static std::string GetPosition2(float x, float y, float z);
+    static std::string ParseValToStr(std::int64_t value);
+    static std::string GetConstellationName(std::int32_t index);
+    static std::string GetMountEquipTypeName(std::int32_t index);
+    static std::string GetMarryMarchClass(std::int32_t marchClass);
+    static std::string TestFun(std::int32_t value);
+    // The player's own role name with its reference markers taken out, so a
+    // chosen name cannot add references to the text it goes into.
+    static std::string get_RoleName();
+    static std::string get_testVar() { return TestText; }
+    static std::optional<std::string> GetStrGetter(const std::string& name);
+};
+
+}  // namespace zt

@@ -1,6 +1,8 @@
 #include "login/LoginScripts.h"
 
 #include "login/flow/UIplo_login_panel.h"
+#include "login/role/UISelectPlayer.h"
+#include "login/role/UIpcp_charcreate_panel.h"
 #include "login/service/DemoUIServer.h"
 #include "login/service/UINoticePanel.h"
 #include "login/service/UInotice_panel.h"
@@ -16,6 +18,8 @@ void RegisterLoginScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UInotice_panel);
     ZT_USE_SCRIPT(r, NoticeTagItem);
     ZT_USE_SCRIPT(r, UINoticePanel);
+    ZT_USE_SCRIPT(r, UIpcp_charcreate_panel);
+    ZT_USE_SCRIPT(r, UISelectPlayer);
 }
 
 }  // namespace zt

@@ -61,7 +61,7 @@ constexpr int DialogCode = -11459;
 // The demo's account.
 constexpr const char* DemoAccount = "demo";
 constexpr const char* DemoPassword = "demo-pass";
-constexpr const char* DemoRoleName = "Wanderer";
+constexpr const char* DemoRoleName = "Roamer";
 // The demo's second player, who comes into view after entering the world
 // and joins the team the demo creates.
 constexpr int DemoPartnerRoleId = 90500;

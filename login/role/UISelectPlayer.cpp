@@ -16,6 +16,7 @@
 #include "shell/GameStateManager.h"
 #include "ui/controls/UITab.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -58,6 +59,14 @@ void UISelectPlayer::SetActive(const engine::Ref<engine::GameObject>& object, bo
 
 void UISelectPlayer::OnStart() {
     Current() = this;
+    const std::pair<const char*, void (UISelectPlayer::*)()> buttons[] = {
+        {EnterPath, &UISelectPlayer::OnEnterClick}, {CreatePath, &UISelectPlayer::createRole},
+        {BackPath, &UISelectPlayer::onBack},         {DeletePath, &UISelectPlayer::deleteRole},
+        {CancelDeletePath, &UISelectPlayer::cancelDelete}};
+    for (const auto& [path, handler] : buttons)
+        if (engine::GameObject* button = ObjectCommon::GetChild(gameObject(), path))
+            ZtUIEventListener::Get(button)->onClick =
+                ZtUIEventListener::VoidDelegate([this, handler = handler](engine::GameObject*) { (this->*handler)(); });
     if (!roleRows.empty() && roleRows[0]) rowBaseX_ = roleRows[0]->transform()->localPosition().x;
     for (int slot = 0; slot < SlotCount; ++slot) {
         UITab* tab = ObjectCommon::GetChildComponent<UITab>(gameObject(), runtime::Format(TabPathPattern, slot));

@@ -30,6 +30,12 @@ public:
     static constexpr const char* DeleteTimeLabelPath = "DeleteTime";
     static constexpr const char* FirstIconPath = "Icon";
     static constexpr const char* SecondIconPath = "Badge";
+    // Buttons bound by path when the panel starts.
+    static constexpr const char* EnterPath = "Enter";
+    static constexpr const char* CreatePath = "Create";
+    static constexpr const char* BackPath = "Back";
+    static constexpr const char* DeletePath = "Delete";
+    static constexpr const char* CancelDeletePath = "CancelDelete";
     static constexpr const char* CompanionPanelName = "UISelectRoleTopPanel";
     static constexpr const char* SceneAnchorName = "SelectRoleScene";
     static constexpr const char* NameLevelKey = "SelectRoleNameLevel";

@@ -30,7 +30,7 @@ public:
     static constexpr int MaxNameUnits = 6;
     static constexpr int StarSignClosedEvent = 9060;
     static constexpr const char* RandomNameConfig = "RandomName";
-    static constexpr const char* DefaultRandomName = "Wanderer";
+    static constexpr const char* DefaultRandomName = "Nomad";
     static constexpr const char* LitStar = "star_lit";
     static constexpr const char* UnlitStar = "star_unlit";
     static constexpr const char* NameTooLongKey = "CreateRoleNameTooLong";

@@ -63,11 +63,13 @@ protected:
             .WriteLocal(engine::Application::streamingAssetsPath());
     }
     // After the test's configuration is installed.
-    void StartServices() {
+    // With `realStates` the shell's own states run (scene loads, panels by name).
+    void StartServices(bool realStates = false) {
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         auto* states = SingleBase<GameStateManager>::GetInstance();
         states->Init();
-        for (int id : {2, 3, 4}) states->RegisterState(std::make_unique<RecordingState>(id));
+        if (!realStates)
+            for (int id : {2, 3, 4}) states->RegisterState(std::make_unique<RecordingState>(id));
         NetHandlerRegister::RegisterAllHandler();
         bool ready = false;
         ServiceManager::instance()->StartLoadServiceConf(

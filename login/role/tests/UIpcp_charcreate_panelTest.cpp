@@ -181,6 +181,9 @@ TEST_F(CharCreatePanelTest, WithoutRandomNamesTheDefaultNameIsOffered) {
     Panel* panel = Open();
     EXPECT_EQ(panel->GetRandomName(), Panel::DefaultRandomName);
     EXPECT_EQ(Name(), Panel::DefaultRandomName);
+    PressEnter();
+    ASSERT_TRUE(servers.login().WaitUntil([&] { return !Creates().empty(); })) << "the default name is one the panel sends";
+    EXPECT_EQ(Creates().front().role_name(), Panel::DefaultRandomName);
 }
 
 TEST_F(CharCreatePanelTest, TheStarSignPanelHidesThePartsUntilItsCloseEvent) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace zt {
+
+class UILabel;
+
+// On a plain label's object: a click on one of its links ("[url=12,a,b]…")
+// hands the link's event id and all its fields to the shared handler.
+class UILabelOnClickEvent : public engine::MonoBehaviour {
+public:
+    // The fields are the whole split target, the id's text included.
+    using DelegateEvent = std::function<void(int id, const std::vector<std::string>& fields)>;
+    static DelegateEvent& handler();
+
+    void Awake() override;
+    // The kit's click message.
+    void OnClick();
+
+    engine::Ref<UILabel> label;
+};
+
+}  // namespace zt

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "login/role/CreatePlayerMgr.h"
+#include "login/role/CreateRoleState.h"
 #include "login/role/UISelectPlayer.h"
 #include "login/role/UIpcp_charcreate_panel.h"
 #include "login/role/tests/RoleScreenTest.h"
@@ -91,6 +92,15 @@ TEST_F(RoleScreensByStateTest, AnAccountWithRolesSelectsAndJoinsFromTheSelection
     ASSERT_TRUE(servers.login().WaitUntil(
         [&] { return !servers.login().ReceivedWithId(pb::ID_CORE_JOIN_GAME_REQUEST).empty(); }));
     EXPECT_EQ(Sent<pb::PBMsgC2SJoinGameRequest>(pb::ID_CORE_JOIN_GAME_REQUEST).at(0).role_id(), 31);
+}
+
+TEST_F(RoleScreensByStateTest, TheBareCreateStateShowsAndHidesTheCreationPanelWithoutAScene) {
+    auto* states = SingleBase<GameStateManager>::GetInstance();
+    states->RegisterState(std::make_unique<CreateRoleState>());
+    ASSERT_TRUE(states->SetActiveState(3));
+    ASSERT_TRUE(Run([] { return Panel(GameStatePanels::CreateRole) != nullptr; }));
+    ASSERT_TRUE(states->SetActiveState(2));
+    EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(GameStatePanels::CreateRole));
 }
 
 }  // namespace

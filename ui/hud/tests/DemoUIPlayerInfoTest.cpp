@@ -98,6 +98,8 @@ protected:
         Child(pet, "Level")->AddComponent<UILabel>();
         Child(pet, DemoUIPlayerInfo::PetCdSpritePath)->AddComponent<UISprite>();
         Child(pet, DemoUIPlayerInfo::PetCdLabelPath)->AddComponent<UILabel>();
+        Child(root, DemoUIPlayerInfo::PlayerIndicatorPath);
+        Child(root, DemoUIPlayerInfo::PetRedPointPath);
         panel = root->AddComponent<DemoUIPlayerInfo>();
         panel->nameLabel = Child(root, "Name")->AddComponent<UILabel>();
         panel->levelLabel = Child(root, "LevelValue")->AddComponent<UILabel>();
@@ -246,6 +248,31 @@ TEST_F(DemoUIPlayerInfoTest, BattleModeIsFollowedWhileClosedAndNotAfterRelease) 
     user->set_FightMode(2);
     Events()->PushEvent(DemoUIPlayerInfo::EventBattleMode, true, 0.0f);  // reaches no released panel
     stepper.Step();
+}
+
+TEST_F(DemoUIPlayerInfoTest, HeadRedPointsFollowTheirReminders) {
+    Config();
+    panels.Panel(DemoUIPlayerInfo::PlayerPanelName, 99);
+    AddUser();
+    Open();
+    engine::GameObject* indicator = panel->playerIndicator.get();
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->activeSelf());
+    Events()->PushEvent(DemoUIPlayerInfo::EventPlayerHeadRedReminder, true, 0.0f, false);
+    EXPECT_FALSE(indicator->activeSelf());
+    Events()->PushEvent(DemoUIPlayerInfo::EventPlayerHeadRedReminder, true, 0.0f, true);
+    EXPECT_TRUE(indicator->activeSelf());
+    panel->OnPlayerHeadClick();
+    EXPECT_FALSE(indicator->activeSelf());
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(DemoUIPlayerInfo::PlayerPanelName));
+
+    int shown = 0;
+    Events()->RegisterEvent(DemoUIPlayerInfo::EventPetRedPointShown, EventDelegate([&](const ClientEvent&) { ++shown; }));
+    // The pet manager recomputes its red point on 5027 first; the dot then shows what it found.
+    Singleton<UserPetMgr>::GetInstance()->set_showPetIndicator(true);
+    Events()->PushEvent(DemoUIPlayerInfo::EventPetRedReminder, true, 0.0f);
+    EXPECT_GE(shown, 1);
+    EXPECT_EQ(panel->petRedPoint->activeSelf(), Singleton<UserPetMgr>::GetInstance()->get_showPetIndicator());
 }
 
 TEST_F(DemoUIPlayerInfoTest, HudTriggersRevealItsChildrenAndThePetHead) {

@@ -145,7 +145,7 @@ void LoginDataSet::WriteLocal(const std::filesystem::path& folder) const {
 void LoginDataSet::Serve(LoopbackHttpServer& server) const {
     server.Answer(UpdateControlPath, UpdateControlXml());
     server.Answer(ServerListPath, ServerListXml());
-    server.Answer(NoticePath, "<notice_list/>\n");
+    server.Answer(NoticePath, NoticeListXml());
     server.Answer(PayPath, "");
 }
 

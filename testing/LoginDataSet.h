@@ -54,7 +54,7 @@ public:
     // them under their served names, with service addresses naming those
     // (file://): start-up then needs no server.
     void WriteLocal(const std::filesystem::path& folder) const;
-    // Serves both documents, an empty notice list and the payment sink.
+    // Serves both documents, the notice list and the payment sink.
     void Serve(LoopbackHttpServer& server) const;
 
 private:

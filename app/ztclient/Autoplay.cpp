@@ -37,6 +37,9 @@
 #include "features/pets/UserPetMgr.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
+#include "login/flow/UIplo_login_panel.h"
+#include "login/service/UInotice_panel.h"
+#include "richtext/NewUIRichLabel.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/UIofflinearena_main_panel.h"
@@ -92,6 +95,24 @@
 namespace zt::app {
 
 namespace {
+// The enter button of the login panel once the panel is shown and started.
+engine::GameObject* LoginEnterButton() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelShown(GameStatePanels::Login)) return nullptr;
+    auto* panel = dynamic_cast<UIplo_login_panel*>(ui->GetPanel(GameStatePanels::Login));
+    if (!panel || !panel->isStarted()) return nullptr;
+    engine::Transform* button = panel->transform()->Find(UIplo_login_panel::EnterPath);
+    return button ? button->gameObject() : nullptr;
+}
+
+// The notice panel once it is shown and started.
+UInotice_panel* NoticePanel() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelShown(UInotice_panel::PanelName)) return nullptr;
+    auto* panel = dynamic_cast<UInotice_panel*>(ui->GetPanel(UInotice_panel::PanelName));
+    return panel && panel->isStarted() && panel->tabList() ? panel : nullptr;
+}
+
 int State() {
     if (!SingleBase<GameStateManager>::HasInstance()) return -1;
     return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
@@ -434,17 +455,26 @@ void Autoplay::Poll() {
 
 std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     std::vector<Step> steps;
-    steps.push_back({"sign in through the native account SDK",
+    steps.push_back({"read the notices the login panel opens and close them",
+                     [] { return State() == 2 && NoticePanel() != nullptr; },
                      [] {
-                         return State() == 2 &&
-                                SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(GameStatePanels::Login);
+                         UInotice_panel* notices = NoticePanel();
+                         std::string titles;
+                         for (UIListItem* row : notices->tabList()->items())
+                             if (auto* tab = dynamic_cast<NoticeTagItem*>(row); tab && tab->titleLabel)
+                                 titles += (titles.empty() ? "" : ", ") + tab->titleLabel->text();
+                         engine::Debug::Log("autoplay: notices " + titles + "; showing \"" +
+                                            notices->contentLabel()->text() + "\"");
+                         if (engine::Transform* close = notices->transform()->Find(UInotice_panel::ClosePath))
+                             ZtUIEventListener::Get(close->gameObject())->Click();
                      },
+                     20.0f});
+    steps.push_back({"sign in through the login panel's enter button",
+                     [] { return State() == 2 && LoginEnterButton() != nullptr; },
                      [] {
-                         // The native side signs the saved demo account in and answers with its token.
-                         auto* services = MonoBehaviourSingle<ServiceManager>::GetInstance();
-                         LoginManager::GetInstance()->SDKStartLogin(services->ActiveLoginAddr(),
-                                                                    services->ActiveShardID(),
-                                                                    services->ActiveServerID());
+                         // The panel takes the platform's sign-in: the native side signs the saved
+                         // demo account in and answers with its token.
+                         ZtUIEventListener::Get(LoginEnterButton())->Click();
                      },
                      20.0f});
     steps.push_back({"create a role or join the first",

@@ -72,6 +72,9 @@
 #include "testing/EffectPrefabBuilder.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoginScreensBuilder.h"
+#include "login/service/UINoticePanel.h"
+#include "login/service/UInotice_panel.h"
 #include "testing/NpcConfigBuilder.h"
 #include "testing/TaskServerScript.h"
 #include "testing/NpcServerScript.h"
@@ -448,6 +451,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
   <panel_list>
     <panel_info name="CHudMainPanel" layer="0"/>
     <panel_info name="UILoginPanel" layer="1"/>
+    <panel_info name="UInotice_panel" layer="2"/>
+    <panel_info name="UIBroadcastPanel" layer="99"/>
     <panel_info name="UIConfirmDialogPanel" layer="99"/>
     <panel_info name="UInpc_shop_panel" layer="1"/>
     <panel_info name="UIshop_goods_panel" layer="2"/>
@@ -589,19 +594,22 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::DevLayoutBuilder::Compile(settings, BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName,
                                        objects, sheets);
     // The packaged bundle set: what start-up preloads, and the first panels
-    // as prefabs. Neither has a script class of its own yet: each carries the
-    // panel base, which the script binder finds on the prefab.
+    // as prefabs, each carrying its panel class for the script binder to find.
     testing::BundleSetBuilder bundles;
     // The login panel draws its two texts with a small bitmap font kept in
     // its own bundle, so the batching pass has something to put in draw calls.
-    testing::PrefabBuilder login(GameStatePanels::Login);
-    login.root().Add("UIPanelBase");
-    login.root().Add("UIPanel");
+    // The login panel carries its own class; the notices and the banner beside it.
+    auto loginPrefab = testing::LoginScreensBuilder::LoginPanel(GameStatePanels::Login);
+    testing::PrefabBuilder& login = *loginPrefab;
     const auto font = testing::PrefabValue::Asset("", "assets/ui/demofont.asset");
     login.root().Child("Title").Add("UILabel").Set("mFont", font).Set("text", "Welcome back").Set("mWidth", 240);
     login.root().Child("EnterButton").Add("UILabel").Set("mFont", font).Set("text", "Enter").Set("mDepth", 1);
     auto& loginBundle = bundles.Bundle(1, GameStatePanels::Login);
     loginBundle.AddPrefab("assets/ui/uiloginpanel.prefab", login);
+    bundles.Bundle(1, UInotice_panel::PanelName)
+        .AddPrefab("assets/ui/uinotice_panel.prefab", *testing::LoginScreensBuilder::NoticePanel());
+    bundles.Bundle(1, UINoticePanel::PanelName)
+        .AddPrefab("assets/ui/uibroadcastpanel.prefab", *testing::LoginScreensBuilder::BroadcastPanel());
     engine::pb::MaterialData fontMaterial;
     fontMaterial.set_shader(UIDrawCall::DefaultShaderName);
     loginBundle.AddMaterial("assets/ui/demofont.mat", fontMaterial);

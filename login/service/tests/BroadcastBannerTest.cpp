@@ -4,6 +4,7 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
+#include "login/flow/LoginManager.h"
 #include "login/service/UINoticePanel.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -117,6 +118,14 @@ TEST_F(BroadcastBannerTest, AnEmptyTextStartsNoRunAndTheBannerWaitsForALaterText
     Broadcast("late news");
     EXPECT_TRUE(banner()->playing());
     Advance(UINoticePanel::GetDurationTime(9) + 0.5f);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(BroadcastBannerTest, TheReturnToLoginClosesARunningBanner) {
+    Broadcast(std::string(30, 'a'));
+    ASSERT_TRUE(Shown());
+    LoginManager::GetInstance()->ReturnLogin();
+    frames.Step();
     EXPECT_FALSE(Shown());
 }
 

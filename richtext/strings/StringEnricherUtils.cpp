@@ -3,11 +3,16 @@
 #include <charconv>
 #include <cmath>
 
+#include "features/fashion/FashionConfigExtend.h"
+#include "features/guild/GuildController.h"
+#include "features/pets/MountManager.h"
+#include "features/pvp/CampMgr.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "richtext/strings/StringEnricher.h"
 #include "richtext/strings/StringEnricherMgr.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -31,6 +36,12 @@ std::string Static(EStaticStringType group, const std::string& key) {
 }  // namespace
 
 void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
+    enricher.RegisterFunction("GetSceneName", &GetSceneName);
+    enricher.RegisterFunction("GetCampName", &GetCampName);
+    enricher.RegisterFunction("GetGuildBattleCamp", &GetGuildBattleCamp);
+    enricher.RegisterFunction("GetFashionName", &GetFashionName);
+    enricher.RegisterFunction("GetGuildTitle", &GetGuildTitle);
+    enricher.RegisterFunction("GetMountEquipName", &GetMountEquipName);
     enricher.RegisterFunction("GetPosition3", &GetPosition3);
     enricher.RegisterFunction("GetPosition2", &GetPosition2);
     enricher.RegisterFunction("ParseValToStr", &ParseValToStr);
@@ -41,6 +52,25 @@ void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
     enricher.RegisterFunction("get_RoleName", &get_RoleName);
     enricher.RegisterFunction("get_testVar", &get_testVar);
     enricher.RegisterFunction("GetStrGetter", &GetStrGetter);
+}
+
+std::string StringEnricherUtils::GetSceneName(std::int32_t sceneId) {
+    const ConfScene* scene = ZtSceneManager::GetConfSceneById(sceneId);
+    return scene && scene->client() ? scene->client()->name() : std::string();
+}
+
+std::string StringEnricherUtils::GetCampName(std::int32_t campId) { return CampMgr::GetCampNameByID(campId); }
+
+std::string StringEnricherUtils::GetGuildBattleCamp(std::int32_t camp, std::string text) {
+    return std::string(camp == 1 ? OwnSide : OtherSide) + " " + text;
+}
+
+std::string StringEnricherUtils::GetFashionName(std::int32_t fashionId) { return FashionConfigExtend::GetFashionName(fashionId); }
+
+std::string StringEnricherUtils::GetGuildTitle(std::int32_t title) { return GuildController::GetInstance()->GetTitleName(title); }
+
+std::string StringEnricherUtils::GetMountEquipName(std::int32_t equipId, std::int32_t level) {
+    return MountManager::GetInstance()->GetMountEquipName(equipId, level);
 }
 
 std::string StringEnricherUtils::GetPosition3(float x, float y, float z) {

@@ -16,9 +16,18 @@ public:
     static constexpr const char* TestText = "test variable";
     // Static-string keys (group Common, StarSign, MountEquip, Marry).
     static constexpr const char* TenThousandsKey = "TenThousands";
+    // The two sides of a guild battle.
+    static constexpr const char* OwnSide = "attack";
+    static constexpr const char* OtherSide = "defend";
 
     static void RegisterFunctions(StringEnricher& enricher);
 
+    static std::string GetSceneName(std::int32_t sceneId);
+    static std::string GetCampName(std::int32_t campId);
+    static std::string GetGuildBattleCamp(std::int32_t camp, std::string text);
+    static std::string GetFashionName(std::int32_t fashionId);
+    static std::string GetGuildTitle(std::int32_t title);
+    static std::string GetMountEquipName(std::int32_t equipId, std::int32_t level);
     static std::string GetPosition3(float x, float y, float z);
     static std::string GetPosition2(float x, float y, float z);
     static std::string ParseValToStr(std::int64_t value);

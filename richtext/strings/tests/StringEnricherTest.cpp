@@ -123,6 +123,10 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
     EXPECT_EQ(StringEnricherMgr::EnrichString("${ParseValToStr(9999)}"), "9999");
     EXPECT_EQ(StringEnricherMgr::EnrichString("${GetPosition2(1.5, 7, 2.5)}"), "2,2");
     EXPECT_EQ(StringEnricherMgr::EnrichString("${GetPosition3(1.5, 7, -2)}"), "1.5,7,-2");
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${GetGuildBattleCamp(1, \"x\")}|${GetGuildBattleCamp(2, y)}"),
+              // untrimmed: the blank after each comma stays
+              std::string(StringEnricherUtils::OwnSide) + "  \"x\"|" + StringEnricherUtils::OtherSide + "  y");
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${GetSceneName(404)}>"), "<>") << "no such scene";
     EXPECT_EQ(StringEnricherMgr::EnrichString("${TestFun(3)} ${$testVar}"), "test 3 " + std::string(StringEnricherUtils::TestText));
 
     Singleton<EntityManager>::Install(std::make_unique<testing::RecordingEntityManager>());

@@ -562,8 +562,10 @@ std::vector<FaceSyn>* RichText::Print(std::u16string_view text, BetterList<engin
         }
         if (ch < 32) continue;
         int index = i;
-        const int result = ParseSymbol(text, index, &colors_, premultiply, sub, bold, italic, underline, strike,
-                                       currentSymbol, inEvent);
+        // With encoding off codes are text here too, so what prints is what was wrapped.
+        const int result = encoding ? ParseSymbol(text, index, &colors_, premultiply, sub, bold, italic, underline,
+                                                  strike, currentSymbol, inEvent)
+                                    : 1;
         if (result == 2) {
             engine::Color c = colors_.back();
             if (colors_.size() == 1) c = tint * c;

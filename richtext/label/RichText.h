@@ -46,9 +46,8 @@ struct FaceSyn {
 // [E=payload]...[/E] (a span whose payload starts with EventMarker keeps its
 // look); [I...:sprite[/I] an emoticon, [I=,w,h]:sprite[/I] at w x h.
 //
-// With encoding off, wrapping and hit-testing take codes for plain text
-// while printing always reads them; the rich label keeps encoding on, and a
-// label that turns it off prints its codes' characters' room as text.
+// With encoding off, wrapping, hit-testing and printing all take codes and
+// emoticon codes for plain text, so the printed lines are the wrapped ones.
 class RichText {
 public:
     // ----- settings -----

@@ -166,6 +166,11 @@ TEST_F(RichTextTest, PrintingMakesFourVerticesAGlyphSixteenBoldAndFourADash) {
     }
     const Printed empty = Print(u"");
     EXPECT_EQ(empty.verts.size, 0);
+
+    // Encoding off: codes are text for printing as for wrapping.
+    RichText::encoding = false;
+    EXPECT_EQ(Print(u"[b]a[/b]").verts.size, 8 * 4);
+    EXPECT_FLOAT_EQ(Wrap(u"[b]a[/b]", 1000000).widest, 8 * 12);
 }
 
 TEST_F(RichTextTest, CodesColourTheirSpansAndSpansAreNotTinted) {

@@ -18,6 +18,7 @@
 #include "login/flow/AccountInfo.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
+#include "login/flow/LoginState.h"
 #include "login/flow/UIplo_login_panel.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/NoticeList.h"
@@ -184,6 +185,16 @@ TEST_P(LoginPanelTest, TheEnterButtonRunsTheSignInRoadToTheRoleScreens) {
     } else {
         EXPECT_FALSE(native.CallsTo("uxsdkLogin").empty());
     }
+}
+
+TEST_P(LoginPanelTest, TheUnregisteredLoginStateShowsThePanelWhileItLasts) {
+    LoginState state(GameStatePanels::Login);
+    state.EnterState(nullptr);
+    for (int i = 0; i < 3; ++i) panels.Pump();
+    EXPECT_TRUE(ui()->IsPanelShown(GameStatePanels::Login));
+    state.LeaveState(nullptr);
+    panels.Pump();
+    EXPECT_FALSE(ui()->IsPanelShown(GameStatePanels::Login));
 }
 
 TEST_P(LoginPanelTest, AnEmptyLoginAddressStopsTheEnterButtonWithAWarning) {

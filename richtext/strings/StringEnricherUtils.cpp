@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "features/fashion/FashionConfigExtend.h"
+#include "config/ConfJianHunConfig.h"
 #include "features/guild/GuildController.h"
+#include "features/items/PackDataManager.h"
+#include "features/tasks/TaskInfo.h"
+#include "features/tasks/TaskManager.h"
 #include "features/pets/MountManager.h"
 #include "features/pvp/CampMgr.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -36,6 +40,7 @@ std::string Static(EStaticStringType group, const std::string& key) {
 }  // namespace
 
 void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
+    enricher.RegisterFunction("GetTaskProgress", &GetTaskProgress);
     enricher.RegisterFunction("GetSceneName", &GetSceneName);
     enricher.RegisterFunction("GetCampName", &GetCampName);
     enricher.RegisterFunction("GetGuildBattleCamp", &GetGuildBattleCamp);
@@ -52,6 +57,23 @@ void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
     enricher.RegisterFunction("get_RoleName", &get_RoleName);
     enricher.RegisterFunction("get_testVar", &get_testVar);
     enricher.RegisterFunction("GetStrGetter", &GetStrGetter);
+}
+
+std::string StringEnricherUtils::GetTaskProgress(std::int32_t taskId) {
+    const TaskInfoPtr task = TaskManager::GetInstance()->GetTaskById(taskId);
+    if (!task) return {};
+    auto progress = [](std::int64_t current, std::int64_t maximum) {
+        return std::to_string(current) + "/" + std::to_string(maximum);
+    };
+    if (task->type() == 5) return progress(task->curIndex, task->maxLoop);
+    if (const ConfCommitItem* commit = task->commitItemData()) {
+        if (commit->method() == 1)
+            return progress(PackDataManager::GetInstance()->GetItemsCountByTplId(commit->item_id()), commit->item_count());
+        const PackItemList* matching = PackDataManager::GetInstance()->GetCommitItems(commit);
+        return progress(matching ? static_cast<std::int64_t>(matching->size()) : 0, 1);
+    }
+    if (task->progress().size() > 0) return progress(task->progress()[0].cur_progress(), task->progress()[0].max_progress());
+    return progress(0, 0);
 }
 
 std::string StringEnricherUtils::GetSceneName(std::int32_t sceneId) {

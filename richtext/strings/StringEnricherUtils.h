@@ -22,6 +22,8 @@ public:
 
     static void RegisterFunctions(StringEnricher& enricher);
 
+    // "current/maximum" of a task: loops, commit items or its first progress.
+    static std::string GetTaskProgress(std::int32_t taskId);
     static std::string GetSceneName(std::int32_t sceneId);
     static std::string GetCampName(std::int32_t campId);
     static std::string GetGuildBattleCamp(std::int32_t camp, std::string text);

@@ -127,6 +127,7 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
               // untrimmed: the blank after each comma stays
               std::string(StringEnricherUtils::OwnSide) + "  \"x\"|" + StringEnricherUtils::OtherSide + "  y");
     EXPECT_EQ(StringEnricherMgr::EnrichString("<${GetSceneName(404)}>"), "<>") << "no such scene";
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${GetTaskProgress(404)}>"), "<>") << "no such task";
     EXPECT_EQ(StringEnricherMgr::EnrichString("${TestFun(3)} ${$testVar}"), "test 3 " + std::string(StringEnricherUtils::TestText));
 
     Singleton<EntityManager>::Install(std::make_unique<testing::RecordingEntityManager>());

@@ -11,7 +11,6 @@
 #include "combat/skills/SkillExt.h"
 #include "combat/ui/SkillBarItem.h"
 #include "combat/ui/UISkillbarView.h"
-#include "config/ConfPlayerTempleteList.h"
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/cutscene/CNPCFuncPanel.h"
@@ -38,6 +37,8 @@
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/UIplo_login_panel.h"
+#include "login/role/UISelectPlayer.h"
+#include "login/role/UIpcp_charcreate_panel.h"
 #include "login/service/UInotice_panel.h"
 #include "richtext/NewUIRichLabel.h"
 #include "features/pvp/OfflineArenaManager.h"
@@ -62,6 +63,7 @@
 #include "ui/controls/UITabGroup.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "login/flow/LoginManager.h"
 #include "login/platform/PlatformManager.h"
@@ -85,7 +87,6 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
-#include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/camera/TPCamera.h"
 #include "world/scene/LoadingController.h"
@@ -118,19 +119,20 @@ int State() {
     return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
 }
 
-// The role creation panel opens on its first occupation tab, occupation 2,
-// keeping the sex chosen before unless that occupation has only the other;
-// the face is that sex's.
-void ChooseAsTheCreationPanelOpens(LoginManager* login) {
-    constexpr int FirstTabOccupation = 2;
-    login->createOccup = FirstTabOccupation;
-    const int otherGender = login->createGender == 2 ? 1 : 2;
-    if (!PlayerInfoManager::IsExistGender(FirstTabOccupation, login->createGender) &&
-        PlayerInfoManager::IsExistGender(FirstTabOccupation, otherGender))
-        login->createGender = otherGender;
-    if (const ConfPlayerGenderInfo* gender =
-            PlayerInfoManager::GetInstance()->GetConfPlayerGenderInfo(FirstTabOccupation, login->createGender))
-        login->createFace = gender->face_id();
+// A role screen once it is shown and started: the creation panel of state 3,
+// the selection panel of state 4.
+template <class T>
+T* RolePanel(const char* name) {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelShown(name)) return nullptr;
+    auto* panel = dynamic_cast<T*>(ui->GetPanel(name));
+    return panel && panel->isStarted() ? panel : nullptr;
+}
+UIpcp_charcreate_panel* CreatePanel() {
+    return State() == 3 ? RolePanel<UIpcp_charcreate_panel>(GameStatePanels::CreateRole) : nullptr;
+}
+UISelectPlayer* SelectPanel() {
+    return State() == 4 ? RolePanel<UISelectPlayer>(GameStatePanels::SelectRole) : nullptr;
 }
 
 using DemoBag = testing::BagServerScript;
@@ -478,19 +480,21 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      },
                      20.0f});
     steps.push_back({"create a role or join the first",
-                     [] { return State() == 3 || State() == 4; },
+                     [] { return CreatePanel() != nullptr || SelectPanel() != nullptr; },
                      [] {
-                         auto* login = LoginManager::GetInstance();
-                         if (State() == 4) {
-                             login->JoinGame(0);
+                         if (UISelectPlayer* select = SelectPanel()) {
+                             // The first role is selected as the panel opens.
+                             ZtUIEventListener::Get(ObjectCommon::GetChild(select->gameObject(),
+                                                                           UISelectPlayer::EnterPath))
+                                 ->Click();
                              return;
                          }
-                         ChooseAsTheCreationPanelOpens(login);
-                         login->createRoleName = LoginConstants::DemoRoleName;
-                         login->createRoleFashion = PlayerInfoManager::GetRoleFashionView(login->createOccup,
-                                                                                          login->createGender);
-                         login->xingzuo();
-                         login->RequestCreateRole();
+                         // The panel shows its first occupation tab; the demo types its own name.
+                         UIpcp_charcreate_panel* create = CreatePanel();
+                         create->nameInput()->set_value(LoginConstants::DemoRoleName);
+                         ObjectCommon::GetChildComponent<UIButton>(create->gameObject(),
+                                                                   UIpcp_charcreate_panel::EnterPath)
+                             ->OnClick();
                      },
                      10.0f});
     steps.push_back({"enter the world", [] { return State() == 6; }, WatchSceneChange, 15.0f});

@@ -73,6 +73,8 @@
 #include "testing/ItemWindowFixture.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"
+#include "testing/RoleScreensBuilder.h"
+#include "login/role/UISelectPlayer.h"
 #include "login/service/UINoticePanel.h"
 #include "login/service/UInotice_panel.h"
 #include "testing/NpcConfigBuilder.h"
@@ -323,6 +325,8 @@ void AddDemoLevels(testing::BundleSetBuilder& bundles) {
     for (const char* name : {DemoLoginLevel, DemoLevel, SceneResMgr::TransitionScene}) {
         testing::SceneBuilder scene(name);
         scene.Root(SceneResMgr::SceneRootName).Child("Ground");
+        // The role selection starts from its anchor in the login scene.
+        if (std::string(name) == DemoLoginLevel) scene.Root(UISelectPlayer::SceneAnchorName);
         bundles.Bundle(5, name).StreamedScenes().AddScene(scene);
     }
 }
@@ -451,6 +455,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
   <panel_list>
     <panel_info name="CHudMainPanel" layer="0"/>
     <panel_info name="UILoginPanel" layer="1"/>
+    <panel_info name="UICreateRolePanel" layer="1"/>
+    <panel_info name="UISelectRolePanel" layer="1"/>
     <panel_info name="UInotice_panel" layer="2"/>
     <panel_info name="UIBroadcastPanel" layer="99"/>
     <panel_info name="UIConfirmDialogPanel" layer="99"/>
@@ -610,6 +616,13 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .AddPrefab("assets/ui/uinotice_panel.prefab", *testing::LoginScreensBuilder::NoticePanel());
     bundles.Bundle(1, UINoticePanel::PanelName)
         .AddPrefab("assets/ui/uibroadcastpanel.prefab", *testing::LoginScreensBuilder::BroadcastPanel());
+    // The role screens of the create and select states.
+    bundles.Bundle(1, GameStatePanels::CreateRole)
+        .AddPrefab("assets/ui/uicreaterolepanel.prefab",
+                   *testing::RoleScreensBuilder::CreatePanel(GameStatePanels::CreateRole));
+    bundles.Bundle(1, GameStatePanels::SelectRole)
+        .AddPrefab("assets/ui/uiselectrolepanel.prefab",
+                   *testing::RoleScreensBuilder::SelectPanel(GameStatePanels::SelectRole));
     engine::pb::MaterialData fontMaterial;
     fontMaterial.set_shader(UIDrawCall::DefaultShaderName);
     loginBundle.AddMaterial("assets/ui/demofont.mat", fontMaterial);

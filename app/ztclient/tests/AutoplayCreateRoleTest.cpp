@@ -21,7 +21,12 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "protocol/ids/core.pb.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "shell/GameStateManager.h"
+#include "shell/GameStates.h"
+#include "ui/UiScripts.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
@@ -29,7 +34,9 @@
 #include "testing/LoginGameServer.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "testing/RoleScreensBuilder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/UiPanelFixture.h"
 #include "world/entities/PlayerInfoManager.h"
 
 namespace zt::app {
@@ -67,7 +74,17 @@ protected:
         testing::CompanionConfigBuilder()
             .Fashion({BornFashion, 1, 1, "", "Robe", "", {{1, 1, 10, 0, {9}}, {2, 1, 11, 0, {7, 8}}, {2, 2, 12, 0, {5}}}})
             .Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", list)
+            .Object("ConfLevelConfig", "ConfLevelConfig",
+                    RowMessage().Message(11, RowMessage().Int32(1, LoginSceneLevel).String(2, LoginLevel)))
             .Install();
+        // The create state shows the real creation panel once the login scene has loaded.
+        engine::SceneManager::RegisterScene(LoginLevel, [] {});
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        panels.Panel(GameStatePanels::CreateRole, 1);
+        panels.Prefab(GameStatePanels::CreateRole,
+                      *testing::RoleScreensBuilder::CreatePanel(GameStatePanels::CreateRole));
+        panels.InitManager();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         SingleBase<GameStateManager>::GetInstance()->Init();
         NetHandlerRegister::RegisterAllHandler();
@@ -96,6 +113,8 @@ protected:
         return {};
     }
 
+    static constexpr const char* LoginLevel = "LoginLevel";
+    testing::UiPanelFixture panels;
     testing::ScriptedNativeFacade native;
     LoginGameServer servers;
     testing::FrameStepper frames;
@@ -113,7 +132,7 @@ TEST_P(AutoplayCreateRoleTest, TheCreateStepSendsTheFirstOccupationTabWithThatOc
 
     Autoplay::Step create = DemoStep("create a role or join the first");
     ASSERT_TRUE(create.act);
-    ASSERT_TRUE(create.ready());
+    ASSERT_TRUE(Run(create.ready)) << "the step waits for the creation panel";
     create.act();
     ASSERT_TRUE(servers.login().WaitUntil(
         [&] { return !servers.login().ReceivedWithId(pb::ID_CORE_CREATE_ROLE_REQUEST).empty(); }));

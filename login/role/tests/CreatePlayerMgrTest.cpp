@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/ShadowRender.h"
 #include "core/ComponentPool.h"
 #include "core/LayerUtils.h"
 #include "login/role/CreatePlayerConfig.h"
@@ -18,6 +19,8 @@
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorInstance.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/PlayerEntity.h"
 
 namespace zt {
 namespace {
@@ -33,6 +36,9 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
+constexpr int WeaponFashion = 5001;
+constexpr int DressFashion = 5002;
+
 class CreatePlayerMgrTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
@@ -40,7 +46,13 @@ protected:
         RolePlacement quiet{{4, 0, 0}, {}, {1, 1, 1}, "", 0};
         testing::RoleScreenFixture fixture;
         fixture.Template({2, {{1, 21, "bone_m", warrior}, {2, 22, "bone_f", quiet}}})
-            .Template({3, {{1, 31, "bone_m", std::nullopt}}});
+            .Template({3, {{1, 31, "bone_m", std::nullopt}}})
+            .Template({4, {{1, 41}}, false});
+        fixture.config()
+            .Fashion({WeaponFashion, 1, 1, "", "Sword", "", {{4, 1, 71, 0, {}}}})
+            .Fashion({DressFashion, 3, 1, "", "Robe", "", {{4, 1, 72, 0, {}}}})
+            .ModelInfo(71, "sword_mesh")
+            .ModelInfo(72, "robe_mesh");
         if (idle) fixture.IdlePlay({2.0f, 4.0f, "idle_wave"});
         fixture.CreationScene(CreatePlayerConfig::ConfigName,
                               {{1, 0, 0}, {0, 90, 0}, "fly_sel", {}, {}, "fly_other", {{2, "cam_two"}, {3, "cam_three"}},
@@ -66,6 +78,8 @@ protected:
 };
 
 TEST_F(CreatePlayerMgrTest, ThePreviewStandsWhereItsCreationPlacementSays) {
+    auto* shadow = engine::GameObject::Create(CreatePlayerMgr::ShadowObjectName)->AddComponent<ShadowRender>();
+    Singleton<EntityManager>::GetInstance()->set_ShowRuntimeShadow(1);
     ActorInstance* actor = Mgr()->CreatePlayerInstance(2, 1, nullptr, true);
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(Mgr()->preview(), actor);
@@ -76,6 +90,7 @@ TEST_F(CreatePlayerMgrTest, ThePreviewStandsWhereItsCreationPlacementSays) {
     EXPECT_EQ(Mgr()->standbyAnimation(), "stand_warrior");
     EXPECT_EQ(Mgr()->currentAnimation(), "stand_warrior");
     EXPECT_EQ(Mgr()->idleSoundId(), 77);
+    EXPECT_EQ(shadow->get_centerTarget(), actor->transform()) << "the runtime shadow follows the preview";
 
     // A placement without a clip or a sound: the default clip, the sound of the model before.
     ActorInstance* other = Mgr()->CreatePlayerInstance(2, 2, nullptr, true);
@@ -86,11 +101,27 @@ TEST_F(CreatePlayerMgrTest, ThePreviewStandsWhereItsCreationPlacementSays) {
     EXPECT_FALSE(actor->gameObject()->activeSelf()) << "the first preview went back to the pool";
 }
 
+TEST_F(CreatePlayerMgrTest, AnOccupationWithoutABuiltInWeaponHangsTheRolesWeaponOnItsBone) {
+    pb::PBRoleFashionView view;
+    view.add_fashions()->set_id(DressFashion);
+    view.add_fashions()->set_id(WeaponFashion);
+    ActorInstance* actor = Mgr()->CreatePlayerInstance(4, 1, &view, true);
+    ASSERT_NE(actor, nullptr);
+    Frame();
+    Frame();
+    ASSERT_EQ(actor->get_attachedActors().size(), 1u);
+    ActorInstance* weapon = actor->get_attachedActors()[0].get();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(weapon->GetActorObj(), nullptr);
+    EXPECT_EQ(weapon->GetActorObj()->name(), "sword_mesh");
+    EXPECT_EQ(weapon->transform()->parent(), actor->GetBoneByIndex(PlayerEntity::WeaponBone));
+}
+
 TEST_F(CreatePlayerMgrTest, WhatCannotBeBuiltLeavesNoPreviewAndTheOldOneGone) {
     struct Case {
         const char* what;
         int occupation, sex;
-    } cases[] = {{"no template", 4, 1}, {"no such sex", 3, 2}, {"no creation placement", 3, 1}};
+    } cases[] = {{"no template", 5, 1}, {"no such sex", 3, 2}, {"no creation placement", 3, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ActorInstance* before = Mgr()->CreatePlayerInstance(2, 1, nullptr, true);

@@ -30,10 +30,11 @@ public:
     void AngleRotation(const engine::Quaternion& target, float speed) override;
     engine::Vector3 MoveTo(bool useController, const engine::Vector3& target) override;
     bool PlayDieEffect() override { return curAssemble != nullptr; }
-    // No animator yet: the clip asked for is only remembered, and it ends at once.
+    // No animator yet: the clip asked for is only remembered (it ends at once),
+    // and none counts as started.
     bool PlayAnim(const std::string& name, bool /*crossFade*/, float /*speed*/, float /*fadeMilliseconds*/) override {
         LastAnimationName = name;
-        return actorObj != nullptr;
+        return false;
     }
 
 

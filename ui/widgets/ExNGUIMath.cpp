@@ -1,6 +1,8 @@
 #include "ui/widgets/ExNGUIMath.h"
 
 #include <limits>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Collider.h"
@@ -21,7 +23,31 @@ namespace {
 
 constexpr float Largest = std::numeric_limits<float>::max();
 
+// What a component class is to the walk. Asked once per class and call, as
+// a failed dynamic_cast compares type names all the way up the hierarchy and
+// every node would otherwise pay several of them.
+struct Kinds {
+    struct Entry {
+        const std::type_info* type;
+        bool isPanel, isWidget, isParticle;
+    };
+    std::vector<Entry> known;
+
+    Entry Of(engine::Component* component) {
+        // Keyed by the type_info's address: a class seen under two addresses
+        // only costs a second entry.
+        const std::type_info* type = &typeid(*component);
+        for (const Entry& e : known)
+            if (e.type == type) return e;
+        known.push_back({type, dynamic_cast<UIPanel*>(component) != nullptr,
+                         dynamic_cast<UIWidget*>(component) != nullptr,
+                         dynamic_cast<UIParticleAdapterResolution*>(component) != nullptr});
+        return known.back();
+    }
+};
+
 struct Fold {
+    Kinds kinds;
     engine::Matrix4x4 toLocal;
     engine::Vector3 lo{Largest, Largest, Largest};
     engine::Vector3 hi{-Largest, -Largest, -Largest};
@@ -41,8 +67,22 @@ struct Fold {
         if (!node) return;
         engine::GameObject* go = node->gameObject();
         if (!considerInactive && !go->activeInHierarchy()) return;
+        // The first live panel and widget, as GetComponent finds them.
+        UIPanel* panel = nullptr;
+        UIWidget* widget = nullptr;
+        bool isParticle = false;
+        for (const auto& component : go->components()) {
+            if (panel && widget) break;
+            if (component->IsDestroying()) continue;
+            const Kinds::Entry kind = kinds.Of(component.get());
+            if (!panel && kind.isPanel) panel = static_cast<UIPanel*>(component.get());
+            if (!widget && kind.isWidget) {
+                widget = static_cast<UIWidget*>(component.get());
+                isParticle = kind.isParticle;
+            }
+        }
         if (!isRoot) {
-            if (UIPanel* panel = go->GetComponent<UIPanel>()) {
+            if (panel) {
                 if (!panel->enabled()) return;
                 // A nested clipping panel shows no more than its window.
                 if (panel->clipping() != UIPanel::None) {
@@ -51,8 +91,8 @@ struct Fold {
                 }
             }
         }
-        if (UIWidget* widget = go->GetComponent<UIWidget>(); widget && widget->enabled()) {
-            if (dynamic_cast<UIParticleAdapterResolution*>(widget)) return;
+        if (widget && widget->enabled()) {
+            if (isParticle) return;
             Add(widget->worldCorners());
             if (!considerChildren) return;
         }

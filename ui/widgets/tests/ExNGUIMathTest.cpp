@@ -10,6 +10,7 @@
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIParticleAdapterResolution.h"
 #include "ui/widgets/UIWidget.h"
+#include "ui/widgets/UIWidgetCornerCut.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -74,6 +75,25 @@ TEST(ExNGUIMathTest, WidgetBoundsLeaveOutParticlesDisabledPanelsAndStopWhereAske
          }, false, "(-10,-10)-(10,10) z0"},
         {"a content object without a widget still descends", [](GameObject* root) { Widget(root, "Child", 100, 0, 20, 20); },
          false, "(90,-10)-(110,10) z0"},
+        {"widget subclasses count beside particle widgets and their kin in one walk", [](GameObject* root) {
+             Widget<zt::UIWidgetCornerCut>(root, "Cut", 0, 0, 100, 40);
+             GameObject* fx = Widget<zt::UIParticleAdapterResolution>(root, "Fx", 0, -500, 10, 10);
+             Widget<zt::UIWidgetCornerCut>(fx, "CutUnderFx", 0, -900, 1000, 1000);
+             Widget<zt::UIWidgetCornerCut>(root, "Cut2", 0, -40, 100, 40);
+         }, true, "(-50,-60)-(50,20) z0"},
+        {"a clipping panel added after its object's widget still stands for the subtree", [](GameObject* root) {
+             GameObject* sub = Widget(root, "Clip", 0, 0, 500, 500);
+             auto* panel = sub->AddComponent<zt::UIPanel>();
+             panel->set_clipping(zt::UIPanel::SoftClip);
+             panel->set_baseClipRegion({0, 0, 60, 30});
+             Widget(sub, "Inside", 0, -300, 100, 500);
+         }, true, "(-30,-15)-(30,15) z0"},
+        {"a widget being destroyed gives way to the next one on its object", [](GameObject* root) {
+             GameObject* row = Widget(root, "Row", 0, 0, 400, 400);
+             row->AddComponent<zt::UIWidget>()->SetDimensions(20, 10);
+             GameObject::Destroy(row->GetComponent<zt::UIWidget>());
+             Widget(row, "Under", 0, 0, 2, 2);
+         }, true, "(-10,-5)-(10,5) z0"},
         {"inactive objects are left out", [](GameObject* root) {
              Widget(root, "A", 0, 0, 100, 40);
              Widget(root, "Off", 500, 0, 100, 40)->SetActive(false);

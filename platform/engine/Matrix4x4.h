@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -142,14 +144,19 @@ private:
 };
 
 constexpr Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            r(row, column) = a(row, 0) * b(0, column) + a(row, 1) * b(1, column) + a(row, 2) * b(2, column) +
-                             a(row, 3) * b(3, column);
+    // Plain arrays in the same column order and the same sums: the checked
+    // element access cost far more than the arithmetic, and the interface
+    // multiplies matrices for every widget that moves or changes.
+    const auto x = std::bit_cast<std::array<float, 16>>(a);
+    const auto y = std::bit_cast<std::array<float, 16>>(b);
+    std::array<float, 16> r{};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            r[row + column * 4] = x[row] * y[column * 4] + x[row + 4] * y[1 + column * 4] +
+                                  x[row + 8] * y[2 + column * 4] + x[row + 12] * y[3 + column * 4];
         }
     }
-    return r;
+    return std::bit_cast<Matrix4x4>(r);
 }
 
 constexpr Vector4 operator*(const Matrix4x4& m, const Vector4& v) {

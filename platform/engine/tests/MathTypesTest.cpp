@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -556,6 +558,40 @@ TEST(MatrixTest, ElementAccessIsRowColumnOverColumnMajorStorage) {
     EXPECT_TRUE(Matrix4x4::identity().isIdentity());
     EXPECT_FALSE(m.isIdentity());
     EXPECT_NEAR(Matrix4x4::Scale(Vector3(2.0f, 3.0f, 4.0f)).determinant(), 24.0f, 1e-5f);
+}
+
+// Panel geometry is compared bit for bit, so the product keeps its exact
+// sums: row times column, added left to right. Terms of very different size
+// make any other order or grouping show in the result.
+TEST(MatrixTest, ProductAddsRowTimesColumnLeftToRight) {
+    static_assert((Matrix4x4::Translate(Vector3(1.0f, 2.0f, 3.0f)) * Matrix4x4::Scale(Vector3(2.0f, 2.0f, 2.0f))).m13 ==
+                  2.0f);
+    Matrix4x4 a;
+    Matrix4x4 b;
+    const float terms[] = {1e8f, 1.0f, -1e8f, 0.3f, -7.25f, 3e-4f, 12345.678f, -0.5f};
+    for (int i = 0; i < 16; ++i) {
+        a[i] = terms[i % 8] * (i % 3 == 0 ? -1.0f : 1.0f);
+        b[i] = terms[(i * 5 + 3) % 8];
+    }
+    const Matrix4x4 pairs[][2] = {
+        {a, b},
+        {b, a},
+        {Matrix4x4::TRS(Vector3(640.5f, -360.0f, 0.0f), Quaternion::Euler(0.0f, 0.0f, 33.0f), Vector3(0.7f, 0.7f, 1.0f)),
+         a},
+    };
+    for (const auto& pair : pairs) {
+        const Matrix4x4 product = pair[0] * pair[1];
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                float expected = pair[0](row, 0) * pair[1](0, column);
+                expected += pair[0](row, 1) * pair[1](1, column);
+                expected += pair[0](row, 2) * pair[1](2, column);
+                expected += pair[0](row, 3) * pair[1](3, column);
+                SCOPED_TRACE(testing::Message() << "row " << row << ", column " << column);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(product(row, column)), std::bit_cast<std::uint32_t>(expected));
+            }
+        }
+    }
 }
 
 // ---- Colours ---------------------------------------------------------------

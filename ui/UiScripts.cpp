@@ -30,6 +30,7 @@
 #include "ui/widgets/UIWidget.h"
 #include "combat/ui/SkillBarItem.h"
 #include "combat/ui/UISkillbarView.h"
+#include "combat/ui/UIBuffIconManager.h"
 #include "features/items/AwardTip.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
@@ -297,6 +298,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, AwardTip);
     ZT_USE_SCRIPT(r, SkillBarItem);
     ZT_USE_SCRIPT(r, UISkillbarView);
+    ZT_USE_SCRIPT(r, UIBuffIconManager);
     ZT_USE_SCRIPT(r, UIConnectingPanel);
     ZT_USE_SCRIPT(r, UIMaskPanel);
     ZT_USE_SCRIPT(r, UILoading);

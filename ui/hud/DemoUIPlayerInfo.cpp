@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "combat/ui/UIBuffIconManager.h"
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfPetCommon.h"
 #include "config/XmlSheetConfigManager.h"
@@ -82,6 +83,8 @@ void DemoUIPlayerInfo::OnStart() {
     }
     SetActive(petCdSprite, false);
     SetActive(petCdLabel, false);
+    if (engine::GameObject* buffs = ObjectCommon::GetChild(root, BuffIconsPath))
+        if (!buffs->GetComponent<UIBuffIconManager>()) buffs->AddComponent<UIBuffIconManager>();
     playerIndicator = ObjectCommon::GetChild(root, PlayerIndicatorPath);
     petRedPoint = ObjectCommon::GetChild(root, PetRedPointPath);
     SetActive(playerIndicator.get(), false);

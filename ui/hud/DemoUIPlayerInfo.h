@@ -36,6 +36,7 @@ public:
     static constexpr const char* HpBarFramePath = "HpBarFrame";
     static constexpr const char* PlayerIndicatorPath = "PlayerIndicator";
     static constexpr const char* PetRedPointPath = "PetRedPoint";
+    static constexpr const char* BuffIconsPath = "BuffIcons";
     static constexpr const char* TriggerEffectName = "Effect";
     static constexpr float HpTweenSeconds = 1.5f;
     static constexpr float PetCdInterval = 0.1f;

@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/ui/UIBuffIconManager.h"
 #include "core/ClientEventManager.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/tests/LoopbackConnection.h"
 #include "platform/engine/GameObject.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
@@ -100,6 +102,7 @@ protected:
         Child(pet, DemoUIPlayerInfo::PetCdLabelPath)->AddComponent<UILabel>();
         Child(root, DemoUIPlayerInfo::PlayerIndicatorPath);
         Child(root, DemoUIPlayerInfo::PetRedPointPath);
+        Child(root, DemoUIPlayerInfo::BuffIconsPath);
         panel = root->AddComponent<DemoUIPlayerInfo>();
         panel->nameLabel = Child(root, "Name")->AddComponent<UILabel>();
         panel->levelLabel = Child(root, "LevelValue")->AddComponent<UILabel>();
@@ -128,6 +131,8 @@ TEST_F(DemoUIPlayerInfoTest, ShowsThePlayerAndFollowsOnlyItsOwnHp) {
     EXPECT_FLOAT_EQ(panel->hpBar->value(), 0.5f);
     EXPECT_EQ(Text(panel->mpLabel), "50/200");
     EXPECT_EQ(Text(panel->battleModeLabel), "mode 1");
+    EXPECT_NE(ObjectCommon::GetChild(root, DemoUIPlayerInfo::BuffIconsPath)->GetComponent<UIBuffIconManager>(), nullptr)
+        << "the buff icon row";
 
     user->get_Attributes()->get_PropertyMgr()->set_currentHp(250);
     Events()->PushEvent(DemoUIPlayerInfo::EventHpChanged, true, 0.0f, 2);

@@ -91,7 +91,9 @@ TEST_F(UIProgressBarExTest, LayersLabelAndTrailingBarPerCountAndValue) {
             EXPECT_EQ(fg->drawRegion(), Vector4(0, 0, 1, 1));
         }
         EXPECT_EQ(label->gameObject()->activeSelf(), c.labelShown);
-        if (c.labelShown) EXPECT_EQ(label->text(), c.labelText);
+        if (c.labelShown) {
+            EXPECT_EQ(label->text(), c.labelText);
+        }
         EXPECT_EQ(current->gameObject()->activeSelf(), c.currentShown);
         if (c.currentShown) {
             EXPECT_EQ(current->spriteName(), c.currentSprite);

@@ -159,12 +159,13 @@ void NewUIRichLabel::UpdateRichText() {
     // Without a root to ask, crisp labels keep a density of one.
     RichText::pixelDensity = 1.0f;
     switch (pivot()) {
-        case TopLeft:
-        case Left:
-        case BottomLeft: RichText::alignment = 0; break;
-        case TopRight:
-        case Right:
-        case BottomRight: RichText::alignment = 2; break;
+        // Qualified: the label's own alignment has enumerators of the same names.
+        case Pivot::TopLeft:
+        case Pivot::Left:
+        case Pivot::BottomLeft: RichText::alignment = 0; break;
+        case Pivot::TopRight:
+        case Pivot::Right:
+        case Pivot::BottomRight: RichText::alignment = 2; break;
         default: RichText::alignment = 1; break;
     }
     RichText::Update(false);

@@ -8,6 +8,15 @@
 
 namespace zt {
 
+namespace {
+
+// Built by appending: GCC 12 warns about "literal" + std::string once inlined.
+std::string Wrapped(const std::string& text, const std::string& open, const char* close) {
+    return std::string(open).append(text).append(close);
+}
+
+}  // namespace
+
 void CustomLabelManager::Init() {
     UILabelOnClickEvent::handler() = [this](int id, const std::vector<std::string>& fields) { OnClickLabelEvent(id, fields); };
 }
@@ -60,13 +69,14 @@ std::string CustomLabelManager::OnCustomModifier(const std::string& text) {
         const ConfFore& fore = *style->fore();
         std::string piece = segment.text;
         // Any non-zero decoration counts here, unlike the style's own flags.
-        if (!fore.color().empty() && fore.color()[0] == '#') piece = "[" + fore.color().substr(1) + "]" + piece + "[-]";
-        if (fore.underline() != 0) piece = "[u]" + piece + "[/u]";
-        if (fore.bold() != 0) piece = "[b]" + piece + "[/b]";
-        if (fore.italic() != 0) piece = "[i]" + piece + "[/i]";
-        if (fore.strike() != 0) piece = "[s]" + piece + "[/s]";
-        if (fore.sub() == 1) piece = "[sub]" + piece + "[/sub]";
-        if (fore.sub() == 2) piece = "[sup]" + piece + "[/sup]";
+        if (!fore.color().empty() && fore.color()[0] == '#')
+            piece = Wrapped(piece, std::string("[").append(fore.color(), 1).append("]"), "[-]");
+        if (fore.underline() != 0) piece = Wrapped(piece, "[u]", "[/u]");
+        if (fore.bold() != 0) piece = Wrapped(piece, "[b]", "[/b]");
+        if (fore.italic() != 0) piece = Wrapped(piece, "[i]", "[/i]");
+        if (fore.strike() != 0) piece = Wrapped(piece, "[s]", "[/s]");
+        if (fore.sub() == 1) piece = Wrapped(piece, "[sub]", "[/sub]");
+        if (fore.sub() == 2) piece = Wrapped(piece, "[sup]", "[/sup]");
         out += piece;
     }
     return out;

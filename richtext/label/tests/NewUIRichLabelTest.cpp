@@ -119,6 +119,24 @@ TEST_F(NewUIRichLabelTest, AClampedLabelsLastCharacterIsLookedUpInsideItsProcess
     }
 }
 
+TEST_F(NewUIRichLabelTest, EachPivotAlignsTheLinesOnItsOwnSide) {
+    const std::pair<UIWidget::Pivot, int> cases[] = {
+        {UIWidget::TopLeft, 0}, {UIWidget::Left, 0},  {UIWidget::BottomLeft, 0},  {UIWidget::Top, 1},
+        {UIWidget::Center, 1},  {UIWidget::Bottom, 1}, {UIWidget::TopRight, 2}, {UIWidget::Right, 2},
+        {UIWidget::BottomRight, 2},
+    };
+    for (const auto& [pivot, alignment] : cases) {
+        NewUIRichLabel* label = Label(200, 40);
+        label->set_pivot(pivot);
+        label->set_text("a");
+        BetterList<engine::Vector3> verts;
+        BetterList<engine::Vector2> uvs;
+        BetterList<engine::Color32> cols;
+        label->OnFill(verts, uvs, cols);
+        EXPECT_EQ(RichText::alignment, alignment) << "pivot " << pivot;
+    }
+}
+
 TEST_F(NewUIRichLabelTest, FillGivesTheCompanionItsFacesWhereverTheLineIsAligned) {
     std::shared_ptr<UIAtlas> atlas = Atlas();
     struct Case {

@@ -8,6 +8,7 @@
 #include "shell/ZtGame.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/CharacterInstance.h"
+#include "world/avatar/ItemInstance.h"
 
 namespace zt {
 

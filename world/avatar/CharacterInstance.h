@@ -50,17 +50,4 @@ private:
     ActorAssemble* lastAssemble = nullptr;
 };
 
-// The body of a single-mesh item. Only what the actor manager needs so far.
-class ItemInstance : public ActorInstance {
-public:
-    int GetInstanceType() const override { return 0; }
-    bool Create(const ActorElementData& data);
-    void Clear() override;
-    void Generate() override;
-
-private:
-    std::optional<ActorElementData> elementData;
-    ActorAssemble* curAssemble = nullptr;
-};
-
 }  // namespace zt

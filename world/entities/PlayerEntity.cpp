@@ -8,6 +8,7 @@
 #include "config/ConfPreloadAnimation.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
+#include "world/avatar/ItemInstance.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerInfoManager.h"
 

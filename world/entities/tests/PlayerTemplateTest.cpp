@@ -8,6 +8,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"
 #include "world/avatar/CharacterInstance.h"
+#include "world/avatar/ItemInstance.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"

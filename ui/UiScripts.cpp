@@ -31,6 +31,14 @@
 #include "combat/ui/SkillBarItem.h"
 #include "combat/ui/UISkillbarView.h"
 #include "combat/ui/UIBuffIconManager.h"
+#include "combat/ui/UIBuffTipsPanel.h"
+#include "combat/ui/UIRuneCaseView.h"
+#include "combat/ui/UIRuneItem.h"
+#include "combat/ui/UIRuneTipsPanel.h"
+#include "combat/ui/UISkillItem.h"
+#include "combat/ui/UISkillItemMono.h"
+#include "combat/ui/UISkillMoreInfo.h"
+#include "combat/ui/UISkillTipsPanel.h"
 #include "features/items/AwardTip.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
@@ -299,6 +307,18 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, SkillBarItem);
     ZT_USE_SCRIPT(r, UISkillbarView);
     ZT_USE_SCRIPT(r, UIBuffIconManager);
+    ZT_USE_SCRIPT(r, UIBuffIcon);
+    ZT_USE_SCRIPT(r, UIBuffTipsPanel);
+    ZT_USE_SCRIPT(r, COneBuffTips);
+    ZT_USE_SCRIPT(r, UIRuneCaseView);
+    ZT_USE_SCRIPT(r, UIRuneCaseViewItem);
+    ZT_USE_SCRIPT(r, UIRuneItem);
+    ZT_USE_SCRIPT(r, UIRuneTipsPanel);
+    ZT_USE_SCRIPT(r, UISkillItem);
+    ZT_USE_SCRIPT(r, UISkillItemMono);
+    ZT_USE_SCRIPT(r, UISkillMoreInfo);
+    ZT_USE_SCRIPT(r, UISkillIntroducePanel);
+    ZT_USE_SCRIPT(r, UISkillTipsPanel);
     ZT_USE_SCRIPT(r, UIConnectingPanel);
     ZT_USE_SCRIPT(r, UIMaskPanel);
     ZT_USE_SCRIPT(r, UILoading);

@@ -233,10 +233,12 @@ void CombatConfigBuilder::Install() const {
         RowMessage row;
         row.Int32(1, r.id).Int32(11, r.serverSkillId).String(14, r.name).String(15, r.condition);
         row.Int32(18, r.maxLevel).String(20, r.consume);
+        row.String(12, r.icon).String(13, r.iconUnequiped).String(17, r.element);
         for (std::size_t i = 0; i < r.levels.size(); ++i)
             row.Message(19, RowMessage()
                                 .Int32(1, static_cast<std::int32_t>(i + 1))
                                 .String(2, r.levels[i].condition)
+                                .String(3, r.levels[i].des)
                                 .String(5, r.levels[i].consume));
         sheets.Row(r.id, "ConfRuneInfo", row.bytes());
     }
@@ -272,6 +274,9 @@ void CombatConfigBuilder::Install() const {
                        .Float(22, r.scale)
                        .Float(23, r.range)
                        .Int32(24, r.rangeSkillId)
+                       .String(17, r.icon)
+                       .String(18, r.name)
+                       .String(19, r.des)
                        .bytes());
     if (!transformers_.empty()) sheets.IdSheet("ConfTransformer");
     for (const TransformerSpec& r : transformers_) {

@@ -62,6 +62,8 @@ struct BuffSpec {
                  accordRemove = 0;
     float scale = 0, range = 0;
     std::int32_t rangeSkillId = 0;
+    // What the buff views show.
+    std::string icon{}, name{}, des{};
 };
 
 // A buff's transformation: a model (type 0: `npcId`; `withModel` false: none)
@@ -148,12 +150,13 @@ struct SkillLearnRowSpec {
 
 // A rune of a skill: its activation and, per level entry, the advance to it.
 struct RuneLevelSpec {
-    std::string condition, consume;
+    std::string condition, consume, des{};
 };
 struct RuneSpec {
     std::int32_t id = 0, serverSkillId = 0, maxLevel = 0;
     std::string name, condition, consume;
     std::vector<RuneLevelSpec> levels;
+    std::string element{}, icon{}, iconUnequiped{};
 };
 
 // Writes the skill tables in the configuration runtime's own format into the

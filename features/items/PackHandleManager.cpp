@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "config/ConfCommonTips.h"
+#include "config/ConfEquip.h"
 #include "config/ConfItemBase.h"
 #include "config/ConfItemDigit.h"
 #include "config/PBAutoFightSetting.h"
@@ -17,6 +18,8 @@
 #include "features/tasks/TaskManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/equip/EntityEquipManager.h"
+#include "features/equip/FurnaceMgr.h"
+#include "features/items/ConfItemGroupEx.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackMsgHandler.h"
@@ -305,10 +308,6 @@ std::string PackHandleManager::GetEntityFightAbilityStr() {
     return properties ? ReplaceValue(std::move(text), properties->get_currentPower()) : text;
 }
 
-const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(std::int32_t) {
-    recommendList_.clear();
-    return &recommendList_;
-}
 
 void PackHandleManager::OnItemUse(const pb::PBMsgS2CItemUseRespone& answer) {
     if (const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler) {
@@ -495,10 +494,185 @@ void PackHandleManager::OnTriggerTaskUseItemArea(const ClientEvent& event) {
     if (!items.empty()) ShowMiniUseItemPanel(items.front(), true);
 }
 
-void PackHandleManager::ChecksPackBetterEquip(bool) {
-    Singleton<PackDataManager>::GetInstance()->newEquipPosList().clear();
+namespace {
+const ConfEquip* EquipRow(const PackItemPtr& item) {
+    const auto* equip = item ? item->GetConfItemData<ConfEquip>() : nullptr;
+    return equip && equip->equip_basics() ? equip : nullptr;
+}
+std::int32_t PlayerLevel(const UserEntity& user) { return user.get_Attributes()->get_level(); }
+}  // namespace
+
+bool PackHandleManager::CheckNeedShowMiniUseItemPanel(const PackItemPtr& candidate, PackItemPtr compare) const {
+    const ConfEquip* equip = EquipRow(candidate);
+    if (!equip || !equip->item_basiscs()) return false;
+    const std::uint8_t slot = static_cast<std::uint8_t>(equip->equip_basics()->equipment_slot());
+    if (!compare || !compare->get_PBItem())
+        for (const auto& [key, best] : betterEquipDict_)
+            if (key == slot) compare = best;
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!user) return false;
+    const std::optional<bool> fits = FitsOccupation(equip->item_basiscs()->occupations(), user->get_Occupation());
+    if (!fits || !*fits) return false;
+    if (PlayerLevel(*user) < equip->item_basiscs()->use_min_level()) return false;
+    if (!compare) return true;
+    const std::int32_t mine = candidate->get_CombatPower(), theirs = compare->get_CombatPower();
+    if (mine == 0 || theirs == 0) return false;
+    if (theirs != mine) return theirs < mine;
+    if (candidate->Lv() == 0 || compare->Lv() == 0) return false;
+    if (compare->Lv() != candidate->Lv()) return compare->Lv() < candidate->Lv();
+    if (candidate->ItemClass() == pb::ITEM_COLOR_COUNT || compare->ItemClass() == pb::ITEM_COLOR_COUNT) return false;
+    return compare->ItemClass() < candidate->ItemClass();
+}
+
+void PackHandleManager::ChecksPackBetterEquip(bool onlyNew) {
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    // Copied: offering a piece queries the bag again.
+    const PackItemList items = bag->GetItemsByFamily(pb::ITEM_FAMILY_EQUIPMENT);
+    const std::vector<std::int32_t>& fresh = bag->newEquipPosList();
+    for (const PackItemPtr& item : items) {
+        if (!CheckNeedShowMiniUseItemPanel(item, nullptr)) continue;
+        const ConfEquip* equip = EquipRow(item);
+        if (!equip) continue;
+        if (onlyNew && !Contains(fresh, item->get_Position())) continue;
+        const std::uint8_t slot = static_cast<std::uint8_t>(equip->equip_basics()->equipment_slot());
+        auto it = std::find_if(betterEquipDict_.begin(), betterEquipDict_.end(),
+                               [slot](const auto& entry) { return entry.first == slot; });
+        if (it != betterEquipDict_.end())
+            it->second = item;
+        else
+            betterEquipDict_.emplace_back(slot, item);
+    }
+    EntityEquipManager* worn = Singleton<EntityEquipManager>::GetInstance();
+    // Walked over a copy: offering a piece may reach back into the check.
+    const auto found = std::move(betterEquipDict_);
+    betterEquipDict_.clear();
+    for (const auto& [slot, entry] : found) {
+        const PackItemPtr current = worn->GetEquipItem(slot);
+        if (current && current->get_PBItem() && !CheckNeedShowMiniUseItemPanel(entry, current)) continue;
+        ShowMiniUseItemPanel(entry, true);
+    }
+    bag->newEquipPosList().clear();
 }
 
 void PackHandleManager::OnCheckBetterEquip(const ClientEvent&) { ChecksPackBetterEquip(false); }
+
+RecommendEquipData PackHandleManager::GetRecommendEquipData() {
+    if (dataPool_.empty()) return {};
+    RecommendEquipData data = dataPool_.front();
+    dataPool_.erase(dataPool_.begin());
+    return data;
+}
+
+void PackHandleManager::ClearActiveDataList() {
+    dataPool_.insert(dataPool_.end(), activeDataList_.begin(), activeDataList_.end());
+    activeDataList_.clear();
+}
+
+bool PackHandleManager::RecommendSuitEquip(std::int32_t slot, std::int32_t minQuality, std::int32_t level,
+                                           const PackItemPtr& worn, bool& needObtain) {
+    needObtain = false;
+    const ConfItemBase* piece = ConfItemGroupEx::GetSuitRecommendEquip(slot, level, minQuality);
+    if (!worn || !piece) return true;
+    if (worn->TplID() == piece->id()) return false;
+    needObtain = Singleton<PackDataManager>::GetInstance()->GetItemsCountByTplId(piece->id()) <= 0;
+    return true;
+}
+
+bool PackHandleManager::CheckIsRecommendEquip(std::int32_t slot, std::int32_t& minQuality, std::int32_t& level) {
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!user) return false;
+    level = PlayerLevel(*user);
+    EntityEquipManager* equips = Singleton<EntityEquipManager>::GetInstance();
+    if (equips->IsEquip(slot)) {
+        const PackItemPtr worn = equips->GetEquipItem(slot);
+        bool needObtain = false;
+        if (worn->ItemClass() <= pb::ITEM_COLOR_PURPLE) {
+            for (std::int32_t quality : {pb::ITEM_COLOR_PURPLE, pb::ITEM_COLOR_ORANGE}) {
+                minQuality = quality;
+                if (RecommendSuitEquip(slot, quality, level, worn, needObtain)) return needObtain;
+            }
+        }
+        minQuality = pb::ITEM_COLOR_RED;
+        RecommendSuitEquip(slot, minQuality, level, worn, needObtain);
+        return needObtain;
+    }
+    minQuality = pb::ITEM_COLOR_PURPLE;
+    return Singleton<PackDataManager>::GetInstance()->GetPackEquipsByEquipType(slot).empty();
+}
+
+void PackHandleManager::AddSuitRecommend(std::int32_t slot) {
+    std::int32_t minQuality = 0, level = 0;
+    if (!CheckIsRecommendEquip(slot, minQuality, level)) return;
+    const ConfItemBase* row = ConfItemGroupEx::GetSuitRecommendEquip(slot, level, minQuality);
+    if (!dynamic_cast<const ConfEquip*>(row)) return;
+    RecommendEquipData data = GetRecommendEquipData();
+    data.SetData(row, static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Obtain), row->id(), false,
+                 true, 0);
+    activeDataList_.push_back(data);
+}
+
+void PackHandleManager::AddBagRecommend(const PackItemPtr& item) {
+    RecommendEquipData data = GetRecommendEquipData();
+    data.SetData(item->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Bag),
+                 item->get_Position(), item->Bind(), false, item->get_CombatPower());
+    activeDataList_.push_back(data);
+}
+
+const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(std::int32_t slot) {
+    ClearActiveDataList();
+    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    if (!user) return &activeDataList_;
+    const std::int32_t level = PlayerLevel(*user);
+    EntityEquipManager* equips = Singleton<EntityEquipManager>::GetInstance();
+    PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
+    if (equips->IsEquip(slot)) {
+        const PackItemPtr worn = equips->GetEquipItem(slot);
+        AddSuitRecommend(worn->get_EquipType());
+        RecommendEquipData data = GetRecommendEquipData();
+        data.SetData(worn->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Worn),
+                     worn->get_EquipType(), worn->Bind(), false, worn->get_CombatPower());
+        activeDataList_.push_back(data);
+        // Copied: the suit check above and the counts below query the bag again.
+        const PackItemList pieces = bag->GetPackEquipsByEquipType(slot);
+        for (const PackItemPtr& item : pieces) {
+            if (!FurnaceMgr::EquipOccupationMatchPlayer(item) || worn->get_CombatPower() >= item->get_CombatPower() ||
+                level < item->Lv())
+                continue;
+            AddBagRecommend(item);
+        }
+    } else {
+        const PackItemList pieces = bag->GetPackEquipsByEquipType(slot);
+        for (const PackItemPtr& item : pieces) {
+            if (!FurnaceMgr::EquipOccupationMatchPlayer(item) || level < item->Lv()) continue;
+            AddBagRecommend(item);
+        }
+        if (activeDataList_.empty()) AddSuitRecommend(slot);
+    }
+    std::stable_sort(activeDataList_.begin(), activeDataList_.end(),
+                     [](const RecommendEquipData& a, const RecommendEquipData& b) {
+                         return SortRecommendEquipList(a, b) < 0;
+                     });
+    return &activeDataList_;
+}
+
+int PackHandleManager::SortRecommendEquipList(const RecommendEquipData& a, const RecommendEquipData& b) {
+    if (a.type != b.type) return a.type < b.type ? -1 : 1;
+    if (a.power != b.power) return a.power > b.power ? -1 : 1;
+    return 0;
+}
+
+void PackHandleManager::OnEquipRecommendBtnClick(std::int32_t type, std::int32_t target) {
+    switch (static_cast<ERecommendEquipType>(type)) {
+        case ERecommendEquipType::ERecommendEquipType_Obtain:
+            MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(ObtainPathsEvent, true, 0.0f, target);
+            break;
+        case ERecommendEquipType::ERecommendEquipType_Worn:
+            PackMsgHandler::ItemEquipDownRequest(target);
+            break;
+        case ERecommendEquipType::ERecommendEquipType_Bag:
+            PackMsgHandler::ItemEquipUpRequest(target);
+            break;
+    }
+}
 
 }  // namespace zt

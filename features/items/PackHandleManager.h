@@ -2,23 +2,17 @@
 
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "features/equip/RecommendEquipData.h"
 #include "features/items/PackItem.h"
 
 namespace zt {
 
 class ConfButtonDetail;
-
-// One row of the equipment recommendation list of a place: its kind (0
-// suit piece, 1 bag piece, 2 obtainable), the bag piece and the template.
-struct RecommendEquipData {
-    std::int32_t type = 0;
-    PackItemPtr item;
-    std::int32_t tplId = 0;
-};
 
 namespace pb {
 class PBItemUpdate;
@@ -128,20 +122,40 @@ public:
     static bool IsShortCutItem(const PackItemPtr& item);
     void OnTriggerTaskUseItemArea(const ClientEvent& event);
 
-    // The better-equipment check; for now it only takes the new equipment
-    // positions, so they do not pile up.
+    static constexpr int ObtainPathsEvent = 8570;
+
+    // Offers the strongest wearable bag piece of every slot that beats the
+    // worn one (or fills an empty slot) to the quick-use panel; with onlyNew
+    // only the pieces the last update brought. Empties the new-equipment list.
     void ChecksPackBetterEquip(bool onlyNew);
+    // Whether the candidate is wearable now and beats `compare` (or, without
+    // it, the slot's best so far): by power, then level, then quality; a full
+    // tie is not better.
+    bool CheckNeedShowMiniUseItemPanel(const PackItemPtr& candidate, PackItemPtr compare) const;
     // The fighting-power line with the player's current power; unreplaced
     // without the player or its properties.
     static std::string GetEntityFightAbilityStr();
     void OnCheckBetterEquip(const ClientEvent& event);
-    // The recommendation list of an equipment place; for now nothing is
-    // recommended, so the list is empty.
+    // The recommendation list of an equipment slot: a suit piece to obtain,
+    // the worn piece, stronger bag pieces, in that order and by power. Valid
+    // until the next call.
     const std::vector<RecommendEquipData>* GetRecommendDataList(std::int32_t equipType);
+    RecommendEquipData GetRecommendEquipData();
+    void ClearActiveDataList();
+    static bool CheckIsRecommendEquip(std::int32_t slot, std::int32_t& minQuality, std::int32_t& level);
+    static bool RecommendSuitEquip(std::int32_t slot, std::int32_t minQuality, std::int32_t level,
+                                   const PackItemPtr& worn, bool& needObtain);
+    static int SortRecommendEquipList(const RecommendEquipData& a, const RecommendEquipData& b);
+    void OnEquipRecommendBtnClick(std::int32_t type, std::int32_t target);
 
 private:
     std::vector<std::int32_t> sellList_, newList_;
-    std::vector<RecommendEquipData> recommendList_;
+    void AddSuitRecommend(std::int32_t slot);
+    void AddBagRecommend(const PackItemPtr& item);
+
+    // Best candidate per slot during one check, in the order slots were first found.
+    std::vector<std::pair<std::uint8_t, PackItemPtr>> betterEquipDict_;
+    std::vector<RecommendEquipData> activeDataList_, dataPool_;
     // Items stay alive here after their pack dropped them; they are checked
     // against the bag when reached.
     std::deque<PackItemPtr> needUseQueue_;

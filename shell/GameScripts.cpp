@@ -6,6 +6,7 @@
 #include "shell/lua/HotBase.h"
 #include "ui/UiScripts.h"
 #include "world/SceneConfData.h"
+#include "world/avatar/AvatarScripts.h"
 
 namespace zt {
 
@@ -13,6 +14,7 @@ void InstallGameScripts() {
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterAvatarScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterLuaScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterCombatScripts);
 }

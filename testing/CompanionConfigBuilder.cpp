@@ -9,7 +9,7 @@
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
 #include "resources/update/HotfixManager.h"
-#include "world/avatar/ActorAssemble.h"
+#include "testing/AvatarPartBuilder.h"
 
 namespace zt::testing {
 
@@ -357,7 +357,7 @@ void CompanionConfigBuilder::Install() const {
 }
 
 void RegisterModelBones(const std::string& prefab, std::vector<std::string> paths) {
-    ActorAssemble::RegisterModelBones(prefab, std::move(paths));
+    AvatarParts::RegisterModelBones(prefab, std::move(paths));
 }
 
 }  // namespace zt::testing

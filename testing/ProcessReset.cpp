@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/StaticState.h"
+#include "testing/AvatarPartBuilder.h"
 
 namespace zt::testing {
 
-void ResetProcessState() { engine::StaticState::ResetAll(); }
+void ResetProcessState() {
+    engine::StaticState::ResetAll();
+    // Tests run without avatar bundles: every character gets the stock body.
+    AvatarParts::InstallStockMaker();
+}
 
 namespace {
 class ResetListener : public ::testing::EmptyTestEventListener {

@@ -1,84 +1,96 @@
 #include "world/ActorAssembleMgr.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Time.h"
+#include "world/avatar/CharacterAssemble.h"
+#include "world/avatar/ItemAssemble.h"
+#include "world/avatar/SimpleCharacterAssemble.h"
 
 namespace zt {
 
+namespace {
+constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+}
+
 ActorAssemble* ActorAssembleMgr::GetIncRes(int kind) {
-    std::unique_ptr<ActorAssemble> assemble;
-    if (!spares_.empty()) {
-        assemble = std::move(spares_.back());
-        spares_.pop_back();
-        assemble->Reset(kind);
-    } else {
-        assemble = std::make_unique<ActorAssemble>(kind);
+    std::unique_ptr<ActorAssemble> made;
+    switch (kind) {
+        case 1: made = std::make_unique<CharacterAssemble>(); break;
+        case 2: made = std::make_unique<SimpleCharacterAssemble>(); break;
+        case 3: made = std::make_unique<ItemAssemble>(); break;
+        default: return nullptr;
     }
-    ActorAssemble* made = assemble.get();
-    made->ownedSlot_ = owned_.size();
-    owned_.push_back(std::move(assemble));
-    return made;
+    ActorAssemble* assemble = made.get();
+    assemble->kind_ = kind;
+    assemble->ownedSlot_ = owned_.size();
+    owned_.push_back(std::move(made));
+    Queue(kind, assemble);
+    return assemble;
 }
 
-void ActorAssembleMgr::AddActorCreator(int /*kind*/, ActorAssemble* assemble) {
-    if (!assemble || assemble->queuedSlot_ != ActorAssemble::NoSlot) return;
-    assemble->queuedSlot_ = queue_.size();
-    queue_.push_back(assemble);
-    ++queuedCount_;
+void ActorAssembleMgr::AddActorCreator(int kind, ActorAssemble* assemble) {
+    if (!assemble || assemble->waiting_ || assemble->ownedSlot_ == NoSlot) return;
+    Queue(kind, assemble);
 }
 
-void ActorAssembleMgr::RemoveActorCreator(ActorAssemble* assemble) {
-    if (!assemble) return;
-    if (assemble->queuedSlot_ != ActorAssemble::NoSlot) {
-        queue_[assemble->queuedSlot_] = nullptr;
-        assemble->queuedSlot_ = ActorAssemble::NoSlot;
-        --queuedCount_;
+void ActorAssembleMgr::Queue(int kind, ActorAssemble* assemble) {
+    if (kind == 1)
+        creators.insert(creators.begin(), assemble);
+    else
+        creators.push_back(assemble);
+    assemble->waiting_ = true;
+}
+
+bool ActorAssembleMgr::RemoveActorCreator(ActorAssemble* assemble) {
+    if (!assemble) return false;
+    if (assemble->waiting_) {
+        creators.erase(std::find(creators.begin(), creators.end(), assemble));
+        assemble->waiting_ = false;
     }
     const std::size_t slot = assemble->ownedSlot_;
-    if (slot == ActorAssemble::NoSlot) return;
+    if (slot == NoSlot) return true;  // given up already
     std::unique_ptr<ActorAssemble> gone = std::move(owned_[slot]);
     if (slot + 1 != owned_.size()) {
         owned_[slot] = std::move(owned_.back());
         owned_[slot]->ownedSlot_ = slot;
     }
     owned_.pop_back();
-    gone->ownedSlot_ = ActorAssemble::NoSlot;
-    gone->dropped_ = true;
-    if (handOverDepth_ > 0)
-        droppedDuringHandOver_.push_back(std::move(gone));
-    else
-        Recycle(std::move(gone));
+    gone->ownedSlot_ = NoSlot;
+    retired_.push_back(std::move(gone));
+    // Given up before it is cleared, so what Clear sets off cannot give it up twice.
+    ++handOverDepth_;
+    assemble->Clear();
+    if (--handOverDepth_ == 0) FreeRetired();
+    return true;
 }
 
-void ActorAssembleMgr::Recycle(std::unique_ptr<ActorAssemble> assemble) {
-    if (spares_.size() < MaxSpares) spares_.push_back(std::move(assemble));
-}
+void ActorAssembleMgr::FreeRetired() { retired_.clear(); }
 
 void ActorAssembleMgr::DoUpdate(float) {
-    // A callback may queue or remove assemblies: hand over this frame's list.
-    std::vector<ActorAssemble*> ready;
-    ready.swap(queue_);
-    queuedCount_ = 0;
-    for (ActorAssemble* assemble : ready)
-        if (assemble) assemble->queuedSlot_ = ActorAssemble::NoSlot;
-    {
-        // Ends the hand-over even when a callback throws.
-        struct HandOver {
-            ActorAssembleMgr* manager;
-            explicit HandOver(ActorAssembleMgr* m) : manager(m) { ++manager->handOverDepth_; }
-            ~HandOver() {
-                if (--manager->handOverDepth_ > 0) return;
-                for (auto& assemble : manager->droppedDuringHandOver_) manager->Recycle(std::move(assemble));
-                manager->droppedDuringHandOver_.clear();
-            }
-        } handOver(this);
-        for (ActorAssemble* assemble : ready)
-            if (assemble && !assemble->dropped_) assemble->Finish();
-    }
-    // The next frame's queue reuses this one's storage.
-    if (queue_.empty()) {
-        ready.clear();
-        queue_.swap(ready);
-    }
+    callBackTimer -= engine::Time::deltaTime();
+    if (callBackTimer > 0.0f) return;
+    callBackTimer = HandOverInterval;
+    auto found = std::find_if(creators.begin(), creators.end(),
+                              [](const ActorAssemble* assemble) { return assemble && assemble->isDone(); });
+    if (found == creators.end()) return;
+    ActorAssemble* assemble = *found;
+    creators.erase(found);
+    assemble->waiting_ = false;
+    if (engine::GameObject* owner = assemble->get_owner())
+        engine::Debug::Log("ActorAssembleMgr: hands over the avatar of " + owner->name() + " (" +
+                           (assemble->get_elements().empty() ? std::string() : assemble->get_elements().front().name) +
+                           ")");
+    struct HandOver {
+        ActorAssembleMgr* manager;
+        explicit HandOver(ActorAssembleMgr* m) : manager(m) { ++manager->handOverDepth_; }
+        ~HandOver() {
+            if (--manager->handOverDepth_ == 0) manager->FreeRetired();
+        }
+    } handOver(this);
+    assemble->OnResouceComplete();
 }
 
 }  // namespace zt

@@ -10,40 +10,42 @@
 namespace zt {
 
 // Hands finished avatar assemblies to their owners from the per-frame
-// update, never inside the request. The pacing (one every 0.05 s, full
-// characters first) comes with the part caches; for now every queued
-// assembly is handed over at the next update.
+// update, never inside the request: at most one every 0.05 s, whatever the
+// frame rate, so model generation is spread over frames. Full characters
+// wait at the front, the latest request first.
 class ActorAssembleMgr : public SingleBase<ActorAssembleMgr> {
 public:
-    // Dropped assemblies kept for reuse, at most.
-    static constexpr std::size_t MaxSpares = 4096;
+    static constexpr float HandOverInterval = 0.05f;
 
     void Init() override { SetInited(true); }
     void DoUpdate(float deltaTime) override;
 
-    // A new assembly of that kind (1 full character, 2 one prefab, 0 item); the manager owns it.
+    // A new waiting assembly owned by the manager: 1 a full character, 2 one
+    // prefab, 3 an item; null for any other kind.
     ActorAssemble* GetIncRes(int kind);
-    // Queues the assembly for the next hand-over (once).
+    // Queues an existing assembly again (once): kind 1 at the front.
     void AddActorCreator(int kind, ActorAssemble* assemble);
-    // Drops the assembly and its place in the queue.
-    void RemoveActorCreator(ActorAssemble* assemble);
-    size_t QueuedCount() const { return queuedCount_; }
+    // Clears the assembly and gives it up; it is freed once no hand-over runs.
+    bool RemoveActorCreator(ActorAssemble* assemble);
+    bool IsWaitLoading(const ActorAssemble* assemble) const { return assemble && assemble->waiting_; }
+
+    int get_FrameCallBackNum() const { return FrameCallBackNum; }
+    void set_FrameCallBackNum(int value) { FrameCallBackNum = value; }
+    const std::vector<ActorAssemble*>& get_creators() const { return creators; }
+    std::size_t QueuedCount() const { return creators.size(); }
 
 private:
-    void Recycle(std::unique_ptr<ActorAssemble> assemble);
+    void Queue(int kind, ActorAssemble* assemble);
+    void FreeRetired();
 
-    // Each assembly knows its place in both lists, so a thousand characters
-    // coming and going make no search and no node. The list's order means
-    // nothing; the queue's is the hand-over order.
+    int FrameCallBackNum = 1;
+    std::vector<ActorAssemble*> creators;
+    float callBackTimer = HandOverInterval;
+    // Every assembly given out, each knowing its place here.
     std::vector<std::unique_ptr<ActorAssemble>> owned_;
-    // In queueing order; a dropped entry leaves a null behind.
-    std::vector<ActorAssemble*> queue_;
-    std::size_t queuedCount_ = 0;
-    // Dropped ones, given out again as new. One dropped during a hand-over
-    // waits in droppedDuringHandOver_ until it ends, so the hand-over never
-    // meets it again under another owner.
-    std::vector<std::unique_ptr<ActorAssemble>> spares_;
-    std::vector<std::unique_ptr<ActorAssemble>> droppedDuringHandOver_;
+    // Given up, kept until no hand-over runs: a callback may drop the very
+    // assembly it was called from.
+    std::vector<std::unique_ptr<ActorAssemble>> retired_;
     int handOverDepth_ = 0;
 };
 

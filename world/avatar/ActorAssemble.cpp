@@ -1,104 +1,136 @@
 #include "world/avatar/ActorAssemble.h"
 
-#include <string>
-#include <algorithm>
-#include <unordered_map>
-#include <vector>
-
-#include "platform/engine/StaticState.h"
-#include "platform/engine/Transform.h"
+#include "shell/ZtGame.h"
 #include "world/ActorAssembleMgr.h"
-#include "world/avatar/CharacterBoneInfo.h"
+#include "world/avatar/ActorResStores.h"
+#include "world/avatar/MecanimControl.h"
+#include "world/avatar/RendererData.h"
 
 namespace zt {
 
-namespace {
+// Loads are stopped by Clear, which the manager runs before it drops an assembly.
+ActorAssemble::ActorAssemble() = default;
+ActorAssemble::~ActorAssemble() = default;
 
-std::unordered_map<std::string, std::vector<std::string>>& ModelBones() {
-    static std::unordered_map<std::string, std::vector<std::string>> bones = [] {
-        engine::StaticState::AddResetHook([] { ModelBones().clear(); });
-        return std::unordered_map<std::string, std::vector<std::string>>();
-    }();
-    return bones;
+bool ActorAssemble::AddResData(const std::string& name, int kind) {
+    if (name.empty()) return false;
+    elements.push_back(ActorElement{name, false, kind});
+    return true;
 }
 
-// Makes each part of a path under the one before, reusing parts made already.
-void AddBonePath(engine::Transform* root, const std::string& path) {
-    engine::Transform* parent = root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, end - start);
-        start = end + 1;
-        if (part.empty()) continue;
-        engine::Transform* next = nullptr;
-        for (int i = 0; i < parent->childCount(); ++i)
-            if (parent->GetChild(i)->gameObject()->name() == part) next = parent->GetChild(i);
-        if (!next) {
-            next = engine::GameObject::Create(part)->transform();
-            next->SetParent(parent, false);
+bool ActorAssemble::CreateForActorElementData(const ActorElementData* data) {
+    if (!data) return false;
+    if (!data->get_mesh().empty()) AddResData(data->get_mesh(), 2);
+    return true;
+}
+
+bool ActorAssemble::CreateCallBackForList(engine::GameObject* ownerObject) {
+    const ActorComplete done(this, &ActorAssemble::OnActorLoaded, "ActorAssemble::OnActorLoaded");
+    const void* user = ownerObject;
+    const int instanceType = GetInstanceType();
+    // A cached part calls back inside LoadRes, which marks an element: walk
+    // a copy of the names so the list is never read while it changes.
+    std::vector<std::pair<std::string, int>> parts;
+    parts.reserve(elements.size());
+    for (const ActorElement& element : elements)
+        if (!element.name.empty()) parts.emplace_back(element.name, element.kind);
+    for (const auto& [name, kind] : parts) {
+        engine::Coroutine loader;
+        switch (kind) {
+            case 0: loader = ActorBoneRes::GetInstance()->LoadRes(name, user, instanceType, done); break;
+            case 1: loader = ActorMatRes::GetInstance()->LoadRes(name, user, instanceType, done); break;
+            case 2: loader = ActorMeshRes::GetInstance()->LoadRes(name, user, instanceType, done); break;
+            case 3: loader = ActorAnimRes::GetInstance()->LoadRes(name, user, instanceType, done); break;
+            case 4: loader = ActorGameObjectRes::GetInstance()->LoadRes(name, user, instanceType, done); break;
+            default: continue;
         }
-        parent = next;
+        if (loader.IsValid()) loaders.push_back(std::move(loader));
     }
+    return true;
 }
 
-}  // namespace
-
-void ActorAssemble::RegisterModelBones(const std::string& prefab, std::vector<std::string> paths) {
-    ModelBones()[prefab] = std::move(paths);
+void ActorAssemble::OnActorLoaded(const std::string& name) {
+    if (elements.empty() || name.empty()) return;
+    for (ActorElement& element : elements)
+        if (!element.loaded && element.name == name) {
+            element.loaded = true;
+            return;
+        }
 }
 
-void ActorAssemble::Create(const ActorResData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack) {
-    Start(data.ActorBone, owner, callBack);
+bool ActorAssemble::isDone() const {
+    for (const ActorElement& element : elements)
+        if (!element.loaded) return false;
+    return true;
 }
 
-void ActorAssemble::Create(const SimpleActorElementData& data, engine::GameObject* owner,
-                           const InstanceLoadedCallBack& callBack) {
-    Start(data.get_mesh(), owner, callBack);
-}
-
-void ActorAssemble::Start(std::string name, engine::GameObject* owner, const InstanceLoadedCallBack& callBack) {
-    modelName_ = std::move(name);
-    owner_ = owner;
-    callBack_ = callBack;
-    waiting_ = true;
-    SingleBase<ActorAssembleMgr>::GetInstance()->AddActorCreator(kind_, this);
-}
-
-void ActorAssemble::Reset(int kind) {
-    kind_ = kind;
-    modelName_.clear();
-    owner_ = nullptr;
-    callBack_ = nullptr;
-    waiting_ = false;
-    dropped_ = false;
-}
-
-void ActorAssemble::Finish() {
-    if (!waiting_) return;
-    waiting_ = false;
+bool ActorAssemble::OnResouceComplete() {
+    InstanceLoadedCallBack callBack = std::move(loadedCallBack);
+    loadedCallBack = nullptr;
     // An owner gone while its parts loaded has nobody to tell.
-    if (!owner_) return;
-    InstanceLoadedCallBack callBack = callBack_;
-    if (callBack) callBack();
+    if (callBack && owner) callBack();
+    return true;
 }
 
-engine::GameObject* ActorAssemble::Generate(engine::GameObject* /*owner*/) {
-    if (modelName_.empty()) return nullptr;
-    engine::GameObject* model = engine::GameObject::Create(modelName_);
-    auto* bones = model->AddComponent<CharacterBoneInfo>();
-    for (int i = 0; i < CharacterBoneInfo::MaxBones; ++i) {
-        engine::GameObject* bone = engine::GameObject::Create("bone" + std::to_string(i));
-        bone->transform()->SetParent(model->transform(), false);
-        bone->transform()->SetLocalPosition(engine::Vector3(0, 0.05f * static_cast<float>(i), 0));
-        bones->bones.emplace_back(bone->transform());
-    }
-    engine::GameObject* hug = engine::GameObject::Create(FixtureHugBone);
-    hug->transform()->SetParent(model->transform(), false);
-    hug->transform()->SetLocalPosition(engine::Vector3(0, 1.2f, 0.3f));
-    if (auto found = ModelBones().find(modelName_); found != ModelBones().end())
-        for (const std::string& path : found->second) AddBonePath(model->transform(), path);
-    return model;
+void ActorAssemble::StopLoaders() {
+    if (ZtGame* game = ZtGame::Instance())
+        for (engine::Coroutine& loader : loaders)
+            if (loader.IsValid()) game->StopCoroutine(loader);
+    loaders.clear();
+}
+
+void ActorAssemble::Clear() {
+    owner = nullptr;
+    loadedCallBack = nullptr;
+    StopLoaders();
+}
+
+void ActorAssemble::ResetObjRenders() {
+    objRenders.clear();
+    objRenders.resize(SlotCount);
+    objRendersView.assign(SlotCount, nullptr);
+}
+
+void ActorAssemble::SetObjRender(int slot, std::vector<engine::Renderer*> renders) {
+    if (slot < 0 || slot >= static_cast<int>(objRenders.size())) return;
+    objRenders[static_cast<std::size_t>(slot)] = std::make_unique<RendererData>(renders);
+    objRendersView[static_cast<std::size_t>(slot)] = objRenders[static_cast<std::size_t>(slot)].get();
+}
+
+RendererData* ActorAssemble::GetObjRender(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(objRendersView.size())) return nullptr;
+    return objRendersView[static_cast<std::size_t>(slot)];
+}
+
+void ActorAssemble::SetMaterialInt(const std::string& name, int value) {
+    for (RendererData* data : objRendersView)
+        if (data) data->SetMaterialInt(name, value);
+}
+
+void ActorAssemble::SetMaterialFloat(const std::string& name, float value) {
+    for (RendererData* data : objRendersView)
+        if (data) data->SetMaterialFloat(name, value);
+}
+
+void ActorAssemble::SetMaterialColor(const std::string& name, const engine::Color& value) {
+    for (RendererData* data : objRendersView)
+        if (data) data->SetMaterialColor(name, value);
+}
+
+MecanimControl* ActorAssemble::get_MecanimatorControl() const { return mecanimatorControl.get(); }
+void ActorAssemble::set_MecanimatorControl(MecanimControl* control) { mecanimatorControl = control; }
+
+void ActorAssemble::DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* /*owner*/) {
+    if (!actorObj || !animator) return;
+    animator->applyRootMotion = false;
+    animator->SetRuntimeAnimatorController(nullptr);
+    MecanimControl* control = actorObj->GetComponent<MecanimControl>();
+    if (!control) control = actorObj->AddComponent<MecanimControl>();
+    mecanimatorControl = control;
+}
+
+bool ActorAssemble::IsWaitLoading() const {
+    return SingleBase<ActorAssembleMgr>::GetInstance()->IsWaitLoading(this);
 }
 
 }  // namespace zt

@@ -1,72 +1,128 @@
 #pragma once
 
-#include <cstddef>
-#include <limits>
+#include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Animator.h"
+#include "platform/engine/Color.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Renderer.h"
 #include "platform/runtime/Delegate.h"
 #include "world/avatar/ActorResData.h"
 
 namespace zt {
 
+class MecanimControl;
+class RendererData;
+
 using InstanceLoadedCallBack = runtime::Delegate<void()>;
 
-// One avatar being put together for its owner: Create starts it, the
-// assembly manager calls the owner's callback once it is finished, and the
-// owner then takes the model with Generate.
-//
-// Until the part caches exist this builds a fixture model: an object named
-// after the prefab (or skeleton) with a bone table of 36 bones, bone i named
-// "bone<i>" at height 0.05 * i, and one more transform named after
-// FixtureHugBone, plus the named bone paths registered for the prefab
-// ("Bip/Saddle" makes "Bip" under the model and "Saddle" under it). An
-// empty name yields no model.
-class ActorAssembleMgr;
+// One part to load: its resource name and its kind (0 skeleton, 1 material,
+// 2 part mesh, 3 animation, 4 whole prefab; 5 none).
+struct ActorElement {
+    std::string name;
+    bool loaded = false;
+    int kind = 5;
+};
 
+// One avatar being put together for its owner from parts shared through the
+// part caches. Create lists the parts and starts their loads; the assembly
+// manager calls the owner's callback once every part is in (never inside
+// the request, even when every part was cached), and the owner then takes
+// the model with Generate.
 class ActorAssemble {
 public:
-    static constexpr const char* FixtureHugBone = "hug_point";
+    static constexpr int SlotCount = 6;
+    static constexpr const char* MainColorProperty = "_Color";
+    static constexpr const char* SecondColorProperty = "_SecondColor";
 
-    // Bone paths of a prefab's model; kept until the process state is reset.
-    static void RegisterModelBones(const std::string& prefab, std::vector<std::string> paths);
+    ActorAssemble();
+    ActorAssemble(const ActorAssemble&) = delete;
+    ActorAssemble& operator=(const ActorAssemble&) = delete;
+    virtual ~ActorAssemble();
 
-    explicit ActorAssemble(int kind) : kind_(kind) {}
-    virtual ~ActorAssemble() = default;
+    // The instance kind the caches get with each load: 1 characters, 0 items.
+    virtual int GetInstanceType() const { return 2; }
+    virtual bool OnResouceComplete();
+    virtual engine::GameObject* Generate(engine::GameObject* /*owner*/) { return nullptr; }
+    virtual void SetRendersLayer(int /*layer*/) {}
+    virtual void Clear();
+    virtual bool Create(const ActorResData& /*data*/, engine::GameObject* /*owner*/,
+                        const InstanceLoadedCallBack& /*callBack*/) {
+        return true;
+    }
+    virtual bool Create(const SimpleActorElementData& /*data*/, engine::GameObject* /*owner*/,
+                        const InstanceLoadedCallBack& /*callBack*/) {
+        return true;
+    }
+    virtual void SetMaterialInt(const std::string& name, int value);
+    virtual void SetMaterialFloat(const std::string& name, float value);
+    virtual void SetMaterialColor(const std::string& name, const engine::Color& value);
+    virtual void DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* owner);
+    void ChangeMonsterShader() {}
 
+    bool AddResData(const std::string& name, int kind);
+    bool CreateForActorElementData(const ActorElementData* data);
+    bool CreateCallBackForList(engine::GameObject* owner);
+    void OnActorLoaded(const std::string& name);
+    bool isDone() const;
+
+    const std::vector<RendererData*>* get_ObjRenders() const { return objRenders.empty() ? nullptr : &objRendersView; }
+    MecanimControl* get_MecanimatorControl() const;
+    void set_MecanimatorControl(MecanimControl* control);
+    engine::GameObject* get_actorObj() const { return actorObj.get(); }
+    engine::GameObject* get_owner() const { return owner.get(); }
+    const std::vector<ActorElement>& get_elements() const { return elements; }
+    bool get_useDynamicAnimation() const { return useDynamicAnimation; }
+
+    // The kind the manager made it for (1 full character, 2 one prefab, 3 item).
     int get_kind() const { return kind_; }
-    void Create(const ActorResData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
-    void Create(const SimpleActorElementData& data, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
-    // The finished model for the owner, or null when it could not be made.
-    virtual engine::GameObject* Generate(engine::GameObject* owner);
-    bool IsWaitLoading() const { return waiting_; }
+    // Whether it still waits in the assembly manager's queue.
+    bool IsWaitLoading() const;
 
-    // The assembly manager's hand-over: the owner's callback, once.
-    void Finish();
-    const std::string& modelName() const { return modelName_; }
+    const std::array<std::string, 2> colorPropertyNames{MainColorProperty, SecondColorProperty};
+
+protected:
+    void StopLoaders();
+    // The caches count uses by the owner's address, which stays the key even
+    // once the owner is gone, so its parts can still be given back.
+    void SetOwner(engine::GameObject* object) {
+        owner = object;
+        if (object) ownerKey = object;
+    }
+    // Six empty renderer slots for a new model.
+    void ResetObjRenders();
+    void SetObjRender(int slot, std::vector<engine::Renderer*> renders);
+    RendererData* GetObjRender(int slot) const;
+
+    std::vector<ActorElement> elements;
+    std::vector<engine::Coroutine> loaders;
+    engine::Ref<engine::GameObject> owner;
+    const void* ownerKey = nullptr;
+    InstanceLoadedCallBack loadedCallBack;
+    engine::Ref<engine::GameObject> actorObj;
+    bool useDynamicAnimation = true;
 
 private:
     friend class ActorAssembleMgr;
-    static constexpr std::size_t NoSlot = std::numeric_limits<std::size_t>::max();
 
-    void Start(std::string name, engine::GameObject* owner, const InstanceLoadedCallBack& callBack);
-    // Back to a new assembly of the kind, for the manager's reuse.
-    void Reset(int kind);
-
-    int kind_;
-    std::string modelName_;
-    engine::Ref<engine::GameObject> owner_;
-    InstanceLoadedCallBack callBack_;
+    std::vector<std::unique_ptr<RendererData>> objRenders;
+    std::vector<RendererData*> objRendersView;
+    engine::Ref<MecanimControl> mecanimatorControl;
+    int kind_ = 0;
+    // The manager's bookkeeping: the place in its list of assemblies, and
+    // whether it waits in the queue.
+    std::size_t ownedSlot_ = static_cast<std::size_t>(-1);
     bool waiting_ = false;
-    // The manager's bookkeeping: the place in its list and in its queue, and
-    // whether it was dropped during a hand-over.
-    std::size_t ownedSlot_ = NoSlot;
-    std::size_t queuedSlot_ = NoSlot;
-    bool dropped_ = false;
+};
+
+// An empty record of the animation data an assembly may carry.
+struct ActorAnimationData {
+    ActorAnimationData() = default;
 };
 
 }  // namespace zt

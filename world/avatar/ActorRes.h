@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/InstantiateNamed.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/runtime/Delegate.h"
 #include "resources/loading/BaseResource.h"
@@ -31,6 +33,14 @@ struct ActorTemplete {
     std::shared_ptr<engine::Object> asset;
     engine::Object* get() const { return object ? static_cast<engine::Object*>(object.get()) : asset.get(); }
 };
+
+// Parts made on request in place of loading them, for tests and tools that
+// run without asset bundles: a part the maker gives (by part kind and name;
+// a game object or an asset) becomes the name's template at once. None is
+// installed in the game.
+using ActorPartMaker = std::function<ActorTemplete(int kind, const std::string& name)>;
+void SetActorPartMaker(ActorPartMaker maker);
+const ActorPartMaker& GetActorPartMaker();
 
 // The shared cache of one kind of avatar part, one component per kind on a
 // persistent object. Each name is requested once and kept as a template;
@@ -65,6 +75,14 @@ public:
         if (!name.empty()) {
             uselessNames.erase(std::remove(uselessNames.begin(), uselessNames.end(), name), uselessNames.end());
             users.AddValue(name, owner, false, false);
+            if (!templates.count(name))
+                if (const ActorPartMaker& maker = GetActorPartMaker()) {
+                    ActorTemplete made = maker(GetResType(), name);
+                    if (made.object)
+                        AddTemplete(name, made.object.get());
+                    else if (made.asset)
+                        AddTemplete(name, std::move(made.asset));
+                }
             if (!templates.count(name))
                 if (ZtGame* game = ZtGame::Instance()) return game->StartCoroutine(LoadResAsync(name, instanceType, callback));
         }
@@ -155,7 +173,9 @@ public:
         auto it = templates.find(name);
         if (it == templates.end() || !it->second.get()) return nullptr;
         if (!instantiate || !it->second.object) return it->second.get();
-        return engine::Instantiate(it->second.object.get());
+        // Named as a copy taken back by AddCach is, so a model reads the same
+        // whether it came fresh or from the cache.
+        return engine::InstantiateNamed(it->second.object.get(), name);
     }
     // Takes a copy back for reuse; past cacheMaxCount copies of a name it is destroyed.
     bool AddCach(const std::string& name, engine::GameObject* instance) {

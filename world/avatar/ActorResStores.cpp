@@ -3,8 +3,22 @@
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/RuntimeAnimatorController.h"
+#include "platform/engine/StaticState.h"
 
 namespace zt {
+
+namespace {
+ActorPartMaker& PartMaker() {
+    static ActorPartMaker maker = [] {
+        engine::StaticState::AddResetHook([] { PartMaker() = nullptr; });
+        return ActorPartMaker();
+    }();
+    return maker;
+}
+}  // namespace
+
+void SetActorPartMaker(ActorPartMaker maker) { PartMaker() = std::move(maker); }
+const ActorPartMaker& GetActorPartMaker() { return PartMaker(); }
 
 void ActorBoneRes::OnActorResComplete(BaseResource* resource) {
     if (!resource) return;

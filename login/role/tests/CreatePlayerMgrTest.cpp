@@ -67,6 +67,10 @@ protected:
         SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
         Mgr()->PlayIdleUpdate();
     }
+    // Frames until every waiting model is handed over (one per 0.05 s).
+    void HandOver() {
+        for (int i = 0; i < 100 && SingleBase<ActorAssembleMgr>::GetInstance()->QueuedCount() > 0; ++i) Frame();
+    }
 
     // Game time moves at most a third of a second a frame.
     void Advance(float seconds) {
@@ -107,8 +111,7 @@ TEST_F(CreatePlayerMgrTest, AnOccupationWithoutABuiltInWeaponHangsTheRolesWeapon
     view.add_fashions()->set_id(WeaponFashion);
     ActorInstance* actor = Mgr()->CreatePlayerInstance(4, 1, &view, true);
     ASSERT_NE(actor, nullptr);
-    Frame();
-    Frame();
+    HandOver();
     ASSERT_EQ(actor->get_attachedActors().size(), 1u);
     ActorInstance* weapon = actor->get_attachedActors()[0].get();
     ASSERT_NE(weapon, nullptr);
@@ -138,7 +141,7 @@ TEST_F(CreatePlayerMgrTest, IdleAnimationsStartAfterTheLoadAndThenAtRandomInterv
     ActorInstance* actor = Mgr()->CreatePlayerInstance(2, 1, nullptr, true);
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(Mgr()->nextIdleTime(), 0.0f) << "nothing before the model has loaded";
-    Frame();  // the model is generated; its loaded callback asks for an idle now
+    HandOver();  // the model is generated; its loaded callback asks for an idle now
     ASSERT_NE(actor->GetActorObj(), nullptr);
     Frame();
     EXPECT_EQ(Mgr()->currentAnimation(), "idle_wave");

@@ -4,97 +4,146 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "testing/FrameStepper.h"
+#include "testing/LogRecorder.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorAssemble.h"
 #include "world/avatar/ActorResData.h"
+#include "world/avatar/ItemAssemble.h"
 
-namespace zt {
+namespace zt::testing {
 namespace {
 
+// Assemblies of one-prefab bodies whose parts the stock maker gives at
+// once; a part named "pending:<x>" is added by hand and stays out until the
+// test counts it in.
 class ActorAssembleMgrTest : public ::testing::Test {
 protected:
-    ActorAssembleMgr* assembler() { return SingleBase<ActorAssembleMgr>::GetInstance(); }
-    // Starts the assembly for a new owner; its hand-over writes `name` down.
-    void Start(ActorAssemble* assemble, const std::string& name) {
-        assemble->Create(SimpleActorElementData("npc_" + name), engine::GameObject::Create(name),
-                         InstanceLoadedCallBack([this, name] { handedOver.push_back(name); }));
+    static ActorAssembleMgr* assembler() { return SingleBase<ActorAssembleMgr>::GetInstance(); }
+    ActorAssemble* Start(int kind, const std::string& name, bool pending = false) {
+        ActorAssemble* assemble = assembler()->GetIncRes(kind);
+        engine::GameObject* owner = engine::GameObject::Create(name);
+        const InstanceLoadedCallBack told([this, name] { handedOver.push_back(name); });
+        if (kind == 1) {
+            ActorResData data;
+            data.SetActorBone("skel_" + name);
+            assemble->Create(data, owner, told);
+        } else if (kind == 3) {
+            static_cast<ItemAssemble*>(assemble)->Create(ActorElementData("item_" + name), owner, told);
+        } else {
+            assemble->Create(SimpleActorElementData("npc_" + name), owner, told);
+        }
+        if (pending) assemble->AddResData("pending:" + name, 2);
+        return assemble;
+    }
+    // One frame of `seconds`, then the manager's update.
+    void Frame(float seconds) {
+        frames.Step(seconds);
+        assembler()->DoUpdate(engine::Time::deltaTime());
     }
 
+    FrameStepper frames;
     std::vector<std::string> handedOver;
 };
 
-TEST_F(ActorAssembleMgrTest, TheHandOverKeepsTheQueueOrderAndSkipsWhatWasDroppedBeforeOrDuringIt) {
-    ActorAssemble* a = assembler()->GetIncRes(2);
-    ActorAssemble* b = assembler()->GetIncRes(2);
-    ActorAssemble* c = assembler()->GetIncRes(2);
-    ActorAssemble* d = assembler()->GetIncRes(1);
-    ActorAssemble* late = nullptr;
-    Start(d, "d");
-    Start(b, "b");
-    Start(a, "a");
-    Start(c, "c");
-    Start(a, "a again");  // queued once
-    EXPECT_EQ(assembler()->QueuedCount(), 4u);
-    assembler()->RemoveActorCreator(b);
-    EXPECT_EQ(assembler()->QueuedCount(), 3u);
+TEST_F(ActorAssembleMgrTest, OneAssemblyIsHandedOverPerIntervalWhateverTheFrameLength) {
+    for (const char* name : {"a", "b", "c", "d"}) Start(2, name);
+    EXPECT_TRUE(handedOver.empty()) << "finished inside Create, but handed over only by the update";
 
-    // d's owner drops c, still waiting in this hand-over, and starts a new one.
-    d->Create(SimpleActorElementData("npc_d"), engine::GameObject::Create("d"), InstanceLoadedCallBack([&] {
-                  handedOver.push_back("d");
-                  assembler()->RemoveActorCreator(c);
-                  late = assembler()->GetIncRes(2);
-                  Start(late, "late");
-              }));
-    assembler()->DoUpdate(0);
-    EXPECT_EQ(handedOver, (std::vector<std::string>{"d", "a again"}));
-    ASSERT_NE(late, nullptr);
-    EXPECT_TRUE(late->IsWaitLoading()) << "started during the hand-over: handed over at the next";
-    EXPECT_EQ(assembler()->QueuedCount(), 1u);
+    // 0.02 s frames: the timer reaches 0 on the third frame of each interval.
+    std::vector<int> handOverFrames;
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::size_t before = handedOver.size();
+        Frame(0.02f);
+        if (handedOver.size() != before) handOverFrames.push_back(frame);
+    }
+    EXPECT_EQ(handOverFrames, (std::vector<int>{3, 6}));
 
-    assembler()->DoUpdate(0);
-    EXPECT_EQ(handedOver, (std::vector<std::string>{"d", "a again", "late"}));
-    EXPECT_EQ(assembler()->QueuedCount(), 0u);
-    assembler()->DoUpdate(0);
-    EXPECT_EQ(handedOver.size(), 3u) << "each hand-over once";
-
-    // A finished assembly started again is queued again.
-    Start(a, "a third");
-    assembler()->DoUpdate(0);
-    EXPECT_EQ(handedOver.back(), "a third");
+    // A long frame still hands over one; the time beyond is not carried.
+    Frame(0.2f);
+    EXPECT_EQ(handedOver.size(), 3u);
+    Frame(0.02f);
+    EXPECT_EQ(handedOver.size(), 3u);
+    Frame(0.04f);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
-// Dropped assemblies are given out again: one must come back as new, with
-// nothing of its last owner's.
-TEST_F(ActorAssembleMgrTest, AnAssemblyGivenOutAfterOthersWereDroppedStartsAsNew) {
-    std::vector<ActorAssemble*> dropped;
-    for (int i = 0; i < 3; ++i) {
-        ActorAssemble* assemble = assembler()->GetIncRes(2);
-        Start(assemble, "old" + std::to_string(i));
-        if (i == 0) assembler()->DoUpdate(0);  // one finished, two still waiting
-        dropped.push_back(assemble);
-    }
-    for (ActorAssemble* assemble : dropped) assembler()->RemoveActorCreator(assemble);
-    handedOver.clear();
-    EXPECT_EQ(assembler()->QueuedCount(), 0u);
+TEST_F(ActorAssembleMgrTest, FullCharactersGoFirstTheLatestRequestFirstAndUnfinishedOnesAreSkipped) {
+    Start(2, "simple");
+    ActorAssemble* slow = Start(1, "slow", true);
+    Start(1, "early");
+    Start(3, "item");
+    Start(1, "late");
+    for (int i = 0; i < 4; ++i) Frame(0.05f);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"late", "early", "simple", "item"}));
 
-    for (int i = 0; i < 4; ++i) {
-        ActorAssemble* fresh = assembler()->GetIncRes(1);
-        EXPECT_EQ(fresh->get_kind(), 1) << i;
-        EXPECT_EQ(fresh->modelName(), "") << i;
-        EXPECT_FALSE(fresh->IsWaitLoading()) << i;
-        EXPECT_EQ(fresh->Generate(nullptr), nullptr) << i << ": no model before it is started";
-        fresh->Finish();
-        assembler()->DoUpdate(0);
-        EXPECT_EQ(handedOver, std::vector<std::string>{}) << i << ": no callback kept";
-        EXPECT_EQ(assembler()->QueuedCount(), 0u) << i << ": no place in the queue kept";
+    // Re-queueing what already waits keeps its place.
+    assembler()->AddActorCreator(1, slow);
+    EXPECT_EQ(assembler()->get_creators(), (std::vector<ActorAssemble*>{slow}));
+    Frame(0.05f);
+    EXPECT_EQ(handedOver.size(), 4u);
+    slow->OnActorLoaded("pending:slow");
+    Frame(0.05f);
+    EXPECT_EQ(handedOver.back(), "slow");
+    EXPECT_FALSE(slow->IsWaitLoading());
 
-        Start(fresh, "new" + std::to_string(i));
-        EXPECT_EQ(assembler()->QueuedCount(), 1u) << i;
-        assembler()->DoUpdate(0);
-        EXPECT_EQ(handedOver, std::vector<std::string>{"new" + std::to_string(i)}) << i;
-        handedOver.clear();
+    for (int kind : {0, 4, -1}) {
+        EXPECT_EQ(assembler()->GetIncRes(kind), nullptr) << kind;
+        EXPECT_TRUE(assembler()->get_creators().empty()) << kind;
     }
+}
+
+TEST_F(ActorAssembleMgrTest, ElementsOfOneNameAreCountedInOneCompletionEach) {
+    ActorAssemble* assemble = Start(2, "twins", true);
+    assemble->AddResData("pending:twins", 2);
+    EXPECT_FALSE(assemble->AddResData("", 2));
+    assemble->OnActorLoaded("pending:twins");
+    EXPECT_FALSE(assemble->isDone());
+    assemble->OnActorLoaded("pending:twins");
+    EXPECT_TRUE(assemble->isDone());
+}
+
+// The owner's callback may drop other waiting assemblies, its own, and ask
+// for new ones; none of that may touch a freed assembly (the sanitizer
+// build checks) or hand one over twice.
+TEST_F(ActorAssembleMgrTest, ACallbackThatDropsAndRequestsAssembliesIsSafe) {
+    ActorAssemble* other = Start(2, "other");
+    ActorAssemble* self = assembler()->GetIncRes(1);
+    ActorAssemble* late = nullptr;
+    ActorResData data;
+    data.SetActorBone("skel_self");
+    self->Create(data, engine::GameObject::Create("self"), InstanceLoadedCallBack([&] {
+                     handedOver.push_back("self");
+                     EXPECT_TRUE(assembler()->RemoveActorCreator(other));
+                     EXPECT_TRUE(assembler()->RemoveActorCreator(self));
+                     late = Start(2, "late");
+                 }));
+    Frame(0.05f);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"self"}));
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(assembler()->get_creators(), (std::vector<ActorAssemble*>{late}));
+    Frame(0.05f);
+    Frame(0.05f);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"self", "late"}));
+    EXPECT_FALSE(assembler()->RemoveActorCreator(nullptr));
+}
+
+TEST_F(ActorAssembleMgrTest, AnAssemblyRemovedWhileWaitingIsNeverHandedOver) {
+    ActorAssemble* dropped = Start(2, "dropped");
+    Start(2, "kept");
+    EXPECT_TRUE(assembler()->IsWaitLoading(dropped));
+    EXPECT_TRUE(assembler()->RemoveActorCreator(dropped));
+    for (int i = 0; i < 3; ++i) Frame(0.05f);
+    EXPECT_EQ(handedOver, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(ActorAssembleMgrTest, TheLogNamesEachAvatarAsItIsHandedOver) {
+    LogRecorder log;
+    Start(2, "wolf");
+    Frame(0.05f);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "hands over the avatar of wolf (npc_wolf)"), 1);
 }
 
 }  // namespace
-}  // namespace zt
+}  // namespace zt::testing

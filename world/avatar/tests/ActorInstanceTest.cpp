@@ -7,9 +7,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "shell/ZtGame.h"
+#include "testing/AvatarPartBuilder.h"
 #include "testing/FrameStepper.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorManager.h"
+#include "world/avatar/ActorResStores.h"
 #include "world/avatar/CharacterBoneInfo.h"
 #include "world/avatar/CharacterInstance.h"
 
@@ -35,6 +37,10 @@ protected:
         SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
         SingleBase<ActorAssembleMgr>::GetInstance()->DoUpdate(engine::Time::deltaTime());
     }
+    // Frames until every waiting assembly is handed over (one per 0.05 s).
+    void HandOver() {
+        for (int i = 0; i < 100 && SingleBase<ActorAssembleMgr>::GetInstance()->QueuedCount() > 0; ++i) Frame();
+    }
     CharacterInstance* Character(const std::string& prefab = "npc_wolf") {
         return actors()->GetCharacterInstance(SimpleActorElementData(prefab), false);
     }
@@ -54,7 +60,7 @@ TEST_F(ActorInstanceTest, InstancesComeFromThePoolUnderOnePersistentRootAndGoBac
     EXPECT_TRUE(actor->get_useFake());
     EXPECT_FALSE(actor->get_isReady()) << "loading until the assembly hands over";
 
-    Frame();
+    HandOver();
     ASSERT_NE(actor->GetActorObj(), nullptr);
     EXPECT_EQ(actor->GetActorObj()->name(), "npc_wolf");
     EXPECT_TRUE(actor->get_loadSuccessed());
@@ -70,14 +76,16 @@ TEST_F(ActorInstanceTest, InstancesComeFromThePoolUnderOnePersistentRootAndGoBac
     EXPECT_FALSE(actor->gameObject()->activeSelf());
     EXPECT_EQ(actor->transform()->childCount(), 0) << "the model left the parked body at once";
     Frame();
-    EXPECT_FALSE(model) << "and was destroyed";
+    ASSERT_TRUE(model) << "kept for the next body of that prefab";
+    EXPECT_EQ(model->transform()->parent(), ActorGameObjectRes::GetInstance()->transform());
+    EXPECT_FALSE(model->activeSelf());
     EXPECT_EQ(Character("npc_bear"), actor) << "the pooled instance is reused";
     EXPECT_FALSE(actors()->RemoveInstance(nullptr));
 }
 
 TEST_F(ActorInstanceTest, AModelThatCannotBeMadeMarksTheLoadFailed) {
     CharacterInstance* actor = Character("");
-    Frame();
+    HandOver();
     EXPECT_TRUE(actor->get_loadFailed());
     EXPECT_EQ(actor->GetActorObj(), nullptr);
 }
@@ -89,8 +97,7 @@ TEST_F(ActorInstanceTest, TheLoadedCallbackRunsOnceWhenReadyAndASecondOneReplace
     EXPECT_TRUE(actor->AddLoadedCallBack(ActorInstance::Action([&] { ++first; })));
     EXPECT_TRUE(actor->AddLoadedCallBack(ActorInstance::Action([&] { ++second; })));
     EXPECT_EQ(second, 0);
-    Frame();
-    Frame();
+    HandOver();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     actor->AddLoadedCallBack(ActorInstance::Action([&] { ++late; }));
@@ -102,7 +109,7 @@ TEST_F(ActorInstanceTest, BonesByIndexAndNameFallBackToTheInstance) {
     actor->transform()->SetPosition(Vector3(4, 0, 4));
     EXPECT_EQ(actor->GetBoneByIndex(19), actor->transform()) << "no bone table yet";
     ExpectNear(actor->GetHeadPos(Vector3(9, 9, 9)), Vector3(4, 0, 4));
-    Frame();
+    HandOver();
 
     CharacterBoneInfo* bones = actor->get_boneInfo();
     ASSERT_NE(bones, nullptr);
@@ -133,7 +140,7 @@ TEST_F(ActorInstanceTest, AttachmentsWaitForTheModelAndAreReplayedAfterAnAppeara
     EXPECT_EQ(sword->parent(), nullptr);
     ASSERT_EQ(actor->get_waitList().size(), 2u);
 
-    Frame();
+    HandOver();
     ASSERT_NE(sword->parent(), nullptr);
     EXPECT_EQ(sword->parent()->gameObject()->name(), "bone35");
     EXPECT_EQ(sword->localPosition(), Vector3(0, 0.5f, 0));
@@ -151,11 +158,11 @@ TEST_F(ActorInstanceTest, AttachmentsWaitForTheModelAndAreReplayedAfterAnAppeara
     EXPECT_EQ(actor->GetActorObj(), oldModel) << "the old model stays shown while the new one loads";
     EXPECT_FALSE(actor->AttachingSth(Object("late"), 2, true, Vector3::zero())) << "waits again";
     engine::Ref<engine::GameObject> replaced = oldModel;
-    Frame();
+    HandOver();
     ASSERT_NE(actor->GetActorObj(), oldModel);
     EXPECT_EQ(actor->GetActorObj()->name(), "npc_wolf_red");
-    ASSERT_TRUE(replaced) << "destroyed at the end of the frame, not before";
-    EXPECT_EQ(replaced->transform()->parent(), nullptr) << "the replaced model left the body at once";
+    ASSERT_TRUE(replaced);
+    EXPECT_FALSE(replaced->transform()->IsChildOf(actor->transform())) << "the replaced model left the body";
     EXPECT_TRUE(sword->IsChildOf(actor->GetActorObj()->transform())) << "replayed on the new model";
     EXPECT_TRUE(named->IsChildOf(actor->GetActorObj()->transform()));
 }
@@ -172,7 +179,7 @@ TEST_F(ActorInstanceTest, ChildActorsAreUnattachedFromTheirPendingPlaceAndReleas
     EXPECT_TRUE(rider->UnattachSth(pet));
     EXPECT_EQ(rider->get_waitList().size(), 1u) << "its pending attachment is gone";
     EXPECT_EQ(pet->transform()->parent(), actors()->get_rootTran());
-    Frame();
+    HandOver();
     EXPECT_EQ(weapon->transform()->parent()->gameObject()->name(), "bone35");
     EXPECT_EQ(pet->transform()->parent(), actors()->get_rootTran()) << "not re-attached after Generate";
     EXPECT_FALSE(rider->UnattachSth(nullptr));
@@ -188,7 +195,7 @@ TEST_F(ActorInstanceTest, SelfOffsetPutsTheBoneAtTheInstanceOriginWithItsOrienta
         const char* bone;
         const char* chosen;
     };
-    const Case cases[] = {{"bone10", "bone10"}, {"missing", ActorAssemble::FixtureHugBone}};
+    const Case cases[] = {{"bone10", "bone10"}, {"missing", testing::AvatarParts::StockHugBone}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bone);
         CharacterInstance* actor = Character();
@@ -232,7 +239,7 @@ TEST_F(ActorInstanceTest, TurningIsLimitedToTheStepAngleInRadians) {
 
 TEST_F(ActorInstanceTest, NothingIsReleasedWhileTheGameQuits) {
     CharacterInstance* actor = Character();
-    Frame();
+    HandOver();
     actor->set_entityId(5);
     engine::GameObject::Create("game")->AddComponent<ZtGame>()->OnApplicationQuit();
     ASSERT_FALSE(ZtGame::running());

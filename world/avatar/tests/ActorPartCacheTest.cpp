@@ -24,6 +24,7 @@ namespace {
 class ActorPartCacheTest : public DataRootTest {
 protected:
     void SetUp() override {
+        SetActorPartMaker(nullptr);  // the parts come from the bundles
         auto* game = engine::GameObject::Create("game")->AddComponent<ZtGame>();
         game->SetEnabled(false);  // no start-up, but coroutines still run on it
         ZtGame::SetInstance(game);

@@ -100,6 +100,10 @@ public:
         MonoBehaviourSingle<ClientEventManager>::GetInstance()->Update();
         Singleton<EntityManager>::GetInstance()->UpdateAllEntity(engine::Time::time(), seconds);
     }
+    // Frames until every waiting body is handed over (one per 0.05 s).
+    void HandOver() {
+        for (int i = 0; i < 100 && SingleBase<ActorAssembleMgr>::GetInstance()->QueuedCount() > 0; ++i) Step();
+    }
     void Run(float seconds, float frame = FrameStepper::DefaultFrame) {
         for (float t = 0; t < seconds - 1e-4f; t += frame) Step(frame);
     }

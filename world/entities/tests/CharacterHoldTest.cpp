@@ -55,7 +55,7 @@ TEST_F(CharacterHoldTest, AHeldCharacterHangsOnItsHolderUntilReleased) {
     EXPECT_TRUE(held->get_IsControlled());
     EXPECT_FALSE(holder->get_IsControlled());
 
-    frames.Step();  // both bodies are generated; the held one is attached now
+    frames.HandOver();  // both bodies are generated; the held one is attached now
     engine::Transform* hangsOn = Body(held)->get_tran()->parent();
     ASSERT_NE(hangsOn, nullptr);
     EXPECT_EQ(hangsOn->gameObject()->name(), CharacterEntity::HugBoneName);

@@ -1,0 +1,131 @@
+#include "world/avatar/SimpleCharacterAssemble.h"
+
+#include "platform/engine/Renderer.h"
+#include "world/avatar/ActorResStores.h"
+#include "world/avatar/MecanimControl.h"
+#include "world/avatar/RendererData.h"
+
+namespace zt {
+
+namespace {
+// A refused clip name never became a part: nothing to give back.
+void ReleaseClip(const std::string& key, const void* user) {
+    if (!key.empty()) ActorAnimRes::GetInstance()->RemoveElement(key, user);
+}
+}  // namespace
+
+bool SimpleCharacterAssemble::Create(const SimpleActorElementData& data, engine::GameObject* ownerObject,
+                                     const InstanceLoadedCallBack& callBack) {
+    elements.clear();
+    StopLoaders();
+    // A second Create before the Generate: the prefab still built stays the
+    // one to release, and the one asked for in between was only loaded.
+    if (lastElementData)
+        ReleaseUses(curElementData);
+    else
+        lastElementData = std::move(curElementData);
+    curElementData = data;
+    SetOwner(ownerObject);
+    LoadResData(ownerObject);
+    loadedCallBack = callBack;
+    return true;
+}
+
+bool SimpleCharacterAssemble::LoadResData(engine::GameObject* ownerObject) {
+    if (!curElementData) return false;
+    const std::string& mesh = curElementData->get_mesh();
+    if (!mesh.empty()) {
+        AddResData(mesh, 4);
+        for (const std::string& clip : curElementData->Animations)
+            if (!clip.empty()) AddResData(MecanimControl::ClipResourceName(mesh, clip), 3);
+    }
+    return CreateCallBackForList(ownerObject);
+}
+
+engine::GameObject* SimpleCharacterAssemble::Generate(engine::GameObject* ownerObject) {
+    ClearRef(lastElementData);
+    if (!curElementData || curElementData->get_mesh().empty()) return nullptr;
+    if (actorObj) return actorObj.get();
+    SetOwner(ownerObject);
+    auto* model = dynamic_cast<engine::GameObject*>(
+        ActorGameObjectRes::GetInstance()->GetActorElement(curElementData->get_mesh(), ownerObject, true));
+    if (!model) {
+        Clear();
+        return nullptr;
+    }
+    actorObj = model;
+    model->SetActive(true);
+    ResetObjRenders();
+    SetObjRender(0, model->GetComponentsInChildren<engine::Renderer>(true));
+    if (auto* animator = model->GetComponent<engine::Animator>()) DynamicLoadAnimation(animator, ownerObject);
+    return model;
+}
+
+void SimpleCharacterAssemble::DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* ownerObject) {
+    ActorAssemble::DynamicLoadAnimation(animator, ownerObject);
+    MecanimControl* control = get_MecanimatorControl();
+    if (!control || !curElementData) return;
+    const std::string& mesh = curElementData->get_mesh();
+    control->Init(mesh, ownerObject);
+    for (const std::string& clip : curElementData->Animations) {
+        if (clip.empty()) continue;
+        const std::string key = MecanimControl::ClipResourceName(mesh, clip);
+        control->AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
+    }
+    if (!curElementData->Animations.empty())
+        control->PlayAnimation(
+            PlayAnimationParameter(curElementData->Animations.front(), 0.15f, 1.0f, false, true, 0.0f, {}));
+}
+
+void SimpleCharacterAssemble::ReleaseUses(std::optional<SimpleActorElementData>& data) {
+    if (!data) return;
+    const std::string& mesh = data->get_mesh();
+    if (!mesh.empty()) {
+        ActorGameObjectRes::GetInstance()->RemoveElement(mesh, ownerKey);
+        for (const std::string& clip : data->Animations)
+            if (!clip.empty())
+                ReleaseClip(MecanimControl::ClipResourceName(mesh, clip), ownerKey);
+    }
+    data.reset();
+}
+
+void SimpleCharacterAssemble::ClearRef(std::optional<SimpleActorElementData>& data) {
+    if (!data) return;
+    const void* user = ownerKey;
+    const std::string& mesh = data->get_mesh();
+    if (!mesh.empty()) {
+        ActorGameObjectRes::GetInstance()->AddCach(mesh, actorObj.get());
+        actorObj = nullptr;
+        ActorGameObjectRes::GetInstance()->RemoveElement(mesh, user);
+    }
+    if (MecanimControl* control = get_MecanimatorControl()) {
+        control->Clear();
+    } else if (!mesh.empty()) {
+        for (const std::string& clip : data->Animations)
+            if (!clip.empty()) ReleaseClip(MecanimControl::ClipResourceName(mesh, clip), user);
+    }
+    data.reset();
+}
+
+void SimpleCharacterAssemble::Clear() {
+    ClearRef(curElementData);
+    ActorAssemble::Clear();
+}
+
+void SimpleCharacterAssemble::SetRendersLayer(int layer) {
+    if (const auto* renders = get_ObjRenders())
+        for (RendererData* data : *renders)
+            if (data) data->SetRendersLayer(layer);
+}
+
+bool SimpleCharacterAssemble::ChangePartColor(const ActorColors& colors) {
+    if (!colors || colors->empty() || !get_ObjRenders()) return false;
+    for (RendererData* data : *get_ObjRenders()) {
+        if (!data) continue;
+        for (std::size_t i = 0; i < colorPropertyNames.size() && i < colors->size(); ++i)
+            data->SetMaterialColor(colorPropertyNames[i], (*colors)[i]);
+    }
+    return true;
+}
+
+}  // namespace zt

@@ -812,4 +812,97 @@ void RichText::RequestCharactersInTexture(engine::Font* font, std::u16string_vie
     if (font) font->RequestCharactersInTexture(text, finalSize, fontStyle);
 }
 
+void RichText::PrintCaretAndSelection(std::u16string_view source, int start, int end,
+                                      BetterList<engine::Vector3>* caret, BetterList<engine::Vector3>* highlight) {
+    const std::u16string_view text = source.empty() ? std::u16string_view(u" ") : source;
+    Prepare(text);
+    const int caretIndex = end;
+    if (start > end) std::swap(start, end);
+    const float fs = static_cast<float>(fontSize) * fontScale;
+    const int length = static_cast<int>(text.size());
+    float x = 0.0f, y = 0.0f;
+    bool caretPlaced = false, caretAligned = false;
+    int caretFirst = caret ? caret->size : 0;
+    int lineFirst = highlight ? highlight->size : 0;
+    // The selection on the current line, from its first selected character's left to its last's right.
+    bool selecting = false;
+    float selLeft = 0.0f, selRight = 0.0f;
+    auto quad = [&](BetterList<engine::Vector3>& list, float left, float right) {
+        list.Add({left, -y - fs, 0.0f});
+        list.Add({left, -y, 0.0f});
+        list.Add({right, -y, 0.0f});
+        list.Add({right, -y - fs, 0.0f});
+    };
+    auto placeCaret = [&] {
+        if (!caret || caretPlaced) return;
+        caretPlaced = true;
+        caretFirst = caret->size;
+        quad(*caret, x - 1.0f, x + 1.0f);
+    };
+    // A selectable character (glyph, tab or emoticon) from `index` spanning [left, right).
+    auto select = [&](int index, float left, float right) {
+        if (!highlight || index < start || index >= end) return;
+        if (!selecting) {
+            selecting = true;
+            selLeft = left;
+        }
+        selRight = right;
+    };
+    auto endLine = [&] {
+        const float lineWidth = x - finalSpacingX;
+        if (highlight) {
+            if (selecting) quad(*highlight, selLeft, selRight);
+            selecting = false;
+            if (alignment != 0 && lineFirst < highlight->size) Align(*highlight, lineFirst, lineWidth);
+            lineFirst = highlight->size;
+        }
+        if (caret && caretPlaced && !caretAligned) {
+            caretAligned = true;
+            if (alignment != 0) Align(*caret, caretFirst, lineWidth);
+        }
+    };
+    for (int i = 0; i < length; ++i) {
+        if (caretIndex <= i) placeCaret();
+        const char16_t ch = text[static_cast<std::size_t>(i)];
+        const char16_t next = i + 1 < length ? text[static_cast<std::size_t>(i + 1)] : 0;
+        if (ch == u'\t' || (ch == u'\\' && next == u't')) {
+            const float left = x;
+            x += 2.0f * static_cast<float>(finalSize);
+            select(i, left, x);
+            if (ch == u'\\') ++i;
+            continue;
+        }
+        if ((ch == u'\\' && next == u'n') || ch == u'\n') {
+            if (ch == u'\\') ++i;
+            endLine();
+            x = 0.0f;
+            y += finalLineHeight;
+            continue;
+        }
+        if (ch < 32) continue;
+        if (encoding) {
+            int index = i;
+            const int result = ParseSymbol(text, index, currentSymbol);
+            if (result == 2) {
+                i = index - 1;
+                continue;
+            }
+            if (result == 3) {
+                const float left = x;
+                x += static_cast<float>(currentSymbol->fixAdvance()) + finalSpacingX;
+                select(i, left, left + static_cast<float>(currentSymbol->fixAdvance()));
+                i = index - 1;
+                continue;
+            }
+        }
+        const float w = GetGlyphWidth(ch);
+        if (w != 0.0f) {
+            select(i, x, x + w);
+            x += w + finalSpacingX;
+        }
+    }
+    placeCaret();
+    endLine();
+}
+
 }  // namespace zt

@@ -122,6 +122,12 @@ public:
     static std::u16string GetEndOfLineThatFits(std::u16string_view text);
     static engine::Vector2 CalculatePrintedSize(std::u16string_view text);
     static void RequestCharactersInTexture(engine::Font* font, std::u16string_view text);
+    // Caret quad (x - 1 to x + 1, one font size tall) at index `end` and one
+    // selection quad per line over [start, end) in either order; corners
+    // bottom-left, top-left, top-right, bottom-right, aligned like the text.
+    // Either list may be null.
+    static void PrintCaretAndSelection(std::u16string_view text, int start, int end, BetterList<engine::Vector3>* caret,
+                                       BetterList<engine::Vector3>* highlight);
 
 private:
     static GlyphInfo glyph_;

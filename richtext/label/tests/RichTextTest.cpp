@@ -290,5 +290,53 @@ TEST_F(RichTextTest, HitPositionsFollowLineHeightsAndTheNearestLineWins) {
     EXPECT_EQ(RichText::GetEndOfLineThatFits(u"abcde"), u"de");
 }
 
+TEST_F(RichTextTest, CaretAndSelectionFollowTheCharactersLinesAndAlignment) {
+    using V = engine::Vector3;
+    using Quads = std::vector<V>;
+    auto quad = [](float left, float right, float top) {
+        return Quads{{left, top - 24, 0}, {left, top, 0}, {right, top, 0}, {right, top - 24, 0}};
+    };
+    auto join = [](std::initializer_list<Quads> parts) {
+        Quads all;
+        for (const Quads& q : parts) all.insert(all.end(), q.begin(), q.end());
+        return all;
+    };
+    auto list = [](const BetterList<V>& l) { return Quads(l.buffer.begin(), l.buffer.begin() + l.size); };
+    struct Case {
+        const char16_t* text;
+        int start, end;
+        Quads caret, selection;
+    };
+    UseAtlas();
+    const Case cases[] = {
+        // One quad per line over the selected characters; the caret at `end` on its own line.
+        {u"ab\ncd", 1, 4, quad(11, 13, -24), join({quad(12, 24, 0), quad(0, 12, -24)})},
+        // Ends given the other way round select the same; the caret follows `end`.
+        {u"ab\ncd", 4, 1, quad(11, 13, 0), join({quad(12, 24, 0), quad(0, 12, -24)})},
+        // Codes take no room; the caret after the last character.
+        {u"[b]ab[/b]", 0, 9, quad(23, 25, 0), quad(0, 24, 0)},
+        // A tab and an emoticon are selected like characters.
+        {u"\ta[I]:smile[/I]b", 1, 17, quad(48 + 12 + 33 + 12 - 1, 48 + 12 + 33 + 12 + 1, 0),
+         quad(48, 48 + 12 + 33 + 12, 0)},
+        {u"", 0, 0, quad(-1, 1, 0), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.end));
+        BetterList<V> caret, selection;
+        RichText::PrintCaretAndSelection(c.text, c.start, c.end, &caret, &selection);
+        EXPECT_EQ(list(caret), c.caret);
+        EXPECT_EQ(list(selection), c.selection);
+    }
+
+    // Right alignment moves both to the line's right edge, each by its own line.
+    RichText::alignment = 2;
+    RichText::rectWidth = 100;
+    BetterList<V> caret, selection;
+    RichText::PrintCaretAndSelection(u"ab\nabcd", 0, 2, &caret, &selection);
+    EXPECT_EQ(list(caret), quad(99, 101, 0));
+    EXPECT_EQ(list(selection), quad(76, 100, 0));
+    RichText::PrintCaretAndSelection(u"ab", 0, 1, nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace zt

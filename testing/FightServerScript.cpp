@@ -90,6 +90,24 @@ void FightServerScript::Install(FakeGameServer& server) {
         if (request.target_id() != 0) out.push_back({ReportId, ReportFor(frame.body), FakeGameServer::ToEveryone});
         return out;
     });
+    server.AnswerRequest(773, [this](const FakeGameServer::ReceivedFrame& frame) {
+        pb::PBMsgSkillLevelUpRequest request;
+        request.ParseFromString(frame.body);
+        pb::PBMsgSkillLevelUpResponse answer;
+        answer.set_ret_code(0);
+        answer.set_skill_id(request.skill_id());
+        {
+            std::lock_guard lock(mutex_);
+            auto level = skillLevels_.try_emplace(request.skill_id(), 1).first;
+            answer.set_skill_level(++level->second);
+        }
+        return std::vector<FakeGameServer::OutFrame>{{774, answer.SerializeAsString()}};
+    });
+}
+
+void FightServerScript::SetSkillLevel(std::int32_t serverSkillId, std::int32_t level) {
+    std::lock_guard lock(mutex_);
+    skillLevels_[serverSkillId] = level;
 }
 
 }  // namespace zt::testing

@@ -20,6 +20,8 @@ namespace zt::testing {
 //   `buffMs` on the target (instance id `buffIdentify`).
 // A request without a target gets the 770 alone. The stage logic is
 // `logicBySkill[skill id]` (the skill id itself when absent) plus the stage.
+// Each level-up request (773) is answered with 774 (code 0) and the skill's
+// next level, counted from `SetSkillLevel` (1 for a skill never set).
 //   FightServerScript fight;
 //   fight.SetHp(2001, 1000);
 //   fight.Install(server);
@@ -50,6 +52,8 @@ public:
     std::int32_t defaultHp = 1000;
     std::map<std::int32_t, std::int32_t> logicBySkill;
 
+    // The level the server holds for a skill (server id) before its next level-up.
+    void SetSkillLevel(std::int32_t serverSkillId, std::int32_t level);
     // The target's HP before the next hit.
     void SetHp(std::int32_t entityId, std::int32_t hp);
     std::int32_t Hp(std::int32_t entityId) const;
@@ -60,6 +64,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::map<std::int32_t, std::int32_t> hp_;
+    std::map<std::int32_t, std::int32_t> skillLevels_;
 };
 
 }  // namespace zt::testing

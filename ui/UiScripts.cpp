@@ -39,6 +39,8 @@
 #include "combat/ui/UISkillItemMono.h"
 #include "combat/ui/UISkillMoreInfo.h"
 #include "combat/ui/UISkillTipsPanel.h"
+#include "combat/ui/UISkillPanel.h"
+#include "combat/ui/UISkillRuneBoardPanel.h"
 #include "features/items/AwardTip.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
@@ -319,6 +321,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISkillMoreInfo);
     ZT_USE_SCRIPT(r, UISkillIntroducePanel);
     ZT_USE_SCRIPT(r, UISkillTipsPanel);
+    ZT_USE_SCRIPT(r, UISkillRuneBoardPanel);
+    ZT_USE_SCRIPT(r, UISkillPanel);
     ZT_USE_SCRIPT(r, UIConnectingPanel);
     ZT_USE_SCRIPT(r, UIMaskPanel);
     ZT_USE_SCRIPT(r, UILoading);

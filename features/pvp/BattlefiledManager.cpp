@@ -1,8 +1,17 @@
 #include "features/pvp/BattlefiledManager.h"
 
 #include "core/ClientEventManager.h"
+#include "richtext/strings/StaticStringMgr.h"
 
 namespace zt {
+
+std::string BattlefiledManager::redCampName() {
+    return StaticStringMgr::GetInstance()->GetStaticString(EStaticStringType::Social, RedCampKey);
+}
+
+std::string BattlefiledManager::blueCampName() {
+    return StaticStringMgr::GetInstance()->GetStaticString(EStaticStringType::Social, BlueCampKey);
+}
 
 void BattlefiledManager::OnBattleDataChange(int red, int blue,
                                             const google::protobuf::RepeatedPtrField<pb::PBBattleFiledRoleData>& roles) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/Singleton.h"
 #include "protocol/messages/battlefield.pb.h"
@@ -12,6 +13,11 @@ namespace zt {
 class BattlefiledManager : public Singleton<BattlefiledManager> {
 public:
     static constexpr int BattleDataEvent = 6513, MatchPlayerEvent = 6515;
+    // Static strings of group Social naming the two camps.
+    static constexpr const char* RedCampKey = "BattlefieldRedCamp";
+    static constexpr const char* BlueCampKey = "BattlefieldBlueCamp";
+    static std::string redCampName();
+    static std::string blueCampName();
 
     int CurMatcherCount = 0;
     int maxMatcherCount = 0;

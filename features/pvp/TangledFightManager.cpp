@@ -4,6 +4,11 @@
 
 namespace zt {
 
+std::string TangledFightManager::GetGiftName(std::int32_t id) const {
+    const auto found = giftNames.find(id);
+    return found == giftNames.end() ? std::string() : found->second;
+}
+
 void TangledFightManager::ClearData() {
     matchRoles.clear();
     players.clear();

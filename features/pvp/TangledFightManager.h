@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -21,6 +24,9 @@ public:
     int leafMatchTime = 0;
 
     void ClearData();
+    // The name of the melee skill (gift) `id`; empty for one never named.
+    std::string GetGiftName(std::int32_t id) const;
+    void SetGiftName(std::int32_t id, std::string name) { giftNames[id] = std::move(name); }
     void OnClearBonusNotify(const std::shared_ptr<pb::PBMsgS2CDaluandouResultNotify>& record) { result = record; }
     template <class Record>
     void OnSceneGift(const Record& record) {
@@ -41,6 +47,7 @@ public:
     std::shared_ptr<pb::PBMsgS2CDaluandouScoreNotify> score;
     std::shared_ptr<pb::PBMsgS2CDaluandouRoleStatus> stage;
     int sceneGift = 0, sceneGift2 = 0;
+    std::unordered_map<std::int32_t, std::string> giftNames;
 };
 
 }  // namespace zt

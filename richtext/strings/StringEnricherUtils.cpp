@@ -3,14 +3,26 @@
 #include <charconv>
 #include <cmath>
 
-#include "features/fashion/FashionConfigExtend.h"
+#include "config/ConfCharacterSheet.h"
+#include "config/ConfItemBase.h"
 #include "config/ConfJianHunConfig.h"
+#include "config/ConfMountSheet.h"
+#include "config/ConfPetSkill.h"
+#include "config/XmlSheetConfigManager.h"
+#include "core/ConfigTextFormat.h"
+#include "features/fashion/FashionConfigExtend.h"
 #include "features/guild/GuildController.h"
 #include "features/items/PackDataManager.h"
+#include "features/items/PackPredefine.h"
+#include "features/pets/MountManager.h"
+#include "features/pets/Pet.h"
+#include "features/pets/UserPetMgr.h"
+#include "features/pvp/BattlefiledManager.h"
+#include "features/pvp/CampMgr.h"
+#include "features/pvp/TangledFightManager.h"
 #include "features/tasks/TaskInfo.h"
 #include "features/tasks/TaskManager.h"
-#include "features/pets/MountManager.h"
-#include "features/pvp/CampMgr.h"
+#include "protocol/enums/item.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "richtext/strings/StringEnricher.h"
 #include "richtext/strings/StringEnricherMgr.h"
@@ -43,12 +55,21 @@ void StringEnricherUtils::RegisterFunctions(StringEnricher& enricher) {
     enricher.RegisterFunction("GetTaskProgress", &GetTaskProgress);
     enricher.RegisterFunction("GetSceneName", &GetSceneName);
     enricher.RegisterFunction("GetCampName", &GetCampName);
+    enricher.RegisterFunction("GetBattlefieldCamp", &GetBattlefieldCamp);
+    enricher.RegisterFunction("GetItemName", &GetItemName);
+    enricher.RegisterFunction("GetCharacterName", &GetCharacterName);
+    enricher.RegisterFunction("GetGiftName", &GetGiftName);
     enricher.RegisterFunction("GetGuildBattleCamp", &GetGuildBattleCamp);
     enricher.RegisterFunction("GetFashionName", &GetFashionName);
     enricher.RegisterFunction("GetGuildTitle", &GetGuildTitle);
+    enricher.RegisterFunction("GetGuildLiveness", &GetGuildLiveness);
     enricher.RegisterFunction("GetMountEquipName", &GetMountEquipName);
     enricher.RegisterFunction("GetPosition3", &GetPosition3);
     enricher.RegisterFunction("GetPosition2", &GetPosition2);
+    enricher.RegisterFunction("GetMountName", &GetMountName);
+    enricher.RegisterFunction("GetPetSkinName", &GetPetSkinName);
+    enricher.RegisterFunction("GetPetJieName", &GetPetJieName);
+    enricher.RegisterFunction("GetEquipType", &GetEquipType);
     enricher.RegisterFunction("ParseValToStr", &ParseValToStr);
     enricher.RegisterFunction("GetConstellationName", &GetConstellationName);
     enricher.RegisterFunction("GetMountEquipTypeName", &GetMountEquipTypeName);
@@ -83,6 +104,27 @@ std::string StringEnricherUtils::GetSceneName(std::int32_t sceneId) {
 
 std::string StringEnricherUtils::GetCampName(std::int32_t campId) { return CampMgr::GetCampNameByID(campId); }
 
+std::string StringEnricherUtils::GetBattlefieldCamp(std::int32_t camp) {
+    return camp == 1 ? BattlefiledManager::redCampName() : BattlefiledManager::blueCampName();
+}
+
+std::string StringEnricherUtils::GetItemName(std::int32_t itemId) {
+    const ConfItemBase* item = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(itemId, true);
+    if (!item || !item->item_basiscs() || !item->item_client()) return {};
+    return FormatConfigText(ItemNamePattern, PackPredefine::GetClassColorCode(item->item_basiscs()->item_class()),
+                            item->item_client()->ui_name());
+}
+
+std::string StringEnricherUtils::GetCharacterName(std::int32_t characterId) {
+    const ConfCharacterSheet* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
+        characterId, "ConfCharacterSheet", true);
+    return row && row->clientinfo() ? row->clientinfo()->showName() : std::string();
+}
+
+std::string StringEnricherUtils::GetGiftName(std::int32_t giftId) {
+    return TangledFightManager::GetInstance()->GetGiftName(giftId);
+}
+
 std::string StringEnricherUtils::GetGuildBattleCamp(std::int32_t camp, std::string text) {
     return std::string(camp == 1 ? OwnSide : OtherSide) + " " + text;
 }
@@ -101,6 +143,36 @@ std::string StringEnricherUtils::GetPosition3(float x, float y, float z) {
 
 std::string StringEnricherUtils::GetPosition2(float x, float, float z) {
     return Number(std::nearbyint(x)) + "," + Number(std::nearbyint(z));
+}
+
+std::string StringEnricherUtils::GetMountName(std::int32_t mountId) {
+    const ConfMountSheet* row =
+        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMountSheet>(mountId, "ConfMountSheet");
+    return row && row->clientinfo() ? row->clientinfo()->showname() : std::string();
+}
+
+std::string StringEnricherUtils::GetPetSkinName(std::int32_t skinId) {
+    const ConfPetSkin* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfPetSkin>(skinId, "ConfPetSkin");
+    return row ? row->name() : std::string();
+}
+
+std::string StringEnricherUtils::GetPetJieName(std::int32_t jie) {
+    Pet* pet = UserPetMgr::GetInstance()->get_userPet();
+    return pet ? pet->GetColoredJieName(jie).value_or(std::string()) : std::string();
+}
+
+std::string StringEnricherUtils::GetEquipType(std::int32_t slot) {
+    // A slot outside the enumeration is keyed by its number.
+    const std::string key = pb::EEquipType_IsValid(slot) ? pb::EEquipType_Name(static_cast<pb::EEquipType>(slot))
+                                                         : std::to_string(slot);
+    return Static(EStaticStringType::EquipSlot, key);
+}
+
+std::string StringEnricherUtils::GetGuildLiveness(std::int32_t kind) {
+    GuildController* guild = GuildController::GetInstance();
+    const int current = guild->GetCurrentLivenessByType(kind);
+    const int total = guild->GetTotalLivenessByType(kind);
+    return FormatConfigText(guild->GetLivenessStyle(current >= total), current, total);
 }
 
 std::string StringEnricherUtils::ParseValToStr(std::int64_t value) {

@@ -3,12 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "features/guild/GuildController.h"
+#include "features/pets/Pet.h"
+#include "features/pets/UserPetMgr.h"
+#include "features/pvp/BattlefiledManager.h"
+#include "features/pvp/TangledFightManager.h"
 #include "protocol/records/entity.pb.h"
+#include "protocol/records/guild.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "richtext/strings/StringEnricher.h"
 #include "richtext/strings/StringEnricherMgr.h"
 #include "richtext/strings/StringEnricherUtils.h"
+#include "testing/ChatFixture.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/GuildFixture.h"
+#include "testing/ItemFixture.h"
 #include "testing/LogRecorder.h"
 #include "testing/RecordingEntityManager.h"
+#include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -141,6 +153,71 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
     user->entityName = "Eve${TestFun(1)}";
     EXPECT_EQ(StringEnricherMgr::EnrichString("Hi ${$RoleName}!"), "Hi EveTestFun(1)!");
     EXPECT_EQ(StringEnricherMgr::EnrichString("${get_RoleName()}"), "EveTestFun(1)");
+}
+
+// The names templates ask the game for, over a small configuration: an item of
+// quality 1, a character, a mount, a pet skin, a pet with stage 2, the guild's
+// donation liveness (limit 3) and the static strings of camps and slots.
+class StringEnricherLibraryTest : public testing::DataRootTest {
+protected:
+    void SetUp() override {
+        using testing::RowMessage;
+        testing::ItemFixtureBuilder config;
+        config.Item({.id = 501, .itemClass = 1, .name = "Sword"})
+            .SheetRow(601, "ConfCharacterSheet",
+                      RowMessage().Int32(1, 601).Message(102, RowMessage().String(1, "Elder")).bytes(), "ConfCharacterSheet")
+            .SheetRow(602, "ConfCharacterSheet", RowMessage().Int32(1, 602).bytes(), "ConfCharacterSheet")
+            .SheetRow(701, "ConfMountSheet",
+                      RowMessage().Int32(1, 701).Message(102, RowMessage().String(1, "Crane")).bytes(), "ConfMountSheet")
+            .SheetRow(801, "ConfPetSkin", RowMessage().Int32(1, 801).String(12, "Snow").bytes(), "ConfPetSkin")
+            .SheetRow(901, "ConfPet",
+                      RowMessage().Int32(1, 901).Message(15, RowMessage().Int32(1, 2).String(2, "Adept").Int32(7, 3)).bytes(),
+                      "ConfPet");
+        testing::AddObject(config, testing::ItemClassObject({"ffffff", "00ff00"}));
+        testing::AddObject(config, testing::GuildConfigObject());
+        config.Install();
+        auto* strings = StaticStringMgr::GetInstance();
+        strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::RedCampKey, "Red");
+        strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::BlueCampKey, "Blue");
+        strings->AddStaticString(static_cast<int>(EStaticStringType::EquipSlot), "EQUIP_WEAPON", "Weapon");
+        TangledFightManager::GetInstance()->SetGiftName(3, "Thunder");
+        StringEnricherMgr::GetInstance()->Init();
+    }
+    static std::string Enrich(const std::string& text) { return StringEnricherMgr::EnrichString(text); }
+};
+
+TEST_F(StringEnricherLibraryTest, FunctionsNameWhatTheirOwnersHoldAndNothingForWhatIsMissing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"${GetBattlefieldCamp(1)}|${GetBattlefieldCamp(2)}|${GetBattlefieldCamp(0)}", "Red|Blue|Blue"},
+        {"${GetItemName(501)}", "[00ff00]Sword[-]"},
+        {"<${GetItemName(404)}>", "<>"},
+        {"${GetCharacterName(601)}", "Elder"},
+        {"<${GetCharacterName(602)}><${GetCharacterName(404)}>", "<><>"},
+        {"${GetGiftName(3)}<${GetGiftName(4)}>", "Thunder<>"},
+        {"${GetMountName(701)}<${GetMountName(404)}>", "Crane<>"},
+        {"${GetPetSkinName(801)}<${GetPetSkinName(404)}>", "Snow<>"},
+        {"<${GetPetJieName(2)}>", "<>"},  // no pet of the player's
+        {"${GetEquipType(1)}", "Weapon"},
+        // A slot without a text gives its key: the member's name, or the number outside the enumeration.
+        {"${GetEquipType(2)}|${GetEquipType(99)}", "EQUIP_HELMET|99"},
+        {"${GetGuildLiveness(3)}", "0/3"},
+    };
+    for (const auto& [text, expanded] : cases) EXPECT_EQ(Enrich(text), expanded) << text;
+
+    auto pet = std::make_unique<Pet>();
+    pet->set_templateId(901);
+    Pet* own = pet.get();
+    UserPetMgr::GetInstance()->set_userPet(std::move(pet));
+    const std::optional<std::string> stage = own->GetColoredJieName(2);
+    ASSERT_TRUE(stage.has_value());
+    EXPECT_NE(stage->find("Adept"), std::string::npos);
+    EXPECT_EQ(Enrich("${GetPetJieName(2)}"), *stage);
+    EXPECT_EQ(Enrich("<${GetPetJieName(5)}>"), "<>") << "a stage without its record";
+
+    auto liveness = std::make_shared<pb::PBGuildLivenessInfo>();
+    liveness->set_donate(3);
+    GuildController::GetInstance()->UpdateLivenessInfo(liveness);
+    EXPECT_EQ(Enrich("${GetGuildLiveness(3)}"), "3/3 done") << "the finished pattern once the total is reached";
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // Every fixed step of game time (Time::fixedDeltaTime), before the frame's Update.
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -159,6 +161,13 @@ constexpr bool DeclaresLateUpdate() {
         return false;
 }
 template <class T>
+constexpr bool DeclaresFixedUpdate() {
+    if constexpr (std::is_base_of_v<MonoBehaviour, T>)
+        return !std::is_same_v<decltype(&T::FixedUpdate), void (MonoBehaviour::*)()>;
+    else
+        return false;
+}
+template <class T>
 constexpr bool DeclaresRenderImage() {
     if constexpr (std::is_base_of_v<MonoBehaviour, T>)
         return !std::is_same_v<decltype(&T::OnRenderImage), void (MonoBehaviour::*)(RenderTexture*, RenderTexture*)>;
@@ -174,8 +183,8 @@ constexpr bool CopiesOnInstantiate() {
 }
 }  // namespace detail
 
-// One Type per component class. Only classes that declare Update or
-// LateUpdate are put on the per-frame lists, as the engine does.
+// One Type per component class. Only classes that declare Update,
+// LateUpdate or FixedUpdate are put on the per-frame lists, as the engine does.
 template <class T>
 const Type& TypeOf() {
     static_assert(std::is_base_of_v<Component, T>, "TypeOf needs a component type");
@@ -198,7 +207,7 @@ const Type& TypeOf() {
                 return nullptr;
         },
         detail::DeclaresUpdate<T>(), detail::DeclaresLateUpdate<T>(), detail::DeclaresRenderImage<T>(),
-        detail::CopiesOnInstantiate<T>(), std::is_base_of_v<MonoBehaviour, T>);
+        detail::CopiesOnInstantiate<T>(), std::is_base_of_v<MonoBehaviour, T>, detail::DeclaresFixedUpdate<T>());
     return type;
 }
 

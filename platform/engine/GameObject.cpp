@@ -223,7 +223,7 @@ void Object::DontDestroyOnLoad(Object* object) { World::Get().DontDestroyOnLoad(
 // ---- Type --------------------------------------------------------------------
 
 Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-           bool hasLateUpdate, bool hasRenderImage, bool copiesOnInstantiate, bool isScript)
+           bool hasLateUpdate, bool hasRenderImage, bool copiesOnInstantiate, bool isScript, bool hasFixedUpdate)
     : index_(index),
       fullName_(std::move(fullName)),
       name_(detail::SimpleName(fullName_)),
@@ -233,7 +233,8 @@ Type::Type(std::type_index index, std::string fullName, Factory factory, Cloner 
       hasLateUpdate_(hasLateUpdate),
       hasRenderImage_(hasRenderImage),
       copiesOnInstantiate_(copiesOnInstantiate),
-      isScript_(isScript) {}
+      isScript_(isScript),
+      hasFixedUpdate_(hasFixedUpdate) {}
 
 std::unique_ptr<Component> Type::Create() const { return factory_ ? factory_() : nullptr; }
 std::unique_ptr<Component> Type::Clone(const Component& original) const {

@@ -51,6 +51,11 @@ public:
     // A frame's game time never exceeds this, so one stall cannot make game time jump.
     static float maximumDeltaTime();
     static void SetMaximumDeltaTime(float seconds);
+    // Game time between two fixed steps (0.02 s, as the engine's default).
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    // Game time of the fixed step running or last run.
+    static float fixedTime();
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     Type(std::type_index index, std::string fullName, Factory factory, Cloner cloner, bool hasUpdate,
-         bool hasLateUpdate, bool hasRenderImage = false, bool copiesOnInstantiate = false, bool isScript = false);
+         bool hasLateUpdate, bool hasRenderImage = false, bool copiesOnInstantiate = false, bool isScript = false,
+         bool hasFixedUpdate = false);
 
     std::type_index index() const { return index_; }
     // Namespace-qualified C++ name, e.g. "zt::ClientEventManager".
@@ -33,6 +34,7 @@ public:
     const std::string& Name() const { return name_; }
     bool hasUpdate() const { return hasUpdate_; }
     bool hasLateUpdate() const { return hasLateUpdate_; }
+    bool hasFixedUpdate() const { return hasFixedUpdate_; }
     // Declares OnRenderImage: an image effect of the camera it sits on.
     bool hasRenderImage() const { return hasRenderImage_; }
     // Instantiate runs the copy constructor (CopyOnInstantiate) instead of
@@ -56,6 +58,7 @@ private:
     bool hasRenderImage_;
     bool copiesOnInstantiate_;
     bool isScript_;
+    bool hasFixedUpdate_;
 };
 
 template <class T>

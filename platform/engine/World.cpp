@@ -104,6 +104,8 @@ void World::Reset() {
     invokes_.clear();
     updateList_.clear();
     lateUpdateList_.clear();
+    fixedUpdateList_.clear();
+    fixedUpdateSlots_.clear();
     listsHaveHoles_ = false;
     lastLeft_ = {};
     startQueue_.clear();
@@ -132,6 +134,8 @@ void World::Reset() {
     deltaTime = unscaledDeltaTime = 0.0f;
     timeScale = 1.0f;
     maximumDeltaTime = 1.0f / 3.0f;
+    fixedDeltaTime = 0.02f;
+    fixedTime = 0.0;
     frameCount = 0;
 }
 
@@ -212,6 +216,8 @@ void World::EnableBehaviour(MonoBehaviour* script) {
         script->lateUpdateIndex_ = static_cast<int>(lateUpdateList_.size());
         lateUpdateList_.push_back(script);
     }
+    if (type && type->hasFixedUpdate() && fixedUpdateSlots_.try_emplace(script, fixedUpdateList_.size()).second)
+        fixedUpdateList_.push_back(script);
     if (!script->started_ && !script->inStartQueue_) {
         script->inStartQueue_ = true;
         startQueue_.push_back(script->handle());
@@ -229,6 +235,13 @@ void World::Unlist(MonoBehaviour* script) {
         lateUpdateList_[script->lateUpdateIndex_] = nullptr;
         script->lateUpdateIndex_ = -1;
         listsHaveHoles_ = true;
+    }
+    if (!fixedUpdateSlots_.empty()) {
+        if (auto it = fixedUpdateSlots_.find(script); it != fixedUpdateSlots_.end()) {
+            fixedUpdateList_[it->second] = nullptr;
+            fixedUpdateSlots_.erase(it);
+            listsHaveHoles_ = true;
+        }
     }
 }
 
@@ -874,6 +887,23 @@ void World::RunUpdates(std::vector<MonoBehaviour*>& list, bool late) {
     }
 }
 
+void World::RunFixedUpdates() {
+    while (fixedTime + fixedDeltaTime <= time) {
+        fixedTime += fixedDeltaTime;
+        // Scripts enabled during a step join at the end and wait for the next.
+        const size_t count = fixedUpdateList_.size();
+        for (size_t i = 0; i < count; ++i) {
+            MonoBehaviour* script = fixedUpdateList_[i];
+            if (!script || !script->started_ || script->IsDestroying()) continue;
+            try {
+                script->FixedUpdate();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
+}
+
 void World::ProcessDestroys() {
     if (!delayedDestroys_.empty()) {
         auto due = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
@@ -908,6 +938,8 @@ void World::Compact() {
     if (listsHaveHoles_) {
         compactList(updateList_, false);
         compactList(lateUpdateList_, true);
+        std::erase(fixedUpdateList_, nullptr);
+        for (size_t i = 0; i < fixedUpdateList_.size(); ++i) fixedUpdateSlots_[fixedUpdateList_[i]] = i;
         size_t kept = 0;
         for (size_t i = 0; i < gameObjects_.size(); ++i) {
             if (!gameObjects_[i]) continue;
@@ -956,6 +988,7 @@ void World::Step() {
         Guarded([&] { poller(); });
     }
     RunStarts();
+    RunFixedUpdates();
     RunSystems(FramePhase::BeforeUpdate);
     RunUpdates(updateList_, false);
     RunInvokes();
@@ -1151,6 +1184,11 @@ float Time::timeScale() { return World::Get().timeScale; }
 void Time::SetTimeScale(float scale) { World::Get().timeScale = scale < 0.0f ? 0.0f : scale; }
 float Time::maximumDeltaTime() { return World::Get().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { World::Get().maximumDeltaTime = seconds; }
+float Time::fixedDeltaTime() { return World::Get().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (seconds > 0.0f) World::Get().fixedDeltaTime = seconds;
+}
+float Time::fixedTime() { return static_cast<float>(World::Get().fixedTime); }
 
 void FrameDriver::AddSystem(FramePhase phase, std::function<void()> system) {
     detail::Systems().emplace_back(phase, std::move(system));

@@ -95,6 +95,8 @@ public:
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    float fixedDeltaTime = 0.02f;
+    double fixedTime = 0.0;
     int frameCount = 0;
 
     void Reset();
@@ -129,6 +131,8 @@ private:
     void ProcessSceneLoad();
     void RunStarts();
     void RunUpdates(std::vector<MonoBehaviour*>& list, bool late);
+    // The fixed steps that game time has reached since the last frame.
+    void RunFixedUpdates();
     void RunCoroutines(bool endOfFrame);
     void RunInvokes();
     void Advance(const std::shared_ptr<CoroutineState>& state);
@@ -163,6 +167,10 @@ private:
     std::vector<int> slotIds_;
     std::vector<MonoBehaviour*> updateList_;
     std::vector<MonoBehaviour*> lateUpdateList_;
+    // Few classes step on fixed time, so their slots are found by a map
+    // rather than a field in every script.
+    std::vector<MonoBehaviour*> fixedUpdateList_;
+    std::unordered_map<const MonoBehaviour*, size_t> fixedUpdateSlots_;
     // Set where a slot of the lists above is emptied, so a frame without a
     // removal does not walk every script again to compact them.
     bool listsHaveHoles_ = false;

@@ -4,6 +4,7 @@
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UICamera.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
@@ -33,6 +34,21 @@ engine::GameObject* NGUITools::AddChild(engine::GameObject* parent, std::string 
         go->SetLayer(parent->layer());
     }
     return go;
+}
+
+engine::BoxCollider* NGUITools::AddWidgetCollider(engine::GameObject* go) {
+    if (!go) return nullptr;
+    auto* box = go->GetComponent<engine::BoxCollider>();
+    if (!box) {
+        box = go->AddComponent<engine::BoxCollider>();
+        box->isTrigger = true;
+    }
+    if (const auto* widget = go->GetComponent<UIWidget>()) {
+        const engine::Vector4 d = widget->drawingDimensions();
+        box->center = engine::Vector3((d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, 0.0f);
+        box->size = engine::Vector3(d.z - d.x, d.w - d.y, 0.0f);
+    }
+    return box;
 }
 
 engine::GameObject* NGUITools::AddChild(engine::GameObject* parent, const engine::GameObject* prefab) {

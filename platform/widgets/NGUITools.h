@@ -6,6 +6,7 @@
 
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 
 namespace zt {
@@ -34,6 +35,8 @@ public:
         return go ? go->GetComponentInParent<T>() : nullptr;
     }
     static void DestroyChildren(engine::Transform* t);
+    // The object's box collider, added when missing and fitted to its widget when it has one.
+    static engine::BoxCollider* AddWidgetCollider(engine::GameObject* go);
 
     // The camera drawing a layer: an event camera first, then the main
     // camera, then any enabled one; null when none draws it.

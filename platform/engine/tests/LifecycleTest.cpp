@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Time.h"
 #include "testing/FrameStepper.h"
 
 namespace {
@@ -365,6 +366,36 @@ TEST(Lifecycle, ExceptionInUpdateIsLoggedAndOthersGoOn) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("boom"), std::string::npos);
+}
+
+class FixedProbe : public engine::MonoBehaviour {
+public:
+    void Update() override { journal.push_back("Update"); }
+    void FixedUpdate() override { journal.push_back("Fixed@" + std::to_string(engine::Time::fixedTime())); }
+};
+
+TEST(Lifecycle, FixedStepsCatchUpWithGameTimeBeforeUpdate) {
+    journal.clear();
+    engine::Time::SetFixedDeltaTime(0.25f);  // exact in binary, so the step counts below are too
+    auto* go = engine::GameObject::Create("f");
+    auto* probe = go->AddComponent<FixedProbe>();
+    EXPECT_TRUE(engine::TypeOf<FixedProbe>().hasFixedUpdate());
+    EXPECT_FALSE(engine::TypeOf<Probe>().hasFixedUpdate());
+    zt::testing::FrameStepper frames;
+    frames.Step(0.125f);  // short of a step
+    frames.Step(0.125f);  // reaches the first
+    frames.Step(0.3125f);  // 0.5625: one more, the rest carried over
+    frames.Step(0.1875f);  // 0.75
+    EXPECT_EQ(journal, (std::vector<std::string>{"Update", "Fixed@0.250000", "Update", "Fixed@0.500000", "Update",
+                                                 "Fixed@0.750000", "Update"}));
+    // A disabled script is off the fixed list; enabled again, it steps again.
+    journal.clear();
+    probe->SetEnabled(false);
+    frames.Step(0.25f);
+    EXPECT_TRUE(journal.empty());
+    probe->SetEnabled(true);
+    frames.Step(0.25f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Fixed@1.250000", "Update"}));
 }
 
 }  // namespace

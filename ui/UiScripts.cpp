@@ -368,6 +368,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIConsumeConfirmItem);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
+    ZT_USE_SCRIPT(r, CEquipMessagePanel);
+    ZT_USE_SCRIPT(r, CEquipMessage);
+    ZT_USE_SCRIPT(r, CEquipAttributePanel);
+    ZT_USE_SCRIPT(r, UIrecommend_equip_panel);
+    ZT_USE_SCRIPT(r, UIRecommendEquipItem);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, DemoUIPlayerInfo);

@@ -75,6 +75,14 @@ std::string ePackStaticKeyName(ePackStaticKey key) {
         case ePackStaticKey::SellConfirm: return "ePackStaticKey_SellConfirm";
         case ePackStaticKey::UseLevel: return "ePackStaticKey_UseLevel";
         case ePackStaticKey::SellNothing: return "ePackStaticKey_SellNothing";
+        case ePackStaticKey::FirstPropertyLine: return "ePackStaticKey_FirstPropertyLine";
+        case ePackStaticKey::PropertyLine: return "ePackStaticKey_PropertyLine";
+        case ePackStaticKey::FirstRangeLine: return "ePackStaticKey_FirstRangeLine";
+        case ePackStaticKey::RangeLine: return "ePackStaticKey_RangeLine";
+        case ePackStaticKey::RangeFloorMark: return "ePackStaticKey_RangeFloorMark";
+        case ePackStaticKey::AllOccupations: return "ePackStaticKey_AllOccupations";
+        case ePackStaticKey::FullStar: return "ePackStaticKey_FullStar";
+        case ePackStaticKey::HalfStar: return "ePackStaticKey_HalfStar";
     }
     return {};
 }

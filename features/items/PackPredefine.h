@@ -19,6 +19,7 @@ class PBMsgPlayerInfoRoleBase;
 // (`ePackStaticKeyName`).
 enum class ePackStaticKey : std::int32_t {
     SellPrice = 0,
+    FirstPropertyLine = 1,
     SellResult = 4,
     UseCount = 5,
     UsePrice = 6,
@@ -27,6 +28,13 @@ enum class ePackStaticKey : std::int32_t {
     FightAbility = 9,
     SellConfirm = 12,
     UseLevel = 13,
+    PropertyLine = 16,
+    FirstRangeLine = 17,
+    RangeLine = 18,
+    RangeFloorMark = 19,
+    AllOccupations = 20,
+    FullStar = 21,
+    HalfStar = 22,
     SellNothing = 23,
 };
 std::string ePackStaticKeyName(ePackStaticKey key);

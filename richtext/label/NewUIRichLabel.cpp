@@ -11,6 +11,7 @@
 #include "platform/runtime/Utf16.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
+#include "ui/widgets/UIRoot.h"
 
 namespace zt {
 
@@ -48,6 +49,22 @@ void NewUIRichLabelAssist::set_Faces(std::vector<FaceSyn> faces) {
 
 engine::MaterialPtr NewUIRichLabelAssist::material() const { return mAtlas ? mAtlas->spriteMaterial : nullptr; }
 
+engine::Vector4 NewUIRichLabelAssist::drawingDimensions() const {
+    const engine::Vector2 offset = pivotOffset();
+    const float w = static_cast<float>(mWidth), h = static_cast<float>(mHeight);
+    const float x0 = -offset.x * w;
+    const float y0 = -offset.y * h;
+    float x1 = x0 + w;
+    float y1 = y0 + h;
+    if (mAtlas) {
+        if (mAtlas->texWidth > 0 && (mAtlas->texWidth & 1)) x1 -= w / static_cast<float>(mAtlas->texWidth);
+        if (mAtlas->texHeight > 0 && (mAtlas->texHeight & 1)) y1 -= h / static_cast<float>(mAtlas->texHeight);
+    }
+    const engine::Vector4 region = drawRegion();
+    return {engine::Mathf::Lerp(x0, x1, region.x), engine::Mathf::Lerp(y0, y1, region.y),
+            engine::Mathf::Lerp(x0, x1, region.z), engine::Mathf::Lerp(y0, y1, region.w)};
+}
+
 void NewUIRichLabelAssist::OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
                                   BetterList<engine::Color32>& colors) {
     if (!mAtlas || faces_.empty()) return;
@@ -68,10 +85,33 @@ void NewUIRichLabelAssist::OnFill(BetterList<engine::Vector3>& positions, Better
 // ----- label -----
 
 void NewUIRichLabel::set_text(std::string text) {
-    if (text == UILabel::text()) return;
+    if (text == UILabel::text()) {
+        if (autoResizeCollider) ResizeCollider();
+        return;
+    }
+    // The kit's setter processes both layouts at once (ProcessAndRequest).
     UILabel::set_text(std::move(text));
+}
+
+int NewUIRichLabel::fontSize() const { return mFont ? mFont->defaultSize() : mFontSize; }
+
+int NewUIRichLabel::defaultSize() const { return mFont ? mFont->defaultSize() : 1; }
+
+int NewUIRichLabel::defaultFontSize() const {
+    if (trueTypeFont()) return mFontSize;
+    return mFont ? mFont->defaultSize() : DefaultFontSize;
+}
+
+void NewUIRichLabel::MarkForLayout() {
+    UILabel::MarkForLayout();
     richShouldBeProcessed_ = true;
+}
+
+void NewUIRichLabel::ProcessAndRequest() {
+    UILabel::ProcessAndRequest();
+    if (!isValid()) return;
     ProcessRichText();
+    if (engine::Font* font = trueTypeFont()) font->RequestCharactersInTexture(text(), printedFontSize_, fontStyle());
 }
 
 void NewUIRichLabel::set_RichLabelAssistDepth(int value) {
@@ -97,11 +137,6 @@ NewUIRichLabelAssist* NewUIRichLabel::richLableAssist() {
     NewUIRichLabelAssist* assist = assist_.get();
     if (assist && assist->depth() != m_RichLabelAssistDepth) assist->set_depth(m_RichLabelAssistDepth);
     return assist;
-}
-
-void NewUIRichLabel::MarkAsChanged() {
-    richShouldBeProcessed_ = true;
-    UILabel::MarkAsChanged();
 }
 
 void NewUIRichLabel::EnsureRichProcessed() {
@@ -130,6 +165,26 @@ engine::Vector2 NewUIRichLabel::richPrintedSize() {
     return calculatedSize_;
 }
 
+std::array<engine::Vector3, 4> NewUIRichLabel::localCorners() const {
+    const_cast<NewUIRichLabel*>(this)->EnsureRichProcessed();
+    return UIWidget::localCorners();
+}
+
+std::array<engine::Vector3, 4> NewUIRichLabel::worldCorners() const {
+    const_cast<NewUIRichLabel*>(this)->EnsureRichProcessed();
+    return UIWidget::worldCorners();
+}
+
+engine::Vector4 NewUIRichLabel::drawingDimensions() const {
+    const_cast<NewUIRichLabel*>(this)->EnsureRichProcessed();
+    return UIWidget::drawingDimensions();
+}
+
+engine::Vector2 NewUIRichLabel::localSize() const {
+    const_cast<NewUIRichLabel*>(this)->EnsureRichProcessed();
+    return UIWidget::localSize();
+}
+
 float NewUIRichLabel::ComputeHeight() const {
     float sum = 0.0f;
     for (float h : lineHeights_) sum += h;
@@ -149,15 +204,15 @@ void NewUIRichLabel::UpdateRichText() {
     RichText::spacingY = static_cast<float>(spacingY());
     RichText::rectWidth = width();
     RichText::rectHeight = height();
-    const int bitmapSize = mFont ? std::max(mFont->defaultSize(), 1) : 1;
-    RichText::fontScale = mTrueTypeFont ? scale_ : scale_ * static_cast<float>(fontSize()) / static_cast<float>(bitmapSize);
+    RichText::fontScale = FontScale(scale_);
     NewUIRichLabelAssist* assist = richLableAssist();
     RichText::symbolAtlas = assist ? assist->atlas().get() : nullptr;
     RichText::eventColor = eventColor;
     RichText::errorColor = errorColor;
     RichText::dynamicFont = trueTypeFont();
-    // Without a root to ask, crisp labels keep a density of one.
     RichText::pixelDensity = 1.0f;
+    if (hasUIRoot_ && mTrueTypeFont && keepCrisp())
+        if (UIRoot* root = gameObject()->GetComponentInParent<UIRoot>()) RichText::pixelDensity = root->pixelSizeAdjustment();
     switch (pivot()) {
         // Qualified: the label's own alignment has enumerators of the same names.
         case Pivot::TopLeft:
@@ -171,55 +226,118 @@ void NewUIRichLabel::UpdateRichText() {
     RichText::Update(false);
 }
 
-void NewUIRichLabel::ProcessRichText() {
+void NewUIRichLabel::ProcessRichText(bool legacy) {
     if (!isValid()) return;
+    changed = true;
     richShouldBeProcessed_ = false;
-    printedFontSize_ = std::abs(defaultFontSize());
+    const int rectWidth = legacy ? (mMaxLineWidth != 0 ? mMaxLineWidth : 1000000) : width();
+    const int rectHeight = legacy ? (mMaxLineHeight != 0 ? mMaxLineHeight : 1000000) : height();
+    printedFontSize_ = std::abs(legacy ? engine::Mathf::RoundToInt(transform()->localScale().x) : defaultFontSize());
     scale_ = 1.0f;
     lastWidth_ = width();
     lastHeight_ = height();
-    if (width() <= 0 || height() < 0) {
+    if (rectWidth <= 0 || rectHeight < 0) {
         richText_.clear();
         return;
     }
     UpdateRichText();
+    RichText::rectWidth = rectWidth;
+    RichText::rectHeight = rectHeight;
     if (overflowMethod() == ResizeFreely) RichText::rectWidth = RichText::rectHeight = 1000000;
     if (overflowMethod() == ResizeHeight) RichText::rectHeight = 1000000;
     if (printedFontSize_ < 1) {
+        transform()->SetLocalScale(engine::Vector3::one());
         richText_.clear();
         scale_ = 1.0f;
         return;
     }
     const std::u16string source = runtime::Utf16::ToUtf16(text());
     const int full = printedFontSize_;
-    const int bitmapSize = mFont ? std::max(mFont->defaultSize(), 1) : 1;
     for (int ps = full; ps > 0; ps -= 2) {
         if (keepCrisp()) {
             printedFontSize_ = ps;
             RichText::fontSize = ps;
         } else {
             scale_ = static_cast<float>(ps) / static_cast<float>(full);
-            RichText::fontScale = mTrueTypeFont ? scale_ : scale_ * static_cast<float>(fontSize()) / static_cast<float>(bitmapSize);
+            RichText::fontScale = FontScale(scale_);
         }
         RichText::Update(false);
         const bool fits = RichText::WrapText(source, richText_, lineCount_, widestLine_, lineHeights_);
         printedHeight_ = ComputeHeight();
+        calculatedSize_ = engine::Vector2(widestLine_, printedHeight_);
         if (fits || overflowMethod() != ShrinkContent) {
-            calculatedSize_ = engine::Vector2(widestLine_, printedHeight_);
             if (overflowMethod() == ResizeFreely) {
                 set_width(MakeEven(std::max(minWidth(), engine::Mathf::RoundToInt(calculatedSize_.x))));
                 set_height(MakeEven(std::max(minHeight(), engine::Mathf::RoundToInt(calculatedSize_.y))));
             } else if (overflowMethod() == ResizeHeight) {
                 set_height(MakeEven(std::max(minHeight(), engine::Mathf::RoundToInt(calculatedSize_.y))));
             }
+            if (legacy) {
+                set_width(engine::Mathf::RoundToInt(calculatedSize_.x));
+                set_height(engine::Mathf::RoundToInt(calculatedSize_.y));
+                transform()->SetLocalScale(engine::Vector3::one());
+            }
             break;
         }
-        calculatedSize_ = engine::Vector2(widestLine_, printedHeight_);
         if (ps - 1 < 2) break;
     }
     lastWidth_ = width();
     lastHeight_ = height();
     richShouldBeProcessed_ = false;
+}
+
+float NewUIRichLabel::FontScale(float scale) const {
+    if (mTrueTypeFont) return scale;
+    const int bitmapSize = mFont ? std::max(mFont->defaultSize(), 1) : 1;
+    return scale * static_cast<float>(mFontSize) / static_cast<float>(bitmapSize);
+}
+
+bool NewUIRichLabel::Wrap(std::u16string_view text, std::u16string& wrapped) {
+    UpdateRichText();
+    int lines = 0;
+    float widest = 0.0f;
+    std::vector<float> heights;
+    return RichText::WrapText(text, wrapped, lines, widest, heights);
+}
+
+int NewUIRichLabel::CalculateOffsetToFit(std::u16string_view text) {
+    UpdateRichText();
+    RichText::encoding = false;
+    return RichText::CalculateOffsetToFit(text);
+}
+
+void NewUIRichLabel::MakePixelPerfect() {
+    if (!isValid()) {
+        UIWidget::MakePixelPerfect();
+        return;
+    }
+    engine::Transform* t = transform();
+    const engine::Vector3 p = t->localPosition();
+    t->SetLocalPosition(engine::Vector3(engine::Mathf::Round(p.x), engine::Mathf::Round(p.y), engine::Mathf::Round(p.z)));
+    t->SetLocalScale(engine::Vector3::one());
+    if (mOverflow == ResizeFreely) {
+        AssumeNaturalSize();
+        return;
+    }
+    const int w = mWidth, h = mHeight;
+    const Overflow over = mOverflow;
+    if (over != ResizeHeight) mWidth = 100000;
+    mHeight = 100000;
+    mOverflow = ShrinkContent;
+    ProcessRichText();
+    mOverflow = over;
+    mWidth = std::max(w, mFont ? mFont->defaultSize() : minWidth());
+    mHeight = std::max(h, mFont ? mFont->defaultSize() : minHeight());
+    MarkAsChanged();
+}
+
+void NewUIRichLabel::AssumeNaturalSize() {
+    if (!isValid()) return;
+    ProcessRichText();
+    const float unit = static_cast<float>(mFont ? mFont->defaultSize() : 1);
+    mWidth = MakeEven(engine::Mathf::RoundToInt(calculatedSize_.x * unit));
+    mHeight = MakeEven(engine::Mathf::RoundToInt(calculatedSize_.y * unit));
+    MarkAsChanged();
 }
 
 engine::Vector2 NewUIRichLabel::RichOffset() const {
@@ -339,6 +457,12 @@ void NewUIRichLabel::OnEnable() {
     UILabel::OnEnable();
     auto& labels = RichLabels();
     if (std::find(labels.begin(), labels.end(), this) == labels.end()) labels.push_back(this);
+}
+
+void NewUIRichLabel::Start() {
+    UILabel::Start();
+    if (NewUIRichLabelAssist* assist = assist_.get(); assist && assist->depth() != m_RichLabelAssistDepth)
+        assist->set_depth(m_RichLabelAssistDepth);
 }
 
 void NewUIRichLabel::OnDisable() {

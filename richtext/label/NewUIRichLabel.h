@@ -28,6 +28,9 @@ public:
     int FaceHeight = 80;
 
     engine::MaterialPtr material() const override;
+    // As a texture widget of the atlas texture: an odd texture size moves the
+    // right (top) edge in by one texel's share of the widget.
+    engine::Vector4 drawingDimensions() const override;
     void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
                 BetterList<engine::Color32>& colors) override;
 
@@ -44,8 +47,20 @@ private:
 // rich layout is kept beside them (`richProcessedText`, `lineHeights`).
 class NewUIRichLabel : public UILabel {
 public:
+    static constexpr int DefaultFontSize = 24;
+    static constexpr int MaxRichFontSize = 144;
+
+    NewUIRichLabel() { mFontSize = DefaultFontSize; }
+
     // Same text again: nothing is processed or redrawn.
     void set_text(std::string text);
+
+    // The bitmap font's default size when there is one, else the font size.
+    int fontSize() const;
+    // The bitmap font's default size, or 1.
+    int defaultSize() const;
+    // The font size with a dynamic font, else the bitmap font's default size, else 24.
+    int defaultFontSize() const;
 
     engine::Color eventColor{16 / 255.0f, 166 / 255.0f, 0.0f, 1.0f};
     engine::Color errorColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -68,7 +83,18 @@ public:
     float ComputeHeight() const;
 
     void UpdateRichText();
-    void ProcessRichText();
+    // Legacy: the old line limits (`mMaxLineWidth`, `mMaxLineHeight`) as the
+    // box and the size kept in the scale; the widget takes the printed size.
+    void ProcessRichText(bool legacy = false);
+    // Wraps another text as this label would, leaving the label's own layout alone.
+    using UILabel::Wrap;
+    bool Wrap(std::u16string_view text, std::u16string& wrapped);
+    // Characters to drop from the front so the rest fits one line (codes count as text).
+    using UILabel::CalculateOffsetToFit;
+    int CalculateOffsetToFit(std::u16string_view text);
+    void MakePixelPerfect() override;
+    // The printed size (in bitmap-font units with a bitmap font), made even.
+    void AssumeNaturalSize();
 
     // Index into the processed text (UTF-16) nearest a local point.
     int GetRichCharacterIndex(float x, float y);
@@ -77,11 +103,17 @@ public:
     std::string GetEventAtPosition(float x, float y);
     static std::optional<std::string> GetEventAtCharacterIndex(int index, std::u16string_view processedText);
 
-    void MarkAsChanged() override;
+    // Sizes come from the rich layout, so the kit's layout never resizes a rich label behind it.
+    std::array<engine::Vector3, 4> localCorners() const override;
+    std::array<engine::Vector3, 4> worldCorners() const override;
+    engine::Vector4 drawingDimensions() const override;
+    engine::Vector2 localSize() const override;
+
     void OnFill(BetterList<engine::Vector3>& positions, BetterList<engine::Vector2>& texCoords,
                 BetterList<engine::Color32>& colors) override;
     engine::Vector2 ApplyFacesOffset(std::vector<FaceSyn>& faces);
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
 
     // The plain label's font-texture handler hands every rebuilt font on to
@@ -94,7 +126,14 @@ public:
 
     int m_RichLabelAssistDepth = 0;
 
+protected:
+    void MarkForLayout() override;
+    void ProcessAndRequest() override;
+    void ProcessLegacyText() override { ProcessRichText(true); }
+    int fontSizeLimit() const override { return MaxRichFontSize; }
+
 private:
+    float FontScale(float scale) const;
     engine::Vector2 RichOffset() const;
     void EnsureRichProcessed();
 

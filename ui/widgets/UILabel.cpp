@@ -140,7 +140,7 @@ void UILabel::set_trueTypeFont(engine::FontPtr font) {
 bool UILabel::UiFont() const { return mFont && !mFont->isDynamic(); }
 
 void UILabel::set_fontSize(int value) {
-    value = std::clamp(value, 0, MaxFontSize);
+    value = std::clamp(value, 0, fontSizeLimit());
     if (value == mFontSize) return;
     mFontSize = value;
     MarkForLayout();
@@ -582,7 +582,7 @@ void UILabel::OnLabelFontChanged(engine::Font* font) {
 // ----- life cycle -----
 
 void UILabel::UpgradeFrom265() {
-    ProcessText(true, true);
+    ProcessLegacyText();
     if (mShrinkToFit) {
         mOverflow = ShrinkContent;
         mMaxLineCount = 0;

@@ -42,7 +42,7 @@ public:
     bool UiFont() const;
     bool isValid() const { return mFont || mTrueTypeFont; }
     int fontSize() const { return mFontSize; }
-    // Clamped to 0..256.
+    // Clamped to 0..256 (0..`fontSizeLimit`).
     void set_fontSize(int value);
     int defaultFontSize() const;
     engine::FontStyle fontStyle() const { return mFontStyle; }
@@ -222,9 +222,14 @@ public:
     float pixelDensity = 1.0f;
     bool premultipliedShader = false;
 
+protected:
+    // Hooks of labels that lay their text out again beside the kit's (the rich label).
+    virtual void MarkForLayout();
+    virtual void ProcessAndRequest();
+    virtual void ProcessLegacyText() { ProcessText(true, true); }
+    virtual int fontSizeLimit() const { return MaxFontSize; }
+
 private:
-    void MarkForLayout();
-    void ProcessAndRequest();
     void EnsureProcessed() const;
     std::optional<std::string> GetTagAtCharacterIndex(int index, char16_t letter) const;
 

@@ -3,15 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UIFont.h"
 #include "richtext/label/NewUIRichLabel.h"
 #include "testing/FontBuilder.h"
 #include "ui/widgets/UIDrawCall.h"
+#include "ui/widgets/UIRoot.h"
 
 namespace zt {
 namespace {
@@ -201,6 +204,133 @@ TEST_F(NewUIRichLabelTest, AFontRebuildAsksAgainForTheTextOfItsEnabledLabels) {
     font->ClearRequests();
     NewUIRichLabel::OnRichLabelFontChanged(font.get());
     for (const engine::Font::Request& request : font->requests()) EXPECT_NE(request.characters, u"hello");
+}
+
+TEST_F(NewUIRichLabelTest, FontSizesDefaultTo24AndStayWithin144) {
+    auto* bare = engine::GameObject::Create("Rich")->AddComponent<NewUIRichLabel>();
+    EXPECT_EQ(bare->fontSize(), 24);
+    EXPECT_EQ(bare->defaultFontSize(), 24) << "without any font";
+    EXPECT_EQ(bare->defaultSize(), 1);
+    for (auto [asked, kept] : {std::pair{200, 144}, {-3, 0}, {30, 30}}) {
+        bare->set_fontSize(asked);
+        EXPECT_EQ(bare->fontSize(), kept) << asked;
+    }
+    // Also when set through the plain label.
+    static_cast<UILabel*>(bare)->set_fontSize(300);
+    EXPECT_EQ(bare->mFontSize, 144);
+
+    bare->set_bitmapFont(testing::FontBuilder::Monospace(20, 10, 20));
+    EXPECT_EQ(bare->fontSize(), 20) << "a bitmap font's own size";
+    EXPECT_EQ(bare->defaultSize(), 20);
+}
+
+TEST_F(NewUIRichLabelTest, ChangingTheFontSizeAfterTheTextLaysItOutAgainAtOnce) {
+    NewUIRichLabel* label = Label(10, 10);
+    label->crispnessMode = UILabel::Always;
+    label->set_overflowMethod(UILabel::ResizeFreely);
+    label->set_text("abcd");
+    ASSERT_EQ(label->width(), 48);
+    label->set_fontSize(12);
+    EXPECT_EQ(label->width(), 24) << "resized with the new size, before anything reads the layout";
+    EXPECT_EQ(label->richPrintedFontSize(), 12);
+    EXPECT_FLOAT_EQ(label->showHight(), 12);
+}
+
+TEST_F(NewUIRichLabelTest, OldLabelsTakeTheirSizeFromTheScaleAndTheRichLayout) {
+    struct Case {
+        int maxLineWidth, maxLines;
+        int width, height;
+        UILabel::Overflow overflow;
+    } cases[] = {
+        // The escape breaks the line in the rich layout: two lines of size 20.
+        {0, 0, 20, 40, UILabel::ResizeFreely},
+        // A line width becomes the width; the new width lays the text out again at the label's own size.
+        {30, 1, 30, 24, UILabel::ResizeHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxLineWidth);
+        NewUIRichLabel* label = Label(200, 200);
+        label->set_text("ab\\ncd");
+        label->mMaxLineWidth = c.maxLineWidth;
+        label->mMaxLineCount = c.maxLines;
+        label->transform()->SetLocalScale(engine::Vector3(20, 20, 1));
+        label->UpgradeFrom265();
+        EXPECT_EQ(label->width(), c.width);
+        EXPECT_EQ(label->height(), c.height);
+        EXPECT_EQ(label->overflowMethod(), c.overflow);
+        EXPECT_EQ(label->transform()->localScale(), engine::Vector3::one());
+        EXPECT_EQ(label->mMaxLineWidth, 0);
+    }
+}
+
+TEST_F(NewUIRichLabelTest, PixelPerfectSizesComeFromTheRichLayout) {
+    // Resize freely: the natural size, made even, with the position rounded and the scale reset.
+    NewUIRichLabel* free = Label(10, 10);
+    free->set_overflowMethod(UILabel::ResizeFreely);
+    free->set_spacingX(1);
+    free->set_text("abc\nd");
+    free->transform()->SetLocalPosition(engine::Vector3(1.4f, 2.6f, 0));
+    free->transform()->SetLocalScale(engine::Vector3(2, 2, 1));
+    free->MakePixelPerfect();
+    EXPECT_EQ(free->transform()->localPosition(), engine::Vector3(1, 3, 0));
+    EXPECT_EQ(free->transform()->localScale(), engine::Vector3::one());
+    EXPECT_EQ(free->width(), 40) << "widest line 39";
+    EXPECT_EQ(free->height(), 48);
+
+    // Otherwise at least the bitmap font's size, however long the text.
+    auto* fixed = engine::GameObject::Create("Rich")->AddComponent<NewUIRichLabel>();
+    fixed->set_bitmapFont(testing::FontBuilder::Monospace(20, 10, 20));
+    fixed->SetDimensions(10, 30);
+    fixed->set_text("abcdef");
+    fixed->MakePixelPerfect();
+    EXPECT_EQ(fixed->width(), 20);
+    EXPECT_EQ(fixed->height(), 30);
+}
+
+TEST_F(NewUIRichLabelTest, WrappingAnotherTextLeavesTheLabelsLayoutAlone) {
+    NewUIRichLabel* label = Label(60, 200);
+    label->set_text("x");
+    std::u16string wrapped;
+    EXPECT_TRUE(label->Wrap(u"abcdefgh", wrapped));
+    EXPECT_EQ(wrapped, u"abcde\nfgh");
+    EXPECT_EQ(label->lineHeights(), std::vector<float>{24.0f});
+    EXPECT_EQ(label->showLineCount(), 1);
+    // Five of nine characters fit; codes count as text here.
+    EXPECT_EQ(label->CalculateOffsetToFit(u"[b]abcdef"), 4);
+}
+
+TEST_F(NewUIRichLabelTest, CrispLabelsTakeTheRootsPixelDensity) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetResolution(1280, 720);
+    auto* root = engine::GameObject::Create("Root")->AddComponent<UIRoot>();
+    root->maximumActiveHeight = 360;
+    struct Case {
+        UILabel::Crispness crispness;
+        bool hasRoot;
+        float density;
+    } cases[] = {{UILabel::Always, true, 0.5f}, {UILabel::Always, false, 1.0f}, {UILabel::OnDesktop, true, 1.0f}};
+    for (const Case& c : cases) {
+        NewUIRichLabel* label = Label(100, 40);
+        label->transform()->SetParent(root->transform(), false);
+        label->crispnessMode = c.crispness;
+        label->set_HasUIRoot(c.hasRoot);
+        label->UpdateRichText();
+        EXPECT_FLOAT_EQ(RichText::pixelDensity, c.density) << c.crispness << " " << c.hasRoot;
+    }
+    engine::Screen::SetResolution(width, height);
+}
+
+TEST_F(NewUIRichLabelTest, TheCompanionDrawsInsideAnOddAtlasTexture) {
+    NewUIRichLabelAssist* assist = Label(130, 64)->richLableAssist();
+    assist->set_pivot(UIWidget::Center);
+    assist->SetDimensions(130, 64);
+    std::shared_ptr<UIAtlas> atlas = Atlas();
+    atlas->texWidth = 65;
+    assist->set_atlas(atlas);
+    // One texel of 65 across 130 units moves the right edge in by 2; the even height keeps its edge.
+    EXPECT_EQ(assist->drawingDimensions(), engine::Vector4(-65, -32, 63, 32));
+    assist->set_drawRegion(engine::Vector4(0.5f, 0, 1, 1));
+    EXPECT_EQ(assist->drawingDimensions(), engine::Vector4(-1, -32, 63, 32));
 }
 
 }  // namespace

@@ -365,7 +365,6 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UITitleHubPanel);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
-    ZT_USE_SCRIPT(r, UIConsumeConfirmItem);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

@@ -1,64 +1,122 @@
 #include "ui/controls/UIConsumeConfirmPanel.h"
 
+#include "config/ConfItemBase.h"
+#include "config/XmlSheetConfigManager.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
+#include "features/pets/UserPetMgr.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "ui/controls/UIListView.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/UIGrid.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 
 namespace zt {
 
-ZT_SCRIPT(UIConsumeConfirmItem, UIListItem) {}
 ZT_SCRIPT(UIConsumeConfirmPanel, UIPanelBase) {
-    t.Method("OnCancelBtnClick", &UIConsumeConfirmPanel::OnCancelBtnClick);
-    t.Method("OnOkBtnClick", &UIConsumeConfirmPanel::OnOkBtnClick);
+    t.Method("ClickCancel", &UIConsumeConfirmPanel::ClickCancel);
+    t.Method("ClickOK", &UIConsumeConfirmPanel::ClickOK);
 }
 ZT_SCRIPT(UIGainConfirmPanel, UIConsumeConfirmPanel) {}
 
-void UIConsumeConfirmItem::Awake() { itemSlot = gameObject()->GetComponent<UIItemNormalScr>(); }
-
-void UIConsumeConfirmItem::OnInitItem() {
-    const ConsumeInfo* entry = get_data().Get<ConsumeInfo>();
-    if (!entry) return;
-    PackItemHelpFunction::FreshUIPackNormalItem(itemSlot.get(), entry->itemId, entry->count);
-}
-
-void UIConsumeConfirmPanel::OnStart() {
+void UIConsumeConfirmPanel::Initialization() {
     engine::GameObject* go = gameObject();
+    itemTemplate = ObjectCommon::GetChildComponent<UIItemNormalScr>(go, TemplatePath);
+    if (itemTemplate) itemTemplate->gameObject()->SetActive(false);
+    grid = ObjectCommon::GetChildComponent<UIGrid>(go, GridPath);
     titleLabel = ObjectCommon::GetChildUILabel(go, "Title/Label");
     descLabel = ObjectCommon::GetChildUILabel(go, "Desc/Label");
     cancelButtonLabel = ObjectCommon::GetChildUILabel(go, "Cancel/Label");
     okButtonLabel = ObjectCommon::GetChildUILabel(go, "Ok/Label");
-    itemList = ObjectCommon::GetChildComponent<UIListView>(go, "Items");
+    for (std::size_t i = 0; i < CurrencyIconPaths.size(); ++i)
+        currencyIcons[i] = ObjectCommon::GetChildUISprite(go, CurrencyIconPaths[i]);
+    currencyAmount = ObjectCommon::GetChildUILabel(go, CurrencyAmountPath);
     auto wire = [go, this](const char* path, void (UIConsumeConfirmPanel::*handler)(engine::GameObject*)) {
         if (engine::GameObject* button = ObjectCommon::GetChild(go, path))
             ZtUIEventListener::Get(button)->onClick = ZtUIEventListener::VoidDelegate(this, handler);
     };
-    wire("Cancel", &UIConsumeConfirmPanel::OnCancelBtnClick);
-    wire("Ok", &UIConsumeConfirmPanel::OnOkBtnClick);
+    wire("Cancel", &UIConsumeConfirmPanel::ClickCancel);
+    wire("Close", &UIConsumeConfirmPanel::ClickCancel);
+    wire("Ok", &UIConsumeConfirmPanel::ClickOK);
 }
 
 void UIConsumeConfirmPanel::OnShow() {
+    ShowDes();
+    CreateList();
+}
+
+void UIConsumeConfirmPanel::OnClose() { DialogBoxManager::GetInstance()->Clear(); }
+
+void UIConsumeConfirmPanel::ShowDes() {
     const DialogBoxManager* d = DialogBoxManager::GetInstance();
     auto set = [](const engine::Ref<UILabel>& label, const std::string& text) {
         if (label) label->set_text(text);
     };
-    set(titleLabel, d->strTitleText());
-    set(descLabel, d->strCostDescText());
     set(cancelButtonLabel, d->strCancelBtnText());
     set(okButtonLabel, d->strOkBtnText());
-    if (!itemList) return;
-    itemList->Clear();
-    if (const auto& items = d->ConsumeConfirmItemList())
-        for (const ConsumeInfo& entry : *items) itemList->AddDataItem<UIConsumeConfirmItem>(runtime::Box(entry), false);
+    set(titleLabel, d->strTitleText());
+    set(descLabel, d->strCostDescText());
 }
 
-void UIConsumeConfirmPanel::OnCancelBtnClick(engine::GameObject*) { Trigger(DialogBoxManager::ConfirmCancel); }
-void UIConsumeConfirmPanel::OnOkBtnClick(engine::GameObject*) { Trigger(DialogBoxManager::ConfirmOk); }
+void UIConsumeConfirmPanel::CreateList() {
+    if (!grid) return;
+    UserPetMgr::DestroyChild(grid.get());
+    HideCurrencyLine();
+    const auto& entries = DialogBoxManager::GetInstance()->ConsumeConfirmItemList();
+    if (!entries) return;
+    for (const ConsumeInfo& entry : *entries) {
+        const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(entry.itemId, true);
+        if (!row || !row->item_basiscs() || !row->item_client()) continue;
+        if (RefreshCurrencyType(row->item_basiscs()->item_type(), entry.count)) continue;
+        if (!itemTemplate) continue;
+        engine::GameObject* copy = NGUITools::AddChild(grid->gameObject(), itemTemplate->gameObject());
+        copy->SetActive(true);
+        FillSlot(copy->GetComponent<UIItemNormalScr>(), entry);
+    }
+    grid->Reposition();
+}
+
+bool UIConsumeConfirmPanel::HasCurrencyLine() const {
+    for (const auto& icon : currencyIcons)
+        if (!icon) return false;
+    return currencyAmount != nullptr;
+}
+
+void UIConsumeConfirmPanel::HideCurrencyLine() {
+    if (!HasCurrencyLine()) return;
+    for (const auto& icon : currencyIcons) icon->gameObject()->SetActive(false);
+    currencyAmount->gameObject()->SetActive(false);
+}
+
+bool UIConsumeConfirmPanel::RefreshCurrencyType(std::int32_t itemType, std::int64_t count) {
+    if (!HasCurrencyLine() || count <= 0) return false;
+    for (std::size_t i = 0; i < CurrencyTypes.size(); ++i) {
+        if (CurrencyTypes[i] != itemType) continue;
+        // Only another money entry replaces the one shown; an item listed
+        // after the money must not hide it.
+        HideCurrencyLine();
+        currencyIcons[i]->gameObject()->SetActive(true);
+        currencyAmount->gameObject()->SetActive(true);
+        currencyAmount->set_text(std::to_string(count));
+        return true;
+    }
+    return false;
+}
+
+void UIConsumeConfirmPanel::FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry) {
+    PackItemHelpFunction::FreshUICostItem(slot, &entry, 0, false);
+}
+
+void UIGainConfirmPanel::FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry) {
+    PackItemHelpFunction::FreshUIPackNormalItem(slot, entry.itemId, entry.count, 0);
+}
+
+void UIConsumeConfirmPanel::ClickCancel(engine::GameObject*) { Trigger(DialogBoxManager::ConfirmCancel); }
+void UIConsumeConfirmPanel::ClickOK(engine::GameObject*) { Trigger(DialogBoxManager::ConfirmOk); }
 
 void UIConsumeConfirmPanel::Trigger(int kind) { DialogBoxManager::GetInstance()->TriggerConsumeConfirmFun(kind); }
 

@@ -20,8 +20,6 @@
 #include "ui/UiScripts.h"
 #include "core/ClientEventManager.h"
 #include "features/items/PackItemHelpFunction.h"
-#include "features/items/UIItemNormalScr.h"
-#include "testing/ListViewFixture.h"
 #include "ui/controls/UIConfirmDialogPanel.h"
 #include "ui/controls/UIConsumeConfirmPanel.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -258,18 +256,10 @@ TEST_F(DialogBoxManagerTest, ConfirmationPanelsShowTheRequestAndAnswerWithTheirB
     EXPECT_EQ(calls, std::vector<std::string>{"ok(4)"});
     EXPECT_FALSE(Open(consume));
 
-    // The listed costs fill the panel's list, one item slot a cost.
-    testing::ListViewFixture list;
-    list.list->itemTemplate->AddComponent<UIItemNormalScr>();
-    object(consume)->GetComponent<UIConsumeConfirmPanel>()->itemList = list.list;
+    // The listed costs themselves are the confirmation panels' own tests.
     dialogs->ShowConsumeConfirmPanel("Buy", "costs", "No", "Yes", "1001,2;1002,3", Note("ok"), Note("cancel"));
     panels.Pump();
     frames.Step();
-    EXPECT_EQ(list.list->totalCount, 2);
-    auto* second = list.list->GetInstance<UIConsumeConfirmItem>(1);
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(second->itemSlot, nullptr);
-    EXPECT_EQ(second->itemSlot->TplID(), 1002);
     press(consume, "Cancel");
     EXPECT_EQ(calls.back(), "cancel(null)");
 

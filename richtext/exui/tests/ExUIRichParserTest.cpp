@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "richtext/ExUIRichParser.h"
+#include "platform/engine/Application.h"
+#include "richtext/exui/ExUIRichParser.h"
+#include "testing/FontBuilder.h"
 
 using zt::ExUIRichParser;
 using zt::ExUIRichTextNodeEx;
@@ -66,26 +69,28 @@ TEST(ExUIRichParserTest, ElementsSetFontStyleEventImageAndAlignmentForTheirConte
     parser.ParseRichText("[F=-1,0,0]x[/F]");
     EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
 
-    // An inner font recolours the outer font object that all three share.
+    // The inner font element has its own font object: the text around it keeps the outer colour.
     parser.ParseRichText("[F=255,0,0]a[F=0,0,255]b[/F]c[/F]");
     ASSERT_EQ(parser.GetNodeCount(), 3);
     EXPECT_EQ(parser.GetRichTextNode(0)->font, parser.GetRichTextNode(2)->font);
-    EXPECT_EQ(parser.GetRichTextNode(1)->font, parser.GetRichTextNode(2)->font);
-    EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_NE(parser.GetRichTextNode(1)->font, parser.GetRichTextNode(2)->font);
+    EXPECT_EQ(parser.GetRichTextNode(0)->font->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(parser.GetRichTextNode(1)->font->color, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(parser.GetRichTextNode(2)->font->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
 
     parser.ParseRichText("[S=x][F=1,2,3]t[/F][/S]");
     EXPECT_NE(parser.GetRichTextNode(0)->font, nullptr);
     EXPECT_EQ(parser.GetRichTextNode(0)->style, nullptr);
     parser.ParseRichText("[F=1,2,3][S=x]t[/S][/F]");
     EXPECT_EQ(parser.GetRichTextNode(0)->font, nullptr);
-    EXPECT_EQ(parser.GetRichTextNode(0)->style->name, "x");
+    EXPECT_EQ(parser.GetRichTextNode(0)->style->name(), "x");
 
     parser.ParseRichText("[E=12,a,,b]link[/E]");
     const ExUIRichTextNodeEx* link = parser.GetRichTextNode(0);
     EXPECT_EQ(link->charLength, 1);
     EXPECT_EQ(link->event->id, 12);
     EXPECT_EQ(link->event->params, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(link->style->name, ExUIRichParser::LinkStyleName);
+    EXPECT_EQ(link->style->name(), ExUIRichParser::LinkStyleName);
     parser.ParseRichText("[E=x]l[/E]");
     EXPECT_EQ(parser.GetRichTextNode(0)->event->id, 16777215);
 
@@ -151,6 +156,59 @@ TEST(ExUIRichParserTest, TagsNestedPastTheBoundAreShownAsText) {
     // A line break in the text past the bound still breaks the line.
     parser.ParseRichText(Nested(bound + 1, "a\nb"));
     EXPECT_EQ(Shape(parser), "T:[F=1,2,3]a|N|T:b[/F]");
+}
+
+TEST(ExUIRichParserTest, TagsPastTheLengthBoundAreShownAsTextWithAWarning) {
+    std::vector<std::string> warnings;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Warning) warnings.push_back(text);
+    };
+    const std::string head(static_cast<size_t>(ExUIRichParser::MaxTaggedUnits), 'a');
+    ExUIRichParser parser;
+    parser.ParseRichText(head + "[F=1,2,3]x[/F][F=1,2,3]y[/F]");
+    ASSERT_EQ(parser.GetNodeCount(), 2);
+    EXPECT_EQ(parser.GetRichTextNode(0)->textLength, ExUIRichParser::MaxTaggedUnits);
+    EXPECT_EQ(parser.GetRichTextNode(1)->text, "[F=1,2,3]x[/F][F=1,2,3]y[/F]");
+    EXPECT_EQ(warnings.size(), 1u) << "one warning per parse";
+
+    warnings.clear();
+    parser.ParseRichText(head.substr(1) + "[F=1,2,3]x[/F]");
+    ASSERT_EQ(parser.GetNodeCount(), 2);
+    EXPECT_EQ(parser.GetRichTextNode(1)->text, "x");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(ExUIRichParserTest, NodesMeasureInTheirStyleOrRichFontAndCacheTheResult) {
+    auto font = zt::testing::FontBuilder::Monospace(12, 7, 12);
+    ExUIRichParser parser;
+    parser.defaultFont = font.get();
+    parser.ParseRichText("ab[F=1,2,3]cde[/F][I=1,30,20]f[/I][E=4]link[/E]");
+    ASSERT_EQ(parser.GetNodeCount(), 4);
+    struct Case {
+        int node, width, height;
+    } cases[] = {
+        {0, 0, 0},  // no font nor style: measured by the label's font later
+        {1, 21, 12},
+        {2, 30, 20},
+        {3, 0, 0},  // the link style is not in the table
+    };
+    for (const Case& c : cases) {
+        auto* node = const_cast<ExUIRichTextNodeEx*>(parser.GetRichTextNode(c.node));
+        EXPECT_EQ(node->GetWidth(0), c.width) << c.node;
+        EXPECT_EQ(node->GetHeight(0), c.height) << c.node;
+    }
+    auto* image = const_cast<ExUIRichTextNodeEx*>(parser.GetRichTextNode(2));
+    image->imageWidth = 99;
+    EXPECT_EQ(image->GetWidth(0), 30) << "cached";
+    auto* text = const_cast<ExUIRichTextNodeEx*>(parser.GetRichTextNode(1));
+    EXPECT_EQ(text->SetSelect(1, 5), 2);
+    EXPECT_EQ(text->selectOffset, 7);
+    EXPECT_EQ(text->selectWidth, 14);
+    EXPECT_EQ(text->SetSelect(3, 1), 0);
+    EXPECT_EQ(text->selectStart, -1);
+
+    zt::ExUIRichLocationList locations;
+    EXPECT_EQ(parser.GetLocationList(locations), 0) << "no location tag is read";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-#include "richtext/ExUIRichParser.h"
+#include "richtext/exui/ExUIRichParser.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <string_view>
 
+#include "platform/engine/Debug.h"
 #include "platform/runtime/Utf16.h"
+#include "platform/widgets/UIFont.h"
+#include "richtext/exui/ExUIRichCommon.h"
+#include "richtext/exui/ExUIRichFontStyle.h"
 
 namespace zt {
 
@@ -66,6 +70,7 @@ bool ExUIRichParser::ParseRichText(const std::string& markup) {
     for (size_t i = markup_.size(); i-- > 0;) nextClose_[i] = markup_[i] == u']' ? static_cast<int>(i) : nextClose_[i + 1];
     for (std::vector<int>& match : closers_) match.clear();
     nesting_ = 0;
+    boundWarned_ = false;
     auto whole = std::make_shared<ExUIRichRawInfo>();
     if (keepRaw_) {
         rawText_ = markup;
@@ -104,7 +109,17 @@ int ExUIRichParser::ElementStep(int pos, int count, const Context& context) {
     Context own = context;
     if (pos >= static_cast<int>(markup_.size())) return -1;
     const ExUIRichType type = GetNextRichType(pos);
-    if (nesting_ >= MaxNesting && type != ExUIRichType::NewLine) return ParsePlainText(pos, count, own);
+    if (type != ExUIRichType::NewLine && type != ExUIRichType::None) {
+        const bool tooDeep = nesting_ >= MaxNesting, tooFar = pos >= MaxTaggedUnits;
+        if (tooDeep || tooFar) {
+            if (!boundWarned_) {
+                boundWarned_ = true;
+                engine::Debug::LogWarning(tooDeep ? "ExUIRichParser: markup nested too deep, the rest shown as text"
+                                                  : "ExUIRichParser: markup too long, the rest shown as text");
+            }
+            return ParsePlainText(pos, count, own);
+        }
+    }
     switch (type) {
         case ExUIRichType::Image: return ParseElement(pos, count, own, ExUIRichType::Image, u'I');
         case ExUIRichType::NewLine: return ParseNewLine(pos, own);
@@ -266,16 +281,25 @@ int ExUIRichParser::ParseElement(int start, int count, Context& context, ExUIRic
             return next;
         }
         case ExUIRichType::Font: {
-            // An inner font element recolours the enclosing one's font object.
-            auto font = context.richFont ? context.richFont : std::make_shared<ExUIRichFont>();
-            if (!context.richFont) font->baseFont = defaultFont;
+            // An inner element gets its own copy of the enclosing font, so
+            // recolouring it leaves the enclosing element's text as it was.
+            auto font = context.richFont ? std::make_shared<ExUIRichFont>(*context.richFont)
+                                         : std::make_shared<ExUIRichFont>();
+            if (!context.richFont) {
+                font->baseFont = defaultFont;
+                font->secondFont = defaultFont;
+            }
+            font->effectColor = engine::Color::black();
+            font->fromMarkup = true;
+            font->blackFromMinusOne = false;
             font->rawStart = start;
             font->rawLength = taggedLength;
             const int r = parts.empty() ? 0 : IntOr(parts, 0, 0);
             const int g = IntOr(parts, 1, 0);
             const int b = IntOr(parts, 2, 0);
-            font->color = r == -1 || g == -1 || b == -1 ? engine::Color(0.0f, 0.0f, 0.0f, 1.0f)
-                                                        : engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+            font->blackFromMinusOne = r == -1 || g == -1 || b == -1;
+            font->color = font->blackFromMinusOne ? engine::Color(0.0f, 0.0f, 0.0f, 1.0f)
+                                                  : engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
             context.richFont = font;
             context.richStyle.reset();
             break;
@@ -290,6 +314,8 @@ int ExUIRichParser::ParseElement(int start, int count, Context& context, ExUIRic
                 if (!parts[i].empty()) event->params.push_back(runtime::Utf16::ToUtf8(parts[i]));
             auto link = std::make_shared<ExUIRichStyle>();
             link->Init(LinkStyleName);
+            link->rawStart = 0;
+            link->rawLength = 0;
             context.richEvent = event;
             context.richStyle = link;
             break;
@@ -376,6 +402,112 @@ int ExUIRichParser::ParseNewLine(int pos, const Context& context) {
     node.rawInfo =
         std::make_shared<ExUIRichRawInfo>(ExUIRichRawInfo{outer.elementStart, outer.elementLength, pos, consumed});
     return pos + consumed;
+}
+
+int ExUIRichParser::GetLocationList(ExUIRichLocationList& list) const {
+    for (const ExUIRichTextNodeEx& node : nodes_)
+        if (!node.location.empty()) list.AddLocation(node.location);
+    return list.GetCount();
+}
+
+const UIFont* ExUIRichParam::GetFont(int index) const {
+    if (richStyle) {
+        if (const ExUIRichFontStyle* frame = richStyle->GetFontStyle(index)) return frame->GetFont();
+    }
+    return richFont ? richFont->baseFont : nullptr;
+}
+
+void ExUIRichTextNodeEx::Clear() {
+    ClearText();
+    charLength = 0;
+    font.reset();
+    style.reset();
+    event.reset();
+    rawInfo.reset();
+}
+
+void ExUIRichTextNodeEx::ClearText() {
+    text.clear();
+    width = height = 0;
+    textLength = 0;
+}
+
+void ExUIRichTextNodeEx::SetText(std::string value, int length) {
+    ClearText();
+    charLength = 0;
+    if (value.empty()) return;
+    text = std::move(value);
+    textLength = length;
+    charLength = richType == ExUIRichType::NewLine ? 1 : runtime::Utf16::Length(text);
+}
+
+void ExUIRichTextNodeEx::SetRichEvent(std::shared_ptr<ExUIRichEvent> e) {
+    event = std::move(e);
+    if (event) charLength = 1;
+}
+
+void ExUIRichTextNodeEx::SetRichRawInfo(int elementStart, int elementLength, int contentStart, int contentLength) {
+    if (!rawInfo) rawInfo = std::make_shared<ExUIRichRawInfo>();
+    *rawInfo = {elementStart, elementLength, contentStart, contentLength};
+}
+
+void ExUIRichTextNodeEx::SetImage(std::string name, int imageWidthValue, int imageHeightValue, int interval) {
+    imageName = std::move(name);
+    imageWidth = imageWidthValue;
+    imageHeight = imageHeightValue;
+    frameInterval = interval;
+    charLength = 1;
+}
+
+int ExUIRichTextNodeEx::GetTextLen(int pos, int length, int start, int count) const {
+    if (pos == -1) return 0;
+    if (start < 0) count += start;
+    if (count <= 0 || pos >= runtime::Utf16::Length(text)) return 0;
+    return std::min(length - std::max(start, 0), count);
+}
+
+const UIFont* ExUIRichTextNodeEx::MeasuringFont(int index) const {
+    return ExUIRichCommon::GetFontInfo(style.get(), font.get(), index);
+}
+
+int ExUIRichTextNodeEx::GetWidth(int index) {
+    if (width > 0) return width;
+    if (richType == ExUIRichType::Image) return width = imageWidth;
+    const UIFont* measuring = MeasuringFont(index);
+    if (!measuring) return width;
+    return width = ExUIRichCommon::GetStringWidth(text, textLength, measuring);
+}
+
+int ExUIRichTextNodeEx::GetHeight(int index) {
+    if (height > 0) return height;
+    if (richType == ExUIRichType::Image) return height = imageHeight;
+    const UIFont* measuring = MeasuringFont(index);
+    if (!measuring) return height;
+    return height = measuring->defaultSize();
+}
+
+int ExUIRichTextNodeEx::GetCharWidth(int start, int count) {
+    if (count <= 0) return 0;
+    if (event || richType == ExUIRichType::Image) return start <= 0 && start + count > 0 ? width : 0;
+    if (richType == ExUIRichType::NewLine) return 0;
+    const std::u16string units = runtime::Utf16::ToUtf16(text);
+    const int from = std::clamp(start, 0, static_cast<int>(units.size()));
+    return ExUIRichCommon::GetStringWidth(std::u16string_view(units).substr(static_cast<size_t>(from)), count,
+                                          MeasuringFont(0));
+}
+
+int ExUIRichTextNodeEx::SetSelect(int start, int count) {
+    if (count > 0 && start >= 0 && start <= charLength - 1) {
+        selectStart = start;
+        selectLength = std::min(charLength - start, count);
+        selected = true;
+        selectOffset = GetCharWidth(0, start);
+        selectWidth = GetCharWidth(start, selectLength);
+        return selectLength;
+    }
+    selected = false;
+    selectStart = -1;
+    return 0;
 }
 
 }  // namespace zt

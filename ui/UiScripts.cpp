@@ -372,6 +372,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CEquipAttributePanel);
     ZT_USE_SCRIPT(r, UIrecommend_equip_panel);
     ZT_USE_SCRIPT(r, UIRecommendEquipItem);
+    ZT_USE_SCRIPT(r, UIFurnacePanel);
+    ZT_USE_SCRIPT(r, UIEquipListItem);
+    ZT_USE_SCRIPT(r, UIGainListItem);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, DemoUIPlayerInfo);

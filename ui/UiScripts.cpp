@@ -375,6 +375,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIFurnacePanel);
     ZT_USE_SCRIPT(r, UIEquipListItem);
     ZT_USE_SCRIPT(r, UIGainListItem);
+    ZT_USE_SCRIPT(r, UIEquipSuitPanel);
+    ZT_USE_SCRIPT(r, UIEquipSuitOneAttrItem);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, DemoUIPlayerInfo);

@@ -20,13 +20,22 @@ public:
         shownGender = gender;
         shownNpcId = 0;
     }
+    // The player's own model wearing an effect (0 for none).
+    void ShowAvatarByUser(int afxId) {
+        shownUser = true;
+        shownAfxId = afxId;
+    }
     void RemoveEntity() {
         shownEntityId = 0;
         shownNpcId = 0;
+        shownUser = false;
+        shownAfxId = 0;
     }
     int shownEntityId = 0;
     int shownNpcId = 0;
     int shownOccupation = 0, shownGender = 0;
+    bool shownUser = false;
+    int shownAfxId = 0;
 };
 
 }  // namespace zt

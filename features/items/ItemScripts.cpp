@@ -27,6 +27,8 @@ void RegisterItemScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIUseItemListPanel);
     ZT_USE_SCRIPT(r, UseItemBtnTemplate);
     ZT_USE_SCRIPT(r, UITextureController);
+    ZT_USE_SCRIPT(r, UICommonSelectPanel);
+    ZT_USE_SCRIPT(r, UICommonSelectEquip);
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "platform/engine/AnimationClip.h"
 #include "platform/runtime/Box.h"
+#include "world/avatar/ActorAssemble.h"
 
 namespace zt {
 
@@ -36,6 +37,11 @@ void CharacterAniEvent::AniEventNotify(const std::string& clipName) {
 
 // --- binding ---------------------------------------------------------------------------------
 
+void CharacterAnimator::InitAnimator(engine::GameObject* newModel, ActorAssemble* assemble) {
+    if (!newModel || !assemble) return;
+    InitAnimator(newModel, assemble->get_MecanimatorControl());
+}
+
 void CharacterAnimator::InitAnimator(engine::GameObject* newModel, MecanimControl* control) {
     if (!newModel) return;
     model = newModel;
@@ -54,6 +60,7 @@ void CharacterAnimator::InitAnimator(engine::GameObject* newModel, MecanimContro
 }
 
 void CharacterAnimator::Clear() {
+    ++clearCount;
     frameEndCount = 0;
     model = nullptr;
     animator = nullptr;
@@ -71,10 +78,12 @@ void CharacterAnimator::PlayAnimation(const std::string& name, bool /*crossFade*
 }
 
 void CharacterAnimator::PlayAnimation(const PlayAnimationParameter& p) {
-    // Remembered first: the control's end callbacks may play again meanwhile.
     PlayAnimationParameter request = p;
-    if (MecanimControl* control = mecanimatorControl.get()) control->PlayAnimation(p);
-    pendingPlay = std::move(request);
+    const int clears = clearCount;
+    if (MecanimControl* control = mecanimatorControl.get()) control->PlayAnimation(request);
+    // An end callback that released the body must not leave this request to
+    // its next owner.
+    if (clears == clearCount) pendingPlay = std::move(request);
 }
 
 void CharacterAnimator::QueueAnimation(const std::string& name) {

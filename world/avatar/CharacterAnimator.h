@@ -102,6 +102,7 @@ private:
     std::vector<std::string> preLoadAnimations;
     PlayAnimationParameter pendingPlay;
     std::optional<std::vector<QueueAnimationParameter>> pendingQueue;
+    int clearCount = 0;
 };
 
 }  // namespace zt

@@ -230,3 +230,33 @@ TEST_F(FurnacePanelTest, AMeltWithABetterPieceAsksFirstAndTheAnswerPlaysFilledSl
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST_F(FurnacePanelTest, APieceWithoutAStageRowMeltsNothingAndSaysNothing) {
+    SetSilver(1000);
+    FillBag({{.pos = 0, .tpl = Sword, .stage = 3}});
+    Open(0);
+    ASSERT_EQ(SlotPositions()[0], 0) << "a candidate by level";
+    EXPECT_EQ(window->costLabel->text(), "0");
+    EventLog prompts({UIFurnacePanel::PromptEvent});
+    Tap(window->refineButton.get());
+    frames.Step();
+    EXPECT_TRUE(Sent(pb::ID_C2S_EQUIP_FUSE_REQUEST, 0).empty());
+    EXPECT_TRUE(prompts.log.empty());
+}
+
+TEST_F(FurnacePanelTest, ABagChangeWhileOpenRebuildsTheCandidateRows) {
+    FillBag({{.pos = 0, .tpl = Sword}});
+    Open();
+    ASSERT_EQ(list.list->totalCount, 1);
+    UpdateBag(pb::E_PACK_ADD, PieceGrid({.pos = 1, .tpl = Helmet}));
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(FurnaceMgr::BagRefreshEvent, true, 0.0f, true,
+                                                                      false);
+    frames.Step();
+    EXPECT_EQ(list.list->totalCount, 2);
+}
+
+}  // namespace
+}  // namespace zt

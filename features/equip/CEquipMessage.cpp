@@ -1,6 +1,8 @@
 #include "features/equip/CEquipMessage.h"
 
+#include "config/ConfCommonTips.h"
 #include "config/ConfItemBase.h"
+#include "config/XmlConfigManager.h"
 #include "config/ConfItemDigit.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/rules/ConfEquipPromoteDataEx.h"
@@ -168,6 +170,19 @@ void CEquipMessage::SetAdditionPropertyQulity(const PackItemPtr& item) {
     const auto& sprites = EquipPromotePredefine::stampQualitySprites();
     const auto it = sprites.find(level);
     extraQuality_->set_spriteName(it == sprites.end() ? std::string() : it->second);
+}
+
+void CEquipMessage::SetBasePropertyQulity(int star) {
+    if (!baseQuality_) return;
+    const auto* tips = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfEquipTips>(EquipTipsName, "CEquipMessage");
+    std::string sprite;
+    if (tips && tips->propertyicon())
+        for (const ConfIconItem& icon : tips->propertyicon()->iconitem())
+            if (icon.star() == star) {
+                sprite = icon.iconname();
+                break;
+            }
+    baseQuality_->set_spriteName(sprite);
 }
 
 void CEquipMessage::SetEquipStar(int count) {

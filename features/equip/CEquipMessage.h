@@ -32,6 +32,7 @@ class UIWidget;
 // "Gem/Slots/Template" (UIItemNormalScr, label "Label"); "NoExtra".
 class CEquipMessage : public engine::MonoBehaviour {
 public:
+    static constexpr const char* EquipTipsName = "ConfEquipTips";
     static constexpr const char* MissingGemText = "?";
     static constexpr const char* GemNameSeparator = " ";
     static constexpr const char* GemPropertyFormat = "{0}+{1}";
@@ -43,6 +44,9 @@ public:
     void Show(const CEquipMessagePanelData* data);
     void SetArrow(int result);
     void SetAdditionPropertyQulity(const PackItemPtr& item);
+    // The base-quality sprite of a star count, from "ConfEquipTips"; empty
+    // when no icon names that count.
+    void SetBasePropertyQulity(int star);
     void SetEquipStar(int count);
     void SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
                             engine::GameObject* grid);
@@ -57,6 +61,8 @@ public:
     const std::vector<engine::Ref<UILabel>>& labels(Block block) const { return labels_[block]; }
     float runningHeight() const { return height_; }
     engine::GameObject* blockObject(Block block) const;
+    UISprite* baseQualitySprite() const { return baseQuality_.get(); }
+    const std::vector<engine::Ref<UISprite>>& stars() const { return stars_; }
 
 private:
     engine::Ref<UIScrollView> scroll_;

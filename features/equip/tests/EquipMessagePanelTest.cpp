@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/common_tips.pb.h"
 #include "features/equip/CEquipMessage.h"
 #include "features/equip/CEquipMessagePanel.h"
 #include "features/equip/FurnaceMgr.h"
@@ -11,11 +12,15 @@
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
+#include "features/items/PackPredefine.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/item.pb.h"
+#include "platform/widgets/UISprite.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/EquipWindowFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
@@ -36,6 +41,14 @@ protected:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         testing::ItemFixtureBuilder items = EquipItems();
         testing::ItemWindowFixture::ItemClasses(items);
+        cfg::ConfEquipTips tips;
+        for (const auto& [star, icon] : {std::pair{2, "two"}, std::pair{5, "five"}}) {
+            cfg::ConfIconItem* entry = tips.mutable_propertyicon()->add_iconitem();
+            entry->set_star(star);
+            entry->set_iconname(icon);
+        }
+        items.Object(CEquipMessage::EquipTipsName, "ConfEquipTips",
+                     testing::RowMessage().String(1, CEquipMessage::EquipTipsName).bytes() + tips.SerializeAsString());
         ui.DialogPanel();
         testing::EquipWindowFixture::Install(ui);
         Install(testing::EquipConfigBuilder(), items);
@@ -167,6 +180,32 @@ TEST_F(EquipMessagePanelTest, DressAndUndressSendTheirRequests) {
     const auto down = Sent(pb::ID_EQUIP_DOWN_REQUEST, 1);
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(Parse<pb::PBMsgC2SEquipDownRequest>(down[0]).slot_id(), 1);
+}
+
+TEST_F(EquipMessagePanelTest, HalfStarsAndTheBaseQualitySprite) {
+    auto* texts = StaticStringMgr::GetInstance();
+    texts->AddStaticString(2, ePackStaticKeyName(ePackStaticKey::FullStar), "full");
+    texts->AddStaticString(2, ePackStaticKeyName(ePackStaticKey::HalfStar), "half");
+    Handle()->ShowPlace = 1;
+    CEquipMessagePanel* panel = Show(BagPiece(7), nullptr, true);
+    ASSERT_NE(panel, nullptr);
+    CEquipMessage* view = panel->mainView();
+    ASSERT_EQ(view->stars().size(), 5u);
+    const auto shown = [&] {
+        std::vector<std::string> sprites;
+        for (const auto& star : view->stars())
+            sprites.push_back(star->gameObject()->activeSelf() ? star->spriteName() : "-");
+        return sprites;
+    };
+    view->SetEquipStar(5);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"full", "full", "half", "-", "-"}));
+    view->SetEquipStar(4);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"full", "full", "-", "-", "-"}));
+
+    view->SetBasePropertyQulity(5);
+    EXPECT_EQ(view->baseQualitySprite()->spriteName(), "five");
+    view->SetBasePropertyQulity(3);
+    EXPECT_EQ(view->baseQualitySprite()->spriteName(), "");
 }
 
 }  // namespace

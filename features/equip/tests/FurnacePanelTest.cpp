@@ -4,7 +4,7 @@
 #include "features/equip/UIFurnacePanel.h"
 #include "features/equip/UIGainListItem.h"
 #include "features/equip/tests/FurnaceTestSupport.h"
-#include "features/items/tests/CodeItemSlot.h"
+#include "testing/FurnaceWindowBuilder.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/ParticleSystem.h"
@@ -28,13 +28,7 @@ namespace {
 
 using namespace furnacetest;
 
-using testing::CodeChild;
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) { return CodeChild(parent, name); }
-UIItemNormalScr* Slot(engine::GameObject* go) { return testing::CodeItemSlot(go); }
-
-// The furnace window as its prefab lays it out: the candidate list, six slot
-// anchors and the slot template, the buttons, cost, the gain area with its
-// grid and row template, and the effect with six slot effects and a finish.
+// The furnace window from its prefab over the loopback game server.
 class FurnacePanelTest : public ConnectedEquip {
 protected:
     void SetUp() override {
@@ -50,34 +44,7 @@ protected:
         panels.Pump();
     }
 
-    engine::GameObject* Build() {
-        engine::GameObject* root = engine::GameObject::Create(FurnaceMgr::PanelName);
-        root->SetActive(false);
-        engine::GameObject* frame = Child(root, "Frame");
-        Child(frame, "Close")->AddComponent<UIButton>();
-        list.root->SetName("EquipList");
-        list.root->transform()->SetParent(frame->transform(), false);
-        Slot(list.list->itemTemplate.get());
-        engine::GameObject* furnace = Child(root, "Furnace");
-        Slot(Child(furnace, "SlotTemplate"))->gameObject()->SetActive(false);
-        for (int i = 0; i < 6; ++i)
-            Child(furnace, "Slot" + std::to_string(i))->transform()->SetLocalPosition({100.0f * i, 0.0f, 0.0f});
-        Child(furnace, "BatchIn")->AddComponent<UIButton>();
-        Child(furnace, "Refine")->AddComponent<UIButton>();
-        Child(furnace, "CostIcon")->AddComponent<UISprite>();
-        Child(furnace, "Cost")->AddComponent<UILabel>();
-        engine::GameObject* gains = Child(furnace, "Gains");
-        gains->AddComponent<UIScrollView>();
-        Child(gains, "Grid")->AddComponent<UIGrid>();
-        Slot(Child(Child(gains, "GainRow"), "Item"));
-        engine::GameObject* effect = Child(furnace, "Effect");
-        effect->AddComponent<UIParticleController>();
-        for (int i = 0; i < 6; ++i) Child(effect, "Slot" + std::to_string(i))->AddComponent<engine::ParticleSystem>();
-        Child(effect, "Finish");
-        root->AddComponent<UIFurnacePanel>();
-        panels.Object(FurnaceMgr::PanelName, root);
-        return root;
-    }
+    void Build() { panels.Object(FurnaceMgr::PanelName, testing::BuildFurnaceWindow(list.root)); }
     // Opens the window (with the bag position when given) and lets it start.
     UIFurnacePanel* Open(std::optional<int> position = std::nullopt) {
         if (!window) Build();

@@ -4,7 +4,7 @@
 #include "features/items/ItemTipsManager.h"
 #include "features/items/UICommonSelectPanel.h"
 #include "features/items/UIItemNormalScr.h"
-#include "features/items/tests/CodeItemSlot.h"
+#include "testing/CodeItemSlot.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/ListViewFixture.h"

@@ -41,6 +41,11 @@ PrefabComponentHandle Tappable(PrefabNode& node, const char* widget = "UISprite"
 
 void Effect(PrefabNode& node) { node.Add("UIParticleController"); }
 
+void AtlasIcon(PrefabNode& node) {
+    node.Add("UITexture").Set("mWidth", 40).Set("mHeight", 40);
+    node.Add("UIRenderTextureAtlasIcon");
+}
+
 }  // namespace
 
 void SkillScreensPrefab::CardSlot(PrefabNode& node) {
@@ -96,7 +101,7 @@ void SkillScreensPrefab::RuneCaseCard(PrefabNode& node) {
     for (int i = 0; i < UIRuneCaseView::Rows; ++i) {
         PrefabNode& row = node.Child("Row" + std::to_string(i));
         Label(row.Child(UIRuneCaseViewItem::NamePath));
-        row.Child(UIRuneCaseViewItem::IconPath).Add("UIRenderTextureAtlasIcon");
+        AtlasIcon(row.Child(UIRuneCaseViewItem::IconPath));
     }
     node.Add("UIRuneCaseView");
 }
@@ -105,8 +110,8 @@ void SkillScreensPrefab::BuffIconRow(PrefabNode& node) {
     PrefabNode& icon = node.Child(UIBuffIconManager::TemplatePath).Position({-100, 0, 0});
     icon.Add("UISprite").Set("mWidth", IconWidth).Set("mHeight", IconWidth);
     PrefabNode& picture = icon.Child(UIBuffIcon::IconPath);
+    Tappable(picture, "UITexture");
     picture.Add("UIRenderTextureAtlasIcon");
-    Tappable(picture);
     picture.Add("UIButton");
     icon.Child(UIBuffIcon::CdMaskPath).Add("UISprite");
     Label(icon.Child(UIBuffIcon::CountPath));
@@ -130,7 +135,7 @@ std::unique_ptr<PrefabBuilder> SkillScreensPrefab::BuffTipsPanel() {
     scroll.Add("UIScrollView").Set("movement", static_cast<int>(UIScrollView::Vertical));
     PrefabNode& row = scroll.Child(UIBuffTipsPanel::RowTemplatePath).Position({0, 90, 0});
     row.Add("UISprite").Set("mWidth", 300).Set("mHeight", RowHeight);
-    row.Child(COneBuffTips::IconPath).Add("UIRenderTextureAtlasIcon");
+    AtlasIcon(row.Child(COneBuffTips::IconPath));
     Label(row.Child(COneBuffTips::NamePath));
     Label(row.Child(COneBuffTips::DescPath), DescHeight);
     Label(row.Child(COneBuffTips::TimeRowPath).Position({0, -20, 0}).Child("Time"));

@@ -31,6 +31,8 @@ UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEnt
 }  // namespace
 
 void COneBuffTips::Awake() {
+    if (awoken) return;
+    awoken = true;
     engine::GameObject* root = gameObject();
     if (auto* widget = root->GetComponent<UIWidget>()) baseHeight = widget->height();
     icon = ObjectCommon::GetChildComponent<UIRenderTextureAtlasIcon>(root, IconPath);
@@ -45,6 +47,7 @@ void COneBuffTips::Awake() {
 int COneBuffTips::DescFontSize() const { return descLabel ? descLabel->fontSize() : DefaultFontSize; }
 
 bool COneBuffTips::FlushShow() {
+    Awake();
     if (!buff || !buff->conf) return false;
     const ConfBuff& conf = *buff->conf;
     if (icon) icon->SetIcon(conf.icon_name());

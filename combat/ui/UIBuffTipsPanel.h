@@ -44,6 +44,7 @@ public:
     std::int32_t descHeight = 0;
     std::shared_ptr<EntityBuffUnit> buff;
 
+    // Rows made while the panel is being enabled wake late: SetData wakes them first.
     void Awake() override;
     bool SetData(std::shared_ptr<EntityBuffUnit> unit) {
         buff = std::move(unit);
@@ -55,6 +56,7 @@ public:
 
 private:
     int DescFontSize() const;
+    bool awoken = false;
 };
 
 // The list of one entity's buffs, opened by name (optional first argument:

@@ -13,6 +13,8 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "resources/runtime/RenderTextureAtlas.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
@@ -59,7 +61,16 @@ protected:
         Tables(tables);
         tables.Install();
         user = skilltest::AddUser();
+        atlas = std::make_unique<RenderTextureAtlas>(512, 512, engine::RenderTextureFormat::ARGB32, 64, 64, 1,
+                                                     [](const std::string&, auto, auto) {});
+        InstallAtlas();
     }
+    // Icons keep the picture they were given without any image loading; the
+    // UI manager's start-up installs its own atlases, so call again after it.
+    void InstallAtlas() {
+        UIRenderTextureAtlasIcon::loadAtlas = [this](const std::string&) { return atlas.get(); };
+    }
+    void TearDown() override { UIRenderTextureAtlasIcon::loadAtlas = nullptr; }
     virtual void Tables(testing::CombatConfigBuilder&) {}
 
     // Skill levels of slots 1 to 4, Blade's equipped rune, and the rune levels.
@@ -99,6 +110,7 @@ protected:
 
     testing::FrameStepper frames;
     UserEntity* user = nullptr;
+    std::unique_ptr<RenderTextureAtlas> atlas;
 };
 
 }  // namespace zt::skillscreens

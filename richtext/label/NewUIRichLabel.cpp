@@ -10,7 +10,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/Utf16.h"
 #include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/UIFont.h"
+#include "platform/widgets/UIPopupList.h"
 #include "ui/widgets/UIRoot.h"
 
 namespace zt {
@@ -427,9 +429,21 @@ int NewUIRichLabel::GetRichCharacterIndex(float x, float y) {
     return result;
 }
 
-std::string NewUIRichLabel::GetEventAtPosition(const engine::Vector3& worldPosition) {
+int NewUIRichLabel::GetRichCharacterIndex(const engine::Vector3& worldPosition, std::u16string& processedText) {
     const engine::Vector3 local = transform()->InverseTransformPoint(worldPosition);
-    return GetEventAtPosition(local.x, local.y);
+    const int index = GetRichCharacterIndex(local.x, local.y);
+    processedText = richText_;
+    return index;
+}
+
+std::string NewUIRichLabel::GetEventAtPosition(const engine::Vector3& worldPosition) {
+    std::u16string processed;
+    const int index = GetRichCharacterIndex(worldPosition, processed);
+    return GetEventAtCharacterIndex(index, processed).value_or(std::string());
+}
+
+void NewUIRichLabel::SetCurrentSelection() {
+    if (UIPopupList* list = UIPopupList::current) set_text(Localization::Get(list->value()));
 }
 
 std::string NewUIRichLabel::GetEventAtPosition(float x, float y) {
@@ -495,6 +509,6 @@ void NewUIRichLabel::OnRichLabelFontChanged(engine::Font* font) {
         if (refresh) refresh(font);
 }
 
-ZT_SCRIPT(NewUIRichLabel, UILabel) {}
+ZT_SCRIPT(NewUIRichLabel, UILabel) { t.Method("SetCurrentSelection", &NewUIRichLabel::SetCurrentSelection); }
 
 }  // namespace zt

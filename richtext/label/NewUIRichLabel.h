@@ -98,6 +98,10 @@ public:
 
     // Index into the processed text (UTF-16) nearest a local point.
     int GetRichCharacterIndex(float x, float y);
+    // The same at a world position, handing out the processed text it indexes.
+    int GetRichCharacterIndex(const engine::Vector3& worldPosition, std::u16string& processedText);
+    // The current popup list's choice, always localised.
+    void SetCurrentSelection();
     // The payload of the event span under the world position; empty off every span.
     std::string GetEventAtPosition(const engine::Vector3& worldPosition);
     std::string GetEventAtPosition(float x, float y);

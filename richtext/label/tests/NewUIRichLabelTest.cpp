@@ -6,13 +6,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/Localization.h"
 #include "platform/widgets/UIFont.h"
+#include "platform/widgets/UIPopupList.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "richtext/label/NewUIRichLabel.h"
 #include "testing/FontBuilder.h"
+#include "ui/UiScripts.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "ui/widgets/UIRoot.h"
 
@@ -84,6 +89,11 @@ TEST_F(NewUIRichLabelTest, TouchesAnswerThePayloadOfTheSpanUnderThem) {
     EXPECT_EQ(label->GetEventAtPosition(31.0f, -12.0f), "12,a,b");
     EXPECT_EQ(label->GetEventAtPosition(47.0f, -12.0f), "12,a,b");
     EXPECT_EQ(label->GetEventAtPosition(62.0f, -12.0f), "") << "after the span's end";
+    label->transform()->SetLocalPosition(engine::Vector3(100, 50, 0));
+    EXPECT_EQ(label->GetEventAtPosition(engine::Vector3(131, 38, 0)), "12,a,b") << "a world position";
+    std::u16string processed;
+    EXPECT_EQ(label->GetRichCharacterIndex(engine::Vector3(100, 38, 0), processed), 1);
+    EXPECT_EQ(processed, u"ab[E=12,a,b]cd[/E]efghij");
 
     NewUIRichLabel* plain = Label(400, 24);
     plain->set_pivot(UIWidget::TopLeft);
@@ -331,6 +341,24 @@ TEST_F(NewUIRichLabelTest, TheCompanionDrawsInsideAnOddAtlasTexture) {
     EXPECT_EQ(assist->drawingDimensions(), engine::Vector4(-65, -32, 63, 32));
     assist->set_drawRegion(engine::Vector4(0.5f, 0, 1, 1));
     EXPECT_EQ(assist->drawingDimensions(), engine::Vector4(-1, -32, 63, 32));
+}
+
+TEST_F(NewUIRichLabelTest, APopupChoiceIsAlwaysLocalised) {
+    NewUIRichLabel* label = Label(200, 40);
+    auto* list = engine::GameObject::Create("List")->AddComponent<UIPopupList>();
+    list->AddItem("lang.en");
+    list->set_value("lang.en");
+    Localization::Load("English", {{"lang.en", "English"}});
+    Localization::set_language("English");
+    UIPopupList::current = list;
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    // Reached by name, as the list's notification calls it.
+    auto handler = engine::ScriptRegistry::BindMethod<void()>(*label, "SetCurrentSelection");
+    ASSERT_FALSE(handler.IsEmpty());
+    handler();
+    UIPopupList::current = nullptr;
+    EXPECT_EQ(label->text(), "English") << "even from a list that is not localised";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/XmlSheetConfigManager.h"
+#include "features/equip/CEquipAttributePanel.h"
 #include "features/equip/CEquipMessagePanel.h"
 #include "features/equip/FurnaceMgr.h"
 #include "features/equip/tests/EquipTestSupport.h"
@@ -15,6 +17,8 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/ObjectTree.h"
+#include "ui/widgets/UILabel.h"
 
 namespace zt {
 namespace {
@@ -84,7 +88,7 @@ protected:
                         .equipType = 1, .equipSlot = 1});
         testing::ItemWindowFixture::ItemClasses(items);
         testing::EquipConfigBuilder config;
-        config.Promote({}, 3).Engrave({{.equipType = 1, .openLev = 40, .maxCount = 5}}, {});
+        config.Promote({{.lvMin = 1, .lvMax = 100, .color = 3, .additionCounts = {2, 4}}}, 3).Engrave({{.equipType = 1, .openLev = 40, .maxCount = 5}}, {});
         Install(config, items);
         auto* texts = StaticStringMgr::GetInstance();
         const auto bag = [&](ePackStaticKey key, const char* text) { texts->AddStaticString(2, ePackStaticKeyName(key), text); };
@@ -254,6 +258,25 @@ TEST_F(EquipMessageDataTest, OwnSlotBonusesStrengthenEngravePlacesAndSummedGems)
     user->get_Attributes()->set_level(30);
     data = Side(worn, true);
     EXPECT_EQ(data->engraveProps, (std::vector<std::string>{"Vit:5", "Vit:6"})) << "below the opening level";
+}
+
+TEST_F(EquipMessageDataTest, TipsAttributeBlockListsTheStartStageWithRangesFirst) {
+    StaticStringMgr::GetInstance()->AddStaticString(15, CEquipAttributePanel::CountFormatKey, "{0}/{1}");
+    engine::GameObject* block = engine::GameObject::Create("Block");
+    testing::EnsureChild(block, "Upper")->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
+    testing::EnsureChild(block, "Grid");
+    UILabel* line = testing::EnsureChild(block, "LineTemplate")->AddComponent<UILabel>();
+    UILabel* count = testing::EnsureChild(block, "Addition/Count")->AddComponent<UILabel>();
+    auto* attributes = block->AddComponent<CEquipAttributePanel>();
+    attributes->SetData(XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(Blade, true));
+    EXPECT_EQ(attributes->lines(), (std::vector<std::string>{"Magic 80-120", "Phys 100-150",
+                                                             EquipPromotePredefine::GetPropColorHex(1.0f) + "Vit:50"}));
+    ASSERT_EQ(attributes->labels().size(), 3u);
+    EXPECT_EQ(count->text(), "0/4");
+    const float below = static_cast<float>(line->height()) * 3 + 51;
+    EXPECT_EQ(testing::EnsureChild(block, "Addition")->transform()->localPosition().y, 100 - below);
+    EXPECT_EQ(attributes->GetHeight(), below + 30);
+    engine::Object::DestroyImmediate(block);
 }
 
 TEST_F(EquipMessageDataTest, StrengthenRatiosSummingToZeroLeaveTheLinesAlone) {

@@ -18,6 +18,8 @@
 #include "net/MessageDataFactory.h"
 #include "platform/engine/StaticState.h"
 #include "protocol/ids/scene.pb.h"
+#include "testing/AvatarPartBuilder.h"
+#include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/entities/EntityManager.h"
@@ -34,6 +36,7 @@ constexpr float Frame = 1.0f / 30.0f;
 struct SyncWorld {
     SyncWorld() {
         engine::StaticState::ResetAll();
+        zt::testing::AvatarParts::InstallStockMaker();
         root = std::make_unique<zt::testing::TempDataRoot>();
         zt::testing::WriteEntitySheets();
         handler = std::make_unique<zt::EntityMsgHandler>();
@@ -45,8 +48,14 @@ struct SyncWorld {
             pb_entity(i, kind == 0 ? 1 : kind == 1 ? 2 : 3);
             manager->AddEntity(0, static_cast<int>(record.entity_type()), record);
         }
-        // Every body is generated before the frames are measured.
-        zt::SingleBase<zt::ActorAssembleMgr>::GetInstance()->DoUpdate(0.0f);
+        // Every body is generated before the frames are measured: one is
+        // handed over per 0.05 s.
+        auto* assembler = zt::SingleBase<zt::ActorAssembleMgr>::GetInstance();
+        zt::testing::FrameStepper stepper;
+        while (assembler->QueuedCount() > 0) {
+            stepper.Step(zt::ActorAssembleMgr::HandOverInterval);
+            assembler->DoUpdate(zt::ActorAssembleMgr::HandOverInterval);
+        }
         for (int i = 0; i < Entities; ++i) {
             auto update = std::make_shared<zt::pb::PBMsgS2CEntityPositionUpdate>();
             update->set_entity_id(1 + i);

@@ -30,6 +30,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/GameStateManager.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/AvatarPartBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/RecordingEntityManager.h"
 #include "testing/TempDataRoot.h"
@@ -62,6 +63,7 @@ struct World {
     // copies of the others' records instead of building them.
     explicit World(bool recording = false) {
         engine::StaticState::ResetAll();
+        zt::testing::AvatarParts::InstallStockMaker();
         root = std::make_unique<zt::testing::TempDataRoot>();
         if (recording) {
             auto made = std::make_unique<zt::testing::RecordingEntityManager>();

@@ -37,17 +37,14 @@ void ActorAssembleMgr::AddActorCreator(int kind, ActorAssemble* assemble) {
 }
 
 void ActorAssembleMgr::Queue(int kind, ActorAssemble* assemble) {
-    if (kind == 1)
-        creators.insert(creators.begin(), assemble);
-    else
-        creators.push_back(assemble);
+    assemble->queued_ = creators.insert(kind == 1 ? creators.begin() : creators.end(), assemble);
     assemble->waiting_ = true;
 }
 
 bool ActorAssembleMgr::RemoveActorCreator(ActorAssemble* assemble) {
     if (!assemble) return false;
     if (assemble->waiting_) {
-        creators.erase(std::find(creators.begin(), creators.end(), assemble));
+        creators.erase(assemble->queued_);
         assemble->waiting_ = false;
     }
     const std::size_t slot = assemble->ownedSlot_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
 
     int get_FrameCallBackNum() const { return FrameCallBackNum; }
     void set_FrameCallBackNum(int value) { FrameCallBackNum = value; }
-    const std::vector<ActorAssemble*>& get_creators() const { return creators; }
+    std::vector<ActorAssemble*> get_creators() const { return {creators.begin(), creators.end()}; }
     std::size_t QueuedCount() const { return creators.size(); }
 
 private:
@@ -39,7 +40,9 @@ private:
     void FreeRetired();
 
     int FrameCallBackNum = 1;
-    std::vector<ActorAssemble*> creators;
+    // A list, so that an assembly given up leaves it without a search: each
+    // one keeps its place in it.
+    std::list<ActorAssemble*> creators;
     float callBackTimer = HandOverInterval;
     // Every assembly given out, each knowing its place here.
     std::vector<std::unique_ptr<ActorAssemble>> owned_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ private:
     // whether it waits in the queue.
     std::size_t ownedSlot_ = static_cast<std::size_t>(-1);
     bool waiting_ = false;
+    std::list<ActorAssemble*>::iterator queued_;
 };
 
 // An empty record of the animation data an assembly may carry.

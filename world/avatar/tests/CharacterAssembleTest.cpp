@@ -8,6 +8,8 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
+#include "world/SimpleMipmapHelper.h"
 #include "testing/AvatarPartBuilder.h"
 #include "testing/LogRecorder.h"
 #include "world/ActorAssembleMgr.h"
@@ -218,6 +220,47 @@ TEST_F(CharacterAssembleTest, FiftyBodiesShareOneCopyOfEachPartsTemplate) {
     EXPECT_EQ(ActorBoneRes::GetInstance()->GetTempResTypes().size(), 1u);
     EXPECT_EQ(ActorMeshRes::GetInstance()->GetTempResTypes().size(), 6u);
     EXPECT_EQ(ActorMeshRes::GetInstance()->GetTypeValue("m3")->size(), 50u);
+}
+
+// One prefab: its renderers form slot 0; asked for again under the same
+// name it still goes back to its cache and is taken out again.
+TEST_F(CharacterAssembleTest, AOnePrefabBodyIsTakenFromItsCacheAgainOnEveryChange) {
+    PartBuilder wolf("wolf", {"0", "0"});
+    AvatarParts::Register(4, wolf);
+    auto* simple = static_cast<SimpleCharacterAssemble*>(assembler()->GetIncRes(2));
+    simple->Create(SimpleActorElementData("wolf"), owner, {});
+    engine::Ref<engine::GameObject> model = simple->Generate(owner);
+    ASSERT_TRUE(model);
+    ASSERT_NE(simple->get_ObjRenders(), nullptr);
+    ASSERT_NE((*simple->get_ObjRenders())[0], nullptr);
+    EXPECT_EQ((*simple->get_ObjRenders())[0]->get_renders().size(), 2u);
+    EXPECT_EQ(simple->get_MecanimatorControl(), nullptr) << "no animator, no clips";
+    EXPECT_EQ(simple->Generate(owner), model.get()) << "nothing released: the same model";
+
+    simple->Create(SimpleActorElementData("wolf"), owner, {});
+    EXPECT_EQ(simple->Generate(owner), model.get()) << "given back and taken out again";
+    EXPECT_EQ(ActorGameObjectRes::GetInstance()->GetTypeValue("wolf")->size(), 1u) << "one use per Create, one given back";
+    EXPECT_EQ(AvatarParts::MadeCount(), 1);
+    EXPECT_FALSE(simple->ChangePartColor(nullptr));
+}
+
+// While the role screens set the actor mip-map bias, textures of parts built
+// take it, and get theirs back when it is cleared.
+TEST_F(CharacterAssembleTest, PartTexturesTakeTheRoleScreensMipmapBiasUntilItIsCleared) {
+    auto shader = engine::Shader::Register({"Zt/AvatarTest", true, {}});
+    CharacterAssemble* assemble = Assemble(Body({{0, "body"}}));
+    auto* templete = dynamic_cast<engine::GameObject*>(ActorMeshRes::GetInstance()->GetActorElement("body", owner, false));
+    ASSERT_NE(templete, nullptr);
+    auto material = std::make_shared<engine::Material>(shader);
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    material->set_mainTexture(texture);
+    templete->GetComponentInChildren<engine::SkinnedMeshRenderer>(true)->SetSharedMaterial(material);
+
+    SimpleMipmapHelper::SetActorMipmapBias(-4.0f);
+    ASSERT_NE(assemble->Generate(owner), nullptr);
+    EXPECT_EQ(texture->mipMapBias, -4.0f);
+    SimpleMipmapHelper::ClearMipmapSetting();
+    EXPECT_EQ(texture->mipMapBias, 0.0f);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ protected:
                      testing::RowMessage().String(1, CEquipMessage::EquipTipsName).bytes() + tips.SerializeAsString());
         ui.DialogPanel();
         testing::EquipWindowFixture::Install(ui);
+        ui.Panel(CEquipMessagePanel::FurnacePanelName, 2);
+        ui.Prefab(CEquipMessagePanel::FurnacePanelName, "UIPanelBase");
         Install(testing::EquipConfigBuilder(), items);
         ui.InitManager();
         // The wear check reads the role level of the player's record.
@@ -180,6 +182,21 @@ TEST_F(EquipMessagePanelTest, DressAndUndressSendTheirRequests) {
     const auto down = Sent(pb::ID_EQUIP_DOWN_REQUEST, 1);
     ASSERT_EQ(down.size(), 1u);
     EXPECT_EQ(Parse<pb::PBMsgC2SEquipDownRequest>(down[0]).slot_id(), 1);
+}
+
+TEST_F(EquipMessagePanelTest, RefineClosesTheWindowAndOpensTheFurnaceAtTheShownPiece) {
+    Handle()->ShowPlace = 1;
+    CEquipMessagePanel* panel = Show(BagPiece(7), nullptr, true);
+    ASSERT_NE(panel, nullptr);
+    panel->OnRefineEquip();
+    auto* manager = SingleBase<ZtUIManager>::GetInstance();
+    ASSERT_TRUE(frames.StepUntil([&] { return manager->IsPanelVisible(CEquipMessagePanel::FurnacePanelName); }));
+    EXPECT_FALSE(manager->IsPanelVisible(ItemTipsManager::EquipMessagePanelName));
+    const UIPanelBase* furnace = manager->GetPanel(CEquipMessagePanel::FurnacePanelName);
+    ASSERT_TRUE(furnace && !furnace->args.empty());
+    int position = -1;
+    furnace->args.front().TryGet(position);
+    EXPECT_EQ(position, 7);
 }
 
 TEST_F(EquipMessagePanelTest, HalfStarsAndTheBaseQualitySprite) {

@@ -3,6 +3,7 @@
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/ui/UIRuneItem.h"
+#include "combat/ui/UISkillRuneBoardPanel.h"
 #include "config/ConfSkillIdList.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
@@ -56,10 +57,14 @@ void UISkillMoreInfo::Flush() {
     if (!skill) return;
     StaticStringMgr* strings = Singleton<StaticStringMgr>::GetInstance();
     SetText(nameLabel, skill->GetSkillName());
-    SetText(levelLabel, runtime::Format(strings->GetStaticString(TextTable, LevelKey), skill->GetSkillLevel()));
+    // The board's level and cooldown formats.
+    using Board = UISkillRuneBoardPanel;
+    SetText(levelLabel,
+            runtime::Format(strings->GetStaticString(Board::TextTable, Board::LevelFormatKey), skill->GetSkillLevel()));
     const ConfRuneInfo* rune = UIRuneItem::RuneRow(skill->GetEquipRuneID());
     SetText(runeElementLabel, rune ? rune->rune_element() : std::string());
-    SetText(cdLabel, runtime::Format(strings->GetStaticString(TextTable, CdKey), skill->GetCDTime() / 1000.0f));
+    SetText(cdLabel,
+            runtime::Format(strings->GetStaticString(Board::TextTable, Board::CdFormatKey), skill->GetCDTime() / 1000.0f));
     SetText(simpleDesLabel, skill->GetSkillSimpleDes());
     SetText(desLabel, skill->GetSkillDes());
     SetText(nextDesLabel, skill->GetNextSkillDes());

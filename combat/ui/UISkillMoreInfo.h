@@ -21,10 +21,6 @@ public:
     static constexpr const char* SimpleDesPath = "SimpleDes";
     static constexpr const char* DesPath = "Des";
     static constexpr const char* NextDesPath = "NextDes";
-    // Formats shared with the skill board (table 17).
-    static constexpr int TextTable = 17;
-    static constexpr const char* LevelKey = "skill_board_level";
-    static constexpr const char* CdKey = "skill_board_cd";
 
     engine::Ref<UISprite> closeSprite;
     engine::Ref<UILabel> nameLabel, levelLabel, runeElementLabel, cdLabel, simpleDesLabel, desLabel, nextDesLabel;

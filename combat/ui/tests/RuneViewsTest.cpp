@@ -122,11 +122,15 @@ TEST_F(RuneViewsTest, TipsByRuneLevel) {
         EXPECT_EQ(card->MemberValue(T::Name), "Frost");
         EXPECT_EQ(card->MemberValue(T::Element), "ice");
         EXPECT_EQ(Visible(card, T::Level), c.levelShown) << c.level;
-        if (c.levelShown) EXPECT_EQ(card->MemberValue(T::Level), "Lv." + std::to_string(c.level));
+        if (c.levelShown) {
+            EXPECT_EQ(card->MemberValue(T::Level), "Lv." + std::to_string(c.level));
+        }
         EXPECT_EQ(card->MemberValue(T::CurrentDes), c.current) << c.level;
         EXPECT_EQ(card->MemberValue(T::NextDes), c.next) << c.level;
         EXPECT_EQ(Visible(card, T::Requirement), c.requirement != nullptr) << c.level;
-        if (c.requirement) EXPECT_EQ(card->MemberValue(T::Requirement), c.requirement);
+        if (c.requirement) {
+            EXPECT_EQ(card->MemberValue(T::Requirement), c.requirement);
+        }
         Tap(tips->blackBackground->gameObject());
         EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(T::PanelName));
         frames.Step();

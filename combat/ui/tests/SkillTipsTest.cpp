@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/ui/UISkillMoreInfo.h"
+#include "combat/ui/UISkillRuneBoardPanel.h"
 #include "combat/ui/UISkillTipsItem.h"
 #include "combat/ui/UISkillTipsPanel.h"
 #include "combat/ui/tests/SkillScreensFixture.h"
@@ -111,8 +112,12 @@ TEST_F(SkillTipsTest, LinesThatDependOnTheSkill) {
         EXPECT_EQ(Visible(card, T::Cd), c.cd) << c.slot;
         EXPECT_EQ(Visible(card, T::RuneElement), c.rune) << c.slot;
         EXPECT_EQ(Visible(card, T::Type), c.type) << c.slot;
-        if (c.typeText) EXPECT_EQ(card->MemberValue(T::Type), c.typeText);
-        if (*c.next) EXPECT_EQ(card->MemberValue(T::NextDes), c.next);
+        if (c.typeText) {
+            EXPECT_EQ(card->MemberValue(T::Type), c.typeText);
+        }
+        if (*c.next) {
+            EXPECT_EQ(card->MemberValue(T::NextDes), c.next);
+        }
         Close(tips);
     }
 }
@@ -142,8 +147,9 @@ TEST_F(SkillTipsTest, APictureWithTheTipsItemOpensItsSkill) {
 
 TEST_F(SkillTipsTest, DetailBoxAndIntroductionOfASkill) {
     auto* texts = Singleton<StaticStringMgr>::GetInstance();
-    texts->AddStaticString(UISkillMoreInfo::TextTable, UISkillMoreInfo::LevelKey, "L{0}");
-    texts->AddStaticString(UISkillMoreInfo::TextTable, UISkillMoreInfo::CdKey, "{0}s");
+    using Board = UISkillRuneBoardPanel;
+    texts->AddStaticString(Board::TextTable, Board::LevelFormatKey, "L{0}");
+    texts->AddStaticString(Board::TextTable, Board::CdFormatKey, "{0}s");
     auto* box = Instantiate<UISkillMoreInfo>(&SkillScreensPrefab::SkillMoreInfo);
     manager()->selectedSkill = Slot(6);
     box->Flush();

@@ -109,6 +109,7 @@ void BagServerScript::Install(FakeGameServer& server) {
     server.AnswerRequest(pb::ID_EQUIP_DOWN_REQUEST, [this](const auto& r) { return OnEquipDown(r.body); });
     server.AnswerRequest(pb::ID_ITEM_SELL_REQUEST, [this](const auto& r) { return OnSell(r.body); });
     server.AnswerRequest(pb::ID_C2S_ITEM_HAND_IN_REQUEST, [this](const auto& r) { return OnHandIn(r.body); });
+    server.AnswerRequest(pb::ID_C2S_EQUIP_FUSE_REQUEST, [this](const auto& r) { return OnMelt(r.body); });
 }
 
 pb::PBItemPack* BagServerScript::FindPack(int packType) {
@@ -193,6 +194,24 @@ BagServerScript::Out BagServerScript::OnEquipDown(const std::string& body) {
     pb::PBMsgS2CEquipDownResponse answer;
     answer.set_slot_id(asked.slot_id());
     return {{pb::ID_EQUIP_DOWN_RESPONSE, answer.SerializeAsString()}};
+}
+
+BagServerScript::Out BagServerScript::OnMelt(const std::string& body) {
+    const auto asked = Decode<pb::PBMsgC2SEquipFuseRequest>(body);
+    std::lock_guard guard(lock_);
+    pb::PBItemPack* pack = FindPack(asked.pack_type());
+    std::vector<pb::PBItemUpdate> entries;
+    for (int pos : asked.pos()) {
+        const pb::PBPropsGrid* grid = pack ? FindGrid(*pack, pos) : nullptr;
+        pb::PBItemUpdate entry;
+        if (grid && TakeUnits(asked.pack_type(), pos, grid->props().item_base().item_num(), entry))
+            entries.push_back(entry);
+    }
+    pb::PBMsgS2CEquipFuseResponse answer;
+    if (entries.empty()) answer.set_retcode(NotHeldCode);
+    Out out{{pb::ID_S2C_EQUIP_FUSE_RESPONSE, answer.SerializeAsString()}};
+    if (!entries.empty()) out.push_back({pb::ID_ITEM_PACK_UPDATE, PackUpdateBody(entries, MeltReason)});
+    return out;
 }
 
 BagServerScript::Out BagServerScript::OnSell(const std::string& body) {

@@ -24,6 +24,8 @@ namespace zt::testing {
 //   1100 sell: 1101 with the price (`sellPrice` per unit), 1090 deleting the
 //     grids, 3073 with the silver gained.
 //   1128 hand in: 1090 taking the units, then 1129.
+//   5121 melt: 5122 (`NotHeldCode` when none of the positions holds an
+//     item), then 1090 (reason `MeltReason`) deleting the melted grids.
 // Templates given follow-up frames (`SetUseFollowUp`) send them after a use.
 // `InitBody` is the 1089 the server sends after entering the world.
 //   BagServerScript bag;
@@ -32,7 +34,7 @@ namespace zt::testing {
 //   server.Send(1089, bag.InitBody());
 class BagServerScript {
 public:
-    static constexpr int UseReason = 2, SellReason = 4, SilverReason = 5, HandInReason = 6;
+    static constexpr int UseReason = 2, SellReason = 4, SilverReason = 5, HandInReason = 6, MeltReason = 7;
     static constexpr int NotHeldCode = -50501;
 
     // The demo's bag: a dozen grids of the templates below, in arrival order
@@ -72,6 +74,7 @@ private:
     Out OnEquipDown(const std::string& body);
     Out OnSell(const std::string& body);
     Out OnHandIn(const std::string& body);
+    Out OnMelt(const std::string& body);
     // Takes `count` units from the grid; the 1090 entry saying so, or none
     // when the grid has fewer.
     bool TakeUnits(int packType, int pos, int count, pb::PBItemUpdate& entry);

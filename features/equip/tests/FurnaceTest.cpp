@@ -6,6 +6,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/records/player.pb.h"
+#include "testing/BagServerScript.h"
 
 namespace zt {
 namespace {
@@ -248,6 +249,24 @@ TEST_F(FurnaceTest, ABagRefreshRebuildsTheCandidatesAndKeepsTheSlots) {
     EXPECT_EQ(Positions(Furnace()->get_EquipItemList()), (std::vector<int>{1, 0}));
     EXPECT_EQ(SlotPositions()[0], 0);
     EXPECT_TRUE(events.log.empty()) << "the furnace window is not open";
+}
+
+TEST_F(FurnaceTest, TheLoopbackServerMeltsTwoPiecesAndTheBagLosesThem) {
+    testing::BagServerScript bag;
+    bag.SetPacks({testing::MakePack(1, 40, {{.pos = 2, .tpl = Sword, .equip = true}, {.pos = 5, .tpl = Helmet, .equip = true},
+                                             {.pos = 6, .tpl = Sword, .equip = true}})});
+    bag.Install(server);
+    ASSERT_TRUE(Deliver(pb::ID_ITEM_PACK_INIT, bag.InitBody(), [] { return BagAt(6) != nullptr; }));
+    Furnace()->GetSortedEquipItems();
+    Select({2, 5});
+    EventLog events({FurnaceMgr::MeltSucceededEvent});
+    ASSERT_TRUE(Furnace()->SendEquipFurnace());
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+        return !events.log.empty() && Furnace()->get_EquipItemList().size() == 1;
+    }));
+    EXPECT_EQ(BagAt(2), nullptr);
+    EXPECT_EQ(BagAt(5), nullptr);
+    EXPECT_EQ(Positions(Furnace()->get_EquipItemList()), std::vector<int>{6}) << "rebuilt on the bag refresh";
 }
 
 }  // namespace

@@ -670,6 +670,8 @@ bool ExUIRichLabel::TypeSetNewLine(ExUIRichTextNodeEx& node, ExUIRichRawTextNode
 void ExUIRichLabel::CreateWidgetNode() {
     if (!mObjectNodes) CreateNodes();
     engine::GameObject* nodes = mObjectNodes.get();
+    const bool appending = cursorLine_ > 0 || cursorNode_ > 0;
+    const size_t firstNew = appending ? spans_.size() : 0;
     int y = cursorY_;
     for (int i = cursorLine_; i < lines_.GetLineCount(); ++i) {
         ExUIRichLineNode* line = lines_.GetLineNode(i);
@@ -703,7 +705,7 @@ void ExUIRichLabel::CreateWidgetNode() {
         }
         y += line->GetHeight();
     }
-    if (nodes) {
+    if (nodes && firstNew == 0) {
         engine::Transform* t = nodes->transform();
         for (int i = 0; i < t->childCount(); ++i) {
             engine::Transform* child = t->GetChild(i);
@@ -711,6 +713,10 @@ void ExUIRichLabel::CreateWidgetNode() {
             const bool shown = !(scale.x == 0.0f && scale.y == 0.0f && scale.z == 0.0f) && enabled();
             if (child->gameObject()->activeSelf() != shown) child->gameObject()->SetActive(shown);
         }
+    } else if (nodes) {
+        // An append leaves the earlier spans as they were: only the new ones are switched.
+        for (size_t i = firstNew; i < spans_.size(); ++i)
+            if (ExUIRSBase* span = spans_[i].get()) span->gameObject()->SetActive(enabled());
     }
     cursorLine_ = std::max(lines_.GetLineCount() - 1, 0);
     ExUIRichLineNode* last = lines_.GetLineNode(cursorLine_);

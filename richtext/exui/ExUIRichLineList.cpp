@@ -170,8 +170,9 @@ ExUIRichLineNode* ExUIRichLineList::AddLine(std::unique_ptr<ExUIRichLineNode> li
     // Equality, not at-least: a constructed list (maximum 0) never drops a line.
     if (GetLineCount() == maxLineCount_) DeleteHead();
     if (GetLineIndex(line.get()) >= 0) return line.get();
+    // Appending leaves the other indices as they are: a long log adds lines in constant time.
+    line->index = GetLineCount();
     lines_.push_back(std::move(line));
-    Refresh();
     return lines_.back().get();
 }
 
@@ -211,6 +212,9 @@ ExUIRichLineNode* ExUIRichLineList::GetNextLineNode(const ExUIRichLineNode* line
 }
 
 int ExUIRichLineList::GetLineIndex(const ExUIRichLineNode* line) const {
+    // Every operation keeps a line's index equal to its position.
+    if (line && line->index >= 0 && line->index < GetLineCount() && lines_[static_cast<size_t>(line->index)].get() == line)
+        return line->index;
     for (size_t i = 0; i < lines_.size(); ++i)
         if (lines_[i].get() == line) return static_cast<int>(i);
     return -1;

@@ -45,6 +45,8 @@ private:
     static Step TypeIntoChatWindow(std::string line);
     // The task steps: the HUD task tab's row accepts and hands in the demo's task.
     static void AddTaskSteps(std::vector<Step>& steps);
+    // The skill page steps: the HUD's skill button, the board and a level-up answered.
+    static void AddSkillPageSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

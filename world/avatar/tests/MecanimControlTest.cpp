@@ -334,6 +334,28 @@ TEST_F(MecanimControlTest, ClipNamesThatLeaveTheClipFolderLoadNothingAndAreLogge
     EXPECT_EQ(ManualResourceLoads::ApplyCount(), 0);
 }
 
+TEST_F(MecanimControlTest, PauseHoldsTheAnimatorAndAModelSwitchedBackOnResumesItsClip) {
+    HoldClip("hero", {"idle", 1.0f, true});
+    HoldClip("hero", {"walk", 1.0f, true});
+    MecanimControl* control = NewModel();
+    control->PlayAnimation(Play("idle"));
+    frames.Step();
+    control->PlayAnimation(Play("walk", Recorder(), 0.0f, 1.5f));
+    ASSERT_TRUE(frames.StepUntil([&] { return !control->get_animator()->IsInTransition(0); }, 100));
+    engine::Animator* animator = control->get_animator();
+    control->Pause(true);
+    EXPECT_FLOAT_EQ(animator->speed, 0.0f);
+    control->Pause(false);
+    EXPECT_FLOAT_EQ(animator->speed, 1.5f);
+
+    // Switched off, the animator drops to its first state; back on, the clip plays again.
+    control->gameObject()->SetActive(false);
+    EXPECT_FALSE(Shows(control, "walk"));
+    control->gameObject()->SetActive(true);
+    ASSERT_TRUE(frames.StepUntil([&] { return Shows(control, "walk"); }, 100));
+    EXPECT_TRUE(ends.empty()) << "the same play goes on";
+}
+
 TEST_F(MecanimControlTest, ClearGivesTheClipsBackToTheCache) {
     HoldClip("hero", {"idle", 1.0f, true});
     MecanimControl* control = NewModel();

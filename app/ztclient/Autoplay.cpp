@@ -22,8 +22,6 @@
 #include "features/social/FriendMgr.h"
 #include "features/items/CItemTipsPanel.h"
 #include "features/items/CPackagePanel.h"
-#include "features/equip/CEquipMessage.h"
-#include "features/equip/CEquipMessagePanel.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/items/AwardTipsUIMgr.h"
@@ -232,25 +230,6 @@ UIPackListItemBase* PotionCell() {
             row && row->slot() && row->slot()->TplID() == DemoBag::DemoPotion && row->slot()->ID() == DemoBag::DemoPotionPosition)
             return row;
     return nullptr;
-}
-
-// The bag window's cell that shows a template at a bag position.
-UIPackListItemBase* BagCell(int tplId, int position) {
-    CPackagePanel* panel = BagWindow();
-    UIListView* cells = panel && panel->bagPage() ? panel->bagPage()->cellList() : nullptr;
-    if (!cells) return nullptr;
-    for (int i = 0; i < cells->totalCount; ++i)
-        if (auto* row = cells->GetInstance<UIPackListItemBase>(i);
-            row && row->slot() && row->slot()->TplID() == tplId && row->slot()->ID() == position)
-            return row;
-    return nullptr;
-}
-
-CEquipMessagePanel* EquipMessage() {
-    auto* ui = SingleBase<ZtUIManager>::GetInstance();
-    if (!ui->IsPanelVisible(ItemTipsManager::EquipMessagePanelName)) return nullptr;
-    auto* panel = dynamic_cast<CEquipMessagePanel*>(ui->GetPanel(ItemTipsManager::EquipMessagePanelName));
-    return panel && panel->isStarted() ? panel : nullptr;
 }
 
 CItemTipsPanel* ItemTips() {
@@ -621,28 +600,6 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                  line += cell;
                              }
                          engine::Debug::Log(line);
-                     },
-                     5.0f});
-    steps.push_back({"tap the sword's cell in the bag window",
-                     [] { return BagCell(DemoBag::DemoSword, DemoBag::DemoSwordPosition) != nullptr; },
-                     [] {
-                         UICamera::Notify(BagCell(DemoBag::DemoSword, DemoBag::DemoSwordPosition)->slot()->gameObject(),
-                                          "OnClick");
-                     },
-                     5.0f});
-    steps.push_back({"the equipment message compares the sword with the worn one",
-                     [] { return EquipMessage() != nullptr; },
-                     [] {
-                         CEquipMessagePanel* panel = EquipMessage();
-                         std::unique_ptr<CEquipMessagePanelData> compare;
-                         const auto shown = panel->GetEquipMessageData(compare);
-                         std::string line = "autoplay: the equipment message shows";
-                         if (shown) line += " " + shown->nameText + " power " + shown->powerText;
-                         if (compare) line += " beside the worn " + compare->nameText + " power " + compare->powerText;
-                         const CEquipMessage* view = panel->compareView();
-                         line += view && view->gameObject()->activeSelf() ? ", comparison shown" : ", no comparison";
-                         engine::Debug::Log(line);
-                         panel->OnClosePanel();
                      },
                      5.0f});
     steps.push_back({"strengthen slot 3 once the worn equipment has arrived",

@@ -154,13 +154,13 @@ TEST_F(FurnacePanelTest, GainAreaCentresBelowFourLinesAndAlignsLeftFromFour) {
     // helmet adds its dust as a fourth.
     FillBag({{.pos = 0, .tpl = Sword}, {.pos = 1, .tpl = Helmet, .bind = true}, {.pos = 2, .tpl = Helmet}});
     Open(0);
+    EXPECT_EQ(window->gainScrollView->contentPivot, UIWidget::Center) << "already on the first showing";
     Furnace()->SelectedItemDictAdd(BagAt(1));
     for (int lines : {3, 4}) {
         SCOPED_TRACE(lines);
         if (lines == 4) Furnace()->SelectedItemDictAdd(BagAt(2));
         frames.Step();
         ASSERT_EQ(static_cast<int>(window->gainRows.size()), lines);
-        window->gainGrid->Reposition();
         EXPECT_EQ(window->gainScrollView->contentPivot, lines < 4 ? UIWidget::Center : UIWidget::Left);
     }
     EXPECT_FALSE(window->gainRows[1]->slot->MemberVisible(UIGainListItem::UnboundMember)) << "the bound ore";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +18,8 @@
 #include "richtext/exui/ExUIRichLabel.h"
 #include "richtext/exui/ExUIRichStyle.h"
 #include "richtext/label/RichLabelNodePool.h"
+#include "richtext/strings/UILangEx.h"
+#include "platform/widgets/UIAtlas.h"
 #include "testing/FontBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/UiInput.h"
@@ -350,6 +353,97 @@ TEST_F(ExUIRichLabelTest, TheFirstShownLineOffsetKeepsTheBoxFilled) {
         label->MoveAtLineIndex(c.top);
         EXPECT_EQ(label->GetOffsetY(), c.offset) << c.top;
         EXPECT_EQ(label->topLineIndex(), c.topAfter) << c.top;
+    }
+}
+
+TEST_F(ExUIRichLabelTest, TextSpansApplyLooksOverTheLabelsColourAndAlpha) {
+    ExUIRichLabel* label = Label(200, 0);
+    // A red font inside a link: red after binding, and again after a press and release.
+    label->set_text("[F=255,0,0][E=3]hot[/E][/F]");
+    auto* span = static_cast<ExUIRSText*>(Spans(label, 0).at(0));
+    EXPECT_EQ(span->widget->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    span->OnPress(true);
+    EXPECT_EQ(span->widget->color(), engine::Color(1.0f, 0.0f, 1.0f, 1.0f));
+    span->OnPress(false);
+    EXPECT_EQ(span->widget->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(clicks.size(), 1u);
+
+    // An opaque colour follows the label's alpha; a translucent one keeps its own.
+    label->set_alpha(0.5f);
+    span->set_color(engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(span->widget->color().a, 0.5f);
+    span->set_color(engine::Color(0.0f, 1.0f, 0.0f, 0.8f));
+    EXPECT_FLOAT_EQ(span->widget->color().a, 0.8f);
+
+    // An underlined look wraps the text once; a look without it takes the codes off.
+    auto underlined = std::make_shared<ExUIFont>();
+    underlined->markupStyle = true;
+    underlined->font = font;
+    span->set_currentFontInfo(underlined);
+    span->ResetUnderLabel();
+    EXPECT_EQ(span->widget->text(), "[u]hot[/u]");
+    EXPECT_TRUE(span->widget->supportEncoding());
+    auto plain = std::make_shared<ExUIFont>();
+    plain->font = font;
+    span->set_currentFontInfo(plain);
+    EXPECT_EQ(span->widget->text(), "hot");
+}
+
+TEST_F(ExUIRichLabelTest, AnImageShowsNothingUntilItsAtlasIsReady) {
+    auto atlas = std::make_shared<UIAtlas>();
+    std::function<void()> complete;
+    bool ready = false;
+    ExUIRSImage::spriteGetter() = [&](const std::string& name, std::vector<FASprite>& frames, UIExFrameASprite*,
+                                      ExUIRSImage::VoidDelegate onComplete) {
+        if (ready) frames.push_back({atlas, name});
+        else complete = onComplete;
+    };
+    ExUIRichLabel* label = Label(200, 0);
+    label->set_text("[I=1,20,20]face[/I]");
+    auto* image = static_cast<ExUIRSImage*>(Spans(label, 1).at(0));
+    EXPECT_EQ(image->sprite->atlas(), nullptr);
+    ASSERT_TRUE(complete);
+    ready = true;
+    complete();
+    EXPECT_EQ(image->sprite->atlas(), atlas.get());
+    EXPECT_EQ(image->sprite->spriteName(), "face");
+}
+
+TEST_F(ExUIRichLabelTest, ScrollingBoxesGetAVerticalDragPanel) {
+    ExUIRichLabel* label = Label(100, 40);
+    label->set_allowTurn(true);
+    label->set_text("a\nb\nc\nd");
+    ExUIDraggablePanel* drag = label->draggablePanel();
+    ASSERT_NE(drag, nullptr);
+    EXPECT_EQ(drag->DragSpeed(), engine::Vector3(0.0f, 1.0f, 0.0f));
+    auto* contents = label->objectNodes()->GetComponent<ExUIDragPanelContents>();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_EQ(contents->draggablePanel, drag);
+    label->MoveToBottom();
+    EXPECT_EQ(drag->ContentPivot(), UIWidget::Bottom);
+    label->MoveToTop();
+    EXPECT_EQ(drag->ContentPivot(), UIWidget::Top);
+
+    // Without a box the panel goes.
+    label->set_maxHeight(0);
+    EXPECT_EQ(label->draggablePanel(), nullptr);
+    EXPECT_EQ(label->objectNodes()->GetComponent<UIPanel>(), nullptr);
+}
+
+TEST_F(ExUIRichLabelTest, AwakeShowsTheLanguageTextOnlyOverTheAuthoredText) {
+    UILangEx* lang = UILangEx::GetInstance();
+    lang->set_CurLangType("en");
+    ASSERT_TRUE(lang->LoadLangUIXmlFromFile(R"(<lang><item key="Rich" value="hello"/></lang>)"));
+    for (bool authored : {true, false}) {
+        auto* go = engine::GameObject::Create("Rich");
+        go->SetActive(false);
+        auto* label = go->AddComponent<ExUIRichLabel>();
+        label->set_font(font);
+        label->set_key("Rich");
+        label->set_text("authored");
+        label->set_Value(authored ? "authored" : "other");
+        go->SetActive(true);
+        EXPECT_EQ(label->text(), authored ? "hello" : "authored") << authored;
     }
 }
 

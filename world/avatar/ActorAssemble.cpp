@@ -72,6 +72,16 @@ bool ActorAssemble::OnResouceComplete() {
     return true;
 }
 
+const std::string& ActorAssemble::ClipKey(const std::string& animContrName, const std::string& clipName) {
+    std::string id = animContrName;
+    id.push_back('\0');
+    id += clipName;
+    auto found = clipKeys_.find(id);
+    if (found == clipKeys_.end())
+        found = clipKeys_.emplace(std::move(id), MecanimControl::ClipResourceName(animContrName, clipName)).first;
+    return found->second;
+}
+
 void ActorAssemble::StopLoaders() {
     if (ZtGame* game = ZtGame::Instance())
         for (engine::Coroutine& loader : loaders)

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Animator.h"
@@ -89,6 +90,9 @@ public:
 
 protected:
     void StopLoaders();
+    // The clip's resource name, worked out (and a refused name logged) once
+    // per assembly, however often its loads, plays and releases ask.
+    const std::string& ClipKey(const std::string& animContrName, const std::string& clipName);
     // The caches count uses by the owner's address, which stays the key even
     // once the owner is gone, so its parts can still be given back.
     void SetOwner(engine::GameObject* object) {
@@ -114,6 +118,7 @@ private:
     std::vector<std::unique_ptr<RendererData>> objRenders;
     std::vector<RendererData*> objRendersView;
     engine::Ref<MecanimControl> mecanimatorControl;
+    std::unordered_map<std::string, std::string> clipKeys_;
     int kind_ = 0;
     // The manager's bookkeeping: the place in its list of assemblies, and
     // whether it waits in the queue.

@@ -56,7 +56,7 @@ bool CharacterAssemble::LoadResData(const ActorResData& data, engine::GameObject
     if (!data.ActorBone.empty()) AddResData(data.ActorBone, 0);
     if (!data.AnimContr.empty())
         for (const std::string& clip : data.Animations)
-            if (!clip.empty()) AddResData(MecanimControl::ClipResourceName(data.AnimContr, clip), 3);
+            if (!clip.empty()) AddResData(ClipKey(data.AnimContr, clip), 3);
     for (int slot = 0; slot < SlotCount; ++slot) CreateForActorElementData(data.GetElementData(slot));
     return CreateCallBackForList(ownerObject);
 }
@@ -152,7 +152,7 @@ void CharacterAssemble::ReleaseUses(std::optional<ActorResData>& data) {
     if (!data->AnimContr.empty())
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(MecanimControl::ClipResourceName(data->AnimContr, clip), user);
+                ReleaseClip(ClipKey(data->AnimContr, clip), user);
     for (int slot = 0; slot < SlotCount; ++slot)
         if (const ActorElementData* element = data->GetElementData(slot); element && !element->get_mesh().empty())
             ActorMeshRes::GetInstance()->RemoveElement(element->get_mesh(), user);
@@ -168,7 +168,7 @@ void CharacterAssemble::ClearRef(std::optional<ActorResData>& data) {
     } else if (!data->AnimContr.empty()) {
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(MecanimControl::ClipResourceName(data->AnimContr, clip), user);
+                ReleaseClip(ClipKey(data->AnimContr, clip), user);
     }
     for (int slot = 0; slot < SlotCount; ++slot) {
         const ActorElementData* element = data->GetElementData(slot);
@@ -207,7 +207,7 @@ void CharacterAssemble::DynamicLoadAnimation(engine::Animator* animator, engine:
     control->Init(data.AnimContr, ownerObject);
     for (const std::string& clip : data.Animations) {
         if (clip.empty()) continue;
-        const std::string key = MecanimControl::ClipResourceName(data.AnimContr, clip);
+        const std::string key = ClipKey(data.AnimContr, clip);
         control->AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
     }
     if (!data.Animations.empty())

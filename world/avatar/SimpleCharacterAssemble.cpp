@@ -37,7 +37,7 @@ bool SimpleCharacterAssemble::LoadResData(engine::GameObject* ownerObject) {
     if (!mesh.empty()) {
         AddResData(mesh, 4);
         for (const std::string& clip : curElementData->Animations)
-            if (!clip.empty()) AddResData(MecanimControl::ClipResourceName(mesh, clip), 3);
+            if (!clip.empty()) AddResData(ClipKey(mesh, clip), 3);
     }
     return CreateCallBackForList(ownerObject);
 }
@@ -69,7 +69,7 @@ void SimpleCharacterAssemble::DynamicLoadAnimation(engine::Animator* animator, e
     control->Init(mesh, ownerObject);
     for (const std::string& clip : curElementData->Animations) {
         if (clip.empty()) continue;
-        const std::string key = MecanimControl::ClipResourceName(mesh, clip);
+        const std::string key = ClipKey(mesh, clip);
         control->AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
     }
     if (!curElementData->Animations.empty())
@@ -84,7 +84,7 @@ void SimpleCharacterAssemble::ReleaseUses(std::optional<SimpleActorElementData>&
         ActorGameObjectRes::GetInstance()->RemoveElement(mesh, ownerKey);
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(MecanimControl::ClipResourceName(mesh, clip), ownerKey);
+                ReleaseClip(ClipKey(mesh, clip), ownerKey);
     }
     data.reset();
 }
@@ -102,7 +102,7 @@ void SimpleCharacterAssemble::ClearRef(std::optional<SimpleActorElementData>& da
         control->Clear();
     } else if (!mesh.empty()) {
         for (const std::string& clip : data->Animations)
-            if (!clip.empty()) ReleaseClip(MecanimControl::ClipResourceName(mesh, clip), user);
+            if (!clip.empty()) ReleaseClip(ClipKey(mesh, clip), user);
     }
     data.reset();
 }

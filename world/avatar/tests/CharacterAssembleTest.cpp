@@ -263,5 +263,24 @@ TEST_F(CharacterAssembleTest, PartTexturesTakeTheRoleScreensMipmapBiasUntilItIsC
     EXPECT_EQ(texture->mipMapBias, 0.0f);
 }
 
+// Clip names come from configuration: one that would leave the clip folder
+// loads nothing and is logged once, though the load, the play set-up and the
+// release all ask for it.
+TEST_F(CharacterAssembleTest, ARefusedClipNameLoadsNothingAndIsLoggedOnce) {
+    LogRecorder log;
+    ActorResData data = Body({});
+    data.AnimContr = "anim";
+    data.Animations = {"../../secret", "idle"};
+    CharacterAssemble* assemble = Assemble(data);
+    std::vector<std::string> clips;
+    for (const ActorElement& element : assemble->get_elements())
+        if (element.kind == 3) clips.push_back(element.name);
+    EXPECT_EQ(clips, std::vector<std::string>{"anim/idle"});
+    ASSERT_NE(assemble->Generate(owner), nullptr);
+    EXPECT_TRUE(assembler()->RemoveActorCreator(assemble));
+    EXPECT_EQ(log.Errors("secret"), 1);
+    EXPECT_EQ(ActorAnimRes::GetInstance()->GetTypeValue("anim/idle"), nullptr) << "its use given back";
+}
+
 }  // namespace
 }  // namespace zt::testing

@@ -605,15 +605,24 @@ ExUIRichLineNode* ExUIRichLabel::GetSingleLine() {
     return line ? line : AddNewLine();
 }
 
-bool ExUIRichLabel::TypeSetImage(ExUIRichTextNodeEx& node, ExUIRichRawTextNodePtr& rawTextNode) {
+namespace {
+
+// A piece that is a whole parse node: its raw range is the node's raw info.
+ExUIRichRawRange WholeRange(const ExUIRichTextNodeEx& node, const ExUIRichRawTextNodePtr& rawTextNode) {
     ExUIRichRawRange range;
-    if (node.rawInfo) {
-        range.rawTextNode = rawTextNode;
-        range.elementStart = node.rawInfo->elementStart;
-        range.elementLength = node.rawInfo->elementLength;
-        range.textStart = node.rawInfo->contentStart;
-        range.textLength = node.rawInfo->contentLength;
-    }
+    if (!node.rawInfo) return range;
+    range.rawTextNode = rawTextNode;
+    range.elementStart = node.rawInfo->elementStart;
+    range.elementLength = node.rawInfo->elementLength;
+    range.textStart = node.rawInfo->contentStart;
+    range.textLength = node.rawInfo->contentLength;
+    return range;
+}
+
+}  // namespace
+
+bool ExUIRichLabel::TypeSetImage(ExUIRichTextNodeEx& node, ExUIRichRawTextNodePtr& rawTextNode) {
+    const ExUIRichRawRange range = WholeRange(node, rawTextNode);
     const int w = node.GetWidth(0), h = node.GetHeight(0);
     ExUIRichLineNode* line = mMultiline ? GetSpareLine(w + 1) : GetSingleLine();
     if (!line) return false;
@@ -640,14 +649,7 @@ bool ExUIRichLabel::TypeSetImage(ExUIRichTextNodeEx& node, ExUIRichRawTextNodePt
 }
 
 bool ExUIRichLabel::TypeSetNewLine(ExUIRichTextNodeEx& node, ExUIRichRawTextNodePtr& rawTextNode) {
-    ExUIRichRawRange range;
-    if (node.rawInfo) {
-        range.rawTextNode = rawTextNode;
-        range.elementStart = node.rawInfo->elementStart;
-        range.elementLength = node.rawInfo->elementLength;
-        range.textStart = node.rawInfo->contentStart;
-        range.textLength = node.rawInfo->contentLength;
-    }
+    const ExUIRichRawRange range = WholeRange(node, rawTextNode);
     const int h = node.GetHeight(0);
     auto piece = std::make_unique<ExUIRichTextNode>();
     piece->Init();
@@ -733,7 +735,43 @@ const UIFont* SpanFont(const ExUIRichTextNode* node, const UIFont* fallback) {
     return fallback;
 }
 
+// The label's settings on a text span's widget, in the order the kit applies them.
+void SetUpTextWidget(UILabel* widget, engine::Transform* at, const ExUIRichTextNode* node, const UIFont* f,
+                     const std::shared_ptr<UIFont>& labelFont, int x, int y) {
+    // The spans share the label's font object, which the label holds alive.
+    widget->set_bitmapFont(f == labelFont.get() ? labelFont
+                                                : std::shared_ptr<UIFont>(std::shared_ptr<UIFont>(), const_cast<UIFont*>(f)));
+    widget->set_fontSize(f->defaultSize());
+    widget->set_height(f->defaultSize());
+    widget->set_pivot(UIWidget::TopLeft);
+    at->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
+    widget->set_height(node->height);
+    widget->set_width(node->width);
+    widget->set_text(node->GetText());
+}
+
+void SetUpSprite(UIExFrameASprite* sprite, engine::Transform* at, const ExUIRichTextNode* node, float alpha, int x,
+                 int y) {
+    at->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
+    at->SetLocalScale(engine::Vector3::one());
+    sprite->set_width(node->imageWidth);
+    sprite->set_height(node->imageHeight);
+    sprite->set_pivot(UIWidget::TopLeft);
+    sprite->set_alpha(alpha);
+}
+
 }  // namespace
+
+void ExUIRichLabel::ApplyLabelLook(UILabel* widget) const {
+    widget->set_color(mColor);
+    widget->set_effectColor(mEffectColor);
+    widget->set_effectStyle(mEffectStyle);
+    // Kit markup in the text is shown as typed.
+    widget->set_supportEncoding(false);
+    widget->mSymbols = mSymbols;
+    widget->set_alpha(mAlpha);
+    widget->MarkAsChanged();
+}
 
 void ExUIRichLabel::CreateLabelNode(ExUIRichTextNode* node, engine::GameObject* parent, int x, int y) {
     engine::GameObject* object = GetLabelNode(parent);
@@ -742,23 +780,8 @@ void ExUIRichLabel::CreateLabelNode(ExUIRichTextNode* node, engine::GameObject* 
     auto* widget = object->GetComponent<UILabel>();
     const UIFont* f = SpanFont(node, mFont.get());
     if (widget && f) {
-        // The spans share the label's font object, which the label holds alive.
-        std::shared_ptr<UIFont> shared(std::shared_ptr<UIFont>(), const_cast<UIFont*>(f));
-        widget->set_bitmapFont(f == mFont.get() ? mFont : shared);
-        widget->set_fontSize(f->defaultSize());
-        widget->set_height(f->defaultSize());
-        widget->set_pivot(UIWidget::TopLeft);
-        object->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
-        widget->set_height(node->height);
-        widget->set_width(node->width);
-        widget->set_text(node->GetText());
-        widget->set_color(mColor);
-        widget->set_effectColor(mEffectColor);
-        widget->set_effectStyle(mEffectStyle);
-        widget->set_supportEncoding(false);
-        widget->mSymbols = mSymbols;
-        widget->set_alpha(mAlpha);
-        widget->MarkAsChanged();
+        SetUpTextWidget(widget, object->transform(), node, f, mFont, x, y);
+        ApplyLabelLook(widget);
     }
     auto* span = object->GetComponent<ExUIRSText>();
     if (!span) return;
@@ -775,22 +798,8 @@ void ExUIRichLabel::CreateLabelNodeEx(ExUIRichTextNode* node, engine::GameObject
     const UIFont* f = SpanFont(node, mFont.get());
     if (f) {
         widget->set_depth(mDepth + 2);
-        std::shared_ptr<UIFont> shared(std::shared_ptr<UIFont>(), const_cast<UIFont*>(f));
-        widget->set_bitmapFont(f == mFont.get() ? mFont : shared);
-        widget->set_fontSize(f->defaultSize());
-        widget->set_height(f->defaultSize());
-        widget->set_pivot(UIWidget::TopLeft);
-        span->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
-        widget->set_height(node->height);
-        widget->set_width(node->width);
-        widget->set_text(node->GetText());
-        widget->set_color(mColor);
-        widget->set_effectColor(mEffectColor);
-        widget->set_effectStyle(mEffectStyle);
-        widget->set_supportEncoding(false);
-        widget->mSymbols = mSymbols;
-        widget->set_alpha(mAlpha);
-        widget->MarkAsChanged();
+        SetUpTextWidget(widget, span->transform(), node, f, mFont, x, y);
+        ApplyLabelLook(widget);
     }
     span->owner = this;
     span->set_richNode(node);
@@ -806,12 +815,7 @@ void ExUIRichLabel::CreateSpriteNode(ExUIRichTextNode* node, engine::GameObject*
     if (!sprite) return;
     object->SetLayer(NGUIExTools::uiLayer());
     object->SetName(ImageNodeName);
-    object->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
-    object->transform()->SetLocalScale(engine::Vector3::one());
-    sprite->set_width(node->imageWidth);
-    sprite->set_height(node->imageHeight);
-    sprite->set_pivot(UIWidget::TopLeft);
-    sprite->set_alpha(mAlpha);
+    SetUpSprite(sprite, object->transform(), node, mAlpha, x, y);
     auto* span = object->GetComponent<ExUIRSImage>();
     if (!span) return;
     span->owner = this;
@@ -824,14 +828,8 @@ void ExUIRichLabel::CreateSpriteNodeEx(ExUIRichTextNode* node, engine::GameObjec
     if (!node) return;
     ExUIRSImage* span = RichLabelNodePool::instance()->GetSpriteNode(parent->transform());
     if (!span || !span->sprite) return;
-    UIExFrameASprite* sprite = span->sprite;
-    span->transform()->SetLocalPosition(engine::Vector3(static_cast<float>(x), static_cast<float>(y), -1.0f));
-    span->transform()->SetLocalScale(engine::Vector3::one());
-    sprite->set_width(node->imageWidth);
-    sprite->set_height(node->imageHeight);
-    sprite->set_pivot(UIWidget::TopLeft);
-    sprite->set_alpha(mAlpha);
-    sprite->set_depth(mDepth);
+    SetUpSprite(span->sprite, span->transform(), node, mAlpha, x, y);
+    span->sprite->set_depth(mDepth);
     span->owner = this;
     span->set_richNode(node);
     spans_.emplace_back(span);

@@ -181,6 +181,8 @@ private:
     ExUIRichLineNode* AddNewLine();
     engine::GameObject* FindNodesChild() const;
     const UIFont* MeasuringFont(const ExUIRichParam& param) const;
+    // Colour, effect, symbols and alpha of the label on a text span's widget.
+    void ApplyLabelLook(UILabel* widget) const;
     bool Build(ExUIRichParser& parser, const std::string& markup);
 
     std::string mFontName;

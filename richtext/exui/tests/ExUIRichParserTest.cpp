@@ -46,6 +46,11 @@ TEST(ExUIRichParserTest, MarkupBecomesTextImageAndLineBreakNodes) {
         {"[F=1\nabc", "T:[F=1"},
         {"[F=1\\nabc", "T:[F=1"},
         {"x[F=1\nabc", "T:x|T:[F=1"},
+        // An inner element without its closer: the scan's budget (the whole
+        // region, the opening tag included) runs out inside the outer
+        // element, the result stands 4 past where it stopped, and the
+        // element is too short to be legal, so it is text.
+        {"[A=1][F=1]ab[/A]xyz", "T:[F=1]ab|T:xyz"},
     };
     ExUIRichParser parser;
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include "combat/ui/UISkillPanel.h"
 #include "combat/ui/UISkillRuneBoardPanel.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/SkillScreensPrefab.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
@@ -70,6 +71,7 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::SkillPanel() {
     Tree page(root);
     PrefabNode& list = page.Path(P::SkillListPath);
     PrefabNode& row = list.Child("Row").Active(false);
+    SkillScreensPrefab::SkillWidget(row);
     row.Add("UISkillItem");
     list.Add("UIPanel")
         .Set("mClipping", static_cast<int>(UIPanel::SoftClip))
@@ -78,8 +80,8 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::SkillPanel() {
     list.Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
     page.Path(P::CurrencyBarPath);
     page.Path(P::DetailPath).Active(false);
-    page.Path(P::SlotAPath);
-    page.Path(P::SlotBPath);
+    SkillScreensPrefab::SkillWidget(page.Path(P::SlotAPath));
+    SkillScreensPrefab::SkillWidget(page.Path(P::SlotBPath));
     page.Path(P::LeftAnchorPath).Position({-AnchorSpacing, 0, 0});
     page.Path(P::CenterAnchorPath);
     page.Path(P::RightAnchorPath).Position({AnchorSpacing, 0, 0});
@@ -90,7 +92,7 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::SkillPanel() {
     for (const char* path : {P::ExpLabelPath, P::SkillPowerPath, P::CaseNamePath}) page.Label(path);
     page.Path(P::ExpIconPath).Add("UISprite");
     page.Path(P::Part4Path).Active(false);
-    for (int i = 0; i < P::RuneCaseCards; ++i) page.Path("Part4/Case" + std::to_string(i));
+    for (int i = 0; i < P::RuneCaseCards; ++i) SkillScreensPrefab::RuneCaseCard(page.Path("Part4/Case" + std::to_string(i)));
     page.Path(P::RenamePath).Active(false);
     PrefabNode& input = page.Path(P::RenameInputPath);
     auto inputLabel = input.Child("Label").Add("UILabel");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIParticleController.h"
 #include "world/entities/AttributeAbility.h"
 
 namespace zt {
@@ -64,7 +66,8 @@ protected:
             .Learn({.id = 7001, .levels = {{.level = 1, .consume = "93,10"}, {.level = 2, .consume = "93,10"}}})
             .Item({.id = 93, .itemType = 208, .icon = "exp"})
             .NoticeCode(P::EmptyNameCode, "empty name")
-            .NoticeCode(P::LongNameCode, "long name");
+            .NoticeCode(P::LongNameCode, "long name")
+            .NoticeCode(P::RuneLevelUpCode, "{0} reaches {1}");
         tables.Install();
         ui.DialogPanel();
         testing::SkillPagePrefab::Install(ui);
@@ -204,6 +207,40 @@ TEST_F(SkillPanelTest, ALevelUpFromTheBoardComesBackAndRedrawsIt) {
     frames.StepUntil([&] { return board->gameObject()->activeSelf() && board->IsInit(); });
     EXPECT_EQ(board->levelLabel->text(), "Lv.2") << "the answer reopened the board";
     EXPECT_EQ(panel->currentSlot->get_SkillItemData()->GetSkillLevel(), 2);
+}
+
+TEST_F(SkillPanelTest, AnswersPlayTheirEffectsOnTheWidgetsOfTheirSkills) {
+    ASSERT_NE(Open(), nullptr);
+    auto plays = [](const engine::Ref<UIParticleController>& effect) {
+        return effect ? std::count(effect->calls.begin(), effect->calls.end(), "Play") : -1;
+    };
+    // A quick equip of slots 2 and 4: those rows play, the others do not.
+    std::vector<pb::PBSkillEquipRune> runes(2);
+    runes[0].set_skill_id(302);
+    runes[1].set_skill_id(304);
+    ClientEventManager::GetInstance()->PushEvent(1610, true, 0.0f, runes);
+    for (UISkillItem* row : panel->skillListView->GetInstanceList<UISkillItem>()) {
+        const int slot = row->skillWidget->get_SkillItemData()->GetSlot();
+        EXPECT_EQ(plays(row->skillWidget->equipEffect), slot == 2 || slot == 4 ? 1 : 0) << slot;
+    }
+
+    TapRow(1);
+    UISkillItemMono* shown = panel->currentSlot.get();
+    ASSERT_NE(shown, nullptr);
+    auto push = [](int id, int a, int b) { ClientEventManager::GetInstance()->PushEvent(id, true, 0.0f, a, b); };
+    push(SkillDataManager::SkillLevelChangedEvent, 302, 0);
+    EXPECT_EQ(plays(shown->levelUpEffect), 0) << "another skill's level-up";
+    push(SkillDataManager::SkillLevelChangedEvent, 301, 0);
+    EXPECT_EQ(plays(shown->levelUpEffect), 1);
+    push(1608, 301, 11);
+    EXPECT_EQ(plays(shown->equipEffect), 1);
+    notices.clear();
+    push(1609, 11, 2);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(std::to_string(P::RuneLevelUpCode)), std::string::npos) << notices[0];
+    notices.clear();
+    push(1609, 999, 2);
+    EXPECT_TRUE(notices.empty()) << "a rune without a row shows no prompt";
 }
 
 TEST_F(SkillPanelTest, ReturningLeavesTheDetailViewThenClosesThePage) {

@@ -102,6 +102,11 @@ void ActorInstance::OnGenerated(engine::GameObject* model) {
         loadState = 2;
         return;
     }
+    PlaceModel(model);
+    FinishGenerate();
+}
+
+void ActorInstance::PlaceModel(engine::GameObject* model) {
     actorObj = model;
     boneInfo = model->GetComponent<CharacterBoneInfo>();
     model->SetLayer(gameObject()->layer());
@@ -109,6 +114,9 @@ void ActorInstance::OnGenerated(engine::GameObject* model) {
     model->transform()->SetLocalPosition(engine::Vector3::zero());
     model->transform()->SetLocalRotation(engine::Quaternion::identity());
     model->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+}
+
+void ActorInstance::FinishGenerate() {
     SetAvatar(Avatar);
     SelfOffMove();
     DelayAttach();

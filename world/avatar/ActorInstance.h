@@ -135,6 +135,11 @@ protected:
     // The common end of a kind's Generate: the model is bound, replayed onto
     // and reported ready; a null model marks the load failed.
     void OnGenerated(engine::GameObject* model);
+    // Its two halves, for a kind that does more in between: the model under
+    // the instance's origin, scaled, on its layer; then the avatar switch,
+    // the replayed attachments and the ready report.
+    void PlaceModel(engine::GameObject* model);
+    void FinishGenerate();
 
     engine::Ref<CharacterBoneInfo> boneInfo;
     engine::Ref<engine::GameObject> actorObj;

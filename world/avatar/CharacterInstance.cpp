@@ -8,7 +8,6 @@
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorAssemble.h"
 #include "world/avatar/CharacterAssemble.h"
-#include "world/avatar/CharacterBoneInfo.h"
 #include "world/avatar/SimpleCharacterAssemble.h"
 
 namespace zt {
@@ -135,24 +134,13 @@ void CharacterInstance::Generate() {
         return;
     }
     if (hidden) model->SetActive(false);
-    boneInfo = model->GetComponent<CharacterBoneInfo>();
-    const int layer = gameObject()->layer();
-    assemble->SetRendersLayer(layer);
-    model->SetLayer(layer);
-    model->transform()->SetParent(transform(), false);
-    model->transform()->SetLocalPosition(engine::Vector3::zero());
-    model->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
-    model->transform()->SetLocalRotation(engine::Quaternion::identity());
+    assemble->SetRendersLayer(gameObject()->layer());
+    PlaceModel(model);
     ChangeAllPartColor();
     characterAnimator.InitAnimator(model, assemble);
     // The replayed animation's callbacks may have released this body.
     if (curAssemble != assemble || actorObj.get() != model) return;
-    SetAvatar(Avatar);
-    SelfOffMove();
-    DelayAttach();
-    loadState = 1;
-    isReady = true;
-    LoadsuccessCallBack();
+    FinishGenerate();
 }
 
 // --- colour ----------------------------------------------------------------------------------

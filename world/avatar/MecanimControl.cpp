@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <limits>
+#include <set>
 
 #include "core/SafePath.h"
 #include "platform/engine/Debug.h"
@@ -29,6 +30,16 @@ engine::RuntimeAnimatorControllerPtr& BaseController() {
     }();
     (void)hooked;
     return controller;
+}
+
+std::set<std::string>& RefusedNames() {
+    static std::set<std::string> names;
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] { names.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return names;
 }
 
 // Every model gets a copy of the asset; a state the asset gave no clip gets a
@@ -81,8 +92,10 @@ void CurrentAnimation::Clear() {
 std::string MecanimControl::ClipResourceName(const std::string& animContrName, const std::string& clipName) {
     if (animContrName.empty() || clipName.empty()) return {};
     if (!SafePath::IsSafeName(animContrName) || !SafePath::IsSafeName(clipName)) {
-        engine::Debug::LogError("MecanimControl: refused the clip \"" + clipName + "\" of \"" + animContrName +
-                                "\": clip names must stay inside the clip folder");
+        // Assemblies and controls ask for the same name several times; say it once.
+        if (RefusedNames().insert(animContrName + '\n' + clipName).second)
+            engine::Debug::LogError("MecanimControl: refused the clip \"" + clipName + "\" of \"" + animContrName +
+                                    "\": clip names must stay inside the clip folder");
         return {};
     }
     return animContrName + "/" + clipName;

@@ -124,9 +124,10 @@ public:
     static constexpr const char* EventFunctionName = "AniEventNotify";
     static constexpr std::size_t MaxQueue = 16;
 
-    // The clip's resource name under its controller's folder; empty (with one
-    // logged error) when either part is not a plain relative name, so names
-    // from configuration never steer a load out of the clip folder.
+    // The clip's resource name under its controller's folder; empty (the
+    // first time with a logged error) when either part is not a plain
+    // relative name, so names from configuration never steer a load out of
+    // the clip folder.
     static std::string ClipResourceName(const std::string& animContrName, const std::string& clipName);
     // The part cache's clip of that resource name, or null. The cache owns
     // it; the owner's use of the name keeps it alive while a model plays it.

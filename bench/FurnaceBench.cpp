@@ -17,7 +17,6 @@
 #include "testing/FrameStepper.h"
 #include "testing/FurnaceWindowBuilder.h"
 #include "testing/ItemFixture.h"
-#include "testing/ListViewFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
@@ -78,13 +77,12 @@ BENCHMARK(BM_FurnaceCandidatesOf300Pieces)->Unit(benchmark::kMicrosecond);
 
 void BM_FurnaceWindowFlush(benchmark::State& state) {
     FurnaceWorld world;
-    zt::testing::ListViewFixture list;
     zt::testing::UiPanelFixture panels;
     zt::testing::FrameStepper frames;
     panels.Panel(zt::FurnaceMgr::PanelName, 2);
+    panels.Prefab(zt::FurnaceMgr::PanelName, *zt::testing::FurnaceWindowPrefab());
     panels.InitManager();
     panels.Pump();
-    panels.Object(zt::FurnaceMgr::PanelName, zt::testing::BuildFurnaceWindow(list.root));
     zt::FurnaceMgr* furnace = zt::FurnaceMgr::GetInstance();
     zt::ZtUIManager::GetInstance()->ShowPanel(zt::FurnaceMgr::PanelName, true);
     panels.Pump();

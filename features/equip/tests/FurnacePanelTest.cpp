@@ -12,7 +12,10 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/records/player.pb.h"
-#include "testing/ListViewFixture.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "ui/UiScripts.h"
+#include "ui/controls/UIListView.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -38,16 +41,17 @@ protected:
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
         Player(30);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         panels.Panel(FurnaceMgr::PanelName, 2);
+        panels.Prefab(FurnaceMgr::PanelName, *testing::FurnaceWindowPrefab());
         panels.DialogPanel();
         panels.InitManager();
         panels.Pump();
     }
 
-    void Build() { panels.Object(FurnaceMgr::PanelName, testing::BuildFurnaceWindow(list.root)); }
     // Opens the window (with the bag position when given) and lets it start.
     UIFurnacePanel* Open(std::optional<int> position = std::nullopt) {
-        if (!window) Build();
         runtime::BoxArray args;
         if (position) args.push_back(runtime::Box(*position));
         ZtUIManager::GetInstance()->ShowPanel(FurnaceMgr::PanelName, true, {}, args);
@@ -71,9 +75,8 @@ protected:
         return ids;
     }
     void Tap(UIButton* button) { button->gameObject()->GetComponent<ZtUIEventListener>()->Click(); }
-    UIEquipListItem* Row(int index) { return list.list->GetInstance<UIEquipListItem>(index); }
+    UIEquipListItem* Row(int index) { return window->equipListView->GetInstance<UIEquipListItem>(index); }
 
-    testing::ListViewFixture list;
     testing::UiPanelFixture panels;
     UIFurnacePanel* window = nullptr;
     bool effectsFound = false;
@@ -91,7 +94,7 @@ TEST_F(FurnacePanelTest, OpenedWithACandidateItSitsInSlotZeroWithItsCostAndGains
     EXPECT_EQ(window->costIcon->spriteName(), UIFurnacePanel::SilverSprite);
     ASSERT_EQ(window->gainRows.size(), 1u);
     EXPECT_EQ(window->gainRows[0]->slot->TplID(), Ore);
-    EXPECT_EQ(list.list->totalCount, 1) << "the dress has no row";
+    EXPECT_EQ(window->equipListView->totalCount, 1) << "the dress has no row";
 
     // Reopened on a piece that is not a candidate: a fresh, empty selection.
     ZtUIManager::GetInstance()->ShowPanel(FurnaceMgr::PanelName, false);
@@ -217,12 +220,12 @@ TEST_F(FurnacePanelTest, APieceWithoutAStageRowMeltsNothingAndSaysNothing) {
 TEST_F(FurnacePanelTest, ABagChangeWhileOpenRebuildsTheCandidateRows) {
     FillBag({{.pos = 0, .tpl = Sword}});
     Open();
-    ASSERT_EQ(list.list->totalCount, 1);
+    ASSERT_EQ(window->equipListView->totalCount, 1);
     UpdateBag(pb::E_PACK_ADD, PieceGrid({.pos = 1, .tpl = Helmet}));
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(FurnaceMgr::BagRefreshEvent, true, 0.0f, true,
                                                                       false);
     frames.Step();
-    EXPECT_EQ(list.list->totalCount, 2);
+    EXPECT_EQ(window->equipListView->totalCount, 2);
 }
 
 }  // namespace

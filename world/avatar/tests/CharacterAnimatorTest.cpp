@@ -121,6 +121,12 @@ TEST_F(CharacterAnimatorTest, TheAnimatorPathPutsEventsOnlyOnBareClipsAndNotifie
     ASSERT_TRUE(animator.PlayAnim("idle", false, 1.0f, 0.0f));
     frames.Run(0.9f);
     EXPECT_EQ(heard, (std::vector<std::string>{"idle_clip", "idle_clip"}));
+
+    // A step too small to move the time on ends after one event.
+    animator.RegisterAnimEvent("run_clip", 0.1f, 1e-30f);
+    const auto clips = animator.get_animator()->runtimeAnimatorController()->animationClips();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[1]->events().size(), 1u);
 }
 
 }  // namespace

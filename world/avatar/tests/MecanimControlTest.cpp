@@ -311,6 +311,10 @@ TEST_F(MecanimControlTest, EventsGoOnSharedClipsAndReachTheNotifyByName) {
     EXPECT_EQ(hit->events().size(), 3u);
     control->RegisterAniEvent("hit", 0.0f, 0.0f);
     EXPECT_TRUE(hit->events().empty());
+
+    // A step too small to move the time on from configuration ends after one event.
+    control->RegisterAniEvent("hit", 0.1f, 1e-30f);
+    EXPECT_EQ(hit->events().size(), 1u);
 }
 
 TEST_F(MecanimControlTest, ClipNamesThatLeaveTheClipFolderLoadNothingAndAreLoggedOnce) {

@@ -32,25 +32,24 @@ ExUIRichCommon::DelegateGetFont& Resolver() {
     return resolver;
 }
 
-// The runtime's Int32 parse: blanks around, an optional sign, decimal digits.
-bool ParseInt(std::string_view text, int& value, std::string& error) {
+}  // namespace
+
+bool ExUIRichCommon::TryParseInt(std::string_view text, int& value, std::string* error) {
     auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (code == std::errc::result_out_of_range) {
-        error = "Value was either too large or too small for an Int32.";
+        if (error) *error = "Value was either too large or too small for an Int32.";
         return false;
     }
     if (text.empty() || code != std::errc() || end != text.data() + text.size()) {
-        error = "Input string was not in a correct format.";
+        if (error) *error = "Input string was not in a correct format.";
         return false;
     }
     return true;
 }
-
-}  // namespace
 
 void ExUIRichCommon::SetOnEventClick(OnEventClick handler) {
     Resolver();  // registers the reset of both callbacks
@@ -166,7 +165,7 @@ bool ExUIRichCommon::SendGameEvent(std::string_view text) {
     const Params parameters = GetGameEventParamList(paramText);
     int id = 0;
     std::string error;
-    if (!ParseInt(idText, id, error)) {
+    if (!TryParseInt(idText, id, &error)) {
         engine::Debug::LogWarning("ExUIRichCommon: event \"" + std::string(text) + "\" has no id: " + error);
         return false;
     }

@@ -1,6 +1,5 @@
 #include "richtext/exui/ExUIRichStyle.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include <pugixml.hpp>
@@ -27,15 +26,6 @@ constexpr const char* GradientBottomAttribute = "gradientBottom";
 constexpr const char* EffectColorAttribute = "effectColor";
 constexpr const char* EffectWidthAttribute = "effectWidth";
 constexpr const char* TrueTypeAttribute = "trueTypeFont";
-
-bool ReadInt(std::string_view text, int& value) {
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return !text.empty() && code == std::errc() && end == text.data() + text.size();
-}
 
 bool ReadFloat(const std::string& text, float& value) {
     if (text.empty()) return false;
@@ -149,7 +139,7 @@ bool ExUIRichStyle::ParserAllFontInfo(const std::string& xmlText) {
         const std::string name = nameAttribute.value();
         int interval = 0;
         if (const pugi::xml_attribute intervalAttribute = styleNode.attribute(IntervalAttribute)) {
-            if (!ReadInt(intervalAttribute.value(), interval)) {
+            if (!ExUIRichCommon::TryParseInt(intervalAttribute.value(), interval)) {
                 engine::Debug::LogError("ExUIRichStyle: style " + name + " has an interval that is no number");
                 interval = 0;
             }
@@ -196,7 +186,7 @@ void ExUIRichStyle::GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& fo
     }
     if (const pugi::xml_attribute a = element.attribute(AlphaAttribute)) {
         int alpha = 0;
-        font.alpha = ReadInt(a.value(), alpha) ? static_cast<float>(alpha) / 255.0f : 1.0f;
+        font.alpha = ExUIRichCommon::TryParseInt(a.value(), alpha) ? static_cast<float>(alpha) / 255.0f : 1.0f;
         font.useDefaultAlpha = false;
     }
     if (const pugi::xml_attribute a = element.attribute(UnderlineAttribute)) {
@@ -205,7 +195,7 @@ void ExUIRichStyle::GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& fo
     }
     if (const pugi::xml_attribute a = element.attribute(SizeAttribute)) {
         int size = 0;
-        font.fontSize = ReadInt(a.value(), size) ? size : 0;
+        font.fontSize = ExUIRichCommon::TryParseInt(a.value(), size) ? size : 0;
     }
     if (const pugi::xml_attribute a = element.attribute(GradientTopAttribute)) {
         font.gradientTop = GetColorByFFFormat(a.value(), engine::Color::white());

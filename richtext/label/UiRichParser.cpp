@@ -1,20 +1,16 @@
 #include "richtext/label/UiRichParser.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "richtext/exui/ExUIRichCommon.h"
 
 namespace zt {
 
 namespace {
 
-// The runtime's Int32 parse: blanks around, an optional sign.
 int ToInt(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     int value = 0;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || code != std::errc() || end != text.data() + text.size())
+    if (!ExUIRichCommon::TryParseInt(text, value))
         throw UiRichParser::ParseError("rich text parameter is not an integer: " + std::string(text));
     return value;
 }

@@ -8,9 +8,13 @@
 #include "platform/engine/Time.h"
 #include "testing/AvatarPartBuilder.h"
 #include "testing/FrameStepper.h"
+#include "testing/ManualResourceLoads.h"
+#include "resources/loading/ResourceExplorer.h"
+#include "shell/ZtGame.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/ActorResStores.h"
+#include "world/avatar/ItemAssemble.h"
 #include "world/avatar/ItemInstance.h"
 
 namespace zt::testing {
@@ -84,6 +88,29 @@ TEST_F(ItemInstanceTest, AnItemClearedWhileLoadingIsNeverGeneratedAndAMissingMes
     ASSERT_TRUE(FrameUntil(missing));
     EXPECT_TRUE(missing->get_loadFailed());
     EXPECT_EQ(missing->GetActorObj(), nullptr);
+}
+
+// A second Create stops the first one's load: the load's completion is bound
+// to the assembly, which may be freed before the part arrives (the
+// sanitizer build checks).
+TEST_F(ItemInstanceTest, ALoadSupersededByASecondCreateNeverReachesAFreedAssembly) {
+    SetActorPartMaker(nullptr);
+    ManualResourceLoads loads;
+    auto* game = engine::GameObject::Create("game")->AddComponent<ZtGame>();
+    game->SetEnabled(false);  // no start-up, but coroutines still run on it
+    ZtGame::SetInstance(game);
+    auto* assembler = SingleBase<ActorAssembleMgr>::GetInstance();
+    auto* assemble = static_cast<ItemAssemble*>(assembler->GetIncRes(3));
+    engine::GameObject* owner = engine::GameObject::Create("owner");
+    assemble->Create(ActorElementData("axe_mesh"), owner, {});
+    assemble->Create(ActorElementData("axe_mesh"), owner, {});
+    frames.StepFrames(2);
+    EXPECT_FALSE(assemble->isDone());
+    EXPECT_TRUE(assembler->RemoveActorCreator(assemble));
+    ASSERT_TRUE(ManualResourceLoads::Fail(ResourceExplorer::GetInstance()->GetPath("axe_mesh", 13)));
+    frames.StepFrames(3);
+    EXPECT_EQ(ManualResourceLoads::ApplyCount(), 1) << "one request for the name";
+    ZtGame::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -447,5 +447,31 @@ TEST_F(ExUIRichLabelTest, AwakeShowsTheLanguageTextOnlyOverTheAuthoredText) {
     }
 }
 
+TEST_F(ExUIRichLabelTest, PressesBesideTheLinksGoToThePressCallback) {
+    ExUIRichLabel* label = Label(300, 60);
+    label->set_text("plain [E=4]link[/E]");
+    std::vector<bool> presses;
+    label->pressCallback = [&](bool pressed) { presses.push_back(pressed); };
+    UiInput touch;
+    // The box hangs from the label at (50, 150) to the right and down; "plain" is no link.
+    touch.Tap({60.0f, 145.0f});
+    EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(clicks.empty());
+
+    // The effect is forced on the text spans only until the next layout.
+    label->forceEffectStyle(UILabel::Shadow);
+    auto* span = static_cast<ExUIRSText*>(Spans(label, 0).at(0));
+    EXPECT_EQ(span->widget->effectStyle(), UILabel::Shadow);
+    EXPECT_EQ(span->widget->spacingX(), 2);
+    label->set_text("again");
+    EXPECT_EQ(static_cast<ExUIRSText*>(Spans(label, 0).at(0))->widget->effectStyle(), UILabel::Outline);
+
+    label->set_IsDraggable(true);
+    ASSERT_NE(label->draggablePanel(), nullptr);
+    EXPECT_EQ(label->objectNodes()->GetComponent<ExUIDraggablePanel>(), label->draggablePanel());
+    label->set_IsDraggable(false);
+    EXPECT_EQ(label->draggablePanel(), nullptr);
+}
+
 }  // namespace
 }  // namespace zt

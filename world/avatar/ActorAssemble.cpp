@@ -82,6 +82,10 @@ const std::string& ActorAssemble::ClipKey(const std::string& animContrName, cons
     return found->second;
 }
 
+void ActorAssemble::ReleaseClip(const std::string& key) {
+    if (!key.empty()) ActorAnimRes::GetInstance()->RemoveElement(key, ownerKey);
+}
+
 void ActorAssemble::StopLoaders() {
     if (ZtGame* game = ZtGame::Instance())
         for (engine::Coroutine& loader : loaders)

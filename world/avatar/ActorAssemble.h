@@ -93,6 +93,8 @@ protected:
     // The clip's resource name, worked out (and a refused name logged) once
     // per assembly, however often its loads, plays and releases ask.
     const std::string& ClipKey(const std::string& animContrName, const std::string& clipName);
+    // The owner's use of a clip ends; a refused name never became a part.
+    void ReleaseClip(const std::string& key);
     // The caches count uses by the owner's address, which stays the key even
     // once the owner is gone, so its parts can still be given back.
     void SetOwner(engine::GameObject* object) {

@@ -14,13 +14,6 @@
 namespace zt {
 
 namespace {
-// A refused clip name never became a part: nothing to give back.
-void ReleaseClip(const std::string& key, const void* user) {
-    if (!key.empty()) ActorAnimRes::GetInstance()->RemoveElement(key, user);
-}
-}  // namespace
-
-namespace {
 
 // Depth-first, the root first: the order bone indices of parts refer to.
 void CollectTransforms(engine::Transform* transform, std::vector<engine::Transform*>& out) {
@@ -152,7 +145,7 @@ void CharacterAssemble::ReleaseUses(std::optional<ActorResData>& data) {
     if (!data->AnimContr.empty())
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(ClipKey(data->AnimContr, clip), user);
+                ReleaseClip(ClipKey(data->AnimContr, clip));
     for (int slot = 0; slot < SlotCount; ++slot)
         if (const ActorElementData* element = data->GetElementData(slot); element && !element->get_mesh().empty())
             ActorMeshRes::GetInstance()->RemoveElement(element->get_mesh(), user);
@@ -168,7 +161,7 @@ void CharacterAssemble::ClearRef(std::optional<ActorResData>& data) {
     } else if (!data->AnimContr.empty()) {
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(ClipKey(data->AnimContr, clip), user);
+                ReleaseClip(ClipKey(data->AnimContr, clip));
     }
     for (int slot = 0; slot < SlotCount; ++slot) {
         const ActorElementData* element = data->GetElementData(slot);

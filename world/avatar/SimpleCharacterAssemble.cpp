@@ -7,13 +7,6 @@
 
 namespace zt {
 
-namespace {
-// A refused clip name never became a part: nothing to give back.
-void ReleaseClip(const std::string& key, const void* user) {
-    if (!key.empty()) ActorAnimRes::GetInstance()->RemoveElement(key, user);
-}
-}  // namespace
-
 bool SimpleCharacterAssemble::Create(const SimpleActorElementData& data, engine::GameObject* ownerObject,
                                      const InstanceLoadedCallBack& callBack) {
     elements.clear();
@@ -84,7 +77,7 @@ void SimpleCharacterAssemble::ReleaseUses(std::optional<SimpleActorElementData>&
         ActorGameObjectRes::GetInstance()->RemoveElement(mesh, ownerKey);
         for (const std::string& clip : data->Animations)
             if (!clip.empty())
-                ReleaseClip(ClipKey(mesh, clip), ownerKey);
+                ReleaseClip(ClipKey(mesh, clip));
     }
     data.reset();
 }
@@ -102,7 +95,7 @@ void SimpleCharacterAssemble::ClearRef(std::optional<SimpleActorElementData>& da
         control->Clear();
     } else if (!mesh.empty()) {
         for (const std::string& clip : data->Animations)
-            if (!clip.empty()) ReleaseClip(ClipKey(mesh, clip), user);
+            if (!clip.empty()) ReleaseClip(ClipKey(mesh, clip));
     }
     data.reset();
 }

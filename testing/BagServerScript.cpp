@@ -53,6 +53,19 @@ pb::PBItemPack BagServerScript::DemoMainPack() {
                      {.pos = 10, .tpl = 2003, .num = 2},
                      {.pos = 11, .tpl = 4001, .num = 2, .gainTime = 10},
                      {.pos = 12, .tpl = 1003, .equip = true}});
+    // The sword outpowers the worn training sword, so the bag offers it.
+    for (pb::PBPropsGrid& grid : *pack.mutable_grid_list())
+        if (grid.props().item_base().tpl_id() == DemoSword) {
+            pb::PBEquipObj* equip = grid.mutable_props()->mutable_item_extend()->mutable_equip();
+            const int power = DemoSwordPower;
+            // Ten occupations, so the piece has its power whatever the role is.
+            for (int occupation = 1; occupation <= 10; ++occupation) {
+                pb::PBStagePower* stage = equip->add_base_power()->add_stage_power();
+                stage->set_stage(equip->stage());
+                stage->set_base_power(power);
+            }
+        }
+    return pack;
 }
 
 void BagServerScript::SetPacks(std::vector<pb::PBItemPack> packs) {

@@ -40,6 +40,8 @@ public:
     // The demo's bag: a dozen grids of the templates below, in arrival order
     // (not bag order), with `DemoPotion` at `DemoPotionPosition`.
     static constexpr int DemoPotion = 2001, DemoPotionPosition = 7, DemoPotionCount = 5;
+    // The bag's sword, stronger than the worn one.
+    static constexpr int DemoSword = 1001, DemoSwordPosition = 8, DemoSwordPower = 150;
     static constexpr int DemoPotionSilver = 50;
     static constexpr std::int64_t DemoSilver = 100;
     struct DemoTemplate {

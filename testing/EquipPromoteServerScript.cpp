@@ -33,7 +33,19 @@ pb::PBEquipStorage EquipPromoteServerScript::DemoStorage() {
         }
         slots.push_back(spec);
     }
-    return MakeEquipStorage(slots, {{DemoSuitId, DemoSuitPower}});
+    pb::PBEquipStorage storage = MakeEquipStorage(slots, {{DemoSuitId, DemoSuitPower}});
+    for (pb::PBEquipSlot& slot : *storage.mutable_equip_list()) {
+        if (slot.slot_id() != 1 || !slot.has_equip()) continue;
+        pb::PBEquipObj* equip = slot.mutable_equip()->mutable_item_extend()->mutable_equip();
+        const int power = DemoSwordPower;
+        // Ten occupations, so the piece has its power whatever the role is.
+        for (int occupation = 1; occupation <= 10; ++occupation) {
+            pb::PBStagePower* stage = equip->add_base_power()->add_stage_power();
+            stage->set_stage(equip->stage());
+            stage->set_base_power(power);
+        }
+    }
+    return storage;
 }
 
 void EquipPromoteServerScript::SetStorage(pb::PBEquipStorage storage) {

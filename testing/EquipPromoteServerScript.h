@@ -28,6 +28,8 @@ public:
     // ten slots, and the power of suit `DemoSuitId`.
     static constexpr int DemoSword = 1101, DemoDress = 1102, DemoRing = 1103;
     static constexpr int DemoSuitId = 1, DemoSuitPower = 320;
+    // The worn sword's power, below the bag's sword.
+    static constexpr int DemoSwordPower = 100;
     struct DemoTemplate {
         int id, slot, itemClass, level;
         const char* name;

@@ -602,6 +602,28 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          engine::Debug::Log(line);
                      },
                      5.0f});
+    steps.push_back({"tap the sword's cell in the bag window",
+                     [] { return BagCell(DemoBag::DemoSword, DemoBag::DemoSwordPosition) != nullptr; },
+                     [] {
+                         UICamera::Notify(BagCell(DemoBag::DemoSword, DemoBag::DemoSwordPosition)->slot()->gameObject(),
+                                          "OnClick");
+                     },
+                     5.0f});
+    steps.push_back({"the equipment message compares the sword with the worn one",
+                     [] { return EquipMessage() != nullptr; },
+                     [] {
+                         CEquipMessagePanel* panel = EquipMessage();
+                         std::unique_ptr<CEquipMessagePanelData> compare;
+                         const auto shown = panel->GetEquipMessageData(compare);
+                         std::string line = "autoplay: the equipment message shows";
+                         if (shown) line += " " + shown->nameText + " power " + shown->powerText;
+                         if (compare) line += " beside the worn " + compare->nameText + " power " + compare->powerText;
+                         const CEquipMessage* view = panel->compareView();
+                         line += view && view->gameObject()->activeSelf() ? ", comparison shown" : ", no comparison";
+                         engine::Debug::Log(line);
+                         panel->OnClosePanel();
+                     },
+                     5.0f});
     steps.push_back({"strengthen slot 3 once the worn equipment has arrived",
                      [] { return EntityEquipManager::GetInstance()->IsEquip(3); },
                      [] {

@@ -72,6 +72,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/EffectPrefabBuilder.h"
+#include "testing/EquipWindowFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"

@@ -549,6 +549,11 @@ void PackHandleManager::ChecksPackBetterEquip(bool onlyNew) {
     for (const auto& [slot, entry] : found) {
         const PackItemPtr current = worn->GetEquipItem(slot);
         if (current && current->get_PBItem() && !CheckNeedShowMiniUseItemPanel(entry, current)) continue;
+        engine::Debug::Log("PackHandleManager: offers " + entry->ItemName() + " at " +
+                           std::to_string(entry->get_Position()) + " for slot " + std::to_string(slot) + ", power " +
+                           std::to_string(entry->get_CombatPower()) +
+                           (current && current->get_PBItem() ? " over " + std::to_string(current->get_CombatPower())
+                                                             : std::string(" in an empty slot")));
         ShowMiniUseItemPanel(entry, true);
     }
     bag->newEquipPosList().clear();

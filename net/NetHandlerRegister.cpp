@@ -9,6 +9,7 @@
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
+#include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/PropsMsgHandler.h"
@@ -56,6 +57,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},
+    NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},

@@ -13,7 +13,7 @@
 #include "features/cutscene/GatherManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/growth/EvolutionManager.h"
-#include "features/growth/TianMingController.h"
+#include "features/growth/tianming/TianMingController.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/items/ItemTipsManager.h"

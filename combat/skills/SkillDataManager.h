@@ -60,6 +60,8 @@ public:
     SkillList GetPassivitySkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 0, 1); }
     SkillList GetXPSkillList(std::int32_t entityId) const { return GetSkillListByType(entityId, 1, 2); }
     const SkillList& GetUserSkill() const { return *userSkills; }
+    // Features that own skill entries of their own (tianming stars) add and take them out.
+    SkillList& GetUserSkill() { return *userSkills; }
     const SkillList& GetPetSkill() const { return *petSkills; }
 
     // The equipped treasure's skill takes the extra slot; the rows stay as they are.

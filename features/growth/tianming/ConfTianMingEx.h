@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "config/ConfTianMing.h"
+#include "features/items/ConsumeManager.h"
 
 namespace zt {
 
@@ -27,6 +29,11 @@ public:
     static std::vector<std::int32_t> GetPreStarId(const ConfTianMingStar& star);
     static std::vector<std::int32_t>& GetLatterStarId(const ConfTianMingStar& star, std::vector<std::int32_t>& list);
     static std::vector<std::int32_t> GetLatterStarId(const ConfTianMingStar& star);
+
+    // The parsed cost texts of a row; none without a row or with an empty text.
+    static std::optional<std::vector<ConsumeInfo>> GetActiveConsmeInfo(const ConfTianMingStar* star);
+    static std::optional<std::vector<ConsumeInfo>> GetInActiveConsumeInfo(const ConfTianMingStar* star);
+    static std::optional<std::vector<ConsumeInfo>> GetRentConsumeInfo(const ConfTianMingStar* star);
 };
 
 }  // namespace zt

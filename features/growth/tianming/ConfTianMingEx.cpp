@@ -1,4 +1,4 @@
-#include "features/growth/ConfTianMingEx.h"
+#include "features/growth/tianming/ConfTianMingEx.h"
 
 #include <charconv>
 #include <string_view>
@@ -75,6 +75,21 @@ std::vector<std::int32_t>& ConfTianMingEx::GetLatterStarId(const ConfTianMingSta
 std::vector<std::int32_t> ConfTianMingEx::GetLatterStarId(const ConfTianMingStar& star) {
     std::vector<std::int32_t> list;
     return GetLatterStarId(star, list);
+}
+
+std::optional<std::vector<ConsumeInfo>> ConfTianMingEx::GetActiveConsmeInfo(const ConfTianMingStar* star) {
+    if (!star) return std::nullopt;
+    return ConsumeManager::GetConsumeInfoList(star->activate_consume());
+}
+
+std::optional<std::vector<ConsumeInfo>> ConfTianMingEx::GetInActiveConsumeInfo(const ConfTianMingStar* star) {
+    if (!star) return std::nullopt;
+    return ConsumeManager::GetConsumeInfoList(star->inactivate_consume());
+}
+
+std::optional<std::vector<ConsumeInfo>> ConfTianMingEx::GetRentConsumeInfo(const ConfTianMingStar* star) {
+    if (!star) return std::nullopt;
+    return ConsumeManager::GetConsumeInfoList(star->rent_consume());
 }
 
 }  // namespace zt

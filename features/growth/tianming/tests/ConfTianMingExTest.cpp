@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/XmlConfigManager.h"
-#include "features/growth/ConfTianMingEx.h"
+#include "features/growth/tianming/ConfTianMingEx.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/TempDataRoot.h"

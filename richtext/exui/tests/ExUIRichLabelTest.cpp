@@ -231,6 +231,10 @@ TEST_F(ExUIRichLabelTest, LinesFillCharacterByCharacterAndImagesNeedRoom) {
     // The empty line between two breaks is the line interval high.
     label->set_text("a\n\nb");
     EXPECT_EQ(label->GetRichLineList().GetLineNode(1)->GetHeight(), 2);
+    // A character the bitmap font cannot draw shows as the placeholder and takes its room.
+    label->set_text("a\u00e9\tb");
+    EXPECT_EQ(Texts(label), (std::vector<std::string>{"a?\tb"}));
+    EXPECT_EQ(label->GetRichLineList().GetLineNode(0)->GetWidth(), 30);
 }
 
 TEST_F(ExUIRichLabelTest, SpansArePlacedByLineAlignment) {

@@ -40,7 +40,7 @@ const std::vector<BagServerScript::DemoTemplate>& BagServerScript::DemoTemplates
 
 pb::PBItemPack BagServerScript::DemoMainPack() {
     // Arrival order, deliberately not the bag's: the client sorts.
-    return MakePack(pb::E_PACK_MAIN, 40,
+    pb::PBItemPack pack = MakePack(pb::E_PACK_MAIN, 40,
                     {{.pos = 1, .tpl = 6001, .num = 3},
                      {.pos = 2, .tpl = 4001, .num = 4},
                      {.pos = 3, .tpl = 1002, .equip = true},

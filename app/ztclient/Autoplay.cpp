@@ -22,6 +22,8 @@
 #include "features/social/FriendMgr.h"
 #include "features/items/CItemTipsPanel.h"
 #include "features/items/CPackagePanel.h"
+#include "features/equip/CEquipMessage.h"
+#include "features/equip/CEquipMessagePanel.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/items/AwardTipsUIMgr.h"
@@ -230,6 +232,25 @@ UIPackListItemBase* PotionCell() {
             row && row->slot() && row->slot()->TplID() == DemoBag::DemoPotion && row->slot()->ID() == DemoBag::DemoPotionPosition)
             return row;
     return nullptr;
+}
+
+// The bag window's cell that shows a template at a bag position.
+UIPackListItemBase* BagCell(int tplId, int position) {
+    CPackagePanel* panel = BagWindow();
+    UIListView* cells = panel && panel->bagPage() ? panel->bagPage()->cellList() : nullptr;
+    if (!cells) return nullptr;
+    for (int i = 0; i < cells->totalCount; ++i)
+        if (auto* row = cells->GetInstance<UIPackListItemBase>(i);
+            row && row->slot() && row->slot()->TplID() == tplId && row->slot()->ID() == position)
+            return row;
+    return nullptr;
+}
+
+CEquipMessagePanel* EquipMessage() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(ItemTipsManager::EquipMessagePanelName)) return nullptr;
+    auto* panel = dynamic_cast<CEquipMessagePanel*>(ui->GetPanel(ItemTipsManager::EquipMessagePanelName));
+    return panel && panel->isStarted() ? panel : nullptr;
 }
 
 CItemTipsPanel* ItemTips() {

@@ -367,6 +367,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     (void)cfg::ConfItemBase::descriptor();
     std::string items = "<rows>\n";
     for (const auto& t : testing::BagServerScript::DemoTemplates()) {
+        // The sword is an equipment row, written with the worn pieces.
+        if (t.id == testing::BagServerScript::DemoSword) continue;
         const bool potion = t.id == testing::BagServerScript::DemoPotion;
         items += "  <ConfItemBase id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"" +
                  std::to_string(t.family) + "\" item_type=\"" + std::to_string(t.type) + "\" item_class=\"" +
@@ -392,6 +394,15 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                      std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
                      "\"/><item_client _ui_name=\"" + t.name + "\"/><equip_basics equip_type=\"" +
                      std::to_string(t.slot) + "\" equipment_slot=\"" + std::to_string(t.slot) + "\"/></ConfEquip>\n";
+    // The bag's sword: any occupation of any level may wear it, so
+    // the bag offers it over the weaker worn sword.
+    for (const auto& t : testing::BagServerScript::DemoTemplates())
+        if (t.id == testing::BagServerScript::DemoSword)
+            equipment += "  <ConfEquip id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"1\" item_type=\"" +
+                         std::to_string(t.type) + "\" item_class=\"" + std::to_string(t.itemClass) +
+                         "\" use_min_level=\"0\" occupations=\"1111111111\" saleable=\"true\" selling_price=\"5\"/>"
+                         "<item_client _ui_name=\"" + t.name + "\" icon=\"icon_" + std::to_string(t.id) +
+                         "\"/><equip_basics equip_type=\"1\" equipment_slot=\"1\"/></ConfEquip>\n";
     equipment += "</rows>";
     (void)cfg::ConfEquipStrengthen::descriptor();
     std::string strengthen = "<ConfEquipStrengthen>\n  <level_rules><level_rule player_level_min=\"0\" player_level_max=\"1000\" strengthen_level_max=\"10\"/></level_rules>\n";
@@ -471,6 +482,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIItemTipsPanel" layer="3"/>
     <panel_info name="UIItemSmallTipsPanel" layer="3"/>
     <panel_info name="UIitem_paths_panel" layer="3"/>
+    <panel_info name="UIEquipMessagePanel" layer="3"/>
+    <panel_info name="UIRecommendEquipPanel" layer="3"/>
     <panel_info name="CNPCFuncPanel" layer="2"/>
     <panel_info name="UICommonProgressPanel" layer="2"/>
     <panel_info name="UIofflinearena_main_panel" layer="1"/>
@@ -674,6 +687,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(ItemTipsManager::ItemTipsPanelName, *testing::ItemWindowFixture::ItemTipsPanel());
     addPanel(ItemTipsManager::SmallTipsPanelName, *testing::ItemWindowFixture::SmallTipsPanel());
     addPanel(ItemTipsManager::ItemPathsPanelName, *testing::ItemWindowFixture::ItemPathsPanel());
+    addPanel(ItemTipsManager::EquipMessagePanelName, *testing::EquipWindowFixture::EquipMessagePanel());
+    addPanel(ItemTipsManager::RecommendEquipPanelName, *testing::EquipWindowFixture::RecommendEquipPanel());
     addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());

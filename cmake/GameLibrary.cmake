@@ -32,7 +32,7 @@ foreach(root IN LISTS ZT_GAME_ROOTS)
   # config/codegen is the record generator, a build tool of its own.
   list(FILTER found EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/config/codegen/")
   list(APPEND game_sources ${found})
-  file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/tests/*.cpp
+  file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${root}/*/tests/*.cpp ${CMAKE_SOURCE_DIR}/${root}/*/*/tests/*.cpp
     ${CMAKE_SOURCE_DIR}/${root}/tests/*.cpp)
   foreach(f IN LISTS test_files)
     get_filename_component(tdir ${f} DIRECTORY)

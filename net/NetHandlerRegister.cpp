@@ -10,6 +10,7 @@
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
+#include "features/growth/treasure/TreasureMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/PropsMsgHandler.h"
@@ -57,6 +58,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},
+    NetHandlerRegister::Entry{"TreasureMsgHandler", &Make<TreasureMsgHandler>},
     NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},

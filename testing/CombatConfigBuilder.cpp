@@ -108,6 +108,16 @@ CombatConfigBuilder& CombatConfigBuilder::NoticeCode(std::int32_t code, std::str
     return *this;
 }
 
+CombatConfigBuilder& CombatConfigBuilder::SheetRow(std::int32_t id, std::string typeName, std::string message) {
+    sheetRows_.emplace_back(id, std::move(typeName), std::move(message));
+    return *this;
+}
+
+CombatConfigBuilder& CombatConfigBuilder::Object(std::string name, std::string typeName, std::string message) {
+    objects_.push_back({std::move(name), std::move(typeName), std::move(message)});
+    return *this;
+}
+
 // Field tags are those of the configuration schema of each table.
 void CombatConfigBuilder::Install() const {
     ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
@@ -166,6 +176,7 @@ void CombatConfigBuilder::Install() const {
         }
         objects.Add(QualityInfoConfigManager::QualityName, "ConfQuality", quality.bytes());
     }
+    for (const auto& [name, type, message] : objects_) objects.Add(name, type, message);
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
 
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
@@ -244,6 +255,7 @@ void CombatConfigBuilder::Install() const {
     }
     for (const auto& [id, skill] : treasures_)
         sheets.Row(id, "ConfTreasure", RowMessage().Int32(1, id).Int32(23, skill).bytes());
+    for (const auto& [id, type, message] : sheetRows_) sheets.Row(id, type, message);
     // Their readers ask these sheets by name (stage rows are read from both).
     if (!logicRows.empty()) sheets.IdSheet("ConfSkillLogic");
     for (const auto& [id, bytes] : logicRows) sheets.Row(id, "ConfSkillLogic", bytes);

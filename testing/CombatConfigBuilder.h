@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zt::testing {
@@ -192,6 +193,10 @@ public:
     CombatConfigBuilder& Treasure(std::int32_t id, std::int32_t skillId);
     // A return-code row shown as a notice (event 107 with the text).
     CombatConfigBuilder& NoticeCode(std::int32_t code, std::string text);
+    // A row of another record class in the default id sheet, and any further
+    // configuration object, for the feature builders that extend these tables.
+    CombatConfigBuilder& SheetRow(std::int32_t id, std::string typeName, std::string message);
+    CombatConfigBuilder& Object(std::string name, std::string typeName, std::string message);
     void Install() const;
 
 private:
@@ -217,6 +222,8 @@ private:
     std::vector<std::array<std::int32_t, 3>> tactics_;
     std::vector<std::pair<std::int32_t, std::int32_t>> recommends_;
     std::vector<std::pair<std::int32_t, std::int32_t>> treasures_;
+    std::vector<std::tuple<std::int32_t, std::string, std::string>> sheetRows_;
+    std::vector<std::array<std::string, 3>> objects_;
 };
 
 }  // namespace zt::testing

@@ -6,7 +6,7 @@
 #include "config/ConfTreasure.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
-#include "features/growth/TreasureController.h"
+#include "features/growth/treasure/TreasureController.h"
 #include "ui/manager/ZtUIManager.h"
 #include "net/MsgCodeManager.h"
 #include "features/items/ConsumeManager.h"
@@ -63,7 +63,7 @@ void SkillDataManager::InitConfig(const pb::PBSkillInfoList* message) {
 }
 
 void SkillDataManager::InitTreasureSkillList() {
-    const ConfTreasureGroup* group = Singleton<TreasureController>::GetInstance()->get_confTreasureGroup();
+    const ConfTreasureGroup* group = SingleBase<TreasureController>::GetInstance()->get_confTreasureGroup();
     if (!group) return;
     for (std::int32_t id : group->treasure_id()) {
         const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTreasure>(id, true);

@@ -10,7 +10,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
-#include "features/growth/TreasureSkillItem.h"
+#include "features/growth/treasure/TreasureSkillItem.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"

@@ -7,7 +7,7 @@
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
 #include "features/fashion/TitleManager.h"
-#include "features/growth/TreasureController.h"
+#include "features/growth/treasure/TreasureController.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PetEntity.h"
@@ -172,7 +172,7 @@ void AttributeAbility::UpdatePlayerNumericalData(const pb::PBPlayerNumericalData
     if (OnExpChangeEvent && (data.cur_exp() >= 0 || data.max_exp() >= 0))
         OnExpChangeEvent(static_cast<float>(currentExp), static_cast<float>(maxExp));
     if (data.cur_ap() != 0) {
-        Singleton<TreasureController>::GetInstance()->EnergyNotify(std::max(data.cur_ap(), 0));
+        SingleBase<TreasureController>::GetInstance()->EnergyNotify(std::max(data.cur_ap(), 0));
         Events()->PushEvent(EventEnergy, true, 0.0f);
     }
     // -1 means unchanged here as in every field before it; taking it would wipe the value.

@@ -7,7 +7,7 @@
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
 #include "features/fashion/TitleManager.h"
-#include "features/growth/TreasureController.h"
+#include "features/growth/treasure/TreasureController.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PetEntity.h"
@@ -206,8 +206,8 @@ TEST_F(AttributeAbilityTest, NumericalDataTreatsNegativeNumbersAsUnchanged) {
     EXPECT_EQ(power, std::vector<int>{3000});
     EXPECT_EQ(events.Count(AttributeAbility::EventUserPowerChanged), 1);
     EXPECT_EQ(events.Count(AttributeAbility::EventSkillPower), 0);
-    EXPECT_EQ(Singleton<TreasureController>::GetInstance()->energy(), 0) << "negative energy is 0";
-    EXPECT_EQ(events.Count(AttributeAbility::EventEnergy), 1);
+    EXPECT_EQ(SingleBase<TreasureController>::GetInstance()->get_curEnergy(), 0) << "negative energy is 0";
+    EXPECT_EQ(events.Count(AttributeAbility::EventEnergy), 2) << "the treasure controller's and this one's";
     EXPECT_EQ(attributes->get_skillExp(), 12);
 
     pb::PBPlayerNumericalData again;  // every field unchanged but power, equal to the last one
@@ -215,8 +215,7 @@ TEST_F(AttributeAbilityTest, NumericalDataTreatsNegativeNumbersAsUnchanged) {
     again.set_cur_ap(0);
     attributes->UpdatePlayerNumericalData(again);
     EXPECT_EQ(events.Count(AttributeAbility::EventUserPowerChanged), 1) << "no event for the same power";
-    EXPECT_EQ(events.Count(AttributeAbility::EventEnergy), 1) << "cur_ap 0 leaves the energy";
-    EXPECT_EQ(Singleton<TreasureController>::GetInstance()->notifies(), 1);
+    EXPECT_EQ(events.Count(AttributeAbility::EventEnergy), 2) << "cur_ap 0 leaves the energy";
     EXPECT_EQ(mp.size(), 1u);
     EXPECT_EQ(exp.size(), 1u);
     EXPECT_EQ(attributes->get_skillExp(), 12) << "an unchanged skill experience is kept";

@@ -12,6 +12,7 @@
 #include "features/equip/tests/EquipTestSupport.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackPredefine.h"
+#include "features/social/PlayerInfoPanelManager.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/records/bag.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -277,6 +278,24 @@ TEST_F(EquipMessageDataTest, TipsAttributeBlockListsTheStartStageWithRangesFirst
     EXPECT_EQ(testing::EnsureChild(block, "Addition")->transform()->localPosition().y, 100 - below);
     EXPECT_EQ(attributes->GetHeight(), below + 30);
     engine::Object::DestroyImmediate(block);
+}
+
+TEST_F(EquipMessageDataTest, AnotherPlayersPieceReadsThatPlayersSlotsAndLevel) {
+    Player(10);
+    Singleton<ItemTipsManager>::GetInstance()->isShowAllProperty = true;
+    EXPECT_TRUE(panel->GetEquipMessagePanelData(Piece(Blade), true, false, 0, "", false)->engraveProps.empty())
+        << "nothing known of the viewed player's slot";
+
+    const pb::PBEquipSlot slot = testing::MakeEquipSlot(
+        {.slot = 1, .tpl = Blade, .engrave = true, .engraved = {{0, 0, Vitality, 7}}, .gems = {{0, RubyA}}});
+    auto base = std::make_shared<pb::PBMsgPlayerInfoRoleBase>();
+    base->mutable_main_data()->set_role_level(50);
+    Singleton<PlayerInfoPanelManager>::GetInstance()->SetViewedPlayer(base, {{1, slot.slot_data()}});
+    const auto data = panel->GetEquipMessagePanelData(Piece(Blade), true, false, 0, "", false);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->engraveProps, (std::vector<std::string>{"Vit:7", "empty", "empty", "empty", "empty"}))
+        << "the viewed player's level opens the places, not the player's own 10";
+    EXPECT_EQ(data->gemResonateProps, std::vector<std::string>{"Vit:10"});
 }
 
 TEST_F(EquipMessageDataTest, StrengthenRatiosSummingToZeroLeaveTheLinesAlone) {

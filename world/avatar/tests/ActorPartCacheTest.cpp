@@ -3,18 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/AnimationClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"
 #include "resources/loading/ResourceExplorer.h"
 #include "shell/ZtGame.h"
 #include "testing/BundleSetBuilder.h"
+#include "testing/ClipFixture.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/ActorResStores.h"
+#include "world/avatar/MecanimControl.h"
 
 namespace zt::testing {
 namespace {
@@ -34,6 +37,7 @@ protected:
         engine::pb::MaterialData material;
         material.set_shader("Zt/Avatar");
         set.Bundle(8, "skin_01").AddMaterial("assets/material/skin_01.mat", material);
+        AddClipBundles(set, "hero", {{"run", 0.5f}});
         set.Write();
         bool started = false;
         ResourceExplorer::GetInstance()->Init([&started] { started = true; });
@@ -114,6 +118,20 @@ TEST_F(ActorPartCacheTest, MaterialsAreSharedAssetsAndMisuseIsRefused) {
     EXPECT_FALSE(Meshes()->RemoveElement("", &ownerA));
     EXPECT_EQ(log.Errors("without a name"), 1);
     EXPECT_FALSE(Meshes()->RemoveElement("body_01", nullptr));
+}
+
+// A clip bundle holds no controller: the clip itself is kept, under the
+// resource name, keeping its own name.
+TEST_F(ActorPartCacheTest, AClipWithoutAControllerIsKeptUnderItsResourceName) {
+    const std::string key = MecanimControl::ClipResourceName("hero", "run");
+    bool done = false;
+    ActorAnimRes::GetInstance()->LoadRes(key, &ownerA, 1, ActorComplete([&done](const std::string&) { done = true; }));
+    ASSERT_TRUE(frames.StepUntil([&] { return done; }, 200));
+    EXPECT_EQ(ActorAnimRes::GetInstance()->GetTempResTypes(), std::vector<std::string>{key});
+    auto* clip = dynamic_cast<engine::AnimationClip*>(ActorAnimRes::GetInstance()->GetActorElement(key, &ownerA, true));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name(), "run");
+    EXPECT_FLOAT_EQ(clip->length, 0.5f);
 }
 
 }  // namespace

@@ -143,6 +143,12 @@ public:
         return known_[address] = Name(address, returnAddress);
     }
 
+    bool LinesAffordableAt(std::uintptr_t address) {
+        std::lock_guard lock(mutex_);
+        Dwfl_Module* module = Module(address);
+        return module && LinesAffordable(module);
+    }
+
     // Forgets every table read, as at start-up.
     void Reset() {
         std::lock_guard lock(mutex_);
@@ -506,6 +512,10 @@ void DeliverQueuedLogMessages() {
 }
 
 void ResetSymbolizer() { Symbolizer::Instance().Reset(); }
+
+bool NamesSourceLinesAt(const void* code) {
+    return Symbolizer::Instance().LinesAffordableAt(reinterpret_cast<std::uintptr_t>(code));
+}
 
 void ResetLog() {
     auto& state = State();

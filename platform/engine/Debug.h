@@ -115,6 +115,9 @@ void DeliverQueuedLogMessages();
 void ResetLog();
 // Drops the symbol and line tables read so far, so the next stack text is named from scratch.
 void ResetSymbolizer();
+// Whether frames in the module holding `code` carry source lines (a module
+// whose debug data is past the line-table budget names functions only).
+bool NamesSourceLinesAt(const void* code);
 }  // namespace detail
 
 }  // namespace engine

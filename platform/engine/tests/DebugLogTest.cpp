@@ -101,8 +101,9 @@ TEST(DebugLog, StackTraceNamesFunctionsAndTheirSource) {
     const std::string trace = TraceFromANamedFunction();
     const std::string first = trace.substr(0, trace.find('\n'));
     EXPECT_NE(first.find("TraceFromANamedFunction"), std::string::npos) << trace;
-#ifndef NDEBUG  // debug builds carry line tables
-    EXPECT_NE(first.find("DebugLogTest.cpp:"), std::string::npos) << trace;
+#ifndef NDEBUG  // debug builds carry line tables, read while the program's are within budget
+    const bool lines = engine::detail::NamesSourceLinesAt(reinterpret_cast<const void*>(&TraceFromANamedFunction));
+    EXPECT_EQ(first.find("DebugLogTest.cpp:") != std::string::npos, lines) << trace;
 #endif
     EXPECT_NE(trace.find("StackTraceNamesFunctionsAndTheirSource"), std::string::npos) << trace;
 }

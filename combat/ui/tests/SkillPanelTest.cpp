@@ -14,8 +14,10 @@
 #include "combat/ui/UISkillItemMono.h"
 #include "combat/ui/UISkillPanel.h"
 #include "combat/ui/UISkillRuneBoardPanel.h"
+#include "features/guild/GuildController.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "net/MsgCodeManager.h"
+#include "net/NetManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UICamera.h"
@@ -241,6 +243,21 @@ TEST_F(SkillPanelTest, AnswersPlayTheirEffectsOnTheWidgetsOfTheirSkills) {
     notices.clear();
     push(1609, 999, 2);
     EXPECT_TRUE(notices.empty()) << "a rune without a row shows no prompt";
+}
+
+TEST_F(SkillPanelTest, OtherSkillsOutsideAGuildShowTheCodeAndTheApplyWindow) {
+    ui.Panel(GuildController::ApplyPanelName, 2);
+    ui.Prefab(GuildController::ApplyPanelName, "UIPanelBase");
+    std::vector<int> codes;
+    NetManager::returnCodeHandler = HandleReturnCodeDelegate([&](int code, const runtime::BoxArray&) {
+        codes.push_back(code);
+        return true;
+    });
+    ASSERT_NE(Open(), nullptr);
+    UICamera::Notify(panel->otherSkillButton->gameObject(), "OnClick");
+    EXPECT_EQ(codes, std::vector<int>{P::NoGuildCode});
+    EXPECT_TRUE(frames.StepUntil(
+        [] { return SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(GuildController::ApplyPanelName); }));
 }
 
 TEST_F(SkillPanelTest, ReturningLeavesTheDetailViewThenClosesThePage) {

@@ -1,0 +1,39 @@
+#include "testing/TreasurePanelBuilder.h"
+
+#include <string>
+
+#include "platform/widgets/UISprite.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "testing/ObjectTree.h"
+#include "ui/controls/UIListView.h"
+#include "ui/widgets/UILabel.h"
+
+namespace zt::testing {
+
+void TreasurePanelBuilder::NamePlate(engine::GameObject* root) {
+    for (int length = 3; length <= 5; ++length)
+        for (int i = 1; i <= length; ++i)
+            EnsureChild(root, "Name" + std::to_string(length) + "/Char" + std::to_string(i))->AddComponent<UILabel>();
+}
+
+void TreasurePanelBuilder::Markers(engine::GameObject* root) {
+    EnsureChild(root, "Fight")->AddComponent<UISprite>();
+    EnsureChild(root, "RedPoint")->AddComponent<UISprite>();
+    EnsureChild(root, "CanUnlock")->AddComponent<UILabel>();
+    EnsureChild(root, "Locked")->AddComponent<UISprite>();
+}
+
+engine::GameObject* TreasurePanelBuilder::ListSection() {
+    engine::GameObject* root = engine::GameObject::Create("SkillTreasurePanel");
+    EnsureChild(root, "List")->AddComponent<UIListView>();
+    EnsureChild(root, "List/Grid");
+    engine::GameObject* row = EnsureChild(root, "List/Row");
+    EnsureChild(row, "Icon")->AddComponent<UIRenderTextureAtlasIcon>();
+    NamePlate(row);
+    Markers(row);
+    EnsureChild(root, "ResonanceBtn");
+    EnsureChild(root, "ResonanceLevel")->AddComponent<UILabel>();
+    return root;
+}
+
+}  // namespace zt::testing

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace zt::testing {
+
+// Object trees of the treasure views, with the child paths the views find.
+class TreasurePanelBuilder {
+public:
+    // The three name layouts (3, 4 and 5 labels) under `root`.
+    static void NamePlate(engine::GameObject* root);
+    // The four state markers under `root`.
+    static void Markers(engine::GameObject* root);
+    // The treasure list section: list view with its row template (icon, name
+    // plate, markers), the resonance button and level label.
+    static engine::GameObject* ListSection();
+};
+
+}  // namespace zt::testing

@@ -26,6 +26,9 @@
 #include "features/equip/CEquipMessagePanel.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipPromoteController.h"
+#include "features/equip/FurnaceMgr.h"
+#include "features/equip/UIEquipListItem.h"
+#include "features/equip/UIFurnacePanel.h"
 #include "features/items/AwardTipsUIMgr.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PropsMgr.h"
@@ -63,6 +66,7 @@
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITabGroup.h"
+#include "ui/dialogs/DialogBoxManager.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -138,6 +142,20 @@ UISelectPlayer* SelectPanel() {
 }
 
 using DemoBag = testing::BagServerScript;
+
+// The demo bag's cap and sword, which the furnace melts.
+constexpr int DemoCapPosition = 3, DemoMeltSwordPosition = 8;
+
+PackItemPtr DemoBagItem(int position) { return Singleton<PackDataManager>::GetInstance()->GetPackItem(1, position); }
+
+// The furnace window once it is open and started.
+UIFurnacePanel* FurnaceWindow() {
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (!ui->IsPanelVisible(FurnaceMgr::PanelName)) return nullptr;
+    const auto* info = ui->GetPanelInfo(FurnaceMgr::PanelName);
+    auto* window = info && info->panelObj ? info->panelObj->GetComponent<UIFurnacePanel>() : nullptr;
+    return window && window->isStarted() && window->equipListView ? window : nullptr;
+}
 using DemoFight = testing::FightServerScript;
 
 CharacterEntity* DemoMonster() {
@@ -679,6 +697,48 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             (hub->CheckShowPoint() ? "on" : "off"));
                      },
                      5.0f});
+    // The furnace: the cap first (opened on its position), then the sword from
+    // its row; the sword beats the worn one, so the melt asks first.
+    steps.push_back({"open the furnace window on the bag's cap",
+                     [] { return State() == 6 && DemoBagItem(DemoCapPosition) && DemoBagItem(DemoMeltSwordPosition); },
+                     [] {
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FurnaceMgr::PanelName, true, {},
+                                                                          {runtime::Box(DemoCapPosition)});
+                     },
+                     5.0f});
+    steps.push_back({"put the sword in from its row and melt both",
+                     [] { return FurnaceWindow() && FurnaceMgr::GetInstance()->get_SelectedItemDict()[0]; },
+                     [] {
+                         UIFurnacePanel* window = FurnaceWindow();
+                         for (UIEquipListItem* row : window->equipListView->GetInstanceList<UIEquipListItem>())
+                             if (row->item && row->item->get_Position() == DemoMeltSwordPosition) row->OnItemClick();
+                         FurnaceMgr* furnace = FurnaceMgr::GetInstance();
+                         std::string line = "autoplay: the furnace holds";
+                         for (const auto& piece : furnace->get_SelectedItemDict())
+                             if (piece) line += " " + piece->ItemName();
+                         line += "; cost " + std::to_string(furnace->GetCost()) + ", gains";
+                         for (const auto& gain : furnace->get_GainItemList())
+                             line += " " + std::to_string(gain->templateId) + "x" + std::to_string(gain->count) +
+                                     (gain->bindFlag ? " bound" : "");
+                         engine::Debug::Log(line);
+                         ZtUIEventListener::Get(window->refineButton->gameObject())->Click();
+                         if (furnace->HasBetter()) DialogBoxManager::GetInstance()->TriggerFun(DialogBoxManager::Right);
+                     },
+                     5.0f});
+    steps.push_back({"the melt answered and both pieces gone from the bag",
+                     [] {
+                         return !DemoBagItem(DemoCapPosition) && !DemoBagItem(DemoMeltSwordPosition) &&
+                                FurnaceMgr::GetInstance()->SelectedItemDictNullCount() == FurnaceMgr::SlotCount;
+                     },
+                     [] {
+                         engine::Debug::Log("autoplay: the furnace melted the cap and the sword (5121 answered by 5122); " +
+                                            std::to_string(FurnaceMgr::GetInstance()->SelectedItemDictNullCount()) +
+                                            " slots empty, " +
+                                            std::to_string(FurnaceMgr::GetInstance()->get_EquipItemList().size()) +
+                                            " candidates left");
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FurnaceMgr::PanelName, false);
+                     },
+                     10.0f});
     steps.push_back({"create a team (3585) with the second player in view", [] { return State() == 6 && PartnerInView(); },
                      [] {
                          LogTeamEvents();

@@ -14,7 +14,6 @@
 #include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
-#include "config/records/static_string.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/offline_arena_config.pb.h"
 #include "config/records/mount_config.pb.h"
@@ -36,6 +35,7 @@
 #include "config/records/head_info_config.pb.h"
 #include "config/records/mail.pb.h"
 #include "config/records/ui.pb.h"
+#include "features/equip/FurnaceMgr.h"
 #include "features/chat/UIVoiceInputPanel.h"
 #include "features/social/CMessagePanel.h"
 #include "features/social/MailDataMgr.h"
@@ -87,6 +87,7 @@
 #include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/FightServerScript.h"
+#include "testing/FurnaceWindowBuilder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/SkillBarPrefab.h"
@@ -233,16 +234,6 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                "<ConfSkillIdList>\n  <skill_id_list skill_group_id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" +
                    N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
     dev.Sheet("ConfSkillLogic").SheetFile("ConfSkillLogic", DemoSkillLogicRows());
-    // The skill page's and the board's texts.
-    (void)cfg::ConfStaticString::descriptor();
-    auto text = [](const char* key, const char* value) {
-        return std::string("  <static_str_list key=\"") + key + "\" value=\"" + value + "\"/>\n";
-    };
-    dev.Object("Fight", "ConfStaticString",
-               "<ConfStaticString>\n" + text(UISkillRuneBoardPanel::LevelFormatKey, "Lv.{0}") +
-                   text(UISkillRuneBoardPanel::CdFormatKey, "{0} s") + text(UISkillRuneBoardPanel::LearnKey, "Learn") +
-                   text(UISkillRuneBoardPanel::LevelUpKey, "Level up") +
-                   text(UISkillPanel::SkillPowerKey, "Skill power {0}") + "</ConfStaticString>");
     (void)cfg::ConfAnimationFxSet::descriptor();
     (void)cfg::ConfEffect::descriptor();
     dev.Sheet("ConfSkillExpress")
@@ -423,6 +414,16 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                       "\"/></strengthen>\n";
     strengthen += "</ConfEquipStrengthen>";
     dev.Object("ConfEquipStrengthen", "ConfEquipStrengthen", strengthen);
+    // The furnace takes equipment of every class and level for 10 silver a
+    // piece and gives two wolf pelts.
+    (void)cfg::ConfFurnace::descriptor();
+    std::string furnace = "<ConfFurnace><equip_furnace>";
+    for (int itemClass = 0; itemClass <= 5; ++itemClass)
+        furnace += "<equip equip_class=\"" + std::to_string(itemClass) +
+                   "\" level_floor=\"0\" level_upper=\"1000\" stage_floor=\"0\" stage_upper=\"100\" consume_list=\"" +
+                   std::to_string(testing::ShopServerScript::DemoSilverItem) + ",10\" output=\"4001,2\"/>";
+    furnace += "</equip_furnace></ConfFurnace>";
+    dev.Object(FurnaceMgr::ConfigName, "ConfFurnace", furnace);
     dev.Sheet(BinarySheetConfigManager::DefaultSheet)
         .SheetFile("ConfRuntime.PropertyLibrary", R"(<rows>
   <PropertyLibrary id="1"><Property property_type="3" property_floor="100" property_upper="200"/></PropertyLibrary>
@@ -490,6 +491,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIshop_goods_panel" layer="2"/>
     <panel_info name="UIshop_ad_panel" layer="2"/>
     <panel_info name="UIpackage_panel" layer="2"/>
+    <panel_info name="UIFurnacePanel" layer="2"/>
     <panel_info name="UIItemTipsPanel" layer="3"/>
     <panel_info name="UIItemSmallTipsPanel" layer="3"/>
     <panel_info name="UIitem_paths_panel" layer="3"/>
@@ -700,6 +702,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(ItemTipsManager::ItemPathsPanelName, *testing::ItemWindowFixture::ItemPathsPanel());
     addPanel(ItemTipsManager::EquipMessagePanelName, *testing::EquipWindowFixture::EquipMessagePanel());
     addPanel(ItemTipsManager::RecommendEquipPanelName, *testing::EquipWindowFixture::RecommendEquipPanel());
+    addPanel(FurnaceMgr::PanelName, *testing::FurnaceWindowPrefab());
     addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());

@@ -14,6 +14,7 @@
 #include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
 #include "config/records/item_digit.pb.h"
+#include "config/records/static_string.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/offline_arena_config.pb.h"
 #include "config/records/mount_config.pb.h"
@@ -234,6 +235,16 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                "<ConfSkillIdList>\n  <skill_id_list skill_group_id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" +
                    N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
     dev.Sheet("ConfSkillLogic").SheetFile("ConfSkillLogic", DemoSkillLogicRows());
+    // The skill page's and the board's texts.
+    (void)cfg::ConfStaticString::descriptor();
+    auto text = [](const char* key, const char* value) {
+        return std::string("  <static_str_list key=\"") + key + "\" value=\"" + value + "\"/>\n";
+    };
+    dev.Object("Fight", "ConfStaticString",
+               "<ConfStaticString>\n" + text(UISkillRuneBoardPanel::LevelFormatKey, "Lv.{0}") +
+                   text(UISkillRuneBoardPanel::CdFormatKey, "{0} s") + text(UISkillRuneBoardPanel::LearnKey, "Learn") +
+                   text(UISkillRuneBoardPanel::LevelUpKey, "Level up") +
+                   text(UISkillPanel::SkillPowerKey, "Skill power {0}") + "</ConfStaticString>");
     (void)cfg::ConfAnimationFxSet::descriptor();
     (void)cfg::ConfEffect::descriptor();
     dev.Sheet("ConfSkillExpress")

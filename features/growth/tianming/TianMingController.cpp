@@ -64,6 +64,12 @@ const TianMingController::SkillList* TianMingController::GetSkillList(std::int32
     return it == skillsByType.end() ? nullptr : &it->second;
 }
 
+std::vector<std::int32_t> TianMingController::SkillTypes() const {
+    std::vector<std::int32_t> types;
+    for (const auto& entry : skillsByType) types.push_back(entry.first);
+    return types;
+}
+
 const TianMingController::StarList* TianMingController::GetPreTianMingStarList(const TianMingStar* star) {
     if (!star) return nullptr;
     preStarBuffer.clear();

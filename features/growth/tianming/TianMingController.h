@@ -72,6 +72,8 @@ public:
     const std::optional<pb::PBTianmingAttr>& Attr() const { return attr; }
     // The skill entries of a branch's skill stars, in star order; none without any.
     const SkillList* GetSkillList(std::int32_t type) const;
+    // The branch types with skill entries, ascending.
+    std::vector<std::int32_t> SkillTypes() const;
 
 private:
     static std::uint8_t Key(std::int32_t type) { return static_cast<std::uint8_t>(type); }

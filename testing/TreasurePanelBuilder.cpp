@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/items/UIItemNormalScr.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "testing/ObjectTree.h"
@@ -33,6 +35,29 @@ engine::GameObject* TreasurePanelBuilder::ListSection() {
     Markers(row);
     EnsureChild(root, "ResonanceBtn");
     EnsureChild(root, "ResonanceLevel")->AddComponent<UILabel>();
+    return root;
+}
+
+engine::GameObject* TreasurePanelBuilder::Window() {
+    engine::GameObject* root = engine::GameObject::Create("UITreasurePanel");
+    for (const char* label : {"Money/Silver", "Money/SilverBind", "Money/YuanBao", "Money/YuanBaoBind", "LevelName",
+                              "Desc1", "Desc2"})
+        EnsureChild(root, label)->AddComponent<UILabel>();
+    for (const char* button : {"Money/AddSilverBtn", "Money/AddYuanbaoBtn", "CloseBtn", "StoryBtn", "LeftBtn", "RightBtn"})
+        EnsureChild(root, button);
+    NamePlate(EnsureChild(root, "Name"));
+    Markers(EnsureChild(root, "Markers"));
+    for (const char* view : {"UnlockView", "UpgradeView"}) {
+        engine::GameObject* v = EnsureChild(root, view);
+        EnsureChild(v, "SkillSlot")->AddComponent<UIItemNormalScr>();
+        EnsureChild(v, "SkillDesc")->AddComponent<UILabel>();
+        EnsureChild(v, "SkillDetailBtn");
+    }
+    EnsureChild(root, "UnlockView/CondGrid")->AddComponent<UIGrid>();
+    EnsureChild(root, "UnlockView/CondRow/Label")->AddComponent<UILabel>();
+    EnsureChild(root, "UnlockView/UnlockBtn");
+    EnsureChild(root, "UpgradeView/UpgradeBtn");
+    EnsureChild(root, "UpgradeView/FightBtn");
     return root;
 }
 

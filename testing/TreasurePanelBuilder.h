@@ -16,6 +16,9 @@ public:
     // The treasure list section: list view with its row template (icon, name
     // plate, markers), the resonance button and level label.
     static engine::GameObject* ListSection();
+    // The treasure window with its money labels, buttons, name plate,
+    // markers and the unlock and upgrade views; no panel script yet.
+    static engine::GameObject* Window();
 };
 
 }  // namespace zt::testing

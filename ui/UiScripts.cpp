@@ -365,6 +365,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UITitleHubPanel);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
+    ZT_USE_SCRIPT(r, UITreasurePanel);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

@@ -110,6 +110,7 @@ public:
                     std::string text = std::to_string(e.eventId());
                     for (const runtime::Box& arm : e.arms())
                         if (const int* i = arm.Get<int>()) text += ":" + std::to_string(*i);
+                        else if (const std::string* s = arm.Get<std::string>()) text += ":" + *s;
                     log.push_back(std::move(text));
                 }));
     }

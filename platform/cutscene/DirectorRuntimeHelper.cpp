@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cutscene/CutsceneTracks.h"
+#include "platform/engine/StaticState.h"
 
 namespace zt {
 
@@ -14,6 +15,15 @@ bool Contains(const std::vector<T>& list, T value) {
 }
 
 }  // namespace
+
+void DirectorRuntimeHelper::SetUseRuntimeLists(bool value) {
+    static const bool hooked = [] {
+        engine::StaticState::AddResetHook([] { useRuntimeLists_ = false; });
+        return true;
+    }();
+    (void)hooked;
+    useRuntimeLists_ = value;
+}
 
 std::vector<std::string> DirectorRuntimeHelper::GetAllowedItemTypes(const TimelineTrack& track) {
     if (useRuntimeLists_) return track.fixedItemTypes();

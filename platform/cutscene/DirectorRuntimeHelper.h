@@ -13,7 +13,8 @@ class TrackGroup;
 // instead of scanning every known type.
 class DirectorRuntimeHelper {
 public:
-    static void SetUseRuntimeLists(bool value) { useRuntimeLists_ = value; }
+    // Off again at the process reset, as at start-up.
+    static void SetUseRuntimeLists(bool value);
     static bool useRuntimeLists() { return useRuntimeLists_; }
 
     // Item classes, in the order they became known.

@@ -61,4 +61,33 @@ engine::GameObject* TreasurePanelBuilder::Window() {
     return root;
 }
 
+namespace {
+void LabelList(engine::GameObject* root, bool selection) {
+    EnsureChild(root, "List")->AddComponent<UIListView>();
+    EnsureChild(root, "List/Grid");
+    EnsureChild(root, "List/Row/Label")->AddComponent<UILabel>();
+    if (selection) EnsureChild(root, "List/Row/Select")->AddComponent<UISprite>();
+}
+}  // namespace
+
+engine::GameObject* TreasurePanelBuilder::Preview() {
+    engine::GameObject* root = engine::GameObject::Create("UITreasurePrivewPanel");
+    NamePlate(EnsureChild(root, "Name"));
+    LabelList(root, true);
+    EnsureChild(root, "SkillSlot")->AddComponent<UIItemNormalScr>();
+    EnsureChild(root, "SkillDesc")->AddComponent<UILabel>();
+    EnsureChild(root, "CloseBtn");
+    return root;
+}
+
+engine::GameObject* TreasurePanelBuilder::Resonance() {
+    engine::GameObject* root = engine::GameObject::Create("UITreasureResonancePanel");
+    for (const char* label : {"Level", "Count", "LevelName", "SkillDesc"}) EnsureChild(root, label)->AddComponent<UILabel>();
+    LabelList(root, false);
+    NamePlate(EnsureChild(root, "Name"));
+    EnsureChild(root, "SkillSlot")->AddComponent<UIItemNormalScr>();
+    EnsureChild(root, "CloseBtn");
+    return root;
+}
+
 }  // namespace zt::testing

@@ -19,6 +19,12 @@ public:
     // The treasure window with its money labels, buttons, name plate,
     // markers and the unlock and upgrade views; no panel script yet.
     static engine::GameObject* Window();
+    // The preview: name plate, level list (rows with a label and a
+    // selection sprite), skill slot and description.
+    static engine::GameObject* Preview();
+    // The resonance window: level, count, attribute list, the fight
+    // treasure's name plate, level name, skill description and slot.
+    static engine::GameObject* Resonance();
 };
 
 }  // namespace zt::testing

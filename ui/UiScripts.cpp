@@ -366,6 +366,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITitleHubPanel);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
     ZT_USE_SCRIPT(r, UITreasurePanel);
+    ZT_USE_SCRIPT(r, UITreasurePrivewPanel);
+    ZT_USE_SCRIPT(r, UITreasureResonancePanel);
+    ZT_USE_SCRIPT(r, UITreasureStoryPanel);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

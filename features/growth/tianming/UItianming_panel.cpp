@@ -187,6 +187,8 @@ void UItianming_panel::OnShowPointPanel(const ClientEvent& event) {
     detail->Show(*star);
 }
 
+UITianMingPointPanel* UItianming_panel::pointPanel() const { return pointPanel_.get(); }
+
 void UItianming_panel::OnTianMingPropBtnClick() { Controller()->ShowTianMingPropPanel(); }
 void UItianming_panel::OnTianMingQingLongBtnClick() { Controller()->SwitchTianMingType(3); }
 void UItianming_panel::OnTianMingBaiHuBtnClick() { Controller()->SwitchTianMingType(4); }

@@ -75,7 +75,7 @@ public:
     void OnTianMingResetAllBtn();
 
     const std::vector<engine::Ref<UITianMingPoint>>& points() const { return points_; }
-    UITianMingPointPanel* pointPanel() const { return pointPanel_.get(); }
+    UITianMingPointPanel* pointPanel() const;
 
 private:
     static int IndexOf(std::int32_t type);

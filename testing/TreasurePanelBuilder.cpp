@@ -90,4 +90,13 @@ engine::GameObject* TreasurePanelBuilder::Resonance() {
     return root;
 }
 
+engine::GameObject* TreasurePanelBuilder::Advance() {
+    engine::GameObject* root = engine::GameObject::Create("UITreasureJinjiePanel");
+    for (const char* label : {"Level", "SkillDesc", "Currency"}) EnsureChild(root, label)->AddComponent<UILabel>();
+    EnsureChild(root, "CostGrid")->AddComponent<UIGrid>();
+    EnsureChild(root, "CostItem")->AddComponent<UIItemNormalScr>();
+    for (const char* child : {"Placeholder", "UpgradeBtn", "CloseBtn"}) EnsureChild(root, child);
+    return root;
+}
+
 }  // namespace zt::testing

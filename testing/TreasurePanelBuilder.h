@@ -25,6 +25,9 @@ public:
     // The resonance window: level, count, attribute list, the fight
     // treasure's name plate, level name, skill description and slot.
     static engine::GameObject* Resonance();
+    // The advance window: level, skill description, cost grid with its slot
+    // template, currency label, placeholder and upgrade button.
+    static engine::GameObject* Advance();
 };
 
 }  // namespace zt::testing

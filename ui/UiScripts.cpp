@@ -369,6 +369,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITreasurePrivewPanel);
     ZT_USE_SCRIPT(r, UITreasureResonancePanel);
     ZT_USE_SCRIPT(r, UITreasureStoryPanel);
+    ZT_USE_SCRIPT(r, UITreasureJinjiePanel);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

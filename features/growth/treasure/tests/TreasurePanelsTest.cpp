@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "features/growth/treasure/UITreasureJinjiePanel.h"
 #include "features/growth/treasure/UITreasurePrivewPanel.h"
 #include "features/growth/treasure/UITreasureResonancePanel.h"
 #include "features/growth/treasure/UITreasureStoryPanel.h"
 #include "features/growth/treasure/tests/TreasureTestSupport.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/FrameStepper.h"
 #include "testing/ObjectTree.h"
@@ -23,7 +25,9 @@ constexpr int Attack = 1, Defence = 2;
 class TreasurePanelsTest : public testing::DataRootTest {
 protected:
     void Start(testing::TreasureConfigBuilder treasures = {}) {
-        Tables(std::move(treasures)).Install();
+        testing::CombatConfigBuilder tables = Tables(std::move(treasures));
+        tables.Item({.id = 9001, .itemType = 202, .icon = "silver"}).Item(7002, 100);
+        tables.Install();
         AddPlayerWithSkills();
     }
     template <class Row>
@@ -90,6 +94,26 @@ TEST_F(TreasurePanelsTest, PreviewListsEveryLevelAndFollowsItsRowClicksThroughTh
     EXPECT_EQ(clicks.Take(), std::vector<std::string>{"6951:4:3"});
     EXPECT_TRUE(rows[3]->select->gameObject()->activeSelf());
     EXPECT_FALSE(rows[0]->select->gameObject()->activeSelf());
+}
+
+TEST_F(TreasurePanelsTest, AdvanceShowsTheNextPriceWithTheCurrencyOnItsLabelAndItemsAsSlots) {
+    testing::TreasureConfigBuilder treasures;
+    treasures.UnlistedTreasure({.id = 9, .name = "Nine", .maxLevel = 3,
+                                .levels = {{1, "L1"}, {2, "L2", "9001,500;7001,1;7002,2"}, {3, "L3"}},
+                                .skillId = SkillOf(A)});
+    Start(treasures);
+    Treasures()->AddTreasure(9, 1);
+    engine::GameObject* root = testing::TreasurePanelBuilder::Advance();
+    auto* window = root->AddComponent<UITreasureJinjiePanel>();
+    window->args = runtime::MakeBoxArray(9);
+    frames.Step();
+    EXPECT_EQ(window->level->text(), "1");
+    EXPECT_EQ(window->currency->text(), "500");
+    EXPECT_FALSE(window->placeholder->activeSelf());
+    int slots = 0;
+    for (engine::Transform* child : window->costGrid->transform()->children())
+        if (child->gameObject()->activeSelf()) ++slots;
+    EXPECT_EQ(slots, 2) << "one per item, none for the currency";
 }
 
 TEST_F(TreasurePanelsTest, StoryShowsItsTextAndKeepsItForAnEmptyOne) {

@@ -9,6 +9,7 @@
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
+#include "features/growth/awaken/AwakenHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
@@ -60,6 +61,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},
     NetHandlerRegister::Entry{"TreasureMsgHandler", &Make<TreasureMsgHandler>},
     NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
+    NetHandlerRegister::Entry{"AwakenHandler", &Make<AwakenHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},

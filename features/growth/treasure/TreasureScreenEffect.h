@@ -4,12 +4,11 @@
 
 namespace zt {
 
-// The artifact's screen effect (least form): it counts how often it was played.
+// The full-energy screen effect; the screen prompts hide it at their start
+// and show it on every full-energy report.
 class TreasureScreenEffect : public engine::MonoBehaviour {
 public:
-    void Show() { ++shows; }
-
-    int shows = 0;
+    void Show();
 };
 
 }  // namespace zt

@@ -2,22 +2,31 @@
 
 #include "platform/engine/Component.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zt {
 
-// The treasure-skill widget of the skill bar (least form: the treasure's
-// icon and energy are not drawn yet; the redraws asked are counted).
+class UILabel;
+class UIRenderTextureAtlasIcon;
+class UISprite;
+
+// The skill bar's treasure slot: the fight treasure's skill icon at full
+// energy, a filling ring with the percent below it. Hidden until a fight
+// treasure with a skill entry exists. Children: "Energy" (label), "Fill"
+// (sprite), "Icon", "FullEffect".
 class TreasureSkillItem : public engine::MonoBehaviour {
 public:
-    void Initialization() { initialized = true; }
-    void RefreshUI() {
-        ++uiRefreshes;
-        RefreshEnergy();
-    }
-    void RefreshEnergy() { ++energyRefreshes; }
+    void Initialization();
+    void RefreshUI();
+    void RefreshSkillIcon();
+    void RefreshEnergy();
 
-    bool initialized = false;
-    int uiRefreshes = 0;
-    int energyRefreshes = 0;
+    UILabel* energyLabel = nullptr;
+    UISprite* fill = nullptr;
+    UIRenderTextureAtlasIcon* icon = nullptr;
+    engine::GameObject* fullEffect = nullptr;
 };
 
 }  // namespace zt

@@ -177,7 +177,7 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
         {"6512 multi-kill", [] { Raise(Panel::MultiKillEvent, 4); },
          [&] { return panel->multiKillTips->gameObject()->activeSelf() && panel->multiKillTips->shownCount == 4; }},
         {"6956 artifact effect", [] { Raise(Panel::TreasureEffectEvent); },
-         [&] { return panel->treasureEffect->shows == 1; }},
+         [&] { return panel->treasureEffect->gameObject()->activeSelf(); }},
         {"10080 prompt item", [] { Raise(Panel::PromptItemEvent, std::string("gold"), std::string("+10 gold")); },
          [&] {
              return panel->promptItemPanel->activeList.size() + panel->promptItemPanel->waitingList.size() == 1u;

@@ -69,7 +69,9 @@
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
 #include "testing/ChatFixture.h"
+#include "testing/AvatarPartBuilder.h"
 #include "testing/BundleSetBuilder.h"
+#include "testing/ClipFixture.h"
 #include "testing/ChatWindowBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
@@ -338,6 +340,21 @@ namespace {
 
 // The engine scenes of the demo's levels, each in a scene bundle of its own,
 // and the empty scene a level change passes through.
+// One-prefab bodies under the names the characters ask for: the players of
+// every occupation and gender, the NPCs by their template and the mount.
+void AddAvatarBodies(testing::BundleSetBuilder& bundles) {
+    std::vector<std::string> names = {"mount_horse"};
+    for (int occupation = 1; occupation <= 5; ++occupation)
+        for (int gender = 0; gender <= 2; ++gender)
+            names.push_back("player_" + std::to_string(occupation) + "_" + std::to_string(gender));
+    using Npcs = testing::NpcServerScript;
+    for (int id : {static_cast<int>(Npcs::DemoTrader), static_cast<int>(Npcs::DemoHerbs)}) names.push_back("npc_" + std::to_string(id));
+    for (int i = 0; i < testing::LoginGameServer::NpcCount; ++i)
+        names.push_back("npc_" + std::to_string(testing::LoginGameServer::FirstNpcTemplate + i));
+    names.push_back("npc_" + std::to_string(testing::FightServerScript::DemoMonsterTemplate));
+    for (const std::string& name : names) testing::AvatarParts::AddPrefab(bundles, testing::PartBuilder(name, {"0;1;2"}));
+}
+
 void AddDemoLevels(testing::BundleSetBuilder& bundles) {
     for (const char* name : {DemoLoginLevel, DemoLevel, SceneResMgr::TransitionScene}) {
         testing::SceneBuilder scene(name);
@@ -387,6 +404,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                  std::to_string(t.family) + "\" item_type=\"" + std::to_string(t.type) + "\" item_class=\"" +
                  std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
                  "\" saleable=\"true\" selling_price=\"5\"" +
+                 // Equipment any occupation may wear.
+                 (t.family == 1 ? " occupations=\"1111111111\"" : "") +
                  (potion ? " cd_id=\"1\" cd_value=\"3000\" shortcut_flag=\"true\"" : "") + "/><item_client _ui_name=\"" +
                  t.name + "\" icon=\"icon_" + std::to_string(t.id) + "\"" +
                  (potion ? " tips_button=\"potion\"/><item_function use_success_audio=\"1\" show_award_tips=\"2\"/>"
@@ -398,14 +417,14 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
              "\"><item_basiscs family=\"2\" item_type=\"202\"/><item_client _ui_name=\"Silver\" icon_atlas=\"silver\"/>"
              "</ConfItemBase>\n";
     items += "</rows>";
-    // The worn equipment the demo server sends with the bag, and the
-    // strengthen levels: costs nothing, ten levels for every player level.
+    // The worn equipment the demo server sends with the bag (any occupation
+    // wears it), and the strengthen levels: costs nothing, ten levels for every player level.
     (void)cfg::ConfEquip::descriptor();
     std::string equipment = "<rows>\n";
     for (const auto& t : testing::EquipPromoteServerScript::DemoTemplates())
         equipment += "  <ConfEquip id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"1\" item_type=\"100\" item_class=\"" +
                      std::to_string(t.itemClass) + "\" use_min_level=\"" + std::to_string(t.level) +
-                     "\"/><item_client _ui_name=\"" + t.name + "\"/><equip_basics equip_type=\"" +
+                     "\" occupations=\"1111111111\"/><item_client _ui_name=\"" + t.name + "\"/><equip_basics equip_type=\"" +
                      std::to_string(t.slot) + "\" equipment_slot=\"" + std::to_string(t.slot) + "\"/></ConfEquip>\n";
     // The bag's sword: any occupation of any level may wear it, so
     // the bag offers it over the weaker worn sword.
@@ -726,6 +745,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     taskDialog.root().Add("UIPanelBase");
     addPanel("UItaskdialog_panel", taskDialog);
     AddDemoLevels(bundles);
+    AddAvatarBodies(bundles);
+    // The clip-slot control's shared base controller, for the bodies' plays.
+    testing::WriteActorBaseController();
     bundles.Write(testing::BundleSetBuilder::Folder::Packaged);
     // The system texts packed with the application.
     std::filesystem::create_directories(engine::Application::streamingAssetsPath());

@@ -559,7 +559,7 @@ void CEquipMessagePanel::OnStart() {
         if (!object) continue;
         buttons_[name] = object;
         if (UIButton* clickable = object->GetComponent<UIButton>())
-            clickable->onClick.emplace_back(kit::EventDelegate::Callback([this, handler] { (this->*handler)(); }));
+            clickable->onClick.emplace_back(kit::EventDelegate::Callback([this, run = handler] { (this->*run)(); }));
     }
     if (UIButton* close = ObjectCommon::GetChildComponent<UIButton>(go, "Close"))
         close->onClick.emplace_back(kit::EventDelegate::Callback([this] { OnClosePanel(); }));

@@ -106,9 +106,14 @@ void CEquipAttributePanel::SetPropsAttributes(std::vector<engine::Ref<UILabel>>&
     for (engine::Ref<UILabel>& label : labels)
         if (label) engine::Object::Destroy(label->gameObject());
     labels.clear();
-    if (!template_ || !grid) return;
+    AddLineLabels(labels, lines, grid, template_.get());
+}
+
+void CEquipAttributePanel::AddLineLabels(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
+                                         engine::GameObject* grid, const UILabel* lineTemplate) {
+    if (!lineTemplate || !grid) return;
     for (const std::string& line : lines) {
-        engine::GameObject* made = NGUITools::AddChild(grid, template_->gameObject());
+        engine::GameObject* made = NGUITools::AddChild(grid, lineTemplate->gameObject());
         UILabel* label = made ? made->GetComponent<UILabel>() : nullptr;
         if (!label) continue;
         made->SetActive(true);

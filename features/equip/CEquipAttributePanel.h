@@ -34,6 +34,9 @@ public:
     bool SetPropertyRange(const ConfEquipBaseProperty& prop);
     void SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
                             engine::GameObject* grid);
+    // One shown copy of `lineTemplate` per line under the grid, kept in `labels`, then the grid laid out.
+    static void AddLineLabels(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
+                              engine::GameObject* grid, const UILabel* lineTemplate);
 
     const ConfItemBase* shownConf = nullptr;
     PackItemPtr shownItem;

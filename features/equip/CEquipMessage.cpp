@@ -4,6 +4,7 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlConfigManager.h"
 #include "config/ConfItemDigit.h"
+#include "features/equip/CEquipAttributePanel.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/rules/ConfEquipPromoteDataEx.h"
 #include "features/items/ItemTipsManager.h"
@@ -202,19 +203,7 @@ void CEquipMessage::SetEquipStar(int count) {
 
 void CEquipMessage::SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
                                        engine::GameObject* grid) {
-    if (!lineTemplate_ || !grid) return;
-    for (const std::string& line : lines) {
-        engine::GameObject* made = NGUITools::AddChild(grid, lineTemplate_->gameObject());
-        UILabel* label = made ? made->GetComponent<UILabel>() : nullptr;
-        if (!label) continue;
-        made->SetActive(true);
-        label->set_text(line);
-        labels.emplace_back(label);
-    }
-    if (UIGrid* layout = grid->GetComponent<UIGrid>()) {
-        layout->repositionNow = true;
-        layout->Reposition();
-    }
+    CEquipAttributePanel::AddLineLabels(labels, lines, grid, lineTemplate_.get());
 }
 
 float CEquipMessage::GetPositionOffset(int index) const {

@@ -836,21 +836,25 @@ void ExUIRichLabel::CreateSpriteNodeEx(ExUIRichTextNode* node, engine::GameObjec
     span->gameObject()->SetActive(true);
 }
 
-engine::GameObject* ExUIRichLabel::GetLabelNode(engine::GameObject* parent) {
-    while (!spareTexts_.empty() && !spareTexts_.front()) spareTexts_.erase(spareTexts_.begin());
-    if (!spareTexts_.empty()) {
-        ExUIRSBase* span = spareTexts_.front().get();
-        span->transform()->SetLocalScale(engine::Vector3::one());
-        spareTexts_.erase(spareTexts_.begin());
-        return span->gameObject();
-    }
-    if (!parent) return nullptr;
-    const engine::GameObject* templateObject = nullptr;
+engine::GameObject* ExUIRichLabel::TakeSpare(std::vector<engine::Ref<ExUIRSBase>>& spares) {
+    while (!spares.empty() && !spares.front()) spares.erase(spares.begin());
+    if (spares.empty()) return nullptr;
+    ExUIRSBase* span = spares.front().get();
+    span->transform()->SetLocalScale(engine::Vector3::one());
+    spares.erase(spares.begin());
+    return span->gameObject();
+}
+
+const engine::GameObject* ExUIRichLabel::SpanToCopy(int kind) const {
     for (const auto& ref : spans_)
-        if (ExUIRSBase* span = ref.get(); span && span->GetRSType() == 0) {
-            templateObject = span->gameObject();
-            break;
-        }
+        if (ExUIRSBase* span = ref.get(); span && span->GetRSType() == kind) return span->gameObject();
+    return nullptr;
+}
+
+engine::GameObject* ExUIRichLabel::GetLabelNode(engine::GameObject* parent) {
+    if (engine::GameObject* spare = TakeSpare(spareTexts_)) return spare;
+    if (!parent) return nullptr;
+    const engine::GameObject* templateObject = SpanToCopy(0);
     engine::GameObject* object = nullptr;
     if (templateObject) {
         object = engine::Instantiate(templateObject);
@@ -871,19 +875,8 @@ engine::GameObject* ExUIRichLabel::GetLabelNode(engine::GameObject* parent) {
 
 engine::GameObject* ExUIRichLabel::GetSpriteNode(engine::GameObject* parent) {
     if (!parent) return nullptr;
-    while (!spareImages_.empty() && !spareImages_.front()) spareImages_.erase(spareImages_.begin());
-    if (!spareImages_.empty()) {
-        ExUIRSBase* span = spareImages_.front().get();
-        span->transform()->SetLocalScale(engine::Vector3::one());
-        spareImages_.erase(spareImages_.begin());
-        return span->gameObject();
-    }
-    const engine::GameObject* templateObject = nullptr;
-    for (const auto& ref : spans_)
-        if (ExUIRSBase* span = ref.get(); span && span->GetRSType() == 1) {
-            templateObject = span->gameObject();
-            break;
-        }
+    if (engine::GameObject* spare = TakeSpare(spareImages_)) return spare;
+    const engine::GameObject* templateObject = SpanToCopy(1);
     engine::GameObject* object = nullptr;
     if (templateObject) {
         object = engine::Instantiate(templateObject);

@@ -159,6 +159,10 @@ public:
     void CreateSpriteNodeEx(ExUIRichTextNode* node, engine::GameObject* parent, int x, int y);
     engine::GameObject* GetLabelNode(engine::GameObject* parent);
     engine::GameObject* GetSpriteNode(engine::GameObject* parent);
+    // The first live spare of the list, taken off it at unit scale (null when none).
+    static engine::GameObject* TakeSpare(std::vector<engine::Ref<ExUIRSBase>>& spares);
+    // A live span of the kind (0 text, 1 image) to copy for a new one.
+    const engine::GameObject* SpanToCopy(int kind) const;
     void FreeTypeSet();
     void SingleLineMakeUp();
 

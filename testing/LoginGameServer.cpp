@@ -284,8 +284,7 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     if (hasBag) answer.mutable_numericals()->set_silver(bag.Silver());
     Out out{{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)},
             {pb::ID_CORE_ENTER_GAME_NOTICE, Encode(pb::PBMsgEnterGameNotice())},
-            {pb::ID_FIGHT_SKILL_LIST_NOTIFY,
-             Encode(demoFight ? FightServerScript::DemoSkillList() : pb::PBSkillInfoList())},
+            {pb::ID_FIGHT_SKILL_LIST_NOTIFY, Encode(SkillList())},
             {pb::ID_CORE_ENTITY_IN_VISION, Encode(PartnerInView())}};
     if (hasBag) {
         pb::PBMsgS2CItemPackInit init;
@@ -299,9 +298,17 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     for (auto& frame : social.EnterFrames()) out.push_back(std::move(frame));
     if (demoTasks)
         for (auto& frame : tasks.EnterFrames()) out.push_back(std::move(frame));
+    if (demoGrowth)
+        for (auto& frame : growth.EnterFrames()) out.push_back(std::move(frame));
     if (sceneId > 0)
         for (auto& frame : SceneChangeFrames()) out.push_back(std::move(frame));
     return out;
+}
+
+pb::PBSkillInfoList LoginGameServer::SkillList() const {
+    pb::PBSkillInfoList list = demoFight ? FightServerScript::DemoSkillList() : pb::PBSkillInfoList();
+    if (demoGrowth) *list.add_skilllist() = GrowthServerScript::TreasureSkill();
+    return list;
 }
 
 Out LoginGameServer::SceneChangeFrames() const {

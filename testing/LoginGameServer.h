@@ -19,6 +19,7 @@
 #include "testing/CompanionServerScript.h"
 #include "testing/NpcServerScript.h"
 #include "testing/FakeGameServer.h"
+#include "testing/GrowthServerScript.h"
 #include "testing/GuildFixture.h"
 #include "testing/RankArenaFixture.h"
 #include "testing/ShopFixture.h"
@@ -56,6 +57,8 @@ namespace zt::testing {
 //     the friend list and recent contacts, the mail list).
 //   task accepts and commits: as `tasks` says; with `demoTasks` set, its
 //     task list and activity list come after entering.
+//   with `demoGrowth` set: the treasure skill joins the 778 and `growth`'s
+//     treasure list, tianming stars and energy come after entering.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -133,6 +136,9 @@ public:
     // The demo's task chain and activity.
     TaskServerScript tasks;
     bool demoTasks = false;
+    // The demo's fight treasure and tianming branches.
+    GrowthServerScript growth;
+    bool demoGrowth = false;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;
     // Test robots: any account with this password signs in without the
@@ -184,6 +190,7 @@ private:
     std::unique_ptr<FakeGameServer> secondScene_;
     // The scene change and the characters of that scene, after the enter-game answer.
     std::vector<FakeGameServer::OutFrame> SceneChangeFrames() const;
+    pb::PBSkillInfoList SkillList() const;
     // The scene's later messages, sent from a thread of their own.
     void SceneLife(FakeGameServer* server, int connection);
     std::thread sceneThread_;

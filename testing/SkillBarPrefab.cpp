@@ -98,6 +98,13 @@ PrefabComponentHandle SkillBarPrefab::Build(PrefabNode& bar) {
     }
     const PrefabComponentHandle extra = SkillButton(Node(bar, "Extra", {1250, 300, 0}), view, "OnExSkillAttack");
 
+    // The fight treasure's slot; the bar finds it by name at start.
+    PrefabNode& treasure = Node(bar, View::TreasurePath, {1150, 330, 0});
+    Node(treasure, "Energy").Add("UILabel");
+    Node(treasure, "Fill").Add("UISprite");
+    Node(treasure, "Icon").Add("UIRenderTextureAtlasIcon");
+    Node(treasure, "FullEffect");
+
     PrefabNode& autoFight = Node(bar, "AutoFight", {1290, 420, 0});
     view.OnClick(Button(autoFight), "OnAutoBattleBtnClick");
     view.Object("autoFightButton", autoFight);

@@ -47,6 +47,8 @@ private:
     static void AddTaskSteps(std::vector<Step>& steps);
     // The skill page steps: the HUD's skill button, the board and a level-up answered.
     static void AddSkillPageSteps(std::vector<Step>& steps);
+    // The growth steps: the treasure list, the fight treasure's skill and energy, the tianming branches.
+    static void AddGrowthSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

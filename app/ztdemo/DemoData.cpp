@@ -35,8 +35,12 @@
 #include "config/records/friend.pb.h"
 #include "config/records/head_info_config.pb.h"
 #include "config/records/mail.pb.h"
+#include "config/records/tian_ming.pb.h"
+#include "config/records/treasure.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/equip/FurnaceMgr.h"
+#include "features/growth/tianming/ConfTianMingEx.h"
+#include "features/growth/treasure/TreasureController.h"
 #include "features/chat/UIVoiceInputPanel.h"
 #include "features/social/CMessagePanel.h"
 #include "features/social/MailDataMgr.h"
@@ -77,6 +81,7 @@
 #include "testing/DevLayoutBuilder.h"
 #include "testing/EffectPrefabBuilder.h"
 #include "testing/EquipWindowFixture.h"
+#include "testing/GrowthServerScript.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"
@@ -211,17 +216,49 @@ void AddArenaPanels(testing::BundleSetBuilder& bundles) {
 using Fight = testing::FightServerScript;
 std::string N(std::int32_t v) { return std::to_string(v); }
 
-// The demo skill's one stage: a hostile monster within 10 m, cast for 250 ms.
+using Growth = testing::GrowthServerScript;
+
+// The demo skill's one stage: a hostile monster within 10 m, cast for 250 ms;
+// the treasure skill's stage costs the energy the treasure fills.
 std::string DemoSkillLogicRows() {
     return "<rows>\n  <ConfSkillLogic id=\"" + N(Fight::DemoLogic) + "\" skill_id=\"" + N(Fight::DemoServerSkill) +
            "\" skill_show_id=\"" + N(Fight::DemoExpress) +
            "\" castTime=\"250\" maxrange=\"10\" is_need_target=\"true\" relation_mask=\"100\""
-           " status_mask=\"10\" entity_type_mask=\"100\" creature_type_mask=\"10\"/>\n</rows>";
+           " status_mask=\"10\" entity_type_mask=\"100\" creature_type_mask=\"10\"/>\n  <ConfSkillLogic id=\"" +
+           N(Growth::DemoTreasureLogic) + "\" skill_id=\"" + N(Growth::DemoTreasureServerSkill) + "\" costap=\"" +
+           N(Growth::DemoTreasureCost) + "\"/>\n</rows>";
 }
 
 std::string DemoSkillRows() {
     return "<rows>\n  <ConfSkill id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" + N(Fight::DemoServerSkill) +
-           "\" skillcount=\"1\" part1_skill=\"" + N(Fight::DemoLogic) + "\"/>\n</rows>";
+           "\" skillcount=\"1\" part1_skill=\"" + N(Fight::DemoLogic) + "\"/>\n  <ConfSkill id=\"" +
+           N(Growth::DemoTreasureSkillGroup) + "\" skill_id=\"" + N(Growth::DemoTreasureServerSkill) +
+           "\" skillcount=\"1\" part1_skill=\"" + N(Growth::DemoTreasureLogic) + "\"/>\n</rows>";
+}
+
+// The one treasure the server sends, listed in the group, and the two
+// tianming branches its 5121 names.
+void AddDemoGrowth(testing::DevLayoutBuilder& dev) {
+    (void)cfg::ConfTreasure::descriptor();
+    (void)cfg::ConfTreasureGroup::descriptor();
+    (void)cfg::ConfTianMing::descriptor();
+    dev.Sheet(BinarySheetConfigManager::DefaultSheet)
+        .SheetFile("ConfTreasure", "<rows>\n  <ConfTreasure id=\"" + N(Growth::DemoTreasure) + "\" name=\"" +
+                                       Growth::DemoTreasureName + "\" max_level=\"3\" skill_id=\"" +
+                                       N(Growth::DemoTreasureServerSkill) +
+                                       "\"><conf_level level=\"1\"/><conf_level level=\"2\"/><conf_level level=\"3\"/>"
+                                       "</ConfTreasure>\n</rows>");
+    dev.Object(TreasureController::TreasureGroupName, "ConfTreasureGroup",
+               "<ConfTreasureGroup><treasure_id>" + N(Growth::DemoTreasure) + "</treasure_id></ConfTreasureGroup>");
+    std::string branches;
+    for (const auto& [type, stars] : Growth::DemoTianMingStars()) {
+        branches += "<tianming_branch type=\"" + N(type) + "\" sprite_name=\"branch" + N(type) + "\">";
+        for (const auto& star : stars)
+            branches += "<star id=\"" + N(star.id) + "\" active_icon=\"star_on\" in_active_icon=\"star_off\"/>";
+        branches += "</tianming_branch>";
+    }
+    dev.Object(ConfTianMingEx::EntityName, "ConfTianMing",
+               "<ConfTianMing><tianming_schedule>" + branches + "</tianming_schedule></ConfTianMing>");
 }
 
 // The skill's group, its expression (a hand effect while casting, a bolt
@@ -235,7 +272,9 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
     (void)cfg::ConfFlyAnimationFxSet::descriptor();
     dev.Object("ConfSkillIdList", "ConfSkillIdList",
                "<ConfSkillIdList>\n  <skill_id_list skill_group_id=\"" + N(Fight::DemoSkillGroup) + "\" skill_id=\"" +
-                   N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
+                   N(Fight::DemoSkill) + "\" min_lvl=\"0\" max_lvl=\"9\"/>\n  <skill_id_list skill_group_id=\"" +
+                   N(Growth::DemoTreasureSkillGroup) + "\" skill_id=\"" + N(Growth::DemoTreasureSkill) +
+                   "\" min_lvl=\"0\" max_lvl=\"9\"/>\n</ConfSkillIdList>");
     dev.Sheet("ConfSkillLogic").SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     // The skill page's and the board's texts.
     (void)cfg::ConfStaticString::descriptor();
@@ -463,6 +502,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkill", DemoSkillRows())
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
+    AddDemoGrowth(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the
     // horn channel.

@@ -146,6 +146,8 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     game.fight.SetUpDemo();
     // A small task chain taken and handed in at the trader, and one activity with the player's liveness.
     game.demoTasks = true;
+    // One fight treasure whose skill fills with energy after entering, and two tianming branches.
+    game.demoGrowth = true;
     // Chat lines are answered and relayed to every connection, as the demo role's.
     std::map<int, zt::pb::PBPlayerMainData> speakers;
     for (int connection = 1; connection <= 8; ++connection)

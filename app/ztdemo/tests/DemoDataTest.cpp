@@ -39,6 +39,10 @@
 #include "core/ClientEventManager.h"
 #include "testing/BagServerScript.h"
 #include "testing/FightServerScript.h"
+#include "testing/GrowthServerScript.h"
+#include "config/ConfTreasure.h"
+#include "features/growth/tianming/ConfTianMingEx.h"
+#include "features/growth/treasure/TreasureController.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
@@ -145,6 +149,32 @@ TEST_F(DemoDataTest, TheDemoFightsRowsResolve) {
     const auto* monster = sheets->GetEntitySheetById<ConfCharacterSheet>(Fight::DemoMonsterTemplate, "ConfCharacterSheet");
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(monster->creature_type(), 1);
+}
+
+// The treasure the server sends after entering has its row, level and group
+// entry, its skill a stage with the energy cost the slot fills towards, and
+// every tianming star the 5121 names is configured in its branch.
+TEST_F(DemoDataTest, TheDemoGrowthRowsResolve) {
+    using Growth = testing::GrowthServerScript;
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    XmlSheetConfigManager::GetInstance()->Init();
+    const auto* treasure = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTreasure>(Growth::DemoTreasure, true);
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->skill_id(), Growth::DemoTreasureServerSkill);
+    EXPECT_NE(TreasureController::GetConfTreasureLevel(treasure, 1), nullptr);
+    const auto* group =
+        XmlConfigManager::GetInstance()->GetEntityXmlByName<ConfTreasureGroup>(TreasureController::TreasureGroupName);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(std::vector<std::int32_t>(group->treasure_id().begin(), group->treasure_id().end()),
+              std::vector<std::int32_t>{Growth::DemoTreasure});
+    SkillData skill;
+    skill.Init(Growth::DemoTreasureSkill, 1, -1, 0);
+    EXPECT_EQ(skill.GetServerSkillID(), Growth::DemoTreasureServerSkill);
+    EXPECT_EQ(skill.GetCostAp(), Growth::DemoTreasureCost);
+    for (const auto& [type, stars] : Growth::DemoTianMingStars())
+        for (const auto& star : stars)
+            EXPECT_NE(ConfTianMingEx::GetConfTianMingStar(type, star.id), nullptr) << type << "/" << star.id;
 }
 
 // The packaged HUD binds its skill bar through the script binder: every part

@@ -2,6 +2,7 @@
 
 #include "features/growth/tianming/TianMingController.h"
 #include "net/NetManager.h"
+#include "platform/engine/Debug.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/messages/tianming.pb.h"
@@ -67,7 +68,10 @@ void TianMingMsgHandler::TianMingRentRequest(std::int32_t starId, std::int32_t t
 }
 
 void TianMingMsgHandler::TianMingInitResponse(int, const std::shared_ptr<pb::PBMsgS2CTianmingInit>& message) {
-    if (message) Controller()->TianMingInitResponse(message.get());
+    if (!message) return;
+    engine::Debug::Log("TianMingMsgHandler: received 5121 (" + std::to_string(message->tianming_branch_size()) +
+                       " branches)");
+    Controller()->TianMingInitResponse(message.get());
 }
 
 void TianMingMsgHandler::TianMingActiveResponse(int,

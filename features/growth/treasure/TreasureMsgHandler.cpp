@@ -3,6 +3,7 @@
 #include "core/ClientEventManager.h"
 #include "features/growth/treasure/TreasureController.h"
 #include "net/NetManager.h"
+#include "platform/engine/Debug.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "protocol/messages/treasure.pb.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -92,7 +93,10 @@ void TreasureMsgHandler::OnTreasureResonanceNotify(int,
 
 void TreasureMsgHandler::OnTreasureEnterGameNotify(int,
                                                    const std::shared_ptr<pb::PBMsgS2CTreasureEnterGameNotify>& msg) {
-    if (msg) Treasures()->EnterGameNotify(msg.get());
+    if (!msg) return;
+    engine::Debug::Log("TreasureMsgHandler: received 4402 (" + std::to_string(msg->treasure_size()) +
+                       " treasures, fighting " + std::to_string(msg->fight_treasure_id()) + ")");
+    Treasures()->EnterGameNotify(msg.get());
 }
 
 }  // namespace zt

@@ -528,7 +528,6 @@ void CEquipMessagePanel::SetGemList(std::vector<const ConfItemBase*>& gems, cons
 // ---- the window -------------------------------------------------------------
 
 namespace {
-constexpr const char* ButtonNames[] = {"Dress", "Sell", "UnDress", "Forge", "Recommend", "Intensify", "Refine"};
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
 void ShowButton(engine::GameObject* button, bool show) {
     if (button) button->SetActive(show);

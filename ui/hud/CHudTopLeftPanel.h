@@ -26,9 +26,7 @@ public:
     void Flush(float time);
     void FreshServer();
     void OnChangeLine();
-    // The engine here has no fixed step; Update runs it once a frame.
-    void FixedUpdate();
-    void Update() override { FixedUpdate(); }
+    void FixedUpdate() override;
 
     void OnShow() override;
     void OnClose() override;

@@ -109,9 +109,10 @@ void TianMingController::InitTianMing() {
     // Entries from an earlier init are taken out of the player's list first,
     // so a reconnection without a new skill list does not double them.
     auto& userSkills = Singleton<SkillDataManager>::GetInstance()->GetUserSkill();
-    for (auto& [type, skills] : skillsByType) {
-        std::erase_if(userSkills, [&](const auto& entry) {
-            return std::find(skills.begin(), skills.end(), entry) != skills.end();
+    for (auto& entry : skillsByType) {
+        auto& skills = entry.second;
+        std::erase_if(userSkills, [&](const auto& held) {
+            return std::find(skills.begin(), skills.end(), held) != skills.end();
         });
         skills.clear();
     }

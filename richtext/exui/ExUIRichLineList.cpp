@@ -169,7 +169,8 @@ ExUIRichLineNode* ExUIRichLineList::AddLine(std::unique_ptr<ExUIRichLineNode> li
     if (!line) return nullptr;
     // Equality, not at-least: a constructed list (maximum 0) never drops a line.
     if (GetLineCount() == maxLineCount_) DeleteHead();
-    if (GetLineIndex(line.get()) >= 0) return line.get();
+    // A line already listed is owned by the list: the second owner lets go of it.
+    if (GetLineIndex(line.get()) >= 0) return line.release();
     // Appending leaves the other indices as they are: a long log adds lines in constant time.
     line->index = GetLineCount();
     lines_.push_back(std::move(line));

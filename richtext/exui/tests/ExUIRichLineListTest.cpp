@@ -36,6 +36,16 @@ std::unique_ptr<ExUIRichLineNode> Line(std::initializer_list<int> charLengths, b
     return line;
 }
 
+TEST(ExUIRichLineListTest, ALineAddedTwiceStaysOnceAndOwnedByTheList) {
+    ExUIRichLineList lines;
+    lines.Init();
+    ExUIRichLineNode* first = lines.AddLine(Line({2}));
+    // Handed in again: the list keeps its one copy and the second owner lets go (no double free).
+    EXPECT_EQ(lines.AddLine(std::unique_ptr<ExUIRichLineNode>(first)), first);
+    ASSERT_EQ(lines.GetLineCount(), 1);
+    EXPECT_EQ(lines.GetLineNode(0)->GetCharLength(), 2);
+}
+
 TEST(ExUIRichLineListTest, MaximumLineCountDropsTheOldestOnlyOnceSet) {
     ExUIRichLineList constructed;
     for (int i = 0; i < 3; ++i) constructed.AddLine(Line({1}));

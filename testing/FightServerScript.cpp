@@ -44,6 +44,7 @@ pb::PBEntity FightServerScript::DemoMonsterEntity() {
 void FightServerScript::SetUpDemo() {
     logicBySkill[DemoServerSkill] = DemoLogic;
     SetHp(DemoMonster, DemoMonsterHp);
+    selfBuffId = DemoSelfBuff;
 }
 
 void FightServerScript::SetHp(std::int32_t entityId, std::int32_t hp) {
@@ -73,6 +74,7 @@ std::string FightServerScript::ReportFor(const std::string& requestBody) {
     hp = std::max(0, hp - secondHit);
     Add(report, pb::DAMAGE, actor, {target, pb::DAMAGE_CRIT, secondHit, hp});
     Add(report, pb::BUFF_ADD, actor, {target, buffIdentify, buffId, buffMs, buffMs, 1});
+    if (selfBuffId != 0) Add(report, pb::BUFF_ADD, actor, {actor, selfBuffIdentify, selfBuffId, buffMs, buffMs, 1});
     SetHp(target, hp);
     return report.SerializeAsString();
 }

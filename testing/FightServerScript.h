@@ -17,7 +17,8 @@ namespace zt::testing {
 //   CAST_SKILL_BEGIN (stage logic, target), APPLY_SKILL (stage logic),
 //   DAMAGE (normal, `firstHit`) and DAMAGE (crit, `secondHit`) on the target
 //   with the HP the server keeps for it, then BUFF_ADD of `buffId` for
-//   `buffMs` on the target (instance id `buffIdentify`).
+//   `buffMs` on the target (instance id `buffIdentify`), and with a
+//   `selfBuffId` set, BUFF_ADD of that buff for `buffMs` on the caster.
 // A request without a target gets the 770 alone. The stage logic is
 // `logicBySkill[skill id]` (the skill id itself when absent) plus the stage.
 // Each level-up request (773) is answered with 774 (code 0) and the skill's
@@ -33,6 +34,8 @@ public:
     // template 7000 beside the place the demo scene puts the player.
     static constexpr std::int32_t DemoSkill = 1300, DemoSkillGroup = 5300, DemoServerSkill = 300, DemoLogic = 8101;
     static constexpr std::int32_t DemoExpress = 900, DemoFlySet = 910, DemoBuff = 4001;
+    // The buff the demo's cast leaves on the caster, which the HUD's buff row shows.
+    static constexpr std::int32_t DemoSelfBuff = 4002;
     // The expression's effects: a hand effect on the caster while it casts
     // and a bolt on the projectile, each one particle prefab of the demo's bundles.
     static constexpr std::int32_t DemoCastFxSet = 920, DemoBoltFxSet = 921, DemoCastEffect = 930, DemoBoltEffect = 931;
@@ -41,7 +44,7 @@ public:
     static constexpr std::int32_t DemoMonster = 5201, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
     static pb::PBSkillInfoList DemoSkillList();
     static pb::PBEntity DemoMonsterEntity();
-    // Answers the demo skill with its stage logic and keeps the monster's HP.
+    // Answers the demo skill with its stage logic, keeps the monster's HP and buffs the caster.
     void SetUpDemo();
 
     std::int32_t firstHit = 120;
@@ -49,6 +52,8 @@ public:
     std::int32_t buffId = DemoBuff;
     std::int32_t buffIdentify = 71;
     std::int32_t buffMs = 5000;
+    std::int32_t selfBuffId = 0;
+    std::int32_t selfBuffIdentify = 72;
     std::int32_t defaultHp = 1000;
     std::map<std::int32_t, std::int32_t> logicBySkill;
 

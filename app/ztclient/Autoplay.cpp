@@ -10,6 +10,7 @@
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillExt.h"
 #include "combat/ui/SkillBarItem.h"
+#include "combat/ui/UIBuffIconManager.h"
 #include "combat/ui/UISkillbarView.h"
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
@@ -157,6 +158,16 @@ UIFurnacePanel* FurnaceWindow() {
     return window && window->isStarted() && window->equipListView ? window : nullptr;
 }
 using DemoFight = testing::FightServerScript;
+
+// The HUD buff row's shown icons, as "buff <id>" each.
+std::vector<std::string> ShownBuffIcons() {
+    std::vector<std::string> shown;
+    for (UIBuffIconManager* row : engine::FindObjectsOfType<UIBuffIconManager>())
+        for (const auto& icon : row->shownIcons)
+            if (icon && icon->gameObject()->activeSelf() && icon->buff && icon->buff->conf)
+                shown.push_back("buff " + std::to_string(icon->buff->conf->id()));
+    return shown;
+}
 
 CharacterEntity* DemoMonster() {
     return Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(DemoFight::DemoMonster);
@@ -915,6 +926,14 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          buffLandedAt = engine::Time::time();
                      },
                      10.0f});
+    steps.push_back({"the HUD's buff icon row follows the buff the cast left on the player",
+                     [] { return !ShownBuffIcons().empty(); },
+                     [] {
+                         std::string line = "autoplay: buff icon row shows";
+                         for (const std::string& icon : ShownBuffIcons()) line += " " + icon;
+                         engine::Debug::Log(line);
+                     },
+                     10.0f});
     steps.push_back({"the report's buff expires on the monster",
                      [] { return DemoMonster() && DemoMonster()->get_BufferState()->get_buffList().empty(); },
                      [] {
@@ -923,6 +942,10 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                        DemoFight::DemoBuff, DemoFight::DemoMonster, engine::Time::time() - buffLandedAt);
                          engine::Debug::Log(line);
                      },
+                     10.0f});
+    steps.push_back({"the buff icon row empties once the player's buff expires",
+                     [] { return ShownBuffIcons().empty(); },
+                     [] { engine::Debug::Log("autoplay: buff icon row empty after the player's buff expired"); },
                      10.0f});
     AddSkillPageSteps(steps);
     AddGrowthSteps(steps);

@@ -100,8 +100,10 @@
 #include "testing/ShopFixture.h"
 #include "testing/SkillBarPrefab.h"
 #include "testing/SkillPagePrefab.h"
+#include "testing/SkillScreensPrefab.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
+#include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
@@ -308,7 +310,8 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                                      "\"/>\n  <ConfEffect id=\"" + N(Fight::DemoBoltEffect) + "\" fx_Name=\"" +
                                      Fight::DemoBoltFxName + "\"/>\n</rows>");
     dev.Sheet("ConfBuff").SheetFile("ConfBuff", "<rows>\n  <ConfBuff id=\"" + N(Fight::DemoBuff) +
-                                                     "\" buff_ui_show=\"1\"/>\n</rows>");
+                                                     "\" buff_ui_show=\"1\"/>\n  <ConfBuff id=\"" + N(Fight::DemoSelfBuff) +
+                                                     "\" buff_ui_show=\"1\" icon_name=\"buff_focus\"/>\n</rows>");
     dev.Sheet("ConfCharacterSheet")
         .SheetFile("ConfCharacterSheet", "<rows>\n  <ConfCharacterSheet id=\"" + N(Fight::DemoMonsterTemplate) +
                                              "\" creature_type=\"1\" attackable=\"true\"/>\n</rows>");
@@ -539,10 +542,11 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Sheet("ConfMountSheet").SheetFile("ConfMountSheet", R"(<rows>
   <ConfMountSheet id="101" mount_layer_type="1"><clientInfo prefabName="mount_horse" mount_stickbone="Saddle" character_stickbone="Hips" ride_type="1"/></ConfMountSheet>
 </rows>)");
-    // The HUD's sub-panels every HUD type shows: the skill bar.
+    // The HUD's sub-panels every HUD type shows: the skill bar and the player corner.
     (void)cfg::ConfPanelHudData::descriptor();
     dev.Object(ConfPanelHudDataEx::EntityName, "ConfPanelHudData",
                "<ConfPanelHudData>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::SkillBar) +
+                   "\"/>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::PlayerInfo) +
                    "\"/>\n</ConfPanelHudData>");
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
@@ -746,6 +750,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .Set("scripts", testing::PrefabValue::List(
                             {testing::PrefabValue::Record({{"name", "skillbarView"}, {"component", skillBar}})}));
     first.root().Child("Bar");
+    // The player's corner with its buff icon row.
+    testing::PrefabNode& playerInfo = first.root().Child(UIHudPanel::Paths::PlayerInfo);
+    playerInfo.Add("DemoUIPlayerInfo");
+    testing::SkillScreensPrefab::BuffIconRow(playerInfo.Child(DemoUIPlayerInfo::BuffIconsPath));
     // The HUD's horn marquee.
     testing::ChatWindowBuilder::HornMarqueePrefab(first.root().Child(UIHudPanel::Paths::Horn));
     bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);

@@ -53,7 +53,8 @@ void SkillScreensPrefab::CardSlot(PrefabNode& node) {
     Tappable(node);
     std::vector<PrefabValue> members;
     for (int id = 0; id <= 22; ++id) {
-        PrefabNode& member = node.Child("M" + std::to_string(id)).Active(false);
+        std::string name = "M";
+        PrefabNode& member = node.Child(name.append(std::to_string(id))).Active(false);
         if (IsText(id))
             members.push_back(PrefabValue::Record({{"id", id}, {"kind", 2}, {"widget", Label(member)}}));
         else

@@ -586,8 +586,12 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] {
                          std::string order = "autoplay: the bag in its order:";
                          for (const PackItemPtr& item : MainPack()->GetPackItems())
-                             order += " " + std::to_string(item->get_Position()) + ":" + item->ItemName() + "x" +
-                                      std::to_string(item->ItemNum());
+                             order.append(" ")
+                                 .append(std::to_string(item->get_Position()))
+                                 .append(":")
+                                 .append(item->ItemName())
+                                 .append("x")
+                                 .append(std::to_string(item->ItemNum()));
                          engine::Debug::Log(order);
                          LogCurrencyEvents();
                          SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PackHandleManager::PackagePanelName, true);

@@ -28,7 +28,8 @@ std::string BagText(ePackStaticKey key) {
 }
 std::string PropertyName(std::int32_t type) { return PackPredefine::GetEquipPropStrByType(type); }
 std::string Fill(std::string text, int index, std::string_view value) {
-    const std::string mark = "{" + std::to_string(index) + "}";
+    std::string mark = "{";
+    mark.append(std::to_string(index)).append("}");
     if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
     return text;
 }

@@ -42,7 +42,8 @@ void UIEquipSuitOneAttrItem::OnInitItem() {
     const ConfEquipBaseProperty& property = stage->property()[static_cast<std::size_t>(index)];
     SetText(nameLabel,
             Text(PropertyTextType, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(property.property_type()))));
-    SetText(valueLabel, ValuePrefix + std::to_string(property.property_value()));
+    std::string value = ValuePrefix;
+    SetText(valueLabel, value.append(std::to_string(property.property_value())));
 }
 
 void UIEquipSuitPanel::OnStart() {

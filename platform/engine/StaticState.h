@@ -12,6 +12,10 @@ class StaticState {
 public:
     // A hook only drops its owner's state; it must not call into other owners.
     static void AddResetHook(std::function<void()> hook);
+    // Run before every reset hook: owners of threads that use other owners'
+    // state (a worker queue) stop them here, so no task still running sees
+    // that state reset under it.
+    static void AddStopHook(std::function<void()> hook);
     static void ResetAll();
 };
 

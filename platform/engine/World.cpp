@@ -1128,6 +1128,7 @@ namespace {
 // so hooks are added under a lock.
 struct ResetHookList {
     std::mutex lock;
+    std::vector<std::function<void()>> stops;
     std::vector<std::function<void()>> hooks;
 };
 ResetHookList& ResetHooks() {
@@ -1142,14 +1143,22 @@ void StaticState::AddResetHook(std::function<void()> hook) {
     list.hooks.push_back(std::move(hook));
 }
 
+void StaticState::AddStopHook(std::function<void()> hook) {
+    auto& list = ResetHooks();
+    std::lock_guard guard(list.lock);
+    list.stops.push_back(std::move(hook));
+}
+
 void StaticState::ResetAll() {
     // Run from a copy: a hook may touch state that adds its own hook.
-    std::vector<std::function<void()>> hooks;
+    std::vector<std::function<void()>> stops, hooks;
     {
         auto& list = ResetHooks();
         std::lock_guard guard(list.lock);
+        stops = list.stops;
         hooks = list.hooks;
     }
+    for (auto it = stops.rbegin(); it != stops.rend(); ++it) (*it)();
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
     World::Get().Reset();
     PlayerPrefs::ResetForTest();

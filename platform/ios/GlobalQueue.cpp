@@ -61,6 +61,12 @@ struct Worker {
 };
 
 Worker& TheWorker() {
+    // Its tasks use other owners' state: the worker stops before any of it is reset.
+    static const bool stopsFirst = [] {
+        engine::StaticState::AddStopHook([] { ProcessState<Worker>().Stop(); });
+        return true;
+    }();
+    (void)stopsFirst;
     return ProcessState<Worker>();
 }
 

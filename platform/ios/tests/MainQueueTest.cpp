@@ -7,7 +7,9 @@
 
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/MainQueue.h"
+#include "platform/ios/ProcessState.h"
 #include "platform/ios/Timer.h"
+#include "platform/engine/StaticState.h"
 #include "testing/FrameStepper.h"
 
 namespace {
@@ -126,6 +128,31 @@ TEST(Timer, OneShotEndsAfterFiringAndMayInvalidateItselfInItsBlock) {
     EXPECT_EQ(oneShot, 1);
     EXPECT_FALSE(once->isValid());
     EXPECT_EQ(selfStopped, 2);
+}
+
+struct SharedGeneration {
+    std::atomic<int> generation{0};
+    void Reset() { generation = 0; }
+};
+
+TEST(GlobalQueue, AResetLetsTheRunningTaskFinishBeforeTheStateItUsesIsReset) {
+    GlobalQueue::async([] {});
+    ASSERT_TRUE(GlobalQueue::WaitIdle());
+    // Made after the worker: reset hooks run newest first, so without the
+    // worker's stop this state would be reset under the running task.
+    auto& shared = zt::iOS::ProcessState<SharedGeneration>();
+    shared.generation = 1;
+    std::atomic<bool> started{false};
+    std::atomic<bool> sawReset{false};
+    GlobalQueue::async([&] {
+        started = true;
+        for (int i = 0; i < 20000000 && !sawReset; ++i)
+            if (shared.generation.load(std::memory_order_relaxed) != 1) sawReset = true;
+    });
+    while (!started) std::this_thread::yield();
+    engine::StaticState::ResetAll();
+    EXPECT_FALSE(sawReset.load());
+    EXPECT_EQ(shared.generation.load(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ios/GlobalQueue.h"
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/MainQueue.h"
 #include "testing/TempDataRoot.h"
@@ -32,8 +33,10 @@ protected:
 
     // Pumps the main queue until `done` holds (10 s of real time at most).
     static bool Until(const std::function<bool()>& done) { return iOS::MainQueue::PumpUntil(done, 10.0); }
-    // Pumps until every started request has completed on the main thread.
+    // Pumps until every started request has completed on the main thread
+    // (requests started from the background queue included).
     static void Settle() {
+        iOS::GlobalQueue::WaitIdle();
         iOS::HttpClient::WaitIdle();
         iOS::MainQueue::RunPending();
     }

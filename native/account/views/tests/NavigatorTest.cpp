@@ -250,6 +250,8 @@ TEST_F(Navigator, AFormalAccountIsOfferedCertificationAndItsCloseShowsTheNotice)
 
     // The switch off: a line and no request; a guest: nothing at all.
     UserDefaults::standard().setString("certification.view.enable", "false");
+    // The login's own certification check starts from the background queue.
+    Settle();
     auto calls = fake.Calls("checkUserIsModifyIDINFOS").size();
     testing::LogRecorder log;
     Views().runCertificationViewControllerWithIsLogined(false);

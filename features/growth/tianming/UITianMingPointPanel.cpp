@@ -136,10 +136,13 @@ void UITianMingPointPanel::FreshPropsLabel() {
     engine::GameObject* group = propsGroup.get();
     if (group) group->SetActive(!star_->IsSkillPoint());
     if (!group || !group->activeSelf()) return;
-    ExUIRichLabel* label = propsLabel.get();
-    if (label) label->set_text("");
+    // Set once with the whole text: this runs every frame while a rented star is shown.
+    if (ExUIRichLabel* label = propsLabel.get()) label->set_text(PropsText());
+}
+
+std::string UITianMingPointPanel::PropsText() const {
     const auto& properties = star_->PropertyList();
-    if (properties.empty()) return;
+    if (properties.empty()) return {};
     const std::string separator = Text(TianMingController::StringGroup, PropSeparatorKey);
     const std::string valueFormat = Text(TianMingController::StringGroup, PropValueKey);
     std::string text;
@@ -154,7 +157,7 @@ void UITianMingPointPanel::FreshPropsLabel() {
         text += FormatConfigText(Text(TianMingController::StringGroup, RentLeftKey),
                                  UITianMingPoint::RentLeftText(star_->RentEndTime()));
     }
-    if (label) label->set_text(std::move(text));
+    return text;
 }
 
 void UITianMingPointPanel::Update() {

@@ -79,6 +79,8 @@ public:
 private:
     void InitButton(engine::GameObject* group, const char* path, void (UITianMingPointPanel::*handler)());
     void Hide();
+    // The properties, and the rent time left for a rented star; empty without properties.
+    std::string PropsText() const;
 
     std::shared_ptr<TianMingStar> star_;
     std::vector<std::int32_t> preIds_;

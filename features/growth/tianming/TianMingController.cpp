@@ -70,25 +70,22 @@ std::vector<std::int32_t> TianMingController::SkillTypes() const {
     return types;
 }
 
-const TianMingController::StarList* TianMingController::GetPreTianMingStarList(const TianMingStar* star) {
-    if (!star) return nullptr;
-    preStarBuffer.clear();
-    star->GetPreStarList(starIdBuffer);
+void TianMingController::ShownStarsIn(const std::vector<std::int32_t>& ids, StarList& out) const {
+    out.clear();
     if (const StarList* shown = GetTianMingStarList(tianMingType))
         for (const StarPtr& candidate : *shown)
-            if (std::find(starIdBuffer.begin(), starIdBuffer.end(), candidate->ID()) != starIdBuffer.end())
-                preStarBuffer.push_back(candidate);
+            if (std::find(ids.begin(), ids.end(), candidate->ID()) != ids.end()) out.push_back(candidate);
+}
+
+const TianMingController::StarList* TianMingController::GetPreTianMingStarList(const TianMingStar* star) {
+    if (!star) return nullptr;
+    ShownStarsIn(star->GetPreStarList(starIdBuffer), preStarBuffer);
     return &preStarBuffer;
 }
 
 const TianMingController::StarList* TianMingController::GetLatterTianMingStarList(const TianMingStar* star) {
     if (!star) return nullptr;
-    latterStarBuffer.clear();
-    star->GetLatterStarList(starIdBuffer);
-    if (const StarList* shown = GetTianMingStarList(tianMingType))
-        for (const StarPtr& candidate : *shown)
-            if (std::find(starIdBuffer.begin(), starIdBuffer.end(), candidate->ID()) != starIdBuffer.end())
-                latterStarBuffer.push_back(candidate);
+    ShownStarsIn(star->GetLatterStarList(starIdBuffer), latterStarBuffer);
     return &latterStarBuffer;
 }
 

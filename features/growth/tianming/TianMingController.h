@@ -83,6 +83,8 @@ private:
     void SetAttr(bool has, const pb::PBTianmingAttr& value);
     void RaiseChanged();
     void SendIfEnough(std::int32_t starId, bool rent);
+    // The shown branch's stars whose ids are listed, in branch order.
+    void ShownStarsIn(const std::vector<std::int32_t>& ids, StarList& out) const;
 
     std::map<std::uint8_t, StarList> starsByType;
     std::vector<std::int32_t> starIdBuffer;

@@ -100,11 +100,10 @@ void TreasureController::UpgradeTreasure(std::int32_t id, std::int32_t level) {
         engine::Debug::LogError("TreasureController: upgrade of treasure " + std::to_string(id) + " not owned");
         return;
     }
-    treasure->level = level;
-    UpdateSkillLevel(treasure->secialId, level);
     // The cost is read after the skill took its new level, and the fight
     // treasure's need follows it, or the energy percent would use the old cost.
-    treasure->UpdateMaxEnergy();
+    UpdateSkillLevel(treasure->secialId, level);
+    treasure->UpgradeLevel(level);
     if (id == equipId) equipMaxEnergy = treasure->maxEnergy;
 }
 

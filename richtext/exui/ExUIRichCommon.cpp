@@ -1,7 +1,6 @@
 #include "richtext/exui/ExUIRichCommon.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/engine/Color32.h"
@@ -10,6 +9,8 @@
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Number.h"
 #include "platform/runtime/Utf16.h"
 #include "platform/widgets/UIBasicSprite.h"
 #include "platform/widgets/UIFont.h"
@@ -33,23 +34,6 @@ ExUIRichCommon::DelegateGetFont& Resolver() {
 }
 
 }  // namespace
-
-bool ExUIRichCommon::TryParseInt(std::string_view text, int& value, std::string* error) {
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (code == std::errc::result_out_of_range) {
-        if (error) *error = "Value was either too large or too small for an Int32.";
-        return false;
-    }
-    if (text.empty() || code != std::errc() || end != text.data() + text.size()) {
-        if (error) *error = "Input string was not in a correct format.";
-        return false;
-    }
-    return true;
-}
 
 void ExUIRichCommon::SetOnEventClick(OnEventClick handler) {
     Resolver();  // registers the reset of both callbacks
@@ -164,9 +148,10 @@ bool ExUIRichCommon::SendGameEvent(std::string_view text) {
     }
     const Params parameters = GetGameEventParamList(paramText);
     int id = 0;
-    std::string error;
-    if (!TryParseInt(idText, id, &error)) {
-        engine::Debug::LogWarning("ExUIRichCommon: event \"" + std::string(text) + "\" has no id: " + error);
+    try {
+        id = runtime::Int32::Parse(idText);
+    } catch (const runtime::Exception& e) {
+        engine::Debug::LogWarning("ExUIRichCommon: event \"" + std::string(text) + "\" has no id: " + e.Message());
         return false;
     }
     return SendGameEvent(id, parameters);

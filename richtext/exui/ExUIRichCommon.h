@@ -53,8 +53,6 @@ public:
     static bool SendGameEvent(int id, const Params& parameters);
     // "id,param,param…"; false (with a warning) for an id that is no number.
     static bool SendGameEvent(std::string_view text);
-    // The runtime's Int32 parse: blanks around, an optional sign, decimal digits.
-    static bool TryParseInt(std::string_view text, int& value, std::string* error = nullptr);
     // Split at every ','; none for an empty text.
     static Params GetGameEventParamList(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include "config/XmlTextReader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
+#include "platform/runtime/Number.h"
 #include "richtext/exui/ExUIRichCommon.h"
 #include "richtext/exui/ExUIRichFontStyle.h"
 #include "ui/widgets/ExUIFont.h"
@@ -139,7 +140,7 @@ bool ExUIRichStyle::ParserAllFontInfo(const std::string& xmlText) {
         const std::string name = nameAttribute.value();
         int interval = 0;
         if (const pugi::xml_attribute intervalAttribute = styleNode.attribute(IntervalAttribute)) {
-            if (!ExUIRichCommon::TryParseInt(intervalAttribute.value(), interval)) {
+            if (!runtime::Int32::TryParse(intervalAttribute.value(), interval)) {
                 engine::Debug::LogError("ExUIRichStyle: style " + name + " has an interval that is no number");
                 interval = 0;
             }
@@ -186,7 +187,7 @@ void ExUIRichStyle::GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& fo
     }
     if (const pugi::xml_attribute a = element.attribute(AlphaAttribute)) {
         int alpha = 0;
-        font.alpha = ExUIRichCommon::TryParseInt(a.value(), alpha) ? static_cast<float>(alpha) / 255.0f : 1.0f;
+        font.alpha = runtime::Int32::TryParse(a.value(), alpha) ? static_cast<float>(alpha) / 255.0f : 1.0f;
         font.useDefaultAlpha = false;
     }
     if (const pugi::xml_attribute a = element.attribute(UnderlineAttribute)) {
@@ -195,7 +196,7 @@ void ExUIRichStyle::GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& fo
     }
     if (const pugi::xml_attribute a = element.attribute(SizeAttribute)) {
         int size = 0;
-        font.fontSize = ExUIRichCommon::TryParseInt(a.value(), size) ? size : 0;
+        font.fontSize = runtime::Int32::TryParse(a.value(), size) ? size : 0;
     }
     if (const pugi::xml_attribute a = element.attribute(GradientTopAttribute)) {
         font.gradientTop = GetColorByFFFormat(a.value(), engine::Color::white());

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "richtext/exui/ExUIRichCommon.h"
+#include "platform/runtime/Number.h"
 
 namespace zt {
 
@@ -10,7 +10,7 @@ namespace {
 
 int ToInt(std::string_view text) {
     int value = 0;
-    if (!ExUIRichCommon::TryParseInt(text, value))
+    if (!runtime::Int32::TryParse(text, value))
         throw UiRichParser::ParseError("rich text parameter is not an integer: " + std::string(text));
     return value;
 }

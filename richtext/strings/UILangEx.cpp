@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Transform.h"
+#include "platform/runtime/StringFormat.h"
 
 namespace zt {
 
@@ -42,22 +43,8 @@ bool UILangEx::LoadLangUIXmlFromFile(std::string_view data, std::string* error) 
 std::string UILangEx::GetGameObjectKey(const engine::GameObject* obj) {
     if (!obj) return {};
     std::string key = obj->name();
-    for (const engine::Transform* t = obj->transform()->parent(); t; t = t->parent()) {
-        const std::string pattern = KeyPattern;
-        std::string filled;
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            if (pattern.compare(i, 3, "{0}") == 0) {
-                filled += t->gameObject()->name();
-                i += 2;
-            } else if (pattern.compare(i, 3, "{1}") == 0) {
-                filled += key;
-                i += 2;
-            } else {
-                filled += pattern[i];
-            }
-        }
-        key = std::move(filled);
-    }
+    for (const engine::Transform* t = obj->transform()->parent(); t; t = t->parent())
+        key = runtime::Format(KeyPattern, t->gameObject()->name(), key);
     return key;
 }
 

@@ -96,9 +96,7 @@ void TianMingController::GetSpriteNameAndInfo(std::int32_t type, std::string& sp
     const ConfTianMingBranch* branch = ConfTianMingEx::GetConfTianMingBranch(type);
     if (!list || !branch) return;
     spriteName = branch->sprite_name();
-    const auto lit = std::count_if(list->begin(), list->end(), [](const StarPtr& star) {
-        return star->TianMingState() == TianMingStar::Activated || star->TianMingState() == TianMingStar::Rented;
-    });
+    const auto lit = std::count_if(list->begin(), list->end(), [](const StarPtr& star) { return star->IsLit(); });
     info = FormatConfigText(Text(BranchInfoKey), static_cast<int>(lit), static_cast<int>(list->size()));
 }
 

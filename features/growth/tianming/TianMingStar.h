@@ -30,6 +30,8 @@ public:
 
     std::int32_t TianMingState() const { return state; }
     std::int64_t RentEndTime() const { return rentEnd; }
+    // Activated or rented: the star counts, shows its mark and draws its lines.
+    bool IsLit() const { return state == Activated || state == Rented; }
     const ConfTianMingStar& ConfStar() const { return *confStar; }
 
     std::int32_t ID() const { return confStar->id(); }

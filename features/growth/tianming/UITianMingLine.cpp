@@ -28,22 +28,16 @@ void UITianMingLineInfo::Awake() {
         lines.emplace_back(ObjectCommon::GetComponentAddIfNotExist<UITianMingLine>(child->gameObject()));
 }
 
-namespace {
-bool Lit(const TianMingStar& star) {
-    return star.TianMingState() == TianMingStar::Activated || star.TianMingState() == TianMingStar::Rented;
-}
-}  // namespace
-
 const std::vector<std::string>& UITianMingLineInfo::GetActiveLineNameList(
     const std::vector<std::shared_ptr<TianMingStar>>& stars) {
     lineNames.clear();
     TianMingController* controller = SingleBase<TianMingController>::GetInstance();
     for (const auto& star : stars) {
-        if (!star || !Lit(*star)) continue;
+        if (!star || !star->IsLit()) continue;
         const auto* pre = controller->GetPreTianMingStarList(star.get());
         if (!pre) continue;
         for (const auto& before : *pre) {
-            if (!Lit(*before)) continue;
+            if (!before->IsLit()) continue;
             std::string name = FormatConfigText(LineNamePattern, before->ID(), star->ID());
             if (std::find(lineNames.begin(), lineNames.end(), name) == lineNames.end()) lineNames.push_back(std::move(name));
         }

@@ -47,8 +47,7 @@ void UITianMingPoint::Show(const std::shared_ptr<TianMingStar>& star) {
         if (state == TianMingStar::Activated) view->set_spriteName(star->ActiveIcon());
         if (state == TianMingStar::Rented) view->set_spriteName(star->RentIcon());
     }
-    const bool lit = state == TianMingStar::Activated || state == TianMingStar::Rented;
-    if (engine::GameObject* m = mark.get()) m->SetActive(lit);
+    if (engine::GameObject* m = mark.get()) m->SetActive(star->IsLit());
     if (ExUIRichLabel* label = timeLabel.get()) {
         label->gameObject()->SetActive(state == TianMingStar::Rented);
         if (state == TianMingStar::Rented) SetTime();

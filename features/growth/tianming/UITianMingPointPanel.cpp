@@ -34,10 +34,6 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
-bool Lit(const TianMingStar& star) {
-    return star.TianMingState() == TianMingStar::Activated || star.TianMingState() == TianMingStar::Rented;
-}
-
 engine::Ref<UITianMingConsumeInfo> Cost(engine::GameObject* group, const char* path) {
     if (!group) return {};
     engine::GameObject* child = ObjectCommon::GetChild(group, path);
@@ -86,7 +82,7 @@ void UITianMingPointPanel::InitButton(engine::GameObject* group, const char* pat
 void UITianMingPointPanel::Show(const std::shared_ptr<TianMingStar>& star) {
     if (!star) return;
     star_ = star;
-    if (UILabel* title = titleLabel.get()) title->set_text(Text(TianMingController::StringGroup, Lit(*star) ? LitTitleKey : UnlitTitleKey));
+    if (UILabel* title = titleLabel.get()) title->set_text(Text(TianMingController::StringGroup, star->IsLit() ? LitTitleKey : UnlitTitleKey));
     if (UIRenderTextureAtlasIcon* icon = skillIcon.get()) icon->SetIcon(star->SkillSprite());
 
     SetActive(skillGroup, star->IsSkillPoint());
@@ -191,7 +187,7 @@ void UITianMingPointPanel::OnClickRentBtn() {
 }
 
 void UITianMingPointPanel::OnClickRestBtn() {
-    if (star_ && Lit(*star_)) Controller()->OnClickRestBtn(star_->ID());
+    if (star_ && star_->IsLit()) Controller()->OnClickRestBtn(star_->ID());
     Hide();
 }
 

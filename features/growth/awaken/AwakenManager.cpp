@@ -31,4 +31,10 @@ void AwakenManager::Raise(eAwakenEventType type) {
                                                                       static_cast<std::uint8_t>(type));
 }
 
+std::optional<eAwakenEventType> AwakenManager::EventType(const ClientEvent& event) {
+    const auto* type = event.arms().empty() ? nullptr : event.arms()[0].Get<std::uint8_t>();
+    if (!type) return std::nullopt;
+    return static_cast<eAwakenEventType>(*type);
+}
+
 }  // namespace zt

@@ -8,6 +8,7 @@
 
 namespace zt {
 
+class ClientEvent;
 class ConfJianHunConfig;
 
 // The events the awakening raises under one client event id (10204).
@@ -36,8 +37,12 @@ public:
     const ConfJianHunConfig* confJianHunConfig();
     const std::optional<pb::PBJianHunBase>& baseInfo() const { return baseInfo_; }
     bool ShowHudRedPoint() const { return showHudRedPoint; }
+    // A record is held and has the feature open.
+    bool IsOpen() const { return baseInfo_ && baseInfo_->jianhun_open(); }
 
     static void Raise(eAwakenEventType type);
+    // The type an awakening event carries; none without one.
+    static std::optional<eAwakenEventType> EventType(const ClientEvent& event);
 
 private:
     const ConfJianHunConfig* conf_ = nullptr;

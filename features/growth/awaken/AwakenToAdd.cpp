@@ -15,10 +15,7 @@ void AwakenToAdd::OnRegisterEvent() {
     RegisterEvent(2, AwakenManager::AwakenEvent, ZT_DELEGATE(this, &AwakenToAdd::HandleEvent));
 }
 
-bool AwakenToAdd::CheckIsShow() {
-    const auto& base = Singleton<AwakenManager>::GetInstance()->baseInfo();
-    return base && base->jianhun_open();
-}
+bool AwakenToAdd::CheckIsShow() { return Singleton<AwakenManager>::GetInstance()->IsOpen(); }
 
 engine::GameObject* AwakenToAdd::Entry() const { return ObjectCommon::GetDirectChild(gameObject(), EntryName); }
 
@@ -50,11 +47,10 @@ void AwakenToAdd::OnPanelLoaded(const std::string&, engine::GameObject* object) 
 }
 
 void AwakenToAdd::HandleEvent(const ClientEvent& event) {
-    const auto* type = event.arms().empty() ? nullptr : event.arms()[0].Get<std::uint8_t>();
-    if (!type) return;
-    if (*type == static_cast<std::uint8_t>(eAwakenEventType::AwakenHideEntry)) {
+    const auto type = AwakenManager::EventType(event);
+    if (type == eAwakenEventType::AwakenHideEntry) {
         if (engine::GameObject* entry = Entry()) entry->SetActive(false);
-    } else if (*type == static_cast<std::uint8_t>(eAwakenEventType::DataChanged)) {
+    } else if (type == eAwakenEventType::DataChanged) {
         UpdateView();
     }
 }

@@ -66,10 +66,9 @@ void UIAwakenButtonPanel::UpdateProcess() {
 }
 
 void UIAwakenButtonPanel::HandleEvent(const ClientEvent& event) {
-    const auto* type = event.arms().empty() ? nullptr : event.arms()[0].Get<std::uint8_t>();
-    if (!type) return;
-    if (*type == static_cast<std::uint8_t>(eAwakenEventType::RedPoint)) UpdateRedPoint();
-    if (*type == static_cast<std::uint8_t>(eAwakenEventType::DataChanged)) UpdateView();
+    const auto type = AwakenManager::EventType(event);
+    if (type == eAwakenEventType::RedPoint) UpdateRedPoint();
+    if (type == eAwakenEventType::DataChanged) UpdateView();
 }
 
 }  // namespace zt

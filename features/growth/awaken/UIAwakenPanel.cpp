@@ -72,10 +72,7 @@ bool UIAwakenPanel::CheckCanAwaken(const std::optional<pb::PBJianHunBase>& base)
     return base && base->jianhun_step_size() == 3 && !base->jianhun_status();
 }
 
-bool UIAwakenPanel::CheckIsShow() {
-    const auto& base = Singleton<AwakenManager>::GetInstance()->baseInfo();
-    return base && base->jianhun_open();
-}
+bool UIAwakenPanel::CheckIsShow() { return Awaken()->IsOpen(); }
 
 void UIAwakenPanel::InitSword(const std::optional<pb::PBJianHunBase>& base) {
     for (int i = 0; i < 3; ++i) ChangeStep(i, false);
@@ -141,9 +138,9 @@ void UIAwakenPanel::OnButtonAwakenClick() { AwakenHandler::StartAwakeRequest(); 
 void UIAwakenPanel::OnButtonCloseClick() { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PanelName, false); }
 
 void UIAwakenPanel::HandleEvent(const ClientEvent& event) {
-    const auto* type = event.arms().empty() ? nullptr : event.arms()[0].Get<std::uint8_t>();
+    const auto type = AwakenManager::EventType(event);
     if (!type) return;
-    switch (static_cast<eAwakenEventType>(*type)) {
+    switch (*type) {
         case eAwakenEventType::AwakenDone:
             OnButtonCloseClick();
             SingleBase<CinemaManager>::GetInstance()->PlayCutscene(AwakenCutscene, {});

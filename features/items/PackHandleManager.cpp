@@ -561,18 +561,6 @@ void PackHandleManager::ChecksPackBetterEquip(bool onlyNew) {
 
 void PackHandleManager::OnCheckBetterEquip(const ClientEvent&) { ChecksPackBetterEquip(false); }
 
-RecommendEquipData PackHandleManager::GetRecommendEquipData() {
-    if (dataPool_.empty()) return {};
-    RecommendEquipData data = dataPool_.front();
-    dataPool_.erase(dataPool_.begin());
-    return data;
-}
-
-void PackHandleManager::ClearActiveDataList() {
-    dataPool_.insert(dataPool_.end(), activeDataList_.begin(), activeDataList_.end());
-    activeDataList_.clear();
-}
-
 bool PackHandleManager::RecommendSuitEquip(std::int32_t slot, std::int32_t minQuality, std::int32_t level,
                                            const PackItemPtr& worn, bool& needObtain) {
     needObtain = false;
@@ -610,21 +598,18 @@ void PackHandleManager::AddSuitRecommend(std::int32_t slot) {
     if (!CheckIsRecommendEquip(slot, minQuality, level)) return;
     const ConfItemBase* row = ConfItemGroupEx::GetSuitRecommendEquip(slot, level, minQuality);
     if (!dynamic_cast<const ConfEquip*>(row)) return;
-    RecommendEquipData data = GetRecommendEquipData();
-    data.SetData(row, static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Obtain), row->id(), false,
-                 true, 0);
-    activeDataList_.push_back(data);
+    activeDataList_.emplace_back().SetData(
+        row, static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Obtain), row->id(), false, true, 0);
 }
 
 void PackHandleManager::AddBagRecommend(const PackItemPtr& item) {
-    RecommendEquipData data = GetRecommendEquipData();
-    data.SetData(item->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Bag),
-                 item->get_Position(), item->Bind(), false, item->get_CombatPower());
-    activeDataList_.push_back(data);
+    activeDataList_.emplace_back().SetData(item->GetConfItemData(),
+                                           static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Bag),
+                                           item->get_Position(), item->Bind(), false, item->get_CombatPower());
 }
 
 const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(std::int32_t slot) {
-    ClearActiveDataList();
+    activeDataList_.clear();
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (!user) return &activeDataList_;
     const std::int32_t level = PlayerLevel(*user);
@@ -633,10 +618,9 @@ const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(s
     if (equips->IsEquip(slot)) {
         const PackItemPtr worn = equips->GetEquipItem(slot);
         AddSuitRecommend(worn->get_EquipType());
-        RecommendEquipData data = GetRecommendEquipData();
-        data.SetData(worn->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Worn),
-                     worn->get_EquipType(), worn->Bind(), false, worn->get_CombatPower());
-        activeDataList_.push_back(data);
+        activeDataList_.emplace_back().SetData(
+            worn->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Worn),
+            worn->get_EquipType(), worn->Bind(), false, worn->get_CombatPower());
         // Copied: the suit check above and the counts below query the bag again.
         const PackItemList pieces = bag->GetPackEquipsByEquipType(slot);
         for (const PackItemPtr& item : pieces) {

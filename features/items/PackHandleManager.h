@@ -140,8 +140,6 @@ public:
     // the worn piece, stronger bag pieces, in that order and by power. Valid
     // until the next call.
     const std::vector<RecommendEquipData>* GetRecommendDataList(std::int32_t equipType);
-    RecommendEquipData GetRecommendEquipData();
-    void ClearActiveDataList();
     static bool CheckIsRecommendEquip(std::int32_t slot, std::int32_t& minQuality, std::int32_t& level);
     static bool RecommendSuitEquip(std::int32_t slot, std::int32_t minQuality, std::int32_t level,
                                    const PackItemPtr& worn, bool& needObtain);
@@ -155,7 +153,7 @@ private:
 
     // Best candidate per slot during one check, in the order slots were first found.
     std::vector<std::pair<std::uint8_t, PackItemPtr>> betterEquipDict_;
-    std::vector<RecommendEquipData> activeDataList_, dataPool_;
+    std::vector<RecommendEquipData> activeDataList_;
     // Items stay alive here after their pack dropped them; they are checked
     // against the bag when reached.
     std::deque<PackItemPtr> needUseQueue_;

@@ -1,6 +1,5 @@
 #include "features/equip/CEquipAttributePanel.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "config/ConfEquip.h"
@@ -21,19 +20,6 @@
 namespace zt {
 
 ZT_SCRIPT(CEquipAttributePanel, engine::MonoBehaviour) {}
-
-namespace {
-std::string BagText(ePackStaticKey key) {
-    return StaticStringMgr::GetInstance()->GetStaticString(2, ePackStaticKeyName(key));
-}
-std::string PropertyName(std::int32_t type) { return PackPredefine::GetEquipPropStrByType(type); }
-std::string Fill(std::string text, int index, std::string_view value) {
-    std::string mark = "{";
-    mark.append(std::to_string(index)).append("}");
-    if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
-}  // namespace
 
 void CEquipAttributePanel::Awake() {
     engine::GameObject* go = gameObject();
@@ -79,27 +65,14 @@ void CEquipAttributePanel::GetPropList(const std::vector<ConfEquipBaseProperty>*
     const std::string colour = EquipPromotePredefine::GetPropColorHex(1.0f);
     for (const ConfEquipBaseProperty& prop : *props) {
         if (SetPropertyRange(prop)) continue;
-        lines_.push_back(colour + Fill(Fill(BagText(ePackStaticKey::PropertyLine), 0, PropertyName(prop.property_type())),
-                                       1, std::to_string(prop.property_value())));
+        const std::string name = PackPredefine::GetEquipPropStrByType(prop.property_type());
+        lines_.push_back(colour + CEquipMessagePanel::PropertyLine(name, prop.property_value()));
     }
     for (const auto& [key, line] : ranges_) lines_.insert(lines_.begin(), line);
 }
 
 bool CEquipAttributePanel::SetPropertyRange(const ConfEquipBaseProperty& prop) {
-    const std::int32_t key = CEquipMessagePanel::RangeKey(prop.property_type());
-    if (key == 0) return false;
-    auto it = std::find_if(ranges_.begin(), ranges_.end(), [key](const auto& e) { return e.first == key; });
-    if (it == ranges_.end()) {
-        ranges_.emplace_back(key, Fill(BagText(ePackStaticKey::RangeLine), 0, PropertyName(key)));
-        it = std::prev(ranges_.end());
-    }
-    const std::string marker = BagText(ePackStaticKey::RangeFloorMark);
-    const std::string own = pb::EPropertyType_IsValid(prop.property_type())
-                                ? pb::EPropertyType_Name(static_cast<pb::EPropertyType>(prop.property_type()))
-                                : std::string();
-    const bool lower = !marker.empty() && own.find(marker) != std::string::npos;
-    it->second = Fill(std::move(it->second), lower ? 1 : 2, std::to_string(prop.property_value()));
-    return true;
+    return CEquipMessagePanel::AddRangeBound(ranges_, false, prop.property_type(), prop.property_value()) != 0;
 }
 
 void CEquipAttributePanel::SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels,

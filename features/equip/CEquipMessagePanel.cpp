@@ -60,10 +60,7 @@ std::string Fill(std::string text, int index, std::string_view value) {
     return text;
 }
 
-std::string PropertyName(std::int32_t type) {
-    if (!pb::EPropertyType_IsValid(type)) return {};
-    return Text(PropertyTable, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)));
-}
+std::string PropertyName(std::int32_t type) { return PackPredefine::GetEquipPropStrByType(type); }
 
 // As a 32-bit int multiplies.
 std::int32_t Times(std::int32_t a, std::int32_t b) {
@@ -294,8 +291,26 @@ void CEquipMessagePanel::SetItemProperty(CEquipMessagePanelData& data, const Pac
 
 // ---- property blocks -------------------------------------------------------
 
-std::string CEquipMessagePanel::PropertyLine(const std::string& name, std::int64_t value) const {
+std::string CEquipMessagePanel::PropertyLine(const std::string& name, std::int64_t value) {
     return Fill(Fill(BagText(ePackStaticKey::PropertyLine), 0, name), 1, std::to_string(value));
+}
+
+std::int32_t CEquipMessagePanel::AddRangeBound(RangeLines& ranges, bool firstLine, std::int32_t propertyType,
+                                               std::int64_t value) {
+    const std::int32_t key = RangeKey(propertyType);
+    if (key == 0) return 0;
+    auto it = std::find_if(ranges.begin(), ranges.end(), [key](const auto& e) { return e.first == key; });
+    if (it == ranges.end()) {
+        const std::string format = BagText(firstLine ? ePackStaticKey::FirstRangeLine : ePackStaticKey::RangeLine);
+        ranges.emplace_back(key, Fill(format, 0, PropertyName(key)));
+        it = std::prev(ranges.end());
+    }
+    const std::string marker = BagText(ePackStaticKey::RangeFloorMark);
+    const bool lower = !marker.empty() &&
+                       pb::EPropertyType_Name(static_cast<pb::EPropertyType>(propertyType)).find(marker) !=
+                           std::string::npos;
+    it->second = Fill(std::move(it->second), lower ? 1 : 2, std::to_string(value));
+    return key;
 }
 
 void CEquipMessagePanel::AppendRangeLines(std::vector<std::string>& lines, const std::string& rangeColor,
@@ -360,18 +375,8 @@ bool CEquipMessagePanel::CheckAttackPropValue(const pb::PBBasicProperty& prop, b
                                               std::int32_t slotType, const PackItemPtr& item) {
     float floor = 0, upper = 0;
     GetPropRange(kind, slotType, item, prop, floor, upper);
-    const std::int32_t key = RangeKey(prop.property_type());
+    const std::int32_t key = AddRangeBound(rangeLines_, firstLine, prop.property_type(), prop.property_value());
     if (key == 0) return false;
-    auto it = std::find_if(rangeLines_.begin(), rangeLines_.end(), [key](const auto& e) { return e.first == key; });
-    if (it == rangeLines_.end()) {
-        const std::string format = BagText(firstLine ? ePackStaticKey::FirstRangeLine : ePackStaticKey::RangeLine);
-        rangeLines_.emplace_back(key, Fill(format, 0, PropertyName(key)));
-        it = std::prev(rangeLines_.end());
-    }
-    const std::string marker = BagText(ePackStaticKey::RangeFloorMark);
-    const bool lower = !marker.empty() &&
-                       pb::EPropertyType_Name(prop.property_type()).find(marker) != std::string::npos;
-    it->second = Fill(std::move(it->second), lower ? 1 : 2, std::to_string(prop.property_value()));
     EquipRangePropInfo& info = rangeInfos_[key];
     info.value += static_cast<float>(prop.property_value());
     info.upper += upper;

@@ -110,14 +110,22 @@ public:
 
     // The combined attack-range key of a property type; 0 when it has none.
     static std::int32_t RangeKey(std::int32_t propertyType);
+    // Attack-range lines by their keys, in the order the keys were added.
+    using RangeLines = std::vector<std::pair<std::int32_t, std::string>>;
+    // Fills the attack bound into its kind's range line, adding the line
+    // (the first-line or the plain range text) on the kind's first bound.
+    // The kind's key, or 0, changing nothing, for a type that is no bound.
+    static std::int32_t AddRangeBound(RangeLines& ranges, bool firstLine, std::int32_t propertyType,
+                                      std::int64_t value);
+    // A property's line: its name and value in the bag's property text.
+    static std::string PropertyLine(const std::string& name, std::int64_t value);
 
 private:
     static pb::PBBasicProperty& Scratch();
     void AppendRangeLines(std::vector<std::string>& lines, const std::string& rangeColor, bool colourOnlyWithInfo);
-    std::string PropertyLine(const std::string& name, std::int64_t value) const;
 
-    // The attack-range lines of the block being built, in the order their keys were added.
-    std::vector<std::pair<std::int32_t, std::string>> rangeLines_;
+    // The attack-range lines of the block being built.
+    RangeLines rangeLines_;
     std::map<std::int32_t, EquipRangePropInfo> rangeInfos_;
 
     engine::Ref<CEquipMessage> main_, compare_;

@@ -63,7 +63,6 @@ void UIrecommend_equip_panel::OnFreshPanel(const ClientEvent&) {
 }
 
 void UIrecommend_equip_panel::OnHandleRecommendEquipEvent(const ClientEvent& event) {
-    ShowDropOutWindow(true);
     ShowDropOut(event.GetParameter<std::int32_t>(0));
     FreshRecommendList(Tips()->EquipType);
 }

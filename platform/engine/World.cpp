@@ -938,8 +938,9 @@ void World::Compact() {
     if (listsHaveHoles_) {
         compactList(updateList_, false);
         compactList(lateUpdateList_, true);
-        std::erase(fixedUpdateList_, nullptr);
-        for (size_t i = 0; i < fixedUpdateList_.size(); ++i) fixedUpdateSlots_[fixedUpdateList_[i]] = i;
+        // The fixed-step slots move only when that list itself lost a script.
+        if (std::erase(fixedUpdateList_, nullptr) != 0)
+            for (size_t i = 0; i < fixedUpdateList_.size(); ++i) fixedUpdateSlots_[fixedUpdateList_[i]] = i;
         size_t kept = 0;
         for (size_t i = 0; i < gameObjects_.size(); ++i) {
             if (!gameObjects_[i]) continue;

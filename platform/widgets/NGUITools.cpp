@@ -43,11 +43,7 @@ engine::BoxCollider* NGUITools::AddWidgetCollider(engine::GameObject* go) {
         box = go->AddComponent<engine::BoxCollider>();
         box->isTrigger = true;
     }
-    if (const auto* widget = go->GetComponent<UIWidget>()) {
-        const engine::Vector4 d = widget->drawingDimensions();
-        box->center = engine::Vector3((d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, 0.0f);
-        box->size = engine::Vector3(d.z - d.x, d.w - d.y, 0.0f);
-    }
+    if (auto* widget = go->GetComponent<UIWidget>()) widget->UpdateWidgetCollider();
     return box;
 }
 

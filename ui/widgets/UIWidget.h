@@ -216,6 +216,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    // The object's collider fitted to the drawn area, active or not.
+    void UpdateWidgetCollider();
 
     HitCheck hitCheckHandler;
     OnDimensionsChanged dimensionsChangedHandler;
@@ -239,8 +241,6 @@ public:
 protected:
     // Resizes the object's box collider to the widget when asked to.
     void ResizeCollider();
-    // The collider fitted to the drawn area, active or not.
-    void UpdateWidgetCollider();
     // For fills: the vertex colour with the final alpha.
     engine::Color32 drawingColor() const;
     void RunPostFill(int firstVertex);

@@ -147,8 +147,6 @@ using DemoBag = testing::BagServerScript;
 // The demo bag's cap and sword, which the furnace melts.
 constexpr int DemoCapPosition = 3, DemoMeltSwordPosition = 8;
 
-PackItemPtr DemoBagItem(int position) { return Singleton<PackDataManager>::GetInstance()->GetPackItem(1, position); }
-
 // The furnace window once it is open and started.
 UIFurnacePanel* FurnaceWindow() {
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
@@ -157,6 +155,7 @@ UIFurnacePanel* FurnaceWindow() {
     auto* window = info && info->panelObj ? info->panelObj->GetComponent<UIFurnacePanel>() : nullptr;
     return window && window->isStarted() && window->equipListView ? window : nullptr;
 }
+
 using DemoFight = testing::FightServerScript;
 
 // The HUD buff row's shown icons, as "buff <id>" each.
@@ -240,27 +239,17 @@ PackBase* MainPack() {
     return Singleton<PackDataManager>::GetInstance()->GetPackData(pb::E_PACK_MAIN);
 }
 
-PackItemPtr DemoPotion() {
+PackItemPtr DemoBagItem(int position) {
     PackBase* pack = MainPack();
-    return pack ? pack->GetPackItemByPosition(DemoBag::DemoPotionPosition) : nullptr;
+    return pack ? pack->GetPackItemByPosition(position) : nullptr;
 }
+
+PackItemPtr DemoPotion() { return DemoBagItem(DemoBag::DemoPotionPosition); }
 
 CPackagePanel* BagWindow() {
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
     if (!ui->IsPanelVisible(PackHandleManager::PackagePanelName)) return nullptr;
     return dynamic_cast<CPackagePanel*>(ui->GetPanel(PackHandleManager::PackagePanelName));
-}
-
-// The bag window's cell that shows the demo's potion.
-UIPackListItemBase* PotionCell() {
-    CPackagePanel* panel = BagWindow();
-    UIListView* cells = panel && panel->bagPage() ? panel->bagPage()->cellList() : nullptr;
-    if (!cells) return nullptr;
-    for (int i = 0; i < cells->totalCount; ++i)
-        if (auto* row = cells->GetInstance<UIPackListItemBase>(i);
-            row && row->slot() && row->slot()->TplID() == DemoBag::DemoPotion && row->slot()->ID() == DemoBag::DemoPotionPosition)
-            return row;
-    return nullptr;
 }
 
 // The bag window's cell that shows a template at a bag position.
@@ -274,6 +263,9 @@ UIPackListItemBase* BagCell(int tplId, int position) {
             return row;
     return nullptr;
 }
+
+// The bag window's cell that shows the demo's potion.
+UIPackListItemBase* PotionCell() { return BagCell(DemoBag::DemoPotion, DemoBag::DemoPotionPosition); }
 
 CEquipMessagePanel* EquipMessage() {
     auto* ui = SingleBase<ZtUIManager>::GetInstance();

@@ -380,8 +380,6 @@ void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMai
 
 namespace {
 
-// The engine scenes of the demo's levels, each in a scene bundle of its own,
-// and the empty scene a level change passes through.
 // One-prefab bodies under the names the characters ask for: the players of
 // every occupation and gender, the NPCs by their template and the mount.
 void AddAvatarBodies(testing::BundleSetBuilder& bundles) {
@@ -397,6 +395,8 @@ void AddAvatarBodies(testing::BundleSetBuilder& bundles) {
     for (const std::string& name : names) testing::AvatarParts::AddPrefab(bundles, testing::PartBuilder(name, {"0;1;2"}));
 }
 
+// The engine scenes of the demo's levels, each in a scene bundle of its own,
+// and the empty scene a level change passes through.
 void AddDemoLevels(testing::BundleSetBuilder& bundles) {
     for (const char* name : {DemoLoginLevel, DemoLevel, SceneResMgr::TransitionScene}) {
         testing::SceneBuilder scene(name);

@@ -52,7 +52,7 @@ std::string BranchesLine() {
         if (!stars || stars->empty()) continue;
         int lit = 0;
         for (const auto& star : *stars)
-            if (star && star->TianMingState() == 2) ++lit;
+            if (star && star->TianMingState() == TianMingStar::Activated) ++lit;
         active += lit;
         line += (line.empty() ? "" : ", ") + std::string("branch ") + std::to_string(type) + " " + std::to_string(lit) +
                 "/" + std::to_string(stars->size());

@@ -398,4 +398,46 @@ TEST(Lifecycle, FixedStepsCatchUpWithGameTimeBeforeUpdate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"Fixed@1.250000", "Update"}));
 }
 
+std::vector<std::string> fixedSteps;
+
+class TaggedFixedProbe : public engine::MonoBehaviour {
+public:
+    std::string tag;
+    void FixedUpdate() override { fixedSteps.push_back(tag); }
+};
+
+TEST(Lifecycle, FixedStepsReachEachScriptAfterOthersLeaveTheLists) {
+    fixedSteps.clear();
+    engine::Time::SetFixedDeltaTime(0.25f);
+    std::vector<TaggedFixedProbe*> probes;
+    for (const char* tag : {"a", "b", "c"}) {
+        auto* probe = engine::GameObject::Create(tag)->AddComponent<TaggedFixedProbe>();
+        probe->tag = tag;
+        probes.push_back(probe);
+    }
+    engine::GameObject* updateOnly = engine::GameObject::Create("u");
+    AddProbe(updateOnly, "u");
+    zt::testing::FrameStepper frames;
+    auto step = [&] {
+        fixedSteps.clear();
+        frames.Step(0.25f);
+        return fixedSteps;
+    };
+    EXPECT_EQ(step(), (std::vector<std::string>{"a", "b", "c"}));
+    // A script leaving the fixed list moves the ones after it up a slot.
+    probes[0]->SetEnabled(false);
+    EXPECT_EQ(step(), (std::vector<std::string>{"b", "c"}));
+    // A script leaving only the update list leaves the fixed slots as they are.
+    engine::Object::Destroy(updateOnly);
+    EXPECT_EQ(step(), (std::vector<std::string>{"b", "c"}));
+    // Each remaining script still leaves from its own slot, and a returning one joins at the end.
+    probes[2]->SetEnabled(false);
+    EXPECT_EQ(step(), (std::vector<std::string>{"b"}));
+    probes[0]->SetEnabled(true);
+    probes[2]->SetEnabled(true);
+    EXPECT_EQ(step(), (std::vector<std::string>{"b", "a", "c"}));
+    probes[1]->SetEnabled(false);
+    EXPECT_EQ(step(), (std::vector<std::string>{"a", "c"}));
+}
+
 }  // namespace

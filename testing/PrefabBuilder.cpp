@@ -107,6 +107,15 @@ PrefabNode& PrefabNode::Scale(const engine::Vector3& s) {
     return *this;
 }
 
+PrefabNode& PrefabNodePaths::At(const std::string& path) {
+    if (auto it = nodes_.find(path); it != nodes_.end()) return *it->second;
+    const std::size_t slash = path.rfind('/');
+    PrefabNode& parent = slash == std::string::npos ? root_ : At(path.substr(0, slash));
+    PrefabNode& node = parent.Child(slash == std::string::npos ? path : path.substr(slash + 1));
+    nodes_.emplace(path, &node);
+    return node;
+}
+
 void PrefabNode::Write(engine::pb::PrefabObject& out) const {
     out = data_;
     for (const PrefabNode* child : children_) child->Write(*out.add_children());

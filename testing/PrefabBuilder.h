@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -100,6 +101,21 @@ private:
     int id_;
     engine::pb::PrefabObject data_;  // everything but the children
     std::vector<PrefabNode*> children_;
+};
+
+// The nodes below a prefab node reached by '/'-separated paths, each made
+// once however many paths pass through it (PrefabNode::Child always adds):
+//   PrefabNodePaths paths(panel.root());
+//   paths.At("Content/Skill/Name").Add("UILabel");
+//   paths.At("Content/Skill").Add("UIWidget");  // the same "Skill" node
+class PrefabNodePaths {
+public:
+    explicit PrefabNodePaths(PrefabNode& root) : root_(root) {}
+    PrefabNode& At(const std::string& path);
+
+private:
+    PrefabNode& root_;
+    std::map<std::string, PrefabNode*> nodes_;
 };
 
 // Fluent prefab trees for tests and the demo data set:

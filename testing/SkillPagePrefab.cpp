@@ -1,6 +1,5 @@
 #include "testing/SkillPagePrefab.h"
 
-#include <map>
 #include <string>
 
 #include "combat/ui/UISkillPanel.h"
@@ -14,29 +13,17 @@
 namespace zt::testing {
 
 namespace {
-// Child paths to their nodes: each node made once, however many paths pass through it.
-class Tree {
+// Child paths to their nodes, with the labels and buttons the pages find there.
+class Tree : public PrefabNodePaths {
 public:
-    explicit Tree(PrefabNode& root) : root_(root) {}
-    PrefabNode& Path(const std::string& path) {
-        if (auto it = nodes_.find(path); it != nodes_.end()) return *it->second;
-        const std::size_t slash = path.rfind('/');
-        PrefabNode& parent = slash == std::string::npos ? root_ : Path(path.substr(0, slash));
-        PrefabNode& node = parent.Child(slash == std::string::npos ? path : path.substr(slash + 1));
-        nodes_.emplace(path, &node);
-        return node;
-    }
-    void Label(const std::string& path) { Path(path).Add("UILabel").Set("mWidth", 200).Set("mHeight", 40); }
+    using PrefabNodePaths::PrefabNodePaths;
+    void Label(const std::string& path) { At(path).Add("UILabel").Set("mWidth", 200).Set("mHeight", 40); }
     void Button(const std::string& path) {
-        PrefabNode& node = Path(path);
+        PrefabNode& node = At(path);
         node.Add("UISprite").Set("mWidth", 80).Set("mHeight", 40);
         node.Add("UIButton");
         node.Add("BoxCollider");
     }
-
-private:
-    PrefabNode& root_;
-    std::map<std::string, PrefabNode*> nodes_;
 };
 }  // namespace
 
@@ -47,8 +34,8 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::BoardPanel() {
     root.Add("UIPanel");
     root.Add("UISkillRuneBoardPanel");
     Tree content(root.Child(B::ContentPath));
-    content.Path(B::SkillRootPath);
-    content.Path(B::RuneRootPath);
+    content.At(B::SkillRootPath);
+    content.At(B::RuneRootPath);
     for (const char* path : {B::ActionButtonPath, B::SkillMoreInfoPath, B::RuneActionButtonPath, B::EquipButtonPath,
                              B::RuneMoreInfoPath})
         content.Button(path);
@@ -57,8 +44,8 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::BoardPanel() {
                              B::RuneActionLabelPath, B::EquipLabelPath, B::CostCaptionPath, B::RequirePath,
                              B::RuneCostCountPath, B::RuneCostOwnedPath})
         content.Label(path);
-    content.Path(B::ExpIconPath).Add("UISprite");
-    ItemWindowFixture::ItemSlot(content.Path(B::RuneCostItemPath), false);
+    content.At(B::ExpIconPath).Add("UISprite");
+    ItemWindowFixture::ItemSlot(content.At(B::RuneCostItemPath), false);
     return prefab;
 }
 
@@ -69,7 +56,7 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::SkillPanel() {
     root.Add("UIPanel");
     root.Add("UISkillPanel");
     Tree page(root);
-    PrefabNode& list = page.Path(P::SkillListPath);
+    PrefabNode& list = page.At(P::SkillListPath);
     PrefabNode& row = list.Child("Row").Active(false);
     SkillScreensPrefab::SkillWidget(row);
     row.Add("UISkillItem");
@@ -78,23 +65,23 @@ std::unique_ptr<PrefabBuilder> SkillPagePrefab::SkillPanel() {
         .Set("mClipRange", engine::Vector4(0.0f, -500.0f, 100.0f, 1000.0f));
     list.Add("UIScrollView").Set("movement", static_cast<int>(UIScrollView::Vertical));
     list.Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
-    page.Path(P::CurrencyBarPath);
-    page.Path(P::DetailPath).Active(false);
-    SkillScreensPrefab::SkillWidget(page.Path(P::SlotAPath));
-    SkillScreensPrefab::SkillWidget(page.Path(P::SlotBPath));
-    page.Path(P::LeftAnchorPath).Position({-AnchorSpacing, 0, 0});
-    page.Path(P::CenterAnchorPath);
-    page.Path(P::RightAnchorPath).Position({AnchorSpacing, 0, 0});
+    page.At(P::CurrencyBarPath);
+    page.At(P::DetailPath).Active(false);
+    SkillScreensPrefab::SkillWidget(page.At(P::SlotAPath));
+    SkillScreensPrefab::SkillWidget(page.At(P::SlotBPath));
+    page.At(P::LeftAnchorPath).Position({-AnchorSpacing, 0, 0});
+    page.At(P::CenterAnchorPath);
+    page.At(P::RightAnchorPath).Position({AnchorSpacing, 0, 0});
     for (const char* path : {P::ReturnPath, P::LeftPath, P::RightPath, P::CaseChangePath, P::CaseRecommendPath,
                              P::EnableCasePath, P::CloseCasePath, P::ConfirmRenamePath, P::CancelRenamePath,
                              P::OtherSkillPath})
         page.Button(path);
     for (const char* path : {P::ExpLabelPath, P::SkillPowerPath, P::CaseNamePath}) page.Label(path);
-    page.Path(P::ExpIconPath).Add("UISprite");
-    page.Path(P::Part4Path).Active(false);
-    for (int i = 0; i < P::RuneCaseCards; ++i) SkillScreensPrefab::RuneCaseCard(page.Path("Part4/Case" + std::to_string(i)));
-    page.Path(P::RenamePath).Active(false);
-    PrefabNode& input = page.Path(P::RenameInputPath);
+    page.At(P::ExpIconPath).Add("UISprite");
+    page.At(P::Part4Path).Active(false);
+    for (int i = 0; i < P::RuneCaseCards; ++i) SkillScreensPrefab::RuneCaseCard(page.At("Part4/Case" + std::to_string(i)));
+    page.At(P::RenamePath).Active(false);
+    PrefabNode& input = page.At(P::RenameInputPath);
     auto inputLabel = input.Child("Label").Add("UILabel");
     input.Add("UIInput").Set("label", inputLabel);
     return prefab;

@@ -10,6 +10,7 @@
 #include "platform/runtime/Number.h"
 #include "richtext/exui/ExUIRichCommon.h"
 #include "richtext/exui/ExUIRichFontStyle.h"
+#include "richtext/strings/StyleConfigManager.h"
 #include "ui/widgets/ExUIFont.h"
 
 namespace zt {
@@ -34,13 +35,6 @@ bool ReadFloat(const std::string& text, float& value) {
     value = std::strtof(text.c_str(), &end);
     while (end && (*end == ' ' || *end == '\t')) ++end;
     return end && *end == '\0';
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 15;
 }
 
 }  // namespace
@@ -219,13 +213,7 @@ void ExUIRichStyle::GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& fo
 }
 
 engine::Color ExUIRichStyle::GetColorByFFFormat(std::string_view text, const engine::Color& defaultColour) {
-    if (text.empty()) return defaultColour;
-    const size_t n = text.size();
-    auto channel = [&](size_t at) {
-        if (n < at + 2) return 1.0f;
-        return static_cast<float>(HexDigit(text[at]) * 16 + HexDigit(text[at + 1])) / 255.0f;
-    };
-    return engine::Color(channel(1), channel(3), channel(5), channel(7));
+    return StyleConfigManager::GetColorByFFFormat(std::string(text), defaultColour);
 }
 
 }  // namespace zt

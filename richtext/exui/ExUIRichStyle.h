@@ -73,7 +73,7 @@ public:
     // not well formed, the table then already emptied.
     static bool ParserAllFontInfo(const std::string& xmlText);
     static void GetFontInfoAtXml(const pugi::xml_node& element, ExUIFont& font);
-    // "#RRGGBB[AA]"; a missing channel is 255, a non-hex digit 15.
+    // "#RRGGBB[AA]"; a missing channel is 255, a non-hex digit 15 (the style configuration's reading).
     static engine::Color GetColorByFFFormat(std::string_view text, const engine::Color& defaultColour);
 
     static std::unordered_map<std::string, std::shared_ptr<StyleInfo>>& Table();

@@ -77,14 +77,19 @@ bool CEquipAttributePanel::SetPropertyRange(const ConfEquipBaseProperty& prop) {
 
 void CEquipAttributePanel::SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels,
                                               const std::vector<std::string>& lines, engine::GameObject* grid) {
-    for (engine::Ref<UILabel>& label : labels)
-        if (label) engine::Object::Destroy(label->gameObject());
-    labels.clear();
-    AddLineLabels(labels, lines, grid, template_.get());
+    ReplaceLineLabels(labels, lines, grid, template_.get());
 }
 
-void CEquipAttributePanel::AddLineLabels(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
-                                         engine::GameObject* grid, const UILabel* lineTemplate) {
+void CEquipAttributePanel::ReplaceLineLabels(std::vector<engine::Ref<UILabel>>& labels,
+                                             const std::vector<std::string>& lines, engine::GameObject* grid,
+                                             const UILabel* lineTemplate) {
+    // Switched off first: the grid lays out again below, before the destruction lands.
+    for (engine::Ref<UILabel>& label : labels)
+        if (label) {
+            label->gameObject()->SetActive(false);
+            engine::Object::Destroy(label->gameObject());
+        }
+    labels.clear();
     if (!lineTemplate || !grid) return;
     for (const std::string& line : lines) {
         engine::GameObject* made = NGUITools::AddChild(grid, lineTemplate->gameObject());

@@ -34,9 +34,10 @@ public:
     bool SetPropertyRange(const ConfEquipBaseProperty& prop);
     void SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
                             engine::GameObject* grid);
-    // One shown copy of `lineTemplate` per line under the grid, kept in `labels`, then the grid laid out.
-    static void AddLineLabels(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
-                              engine::GameObject* grid, const UILabel* lineTemplate);
+    // The lines kept in `labels` destroyed, then one shown copy of `lineTemplate`
+    // per line under the grid kept there instead, and the grid laid out.
+    static void ReplaceLineLabels(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
+                                  engine::GameObject* grid, const UILabel* lineTemplate);
 
     const ConfItemBase* shownConf = nullptr;
     PackItemPtr shownItem;

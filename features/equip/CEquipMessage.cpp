@@ -203,7 +203,8 @@ void CEquipMessage::SetEquipStar(int count) {
 
 void CEquipMessage::SetPropsAttributes(std::vector<engine::Ref<UILabel>>& labels, const std::vector<std::string>& lines,
                                        engine::GameObject* grid) {
-    CEquipAttributePanel::AddLineLabels(labels, lines, grid, lineTemplate_.get());
+    // A window shown again while open redraws its blocks: the earlier lines go.
+    CEquipAttributePanel::ReplaceLineLabels(labels, lines, grid, lineTemplate_.get());
 }
 
 float CEquipMessage::GetPositionOffset(int index) const {

@@ -26,6 +26,7 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UILabel.h"
 
 namespace zt {
 namespace {
@@ -151,6 +152,26 @@ TEST_F(EquipMessagePanelTest, ComparisonViewIsMadeOnceBesideTheMainView) {
     panel = Show(BagPiece(7), Worn()->GetEquipItem(1), true);
     EXPECT_EQ(panel->compareView(), compare);
     EXPECT_TRUE(compare->gameObject()->activeSelf());
+}
+
+TEST_F(EquipMessagePanelTest, ShowingAnotherPieceWhileOpenReplacesTheLines) {
+    Handle()->ShowPlace = 1;
+    CEquipMessagePanel* panel = Show(BagPiece(7), nullptr, true);
+    ASSERT_NE(panel, nullptr);
+    CEquipMessage* view = panel->mainView();
+    CEquipMessagePanelData first, second;
+    first.baseProps = {"Attack 10", "Defence 4", "Speed 2"};
+    second.baseProps = {"Attack 12"};
+    view->Show(&first);
+    view->Show(&second);  // the window still open
+    const auto& lines = view->labels(CEquipMessage::BaseBlock);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->text(), "Attack 12");
+    frames.Step();
+    int shownLines = 0;
+    for (engine::Transform* child : lines.front()->transform()->parent()->children())
+        if (child->gameObject()->activeSelf() && child->gameObject() != lines.front()->gameObject()) ++shownLines;
+    EXPECT_EQ(shownLines, 0) << "the earlier lines are gone from the grid";
 }
 
 TEST_F(EquipMessagePanelTest, SellSellsTheShownPieceNotTheBagSelection) {

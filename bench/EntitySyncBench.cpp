@@ -18,8 +18,8 @@
 #include "net/MessageDataFactory.h"
 #include "platform/engine/StaticState.h"
 #include "protocol/ids/scene.pb.h"
-#include "testing/AvatarPartBuilder.h"
 #include "testing/FrameStepper.h"
+#include "testing/ProcessReset.h"
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/entities/EntityManager.h"
@@ -35,8 +35,7 @@ constexpr float Frame = 1.0f / 30.0f;
 
 struct SyncWorld {
     SyncWorld() {
-        engine::StaticState::ResetAll();
-        zt::testing::AvatarParts::InstallStockMaker();
+        zt::testing::ResetProcessState();
         root = std::make_unique<zt::testing::TempDataRoot>();
         zt::testing::WriteEntitySheets();
         handler = std::make_unique<zt::EntityMsgHandler>();

@@ -30,8 +30,8 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/GameStateManager.h"
 #include "testing/ConfigContainerWriter.h"
-#include "testing/AvatarPartBuilder.h"
 #include "testing/FrameStepper.h"
+#include "testing/ProcessReset.h"
 #include "testing/RecordingEntityManager.h"
 #include "testing/TempDataRoot.h"
 #include "world/ActorAssembleMgr.h"
@@ -62,8 +62,7 @@ struct World {
     // Recording: the entity manager builds the user's own entity and keeps
     // copies of the others' records instead of building them.
     explicit World(bool recording = false) {
-        engine::StaticState::ResetAll();
-        zt::testing::AvatarParts::InstallStockMaker();
+        zt::testing::ResetProcessState();
         root = std::make_unique<zt::testing::TempDataRoot>();
         if (recording) {
             auto made = std::make_unique<zt::testing::RecordingEntityManager>();

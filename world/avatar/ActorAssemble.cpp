@@ -86,6 +86,23 @@ void ActorAssemble::ReleaseClip(const std::string& key) {
     if (!key.empty()) ActorAnimRes::GetInstance()->RemoveElement(key, ownerKey);
 }
 
+void ActorAssemble::ReleaseClips(const std::string& animContrName, const std::vector<std::string>& clips) {
+    if (animContrName.empty()) return;
+    for (const std::string& clip : clips)
+        if (!clip.empty()) ReleaseClip(ClipKey(animContrName, clip));
+}
+
+void ActorAssemble::BindClips(MecanimControl& control, const std::string& animContrName,
+                              const std::vector<std::string>& clips, engine::GameObject* ownerObject) {
+    control.Init(animContrName, ownerObject);
+    for (const std::string& clip : clips) {
+        if (clip.empty()) continue;
+        const std::string key = ClipKey(animContrName, clip);
+        control.AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
+    }
+    if (!clips.empty()) control.PlayAnimation(PlayAnimationParameter(clips.front(), 0.15f, 1.0f, false, true, 0.0f, {}));
+}
+
 void ActorAssemble::StopLoaders() {
     if (ZtGame* game = ZtGame::Instance())
         for (engine::Coroutine& loader : loaders)
@@ -114,6 +131,11 @@ void ActorAssemble::SetObjRender(int slot, std::vector<engine::Renderer*> render
 RendererData* ActorAssemble::GetObjRender(int slot) const {
     if (slot < 0 || slot >= static_cast<int>(objRendersView.size())) return nullptr;
     return objRendersView[static_cast<std::size_t>(slot)];
+}
+
+void ActorAssemble::SetRendersLayer(int layer) {
+    for (RendererData* data : objRendersView)
+        if (data) data->SetRendersLayer(layer);
 }
 
 void ActorAssemble::SetMaterialInt(const std::string& name, int value) {

@@ -51,7 +51,8 @@ public:
     virtual int GetInstanceType() const { return 2; }
     virtual bool OnResouceComplete();
     virtual engine::GameObject* Generate(engine::GameObject* /*owner*/) { return nullptr; }
-    virtual void SetRendersLayer(int /*layer*/) {}
+    // Every renderer of the model's slots onto the layer (none before a model is built).
+    virtual void SetRendersLayer(int layer);
     virtual void Clear();
     virtual bool Create(const ActorResData& /*data*/, engine::GameObject* /*owner*/,
                         const InstanceLoadedCallBack& /*callBack*/) {
@@ -95,6 +96,11 @@ protected:
     const std::string& ClipKey(const std::string& animContrName, const std::string& clipName);
     // The owner's use of a clip ends; a refused name never became a part.
     void ReleaseClip(const std::string& key);
+    // The same for each named clip of the controller.
+    void ReleaseClips(const std::string& animContrName, const std::vector<std::string>& clips);
+    // The control bound to the controller's clips, each from the cache, playing the first.
+    void BindClips(MecanimControl& control, const std::string& animContrName, const std::vector<std::string>& clips,
+                   engine::GameObject* owner);
     // The caches count uses by the owner's address, which stays the key even
     // once the owner is gone, so its parts can still be given back.
     void SetOwner(engine::GameObject* object) {

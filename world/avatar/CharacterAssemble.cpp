@@ -142,10 +142,7 @@ void CharacterAssemble::BindBones(engine::SkinnedMeshRenderer* renderer) {
 void CharacterAssemble::ReleaseUses(std::optional<ActorResData>& data) {
     if (!data) return;
     const void* user = ownerKey;
-    if (!data->AnimContr.empty())
-        for (const std::string& clip : data->Animations)
-            if (!clip.empty())
-                ReleaseClip(ClipKey(data->AnimContr, clip));
+    ReleaseClips(data->AnimContr, data->Animations);
     for (int slot = 0; slot < SlotCount; ++slot)
         if (const ActorElementData* element = data->GetElementData(slot); element && !element->get_mesh().empty())
             ActorMeshRes::GetInstance()->RemoveElement(element->get_mesh(), user);
@@ -156,13 +153,10 @@ void CharacterAssemble::ReleaseUses(std::optional<ActorResData>& data) {
 void CharacterAssemble::ClearRef(std::optional<ActorResData>& data) {
     if (!data) return;
     const void* user = ownerKey;
-    if (MecanimControl* control = get_MecanimatorControl()) {
+    if (MecanimControl* control = get_MecanimatorControl())
         control->Clear();
-    } else if (!data->AnimContr.empty()) {
-        for (const std::string& clip : data->Animations)
-            if (!clip.empty())
-                ReleaseClip(ClipKey(data->AnimContr, clip));
-    }
+    else
+        ReleaseClips(data->AnimContr, data->Animations);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const ActorElementData* element = data->GetElementData(slot);
         if (!element || element->get_mesh().empty()) continue;
@@ -186,25 +180,10 @@ void CharacterAssemble::Clear() {
     ActorAssemble::Clear();
 }
 
-void CharacterAssemble::SetRendersLayer(int layer) {
-    if (const auto* renders = get_ObjRenders())
-        for (RendererData* data : *renders)
-            if (data) data->SetRendersLayer(layer);
-}
-
 void CharacterAssemble::DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* ownerObject) {
     ActorAssemble::DynamicLoadAnimation(animator, ownerObject);
-    MecanimControl* control = get_MecanimatorControl();
-    if (!control || !curResData) return;
-    const ActorResData& data = *curResData;
-    control->Init(data.AnimContr, ownerObject);
-    for (const std::string& clip : data.Animations) {
-        if (clip.empty()) continue;
-        const std::string key = ClipKey(data.AnimContr, clip);
-        control->AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
-    }
-    if (!data.Animations.empty())
-        control->PlayAnimation(PlayAnimationParameter(data.Animations.front(), 0.15f, 1.0f, false, true, 0.0f, {}));
+    if (MecanimControl* control = get_MecanimatorControl(); control && curResData)
+        BindClips(*control, curResData->AnimContr, curResData->Animations, ownerObject);
 }
 
 engine::GameObject* CharacterAssemble::GetPartObj(int slot) const {

@@ -30,7 +30,6 @@ public:
     bool LoadResData(const ActorResData& data, engine::GameObject* owner);
     engine::GameObject* Generate(engine::GameObject* owner) override;
     void Clear() override;
-    void SetRendersLayer(int layer) override;
     void DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* owner) override;
 
     engine::GameObject* GetPartObj(int slot) const;

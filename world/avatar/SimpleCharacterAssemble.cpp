@@ -56,29 +56,15 @@ engine::GameObject* SimpleCharacterAssemble::Generate(engine::GameObject* ownerO
 
 void SimpleCharacterAssemble::DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* ownerObject) {
     ActorAssemble::DynamicLoadAnimation(animator, ownerObject);
-    MecanimControl* control = get_MecanimatorControl();
-    if (!control || !curElementData) return;
-    const std::string& mesh = curElementData->get_mesh();
-    control->Init(mesh, ownerObject);
-    for (const std::string& clip : curElementData->Animations) {
-        if (clip.empty()) continue;
-        const std::string key = ClipKey(mesh, clip);
-        control->AddAnimation(clip, key, MecanimControl::ClipFromCache(key, ownerObject));
-    }
-    if (!curElementData->Animations.empty())
-        control->PlayAnimation(
-            PlayAnimationParameter(curElementData->Animations.front(), 0.15f, 1.0f, false, true, 0.0f, {}));
+    if (MecanimControl* control = get_MecanimatorControl(); control && curElementData)
+        BindClips(*control, curElementData->get_mesh(), curElementData->Animations, ownerObject);
 }
 
 void SimpleCharacterAssemble::ReleaseUses(std::optional<SimpleActorElementData>& data) {
     if (!data) return;
     const std::string& mesh = data->get_mesh();
-    if (!mesh.empty()) {
-        ActorGameObjectRes::GetInstance()->RemoveElement(mesh, ownerKey);
-        for (const std::string& clip : data->Animations)
-            if (!clip.empty())
-                ReleaseClip(ClipKey(mesh, clip));
-    }
+    if (!mesh.empty()) ActorGameObjectRes::GetInstance()->RemoveElement(mesh, ownerKey);
+    ReleaseClips(mesh, data->Animations);
     data.reset();
 }
 
@@ -91,24 +77,16 @@ void SimpleCharacterAssemble::ClearRef(std::optional<SimpleActorElementData>& da
         actorObj = nullptr;
         ActorGameObjectRes::GetInstance()->RemoveElement(mesh, user);
     }
-    if (MecanimControl* control = get_MecanimatorControl()) {
+    if (MecanimControl* control = get_MecanimatorControl())
         control->Clear();
-    } else if (!mesh.empty()) {
-        for (const std::string& clip : data->Animations)
-            if (!clip.empty()) ReleaseClip(ClipKey(mesh, clip));
-    }
+    else
+        ReleaseClips(mesh, data->Animations);
     data.reset();
 }
 
 void SimpleCharacterAssemble::Clear() {
     ClearRef(curElementData);
     ActorAssemble::Clear();
-}
-
-void SimpleCharacterAssemble::SetRendersLayer(int layer) {
-    if (const auto* renders = get_ObjRenders())
-        for (RendererData* data : *renders)
-            if (data) data->SetRendersLayer(layer);
 }
 
 bool SimpleCharacterAssemble::ChangePartColor(const ActorColors& colors) {

@@ -17,7 +17,6 @@ public:
     bool LoadResData(engine::GameObject* owner);
     engine::GameObject* Generate(engine::GameObject* owner) override;
     void Clear() override;
-    void SetRendersLayer(int layer) override;
     void DynamicLoadAnimation(engine::Animator* animator, engine::GameObject* owner) override;
     // Only on a generated model: nothing is kept for later.
     bool ChangePartColor(const ActorColors& colors);

@@ -17,11 +17,11 @@
 #include "resources/loading/ResourceExplorer.h"
 #include "shell/AudioResManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/WeatherSystem.h"
+#include "world/environment/WeatherSystem.h"
 #include "world/avatar/ActorManager.h"
 #include "world/camera/TPCamera.h"
 #include "world/scene/LoadingController.h"
-#include "world/scene/SceneNodeRefData.h"
+#include "world/environment/SceneNodeRefData.h"
 
 namespace zt {
 

@@ -11,7 +11,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/widgets/UILabel.h"
-#include "world/SwitchLineMgr.h"
+#include "world/scene/SwitchLineMgr.h"
 
 namespace zt {
 

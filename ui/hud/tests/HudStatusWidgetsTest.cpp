@@ -21,7 +21,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "world/SwitchLineMgr.h"
+#include "world/scene/SwitchLineMgr.h"
 #include "world/camera/TPCamera.h"
 
 namespace zt {

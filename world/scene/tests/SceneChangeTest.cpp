@@ -27,7 +27,7 @@
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/UILabel.h"
 #include "world/ActorAssembleMgr.h"
-#include "world/SwitchLineMgr.h"
+#include "world/scene/SwitchLineMgr.h"
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"

@@ -1,4 +1,4 @@
-#include "world/SwitchLineMgr.h"
+#include "world/scene/SwitchLineMgr.h"
 
 #include "core/ClientEventManager.h"
 

@@ -20,7 +20,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "world/camera/TPCamera.h"
-#include "world/scene/SceneNodeRefData.h"
+#include "world/environment/SceneNodeRefData.h"
 
 namespace zt {
 namespace {

@@ -5,6 +5,7 @@
 namespace zt {
 
 class CharacterEntity;
+class ConfFSMInfo;
 class ConfPointInfo;
 
 // The command front of a character's state machine: state requests, the
@@ -27,6 +28,9 @@ public:
     virtual void SetState(int state, bool flag, int mode, bool keep, float time) {
         requests.push_back({state, flag, mode, keep, time});
     }
+    // The state-machine description the states read; null for none.
+    void InitStateInfo(const ConfFSMInfo* info) { stateInfo = info; }
+    const ConfFSMInfo* get_StateInfo() const { return stateInfo; }
     void set_FightStatus(int status) { FightStatus = status; }
     int get_FightStatus() const { return FightStatus; }
     int get_TargetId() const { return TargetId; }
@@ -54,6 +58,7 @@ public:
     int resets = 0;
 
 private:
+    const ConfFSMInfo* stateInfo = nullptr;
     int FightStatus = 0;
     int TargetId = 0;
     int MountId = 0;

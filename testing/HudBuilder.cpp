@@ -21,7 +21,7 @@
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "world/scene/UIMainMapPanel.h"
+#include "world/map/UIMainMapPanel.h"
 
 namespace zt::testing {
 

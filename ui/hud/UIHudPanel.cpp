@@ -54,8 +54,8 @@
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/map/UIMainMapPanel.h"
 #include "world/movement/UIBehaviourState.h"
-#include "world/scene/UIMainMapPanel.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {

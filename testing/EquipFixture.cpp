@@ -92,7 +92,8 @@ EquipConfigBuilder& EquipConfigBuilder::Promote(std::vector<PromoteInfoSpec> inf
 }
 
 EquipConfigBuilder& EquipConfigBuilder::Engrave(std::vector<EngraveInfoSpec> infos,
-                                                std::vector<std::pair<std::int32_t, std::string>> kinds) {
+                                                std::vector<std::pair<std::int32_t, std::string>> kinds,
+                                                std::vector<std::pair<std::int32_t, std::string>> icons) {
     cfg::ConfEquipEngraveData record;
     for (const EngraveInfoSpec& i : infos) {
         cfg::ConfEquipEngraveInfo* info = record.add_equip_engrave_info();
@@ -101,12 +102,23 @@ EquipConfigBuilder& EquipConfigBuilder::Engrave(std::vector<EngraveInfoSpec> inf
         info->set_engrave_max_count(i.maxCount);
         info->set_consume_info(i.consume);
         info->set_resonate_type(i.resonateType);
-        for (std::int32_t t : i.thresholds) info->add_resonate()->set_count(t);
+        for (std::size_t t = 0; t < i.thresholds.size(); ++t) {
+            cfg::ConfEngraveResonate* threshold = info->add_resonate();
+            threshold->set_count(i.thresholds[t]);
+            if (t >= i.thresholdProps.size()) continue;
+            for (const auto& [type, value] : i.thresholdProps[t]) {
+                cfg::ConfBasicProperty* property = threshold->add_property();
+                property->set_property_type(type);
+                property->set_property_value(value);
+            }
+        }
     }
     for (const auto& [type, name] : kinds) {
         cfg::ConfEquipEngraveResonateInfo* kind = record.add_engrave_resonate_info();
         kind->set_resonate_type(type);
         kind->set_resonate_name(name);
+        for (const auto& [iconType, icon] : icons)
+            if (iconType == type) kind->set_resonate_icon(icon);
     }
     objects_.push_back({"ConfEquipEngraveData", "ConfEquipEngraveData", Named("ConfEquipEngraveData", record)});
     return *this;

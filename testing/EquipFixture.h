@@ -36,6 +36,8 @@ struct EngraveInfoSpec {
     std::string consume{};
     std::int32_t resonateType = 0;
     std::vector<std::int32_t> thresholds{};
+    // The properties of each threshold, in order: (property type, value).
+    std::vector<std::vector<std::pair<std::int32_t, std::int32_t>>> thresholdProps{};
 };
 struct SuitUnitSpec {
     std::int32_t num = 0, lv = -1, stage = 0, cls = -1, suitId = 0;
@@ -51,7 +53,8 @@ public:
     EquipConfigBuilder& Promote(std::vector<PromoteInfoSpec> infos, std::int32_t multiVal);
     // Engrave infos and the resonance kinds (type, name).
     EquipConfigBuilder& Engrave(std::vector<EngraveInfoSpec> infos,
-                                std::vector<std::pair<std::int32_t, std::string>> kinds);
+                                std::vector<std::pair<std::int32_t, std::string>> kinds,
+                                std::vector<std::pair<std::int32_t, std::string>> icons = {});
     EquipConfigBuilder& Suit(std::vector<SuitUnitSpec> units);
     // Gem holes of equipment types: (equip type, gem type, the player level
     // opening each hole in order).

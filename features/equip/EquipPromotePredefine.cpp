@@ -1,6 +1,9 @@
 #include "features/equip/EquipPromotePredefine.h"
 
 #include "config/ConfCurrencyExchangeSetting.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Quaternion.h"
+#include "platform/widgets/UISprite.h"
 #include "shell/ClientSettingManager.h"
 
 namespace zt {
@@ -49,6 +52,18 @@ std::int32_t EquipPromotePredefine::CheckEquipIndex(std::int32_t equipType) {
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i] == equipType) return static_cast<std::int32_t>(i);
     return -1;
+}
+
+void EquipPromotePredefine::SetPowerArrow(UISprite* arrow, std::int32_t basePower, std::int32_t newPower,
+                                          bool visible) {
+    if (!arrow) return;
+    if (newPower == basePower) {
+        arrow->gameObject()->SetActive(false);
+        return;
+    }
+    arrow->gameObject()->SetActive(visible);
+    arrow->transform()->SetLocalRotation(engine::Quaternion::identity());
+    arrow->set_spriteName(newPower < basePower ? PowerDownSprite : PowerUpSprite);
 }
 
 }  // namespace zt

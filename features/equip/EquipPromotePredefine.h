@@ -6,6 +6,8 @@
 
 namespace zt {
 
+class UISprite;
+
 // Where a rolled value lies in its range.
 struct EquipRangePropInfo {
     float value = 0;
@@ -31,6 +33,12 @@ public:
     // Place of the slot in the client setting's slot order; -1 when not
     // listed, 0 without the setting.
     static std::int32_t CheckEquipIndex(std::int32_t equipType);
+
+    static constexpr const char* PowerDownSprite = "equip_power_down";
+    static constexpr const char* PowerUpSprite = "equip_power_up";
+    // The arrow of a new roll's power against the kept one: hidden when equal
+    // or when `visible` is false, else upright with the down or up sprite.
+    static void SetPowerArrow(UISprite* arrow, std::int32_t basePower, std::int32_t newPower, bool visible = true);
 };
 
 }  // namespace zt

@@ -43,7 +43,7 @@ void SceneResMgr::OnInit() {
 SceneNodeRefData* SceneResMgr::get_sceneNodeRef() const { return sceneNodeRef.get(); }
 
 void SceneResMgr::LoadScene(const std::string& sceneName, const LoadDone& onLoaded, bool keepResources) {
-    Singleton<WeatherSystem>::GetInstance()->ForceClear();
+    MonoBehaviourSingle<WeatherSystem>::GetInstance()->ForceClear();
     StopAllCoroutines();
     loadingScene = sceneName;
     FreeResources(keepResources);

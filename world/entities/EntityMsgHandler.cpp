@@ -140,7 +140,11 @@ void EntityMsgHandler::OnEntityChangeScene(int, const std::shared_ptr<pb::PBMsgS
     Singleton<GuildController>::GetInstance()->SetCurLocationGuildID(message->guild_id());
     Singleton<SimpleServerEntityManager>::GetInstance()->OnChangeSceneNotify(message->scene_id());
     Events()->PushEvent(EventSceneChanged, true, 0.0f);
-    Singleton<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
+    MonoBehaviourSingle<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
+}
+
+void EntityMsgHandler::OnSceneWeatherChanged(int, const std::shared_ptr<pb::PBMsgS2CWeatherChangeNotify>& message) {
+    if (message) MonoBehaviourSingle<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
 }
 
 // --- state and properties ---------------------------------------------------------
@@ -330,7 +334,6 @@ ZT_ENTITY_LATER(PBMsgS2CNotificationPushNotify, OnNotificationPushNotify)
 ZT_ENTITY_LATER(PBMsgS2CBianqiangResponse, OnEvolutionDataResponse)
 ZT_ENTITY_LATER(PBMsgS2CStarSignChangeNotify, OnStarSignChangeNotify)
 ZT_ENTITY_LATER(PBMsgS2CMarryDataNotify, OnMarryBaseChanged)
-ZT_ENTITY_LATER(PBMsgS2CWeatherChangeNotify, OnSceneWeatherChanged)
 ZT_ENTITY_LATER(PBMsgS2CDriveNotify, OnDriveNotify)
 ZT_ENTITY_LATER(PBMsgS2CDriveStopNotify, OnDriveStopNotify)
 ZT_ENTITY_LATER(PBMsgC2SLbsInfoReportResponse, OnUpdateLBSResponse)

@@ -290,14 +290,14 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
     pb::PBMsgS2CChangeScene change;
     change.set_scene_id(12);
     change.set_line_id(3);
-    change.set_weather(4);
+    change.set_weather(2);
     change.set_angle(1.5707964f);
     change.mutable_position()->set_x(40);
     change.mutable_position()->set_z(50);
     change.add_revive_info()->set_revive_type(2);
     for (int id : {3001, 3002, 3003}) *change.add_entity() = EntityRecord(id, 1, 41, 51);
     ASSERT_TRUE(SendAndPump(pb::ID_SCEEN_ENTITY_CHANGE_SCENE, change,
-                            [&] { return Singleton<WeatherSystem>::GetInstance()->changes() > 0; }));
+                            [&] { return MonoBehaviourSingle<WeatherSystem>::GetInstance()->RequestedKind() == 2; }));
     EXPECT_EQ(events.Args(EntityManager::EventEntityRemoved), (std::vector<int>{2003, 2002}));
     EXPECT_EQ(atSceneEvent, 4u) << "the new entities exist when the change is announced";
     EXPECT_EQ(entities()->get_entityIdList(), (std::vector<int>{1001, 3001, 3002, 3003}));
@@ -305,7 +305,7 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
     EXPECT_EQ(user->get_position(), Vector3(40, 0, 50));
     EXPECT_NEAR(user->get_Forward().z, 1, 1e-5f);
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 1) << "the scene load was asked for";
-    EXPECT_EQ(Singleton<WeatherSystem>::GetInstance()->weather(), 4);
+    EXPECT_TRUE(MonoBehaviourSingle<WeatherSystem>::GetInstance()->get_weatherChanged()) << "the weather is asked for last";
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 3);
     EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->lastSceneId, 12) << "the simulated server follows";
 }
@@ -323,6 +323,13 @@ TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 0);
     EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->sceneChanges, 0);
     EXPECT_TRUE(entities()->get_entityIdList().empty());
+}
+
+TEST_F(EntitySyncTest, AWeatherNoticeSetsTheScenesWeather) {
+    pb::PBMsgS2CWeatherChangeNotify notice;
+    notice.set_weather(3);
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_WEATHER_CHANGE_NOTIFY, notice,
+                            [&] { return MonoBehaviourSingle<WeatherSystem>::GetInstance()->RequestedKind() == 3; }));
 }
 
 TEST_F(EntitySyncTest, MountBuffPlayerDataAndAreaNoticesReachTheCharactersParts) {

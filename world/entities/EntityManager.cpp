@@ -500,7 +500,7 @@ int EntityManager::GetParticleTypeByEntity(const EntityBase* entity, bool altern
 void EntityManager::FillPositions() {
     positionScratch.clear();
     for (const auto& entity : allEntity)
-        if (entity) positionScratch[entity->get_entityId()] = entity->get_position();
+        if (entity) positionScratch.push_back({entity->get_entityId(), entity->get_position()});
 }
 
 // Equal distances: the later arrival first, the order in which the id-keyed

@@ -194,7 +194,7 @@ private:
     // that their sub-messages and strings are not made anew.
     static constexpr std::size_t MaxSpareRecords = 4096;
     std::vector<std::shared_ptr<pb::PBEntity>> spareRecords_;
-    Utils::Positions positionScratch;
+    Utils::PositionTable positionScratch;
     // Kept between range searches so that they allocate nothing once warm.
     std::vector<RangeHit> rangeHits_;
     std::vector<CharacterEntity*> rangeCharacters_;

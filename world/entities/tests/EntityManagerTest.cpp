@@ -245,7 +245,8 @@ TEST_F(EntityManagerTest, AreaQueriesAnswerNearestFirstAndNearbyUsesTheFastDista
     EXPECT_EQ(manager->GetEntityInRange(1, 3.5f), (std::vector<int>{1, 3, 4, 2}));
     EXPECT_EQ(manager->GetEntityInRange(engine::Vector3(9, 0, 8), 1.5f), std::vector<int>{5});
     EXPECT_EQ(manager->GetEntityInSector(1, 5, 90, 0.5f), (std::vector<int>{3, 2}));
-    EXPECT_EQ(manager->GetEntityFrontLine_Rect(1, 2, 1, 0, 0), (std::vector<int>{1, 3}));
+    // The user stands on the rectangle's near edge, which counts as outside.
+    EXPECT_EQ(manager->GetEntityFrontLine_Rect(1, 2, 1, 0, 0), std::vector<int>{3});
     EXPECT_EQ(manager->GetEntityInRange(42, 3), std::nullopt);
     // Equal distances: the later arrival first, whatever the ids.
     manager->AddEntity(0, 1, EntityRecord(99, 1, 0, 2));

@@ -32,21 +32,11 @@ ActorInstance* CreatePlayerMgr::CreatePlayerInstance(int occupation, int sex, co
     // A new role wears what it would be created with, so the preview matches the request.
     const pb::PBRoleFashionView fashions =
         fashionView ? *fashionView : PlayerInfoManager::GetRoleFashionView(occupation, sex);
-    const std::vector<pb::PBFashionView> worn(fashions.fashions().begin(), fashions.fashions().end());
-    const pb::PBFashionView* weapon = PlayerEntity::GetWeaponView(&fashions, templete->weaponelement());
-
-    std::optional<ActorResData> data = PlayerEntity::GetActorData(gender->bone_info(), gender->animator(),
-                                                                  templete->animation(), worn, occupation, sex,
-                                                                  templete->weaponelement());
-    if (!data) return nullptr;
-    ActorInstance* actor = PlayerEntity::CreateInstance(*data);
+    // Without a skeleton there is nothing to preview.
+    if (gender->bone_info().empty()) return nullptr;
+    ActorInstance* actor = PlayerEntity::CreateInstance(occupation, sex, &fashions, false, -1);
     if (!actor) return nullptr;
     preview_ = actor;
-    PlayerEntity::PlayAttachFx(actor, worn, occupation, sex, -1);
-    if (weapon) {
-        const PlayerEntity::ActorElementShowData show = PlayerEntity::GetActorElementShowData(weapon, occupation, sex);
-        PlayerEntity::AttachingItemSth(actor, &show, PlayerEntity::WeaponBone, -1, engine::Vector3::zero());
-    }
 
     if (engine::Transform* transform = actor->transform()) {
         previewTransform_ = transform;

@@ -85,7 +85,7 @@ public:
     virtual int GetAvatarId() const;
     virtual float GetInterviewDis() const;
     float get_ControlRadius() const;
-    float GetSpeedLimit() const;
+    virtual float GetSpeedLimit() const;
     void SetSpeedLimit(float limit) { speedLimit_ = limit; }
     int get_DeathAttachFxId() const;
     int get_HpUiNum() const;

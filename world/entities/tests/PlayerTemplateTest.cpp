@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/BinaryFileConfigManager.h"
+#include "config/ConfMountSheet.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
 #include "resources/update/HotfixManager.h"
@@ -44,6 +47,40 @@ TEST_F(PlayerTemplateTest, TheFirstTemplateOfAnOccupationAnswers) {
     EXPECT_EQ(templates->get_bornFashions(), nullptr);
     EXPECT_EQ(PlayerInfoManager::GetRoleFashionView(3, 1).fashions_size(), 0);
     EXPECT_EQ(PlayerInfoManager::GetConstellationIcon(3), "constellation_3");
+}
+
+// Born fashions 3001 (default colours 1 and 2 for occupation 3, gender 1),
+// 3002 (worn by occupation 4 only) and 3003 (default colour 5): a new
+// character of 3/1 is born in exactly the two it has defaults for. The
+// second template's occupation is stored as 260.
+TEST_F(PlayerTemplateTest, ANewCharacterWearsTheBornFashionsWithTheirDefaultColours) {
+    auto born = [](int id) { return RowMessage().Int32(2, id); };
+    RowMessage list;
+    list.Message(11, RowMessage().Varint(1, 3).String(4, "icon_three").Message(11, RowMessage().Varint(1, 1)));
+    list.Message(11, RowMessage().Varint(1, 260).String(4, "icon_four"));
+    list.Message(12, RowMessage().Message(1, born(3001)).Message(1, born(3002)).Message(1, born(3003)));
+    list.Message(13, RowMessage().String(3, "idle_wave"));
+    CompanionConfigBuilder()
+        .Fashion({3001, 3, 1, "", "Silk", "", {{3, 1, 11, 0, {1, 2}}}})
+        .Fashion({3002, 1, 1, "", "Blade", "", {{4, 0, 12, 0, {7}}}})
+        .Fashion({3003, 2, 1, "", "Hat", "", {{3, 1, 13, 0, {5}}}})
+        .Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", list)
+        .Install();
+    const pb::PBRoleFashionView view = PlayerInfoManager::GetRoleFashionView(3, 1);
+    ASSERT_EQ(view.fashions_size(), 2);
+    EXPECT_EQ(view.fashions(0).id(), 3001);
+    const auto& colours = view.fashions(0).colours().colour_id();
+    EXPECT_EQ(std::vector<int>(colours.begin(), colours.end()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(view.fashions(1).id(), 3003);
+    PlayerInfoManager* templates = PlayerInfoManager::GetInstance();
+    ASSERT_NE(templates->GetOccupationIcon(3), nullptr);
+    EXPECT_EQ(*templates->GetOccupationIcon(3), "icon_three");
+    ASSERT_NE(templates->GetOccupationIcon(4), nullptr) << "occupation 260 is 4 on 8 bits";
+    EXPECT_EQ(*templates->GetOccupationIcon(4), "icon_four");
+    EXPECT_EQ(templates->GetOccupationIcon(5), nullptr);
+    ASSERT_NE(templates->get_idlePlayInfo(), nullptr);
+    EXPECT_EQ(templates->get_idlePlayInfo()->idle_anim_name(), "idle_wave");
+    EXPECT_EQ(templates->get_createFashions(), nullptr);
 }
 
 TEST_F(PlayerTemplateTest, ClonesAreSecondShownAvatarsOfPlayersWithATemplate) {

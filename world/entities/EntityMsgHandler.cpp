@@ -28,6 +28,7 @@
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/ai/AIController.h"
 
 namespace zt {
 
@@ -141,6 +142,14 @@ void EntityMsgHandler::OnEntityChangeScene(int, const std::shared_ptr<pb::PBMsgS
     Singleton<SimpleServerEntityManager>::GetInstance()->OnChangeSceneNotify(message->scene_id());
     Events()->PushEvent(EventSceneChanged, true, 0.0f);
     MonoBehaviourSingle<WeatherSystem>::GetInstance()->SetWeatherDay(message->weather());
+}
+
+void EntityMsgHandler::OnLineDataResponse(int, const std::shared_ptr<pb::PBMsgS2CLineDataResponse>& message) {
+    if (message) Singleton<SwitchLineMgr>::GetInstance()->OnLineDataResponse(*message);
+}
+
+void EntityMsgHandler::OnChangeLineResponse(int, const std::shared_ptr<pb::PBMsgS2CChangeLineResponse>& message) {
+    if (message) Singleton<SwitchLineMgr>::GetInstance()->OnChangeLineResponse(*message);
 }
 
 void EntityMsgHandler::OnSceneWeatherChanged(int, const std::shared_ptr<pb::PBMsgS2CWeatherChangeNotify>& message) {
@@ -318,8 +327,6 @@ void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTi
 
 #define ZT_ENTITY_LATER(Record, Callback) \
     void EntityMsgHandler::Callback(int, const std::shared_ptr<pb::Record>&) {}
-ZT_ENTITY_LATER(PBMsgS2CLineDataResponse, OnLineDataResponse)
-ZT_ENTITY_LATER(PBMsgS2CChangeLineResponse, OnChangeLineResponse)
 ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
 ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
 ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)
@@ -346,6 +353,18 @@ void EntityMsgHandler::SendChangeSceneRequest(int sceneId, int, int) {
     pb::PBMsgC2SChangeSceneRequest request;
     request.set_scene_id(sceneId);
     MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_CHANGE_SCENE_REQUEST, request);
+}
+
+void EntityMsgHandler::SendLineDataRequest() {
+    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_C2S_LINE_DATA_REQUEST, pb::PBMsgC2SLineDataRequest());
+}
+
+void EntityMsgHandler::SendChangeLineRequest(int lineId) {
+    pb::PBMsgC2SChangeLineRequest request;
+    request.set_line_id(lineId);
+    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_C2S_CHANGE_LINE_REQUEST, request);
+    UserEntity* user = Entities()->get_userEntity();
+    if (user && user->get_AIController()) user->get_AIController()->OnStartSceneChange();
 }
 
 void EntityMsgHandler::SendEnterDungeonRequest(int sceneId) {

@@ -33,6 +33,10 @@ public:
     // Asks the server to move the player to that scene (557); the two other
     // arguments are not sent.
     static void SendChangeSceneRequest(int sceneId, int unused1, int unused2);
+    // The current scene's line list (569), and a move to another line (586),
+    // which starts a scene change for the player's automatic actions.
+    static void SendLineDataRequest();
+    static void SendChangeLineRequest(int lineId);
 
 #define ZT_ENTITY_MSG(id, Record, Callback) void Callback(int id_, const std::shared_ptr<pb::Record>& message);
 #include "world/entities/EntityMsgHandlerTable.h"

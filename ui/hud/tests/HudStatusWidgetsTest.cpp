@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,16 @@ TEST_F(JoystickTest, TheCameraButtonTogglesTheViewAndItsIcons) {
     EXPECT_EQ(lockedIcon->activeSelf(), before != 1);
 }
 
+// Counts the line button's requests for the line selection.
+struct LineRecorder : SwitchLineMgr {
+    void ShowPanel() override { ++requests; }
+    int requests = 0;
+};
+
 class TopLeftTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Singleton<SwitchLineMgr>::Install(std::make_unique<LineRecorder>());
         auto* root = GameObject::Create("TopLeft");
         root->SetActive(false);
         panel = root->AddComponent<CHudTopLeftPanel>();
@@ -189,7 +197,7 @@ TEST_F(TopLeftTest, TheLineLabelFollowsLineChangesAndTheLineButtonOpensTheSelect
     EXPECT_EQ(panel->serverLabel->text(), "Line 7") << "a hidden panel does not listen";
 
     panel->OnChangeLine();
-    EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->panelRequests, 1);
+    EXPECT_EQ(static_cast<LineRecorder*>(Singleton<SwitchLineMgr>::GetInstance())->requests, 1);
 }
 
 class MatchIndicatorTest : public ::testing::Test {

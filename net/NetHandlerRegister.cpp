@@ -9,6 +9,7 @@
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
+#include "features/equip/GemMsgHandler.h"
 #include "features/growth/awaken/AwakenHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
@@ -59,6 +60,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},
+    NetHandlerRegister::Entry{"GemMsgHandler", &Make<GemMsgHandler>},
     NetHandlerRegister::Entry{"TreasureMsgHandler", &Make<TreasureMsgHandler>},
     NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
     NetHandlerRegister::Entry{"AwakenHandler", &Make<AwakenHandler>},

@@ -10,6 +10,7 @@
 
 #include "protocol/messages/item.pb.h"
 #include "protocol/records/equipment.pb.h"
+#include "testing/GemFixture.h"
 #include "testing/ItemFixture.h"
 
 namespace zt::testing {
@@ -59,6 +60,8 @@ public:
     // Gem holes of equipment types: (equip type, gem type, the player level
     // opening each hole in order).
     EquipConfigBuilder& GemHoles(std::vector<std::tuple<std::int32_t, std::int32_t, std::vector<std::int32_t>>> holes);
+    // The full gem configuration (in place of GemHoles).
+    EquipConfigBuilder& Gems(const GemConfigSpec& spec);
     // Base-property rules (level floor, upper, quality, percent in 1/10000).
     EquipConfigBuilder& BaseProperty(std::vector<std::array<std::int32_t, 4>> rules);
     // A static-text group (its type name, as "EquipStar") with its entries.

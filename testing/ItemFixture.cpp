@@ -140,7 +140,11 @@ void ItemFixtureBuilder::Install() const {
             }
             type = "ConfEquip";
         } else if (r.gem) {
-            row.Message(30, RowMessage().Int32(1, r.gemLevel).Int32(2, r.gemType));
+            RowMessage gem;
+            gem.Int32(1, r.gemLevel).Int32(2, r.gemType);
+            for (const auto& [propertyType, value] : r.gemProperties)
+                gem.Message(3, RowMessage().Int32(1, propertyType).Int32(2, value));
+            row.Message(30, gem);
             type = "ConfItemGem";
         }
         sheets.Row(r.id, type, row.bytes());

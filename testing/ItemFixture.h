@@ -45,6 +45,7 @@ struct ItemRowSpec {
     bool gem = false;
     std::int32_t gemType = 0;
     std::int32_t gemLevel = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> gemProperties{};  // (property type, value)
     // Equipment stages 0, 1, ... with their refine libraries (upper stage:
     // the last one).
     std::vector<std::int32_t> stageRefineLibraries{};

@@ -52,6 +52,12 @@ public:
     bool GetBossPushState(int bossId) const;
     void SetCancelBossPushState(int bossId, bool cancel);
     void OnEntityLevelChange(const ClientEvent&) { CheckBossPushState(); }
+    // A boss of that template is in the boss list.
+    bool IsWildBoss(int npcId) const {
+        for (const pb::PBWildBossData& boss : bossData)
+            if (boss.boss_id() == npcId) return true;
+        return false;
+    }
 
     std::vector<pb::PBWildBossData> bossData;
     pb::PBMsgS2CWildBossDamageNotify damage;

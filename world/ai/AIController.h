@@ -76,6 +76,10 @@ public:
     };
     virtual void DoMove(int mapId, int targetId, int moveType, const engine::Vector3& position);
     std::optional<MoveRequest> lastMove;
+    // The world points of the path being walked; null while none is. Until
+    // the path controller walks the player, whoever moves it sets `path`.
+    const std::vector<engine::Vector3>* GetPath() const { return path ? &*path : nullptr; }
+    std::optional<std::vector<engine::Vector3>> path;
 
     // The task walks: each queues its arrival action at the target of that
     // map. The walk itself belongs to the path finder; until it moves the

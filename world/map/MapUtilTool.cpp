@@ -1,0 +1,56 @@
+#include "world/map/MapUtilTool.h"
+
+#include "platform/engine/StaticState.h"
+
+namespace zt {
+
+namespace {
+
+const bool registered = [] {
+    engine::StaticState::AddResetHook([] { MapUtilTool::ResetStatics(); });
+    return true;
+}();
+
+// World x-z scaled into the frame and turned about its left corner (0, half)
+// by -45°, step by step in single precision as the maps were drawn.
+engine::Vector3 ToFrame(const engine::Vector3& p, float scale, float half) {
+    constexpr float s = -MapUtilTool::Sin45, c = MapUtilTool::Sin45;
+    const float vx = p.x * scale + 0.0f;
+    const float vy = p.z * scale + half;
+    const float dx = vx - 0.0f, dy = vy - half;
+    return {0.0f + dx * c - dy * s, half + dx * s + dy * c, 0.0f};
+}
+
+}  // namespace
+
+void MapUtilTool::SetMapSize(float size) {
+    if (!(size > 0.0f)) return;
+    mapSize = size;
+    mapScale = AreaHalfSize / Sin45 / size;
+    hudScale = HudHalfSize / Sin45 / size;
+}
+
+engine::Vector3 MapUtilTool::SpaceToMapPoint(const engine::Vector3& world) {
+    return ToFrame(world, mapScale, AreaHalfSize);
+}
+
+engine::Vector3 MapUtilTool::SpaceToHUDMapPoint(const engine::Vector3& world) {
+    return ToFrame(world, hudScale, HudHalfSize);
+}
+
+engine::Vector3 MapUtilTool::MapToSpacePoint(const engine::Vector3& mapPoint) {
+    if (!HasMapSize()) return {};
+    constexpr float s = Sin45, c = Sin45;
+    const float dx = mapPoint.x, dy = mapPoint.y - AreaHalfSize;
+    const float x = dx * c - dy * s;
+    const float y = AreaHalfSize + dx * s + dy * c;
+    return {x / mapScale, 0.0f, (y - AreaHalfSize) / mapScale};
+}
+
+void MapUtilTool::ResetStatics() {
+    mapSize = 0.0f;
+    mapScale = 0.0f;
+    hudScale = 0.0f;
+}
+
+}  // namespace zt

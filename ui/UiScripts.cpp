@@ -380,6 +380,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIFurnacePanel);
     ZT_USE_SCRIPT(r, UIEquipListItem);
     ZT_USE_SCRIPT(r, UIGainListItem);
+    ZT_USE_SCRIPT(r, UIgem_compound_panel);
+    ZT_USE_SCRIPT(r, GemCompoundLevelItem);
+    ZT_USE_SCRIPT(r, UIGemInfo);
+    ZT_USE_SCRIPT(r, UIGemLevelUp);
     ZT_USE_SCRIPT(r, UIEquipSuitPanel);
     ZT_USE_SCRIPT(r, UIEquipSuitOneAttrItem);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);

@@ -5,6 +5,7 @@
 #include "features/chat/ChatScripts.h"
 #include "features/items/ItemScripts.h"
 #include "login/LoginScripts.h"
+#include "world/hud/HudHeadScripts.h"
 
 #include "platform/widgets/UIFont.h"
 
@@ -291,6 +292,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     RegisterItemScripts(r);
     RegisterChatScripts(r);
     RegisterLoginScripts(r);
+    RegisterHudHeadScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
     ZT_USE_SCRIPT(r, UIBubbleTalkInfo);

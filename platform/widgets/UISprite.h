@@ -14,6 +14,8 @@ struct UISpriteData;
 class UISprite : public UIBasicSprite {
 public:
     UIAtlas* atlas() const { return mAtlas.get(); }
+    // The same atlas, shared, for handing to another sprite.
+    const std::shared_ptr<UIAtlas>& sharedAtlas() const { return mAtlas; }
     void set_atlas(std::shared_ptr<UIAtlas> value);
     const std::string& spriteName() const { return mSpriteName; }
     void set_spriteName(std::string name);

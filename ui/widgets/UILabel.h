@@ -34,6 +34,8 @@ public:
     void set_text(std::string text);
 
     UIFont* bitmapFont() const { return mFont.get(); }
+    // The same font, shared, for handing to another label.
+    const std::shared_ptr<UIFont>& sharedBitmapFont() const { return mFont; }
     void set_bitmapFont(std::shared_ptr<UIFont> font);
     // The dynamic font, or the bitmap font's dynamic font.
     engine::Font* trueTypeFont() const;

@@ -1,0 +1,16 @@
+#include "world/hud/HudHeadScripts.h"
+
+#include "platform/engine/ScriptRegistry.h"
+
+namespace zt {
+
+void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, CHeadNamePanel);
+    ZT_USE_SCRIPT(r, UIHeadDynamicInfo);
+    ZT_USE_SCRIPT(r, FloatTextAnimController);
+    ZT_USE_SCRIPT(r, UIRoamHeadInfoBase);
+    ZT_USE_SCRIPT(r, UIHeadConciseNamePanel);
+    ZT_USE_SCRIPT(r, UIBloodHeadInfoPanel);
+}
+
+}  // namespace zt

@@ -1,0 +1,46 @@
+#include "world/hud/UIRoamHeadInfoBase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "world/entities/EntityBase.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/HeadInfoMgr.h"
+
+namespace zt {
+
+ZT_SCRIPT(UIRoamHeadInfoBase, UIPanelBase) {}
+
+namespace {
+const char* KindOf(const EntityBase& entity) {
+    if (entity.IsUser()) return "own player";
+    if (entity.IsPlayer() || entity.IsRobotPlayer()) return "player";
+    if (entity.IsNpc()) return "npc";
+    if (entity.IsPet() || entity.IsRobotPet() || entity.IsUserPet()) return "pet";
+    return "entity";
+}
+}  // namespace
+
+void UIRoamHeadInfoBase::OnRegisterEvent() {
+    RegisterEvent(1, ShowHeadInfoEvent, ZT_DELEGATE(this, &UIRoamHeadInfoBase::OnShowHeadInfo));
+    RegisterEvent(1, RemoveHeadInfoEvent, ZT_DELEGATE(this, &UIRoamHeadInfoBase::OnRemoveHeadInfo));
+}
+
+void UIRoamHeadInfoBase::OnShowHeadInfo(const ClientEvent& ev) {
+    const int id = ev.GetParameter<int>(0);
+    const EntityBase* entity = Singleton<EntityManager>::GetInstance()->GetEntity(id);
+    if (!entity || std::find(headInfoIds.begin(), headInfoIds.end(), id) != headInfoIds.end()) return;
+    headInfoIds.push_back(id);
+    engine::Debug::Log("head info: " + std::string(KindOf(*entity)) + " " + std::to_string(id) + " \"" +
+                       entity->entityName + "\", bar slot " +
+                       std::to_string(Singleton<HeadInfoMgr>::GetInstance()->GetHeadInfoIndex(id)));
+}
+
+void UIRoamHeadInfoBase::OnRemoveHeadInfo(const ClientEvent& ev) {
+    const int id = ev.GetParameter<int>(0);
+    headInfoIds.erase(std::remove(headInfoIds.begin(), headInfoIds.end(), id), headInfoIds.end());
+}
+
+}  // namespace zt

@@ -22,10 +22,13 @@
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityRelationManager.h"
+#include "world/entities/GiftEntity.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
+#include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/scene/TeleportEntity.h"
 
 namespace zt {
 
@@ -94,7 +97,8 @@ std::shared_ptr<EntityBase> EntityManager::CreateEntity(const pb::PBEntity& reco
             }
             switch (row->creature_type()) {
                 case 4:
-                case 8: entity = std::make_shared<TeleportEntity>(); break;
+                case 8:
+                case 11: entity = std::make_shared<TeleportEntity>(); break;
                 case 12: entity = std::make_shared<GiftEntity>(); break;
                 case 13: entity = std::make_shared<PickupEntity>(); break;
                 default: entity = std::make_shared<NPCEntity>(); break;

@@ -128,8 +128,8 @@ TEST_F(NPCManagerTest, AnNpcsKindComesFromItsSheetRow) {
         int creatureType, monsterType, logicType;
     } cases[] = {
         {"an NPC, neutral to the player", 1, 0, 34}, {"a gather point", 5, 0, 33}, {"a pet gather point", 5, 1, 30},
-        {"a client-side NPC", 6, 0, 35}, {"an own-side building", 3, 1, 84}, {"a plain building", 3, 0, 0},
-        {"kind 14", 14, 0, 83}, {"any other creature", 9, 0, 0},
+        {"a client-side NPC", 6, 0, 35}, {"an own-side building", 3, 1, 84}, {"a building of no listed kind", 3, 0, 85},
+        {"kind 14", 14, 0, 83}, {"any other creature", 16, 0, 0},
     };
     testing::NpcConfigBuilder tables;
     int sheetId = 9600;

@@ -10,11 +10,14 @@
 #include "testing/CameraRig.h"
 #include "world/entities/DropItemEntity.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/GiftEntity.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PetEntity.h"
+#include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/scene/TeleportEntity.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {

@@ -31,6 +31,7 @@
 #include "world/entities/EntityDisplay.h"
 #include "world/scene/SwitchLineMgr.h"
 #include "world/environment/WeatherSystem.h"
+#include "world/scene/TeleportEntity.h"
 #include "world/scene/ZtSceneManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"

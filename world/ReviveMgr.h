@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/SingleManager.h"
@@ -7,20 +8,38 @@
 
 namespace zt {
 
-// Manager of revival; so far it keeps the revive options of the scene.
+// The local player's ways back to life in the current scene, as the server
+// reports them: per revive type, how often it may be used and its cost. The
+// scene change replaces them, a revive answer updates one type; the revive
+// panel reads them.
 class ReviveMgr : public SingleBase<ReviveMgr> {
 public:
+    // The revive in place, paid with items.
+    static constexpr int PropReviveType = 1;
+    // The XML configuration entity with the in-place revive's cost text.
+    static constexpr const char* ReviveConfigName = "ReviveConfig";
+
     void Init() override { SetInited(true); }
+    void Clear() override;
+
+    const std::vector<pb::PBReviveInfo>& get_ReviveInfo() const { return ReviveInfo; }
+    // The whole list, from a scene change.
     template <class List>
     void ChangeReviveInfo(const List& infos) {
-        reviveInfo_.assign(infos.begin(), infos.end());
+        ReviveInfo.assign(infos.begin(), infos.end());
         ++changes_;
     }
-    const std::vector<pb::PBReviveInfo>& reviveInfo() const { return reviveInfo_; }
+    // Replaces every entry of the same type, or appends it when there is none.
+    void UpdateReviveInfo(const pb::PBReviveInfo* info);
+    // The first entry of the type, or null.
+    const pb::PBReviveInfo* GetReviveInfo(int reviveType) const;
+    bool IsPropRevive() const { return GetReviveInfo(PropReviveType) != nullptr; }
+    // The in-place revive's cost text; empty without the configuration.
+    std::string get_consume() const;
     int changes() const { return changes_; }
 
 private:
-    std::vector<pb::PBReviveInfo> reviveInfo_;
+    std::vector<pb::PBReviveInfo> ReviveInfo;
     int changes_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/ManualResourceLoads.h"
 #include "testing/TempDataRoot.h"
+#include "world/environment/SceneMatRef.h"
 #include "world/environment/SceneNodeRefData.h"
 
 namespace zt {
@@ -135,6 +136,34 @@ TEST_F(SceneNodeRefDataTest, SceneEffectsHangOnTheirAnchorsUntilReleased) {
         ASSERT_TRUE(torch);
         EXPECT_EQ(torch->transform()->parent() != anchor->transform(), c.returned);
     }
+}
+
+// The material list keeps its texture descriptions as JSON text and reads
+// them back; a repeated material or a text that does not parse changes nothing.
+TEST(SceneMatRefTest, TextureDescriptionsRoundTripThroughTheirText) {
+    auto* refs = engine::GameObject::Create("Mats")->AddComponent<SceneMatRef>();
+    auto stone = std::make_shared<engine::Material>(nullptr);
+    auto wood = std::make_shared<engine::Material>(nullptr);
+    const MaterialTextureData stoneData{{{"_MainTex", "stone_d"}, {"_BumpMap", "stone_n"}}};
+    const MaterialTextureData woodData{};
+    refs->AddMaterial(stone, &stoneData);
+    refs->AddMaterial(stone, &woodData);
+    refs->AddMaterial(nullptr, &woodData);
+    refs->AddMaterial(wood, nullptr);
+    refs->AddMaterial(wood, &woodData);
+    ASSERT_EQ(refs->matList.size(), 2u);
+    const std::vector<MaterialTextureData> expected{stoneData, woodData};
+
+    refs->textureDataList.clear();
+    refs->SerialData();
+    EXPECT_EQ(refs->textureDataList, expected);
+
+    refs->dataBin = "[{\"properties\": [";
+    refs->SerialData();
+    EXPECT_EQ(refs->textureDataList, expected);
+    refs->Clear();
+    EXPECT_TRUE(refs->matList.empty());
+    EXPECT_EQ(refs->textureDataList, expected);
 }
 
 }  // namespace

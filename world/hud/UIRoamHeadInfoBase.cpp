@@ -28,13 +28,23 @@ void UIRoamHeadInfoBase::OnRegisterEvent() {
     RegisterEvent(1, RemoveHeadInfoEvent, ZT_DELEGATE(this, &UIRoamHeadInfoBase::OnRemoveHeadInfo));
 }
 
+// Characters that came into view before the panel did have theirs at once.
+void UIRoamHeadInfoBase::OnStart() {
+    for (const auto& entity : Singleton<EntityManager>::GetInstance()->get_allEntity())
+        if (entity && entity->AsCharacter()) AddHeadInfo(*entity);
+}
+
 void UIRoamHeadInfoBase::OnShowHeadInfo(const ClientEvent& ev) {
-    const int id = ev.GetParameter<int>(0);
-    const EntityBase* entity = Singleton<EntityManager>::GetInstance()->GetEntity(id);
-    if (!entity || std::find(headInfoIds.begin(), headInfoIds.end(), id) != headInfoIds.end()) return;
+    if (const EntityBase* entity = Singleton<EntityManager>::GetInstance()->GetEntity(ev.GetParameter<int>(0)))
+        AddHeadInfo(*entity);
+}
+
+void UIRoamHeadInfoBase::AddHeadInfo(const EntityBase& entity) {
+    const int id = entity.entityId;
+    if (std::find(headInfoIds.begin(), headInfoIds.end(), id) != headInfoIds.end()) return;
     headInfoIds.push_back(id);
-    engine::Debug::Log("head info: " + std::string(KindOf(*entity)) + " " + std::to_string(id) + " \"" +
-                       entity->entityName + "\", bar slot " +
+    engine::Debug::Log("head info: " + std::string(KindOf(entity)) + " " + std::to_string(id) + " \"" +
+                       entity.entityName + "\", bar slot " +
                        std::to_string(Singleton<HeadInfoMgr>::GetInstance()->GetHeadInfoIndex(id)));
 }
 

@@ -239,19 +239,20 @@ TEST_F(HeadNamePanelTest, NothingIsAddedWhileTheTestSwitchHidesTextsOrTheRootIsI
 }
 
 TEST_F(HeadNamePanelTest, ARoamingHeadPanelKeepsAndLogsTheBarsCharactersAskFor) {
+    testing::LogRecorder log;
     auto* names = engine::GameObject::Create("HeadConciseNamePanel")->AddComponent<UIHeadConciseNamePanel>();
     frames.Step();
-    testing::LogRecorder log;
+    EXPECT_EQ(log.Count(engine::LogType::Log, "head info: own player 1 "), 1);  // in view before the panel
     EntityManager* entities = Singleton<EntityManager>::GetInstance();
     entities->AddEntity(0, 1, testing::EntityRecord(2002, 1, 5, 5))->entityName = "Rowan";
     entities->AddEntity(0, 2, testing::EntityRecord(3003, 2, 6, 6, 501));
     frames.Step();
-    EXPECT_EQ(names->headInfoIds, (std::vector<int>{2002, 3003}));
+    EXPECT_EQ(names->headInfoIds, (std::vector<int>{Player, 2002, 3003}));
     EXPECT_EQ(log.Count(engine::LogType::Log, "head info: player 2002 \"Rowan\", bar slot "), 1);
     EXPECT_EQ(log.Count(engine::LogType::Log, "head info: npc 3003 "), 1);
     entities->RemoveEntity(2002);
     frames.Step();
-    EXPECT_EQ(names->headInfoIds, std::vector<int>{3003});
+    EXPECT_EQ(names->headInfoIds, (std::vector<int>{Player, 3003}));
 }
 
 TEST(HeadPanelScriptsTest, TheRoamingHeadPanelsAreTheirOwnTypesOverTheBase) {

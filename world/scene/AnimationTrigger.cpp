@@ -15,19 +15,21 @@ void AnimationTrigger::initCollider() { TriggerDef::initCollider(gameObject()); 
 
 void AnimationTrigger::initAnimData() {
     animations.clear();
-    if (auto* own = GetComponent<engine::Animation>()) animations.push_back(own);
+    if (auto* own = GetComponent<engine::Animation>()) animations.emplace_back(own);
     engine::Transform* parent = transform();
     for (int i = 0; i < parent->childCount(); ++i)
         if (auto* child = parent->GetChild(i)->gameObject()->GetComponent<engine::Animation>())
-            animations.push_back(child);
+            animations.emplace_back(child);
 }
 
 void AnimationTrigger::playAnimation(bool enter) {
     const engine::AnimationClipPtr& clip = enter ? enterClip : exitClip;
     if (clip) {
-        for (auto* animation : animations) animation->Play(clip->name());
+        for (const auto& animation : animations)
+            if (animation) animation->Play(clip->name());
     } else if (!enter && stopOnExit) {
-        for (auto* animation : animations) animation->Stop();
+        for (const auto& animation : animations)
+            if (animation) animation->Stop();
     }
 }
 

@@ -17,7 +17,8 @@ public:
     engine::AnimationClipPtr enterClip;
     engine::AnimationClipPtr exitClip;
     bool stopOnExit = false;
-    std::vector<engine::Animation*> animations;  // built at start
+    // Built at start; an animation destroyed since is skipped.
+    std::vector<engine::Ref<engine::Animation>> animations;
 
     void Start() override;
     void initCollider();

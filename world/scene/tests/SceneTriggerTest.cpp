@@ -180,6 +180,32 @@ TEST_F(SceneTriggerTest, OnlyCollidersOnTheTriggersLayerCount) {
     EXPECT_EQ(heard, std::vector<std::string>{"enter 8 gate"});
 }
 
+// Handlers leave the static events by identity (the same object and
+// method), whoever else listens.
+TEST_F(SceneTriggerTest, HandlersLeaveTheEventsByTheirIdentity) {
+    struct Listener {
+        std::vector<std::string>* heard;
+        std::string name;
+        void OnEnter(ETriggerType, engine::GameObject*, std::string param) { heard->push_back(name + " " + param); }
+    };
+    Listener first{&heard, "first"}, second{&heard, "second"};
+    SceneTrigger::onEnter += SceneTrigger::HandleTriggerAction(&first, &Listener::OnEnter, "first");
+    SceneTrigger::onEnter += SceneTrigger::HandleTriggerAction(&second, &Listener::OnEnter, "second");
+    trigger->triggerType = ETriggerType::SendEvent;
+    trigger->eventName = "gate";
+    Enter();
+    Exit();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first gate", "second gate"}));
+
+    heard.clear();
+    SceneTrigger::onEnter -= SceneTrigger::HandleTriggerAction(&first, &Listener::OnEnter, "first");
+    Enter();
+    Exit();
+    EXPECT_EQ(heard, std::vector<std::string>{"second gate"});
+    SceneTrigger::onEnter -= SceneTrigger::HandleTriggerAction(&second, &Listener::OnEnter, "second");
+    EXPECT_TRUE(SceneTrigger::onEnter.IsEmpty());
+}
+
 // The scene manager's handlers: camera state, the entering character's zone
 // and the named event.
 class SceneTriggerActionsTest : public SceneTriggerTest {
@@ -298,7 +324,19 @@ TEST_F(AnimationTriggerTest, StartMakesTheObjectATriggerVolumeWithItsAnimations)
     EXPECT_TRUE(boxes[0]->isTrigger);
     EXPECT_EQ(statue->layer(), engine::LayerMask::NameToLayer(TriggerDef::triggerLayerName));
     EXPECT_GE(statue->layer(), 0);
-    EXPECT_EQ(trigger->animations, (std::vector<engine::Animation*>{own, arm}));
+    ASSERT_EQ(trigger->animations.size(), 2u);
+    EXPECT_EQ(trigger->animations[0].get(), own);
+    EXPECT_EQ(trigger->animations[1].get(), arm);
+}
+
+TEST_F(AnimationTriggerTest, AnAnimationDestroyedSinceStartIsSkipped) {
+    trigger->enterClip = wake;
+    trigger->exitClip = sleep;
+    engine::Object::DestroyImmediate(arm);
+    MoveTo(0);
+    EXPECT_TRUE(own->IsPlaying("wake"));
+    MoveTo(5);
+    EXPECT_TRUE(own->IsPlaying("sleep"));
 }
 
 TEST_F(AnimationTriggerTest, ClipsOnEnterAndExit) {

@@ -30,12 +30,13 @@ PrefabNode& ListView(PrefabNode& node, const std::string& rowScript, int maxInst
 void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 200).Set("mHeight", 40); }
 }  // namespace
 
-void ItemWindowFixture::ItemSlot(PrefabNode& node, bool needButton, bool needShowTips, bool showFullTips) {
+void ItemWindowFixture::ItemSlot(PrefabNode& node, bool needButton, bool needShowTips, bool showFullTips,
+                                 bool rowMarks) {
     auto button = node.Add("UIButton");
     node.Add("BoxCollider");
     std::vector<PrefabValue> members;
     for (int id = 0; id <= 25; ++id) {
-        if (id > 12 && id < 17) continue;
+        if (id > 12 && id < 17 && !rowMarks) continue;
         PrefabNode& member = node.Child(std::string("M").append(std::to_string(id))).Active(false);
         if (IsLabel(id)) {
             auto label = member.Add("UILabel");

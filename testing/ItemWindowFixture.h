@@ -19,7 +19,9 @@ class UiPanelFixture;
 class ItemWindowFixture {
 public:
     // Members and the slot script on `node`; the button is on the node itself.
-    static void ItemSlot(PrefabNode& node, bool needButton, bool needShowTips = false, bool showFullTips = false);
+    // Members 13 to 16 (marks of list rows) only with `rowMarks`.
+    static void ItemSlot(PrefabNode& node, bool needButton, bool needShowTips = false, bool showFullTips = false,
+                         bool rowMarks = false);
     // The role window ("UIpackage_panel") with room for `cells` bag cells at once.
     static std::unique_ptr<PrefabBuilder> PackagePanel(int cells = 100);
     static std::unique_ptr<PrefabBuilder> ItemTipsPanel();

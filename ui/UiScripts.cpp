@@ -388,6 +388,16 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIGemLevelUp);
     ZT_USE_SCRIPT(r, UIEquipSuitPanel);
     ZT_USE_SCRIPT(r, UIEquipSuitOneAttrItem);
+    ZT_USE_SCRIPT(r, UIStrengthenLevel);
+    ZT_USE_SCRIPT(r, UIequip_promote_panel);
+    ZT_USE_SCRIPT(r, UIEquipBottomPanel);
+    ZT_USE_SCRIPT(r, UIEquipLeftPanel);
+    ZT_USE_SCRIPT(r, UIEquipViewItem);
+    ZT_USE_SCRIPT(r, UIEquipStampViewItem);
+    ZT_USE_SCRIPT(r, UIEquipPropertyInfo);
+    ZT_USE_SCRIPT(r, UIEquipPropertyGrid);
+    ZT_USE_SCRIPT(r, UIEquipPropertyPanel);
+    ZT_USE_SCRIPT(r, UIEquipAdvancePanel);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, DemoUIPlayerInfo);

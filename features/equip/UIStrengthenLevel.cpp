@@ -2,6 +2,7 @@
 
 #include "core/ClientEventManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -11,6 +12,8 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIStrengthenLevel, engine::MonoBehaviour) {}
 
 namespace {
 const engine::Vector3 SelectedScale(1.2f, 1.2f, 1.0f);

@@ -29,6 +29,9 @@ void RegisterItemScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITextureController);
     ZT_USE_SCRIPT(r, UICommonSelectPanel);
     ZT_USE_SCRIPT(r, UICommonSelectEquip);
+    ZT_USE_SCRIPT(r, CCurrencyTopPanel);
+    ZT_USE_SCRIPT(r, MoneyPanelToAdd);
+    ZT_USE_SCRIPT(r, UICurrencyNode);
 }
 
 }  // namespace zt

@@ -118,7 +118,7 @@ TEST_F(GemCompoundPanelTest, BagGemsCoveringTheNeedAreUsedHighestFirstAndTheComp
     EXPECT_EQ(window->silverLabel->color(), engine::Color::red()) << "40 bound silver";
 
     Tap(window->compoundButton.get());
-    EXPECT_TRUE(Sent(pb::ID_CREATE_GEM_REQUEST, 0).empty()) << "the silver is short";
+    EXPECT_TRUE(NothingSent(pb::ID_CREATE_GEM_REQUEST)) << "the silver is short";
     Have(1000, 100);
     Tap(window->compoundButton.get());
     const auto sent = Parse<pb::PBMsgC2SCreateGemRequest>(Sent(pb::ID_CREATE_GEM_REQUEST, 1).at(0));
@@ -149,7 +149,7 @@ TEST_F(GemCompoundPanelTest, AnUpgradeShortOfGemsAsksToPayInBoundYuanbaoThenSend
     Tap(window->compoundButton.get());
     panels.Pump();
     EXPECT_TRUE(Asked());
-    EXPECT_TRUE(Sent(pb::ID_UPGRADE_GEM_REQUEST, 0).empty());
+    EXPECT_TRUE(NothingSent(pb::ID_UPGRADE_GEM_REQUEST));
     DialogBoxManager::GetInstance()->TriggerFun(DialogBoxManager::Right);
     const auto sent = Parse<pb::PBMsgC2SUpgradeGemRequest>(Sent(pb::ID_UPGRADE_GEM_REQUEST, 1).at(0));
     EXPECT_EQ(sent.equip_slot_id(), 1);
@@ -162,6 +162,7 @@ TEST_F(GemCompoundPanelTest, AnUpgradeShortOfGemsAsksToPayInBoundYuanbaoThenSend
 
 TEST_F(GemCompoundPanelTest, CountButtonsClampAndAMaxOfNothingSendsNothing) {
     Bag({{.slot = 1, .tpl = Sword}}, {{.pos = 1, .tpl = Attack1, .num = 2}});
+    Have(100000, 100000);  // money is no reason not to send
     ASSERT_TRUE(Open(2, AttackType, GemCompoundCreate, 0));
     Tap(window->subButton.get());
     EXPECT_EQ(window->countLabel->text(), "1");
@@ -175,7 +176,7 @@ TEST_F(GemCompoundPanelTest, CountButtonsClampAndAMaxOfNothingSendsNothing) {
     Tap(window->compoundButton.get());
     panels.Pump();
     EXPECT_FALSE(Asked()) << "no payment asked for nothing";
-    EXPECT_TRUE(Sent(pb::ID_CREATE_GEM_REQUEST, 0).empty());
+    EXPECT_TRUE(NothingSent(pb::ID_CREATE_GEM_REQUEST));
 
     Bag({{.slot = 1, .tpl = Sword}}, {{.pos = 1, .tpl = Attack1, .num = 500}});
     Tap(window->maxButton.get());

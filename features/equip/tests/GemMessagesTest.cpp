@@ -203,7 +203,7 @@ TEST_F(GemMessagesTest, RequestsThatCannotStandAreNotSent) {
     Gems()->SendCreateGemRequest(Attack2, 1);
     ASSERT_EQ(Sent(pb::ID_CREATE_GEM_REQUEST, 1).size(), 1u);
     EXPECT_EQ(Parse<pb::PBMsgC2SCreateGemRequest>(server.ReceivedWithId(pb::ID_CREATE_GEM_REQUEST)[0]).num(), 1);
-    EXPECT_TRUE(server.ReceivedWithId(pb::ID_INLAY_GEM_REQUEST).empty());
+    EXPECT_TRUE(NothingSent(pb::ID_INLAY_GEM_REQUEST));
 }
 
 std::string ResonantBody(int ret, int slot, int level) {

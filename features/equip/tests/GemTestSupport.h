@@ -5,6 +5,7 @@
 
 #include "features/equip/EquipItem.h"
 #include "features/equip/GemManager.h"
+#include "features/equip/GemMsgHandler.h"
 #include "features/equip/tests/EquipTestSupport.h"
 
 namespace zt::gemtest {
@@ -79,6 +80,14 @@ protected:
         Gems()->InitData();
     }
     static GemManager* Gems() { return GemManager::GetInstance(); }
+    // Whether no frame `id` went out before now: a resonance request sent
+    // after it arrives after anything sent earlier on the one connection.
+    bool NothingSent(int id) {
+        const std::size_t marks = server.ReceivedWithId(pb::ID_GEM_RESONANT_REQUEST).size();
+        GemMsgHandler::SendGemResonantRequest(0);
+        Sent(pb::ID_GEM_RESONANT_REQUEST, marks + 1);
+        return server.ReceivedWithId(id).empty();
+    }
     UserEntity* user = nullptr;
 };
 

@@ -10,6 +10,8 @@ void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     ZT_USE_SCRIPT(registration, TPCamera);
     ZT_USE_SCRIPT(registration, CameraCollider);
     ZT_USE_SCRIPT(registration, CameraShake);
+    ZT_USE_SCRIPT(registration, UIMainMapPanel);
+    ZT_USE_SCRIPT(registration, UIDotItem);
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
@@ -14,6 +15,8 @@
 #include "world/entities/NPCEntity.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIDotItem, engine::MonoBehaviour) {}
 
 const ConfMiniMapIcon* UIDotItem::GetIconRow(int iconId) {
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfMiniMapIcon>(iconId, IconSheetName);

@@ -3,6 +3,7 @@
 #include "features/tasks/TaskManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -15,6 +16,8 @@
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIMainMapPanel, UIPanelBase) {}
 
 namespace {
 ZtSceneManager* Scenes() { return Singleton<ZtSceneManager>::GetInstance(); }

@@ -25,6 +25,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIParticleController.h"
 #include "ui/widgets/UISpriteMirror.h"
 
 // The gem compound window from its prefab over the loopback game server:
@@ -145,6 +146,12 @@ TEST_F(GemCompoundPanelTest, AnUpgradeShortOfGemsAsksToPayInBoundYuanbaoThenSend
     EXPECT_EQ(window->yuanBaoLabel->text(), "10") << "4 - 1 inlaid - 1 selected = 2 gems of 5";
     EXPECT_EQ(window->yuanBaoLabel->color(), engine::Color::white());
     EXPECT_EQ(window->silverLabel->text(), "30") << "two level-1 prices and the level-1 fee";
+    window->ShowRightFrame();
+    EXPECT_FALSE(window->enoughFrame->activeSelf());
+    EXPECT_TRUE(window->lackFrame->activeSelf());
+    EXPECT_EQ(window->lackSlot->TplID(), Attack1) << "the missing gems are level-1 gems";
+    EXPECT_EQ(window->lackCountLabel->text(), "2");
+    EXPECT_EQ(window->lackValueLabel->text(), "10");
 
     Tap(window->compoundButton.get());
     panels.Pump();
@@ -195,6 +202,7 @@ TEST_F(GemCompoundPanelTest, AnAcceptedCompoundAndALevelRowMoveThePanelToAnother
     EXPECT_EQ(Gems()->get_targetLevel(), 3);
     EXPECT_EQ(window->targetSlot->TplID(), Attack3) << "98 redrew the centre";
     EXPECT_EQ(Rows(), (std::vector<R>{{Attack1, 4, 1}})) << "99 listed again for level 3";
+    EXPECT_EQ(window->effect->calls, (std::vector<std::string>{"Play"})) << "after relisting";
 
     // The level list: levels not above the source are grey and cannot be hit.
     window->ShowLeft(false);

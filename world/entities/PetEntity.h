@@ -1,49 +1,63 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "world/ai/AIController.h"
-#include "world/avatar/ActorResData.h"
-#include "world/entities/CharacterEntity.h"
-#include "world/entities/EntityManager.h"
+#include "world/entities/NPCEntity.h"
 
 namespace zt {
 
-// A pet of another player (type 3) or a robot pet (5).
-class PetEntity : public CharacterEntity {
+// A pet following a player (type 3), a robot's pet (5) or the player's own
+// (9, UserPetEntity). Its look is the character sheet row of its skin; it is
+// named after the pet and classified for targeting by its relation and its
+// owner's fight mode.
+class PetEntity : public NPCEntity {
 public:
+    // Logic types: neutral, hostile, friendly, hostile with a slaughtering owner.
+    static constexpr int LogicNeutral = 22;
+    static constexpr int LogicEnemy = 23;
+    static constexpr int LogicFriend = 24;
+    static constexpr int LogicSlaughter = 25;
+
     explicit PetEntity(int entityType = 3) : entityType_(entityType) {}
+
     int get_EntityType() const override { return entityType_; }
-    bool BuildEntityInternal() override {
-        const bool built = CharacterEntity::BuildEntityInternal();
-        if (built) BuildBody(SimpleActorElementData("pet_" + std::to_string(GetConfCharacterSheetID())));
-        return built;
-    }
-    pb::ERelationType GetRelation() override {
-        return Singleton<EntityManager>::GetInstance()->GetRelationType(this);
-    }
-    // The pet's new look: its main data replaces the record's. The model of
-    // the new skin comes with the pet model builder; the data is kept here.
-    void ChangeAppearance(const pb::PBPetMainData* data) {
-        pb::PBEntity* record = get_pbEntity();
-        if (!data || !record) return;
-        *record->mutable_pet_main_data() = *data;
-        ++appearanceChanges;
-    }
+    int get_EntityLogicType() const override;
+    bool BuildEntityInternal() override;
+    void OnShowStateChange(bool hide) override;
+    void Clear() override;
+    // The skin's row: the skin id of the pet data, kept once read; 0 without
+    // pet data.
+    int GetConfCharacterSheetID() const override;
+
+    int get_OnwerId() const;
+    CharacterEntity* get_PetOwner() const;
+    int GetAttackTargetId() const { return -1; }
+    bool IsNeedSetType_SlaughterPlayer_Pet() const;
+    // An empty name is ignored.
     void ModifyName(const std::string& name) {
         if (!name.empty()) entityName = name;
     }
     const std::string& get_Name() const { return entityName; }
-    int get_appearanceChanges() const { return appearanceChanges; }
-
     const pb::PBPetMainData* get_PetData() const {
         const pb::PBEntity* record = get_pbEntity();
         return record && record->has_pet_main_data() ? &record->pet_main_data() : nullptr;
     }
+    // The body of another sheet row, built again.
+    void UpdateModle(int sheetId);
+    // A new skin: the pet data replaces the record's and the body is made
+    // anew from the skin's row; without a row the pet is left without one.
+    void ChangeAppearance(const pb::PBPetMainData* data);
 
 private:
+    // Gives the body back to the pool and lets the display forget it, so
+    // that nothing returns it a second time.
+    void DropBody();
+
     int entityType_;
-    int appearanceChanges = 0;
+    mutable int petSheetId = 0;
 };
 
 // The player's own pet (type 9).

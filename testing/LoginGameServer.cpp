@@ -14,6 +14,7 @@
 #include "protocol/messages/scene_entity.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "protocol/records/skill.pb.h"
+#include "testing/HeadInfoServerScript.h"
 #include "testing/LoginDataSet.h"
 #include "testing/TeamFixture.h"
 
@@ -318,6 +319,7 @@ Out LoginGameServer::SceneChangeFrames() const {
     change.mutable_position()->set_z(40);
     pb::PBMsgS2CEntityInVision vision = PartnerInView();
     NpcServerScript::AddToVision(vision);
+    HeadInfoServerScript::AddToVision(vision);
     for (int i = 0; i < SceneCharacters; ++i) {
         pb::PBEntity* character = vision.add_entity();
         character->set_entity_id(FirstCharacterId + i);

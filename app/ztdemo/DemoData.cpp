@@ -108,6 +108,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "world/entities/EntityManager.h"
+#include "world/hud/CHeadNamePanel.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -579,6 +580,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIVoiceInputPanel" layer="5"/>
     <panel_info name="MessagePanel" layer="2"/>
     <panel_info name="CHudChatPanel" layer="0"/>
+    <panel_info name="CHeadNamePanel" layer="0"/>
     <panel_info name="UItaskdialog_panel" layer="2"/>
     <panel_info name="UISkillPanel" layer="1"/>
     <panel_info name="UISkillRuneBoardPanel" layer="2"/>
@@ -786,6 +788,18 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());
     addPanel(CMessagePanel::PanelName, *testing::ChatWindowBuilder::MessageWindowPrefab());
     addPanel("CHudChatPanel", *testing::ChatWindowBuilder::HudChatStripPrefab());
+    // The floating battle texts, and the concise names whose head bars the log lists.
+    testing::PrefabBuilder heads(CHeadNamePanel::PanelName);
+    const testing::PrefabNode& dynamicRoot = heads.root().Child("Dynamic");
+    const auto referenceLabel = heads.root().Child("Reference").Add("UILabel");
+    const auto referenceIcon = heads.root().Child("Icon").Add("UISprite");
+    heads.root().Child("ConciseNames").Add("UIHeadConciseNamePanel");
+    heads.root()
+        .Add(CHeadNamePanel::PanelName)
+        .Set("dynamicRoot", dynamicRoot)
+        .Set("referenceLabel", referenceLabel)
+        .Set("referenceIcon", referenceIcon);
+    addPanel(CHeadNamePanel::PanelName, heads);
     addPanel(UISkillPanel::PanelName, *testing::SkillPagePrefab::SkillPanel());
     addPanel(UISkillRuneBoardPanel::PanelName, *testing::SkillPagePrefab::BoardPanel());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.

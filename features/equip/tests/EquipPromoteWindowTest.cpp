@@ -4,11 +4,14 @@
 #include "features/equip/UIEquipViewItem.h"
 #include "features/equip/UIStrengthenPanel.h"
 #include "features/equip/tests/PromoteWindowTestSupport.h"
+#include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIPanel.h"
 
 // The promotion window from its prefab, over the loopback game server: the
 // openers' routing, the tab marks and the left column, the tabs loaded by kind.
@@ -29,7 +32,9 @@ protected:
                                                                              {"PROMOTE_REFINE", "Refine"},
                                                                              {"PROMOTE_ENGRAVE", "Engrave"},
                                                                              {"PROMOTE_GEM", "Gem"},
-                                                                             {"PROMOTE_ADVANCE", "Advance"}});
+                                                                             {"PROMOTE_ADVANCE", "Advance"},
+                                                                             {UIEquipStampViewItem::StageKey, "stage {0}"}})
+            .StaticStrings("Bag", {{ePackStaticKeyName(ePackStaticKey::UseLevel), "level {value}"}});
         // Swords worn in slot 1, the helmet in 2 and the dress in 3; a sword in the bag.
         std::vector<testing::EquipSlotSpec> slots;
         for (int slot = 1; slot <= 10; ++slot)
@@ -126,6 +131,19 @@ TEST_F(EquipPromoteWindowTest, TheStrengthenTabIsLoadedOnceGivenItsScriptAndShow
     Frames(2);
     EXPECT_EQ(Loads(PROMOTE_STRENGTHEN), 1);
     EXPECT_TRUE(window->strengthenPanel()->gameObject()->activeSelf());
+    // The tab's panels draw inside the window's depth range.
+    auto* levelView = ObjectCommon::GetChildComponent<UIPanel>(window->strengthenPanel()->gameObject(), "LevelView");
+    EXPECT_EQ(levelView->targetPanel(), window->gameObject()->GetComponent<UIPanel>());
+    EXPECT_EQ(levelView->offsetLayer(), window->gameObject()->GetComponent<UIPanel>()->depth());
+
+    // Destroying the window gives back the prefabs of the tabs it attached.
+    ZtUIManager::GetInstance()->ShowPanel(EquipPromoteController::PromotePanelName, false);
+    Frames(1);
+    ASSERT_TRUE(ZtUIManager::GetInstance()->DestroyPanel(EquipPromoteController::PromotePanelName, false));
+    Frames(1);
+    auto* resources = UIResourceManager::GetInstance();
+    EXPECT_EQ(resources->destroyCount(UIequip_promote_panel::TabPrefabName(PROMOTE_STRENGTHEN)), 1);
+    EXPECT_EQ(resources->destroyCount(UIequip_promote_panel::TabPrefabName(PROMOTE_ADVANCE)), 0) << "never loaded";
 }
 
 TEST_F(EquipPromoteWindowTest, ATabArrivingAfterTheKindChangedGetsItsScriptAndIsReused) {
@@ -166,6 +184,39 @@ TEST_F(EquipPromoteWindowTest, RowsSelectThroughTheHubAndAShallowRefreshKeepsThe
     Frames(1);
     EXPECT_EQ(left()->wornList()->GetInstanceList<UIEquipViewItem>(), rows);
     EXPECT_TRUE(rows[2]->slot()->MemberVisible(UIEquipViewItem::SelectedMember));
+}
+
+TEST_F(EquipPromoteWindowTest, SlotRowsRedrawTheirReminderOn96OnlyForTheirKinds) {
+    ASSERT_TRUE(Open(FunctionBtnType::panel_equip_qianghua));
+    UIEquipViewItem* row = left()->wornList()->GetInstance<UIEquipViewItem>(0);
+    ASSERT_TRUE(row);
+    const bool strengthen = Hub()->CheckStrengthenPointByEquipType(1);
+    auto raise96 = [] {
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(UIEquipViewItem::RedReminderEvent, true,
+                                                                          0.0f);
+    };
+    row->slot()->SetScrMemberInfo(UIEquipViewItem::RedReminderMember, !strengthen, "", false);
+    bottom()->OnRefineClick();
+    Frames(1);
+    raise96();
+    EXPECT_EQ(row->slot()->MemberVisible(UIEquipViewItem::RedReminderMember), !strengthen) << "refine leaves it";
+    Hub()->set_PromoteType(PROMOTE_STRENGTHEN);
+    raise96();
+    EXPECT_EQ(row->slot()->MemberVisible(UIEquipViewItem::RedReminderMember), strengthen);
+}
+
+TEST_F(EquipPromoteWindowTest, PlaceRowsShowStageColouredNameAndLevel) {
+    ASSERT_TRUE(Open(FunctionBtnType::panel_equip_jianding));
+    std::vector<UIEquipStampViewItem*> rows = left()->placeList()->GetInstanceList<UIEquipStampViewItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    const UIEquipStampViewItem* sword = rows[0];
+    EXPECT_EQ(sword->EquipType, 1);
+    EXPECT_EQ(sword->slot()->MemberValue(UIEquipStampViewItem::StageMember), "stage 0");
+    EXPECT_EQ(sword->nameLabel()->text(), PackPredefine::GetClassColorCode(3) + "Sword");
+    EXPECT_EQ(sword->levelLabel()->text(), "level 30");
+    rows[1]->OnNormalItemClick(0);
+    Frames(1);
+    EXPECT_EQ(Hub()->get_selectData().equipType, 2);
 }
 
 TEST_F(EquipPromoteWindowTest, AdvanceTabAndGoToAdvanceOpenAdvanceOverWornPieces) {

@@ -1,23 +1,26 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
+#include <memory>
+
+#include "testing/PrefabBuilder.h"
 
 namespace zt::testing {
 
-// The object trees of the promotion window's refine, engrave and gem tabs
-// and of the engrave resonance window, as their prefabs lay them out. The
-// *Tree functions lay out the children under a given root without the tab
-// component (the promotion window adds it when the prefab arrives); the
-// others make a root, lay it out and add the component last, so its Awake
-// finds every widget.
+class UiPanelFixture;
+
+// The prefabs of the promotion window's refine, engrave and gem tabs, named
+// as the window loads them by kind and without their scripts (the window
+// adds them), and the engrave resonance window with its script; for tests
+// and the demo.
 class EquipPromoteTabBuilder {
 public:
-    static void RefineTree(engine::GameObject* root);
-    static engine::GameObject* RefinePanel();
-    static void EngraveTree(engine::GameObject* root, int places = 8);
-    static engine::GameObject* EngravePanel(int places = 8);
-    // A UIPanelBase for the panel manager, with its row template.
-    static engine::GameObject* EngraveResonatePanel();
+    static std::unique_ptr<PrefabBuilder> RefineTab();
+    static std::unique_ptr<PrefabBuilder> EngraveTab(int places = 8);
+    static std::unique_ptr<PrefabBuilder> GemTab();
+    static std::unique_ptr<PrefabBuilder> EngraveResonatePanel();
+    // The three tab prefabs, and the resonance window's configuration row
+    // and prefab.
+    static void Install(UiPanelFixture& ui);
 };
 
 }  // namespace zt::testing

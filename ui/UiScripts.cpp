@@ -398,6 +398,13 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIEquipPropertyGrid);
     ZT_USE_SCRIPT(r, UIEquipPropertyPanel);
     ZT_USE_SCRIPT(r, UIEquipAdvancePanel);
+    ZT_USE_SCRIPT(r, UIRefinePanel);
+    ZT_USE_SCRIPT(r, UIEngravePanel);
+    ZT_USE_SCRIPT(r, UIequip_engrave_resonate);
+    ZT_USE_SCRIPT(r, UIEngraveResonateItem);
+    ZT_USE_SCRIPT(r, UIgem);
+    ZT_USE_SCRIPT(r, UIChooseGem);
+    ZT_USE_SCRIPT(r, UIOptionFrame);
     ZT_USE_SCRIPT(r, UIJoystickContorlPanel);
     ZT_USE_SCRIPT(r, CHudTopLeftPanel);
     ZT_USE_SCRIPT(r, DemoUIPlayerInfo);

@@ -13,6 +13,7 @@
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
@@ -27,6 +28,8 @@
 #include "ui/widgets/UIParticleController.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIRefinePanel, UIEquipPromotePanelBase) {}
 
 namespace {
 EquipPromoteController* Hub() { return SingleBase<EquipPromoteController>::GetInstance(); }

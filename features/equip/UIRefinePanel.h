@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/items/PackItem.h"
+#include "features/equip/UIEquipPromotePanelBase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Coroutine.h"
 
@@ -36,7 +37,7 @@ enum EStampQuality : std::int32_t { STAMP_QUALITY_LOW = 0, STAMP_QUALITY_MIDDLE 
 // "Arrow", "Grid"), "RefineGroup/RefineBtn", "ReRefineGroup" with "SaveBtn",
 // "ReRefineBtn" (its "Label") and "ReStampBtn", "CompareBtn" with "Better",
 // "Effect" and "RuleBtn".
-class UIRefinePanel : public engine::MonoBehaviour {
+class UIRefinePanel : public UIEquipPromotePanelBase {
 public:
     static constexpr float EffectSeconds = 0.4f;
     static constexpr const char* StampInfoKey = "equip_refine_stamp_info";
@@ -53,12 +54,12 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void Show();
+    void Show() override;
     // The refine answer's effect; the tab shows again when it ends.
-    void PlayParticle(std::int32_t row);
+    void PlayParticle(std::int32_t row) override;
     // The cost of one roll again, after the bag changed (`event`, null when
     // the window itself asks).
-    void FlushCostItem(const ClientEvent* event = nullptr);
+    void FlushCostItem(const ClientEvent* event = nullptr) override;
 
     static std::string GetStampInfo(const EquipItem* row);
     static void SetPropertiesInfo(engine::GameObject* emptyObject, engine::GameObject* contentObject,

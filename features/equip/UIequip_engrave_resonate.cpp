@@ -8,6 +8,7 @@
 #include "features/equip/rules/ConfEquipEngraveDataEx.h"
 #include "features/items/PackPredefine.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UIEventListener.h"
@@ -21,6 +22,9 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIequip_engrave_resonate, UIPanelBase) {}
+ZT_SCRIPT(UIEngraveResonateItem, UIListItem) {}
 
 namespace {
 EquipPromoteController* Hub() { return SingleBase<EquipPromoteController>::GetInstance(); }

@@ -6,10 +6,14 @@
 #include "features/equip/tests/EquipTestSupport.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/messages/equip_improve.pb.h"
 #include "testing/EquipPromoteTabBuilder.h"
+#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -31,6 +35,8 @@ constexpr int Cloak = 1010;
 class RefineTabTest : public ConnectedEquip {
 protected:
     void SetUp() override {
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         // Dress (level 40, class 4): four addition and two multi attributes
         // at most, a refine costs one stone. Sword (30, class 3): six and four.
         EquipConfigBuilder config;
@@ -67,7 +73,10 @@ protected:
     }
     UIRefinePanel* Open(int slot) {
         Hub()->SelectEquipItem(1, slot, 0, 0);
-        if (!root) root = testing::EquipPromoteTabBuilder::RefinePanel();
+        if (!root) {
+            root = engine::Instantiate(testing::EquipPromoteTabBuilder::RefineTab()->Make());
+            root->AddComponent<UIRefinePanel>();  // as the window does
+        }
         panel = root->GetComponent<UIRefinePanel>();
         panel->Show();
         return panel;

@@ -157,6 +157,17 @@ TEST_F(HeadNamePanelTest, AKindWithoutAClipGoesBackAtItsFirstUpdateNeverDrawn) {
     EXPECT_EQ(text->animController, nullptr);
 }
 
+// With the cap of twenty the pool never fills; raised, the pool's own limit shows.
+TEST_F(HeadNamePanelTest, BeyondSixtyPooledTextsFinishedOnesAreDestroyed) {
+    panel->maxCount = 70;
+    for (int i = 0; i < 65; ++i) Post(EFloatType::Damage, std::to_string(i));
+    frames.Step();
+    ASSERT_TRUE(frames.StepUntil([&] { return Shown() == 0; }, 3));
+    EXPECT_EQ(Pooled(), 60);
+    frames.Step();  // destruction takes effect at the end of a frame
+    EXPECT_EQ(Made(), 61);  // the pool and the template
+}
+
 TEST_F(HeadNamePanelTest, TheClearEventDestroysOnlyPooledTexts) {
     Post(EFloatType::Damage, "1");
     Post(EFloatType::Damage, "2");

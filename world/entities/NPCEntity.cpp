@@ -43,8 +43,10 @@ int NPCEntity::get_EntityLogicType() const {
 }
 
 int NPCEntity::SheetLogicType(const ConfCharacterSheet& row) const {
+    // By the entity itself: it is asked while the entity is built, before
+    // the manager can find it by its id.
     const auto relation = [this] {
-        return static_cast<int>(Singleton<EntityManager>::GetInstance()->GetRelationType(get_entityId()));
+        return static_cast<int>(Singleton<EntityManager>::GetInstance()->GetRelationType(const_cast<NPCEntity*>(this)));
     };
     const int monsterType = static_cast<int>(row.monster_type());
     const int species = static_cast<int>(row.monster_species());

@@ -118,6 +118,12 @@ TEST_F(EngraveResonanceTest, OneRowPerThresholdWithItsLinesAndTheReachedMark) {
     EXPECT_FALSE(again[0].active);
     EXPECT_TRUE(again[1].active);
     EXPECT_EQ(again[1].lines, (std::vector<std::string>{"Atk +20", "Def +5"}));
+    for (auto* row : window->rowListView()->GetInstanceList<UIEngraveResonateItem>()) {
+        int shown = 0;
+        engine::Transform* lines = ObjectCommon::GetChild(row->gameObject(), "Lines")->transform();
+        for (int i = 0; i < lines->childCount(); ++i) shown += lines->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, static_cast<int>(row->lines().size())) << "the earlier lines are gone";
+    }
 }
 
 

@@ -119,3 +119,5 @@ void BM_GemUnitsIntegerShift(benchmark::State& state) {
 BENCHMARK(BM_GemUnitsIntegerShift);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -115,16 +115,29 @@ std::int32_t GemManager::get_Lv1GemPrice() {
 // Bag gems and listings ----------------------------------------------------
 
 void GemManager::SetGemList() {
-    gemList_.clear();
+    // Runs on every bag update: each template is looked up once, and the
+    // sort compares keys kept beside the rows.
+    struct Keyed {
+        std::int32_t level, type;
+        const ConfItemGem* gem;
+    };
+    std::vector<Keyed> keyed;
+    std::vector<std::pair<std::int32_t, const ConfItemGem*>> seen;  // (template, row), a few per bag
     for (const PackItemPtr& item : PackDataManager::GetInstance()->GetItemsByFamily(GemFamily)) {
         const pb::PBItem* record = item ? item->get_PBItem().get() : nullptr;
-        if (!record) continue;
-        if (const ConfItemGem* gem = GemOf(*record)) gemList_.push_back(gem);
+        if (!record || !record->has_item_base()) continue;
+        const std::int32_t tpl = record->item_base().tpl_id();
+        auto known = std::find_if(seen.begin(), seen.end(), [&](const auto& entry) { return entry.first == tpl; });
+        if (known == seen.end()) known = seen.insert(seen.end(), {tpl, GemById(tpl)});
+        if (const ConfItemGem* gem = known->second) keyed.push_back({LevelOf(gem), TypeOf(gem), gem});
     }
-    std::sort(gemList_.begin(), gemList_.end(), [](const ConfItemGem* a, const ConfItemGem* b) {
-        if (LevelOf(a) != LevelOf(b)) return LevelOf(a) > LevelOf(b);
-        return TypeOf(a) < TypeOf(b);
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.level != b.level) return a.level > b.level;
+        return a.type < b.type;
     });
+    gemList_.clear();
+    gemList_.reserve(keyed.size());
+    for (const Keyed& entry : keyed) gemList_.push_back(entry.gem);
 }
 
 const std::vector<GemInfo>& GemManager::ListRows(const std::vector<const ConfItemGem*>& gems, bool byType) {

@@ -10,6 +10,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/enums/attribute.pb.h"
+#include "protocol/records/bag.pb.h"
 #include "testing/EquipPromoteWindowBuilder.h"
 #include "ui/UiScripts.h"
 #include "ui/widgets/UILabel.h"
@@ -31,7 +32,8 @@ protected:
         testing::EquipConfigBuilder config;
         config.Engrave({{.equipType = 1, .openLev = 1, .maxCount = 4, .resonateType = Resonance}},
                        {{Resonance, "Thunder"}, {Other, "Wind"}})
-            .StaticStrings("EquipStar", {{Info::EmptyEngraveKey, "empty place"}});
+            .Promote({}, 3)
+            .StaticStrings("EquipStar", {{Info::EmptyEngraveKey, "empty place"}, {Info::MultiTagKey, "triple"}});
         Install(config);
         Player(30);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
@@ -114,6 +116,36 @@ TEST_F(EquipPropertyGridTest, TheEffectPathIsTheRowSpriteWidthInTheSpaceAboveIts
     engine::Vector3 keptFrom(7.0f, 7.0f, 7.0f), keptTo = keptFrom;
     grid->GetEngraveParticleTweenPosition(2, keptFrom, keptTo);
     EXPECT_EQ(keptFrom, engine::Vector3(7.0f, 7.0f, 7.0f)) << "no such row";
+}
+
+TEST_F(EquipPropertyGridTest, MaskedRefineRowsAreMultipliedAndShowTheirProgress) {
+    std::vector<pb::PBRefineAttr> attrs(3);
+    const int maxima[] = {20, 0, 40};
+    for (int i = 0; i < 3; ++i) {
+        attrs[i].mutable_attr()->set_property_type(pb::PROPERTY_ENERGY_FIXED);
+        attrs[i].mutable_attr()->set_property_value(10 * (i + 1));
+        attrs[i].set_attr_max(maxima[i]);
+    }
+    const std::vector<const pb::PBRefineAttr*> list{&attrs[0], &attrs[1], &attrs[2]};
+    grid->SetStampRefineData(0b101, &list, 2, nullptr);
+    ASSERT_EQ(grid->rows().size(), 3u);
+    struct Row {
+        const char* value;
+        bool tag;
+        const char* fill;
+        float progress;
+    };
+    const Row expected[] = {{"30", true, Info::MultiFillSprite, 0.5f},
+                            {"20", false, Info::PlainFillSprite, 1.0f},
+                            {"90", true, Info::MultiFillSprite, 0.75f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Info* row = grid->rows()[i];
+        EXPECT_EQ(row->valueLabel()->text(), expected[i].value);
+        EXPECT_EQ(row->tagLabel()->gameObject()->activeSelf(), expected[i].tag);
+        EXPECT_EQ(row->fill()->spriteName(), expected[i].fill);
+        EXPECT_FLOAT_EQ(row->progress()->value(), expected[i].progress) << "attr_max 0 shows a full bar";
+    }
 }
 
 TEST_F(EquipPropertyGridTest, AdvanceListShowsPlainRowsAndDropsTheSurplus) {

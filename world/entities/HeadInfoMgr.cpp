@@ -122,6 +122,10 @@ void HeadInfoMgr::Clear() { HideBossHp(); }
 
 const HeadBarInfoData& HeadInfoMgr::GetHeadInfo(EFloatType type) {
     if (const auto cached = headInfoCache.find(type); cached != headInfoCache.end()) return cached->second;
+    // Made before the configuration was read, the manager asks again.
+    if (!headInfoConfig)
+        headInfoConfig = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfHeadInfoConfig>(HeadInfoConfigName,
+                                                                                                    "HeadInfoMgr");
     if (!headInfoConfig) return defaultHeadInfo;
     const std::string_view name = FloatTypeNameOf(type);
     for (const ConfHeadInfo& entry : headInfoConfig->headinfo()) {

@@ -119,8 +119,8 @@ TEST_F(HeadInfoMgrTest, EachKindLooksAsItsFirstEntryAndMissingOnesAsTheDefault) 
     EXPECT_TRUE(fallback.use2DCamera);
     EXPECT_EQ(fallback.anim, "");
     EXPECT_EQ(fallback.iconName, "");
-    Singleton<HeadInfoMgr>::ResetInstance();
 
+    // Configuration read after the manager was made is still found.
     testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
     objects.Add(HeadInfoMgr::HeadInfoConfigName, "ConfHeadInfoConfig", HeadInfoConfig().bytes());
     WriteObjects(objects);

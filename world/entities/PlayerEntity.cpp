@@ -251,9 +251,12 @@ int PlayerEntity::_ConvertCharacterStateId(int stateId) {
 }
 
 void PlayerEntity::DoEventNotify(int kind, int stateId) {
-    // Kind 2: a state was entered. Only the own player's states reach the
-    // zone effects and the listeners of standing and moving.
-    if (kind != 2 || !IsUser()) return;
+    // Kind 2: a state was entered.
+    if (kind == 2) OnEnterStateNotify(stateId);
+}
+
+void PlayerEntity::OnEnterStateNotify(int stateId) {
+    if (!IsUser()) return;
     const int converted = _ConvertCharacterStateId(stateId);
     if (EntityZoneEffectMgr* zone = get_zoneEffectMgr()) zone->ChangeFsmState(converted);
     if (stateId == 5)

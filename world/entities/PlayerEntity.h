@@ -103,6 +103,10 @@ public:
     // The action layer's current state; -1 without one.
     int get_CurrentActionState() const;
     bool CheckActionPermission(int action);
+    // Only the own player's states reach the zone effects and the
+    // listeners of standing (1417) and moving (1416).
+    void OnEnterStateNotify(int stateId);
+    void OnExitStateNotify(int /*stateId*/) {}
     // Standing (4) becomes 5, moving (5) becomes 1, anything else 9997.
     static int _ConvertCharacterStateId(int stateId);
 

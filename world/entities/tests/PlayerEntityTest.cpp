@@ -334,6 +334,14 @@ TEST_F(PlayerEntityTest, TheBodyIsTheTemplatesSkeletonWithTheWornFashionsAndTheF
     frames.HandOver();
     EXPECT_EQ(Slots(dynamic_cast<CharacterInstance*>(clone)), Slots(body));
     EXPECT_EQ(HungMeshes(clone), std::vector<std::string>{"blade"});
+
+    pb::PBRoleFashionView hatOnly;
+    hatOnly.add_fashions()->set_id(Hat);
+    apart->ChangeFashion(&hatOnly);
+    EXPECT_EQ(Slots(body), (std::map<int, std::string>{{5, "straw_hat"}}));
+    EXPECT_TRUE(HungMeshes(body).empty());
+    EXPECT_TRUE(EffectsOn(body).empty()) << "the dress's effect went with it";
+    EXPECT_EQ(apart->get_pbEntity()->role_fashion().fashions_size(), 4) << "the record's own fashions stay";
 }
 
 TEST_F(PlayerEntityTest, AMissingFashionViewIsAnEmptyPartOfType6) {

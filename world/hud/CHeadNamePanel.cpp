@@ -10,6 +10,7 @@
 #include "richtext/strings/StyleConfigManager.h"
 #include "ui/framework/NGUIExTools.h"
 #include "ui/gm/UITestCommond.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/HeadInfoMgr.h"
 #include "world/hud/UIHeadDynamicInfo.h"
@@ -21,14 +22,6 @@ ZT_SCRIPT(CHeadNamePanel, UIPanelBase) {
     t.Field("referenceLabel", &CHeadNamePanel::referenceLabel);
     t.Field("referenceIcon", &CHeadNamePanel::referenceIcon);
 }
-
-namespace {
-engine::GameObject* Child(engine::GameObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    engine::Transform* found = parent->transform()->Find(name);
-    return found ? found->gameObject() : nullptr;
-}
-}  // namespace
 
 void CHeadNamePanel::OnStart() {
     nameBuilder.reserve(32);
@@ -118,7 +111,7 @@ void CHeadNamePanel::AddHeadDynamicInfo(const ClientEvent& ev) {
 }
 
 void CHeadNamePanel::DressText(engine::GameObject* text, UIHeadDynamicInfo* info) {
-    engine::GameObject* labelObj = Child(text, UIHeadDynamicInfo::LabelName);
+    engine::GameObject* labelObj = ObjectCommon::GetDirectChild(text, UIHeadDynamicInfo::LabelName);
     if (!labelObj) {
         labelObj = engine::GameObject::Create(UIHeadDynamicInfo::LabelName);
         labelObj->transform()->SetParent(text->transform(), false);
@@ -168,7 +161,7 @@ void CHeadNamePanel::TextDeal(UIHeadDynamicInfo* info, const HeadBarInfoData& da
     if (!info || !referenceIcon) return;
     engine::GameObject* labelObj = info->labelObj.get();
     if (!data.iconName.empty() && info->label && labelObj) {
-        engine::GameObject* iconObj = Child(labelObj, UIHeadDynamicInfo::IconName);
+        engine::GameObject* iconObj = ObjectCommon::GetDirectChild(labelObj, UIHeadDynamicInfo::IconName);
         if (!iconObj) {
             iconObj = engine::GameObject::Create(UIHeadDynamicInfo::IconName);
             iconObj->transform()->SetParent(labelObj->transform(), false);

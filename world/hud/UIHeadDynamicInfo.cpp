@@ -6,6 +6,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "shell/ZtGame.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIRoot.h"
@@ -19,14 +20,6 @@ namespace zt {
 
 ZT_SCRIPT(UIHeadDynamicInfo, engine::MonoBehaviour) {}
 
-namespace {
-engine::GameObject* Child(engine::GameObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    engine::Transform* found = parent->transform()->Find(name);
-    return found ? found->gameObject() : nullptr;
-}
-}  // namespace
-
 void UIHeadDynamicInfo::set_infoData(const HeadBarInfoData* data) {
     if (data == infoData) return;
     infoData = data;
@@ -39,12 +32,12 @@ void UIHeadDynamicInfo::set_text(const std::string& value) {
 }
 
 void UIHeadDynamicInfo::Init() {
-    if (!labelObj) labelObj = Child(gameObject(), LabelName);
+    if (!labelObj) labelObj = ObjectCommon::GetDirectChild(gameObject(), LabelName);
     if (label) {
         label->set_text(text);
         label->set_fontSize(fontSize > 0 ? fontSize : label->defaultFontSize());
     }
-    if (!iconObj) iconObj = Child(labelObj.get(), IconName);
+    if (!iconObj) iconObj = ObjectCommon::GetDirectChild(labelObj.get(), IconName);
     if (iconObj) iconObj->SetActive(false);
     UpdateHeadIcon();
     InitAddTo3DParent();

@@ -122,6 +122,22 @@ TEST_F(EquipAdvanceTabTest, TheTopStageShowsNoResultCostOrButton) {
     EXPECT_TRUE(tab->nextPowerLabel()->gameObject()->activeSelf());
 }
 
+TEST_F(EquipAdvanceTabTest, TheSuitMarkFollowsTheReminderOnlyUpwardsAndLeavingClearsIt) {
+    Begin(0);
+    EXPECT_FALSE(tab->suitMark()->activeSelf());
+    Hub()->suitChanged = true;
+    tab->Show();
+    EXPECT_TRUE(tab->suitMark()->activeSelf());
+    Hub()->suitChanged = false;
+    tab->Show();
+    EXPECT_TRUE(tab->suitMark()->activeSelf()) << "a cleared reminder leaves the mark";
+
+    Hub()->suitChanged = true;
+    bottom()->OnStrengthenClick();  // the tab is disabled
+    Frames(1);
+    EXPECT_FALSE(Hub()->suitChanged);
+}
+
 TEST_F(EquipAdvanceTabTest, AStageWithoutCostEntriesHidesCostAndButtonBelowTheTop) {
     Begin(0, 0, {{100, ""}, {150, ""}, {200, ""}});
     EXPECT_FALSE(tab->isTopStage());

@@ -79,7 +79,7 @@ TEST_P(EquipPromoteWindowOpenerTest, TheButtonChoosesKindMarksAndLeftColumn) {
     EXPECT_EQ(left()->title()->text(), c.title);
     EXPECT_FALSE(left()->emptyHint()->activeSelf()) << "the first entry is selected";
     if (c.byPlace) {
-        EXPECT_TRUE(left()->wornTab()->selected()) << "the worn place is listed";
+        EXPECT_TRUE(left()->wornTab()->selected()) << "the bag handler's show place is the worn one";
     }
 }
 
@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpenerCase{FunctionBtnType::panel_equip_qianghua, PROMOTE_STRENGTHEN, Bottom::Strengthen, true, false, 10,
                    "Strengthen"},
+        OpenerCase{FunctionBtnType::panel_equip_xilian, PROMOTE_REFINE, Bottom::Refine, false, true, 3, "Refine"},
         OpenerCase{FunctionBtnType::panel_equip_jianding, PROMOTE_REFINE, Bottom::Refine, false, true, 3, "Refine"},
         OpenerCase{FunctionBtnType::panel_equip_juanke, PROMOTE_ENGRAVE, Bottom::Engrave, true, false, 10, "Engrave"},
         OpenerCase{FunctionBtnType::panel_equip_baoshi, PROMOTE_GEM, Bottom::Gem, true, false, 10, "Gem"},

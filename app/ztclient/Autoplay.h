@@ -49,6 +49,8 @@ private:
     static void AddSkillPageSteps(std::vector<Step>& steps);
     // The growth steps: the treasure list, the fight treasure's skill and energy, the tianming branches.
     static void AddGrowthSteps(std::vector<Step>& steps);
+    // The minimap step: the HUD minimap's dot count logged whenever it changes.
+    static void AddMapSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

@@ -109,6 +109,8 @@
 #include "ui/widgets/UIDrawCall.h"
 #include "world/entities/EntityManager.h"
 #include "world/hud/CHeadNamePanel.h"
+#include "world/map/UIDotItem.h"
+#include "world/map/UIMainMapPanel.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -543,11 +545,12 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     dev.Sheet("ConfMountSheet").SheetFile("ConfMountSheet", R"(<rows>
   <ConfMountSheet id="101" mount_layer_type="1"><clientInfo prefabName="mount_horse" mount_stickbone="Saddle" character_stickbone="Hips" ride_type="1"/></ConfMountSheet>
 </rows>)");
-    // The HUD's sub-panels every HUD type shows: the skill bar and the player corner.
+    // The HUD's sub-panels every HUD type shows: the skill bar, the player corner and the minimap.
     (void)cfg::ConfPanelHudData::descriptor();
     dev.Object(ConfPanelHudDataEx::EntityName, "ConfPanelHudData",
                "<ConfPanelHudData>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::SkillBar) +
                    "\"/>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::PlayerInfo) +
+                   "\"/>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::MainMap) +
                    "\"/>\n</ConfPanelHudData>");
     // The panels' rows: the first panel on the main layer, the login panel
     // full-screen, the dialog panel independent. Naming the schema's
@@ -758,6 +761,14 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     testing::SkillScreensPrefab::BuffIconRow(playerInfo.Child(DemoUIPlayerInfo::BuffIconsPath));
     // The HUD's horn marquee.
     testing::ChatWindowBuilder::HornMarqueePrefab(first.root().Child(UIHudPanel::Paths::Horn));
+    // The minimap with its labels and the template dot its dots copy.
+    testing::PrefabNode& miniMap = first.root().Child(UIHudPanel::Paths::MainMap);
+    miniMap.Add("UIMainMapPanel");
+    miniMap.Child(UIMainMapPanel::SceneNamePath).Add("UILabel");
+    miniMap.Child(UIMainMapPanel::PositionPath).Add("UILabel");
+    testing::PrefabNode& dot = miniMap.Child(UIMainMapPanel::TexturePath).Child("Dot").Active(false);
+    dot.Add("UIDotItem");
+    dot.Child(UIDotItem::IconPath).Add("UISprite");
     bundles.Bundle(1, GameInitController::FirstPanel).AddPrefab("assets/ui/chudmainpanel.prefab", first);
     // The dialog panel the UI manager preloads carries its own class.
     testing::PrefabBuilder dialog(ZtUIManager::PreloadPanelName);

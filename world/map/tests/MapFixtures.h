@@ -28,6 +28,7 @@
 #include "world/entities/NPCEntity.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/UserEntity.h"
+#include "world/entities/tests/EntityFixtures.h"
 #include "world/map/MapUtilTool.h"
 #include "world/map/UIDotItem.h"
 #include "world/scene/ZtSceneManager.h"
@@ -149,14 +150,9 @@ public:
     int get_EntityLogicType() const override { return 1; }
 };
 
-inline pb::PBEntity Record(int id, int type, float x, float z, int templateId = 0, int roleId = 0) {
-    pb::PBEntity record;
-    record.set_entity_id(id);
-    record.set_entity_type(static_cast<uint32_t>(type));
-    record.set_template_id(static_cast<uint32_t>(templateId));
-    record.mutable_position()->set_x(x);
-    record.mutable_position()->set_z(z);
-    if (type == 0 || type == 1) record.mutable_player_main_data()->set_role_id(roleId);
+inline pb::PBEntity PlayerRecord(int id, int type, int roleId, float x, float z) {
+    pb::PBEntity record = testing::EntityRecord(id, type, x, z);
+    record.mutable_player_main_data()->set_role_id(roleId);
     return record;
 }
 
@@ -165,15 +161,15 @@ inline EntityBase* Place(std::shared_ptr<EntityBase> entity, const pb::PBEntity&
     return Entities()->PlaceEntity(std::move(entity), std::make_shared<pb::PBEntity>(record));
 }
 inline UserEntity* AddUser(float x = 0, float z = 0) {
-    return static_cast<UserEntity*>(Place(std::make_shared<FixedUser>(), Record(1, 0, x, z, 0, kOwnRole)));
+    return static_cast<UserEntity*>(Place(std::make_shared<FixedUser>(), testing::UserRecord(1, kOwnRole, x, z)));
 }
 inline PlayerEntity* AddPlayer(int id, int logic, int roleId, float x = 0, float z = 0) {
-    return static_cast<PlayerEntity*>(Place(std::make_shared<FixedPlayer>(1, logic), Record(id, 1, x, z, 0, roleId)));
+    return static_cast<PlayerEntity*>(Place(std::make_shared<FixedPlayer>(1, logic), PlayerRecord(id, 1, roleId, x, z)));
 }
 inline NPCEntity* AddNpc(int id, int sheetId, int logic, float x = 0, float z = 0) {
     auto npc = std::make_shared<NPCEntity>();
     npc->logicType = logic;
-    return static_cast<NPCEntity*>(Place(npc, Record(id, 2, x, z, sheetId)));
+    return static_cast<NPCEntity*>(Place(npc, testing::EntityRecord(id, 2, x, z, sheetId)));
 }
 
 // A template dot as the panels hold it: inactive, with its icon, name and hp bar.

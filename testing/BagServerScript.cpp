@@ -32,7 +32,7 @@ const std::vector<BagServerScript::DemoTemplate>& BagServerScript::DemoTemplates
         {1003, 1, 105, 4, 20, "Jade ring"},        {DemoPotion, 2, 301, 1, 1, "Healing potion"},
         {2002, 2, 302, 1, 1, "Mana potion"},       {2003, 2, 301, 3, 30, "Greater healing potion"},
         {3001, 3, 607, 2, 1, "Loudspeaker"},       {3002, 3, 601, 1, 1, "Return scroll"},
-        {4001, 4, 401, 1, 1, "Wolf pelt"},         {5001, 5, 501, 3, 1, "Ruby"},
+        {4001, 4, 401, 1, 1, "Wolf pelt"},         {DemoRuby, 5, 501, 3, 1, "Ruby"},
         {6001, 6, 600, 1, 1, "Old coin"},
     };
     return templates;
@@ -45,7 +45,7 @@ pb::PBItemPack BagServerScript::DemoMainPack() {
                      {.pos = 2, .tpl = 4001, .num = 4},
                      {.pos = 3, .tpl = 1002, .equip = true},
                      {.pos = 4, .tpl = 2002, .num = 8},
-                     {.pos = 5, .tpl = 5001, .bind = true},
+                     {.pos = DemoRubyPosition, .tpl = DemoRuby, .bind = true},
                      {.pos = 6, .tpl = 3002, .num = 2},
                      {.pos = DemoPotionPosition, .tpl = DemoPotion, .num = DemoPotionCount, .bind = true},
                      {.pos = 8, .tpl = 1001, .equip = true},

@@ -42,6 +42,8 @@ public:
     static constexpr int DemoPotion = 2001, DemoPotionPosition = 7, DemoPotionCount = 5;
     // The bag's sword, stronger than the worn one.
     static constexpr int DemoSword = 1001, DemoSwordPosition = 8, DemoSwordPower = 150;
+    // The bag's ruby, an attack gem of level 1.
+    static constexpr int DemoRuby = 5001, DemoRubyPosition = 5;
     static constexpr int DemoPotionSilver = 50;
     static constexpr std::int64_t DemoSilver = 100;
     struct DemoTemplate {

@@ -1,7 +1,12 @@
 #include "testing/EquipPromoteServerScript.h"
 
+#include "config/records/equip_engrave_data.pb.h"
+#include "config/records/equip_gem.pb.h"
+#include "config/records/item_digit.pb.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/equip_improve.pb.h"
+#include "protocol/messages/item.pb.h"
+#include "testing/BagServerScript.h"
 #include "testing/EquipFixture.h"
 
 namespace zt::testing {
@@ -30,6 +35,8 @@ pb::PBEquipStorage EquipPromoteServerScript::DemoStorage() {
         if (slot == 1) {
             spec.strengthLevel = 2;
             spec.ratios = {120, 200};
+            spec.engrave = true;
+            for (int hole = 1; hole <= DemoGemHoles; ++hole) spec.gems.emplace_back(hole, 0);
         }
         slots.push_back(spec);
     }
@@ -46,6 +53,53 @@ pb::PBEquipStorage EquipPromoteServerScript::DemoStorage() {
         }
     }
     return storage;
+}
+
+pb::PBSlotEngrave EquipPromoteServerScript::DemoEngraveRoll() {
+    std::vector<EngraveAttrSpec> roll;
+    for (int place = 0; place < DemoEngravePlaces; ++place)
+        roll.push_back({.pos = place, .bgType = place < 3 ? DemoResonateType : 4, .propertyType = 2, .value = 10 + place});
+    pb::PBSlotEngrave engrave = MakeSlotEngrave({}, roll);
+    engrave.set_power_cache(60);
+    return engrave;
+}
+
+std::string EquipPromoteServerScript::DemoGemRows() {
+    (void)cfg::ConfItemGem::descriptor();
+    std::string rows = "<rows>\n";
+    for (const auto& t : BagServerScript::DemoTemplates())
+        if (t.id == BagServerScript::DemoRuby)
+            rows += "  <ConfItemGem id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"" + std::to_string(t.family) +
+                    "\" item_type=\"" + std::to_string(t.type) + "\" item_class=\"" + std::to_string(t.itemClass) +
+                    "\" use_min_level=\"" + std::to_string(t.level) + "\"/><item_client _ui_name=\"" + t.name +
+                    "\" icon=\"icon_" + std::to_string(t.id) + "\"/><item_gem level=\"1\" gem_type=\"" +
+                    std::to_string(DemoGemType) +
+                    "\"><properties property_type=\"3\" property_value=\"12\"/></item_gem></ConfItemGem>\n";
+    return rows + "</rows>";
+}
+
+std::string EquipPromoteServerScript::DemoGemConfig() {
+    (void)cfg::ConfEquipGem::descriptor();
+    std::string holes;
+    for (int hole = 1; hole <= DemoGemHoles; ++hole)
+        holes += "<slot player_level=\"0\" gem_hole=\"" + std::to_string(hole) + "\"/>";
+    return "<ConfEquipGem><gem_hole><equip_slot slot_type=\"1\" gem_type=\"" + std::to_string(DemoGemType) +
+           "\" type_name=\"Weapon\" gem_type_name=\"Attack gem\">" + holes +
+           "</equip_slot></gem_hole><gem_openLv><gemLv level=\"1\" openLevel=\"1\"/><gemLv level=\"2\" "
+           "openLevel=\"1\"/></gem_openLv><gem_infoList><gem_Type gem_type=\"" + std::to_string(DemoGemType) +
+           "\"><gem_info level=\"0\" nextlevelTplid=\"" + std::to_string(BagServerScript::DemoRuby) +
+           "\"/></gem_Type></gem_infoList></ConfEquipGem>";
+}
+
+std::string EquipPromoteServerScript::DemoEngraveConfig() {
+    (void)cfg::ConfEquipEngraveData::descriptor();
+    return "<ConfEquipEngraveData><equip_engrave_info equip_type=\"1\" open_lev=\"0\" engrave_max_count=\"" +
+           std::to_string(DemoEngravePlaces) + "\" consume_info=\"\" resonate_type=\"" +
+           std::to_string(DemoResonateType) +
+           "\"><resonate count=\"3\"><property property_type=\"2\" property_value=\"30\"/></resonate>"
+           "</equip_engrave_info><engrave_resonate_info resonate_type=\"" + std::to_string(DemoResonateType) +
+           "\" resonate_icon=\"engrave_thunder\" resonate_name=\"Thunder\"/><engrave_resonate_info "
+           "resonate_type=\"4\" resonate_icon=\"engrave_wind\" resonate_name=\"Wind\"/></ConfEquipEngraveData>";
 }
 
 void EquipPromoteServerScript::SetStorage(pb::PBEquipStorage storage) {
@@ -73,6 +127,9 @@ pb::PBEquipStorage EquipPromoteServerScript::Storage() const {
 void EquipPromoteServerScript::Install(FakeGameServer& server) {
     server.AnswerRequest(pb::ID_EQUIP_STRENGTHEN_REQUEST, [this](const auto& r) { return OnStrengthen(r.body); });
     server.AnswerRequest(pb::ID_EQUIP_RE_STRENGTHEN_REQUEST, [this](const auto& r) { return OnReStrengthen(r.body); });
+    server.AnswerRequest(pb::ID_INLAY_GEM_REQUEST, [this](const auto& r) { return OnInlayGem(r.body); });
+    server.AnswerRequest(pb::ID_EQUIP_ENGRAVE_REQUEST, [this](const auto& r) { return OnEngrave(r.body); });
+    server.AnswerRequest(pb::ID_ENGRAVE_REPLACE_REQUEST, [this](const auto& r) { return OnReplaceEngrave(r.body); });
 }
 
 pb::PBEquipSlot* EquipPromoteServerScript::FindSlot(int slotId) {
@@ -114,6 +171,53 @@ EquipPromoteServerScript::Out EquipPromoteServerScript::OnReStrengthen(const std
     const std::int32_t roll = NextRoll();
     strength->set_addtion_ratio(index, roll);
     return {{pb::ID_EQUIP_RE_STRENGTHEN_RESPONSE, StrengthenAnswerBody(0, asked.slot(), asked.strength_level(), roll)}};
+}
+
+EquipPromoteServerScript::Out EquipPromoteServerScript::OnInlayGem(const std::string& body) {
+    const auto asked = Decode<pb::PBMsgC2SInlayGemRequest>(body);
+    pb::PBMsgS2CInlayGemResponse answer;
+    answer.set_equip_slot_id(asked.equip_slot_id());
+    answer.set_gem_slot_id(asked.gem_slot_id());
+    std::lock_guard guard(lock_);
+    pb::PBEquipSlot* slot = FindSlot(asked.equip_slot_id());
+    pb::PBPropsGrid* hole = nullptr;
+    if (slot)
+        for (pb::PBPropsGrid& grid : *slot->mutable_slot_data()->mutable_gem()->mutable_gem_list()->mutable_grid_list())
+            if (grid.pos() == asked.gem_slot_id()) hole = &grid;
+    if (!hole || asked.gem_id() != BagServerScript::DemoRubyPosition) {
+        answer.set_ret_code(-1);
+    } else {
+        *hole = MakeGrid({.pos = asked.gem_slot_id(), .tpl = BagServerScript::DemoRuby});
+        *answer.mutable_gem_data() = slot->slot_data().gem();
+    }
+    return {{pb::ID_INLAY_GEM_RESPONSE, answer.SerializeAsString()}};
+}
+
+EquipPromoteServerScript::Out EquipPromoteServerScript::OnEngrave(const std::string& body) {
+    const auto asked = Decode<pb::PBMsgC2SEquipEngraveRequest>(body);
+    std::lock_guard guard(lock_);
+    pb::PBEquipSlot* slot = FindSlot(asked.slot_id());
+    if (!slot || !slot->slot_data().has_engrave())
+        return {{pb::ID_EQUIP_ENGRAVE_RESPONSE, EngraveAnswerBody(-1, asked.slot_id(), nullptr)}};
+    pb::PBSlotEngrave* engrave = slot->mutable_slot_data()->mutable_engrave();
+    const pb::PBSlotEngrave roll = DemoEngraveRoll();
+    *engrave->mutable_attr_list_cache() = roll.attr_list_cache();
+    engrave->set_power_cache(engrave->power() + roll.power_cache());
+    return {{pb::ID_EQUIP_ENGRAVE_RESPONSE, EngraveAnswerBody(0, asked.slot_id(), engrave)}};
+}
+
+EquipPromoteServerScript::Out EquipPromoteServerScript::OnReplaceEngrave(const std::string& body) {
+    const auto asked = Decode<pb::PBMsgC2SEngraveReplaceRequest>(body);
+    std::lock_guard guard(lock_);
+    pb::PBEquipSlot* slot = FindSlot(asked.slot_id());
+    pb::PBSlotEngrave* engrave = slot && slot->slot_data().has_engrave() ? slot->mutable_slot_data()->mutable_engrave() : nullptr;
+    if (!engrave || engrave->attr_list_cache_size() == 0)
+        return {{pb::ID_ENGRAVE_REPLACE_RESPONSE, EngraveAnswerBody(-1, asked.slot_id(), nullptr)}};
+    *engrave->mutable_attr_list() = engrave->attr_list_cache();
+    engrave->clear_attr_list_cache();
+    engrave->set_power(engrave->power_cache());
+    engrave->set_power_cache(0);
+    return {{pb::ID_ENGRAVE_REPLACE_RESPONSE, EngraveAnswerBody(0, asked.slot_id(), engrave)}};
 }
 
 }  // namespace zt::testing

@@ -4,6 +4,7 @@
 
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/UIequip_promote_panel.h"
+#include "features/items/CCurrencyTopPanel.h"
 #include "testing/EquipPromoteWindowBuilder.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
@@ -139,6 +140,18 @@ void EquipPromoteTabBuilder::Install(UiPanelFixture& ui) {
     ui.Prefab(UIequip_promote_panel::TabPrefabName(PROMOTE_GEM), *GemTab());
     ui.Panel(EquipPromoteController::EngraveResonatePanelName, 3);
     ui.Prefab(EquipPromoteController::EngraveResonatePanelName, *EngraveResonatePanel());
+}
+
+void EquipPromoteTabBuilder::AddDemoPanels(
+    const std::function<void(const std::string&, const PrefabBuilder&)>& add) {
+    add(EquipPromoteController::PromotePanelName, *EquipPromoteWindowBuilder::Window());
+    add(MoneyPanelToAdd::BarPanelName, *EquipPromoteWindowBuilder::CurrencyBar());
+    add(UIequip_promote_panel::TabPrefabName(PROMOTE_STRENGTHEN), *EquipPromoteWindowBuilder::StrengthenTab());
+    add(UIequip_promote_panel::TabPrefabName(PROMOTE_ADVANCE), *EquipPromoteWindowBuilder::AdvanceTab());
+    add(UIequip_promote_panel::TabPrefabName(PROMOTE_REFINE), *RefineTab());
+    add(UIequip_promote_panel::TabPrefabName(PROMOTE_ENGRAVE), *EngraveTab());
+    add(UIequip_promote_panel::TabPrefabName(PROMOTE_GEM), *GemTab());
+    add(EquipPromoteController::EngraveResonatePanelName, *EngraveResonatePanel());
 }
 
 }  // namespace zt::testing

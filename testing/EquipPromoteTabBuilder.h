@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "testing/PrefabBuilder.h"
 
@@ -21,6 +23,10 @@ public:
     // The three tab prefabs, and the resonance window's configuration row
     // and prefab.
     static void Install(UiPanelFixture& ui);
+    // The demo's promotion window: the window, its currency bar, the tab
+    // prefabs of every hosted kind and the resonance window, each handed to
+    // `add` with its load name.
+    static void AddDemoPanels(const std::function<void(const std::string&, const PrefabBuilder&)>& add);
 };
 
 }  // namespace zt::testing

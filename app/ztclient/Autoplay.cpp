@@ -946,6 +946,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      10.0f});
     AddSkillPageSteps(steps);
     AddGrowthSteps(steps);
+    AddPromoteSteps(steps);
     steps.push_back({"answer the friend's greeting on the world channel",
                      [] { return State() == 6 && DemoChatRow(DemoGreeting) != nullptr; },
                      [] {

@@ -94,6 +94,7 @@
 #include "testing/NpcServerScript.h"
 #include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
+#include "testing/EquipPromoteTabBuilder.h"
 #include "testing/FightServerScript.h"
 #include "testing/FurnaceWindowBuilder.h"
 #include "testing/PrefabBuilder.h"
@@ -442,8 +443,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     (void)cfg::ConfItemBase::descriptor();
     std::string items = "<rows>\n";
     for (const auto& t : testing::BagServerScript::DemoTemplates()) {
-        // The sword is an equipment row, written with the worn pieces.
-        if (t.id == testing::BagServerScript::DemoSword) continue;
+        // The sword is an equipment row, written with the worn pieces; the ruby a gem row.
+        if (t.id == testing::BagServerScript::DemoSword || t.id == testing::BagServerScript::DemoRuby) continue;
         const bool potion = t.id == testing::BagServerScript::DemoPotion;
         items += "  <ConfItemBase id=\"" + std::to_string(t.id) + "\"><item_basiscs family=\"" +
                  std::to_string(t.family) + "\" item_type=\"" + std::to_string(t.type) + "\" item_class=\"" +
@@ -489,6 +490,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                       "\"/></strengthen>\n";
     strengthen += "</ConfEquipStrengthen>";
     dev.Object("ConfEquipStrengthen", "ConfEquipStrengthen", strengthen);
+    // The sword slot's gem holes and engrave settings.
+    dev.Object("ConfEquipGem", "ConfEquipGem", testing::EquipPromoteServerScript::DemoGemConfig());
+    dev.Object("ConfEquipEngraveData", "ConfEquipEngraveData", testing::EquipPromoteServerScript::DemoEngraveConfig());
     // The furnace takes equipment of every class and level for 10 silver a
     // piece and gives two wolf pelts.
     (void)cfg::ConfFurnace::descriptor();
@@ -505,6 +509,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
 </rows>)")
         .SheetFile("ConfItemBase", items)
         .SheetFile("ConfEquip", equipment)
+        .SheetFile("ConfItemGem", testing::EquipPromoteServerScript::DemoGemRows())
         .SheetFile("ConfSkill", DemoSkillRows())
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
@@ -570,6 +575,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIshop_ad_panel" layer="2"/>
     <panel_info name="UIpackage_panel" layer="2"/>
     <panel_info name="UIFurnacePanel" layer="2"/>
+    <panel_info name="UIequip_promote_panel" layer="2"/>
+    <panel_info name="UIEngraveResonatePanel" layer="3"/>
     <panel_info name="UIItemTipsPanel" layer="3"/>
     <panel_info name="UIItemSmallTipsPanel" layer="3"/>
     <panel_info name="UIitem_paths_panel" layer="3"/>
@@ -794,6 +801,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(ItemTipsManager::EquipMessagePanelName, *testing::EquipWindowFixture::EquipMessagePanel());
     addPanel(ItemTipsManager::RecommendEquipPanelName, *testing::EquipWindowFixture::RecommendEquipPanel());
     addPanel(FurnaceMgr::PanelName, *testing::FurnaceWindowPrefab());
+    testing::EquipPromoteTabBuilder::AddDemoPanels(addPanel);
     addPanel("CNPCFuncPanel", *testing::NpcConfigBuilder::FuncPanelPrefab());
     addPanel("UICommonProgressPanel", *testing::UiPanelFixture::ProgressPanelPrefab());
     addPanel(UIVoiceInputPanel::PanelName, *testing::ChatWindowBuilder::VoiceInputPanelPrefab());

@@ -99,6 +99,13 @@ TEST_F(UIMainMapPanelTest, EntityEventsChangeTheDotsWhileShown) {
     EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 11, 10})) << "made again";
     EXPECT_TRUE(panel->dotPool.empty()) << "from the pool";
 
+    // The minimap does not follow hp: its bar stays as full as it was made.
+    NPCEntity* wolf = Entities()->GetEntity<NPCEntity>(10);
+    wolf->get_Attributes()->get_PropertyMgr()->set_maxHp(200);
+    wolf->get_Attributes()->get_PropertyMgr()->set_currentHp(50);
+    Push(AttributeAbility::EventHpChanged, 10);
+    EXPECT_EQ(DotOf(10)->hpBar->value(), 1.0f);
+
     // A monster's row keeps its dot at death, with the destroy sprite; a player's does not.
     Push(AttributeAbility::EventDied, 10);
     Push(AttributeAbility::EventDied, 11);

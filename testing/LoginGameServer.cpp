@@ -17,6 +17,7 @@
 #include "testing/HeadInfoServerScript.h"
 #include "testing/LoginDataSet.h"
 #include "testing/TeamFixture.h"
+#include "testing/WeatherServerScript.h"
 
 namespace zt::testing {
 
@@ -301,8 +302,10 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
         for (auto& frame : tasks.EnterFrames()) out.push_back(std::move(frame));
     if (demoGrowth)
         for (auto& frame : growth.EnterFrames()) out.push_back(std::move(frame));
-    if (sceneId > 0)
+    if (sceneId > 0) {
         for (auto& frame : SceneChangeFrames()) out.push_back(std::move(frame));
+        out.push_back(WeatherServerScript::WeatherNotice());
+    }
     return out;
 }
 

@@ -544,6 +544,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     // the loading screen, the camera snaps behind the player, then the scene's
     // characters stand in it; one walks on the server's move, another leaves.
     steps.push_back({"the scene change arrives behind the loading screen", SceneArrived, LogArrival, 30.0f});
+    AddWeatherSteps(steps);
     AddMapSteps(steps);
     steps.push_back({"the scene's characters stand in it",
                      [] { return SceneCharacter(0) && SceneCharacter(1) && SceneCharacter(2); },

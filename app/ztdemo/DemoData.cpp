@@ -82,6 +82,7 @@
 #include "testing/EffectPrefabBuilder.h"
 #include "testing/EquipWindowFixture.h"
 #include "testing/GrowthServerScript.h"
+#include "testing/WeatherServerScript.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"
@@ -415,6 +416,8 @@ void AddDemoLevels(testing::BundleSetBuilder& bundles) {
 
 void PrepareDemoData(const std::filesystem::path& dataRoot) {
     engine::Application::SetDataRoot(dataRoot);
+    // The weather's effects are built-in resources of the client.
+    testing::WeatherServerScript::WriteEffectPrefabs();
     // The game configuration is authored as development-layout XML (kept in
     // <data root>/dev for people to read and change) and compiled into the
     // two containers the client reads.

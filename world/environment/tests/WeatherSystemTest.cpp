@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/render/Flashscale.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
@@ -18,8 +15,8 @@
 #include "shell/SoundPlayer.h"
 #include "shell/tests/ShellConfig.h"
 #include "testing/FrameStepper.h"
-#include "testing/PrefabBuilder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/WeatherServerScript.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/EntityManager.h"
@@ -36,32 +33,13 @@ using engine::Shader;
 // Frames of an eighth of a second keep the weather's pass time exact.
 constexpr float Frame = 0.125f;
 
-// A built-in prefab at `path`, as the weather loads its effects.
-void WritePrefab(const std::string& path, testing::PrefabBuilder& prefab) {
-    engine::pb::Asset asset;
-    asset.set_kind("Prefab");
-    asset.set_name(prefab.root().name());
-    asset.set_data(prefab.Build().SerializeAsString());
-    const std::filesystem::path file =
-        std::filesystem::path(engine::Application::dataPath()) / "Resources" / (path + ".asset");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
-}
-
 // The four effect prefabs (the rain particles carry a particle system), the
 // rain and thunder sounds, a camera on its rig and, when asked, the player's
 // own entity with its model.
 class WeatherSystemTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
-        for (const char* path : {ShaderNames::RainScreenPrefab, ShaderNames::SnowPrefab, ShaderNames::WindPrefab}) {
-            testing::PrefabBuilder effect(std::filesystem::path(path).filename().string());
-            WritePrefab(path, effect);
-        }
-        testing::PrefabBuilder particles("RainParticle");
-        particles.root().Child("Drops").Add("ParticleSystem").Set(
-            "main", testing::PrefabValue::Record({{"loop", true}, {"playOnAwake", false}}));
-        WritePrefab(ShaderNames::RainParticlePrefab, particles);
+        testing::WeatherServerScript::WriteEffectPrefabs();
         testing::ShellConfig config;
         config.Audio(RainDay::RainSound, 3, "rain_loop").Audio(RainDay::ThunderSound, 3, "thunder");
         config.Install();

@@ -9,7 +9,7 @@
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
 #include "features/fashion/TitleManager.h"
-#include "features/growth/XingzuoModel.h"
+#include "features/growth/starsign/XingzuoModel.h"
 #include "features/pvp/CampMgr.h"
 #include "features/social/MarryManager.h"
 #include "protocol/enums/attribute.pb.h"

@@ -5,7 +5,7 @@
 #include "config/ConfNPCBehaviourConfig.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
-#include "features/growth/XingzuoModel.h"
+#include "features/growth/starsign/XingzuoModel.h"
 #include "login/flow/LoginManager.h"
 #include "login/role/CreatePlayerMgr.h"
 #include "login/role/CreatePlayerStageManager.h"

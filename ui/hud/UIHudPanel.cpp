@@ -20,7 +20,7 @@
 #include "features/equip/EquipPromoteController.h"
 #include "features/fashion/TitleManager.h"
 #include "features/fashion/FashionManager.h"
-#include "features/growth/ConstellationManager.h"
+#include "features/growth/starsign/ConstellationManager.h"
 #include "features/growth/UIEvolutionHudPanel.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildChallengeManager.h"

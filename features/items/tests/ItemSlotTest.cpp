@@ -15,7 +15,7 @@
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionInfo.h"
 #include "features/fashion/TitleManager.h"
-#include "features/growth/XingzuoModel.h"
+#include "features/growth/starsign/XingzuoModel.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"

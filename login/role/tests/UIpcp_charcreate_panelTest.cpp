@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClientEventManager.h"
-#include "features/growth/XingzuoModel.h"
+#include "features/growth/starsign/XingzuoModel.h"
 #include "login/role/CreatePlayerMgr.h"
 #include "login/role/UIpcp_charcreate_panel.h"
 #include "login/role/tests/RoleScreenTest.h"

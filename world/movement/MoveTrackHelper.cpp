@@ -1,9 +1,7 @@
 #include "world/movement/MoveTrackHelper.h"
 
 #include "platform/engine/Time.h"
-#include "world/entities/DropItemTrack.h"
 #include "world/entities/EntityManager.h"
-#include "world/entities/PickupFlyTrack.h"
 
 namespace zt {
 
@@ -19,24 +17,10 @@ EntityRef RefOf(EntityBase* entity) {
 }
 }  // namespace
 
-std::unique_ptr<AbstractTrackInfo> MoveTrackHelper::TakeTrack(int trackType) {
-    auto pool = pools_.find(trackType);
-    if (pool != pools_.end() && !pool->second.empty()) {
-        std::unique_ptr<AbstractTrackInfo> track = std::move(pool->second.back());
-        pool->second.pop_back();
-        return track;
-    }
-    switch (trackType) {
-        case DropItemTrack::TrackType: return std::make_unique<DropItemTrack>();
-        case PickUpTrack::TrackType: return std::make_unique<PickUpTrack>();
-        default: return nullptr;
-    }
-}
-
 void MoveTrackHelper::ApplyTrack(int trackType, EntityBase* moving, EntityBase* target, const DelegateVoidVoid& onDone,
                                  const engine::Vector3& from, const engine::Vector3& to) {
     MoveTrackHelper* runner = GetInstance();
-    std::unique_ptr<AbstractTrackInfo> track = runner ? runner->TakeTrack(trackType) : nullptr;
+    std::unique_ptr<AbstractTrackInfo> track = runner ? runner->factory_.Take(trackType) : nullptr;
     if (!track) {
         if (onDone) onDone();
         return;
@@ -58,13 +42,8 @@ void MoveTrackHelper::OnUpdate(float /*deltaTime*/) {
         running_.erase(running_.begin() + static_cast<std::ptrdiff_t>(i));
         done->DoTrackDone();
         done->Dispose();
-        pools_[done->get_TrackType()].push_back(std::move(done));
+        factory_.Give(std::move(done));
     }
-}
-
-std::size_t MoveTrackHelper::PooledCount(int trackType) const {
-    auto pool = pools_.find(trackType);
-    return pool == pools_.end() ? 0 : pool->second.size();
 }
 
 }  // namespace zt

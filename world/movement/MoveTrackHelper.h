@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/CommonDelegate.h"
 #include "core/MonoBehaviourSingle.h"
 #include "platform/engine/Vector3.h"
 #include "world/avatar/AbstractTrackInfo.h"
+#include "world/movement/MoveTrackFactory.h"
 
 namespace zt {
 
@@ -25,13 +26,11 @@ public:
     void OnUpdate(float deltaTime) override;
 
     const std::vector<std::unique_ptr<AbstractTrackInfo>>& get_runningTracks() const { return running_; }
-    std::size_t PooledCount(int trackType) const;
+    std::size_t PooledCount(int trackType) const { return factory_.PooledCount(trackType); }
 
 private:
-    std::unique_ptr<AbstractTrackInfo> TakeTrack(int trackType);
-
     std::vector<std::unique_ptr<AbstractTrackInfo>> running_;
-    std::unordered_map<int, std::vector<std::unique_ptr<AbstractTrackInfo>>> pools_;
+    MoveTrackFactory factory_;
 };
 
 }  // namespace zt

@@ -97,5 +97,19 @@ TEST_F(MoveTrackHelperTest, TheRunnerStepsFinishesAndPoolsTracksByKind) {
     EXPECT_EQ(unknown, 1) << "a kind without a track only finishes";
 }
 
+TEST_F(MoveTrackHelperTest, AKindWithoutATrackFinishesAtOnceAndIsNeverPooled) {
+    std::shared_ptr<EntityBase> flyer = Player(8, Vector3(1, 0, 1));
+    for (int kind : {0, 3, -1}) {
+        SCOPED_TRACE(kind);
+        int done = 0;
+        MoveTrackHelper::ApplyTrack(kind, flyer.get(), nullptr, DelegateVoidVoid([&] { ++done; }), Vector3(1, 0, 1),
+                                    Vector3(6, 0, 6));
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(MoveTrackHelper::GetInstance()->get_runningTracks().empty());
+        EXPECT_EQ(MoveTrackHelper::GetInstance()->PooledCount(kind), 0u);
+        EXPECT_EQ(flyer->get_position(), Vector3(1, 0, 1)) << "nothing flew";
+    }
+}
+
 }  // namespace
 }  // namespace zt

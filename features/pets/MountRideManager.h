@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -8,39 +9,47 @@
 
 namespace zt {
 
-// Characters riding on the seats of an NPC. So far it keeps the last place
-// an NPC carrying riders was moved to, and how often; every moving NPC
-// reports each frame, so nothing is kept per call.
+class ActorInstance;
+class CharacterEntity;
+
+// The riders of one NPC: rider entity id to seat position.
+struct MountRideData {
+    int mountEntityId = 0;
+    std::map<int, int> riders;
+};
+
+// Characters seated on an NPC that carries riders. A rider is recorded as
+// soon as the server names its seat and attached to the NPC's seat bone
+// once both models exist, whichever is built first; the riders follow the
+// NPC and are put down beside it when they leave the seat or the NPC goes.
 class MountRideManager : public Singleton<MountRideManager> {
 public:
-    void SetRiderPos(int npcEntityId, const engine::Vector3& position, const engine::Quaternion& rotation) {
-        lastNpcEntityId = npcEntityId;
-        lastPosition = position;
-        lastRotation = rotation;
-        ++riderMoves;
-    }
+    void Clear() override { rideDataList.clear(); }
 
-    // A player seated on seat `seat` of an NPC, and taken off it again; the
-    // seats themselves come with the NPC mounts. Kept as (npc, rider, seat).
-    struct Seat {
-        int npcEntityId;
-        int riderEntityId;
-        int seat;
-        bool operator==(const Seat&) const = default;
-    };
-    void AddMountRider(int npcEntityId, int riderEntityId, int seat) {
-        seated.push_back({npcEntityId, riderEntityId, seat});
-    }
-    void DownMount(int npcEntityId, int riderEntityId) {
-        std::erase_if(seated,
-                      [&](const Seat& s) { return s.npcEntityId == npcEntityId && s.riderEntityId == riderEntityId; });
-    }
-    std::vector<Seat> seated;
+    // An entity calls these on itself while it is built or cleared, when the
+    // entity manager does not list it; it passes itself along for that.
+    void AddMountRider(int mountEntityId, int riderEntityId, int seatPos, CharacterEntity* rider = nullptr);
+    // The NPC's model is ready: seat the riders that came before it.
+    void CheckNpcMount(int npcEntityId, CharacterEntity* npc = nullptr);
+    void SetRiderPos(int mountEntityId, const engine::Vector3& position, const engine::Quaternion& rotation);
+    void DownMount(int mountEntityId, int riderEntityId, CharacterEntity* rider = nullptr);
+    void DestroyNpc(int npcEntityId, CharacterEntity* npc = nullptr);
 
-    int lastNpcEntityId = 0;
-    engine::Vector3 lastPosition;
-    engine::Quaternion lastRotation;
-    int riderMoves = 0;
+    MountRideData* GetMountRideData(int mountEntityId);
+    const std::vector<MountRideData>& get_rideDataList() const { return rideDataList; }
+
+    static void TryRideNpc(int mountEntityId, int riderEntityId, int seatPos, CharacterEntity* npc = nullptr,
+                           CharacterEntity* rider = nullptr);
+    static void DownMountEx(int mountEntityId, int riderEntityId, CharacterEntity* npc = nullptr,
+                            CharacterEntity* rider = nullptr);
+    // The display actor of `entity`, or of the character with `entityId` when no entity is given.
+    static ActorInstance* GetCharacterActorInstance(int entityId, CharacterEntity* entity = nullptr);
+
+private:
+    bool RemoveRiderData(int mountEntityId, int riderEntityId);
+
+    // In the order the NPCs got their first rider.
+    std::vector<MountRideData> rideDataList;
 };
 
 }  // namespace zt

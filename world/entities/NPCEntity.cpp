@@ -7,6 +7,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/CountDownManager.h"
 #include "core/LayerUtils.h"
+#include "features/pets/MountRideManager.h"
 #include "platform/engine/Time.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "world/avatar/ActorManager.h"
@@ -172,6 +173,7 @@ bool NPCEntity::BuildEntityInternal() {
 
 bool NPCEntity::BuildEntity_End() {
     CharacterEntity::BuildEntity_End();
+    Singleton<MountRideManager>::GetInstance()->CheckNpcMount(entityId, this);
     if (IsDead())
         if (BaseStateCommand* command = get_StatesCommand()) command->SetState(28, false, 4, false, 0);
     if (!ClientInfo(get_confCharacterSheet())) return false;
@@ -243,6 +245,7 @@ void NPCEntity::Clear() {
         slowedTime_ = false;
         ResumeTimeScale();
     }
+    Singleton<MountRideManager>::GetInstance()->DestroyNpc(entityId, this);
     CharacterEntity::Clear();
 }
 

@@ -94,7 +94,7 @@ bool PlayerEntity::BuildEntity_End() {
     AddAttachFx(TitleEffectID);
     if (const pb::PBEntity* record = get_pbEntity(); record && record->seat_entityid() != 0)
         Singleton<MountRideManager>::GetInstance()->AddMountRider(record->seat_entityid(), entityId,
-                                                                  record->seat_pos());
+                                                                  record->seat_pos(), this);
     return true;
 }
 
@@ -279,7 +279,7 @@ void PlayerEntity::OnShowStateChange(bool hide) {
 
 void PlayerEntity::Clear() {
     if (const pb::PBEntity* record = get_pbEntity())
-        Singleton<MountRideManager>::GetInstance()->DownMount(record->seat_entityid(), entityId);
+        Singleton<MountRideManager>::GetInstance()->DownMount(record->seat_entityid(), entityId, this);
     EquipAdvanceManager::ClearUserEquipSuitAfx(this);
     CharacterEntity::Clear();
     role_id = 0;

@@ -396,11 +396,12 @@ TEST_F(PlayerEntityTest, ASeatedPlayerSitsDownAtTheEndOfTheBuildAndStandsUpWhenC
     record.set_seat_pos(2);
     PlayerEntity* player = Add(record);
     MountRideManager* seats = Singleton<MountRideManager>::GetInstance();
-    EXPECT_EQ(seats->seated, (std::vector<MountRideManager::Seat>{{3003, 2002, 2}}));
+    ASSERT_NE(seats->GetMountRideData(3003), nullptr);
+    EXPECT_EQ(seats->GetMountRideData(3003)->riders, (std::map<int, int>{{2002, 2}}));
     player->transformationType = 1;
     const std::shared_ptr<EntityBase> held = Entities()->GetEntityRef(2002).lock();
     Entities()->RemoveEntity(2002);
-    EXPECT_TRUE(seats->seated.empty());
+    EXPECT_TRUE(seats->get_rideDataList().empty());
     EXPECT_EQ(player->get_role_id(), 0);
     EXPECT_EQ(player->transformationType, 0);
 }

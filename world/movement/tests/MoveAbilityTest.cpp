@@ -15,6 +15,7 @@
 #include "testing/FrameStepper.h"
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/entities/CharacterEntity.h"
+#include "world/entities/EntityManager.h"
 #include "world/movement/MoveAbility.h"
 #include "world/states/BaseStateCommand.h"
 
@@ -139,20 +140,28 @@ TEST_F(MoveAbilityTest, AControlledCharacterRecordsServerDataButStays) {
 }
 
 TEST_F(MoveAbilityTest, RunningNpcsCarryTheirRidersAndStandingAsksForTheMoveState) {
-    auto* rides = Singleton<MountRideManager>::GetInstance();
+    // A rider in view seated on entity 7, whichever walker has that id.
+    auto rider = std::make_shared<Walker>(1);
+    rider->InitEntity();
+    auto riderRecord = std::make_shared<pb::PBEntity>();
+    riderRecord->set_entity_id(8);
+    riderRecord->set_entity_type(1);
+    riderRecord->mutable_position();
+    ASSERT_NE(Singleton<EntityManager>::GetInstance()->PlaceEntity(rider, riderRecord), nullptr);
+    Singleton<MountRideManager>::GetInstance()->AddMountRider(7, 8, 1);
+
     auto player = MakeWalker(1, Vector3(0, 0, 0));
     player->SetServerMovingData(Vector3(0, 0, 0), 0.0f, 3.0f);
     Frame(*player);
-    EXPECT_EQ(rides->riderMoves, 0) << "only NPCs carry riders";
+    EXPECT_GT(player->get_position().x, 0.0f);
+    EXPECT_EQ(rider->get_position(), Vector3(0, 0, 0)) << "only NPCs carry riders";
 
     auto npc = MakeWalker(2, Vector3(0, 0, 0));
     npc->SetServerMovingData(Vector3(0, 0, 0), 0.0f, 3.0f);
     Frame(*npc);
-    EXPECT_EQ(rides->riderMoves, 1);
-    EXPECT_EQ(rides->lastNpcEntityId, 7);
-    EXPECT_EQ(rides->lastPosition, npc->get_position());
     EXPECT_GT(npc->get_position().x, 0.0f);
-    EXPECT_EQ(rides->lastRotation, npc->get_Rotation());
+    EXPECT_EQ(rider->get_position(), npc->get_position());
+    EXPECT_EQ(rider->get_Rotation(), npc->get_Rotation());
 
     BaseStateCommand* command = npc->get_StatesCommand();
     ASSERT_NE(command, nullptr);

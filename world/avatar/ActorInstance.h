@@ -50,6 +50,9 @@ public:
         return false;
     }
     virtual bool PlayDieEffect() { return true; }
+    // The dissolve of a dying monster, called every frame of its window with
+    // the time since the window opened; first on the first call only.
+    virtual void PlayDieEffect(bool /*first*/, float /*time*/) {}
     virtual void PlayHitBlinkEffect(const engine::Color& /*color*/, float /*time*/) {}
     // The assembly's loaded callback.
     virtual void Generate() {}

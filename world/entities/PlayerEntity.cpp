@@ -235,11 +235,11 @@ pb::ERelationType PlayerEntity::GetRelation() { return Entities()->GetRelationTy
 // --- state machine ---------------------------------------------------------------------------------
 
 int PlayerEntity::get_CurrentActionState() const {
-    return playerStates_ ? playerStates_->GetCurrentStateId(PlayerStatesManager::ActionLayer) : -1;
+    return playerStates_ ? playerStates_->CurrentActionState() : -1;
 }
 
 bool PlayerEntity::CheckActionPermission(int action) {
-    return !playerStates_ || playerStates_->CheckStatePermission(action);
+    return !playerStates_ || playerStates_->CheckActionPermission(action);
 }
 
 int PlayerEntity::_ConvertCharacterStateId(int stateId) {

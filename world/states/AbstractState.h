@@ -1,97 +1,84 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "world/states/IState.h"
+#include "world/states/StateConstants.h"
+
 namespace zt {
 
 class AbstractStatesManager;
 class CharacterEntity;
 
-// One state of a character's state machine, on one layer (0 live, 1
-// movement, 2 action). Its manager enters, runs and leaves it.
-class AbstractState {
+// The life cycle every state shares. Its identity packs the layer id into
+// the high and the state id into the low 32 bits.
+class AbstractState : public IState {
 public:
-    static constexpr int LiveLayer = 0;
-    static constexpr int MovementLayer = 1;
+    // Kept for the states written against the two-layer form.
+    static constexpr int LiveLayer = StateConstants::LiveLayer;
+    static constexpr int MovementLayer = StateConstants::MovementLayer;
 
     AbstractState(CharacterEntity* owner, AbstractStatesManager* manager, int layer, int stateId)
-        : owner(owner), manager(manager), layerId_(layer), stateId_(stateId) {}
-    virtual ~AbstractState() = default;
+        : identity_((static_cast<std::uint64_t>(static_cast<std::uint32_t>(layer)) << 32) |
+                    static_cast<std::uint32_t>(stateId)),
+          manager(manager),
+          owner(owner) {}
     AbstractState(const AbstractState&) = delete;
     AbstractState& operator=(const AbstractState&) = delete;
 
-    int get_LayerId() const { return layerId_; }
-    int get_StateId() const { return stateId_; }
-    // Whether the layer may change into this state now.
-    virtual bool Transitable() { return true; }
-    virtual void Enter() {}
-    virtual void OnFrame() {}
-    virtual void Exit() {}
-    // Changes this state's layer to the state with that id.
-    bool ChangeState(int stateId);
+    void BindOwnerSprite(CharacterEntity* entity) override { owner = entity; }
+    CharacterEntity* get_Entity() const override { return owner; }
+    int get_StateId() const override { return static_cast<int>(identity_ & 0xffffffffu); }
+    int get_LayerId() const override { return static_cast<int>(identity_ >> 32); }
+    const std::string& get_Name() const override { return Name; }
+    bool get_Locked() const override { return lockCount_ > 0; }
+    void Lock() override { ++lockCount_; }
+    void Unlock() override { --lockCount_; }
+    float get_KeepTime() const override { return KeepTime; }
+    bool get_Active() const override { return active_; }
+    void set_Active(bool active) override { active_ = active; }
+    int get_EnterFrameTick() const override { return EnterFrameTick; }
+
+    // Records the frame and time of entering and tells the entity (event 2).
+    void PrepareEnter(float time) override;
+    bool Transitable(int /*toId*/) override { return true; }
+    void Enter(float /*time*/) override {}
+    void Exit(float /*time*/) override {}
+    // Tells the entity the state was left (event 3).
+    void AfterExit() override;
+    void ActiveCurrentFrame(float time) override {
+        KeepTime = time - enterTime_;
+        FrameActive = true;
+    }
+    bool get_FrameActive() const override { return FrameActive; }
+    void PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
+    void OnFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
+    int get_StateFromId() const override { return StateFromId; }
+    void set_StateFromId(int id) override { StateFromId = id; }
+    int get_StateToId() const override { return StateToId; }
+    void set_StateToId(int id) override { StateToId = id; }
+    void Dispose() override { owner = nullptr; }
+
+    // Changes this state's layer; a StateTransitResult.
+    int ChangeState(int toId, bool force = false);
+    // OnFrame is skipped in this frame.
+    void IgnoreCurrentFrame() { FrameActive = false; }
+
+    std::string Name;
+    int EnterFrameTick = 0;
 
 protected:
-    CharacterEntity* owner;
+    std::uint64_t identity_;
     AbstractStatesManager* manager;
-
-private:
-    int layerId_;
-    int stateId_;
-};
-
-// A state of the movement layer.
-class AbstractMovementState : public AbstractState {
-public:
-    AbstractMovementState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId)
-        : AbstractState(owner, manager, MovementLayer, stateId) {}
-};
-
-// One layer of a state machine: the state it starts in and the one it is in.
-class AbstractStateLayer {
-public:
-    AbstractStateLayer(int layer, int defaultState) : layerId_(layer), defaultState_(defaultState) {}
-    virtual ~AbstractStateLayer() = default;
-    int get_LayerId() const { return layerId_; }
-    int get_DefaultState() const { return defaultState_; }
-
-    AbstractState* current = nullptr;
-
-private:
-    int layerId_;
-    int defaultState_;
-};
-
-// The live layer starts alive (0), the movement layer standing (4).
-class BaseLiveLayer : public AbstractStateLayer {
-public:
-    BaseLiveLayer() : AbstractStateLayer(AbstractState::LiveLayer, 0) {}
-};
-class BaseMovementLayer : public AbstractStateLayer {
-public:
-    BaseMovementLayer() : AbstractStateLayer(AbstractState::MovementLayer, 4) {}
-};
-
-// The live and moving states every machine registers. Their behaviour comes
-// with the behaviour states; until then they only hold their place.
-class AliveState : public AbstractState {
-public:
-    AliveState(CharacterEntity* owner, AbstractStatesManager* manager) : AbstractState(owner, manager, LiveLayer, 0) {}
-};
-class DeadState : public AbstractState {
-public:
-    DeadState(CharacterEntity* owner, AbstractStatesManager* manager) : AbstractState(owner, manager, LiveLayer, 1) {}
-};
-class DyingState : public AbstractState {
-public:
-    DyingState(CharacterEntity* owner, AbstractStatesManager* manager) : AbstractState(owner, manager, LiveLayer, 2) {}
-};
-class RebirthState : public AbstractState {
-public:
-    RebirthState(CharacterEntity* owner, AbstractStatesManager* manager)
-        : AbstractState(owner, manager, LiveLayer, 3) {}
-};
-class MoveState : public AbstractMovementState {
-public:
-    static constexpr int Id = 5;
-    MoveState(CharacterEntity* owner, AbstractStatesManager* manager) : AbstractMovementState(owner, manager, Id) {}
+    bool active_ = false;
+    bool FrameActive = true;
+    int lockCount_ = 0;
+    CharacterEntity* owner;
+    int StateFromId = -1;
+    int StateToId = -1;
+    float enterTime_ = 0;
+    float KeepTime = 0;
 };
 
 }  // namespace zt

@@ -1,13 +1,19 @@
 #include "world/states/PlayerStatesManager.h"
 
-#include <algorithm>
+#include "world/states/BaseActionState.h"
 
 namespace zt {
 
-bool PlayerStatesManager::CheckStatePermission(int action) {
-    askedActions.push_back(action);
-    if (actionStateId < 0) return true;
-    return std::find(refusedActions.begin(), refusedActions.end(), action) == refusedActions.end();
+int PlayerStatesManager::CurrentActionState() const {
+    const auto* state = dynamic_cast<const BaseAniSupportState*>(GetCurrentState(ActionLayer));
+    return state ? state->get_CurActionStateId() : -1;
+}
+
+bool PlayerStatesManager::CheckActionPermission(int stateType) const {
+    const IState* state = GetCurrentState(ActionLayer);
+    if (!state) return true;
+    const auto* action = dynamic_cast<const BaseActionState*>(state);
+    return !action || action->CheckStatePermission(stateType);
 }
 
 }  // namespace zt

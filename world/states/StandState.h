@@ -1,6 +1,7 @@
 #pragma once
 
-#include "world/states/AbstractState.h"
+#include "world/states/AbstractMovementState.h"
+#include "world/states/MoveState.h"
 
 namespace zt {
 
@@ -8,13 +9,11 @@ namespace zt {
 // movement reports a client-driven move, on entering as on any later frame.
 class StandState : public AbstractMovementState {
 public:
-    static constexpr int Id = 4;
+    static constexpr int Id = StateConstants::Stand;
 
     StandState(CharacterEntity* owner, AbstractStatesManager* manager) : AbstractMovementState(owner, manager, Id) {}
-    bool Transitable() override { return true; }
-    void Enter() override { CheckFrame(); }
-    void OnFrame() override { CheckFrame(); }
-    void Exit() override {}
+    void Enter(float /*time*/) override { CheckFrame(); }
+    void OnFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override { CheckFrame(); }
 
 private:
     void CheckFrame();

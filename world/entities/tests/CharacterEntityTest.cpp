@@ -260,13 +260,14 @@ TEST_F(CharacterEntityTest, ClearTakesTheCharacterApartAndRemovesItsBar) {
     npc->Transformation(9, 1.0f);
     ASSERT_NE(npc->get_transformationExt(), nullptr);
     EventLog events({CharacterEntity::EventRemoveHeadInfo});
+    const int resets = npc->get_StatesCommand()->resets;
 
     npc->Clear();
     EXPECT_FALSE(npc->get_headInfoShown());
     EXPECT_EQ(npc->get_Display()->get_ActorInstance(), nullptr);
     EXPECT_FALSE(body->gameObject()->activeSelf()) << "the body went back to the pool";
     EXPECT_EQ(npc->get_Mount()->get_MountInstance(), nullptr);
-    EXPECT_EQ(npc->get_StatesCommand()->resets, 1);
+    EXPECT_EQ(npc->get_StatesCommand()->resets, resets + 1);
     EXPECT_EQ(npc->get_transformationExt(), nullptr);
     EXPECT_TRUE(Singleton<DynamicEntityBlockMgr>::GetInstance()->entities.empty());
     EXPECT_EQ(npc->get_pbEntity(), nullptr);

@@ -22,7 +22,7 @@ public:
 };
 
 int Current(const CharacterEntity& c, int layer) {
-    const AbstractState* state = c.get_StatesManager()->GetCurrentState(layer);
+    const IState* state = c.get_StatesManager()->GetCurrentState(layer);
     return state ? state->get_StateId() : -1;
 }
 
@@ -34,24 +34,27 @@ TEST_F(SimpleStatesManagerTest, RegistersTheLiveAndMovingStatesAndStartsAliveAnd
     auto* machine = dynamic_cast<SimpleStatesManager*>(walker.get_StatesManager());
     ASSERT_NE(machine, nullptr);
     std::vector<std::pair<int, int>> states;
-    for (const AbstractState* state : machine->get_States()) states.emplace_back(state->get_LayerId(), state->get_StateId());
+    for (int id = 0; id < StateConstants::StateCount; ++id)
+        if (const IState* state = machine->GetState(id)) states.emplace_back(state->get_LayerId(), state->get_StateId());
     EXPECT_EQ(states, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 4}, {1, 5}}));
-    EXPECT_NE(dynamic_cast<StandState*>(machine->GetState(1, 4)), nullptr);
+    EXPECT_NE(dynamic_cast<StandState*>(machine->GetState(4)), nullptr);
     EXPECT_EQ(Current(walker, 0), 0) << "alive";
     EXPECT_EQ(Current(walker, 1), StandState::Id);
 
     machine->Dispose();
-    EXPECT_EQ(machine->owner, nullptr);
-    EXPECT_TRUE(machine->get_States().empty());
+    EXPECT_EQ(machine->get_Entity(), nullptr);
+    for (int id = 0; id < StateConstants::StateCount; ++id) EXPECT_EQ(machine->GetState(id), nullptr) << id;
 }
 
 // A client move switches a standing character to moving in the same frame:
-// on entering the stand state as on any later frame.
+// in its first frame as in any later one (the initial state is taken
+// without entering it).
 TEST_F(SimpleStatesManagerTest, StandingHandsOverToMovingWhenAClientMoveRuns) {
     Walker early;
     early.StartMove();
     early.InitEntity();
-    EXPECT_EQ(Current(early, 1), MoveState::Id) << "on entering";
+    early.get_StatesManager()->DoUpdate(0);
+    EXPECT_EQ(Current(early, 1), MoveState::Id) << "in the first frame";
 
     Walker later;
     later.InitEntity();

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace zt {
+
+class IStatesManager;
+
+// The command board of a state machine: what the rest of the game writes and
+// the states read. The manager runs it first in every frame.
+class AbstractStatesCommand {
+public:
+    virtual ~AbstractStatesCommand() = default;
+    virtual void DoUpdate(float /*time*/) {}
+    // Run by the manager's Reset, before the layers take their initial states.
+    virtual void Reset() {}
+
+    IStatesManager* StatesManager = nullptr;
+};
+
+}  // namespace zt

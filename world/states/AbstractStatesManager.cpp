@@ -1,0 +1,91 @@
+#include "world/states/AbstractStatesManager.h"
+
+#include "platform/engine/Time.h"
+
+namespace zt {
+
+namespace {
+// Negative ids read as large unsigned values, as the slots are indexed.
+bool InRange(int id, int count) { return static_cast<unsigned>(id) < static_cast<unsigned>(count); }
+}  // namespace
+
+void AbstractStatesManager::Init() {
+    FrameTick = 0;
+    CommandBoard = InitStateCommand();
+    InitStates();
+    lastTime = engine::Time::time();
+    Reset();
+    IsReady = true;
+}
+
+void AbstractStatesManager::Reset() {
+    if (CommandBoard) CommandBoard->Reset();
+    for (IStateLayer* layer : layers)
+        if (layer) layer->Reset();
+}
+
+void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
+    if (!layer || !InRange(layer->get_LayerId(), StateConstants::LayerCount)) return;
+    IStateLayer*& slot = layers[static_cast<unsigned>(layer->get_LayerId())];
+    if (!slot) slot = layer;
+}
+
+void AbstractStatesManager::RegState(IState* state) {
+    if (!state || !InRange(state->get_StateId(), StateConstants::StateCount)) return;
+    IState*& slot = states[static_cast<unsigned>(state->get_StateId())];
+    if (!slot) slot = state;
+}
+
+IState* AbstractStatesManager::GetState(int id) const {
+    return InRange(id, StateConstants::StateCount) ? states[static_cast<unsigned>(id)] : nullptr;
+}
+
+IStateLayer* AbstractStatesManager::GetStateLayer(int id) const {
+    return InRange(id, StateConstants::LayerCount) ? layers[static_cast<unsigned>(id)] : nullptr;
+}
+
+bool AbstractStatesManager::IsStateInLayer(int stateId, int layerId) const {
+    const IState* state = GetState(stateId);
+    return state && state->get_LayerId() == layerId;
+}
+
+IState* AbstractStatesManager::GetCurrentState(int layerId) const {
+    const IStateLayer* layer = GetStateLayer(layerId);
+    return layer ? layer->get_CurrentState() : nullptr;
+}
+
+int AbstractStatesManager::GetCurrentStateId(int layerId) const {
+    const IStateLayer* layer = GetStateLayer(layerId);
+    return layer ? layer->get_CurrentStateID() : StateConstants::NoState;
+}
+
+int AbstractStatesManager::GetCurrentStateFromId(int layerId) const {
+    const IStateLayer* layer = GetStateLayer(layerId);
+    return layer ? layer->get_CurrentStateFromID() : StateConstants::NoState;
+}
+
+void AbstractStatesManager::DoUpdate(float time) {
+    if (!IsReady) {
+        lastTime = time;
+        return;
+    }
+    if (CommandBoard) CommandBoard->DoUpdate(time);
+    deltaTime = time - lastTime;
+    lastTime = time;
+    ++FrameTick;
+    for (IStateLayer* layer : layers)
+        if (layer) layer->DoUpdate(time, deltaTime, 0);
+}
+
+void AbstractStatesManager::Dispose() {
+    for (IStateLayer*& layer : layers) {
+        if (layer) layer->set_Owner(nullptr);
+        layer = nullptr;
+    }
+    for (IState*& state : states) {
+        if (state) state->Dispose();
+        state = nullptr;
+    }
+}
+
+}  // namespace zt

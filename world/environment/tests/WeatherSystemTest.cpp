@@ -7,6 +7,7 @@
 #include "combat/render/Flashscale.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Shader.h"
@@ -179,6 +180,62 @@ TEST_F(WeatherSystemTest, SnowAndWindSwitchTheirKeywordOnAfterTheWait) {
         EXPECT_FALSE(Shader::IsKeywordEnabled(c.keyword));
         EXPECT_EQ(weather->get_currentDay(), nullptr) << "no day is left for kind none";
     }
+}
+
+// Switching the component off stops the action; back on, snow and wind
+// start again on the next frame, while rain waits for the next request.
+TEST_F(WeatherSystemTest, DisablingStopsTheWeatherAndOnlySnowAndWindComeBack) {
+    AddUser();
+    struct Case {
+        int kind;
+        const char* keyword;
+        bool backOn;
+    } cases[] = {{WeatherSystem::Snow, ShaderNames::SnowKeyword, true},
+                 {WeatherSystem::Wind, ShaderNames::WindKeyword, true},
+                 {WeatherSystem::Rain, ShaderNames::RainKeyword, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        weather->SetWeatherDay(c.kind);
+        frames.StepFrames(6, Frame);
+        ASSERT_TRUE(Shader::IsKeywordEnabled(c.keyword));
+        weather->SetEnabled(false);
+        EXPECT_FALSE(Shader::IsKeywordEnabled(c.keyword));
+        weather->SetEnabled(true);
+        frames.Step(Frame);
+        EXPECT_EQ(Shader::IsKeywordEnabled(c.keyword), c.backOn);
+    }
+}
+
+// A rain of finite length: its fade-out scales the rain vector down, and
+// the screen material's fade divides by the fade-in time, as shipped; after
+// its end the day starts over from the wait.
+TEST_F(WeatherSystemTest, AFiniteRainFadesOutAndStartsOver) {
+    AddUser();
+    struct MaterialRain : RainDay {
+        void UseMaterial(engine::MaterialPtr material) { effectMaterial = std::move(material); }
+    } rain;
+    auto material = std::make_shared<engine::Material>(nullptr);
+    rain.StartWeatherDay(0.5f, 20.0f, 8.0f, 10.0f);
+    rain.UseMaterial(material);  // in place of the one its screen effect would carry
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames.Step(Frame);
+            rain.updateTime();
+        }
+    };
+    tick(148);  // 18.5 s: 2 s before the end, in the fade-out
+    EXPECT_EQ(rain.get_phase(), 3);
+    EXPECT_EQ(Shader::GetGlobalVector(ShaderNames::RainVector), engine::Vector4(0.4f * 0.2f, 0.2f, 0, 0));
+    EXPECT_FLOAT_EQ(material->GetFloat(ShaderNames::RainMaterialFloat), 2.0f * 0.5f / 8.0f);
+    EXPECT_EQ(rain.get_nextFlashTime(), -1.0f) << "no lightning while it fades out";
+    tick(17);  // 20.625 s: past the end
+    EXPECT_EQ(rain.get_phase(), 0);
+    EXPECT_EQ(rain.get_passTime(), 0.0f);
+    EXPECT_FALSE(Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
+    EXPECT_EQ(Shader::GetGlobalFloat(ShaderNames::WeatherIntensity), 0.0f);
+    tick(5);
+    EXPECT_TRUE(Shader::IsKeywordEnabled(ShaderNames::RainKeyword)) << "the next round after the wait";
+    rain.Dispose();
 }
 
 TEST_F(WeatherSystemTest, KindsOutsideTheEnumerationChangeNothing) {

@@ -30,6 +30,7 @@
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
+#include "world/ai/AIController.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/tests/EntityFixtures.h"
@@ -311,6 +312,8 @@ TEST_F(SwitchLineTest, RefusalsShowTheirCodesAndSendNothing) {
         [&] { return !server.ReceivedWithId(pb::ID_SCENE_C2S_CHANGE_LINE_REQUEST).empty(); }));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_C2S_LINE_DATA_REQUEST).empty());
     EXPECT_FALSE(Open());
+    ASSERT_NE(user->get_AIController(), nullptr);
+    EXPECT_EQ(user->get_AIController()->sceneChangeStarts, 1) << "a line change starts a scene change for the AI";
 }
 
 }  // namespace

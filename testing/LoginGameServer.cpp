@@ -107,6 +107,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     fight.Install(server);
     companion.Install(server);
     npcs.Install(server);
+    PortalServerScript::Install(server);
     social.Install(server);
     tasks.Install(server);
     ScriptTeamReplies(
@@ -322,6 +323,7 @@ Out LoginGameServer::SceneChangeFrames() const {
     change.mutable_position()->set_z(40);
     pb::PBMsgS2CEntityInVision vision = PartnerInView();
     NpcServerScript::AddToVision(vision);
+    PortalServerScript::AddToVision(vision);
     HeadInfoServerScript::AddToVision(vision);
     for (int i = 0; i < SceneCharacters; ++i) {
         pb::PBEntity* character = vision.add_entity();

@@ -18,6 +18,7 @@
 #include "testing/FightServerScript.h"
 #include "testing/CompanionServerScript.h"
 #include "testing/NpcServerScript.h"
+#include "testing/PortalServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GrowthServerScript.h"
 #include "testing/GuildFixture.h"
@@ -55,6 +56,8 @@ namespace zt::testing {
 //     when set, comes with the bag's 1089.
 //   scene modules 7, 8 and 10: as `social` says (a chat line after entering,
 //     the friend list and recent contacts, the mail list).
+//   the scene change brings the demo's portal into view; a teleport
+//     through it (554) is answered by the change to the second scene.
 //   task accepts and commits: as `tasks` says; with `demoTasks` set, its
 //     task list and activity list come after entering.
 //   with `demoGrowth` set: the treasure skill joins the 778 and `growth`'s

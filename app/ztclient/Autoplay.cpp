@@ -1154,6 +1154,8 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] { engine::Debug::Log("autoplay: the result window counted down and sent the leave request (544)"); },
                      25.0f});
     AddTaskSteps(steps);
+    // Last: the portal leaves the first scene, where the steps above play.
+    AddPortalSteps(steps);
     return steps;
 }
 

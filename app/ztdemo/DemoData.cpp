@@ -93,6 +93,7 @@
 #include "testing/NpcConfigBuilder.h"
 #include "testing/TaskServerScript.h"
 #include "testing/NpcServerScript.h"
+#include "testing/PortalServerScript.h"
 #include "testing/UiPanelFixture.h"
 #include "testing/EquipPromoteServerScript.h"
 #include "testing/EquipPromoteTabBuilder.h"
@@ -397,6 +398,7 @@ void AddAvatarBodies(testing::BundleSetBuilder& bundles) {
     for (int i = 0; i < testing::LoginGameServer::NpcCount; ++i)
         names.push_back("npc_" + std::to_string(testing::LoginGameServer::FirstNpcTemplate + i));
     names.push_back("npc_" + std::to_string(testing::FightServerScript::DemoMonsterTemplate));
+    names.push_back("npc_" + std::to_string(testing::PortalServerScript::DemoPortal));
     for (const std::string& name : names) testing::AvatarParts::AddPrefab(bundles, testing::PartBuilder(name, {"0;1;2"}));
 }
 
@@ -662,6 +664,15 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                      "\" creature_type=\"1\"><clientInfo _showName=\"Villager " + std::to_string(i + 1) +
                      "\"/></ConfCharacterSheet>\n";
     dev.Sheet("ConfCharacterSheet").SheetFile("ConfCharacterSheet", villagers + "</rows>");
+    // The gate beside the entry that takes the player to the harbour, the second scene.
+    using Portals = testing::PortalServerScript;
+    const std::string gate = std::to_string(Portals::DemoPortal);
+    dev.Sheet("ConfCharacterSheet")
+        .SheetFile("ConfCharacterSheet",
+                   "<rows>\n  <ConfCharacterSheet id=\"" + gate + "\" creature_type=\"4\"><clientInfo _showName=\"Harbour gate\""
+                   " prefabName=\"npc_" + gate + "\"><controlInfo><_center>0</_center><_center>1</_center><_center>0</_center>"
+                   "<_size>2</_size><_size>2</_size><_size>2</_size></controlInfo></clientInfo><teleport_data scene_id=\"" +
+                       std::to_string(Portals::DemoSecondScene) + "\"/></ConfCharacterSheet>\n</rows>");
     // The offline arena's reward tiers and rule page.
     (void)cfg::ConfOfflineArenaConfig::descriptor();
     dev.Object(OfflineArenaManager::ConfigName, "ConfOfflineArenaConfig", R"(<ConfOfflineArenaConfig activity_id="1001040004" rule_id="7">
@@ -704,7 +715,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfScene", "<rows>\n  <ConfScene id=\"" + std::to_string(DemoSceneId) + "\" obs_file=\"" +
                                     DemoBlockFile + "\"><client _name=\"" + DemoSceneName +
                                     "\" type=\"1\" resource_id=\"" + std::to_string(DemoLevelId) +
-                                    "\"/></ConfScene>\n</rows>");
+                                    "\"/></ConfScene>\n  <ConfScene id=\"" +
+                                    std::to_string(testing::PortalServerScript::DemoSecondScene) +
+                                    "\"><client _name=\"Lantern Harbour\" type=\"1\" resource_id=\"" +
+                                    std::to_string(DemoLevelId) + "\"/></ConfScene>\n</rows>");
     dev.Object(ZtSceneManager::LevelConfigName, "ConfLevelConfig",
                "<ConfLevelConfig>\n  <level id=\"" + std::to_string(LoginSceneLevel) + "\" scene_res=\"" +
                    DemoLoginLevel + "\"/>\n  <level id=\"" + std::to_string(DemoLevelId) + "\" scene_res=\"" +

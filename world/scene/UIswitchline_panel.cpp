@@ -115,9 +115,13 @@ void UIswitchline_panel::CreateRightList(const ClientEvent* event) {
 
 void UIswitchline_panel::ClickClose() { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(SwitchLineMgr::PanelName, false); }
 
-void SwitchPanelLeftItem::Initialization() {
+void SwitchPanelItem::Initialization() {
     if (initialized_) return;
     initialized_ = true;
+    FindParts();
+}
+
+void SwitchPanelItem::FindParts() {
     toggle = GetComponent<UIToggle>();
     label = ObjectCommon::GetChildComponent<UILabel>(gameObject(), "Label");
     UIEventListener::Get(gameObject())->onClick = UIEventListener::VoidDelegate([this](engine::GameObject*) { ClickMe(); });
@@ -140,15 +144,11 @@ void SwitchPanelLeftItem::ClickMe() {
                                                                           item->index);
 }
 
-void SwitchPanelRightItem::Initialization() {
-    if (initialized_) return;
-    initialized_ = true;
-    toggle = GetComponent<UIToggle>();
-    label = ObjectCommon::GetChildComponent<UILabel>(gameObject(), "Label");
+void SwitchPanelRightItem::FindParts() {
+    SwitchPanelItem::FindParts();
     curMark = ObjectCommon::GetChild(gameObject(), "CurMark");
     if (curMark) curMark->SetActive(false);
     slider = ObjectCommon::GetChildComponent<UIProgressBar>(gameObject(), "Slider");
-    UIEventListener::Get(gameObject())->onClick = UIEventListener::VoidDelegate([this](engine::GameObject*) { ClickMe(); });
 }
 
 void SwitchPanelRightItem::OnInitItem() {

@@ -55,39 +55,47 @@ public:
     engine::Ref<UILabel> curLineLabel;
 };
 
-// A page: its first and last line ids, marked when it holds the current line.
-class SwitchPanelLeftItem : public UIListItem {
+// What both kinds of row share: the toggle on the row's own object, the
+// label under it, and a click that runs ClickMe.
+class SwitchPanelItem : public UIListItem {
 public:
     void Awake() override { Initialization(); }
+    // Finds the row's parts once.
     void Initialization();
-    void OnInitItem() override;
-    void ClickMe();
+    virtual void ClickMe() = 0;
 
     engine::Ref<UIToggle> toggle;
     engine::Ref<UILabel> label;
-    std::optional<SwitchLineItem> item;
+
+protected:
+    virtual void FindParts();
 
 private:
     bool initialized_ = false;
 };
 
+// A page: its first and last line ids, marked when it holds the current line.
+class SwitchPanelLeftItem : public SwitchPanelItem {
+public:
+    void OnInitItem() override;
+    void ClickMe() override;
+
+    std::optional<SwitchLineItem> item;
+};
+
 // A line: its band's colour and text, how full it is, and a mark on the
 // current line. A click moves to it (or just closes on the current line).
-class SwitchPanelRightItem : public UIListItem {
+class SwitchPanelRightItem : public SwitchPanelItem {
 public:
-    void Awake() override { Initialization(); }
-    void Initialization();
     void OnInitItem() override;
-    void ClickMe();
+    void ClickMe() override;
 
-    engine::Ref<UIToggle> toggle;
-    engine::Ref<UILabel> label;
     engine::Ref<engine::GameObject> curMark;
     engine::Ref<UIProgressBar> slider;
     std::optional<pb::PBLineInfo> line;
 
-private:
-    bool initialized_ = false;
+protected:
+    void FindParts() override;
 };
 
 }  // namespace zt

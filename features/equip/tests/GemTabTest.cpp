@@ -47,7 +47,8 @@ protected:
         auto items = GemItems();
         items.MsgCode(UIgem::LockedCode, "locked until {0}")
             .MsgCode(UIgem::MaxLevelCode, "top level")
-            .MsgCode(UIgem::NotOpenCode, "level {0} opens at {1}");
+            .MsgCode(UIgem::NotOpenCode, "level {0} opens at {1}")
+            .MsgCode(UIgem::TransferCode, "no transfer");
         Install(config, items);
         user = Player(30);
         ui.Panel(UIgem::CompoundPanelName, 2);
@@ -117,6 +118,14 @@ TEST_F(GemTabTest, TheHolesShowTheirGemsLocksAndReminders) {
     EXPECT_FALSE(Child("EmptyHint")->activeSelf());
     EXPECT_EQ(Rows()[0]->gemInfo()->gem->id(), Attack3);
     EXPECT_TRUE(ObjectCommon::GetChild(Rows()[0]->gameObject(), "InlayBtn")->activeSelf()) << "better than level 2";
+
+    // The resonance button asks for the shown slot's resonance; transfer is not offered.
+    Tap(Child("ResonantBtn"));
+    const auto asked = Sent(pb::ID_GEM_RESONANT_REQUEST, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Parse<pb::PBMsgC2SGemResonantRequest>(asked[0]).slot_id(), 1);
+    Tap(Child("TransBtn"));
+    EXPECT_EQ(Notices(), (std::vector<std::string>{"no transfer"}));
 }
 
 TEST_F(GemTabTest, AHoleTapShowsTheLockInlaysTheBestGemOrOffersItsTips) {

@@ -1,26 +1,10 @@
 #include "world/entities/GiftEntity.h"
 
-#include "config/ConfCharacterSheet.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "platform/engine/Random.h"
-#include "world/entities/TriggerEntityBody.h"
 #include "world/movement/MoveTrackHelper.h"
 
 namespace zt {
-
-bool GiftEntity::BuildEntityInternal() {
-    CharacterEntity::BuildEntityInternal();
-    return TriggerEntityBody::Build(*this, LayerUtils::NpcLayer(), EnterHandler(), ExitHandler());
-}
-
-bool GiftEntity::BuildEntity_End() {
-    get_MoveAbility()->Stand();
-    const ConfCharacterSheet* row = get_confCharacterSheet();
-    if (!row || !row->clientinfo()) return false;
-    PlayStaticEffect();
-    PlayDropEffect();
-    return true;
-}
 
 void GiftEntity::PlayDropEffect() {
     const pb::PBEntity* record = get_pbEntity();
@@ -32,10 +16,5 @@ void GiftEntity::PlayDropEffect() {
 }
 
 void GiftEntity::OnTriggerEnter() { ActivityMsgHandler::SendTangledFightGainGiftRequest(entityId); }
-
-void GiftEntity::Clear() {
-    TriggerEntityBody::Release(*this, EnterHandler(), ExitHandler());
-    CharacterEntity::Clear();
-}
 
 }  // namespace zt

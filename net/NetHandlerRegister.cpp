@@ -11,6 +11,7 @@
 #include "features/equip/FurnaceMgrHandler.h"
 #include "features/equip/GemMsgHandler.h"
 #include "features/growth/awaken/AwakenHandler.h"
+#include "features/growth/starsign/ConstellationMsgHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
@@ -64,6 +65,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TreasureMsgHandler", &Make<TreasureMsgHandler>},
     NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
     NetHandlerRegister::Entry{"AwakenHandler", &Make<AwakenHandler>},
+    NetHandlerRegister::Entry{"ConstellationMsgHandler", &Make<ConstellationMsgHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},

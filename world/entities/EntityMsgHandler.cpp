@@ -10,6 +10,7 @@
 #include "core/MathGUtils.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/fashion/TitleManager.h"
+#include "features/growth/starsign/ConstellationManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/pets/UserPetMgr.h"
 #include "features/guild/GuildController.h"
@@ -323,6 +324,11 @@ void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTi
     else if (message->timer_type() == 5) guilds->OnShowGuildBossAllotTime(message->left_time());
 }
 
+void EntityMsgHandler::OnStarSignChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CStarSignChangeNotify>& message) {
+    if (message)
+        Singleton<ConstellationManager>::GetInstance()->OnStarSignChangeNotify(message->entity_id(), message->star_sign());
+}
+
 // --- scene services and notices: filled in with the player's own character ----------
 
 #define ZT_ENTITY_LATER(Record, Callback) \
@@ -339,7 +345,6 @@ ZT_ENTITY_LATER(PBMsgS2CDestroyZaijuNotify, OnDestroyDriverNotify)
 ZT_ENTITY_LATER(PBMsgS2CNoticeNotify, OnNoticeResponse)
 ZT_ENTITY_LATER(PBMsgS2CNotificationPushNotify, OnNotificationPushNotify)
 ZT_ENTITY_LATER(PBMsgS2CBianqiangResponse, OnEvolutionDataResponse)
-ZT_ENTITY_LATER(PBMsgS2CStarSignChangeNotify, OnStarSignChangeNotify)
 ZT_ENTITY_LATER(PBMsgS2CMarryDataNotify, OnMarryBaseChanged)
 ZT_ENTITY_LATER(PBMsgS2CDriveNotify, OnDriveNotify)
 ZT_ENTITY_LATER(PBMsgS2CDriveStopNotify, OnDriveStopNotify)

@@ -12,6 +12,7 @@
 #include "features/equip/GemMsgHandler.h"
 #include "features/growth/awaken/AwakenHandler.h"
 #include "features/growth/starsign/ConstellationMsgHandler.h"
+#include "features/growth/soulstar/SoulStarMsgHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
@@ -66,6 +67,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"TianMingMsgHandler", &Make<TianMingMsgHandler>},
     NetHandlerRegister::Entry{"AwakenHandler", &Make<AwakenHandler>},
     NetHandlerRegister::Entry{"ConstellationMsgHandler", &Make<ConstellationMsgHandler>},
+    NetHandlerRegister::Entry{"SoulStarMsgHandler", &Make<SoulStarMsgHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},

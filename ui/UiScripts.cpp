@@ -402,6 +402,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIEngravePanel);
     ZT_USE_SCRIPT(r, UIequip_engrave_resonate);
     ZT_USE_SCRIPT(r, UIEngraveResonateItem);
+    ZT_USE_SCRIPT(r, UIMountEquipPanel);
+    ZT_USE_SCRIPT(r, UIMountTotalPropertyPanel);
+    ZT_USE_SCRIPT(r, MountProInfo);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

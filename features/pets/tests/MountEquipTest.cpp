@@ -6,50 +6,6 @@ namespace zt::mounttest {
 
 namespace {
 
-using testing::RowMessage;
-
-RowMessage Property(int type, int value) { return RowMessage().Int32(1, type).Int32(2, value); }
-
-// Two slots (1 and 2), levels 0 to 3: level 0 trains for free, level 1 costs
-// item 9001 and money 9002 and needs role level 20; grades up to level 1 and
-// up to 3; resonance tiers at 1 and 2.
-RowMessage EquipConfig() {
-    RowMessage config;
-    for (int slot : {1, 2}) {
-        RowMessage item;
-        item.Int32(1, slot).Int32(2, 10 * slot).Int32(3, 3);
-        for (int level = 0; level <= 3; ++level) {
-            RowMessage entry;
-            entry.Int32(1, level).Int32(2, level == 1 ? 20 : 1).String(3, level == 1 ? "9001,1;9002,100" : "");
-            entry.Message(5, Property(1, 10 * (level + 1)));
-            if (level == 0) entry.Message(5, Property(2, slot));
-            entry.Message(6, RowMessage().Int32(1, 0).Int32(2, 10)).Message(6, RowMessage().Int32(1, 50).Int32(2, 60));
-            item.Message(4, entry);
-        }
-        config.Message(12, item);
-    }
-    config.Message(13, RowMessage().Int32(1, 1).Message(2, Property(3, 100)));
-    config.Message(13, RowMessage().Int32(1, 2).Message(2, Property(3, 200)));
-    config.Message(14, RowMessage().Int32(1, 0).Int32(2, 1)).Message(14, RowMessage().Int32(1, 50).Int32(2, 2));
-    config.Message(15, RowMessage().Int32(1, 1).Int32(2, 2).Int32(3, 1).Message(4, RowMessage().Int32(1, 1).String(2, "a1")));
-    config.Message(15, RowMessage().Int32(1, 2).Int32(2, 3).Int32(3, 3).Message(4, RowMessage().Int32(1, 1).String(2, "a2")));
-    config.Int32(16, 77);
-    return config;
-}
-
-pb::PBMountEquipItemList Slots(std::initializer_list<std::tuple<int, bool, int, int>> slots) {
-    pb::PBMountEquipItemList list;
-    for (auto [id, unlock, level, zhufu] : slots) {
-        pb::PBMountEquipItem* item = list.add_equip_list();
-        item->set_equip_id(static_cast<pb::EMountEquipType>(id));
-        item->set_is_unlock(unlock);
-        item->set_cur_level(level);
-        item->set_cur_zhufu(zhufu);
-        item->mutable_equip_pro()->add_property_list();
-    }
-    return list;
-}
-
 class MountEquipTest : public MountTest {
 public:
     void SetUp() override {

@@ -1,0 +1,67 @@
+#include "testing/MountWindowBuilder.h"
+
+#include <string>
+
+#include "features/pets/UIMountEquipPanel.h"
+#include "features/pets/UIMountTotalPropertyPanel.h"
+#include "testing/ItemWindowFixture.h"
+#include "testing/UiPanelFixture.h"
+
+namespace zt::testing {
+
+namespace {
+void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
+void Button(PrefabNode& node) {
+    node.Add("UISprite");
+    node.Add("BoxCollider");
+}
+}  // namespace
+
+std::unique_ptr<PrefabBuilder> MountWindowBuilder::EquipPanel() {
+    auto prefab = std::make_unique<PrefabBuilder>(UIMountEquipPanel::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (int i = 0; i < UIMountEquipPanel::SlotCount; ++i)
+        ItemWindowFixture::ItemSlot(at.At("Slots/Slot" + std::to_string(i)).Position(engine::Vector3(100.0f * i, 0, 0)),
+                                    true);
+    at.At("Slots/SelectFrame").Add("UISprite");
+    for (const char* label : {"Power", "Tip", "Reason", "Name", "Info/Level", "Info/CurPro", "Info/NextPro",
+                              "Upgrade/Rate", "Upgrade/Bless"})
+        Label(at.At(label));
+    at.At("Info/NextTitle");
+    at.At("Info/NextArrow").Add("UISprite");
+    at.At("Upgrade/BlessBar").Add("UISlider");
+    ItemWindowFixture::ItemSlot(at.At("Upgrade/CostSlot"), false);
+    at.At("Upgrade/MoneyCost").Add("NewUIRichLabel");
+    at.At("Upgrade/ShopPrice").Add("NewUIRichLabel");
+    PrefabNode& toggle = at.At("Upgrade/CostReplace");
+    toggle.Add("BoxCollider");
+    toggle.Add("UIToggle");
+    for (const char* button : {"Upgrade/BlessBtn", "ResonanceBtn", "RuleBtn", "PowerBtn"}) Button(at.At(button));
+    root.Add("UIMountEquipPanel");
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MountWindowBuilder::TotalPropertyPanel() {
+    auto prefab = std::make_unique<PrefabBuilder>(UIMountTotalPropertyPanel::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* label : {"Title", "Power", "UnlockCount", "EmptyTip", "Note"}) Label(at.At(label));
+    PrefabNode& row = at.At("ProList/Row");
+    at.At("ProList").Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    Label(at.At("ProList/Row/Label"));
+    Button(at.At("CloseBtn"));
+    root.Add("UIMountTotalPropertyPanel");
+    return prefab;
+}
+
+void MountWindowBuilder::Install(UiPanelFixture& ui) {
+    ui.Panel(UIMountEquipPanel::PanelName, 2);
+    ui.Prefab(UIMountEquipPanel::PanelName, *EquipPanel());
+    ui.Panel(UIMountTotalPropertyPanel::PanelName, 3);
+    ui.Prefab(UIMountTotalPropertyPanel::PanelName, *TotalPropertyPanel());
+}
+
+}  // namespace zt::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,6 +152,68 @@ TEST_F(ConstellationManagerTest, FateNoticeFillsAtMostFourSlotsAndRaisesTheTabFl
     EXPECT_EQ(ArgsOf(8607), (std::vector<std::string>{"0", "0"}));
     EXPECT_FALSE(Stars()->GetConstellationFuncIndicator(0));
     EXPECT_FALSE(Stars()->showConstellationIndicator);
+}
+
+TEST_F(ConstellationManagerTest, EveryAnswerWithACodeIsAppliedOnlyOnSuccess) {
+    Build();
+    pb::PBMsgS2CStarSignCommentViewResponse view;
+    *view.add_comments() = testing::MakeStarSignComment(5);
+    Stars()->OnStarSignCommentViewResponse(view.comments());
+    struct Row {
+        int id;
+        std::function<std::string(int)> body;
+        int event;  // 0: none, the answer changes nothing on the client
+    };
+    const auto coded = [](auto message) {
+        return [message](int code) mutable {
+            message.set_ret_code(code);
+            return message.SerializeAsString();
+        };
+    };
+    pb::PBMsgS2CStarSignShengyunResponse raise;
+    raise.set_yunshi_type(1);
+    raise.set_yunshi_value(50);
+    pb::PBMsgS2CStarSignActiveYunshiResponse award;
+    award.set_yunshi_type(1);
+    pb::PBMsgS2CStarSignUpvoteResponse upvote;
+    upvote.set_comment_id(5);
+    const std::vector<Row> rows = {
+        {pb::ID_S2C_STAR_SIGN_CHANGE_RESPONSE, coded(pb::PBMsgS2CStarSignChangeResponse()), 0},
+        {pb::ID_S2C_STAR_SIGN_ZHANBU_RESPONSE, coded(pb::PBMsgS2CStarSignZhanbuResponse()), 8608},
+        {pb::ID_S2C_STAR_SIGN_SHENGYUN_RESPONSE, coded(raise), 8601},
+        {pb::ID_S2C_STAR_SIGN_ACTIVE_YUNSHI_RESPONSE, coded(award), 8601},
+        {pb::ID_S2C_STAR_SIGN_ACTIVE_LUCKY_RESPONSE, coded(pb::PBMsgS2CStarSignActiveLuckyResponse()), 8602},
+        {pb::ID_S2C_STAR_SIGN_COMMENT_RESPONSE, coded(pb::PBMsgS2CStarSignCommentResponse()), 8605},
+        {pb::ID_S2C_STAR_SIGN_UPVOTE_RESPONSE, coded(upvote), 8606},
+    };
+    for (const Row& r : rows) {
+        const std::size_t notices = Notices().size();
+        const std::size_t before = r.event ? events.Of(r.event).size() : 0;
+        ASSERT_TRUE(server.Send(r.id, r.body(-7)));
+        ASSERT_TRUE(Deliver(r.id, r.body(0), [&] {
+            return Notices().size() > notices && (!r.event || events.Of(r.event).size() > before);
+        })) << r.id;
+        EXPECT_EQ(Notices().size(), notices + 1) << r.id;
+        EXPECT_EQ(Notices().back(), "refused") << r.id;
+        if (r.event) EXPECT_EQ(events.Of(r.event).size(), before + 1) << r.id << ": the refusal applied nothing";
+    }
+    EXPECT_EQ(Stars()->constellationFateInfos()[0], std::nullopt);
+    EXPECT_EQ(Stars()->currentCommentInfoList[0].upvotes, 1) << "counted once";
+
+    // Notices and lists carry no code.
+    const std::vector<Row> plain = {
+        {pb::ID_S2C_STAR_SIGN_YUNSHI_NOTIFY, [](int) { return FateNotify({}, 0).SerializeAsString(); }, 8601},
+        {pb::ID_S2C_STAR_SIGN_LUCKY_NOTIFY, [](int) { return LuckyNotify({1}, false).SerializeAsString(); }, 8602},
+        {pb::ID_S2C_STAR_SIGN_COMMENT_VIEW_RESPONSE, [&](int) { return view.SerializeAsString(); }, 8604},
+        {pb::ID_S2C_STAR_SIGN_COMMENT_YESTERDAY_RESPONSE,
+         [](int) { return pb::PBMsgS2CStarSignCommentYesterdayResponse().SerializeAsString(); }, 8603},
+        {pb::ID_S2C_STAR_SIGN_COMMENT_RECENT_RESPONSE,
+         [](int) { return pb::PBMsgS2CStarSignCommentRecentResponse().SerializeAsString(); }, 8603},
+    };
+    for (const Row& r : plain) {
+        const std::size_t before = events.Of(r.event).size();
+        ASSERT_TRUE(Deliver(r.id, r.body(0), [&] { return events.Of(r.event).size() > before; })) << r.id;
+    }
 }
 
 TEST_F(ConstellationManagerTest, OwnSignFlagFollowsDivinationsAndUntakenFullFates) {

@@ -22,6 +22,8 @@ public:
         const auto it = slots_.find(equipType);
         return it == slots_.end() ? nullptr : &it->second;
     }
+    // The viewed player's inlaid gems of at least `level`, over every slot known.
+    std::int32_t GetCurResonantGemCount(std::int32_t level) const;
     void SetViewedPlayer(std::shared_ptr<const pb::PBMsgPlayerInfoRoleBase> baseInfo,
                          std::map<std::int32_t, pb::PBSlotData> slots) {
         baseInfo_ = std::move(baseInfo);

@@ -1,0 +1,20 @@
+#include "features/social/PlayerInfoPanelManager.h"
+
+#include "config/ConfItemDigit.h"
+#include "config/XmlSheetConfigManager.h"
+
+namespace zt {
+
+std::int32_t PlayerInfoPanelManager::GetCurResonantGemCount(std::int32_t level) const {
+    std::int32_t count = 0;
+    for (const auto& [type, slot] : slots_)
+        for (const pb::PBPropsGrid& grid : slot.gem().gem_list().grid_list()) {
+            if (!grid.has_props() || !grid.props().has_item_base()) continue;
+            const ConfItemGem* gem =
+                XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemGem>(grid.props().item_base().tpl_id());
+            if (gem && gem->item_gem() && gem->item_gem()->level() >= level) ++count;
+        }
+    return count;
+}
+
+}  // namespace zt

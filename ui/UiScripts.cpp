@@ -372,6 +372,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITreasureResonancePanel);
     ZT_USE_SCRIPT(r, UITreasureStoryPanel);
     ZT_USE_SCRIPT(r, UITreasureJinjiePanel);
+    ZT_USE_SCRIPT(r, UICommonResonancePanel);
+    ZT_USE_SCRIPT(r, ResonanceProInfo);
     ZT_USE_SCRIPT(r, UIResonantFrame);
     ZT_USE_SCRIPT(r, ResonantProInfo);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
@@ -404,6 +406,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIEngravePanel);
     ZT_USE_SCRIPT(r, UIequip_engrave_resonate);
     ZT_USE_SCRIPT(r, UIEngraveResonateItem);
+    ZT_USE_SCRIPT(r, UIMountEquipPanel);
+    ZT_USE_SCRIPT(r, UIMountTotalPropertyPanel);
+    ZT_USE_SCRIPT(r, MountProInfo);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

@@ -49,7 +49,8 @@ PlayerEntity::~PlayerEntity() = default;
 // --- building ----------------------------------------------------------------------------
 
 void PlayerEntity::InitEntity() {
-    auto states = std::make_unique<PlayerStatesManager>(this, 0);
+    // Only the player's own entity (type 0) fights and follows by itself.
+    auto states = std::make_unique<PlayerStatesManager>(this, entityType_ == 0);
     playerStates_ = states.get();
     BaseStateCommand* command = states->get_StatesCommand();
     SetStatesManager(std::move(states), command);

@@ -1,19 +1,34 @@
 #pragma once
 
+#include "world/states/AbstractStateLayer.h"
+#include "world/states/NpcBeHugState.h"
+#include "world/states/NpcCastingSkillState.h"
+#include "world/states/NpcFreeState.h"
+#include "world/states/NpcHugState.h"
+#include "world/states/NpcStoryState.h"
 #include "world/states/SimpleStatesManager.h"
 
 namespace zt {
 
-// The state machine of NPCs, monsters and pets. Its NPC states come with the
-// behaviour states; so far it has the live and moving ones, and its command
-// keeps the description the sheet row names.
+// The state machine of NPCs and monsters: the live, movement and action
+// layers, with the free, casting, story, hug and being-held states.
 class NpcStatesManager : public BaseStatesManager {
 public:
-    explicit NpcStatesManager(CharacterEntity* owner) : BaseStatesManager(owner), states_(owner, this) {}
-    void InitStates() override { states_.Register(*this); }
+    explicit NpcStatesManager(CharacterEntity* owner);
+    void InitStates() override;
+    // A request served by no NPC state (using an item, gathering, talking
+    // ...) would leave the action layer without a state and the NPC frozen:
+    // it is dropped and the NPC stays free.
+    void DoUpdate(float time) override;
 
 private:
     BaseStateSet states_;
+    NpcFreeState free_;
+    NpcCastingSkillState casting_;
+    NpcStoryState story_;
+    NpcHugState hug_;
+    NpcBeHugState beHug_;
+    BaseActionLayer actionLayer_;
 };
 
 }  // namespace zt

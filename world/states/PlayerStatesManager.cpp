@@ -1,8 +1,51 @@
 #include "world/states/PlayerStatesManager.h"
 
-#include "world/states/BaseActionState.h"
-
 namespace zt {
+
+PlayerStatesManager::PlayerStatesManager(CharacterEntity* owner, bool withTactics)
+    : BaseStatesManager(owner),
+      withTactics(withTactics),
+      states_(owner, this),
+      free_(owner, this),
+      casting_(owner, this),
+      fishing_(owner, this),
+      picking_(owner, this),
+      useItem_(owner, this),
+      talking_(owner, this),
+      story_(owner, this),
+      transfer_(owner, this),
+      hug_(owner, this),
+      beHug_(owner, this),
+      chuanGong_(owner, this),
+      actionLayer_(owner, this),
+      tactics_{{{owner, this, StateConstants::TacticLayer, StateConstants::TacticMain},
+                {owner, this, StateConstants::TacticLayer, StateConstants::TacticReturnOrigin},
+                {owner, this, StateConstants::TacticLayer, StateConstants::TacticFighting},
+                {owner, this, StateConstants::TacticLayer, StateConstants::TacticMove2Target},
+                {owner, this, StateConstants::TacticLayer, StateConstants::TacticClose2Target},
+                {owner, this, StateConstants::TacticLayer, StateConstants::TacticAlongPathPoints}}},
+      follows_{{{owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowIdle},
+                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowNearDisMove},
+                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowFarDisMove},
+                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowAutoFight}}},
+      tacticLayer_(owner, this),
+      teamFollowLayer_(owner, this) {}
+
+void PlayerStatesManager::InitStates() {
+    states_.Register(*this);
+    for (IState* state : std::initializer_list<IState*>{&free_, &casting_, &fishing_, &picking_, &useItem_, &talking_,
+                                                        &story_, &transfer_, &hug_, &beHug_, &chuanGong_})
+        RegState(state);
+    if (withTactics) {
+        for (SkippedFrameState& state : tactics_) RegState(&state);
+        for (SkippedFrameState& state : follows_) RegState(&state);
+    }
+    RegStateLayer(&actionLayer_);
+    if (withTactics) {
+        RegStateLayer(&tacticLayer_);
+        RegStateLayer(&teamFollowLayer_);
+    }
+}
 
 int PlayerStatesManager::CurrentActionState() const {
     const auto* state = dynamic_cast<const BaseAniSupportState*>(GetCurrentState(ActionLayer));

@@ -1,29 +1,72 @@
 #pragma once
 
+#include <array>
+
+#include "world/states/AbstractStateLayer.h"
+#include "world/states/PlayerBeHugState.h"
+#include "world/states/PlayerCastingSkillState.h"
+#include "world/states/PlayerChuanGongState.h"
+#include "world/states/PlayerFishingState.h"
+#include "world/states/PlayerFreeState.h"
+#include "world/states/PlayerHugState.h"
+#include "world/states/PlayerPickingState.h"
+#include "world/states/PlayerStoryState.h"
+#include "world/states/PlayerTalkingState.h"
+#include "world/states/PlayerTransferState.h"
+#include "world/states/PlayerUseItemState.h"
 #include "world/states/SimpleStatesManager.h"
 
 namespace zt {
 
-// The state machine of players: the live and moving states every machine
-// has; the player's action states come with the player behaviour states.
+// Holds a tactic or team-follow id in its layer and skips its frames, until
+// the automatic fight and the team follow bring their states.
+class SkippedFrameState : public AbstractState {
+public:
+    SkippedFrameState(CharacterEntity* owner, AbstractStatesManager* manager, int layer, int stateId)
+        : AbstractState(owner, manager, layer, stateId) {}
+    void PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override { IgnoreCurrentFrame(); }
+};
+
+// The state machine of players: the live, movement and action layers and,
+// for the player's own entity (with tactics), the tactic and team-follow
+// layers. A riding change the board holds is applied by the free state.
 class PlayerStatesManager : public BaseStatesManager {
 public:
     static constexpr int ActionLayer = StateConstants::ActionLayer;
 
-    PlayerStatesManager(CharacterEntity* owner, int extra)
-        : BaseStatesManager(owner), extraValue(extra), states_(owner, this) {}
-    void InitStates() override { states_.Register(*this); }
+    PlayerStatesManager(CharacterEntity* owner, bool withTactics);
+    void InitStates() override;
+    // The layers only: the free state applies a pending ride itself.
+    void DoUpdate(float time) override { AbstractStatesManager::DoUpdate(time); }
 
     // The configured type the action layer's state shows; -1 without a state.
     int CurrentActionState() const;
     // True when the action layer has no state, else whether its state lets
     // a request of that type interrupt it.
     bool CheckActionPermission(int stateType) const;
-
-    int extraValue;
+    bool get_WithTactics() const { return withTactics; }
 
 private:
+    bool withTactics;
     BaseStateSet states_;
+    PlayerFreeState free_;
+    PlayerCastingSkillState casting_;
+    PlayerFishingState fishing_;
+    PlayerPickingState picking_;
+    PlayerUseItemState useItem_;
+    PlayerTalkingState talking_;
+    PlayerStoryState story_;
+    PlayerTransferState transfer_;
+    PlayerHugState hug_;
+    PlayerBeHugState beHug_;
+    PlayerChuanGongState chuanGong_;
+    BaseActionLayer actionLayer_;
+    // Main logic, return to origin, fighting, move to, close to and along the
+    // path points; then team-follow idle, near, far and auto fight.
+    std::array<SkippedFrameState, 6> tactics_;
+    std::array<SkippedFrameState, 4> follows_;
+    BaseTacticLayer tacticLayer_;
+    BaseTeamFollowLayer teamFollowLayer_;
 };
 
 }  // namespace zt

@@ -209,7 +209,7 @@ TEST_F(PlayerEntityTest, APlayerWithoutMainDataAnswersNeutralValues) {
     EXPECT_EQ(player->GetFsmId(), PlayerEntity::DefaultFsmId);
     EXPECT_EQ(player->get_StatesCommand()->get_StateInfo()->id(), PlayerEntity::DefaultFsmId);
     EXPECT_EQ(player->get_CurrentActionState(), -1);
-    EXPECT_TRUE(player->CheckActionPermission(3)) << "no action state forbids nothing";
+    EXPECT_FALSE(player->CheckActionPermission(3)) << "the free state lets no type its empty table lacks interrupt";
 
     PlayerEntity* templated = Add(PlayerRecord(2003, 3, 1, {}));
     EXPECT_EQ(templated->GetFsmId(), 9001);

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace zt {
+
+class BaseActionState;
+class IStatesManager;
+class MoveAbility;
+
+// What the player's and the NPCs' action states decide alike.
+struct ActionStateRules {
+    static constexpr int NoAnimation = 9997;
+
+    // The idle or movement type the free state shows: walk (3) or run (1)
+    // while moving, idle (0) after a type 0 or 11 else stand (5) while
+    // standing, nothing otherwise.
+    static int FreeAnimationType(int movementStateId, const MoveAbility* movement, int lastCommandType);
+    // Hug while standing (110) or moving (111), nothing otherwise.
+    static int HugAnimationType(int movementStateId);
+    // A hug replays when the movement state changed or the type shown is no
+    // longer the board's current one.
+    static void HugFrame(BaseActionState& state, const IStatesManager* manager, int& lastMovementStateId);
+    // A different skill waits on the board while one is shown: forget it, so
+    // the next frame plays the new one without leaving the casting state.
+    static void SkillSwitch(BaseActionState& state, int& shownType);
+};
+
+}  // namespace zt

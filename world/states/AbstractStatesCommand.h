@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace zt {
 
 class IStatesManager;
@@ -15,5 +17,10 @@ public:
 
     IStatesManager* StatesManager = nullptr;
 };
+
+// Kept for the state machine's public shape; nothing makes or calls them.
+using StateActionNotify = std::function<void(int)>;
+class FStateCommand {};
+class Function {};
 
 }  // namespace zt

@@ -36,17 +36,13 @@ bool BaseAniSupportState::PlayAction(int stateType, int rideIndex, bool force, f
     if (!CurActionStateInfo || !owner) return false;
 
     const auto& rides = CurActionStateInfo->ride_animations();
-    const int index = rideIndex >= 0 && static_cast<int>(rides.size()) > rideIndex ? rideIndex : -1;
-    std::string animation;
-    std::string mountAnimation;
-    int crossFade = 0;
-    if (index < 0) {
-        animation = CurActionStateInfo->animation();
-        crossFade = CurActionStateInfo->crossfadetime();
-    } else {
-        animation = rides[static_cast<std::size_t>(index)];
-        mountAnimation = CurActionStateInfo->mount_animation();
-    }
+    const bool riding = rideIndex >= 0 && static_cast<int>(rides.size()) > rideIndex;
+    // The names live in the configuration for the run: no copies per play.
+    static const std::string none;
+    const std::string& animation =
+        riding ? rides[static_cast<std::size_t>(rideIndex)] : CurActionStateInfo->animation();
+    const std::string& mountAnimation = riding ? CurActionStateInfo->mount_animation() : none;
+    const int crossFade = riding ? 0 : CurActionStateInfo->crossfadetime();
     if (!owner->PlayAnimation(animation, mountAnimation, crossFade > 0, crossFade)) return false;
 
     CurAniName = animation;

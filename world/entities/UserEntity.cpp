@@ -6,6 +6,7 @@
 #include "core/MonoBehaviourSingle.h"
 #include "platform/engine/Time.h"
 #include "protocol/PBPositionExtension.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/PetEntity.h"
 
@@ -26,6 +27,14 @@ void ReportPosition(CharacterEntity& entity) {
     EntityMsgHandler::SendMoveRequest(request);
 }
 }  // namespace
+
+bool UserEntity::BuildEntityInternal() {
+    if (!PlayerEntity::BuildEntityInternal()) return false;
+    if (!Display->get_IsReady()) return false;
+    if (ActorInstance* actor = Display->get_ActorInstance())
+        ObjectCommon::SetObjLayer(actor->transform(), LayerUtils::UserLayer(), true);
+    return true;
+}
 
 void UserEntity::SendMoveRequest() { ReportPosition(*this); }
 void UserPetEntity::SendMoveRequest() { ReportPosition(*this); }

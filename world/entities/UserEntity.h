@@ -21,6 +21,10 @@ public:
     ~UserEntity() override { asUser_ = nullptr; }
 
     int get_GetLayerMask() const override { return LayerUtils::UserLayer(); }
+    int get_EntityLogicType() const override { return 1; }
+    // The player's build, then the body and its children moved onto the
+    // user's layer, where the trigger boxes look for the player.
+    bool BuildEntityInternal() override;
 
     // Handed from an old user entity to its replacement.
     // Never empty: a controller taken away is made again on the next ask.

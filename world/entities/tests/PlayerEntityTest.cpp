@@ -184,6 +184,10 @@ TEST_F(PlayerArrivalTest, AnInVisionReportBuildsPlayersFromTheirMainData) {
     ASSERT_NE(Body(player), nullptr);
     EXPECT_EQ(Body(player)->gameObject()->name(), "2002");
     EXPECT_EQ(Body(player)->gameObject()->layer(), LayerUtils::PlayerLayer());
+    auto* user = Entities()->get_userEntity();
+    ASSERT_NE(Body(user), nullptr);
+    EXPECT_EQ(Body(user)->gameObject()->layer(), LayerUtils::UserLayer()) << "the triggers look for the player there";
+    EXPECT_EQ(user->get_EntityLogicType(), 1);
     EXPECT_NE(player->get_PlayerStates(), nullptr) << "players run their own state machine";
     EXPECT_EQ(player->get_StatesCommand()->get_StateInfo()->id(), 9001) << "the template's state machine";
 

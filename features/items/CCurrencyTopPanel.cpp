@@ -32,17 +32,24 @@ std::int32_t FirstTemplate(std::int32_t itemType) {
 }  // namespace
 
 void CCurrencyTopPanel::OnStart() {
+    using Handler = void (CCurrencyTopPanel::*)();
+    static constexpr std::array<std::pair<Handler, Handler>, CurrencyCount> handlers{{
+        {&CCurrencyTopPanel::OnSilverTipBtnClick, &CCurrencyTopPanel::OnSilverBtnClick},
+        {&CCurrencyTopPanel::OnSilverBindTipBtnClick, &CCurrencyTopPanel::OnSilverBindBtnClick},
+        {&CCurrencyTopPanel::OnYuanBaoTipBtnClick, &CCurrencyTopPanel::OnYuanBaoBtnClick},
+        {&CCurrencyTopPanel::OnYuanBaoBindTipBtnClick, &CCurrencyTopPanel::OnYuanBaoBindBtnClick},
+    }};
     engine::GameObject* go = gameObject();
     for (int i = 0; i < CurrencyCount; ++i) {
         const std::string path = CurrencyPaths[i];
         amounts_[i] = ObjectCommon::GetChildComponentAddIfNotExist<UILabel>(go, path + "/" + AmountName);
-        const auto which = static_cast<Currency>(i);
+        const auto [tip, details] = handlers[i];
         if ((tipButtons_[i] = ObjectCommon::GetChild(go, path + "/" + TipButtonName)))
             UIEventListener::Get(tipButtons_[i])->onClick =
-                UIEventListener::VoidDelegate([this, which](engine::GameObject*) { OnTipClick(which); });
+                UIEventListener::VoidDelegate([this, tip](engine::GameObject*) { (this->*tip)(); });
         if ((detailButtons_[i] = ObjectCommon::GetChild(go, path + "/" + DetailButtonName)))
             UIEventListener::Get(detailButtons_[i])->onClick =
-                UIEventListener::VoidDelegate([which](engine::GameObject*) { OnShowItemTips(ItemTypes[which]); });
+                UIEventListener::VoidDelegate([this, details](engine::GameObject*) { (this->*details)(); });
     }
 }
 

@@ -46,6 +46,17 @@ public:
     static void OnShowItemTips(std::int32_t itemType);
     static void OnShowSmallItemTips(engine::GameObject* button, std::int32_t itemType);
 
+    // The buttons' click handlers: a tip button opens the small tips at
+    // itself, a details button the full tips.
+    void OnSilverTipBtnClick() { OnTipClick(Silver); }
+    void OnSilverBtnClick() { OnShowItemTips(ItemTypes[Silver]); }
+    void OnSilverBindTipBtnClick() { OnTipClick(SilverBind); }
+    void OnSilverBindBtnClick() { OnShowItemTips(ItemTypes[SilverBind]); }
+    void OnYuanBaoTipBtnClick() { OnTipClick(YuanBao); }
+    void OnYuanBaoBtnClick() { OnShowItemTips(ItemTypes[YuanBao]); }
+    void OnYuanBaoBindTipBtnClick() { OnTipClick(YuanBaoBind); }
+    void OnYuanBaoBindBtnClick() { OnShowItemTips(ItemTypes[YuanBaoBind]); }
+
     UILabel* amount(Currency which) const { return amounts_[which]; }
     engine::GameObject* tipButton(Currency which) const { return tipButtons_[which]; }
     engine::GameObject* detailButton(Currency which) const { return detailButtons_[which]; }

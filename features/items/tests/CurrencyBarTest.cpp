@@ -118,6 +118,31 @@ TEST_F(CurrencyBarTest, TipButtonsOpenTheSmallTipsAtTheButtonAndTrackYuanbao) {
     EXPECT_EQ(tips->requests().size(), asked);
 }
 
+TEST_F(CurrencyBarTest, EachTipButtonOpensItsCurrencysSmallTipsAndOnlyTheYuanbaoOnesTrack) {
+    testing::ScriptedNativeFacade native;
+    ASSERT_TRUE(HostBar());
+    ItemTipsManager* tips = Singleton<ItemTipsManager>::GetInstance();
+    struct Case {
+        CCurrencyTopPanel::Currency which;
+        int tips;           // 0: the currency lists no template, so nothing opens
+        const char* track;  // the tracking event recorded, or none
+    };
+    const Case cases[] = {{CCurrencyTopPanel::Silver, SilverId, nullptr},
+                          {CCurrencyTopPanel::SilverBind, 0, nullptr},
+                          {CCurrencyTopPanel::YuanBao, YuanBaoId, "40001"},
+                          {CCurrencyTopPanel::YuanBaoBind, 0, "40002"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(CCurrencyTopPanel::CurrencyPaths[c.which]);
+        tips->SmallTipsClickTplId = 0;
+        const std::size_t tracked = native.CallsTo("RvTrackEvent").size();
+        UIEventListener::Get(bar->tipButton(c.which))->OnClick();
+        EXPECT_EQ(tips->SmallTipsClickTplId, c.tips);
+        const auto calls = native.CallsTo("RvTrackEvent");
+        ASSERT_EQ(calls.size(), tracked + (c.track ? 1u : 0u));
+        if (c.track) EXPECT_NE(calls.back().arguments.at(1).find(c.track), std::string::npos);
+    }
+}
+
 TEST_F(CurrencyBarTest, ANodeIsRedWhileItsCostCannotBePaidCountingExchangedSilver) {
     engine::GameObject* root = engine::GameObject::Create("Node");
     testing::EnsureChild(root, UICurrencyNode::IconPath)->AddComponent<UISprite>()->set_spriteName("prefab_icon");

@@ -16,6 +16,7 @@
 #include "protocol/records/skill.pb.h"
 #include "testing/HeadInfoServerScript.h"
 #include "testing/LoginDataSet.h"
+#include "testing/StatesServerScript.h"
 #include "testing/TeamFixture.h"
 #include "testing/WeatherServerScript.h"
 
@@ -351,6 +352,10 @@ void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
     pb::PBMsgS2CEntityOutVision out;
     out.add_entity_id(FirstCharacterId + 1);
     server->SendTo(connection, pb::ID_CORE_ENTITY_OUT_VISION, Encode(out));
+    // Another dies, lies dead and is revived.
+    for (const auto& frame : StatesServerScript::DeathFrames()) server->SendTo(connection, frame.id, frame.body);
+    if (sceneStop_.wait_for(guard, StatesServerScript::DeadAfter, [this] { return stopping_; })) return;
+    for (const auto& frame : StatesServerScript::RebirthFrames()) server->SendTo(connection, frame.id, frame.body);
 }
 
 void LoginGameServer::OrderMove() {

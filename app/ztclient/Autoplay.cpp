@@ -546,6 +546,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     steps.push_back({"the scene change arrives behind the loading screen", SceneArrived, LogArrival, 30.0f});
     AddWeatherSteps(steps);
     AddMapSteps(steps);
+    AddStateSteps(steps);
     steps.push_back({"the scene's characters stand in it",
                      [] { return SceneCharacter(0) && SceneCharacter(1) && SceneCharacter(2); },
                      [] {
@@ -1154,6 +1155,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] { engine::Debug::Log("autoplay: the result window counted down and sent the leave request (544)"); },
                      25.0f});
     AddTaskSteps(steps);
+    AddRebirthSteps(steps);
     // Last: the portal leaves the first scene, where the steps above play.
     AddPortalSteps(steps);
     return steps;

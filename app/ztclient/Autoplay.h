@@ -57,6 +57,10 @@ private:
     static void AddPromoteSteps(std::vector<Step>& steps);
     // The minimap step: the HUD minimap's dot count logged whenever it changes.
     static void AddMapSteps(std::vector<Step>& steps);
+    // The state step: the scene characters' live and movement states logged as they change.
+    static void AddStateSteps(std::vector<Step>& steps);
+    // The rebirth step: the character the server kills lies dead and is reborn.
+    static void AddRebirthSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

@@ -28,6 +28,7 @@
 #include "config/records/character.pb.h"
 #include "config/records/fly_animation_fx_set.pb.h"
 #include "config/records/activities_config.pb.h"
+#include "config/records/animation_speed.pb.h"
 #include "config/records/animation_fx_set.pb.h"
 #include "config/records/chat_channel_data.pb.h"
 #include "config/records/client_setting.pb.h"
@@ -111,6 +112,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIDrawCall.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PlayerEntity.h"
 #include "world/hud/CHeadNamePanel.h"
 #include "world/map/UIDotItem.h"
 #include "world/map/UIMainMapPanel.h"
@@ -267,6 +269,19 @@ void AddDemoGrowth(testing::DevLayoutBuilder& dev) {
     }
     dev.Object(ConfTianMingEx::EntityName, "ConfTianMing",
                "<ConfTianMing><tianming_schedule>" + branches + "</tianming_schedule></ConfTianMing>");
+}
+
+// The players' state table: standing, walking and running, and the die,
+// dead and revive types the live states play.
+void AddDemoStates(testing::DevLayoutBuilder& dev) {
+    (void)cfg::ConfFSMInfo::descriptor();
+    std::string rows;
+    for (const auto& [type, animation] : {std::pair{1, "run"}, {3, "walk"}, {5, "idle"}, {24, "revive"}, {25, "die"},
+                                          {28, "dead"}})
+        rows += "<stateList stateType=\"" + N(type) + "\" animation=\"" + animation +
+                "\" nextStateType=\"-1\" levelType=\"2\" allowMoveType=\"3\"/>";
+    dev.Sheet("ConfFSMInfo").SheetFile("ConfFSMInfo", "<rows>\n  <ConfFSMInfo id=\"" + N(PlayerEntity::DefaultFsmId) +
+                                                          "\">" + rows + "</ConfFSMInfo>\n</rows>");
 }
 
 // The skill's group, its expression (a hand effect while casting, a bolt
@@ -519,6 +534,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
         .SheetFile("ConfSkillLogic", DemoSkillLogicRows());
     AddDemoFight(dev);
     AddDemoGrowth(dev);
+    AddDemoStates(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the
     // horn channel.

@@ -46,6 +46,7 @@ public:
     int get_EntityType() const override { return type_; }
     pb::ERelationType GetRelation() override { return pb::RELATION_NETURAL; }
     void DoEventNotify(int kind, int param) override { events.emplace_back(kind, param); }
+    void TargetChangedNotify() override { ++targetChanges; }
     int Events(int kind) const {
         int n = 0;
         for (const auto& event : events) n += event.first == kind;
@@ -54,6 +55,7 @@ public:
 
     ScriptedActor* actor;
     std::vector<std::pair<int, int>> events;
+    int targetChanges = 0;
 
 private:
     int type_;

@@ -119,10 +119,13 @@ CompanionConfigBuilder& CompanionConfigBuilder::Object(std::string name, std::st
 RowMessage CompanionConfigBuilder::MountSheetRow(const MountSheetSpec& spec) {
     RowMessage row;
     row.Int32(1, spec.id).Int32(12, spec.layerType);
+    if (spec.speed != 0) row.Float(22, spec.speed);
     if (spec.clientInfo) {
         RowMessage info;
         info.String(2, spec.prefab).String(8, spec.mountBone).String(9, spec.riderBone).Int32(11, spec.rideType);
         info.Int32(14, spec.animationSpeedId).Int32(15, spec.attachFxId).Int32(17, spec.zoneEffectId);
+        if (!spec.showName.empty()) info.String(1, spec.showName);
+        if (!spec.headIcon.empty()) info.String(5, spec.headIcon);
         if (spec.controlInfo)
             info.Message(16, RowMessage().Float(2, 1.5f).PackedFloats(3, {0, 0.8f, 0}).PackedFloats(4, {0.6f, 0, 0}));
         row.Message(102, info);

@@ -22,6 +22,8 @@ struct MountSheetSpec {
     std::vector<std::string> animations;
     bool clientInfo = true;
     bool controlInfo = false;
+    std::string showName, headIcon;
+    float speed = 0;
 };
 
 // One mount of the mount collection: its unlock cost and properties (type, value).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/pets/MountManager.h"
 #include "features/pets/UIMountEquipPanel.h"
 #include "features/pets/UIMountTotalPropertyPanel.h"
 #include "testing/ItemWindowFixture.h"
@@ -16,6 +17,34 @@ void Button(PrefabNode& node) {
     node.Add("BoxCollider");
 }
 }  // namespace
+
+std::unique_ptr<PrefabBuilder> MountWindowBuilder::MountPanel() {
+    auto prefab = std::make_unique<PrefabBuilder>(MountManager::MountPanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    at.At("FuncTabs").Add("UITabGroup").Set("callOnStart", false);
+    for (const std::string tab : {"FuncTabs/Mount", "FuncTabs/Equip"}) {
+        at.At(tab).Add("UITab");
+        at.At(tab + "/RedPoint").Add("UISprite");
+    }
+    at.At("MountPage/Tabs").Add("UITabGroup").Set("callOnStart", false);
+    for (const char* tab : {"MountPage/Tabs/All", "MountPage/Tabs/Ground", "MountPage/Tabs/Sky"}) at.At(tab).Add("UITab");
+    PrefabNode& row = at.At("MountPage/List/Row");
+    at.At("MountPage/List").Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    ItemWindowFixture::ItemSlot(row, true, false, false, true);
+    for (const char* label : {"MountPage/Name", "MountPage/Speed", "MountPage/Condition", "MountPage/Property",
+                              "MountPage/Layer", "MountPage/DropOut", "MountPage/Activated", "MountPage/Power",
+                              "MountPage/UnlockCount", "MountPage/GotoBtn/Label"})
+        Label(at.At(label));
+    Button(at.At("MountPage/GotoBtn"));
+    at.At("MountPage/GotoBtn").Add("UIButton");
+    ItemWindowFixture::ItemSlot(at.At("MountPage/CostSlot"), false);
+    at.At("MountPage/Avatar");
+    for (const char* button : {"CloseBtn", "MountPage/ResonanceBtn", "MountPage/ContextBtn"}) Button(at.At(button));
+    root.Add("UIMountPanel");
+    return prefab;
+}
 
 std::unique_ptr<PrefabBuilder> MountWindowBuilder::EquipPanel() {
     auto prefab = std::make_unique<PrefabBuilder>(UIMountEquipPanel::PanelName);
@@ -58,9 +87,12 @@ std::unique_ptr<PrefabBuilder> MountWindowBuilder::TotalPropertyPanel() {
 }
 
 void MountWindowBuilder::Install(UiPanelFixture& ui) {
-    ui.Panel(UIMountEquipPanel::PanelName, 2);
+    ui.Panel(MountManager::MountPanelName, 2);
+    ui.Prefab(MountManager::MountPanelName, *MountPanel());
+    // Beside the mount window, not in its place: each window on its own layer.
+    ui.Panel(UIMountEquipPanel::PanelName, 3);
     ui.Prefab(UIMountEquipPanel::PanelName, *EquipPanel());
-    ui.Panel(UIMountTotalPropertyPanel::PanelName, 3);
+    ui.Panel(UIMountTotalPropertyPanel::PanelName, 4);
     ui.Prefab(UIMountTotalPropertyPanel::PanelName, *TotalPropertyPanel());
 }
 

@@ -14,6 +14,7 @@ class UiPanelFixture;
 // mount window.
 class MountWindowBuilder {
 public:
+    static std::unique_ptr<PrefabBuilder> MountPanel();
     static std::unique_ptr<PrefabBuilder> EquipPanel();
     static std::unique_ptr<PrefabBuilder> TotalPropertyPanel();
     // The panels' configuration rows and prefabs for the UI manager.

@@ -409,6 +409,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIMountEquipPanel);
     ZT_USE_SCRIPT(r, UIMountTotalPropertyPanel);
     ZT_USE_SCRIPT(r, MountProInfo);
+    ZT_USE_SCRIPT(r, UIMountPanel);
+    ZT_USE_SCRIPT(r, UIMountItem);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

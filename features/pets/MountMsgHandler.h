@@ -23,7 +23,9 @@ public:
     static void SendMountActivateRequest(int mountId);
     static void SendMountInfoRequest();
     static void SendMountChangeSkyLayerReport(pb::PBEntityLayer layer);
-    // The unlock request: the overload that takes a mount id.
+    // The unlock request 1551, despite its name: the mount window's goto
+    // button and the other callers of the mount code know it by this name, so
+    // it stays; the mount id (an int) tells it from the sky-layer report.
     static void SendMountChangeSkyLayerReport(int mountId);
     static void SendMountEquipTrainRequest(pb::EMountEquipType equipId, bool useYuanbao);
 

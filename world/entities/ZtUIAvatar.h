@@ -20,6 +20,8 @@ public:
         shownGender = gender;
         shownNpcId = 0;
     }
+    // A mount's model by its mount id.
+    void ShowAvatarByMountId(int mountId) { shownMountId = mountId; }
     // The player's own model wearing an effect (0 for none).
     void ShowAvatarByUser(int afxId) {
         shownUser = true;
@@ -36,6 +38,7 @@ public:
     int shownOccupation = 0, shownGender = 0;
     bool shownUser = false;
     int shownAfxId = 0;
+    int shownMountId = 0;
 };
 
 }  // namespace zt

@@ -36,9 +36,10 @@ namespace zt::mounttest {
 // effect 81, the horse's animation speeds 900, the ox's 901.
 inline testing::CompanionConfigBuilder MountConfig() {
     testing::CompanionConfigBuilder config;
-    config.MountSheet({101, 1, "mount_horse", "Saddle", "Hips", 3, 900, 81, 5, {"run", "idle", "run", ""}, true, true})
-        .MountSheet({102, 2, "mount_crane", "Back", "Hips", 4, 0, 0, 0, {}})
-        .MountSheet({103, 1, "mount_ox", "Saddle", "Hips", 5, 901, 0, 0, {}})
+    config.MountSheet({101, 1, "mount_horse", "Saddle", "Hips", 3, 900, 81, 5, {"run", "idle", "run", ""}, true, true,
+                       "Horse", "head_horse", 6.5f})
+        .MountSheet({102, 2, "mount_crane", "Back", "Hips", 4, 0, 0, 0, {}, true, false, "Crane", "head_crane", 8.0f})
+        .MountSheet({103, 1, "mount_ox", "Saddle", "Hips", 5, 901, 0, 0, {}, true, false, "Ox", "head_ox", 4.0f})
         .MountSheet({104, 1, "", "", "", 0, 0, 0, 0, {}, false})
         .MountSheet({105, 2, "mount_crane", "Back", "Hips", 4, 0, 0, 0, {}})
         .MountItem({101, 1, "", {{1, 10}, {2, 5}}})

@@ -8,7 +8,11 @@
 #include "features/pets/MountProInfo.h"
 #include "features/shop/ShopDataManager.h"
 #include "ui/controls/UIListView.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/PackDataManager.h"
 #include "features/pets/UIMountEquipPanel.h"
+#include "features/pets/UIMountPanel.h"
+#include "world/entities/ZtUIAvatar.h"
 #include "features/pets/UIMountTotalPropertyPanel.h"
 #include "features/pets/tests/MountTestSupport.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -66,11 +70,23 @@ public:
                                          {UIMountTotalPropertyPanel::EquipTitleKey, "equipment"},
                                          {UIMountTotalPropertyPanel::UnlockCountKey, "{0} of {1}"},
                                          {UIMountTotalPropertyPanel::NoEquipKey, "no equipment"},
-                                         {UIMountTotalPropertyPanel::NoteKey, "note"}}))
+                                         {UIMountTotalPropertyPanel::NoteKey, "note"},
+                                         {UIMountPanel::Layer1Key, "ground"},
+                                         {UIMountPanel::Layer2Key, "sky"},
+                                         {UIMountPanel::PropertyLineKey, "{0} {1};"},
+                                         {UIMountPanel::LockedTitleKey, "to unlock"},
+                                         {UIMountPanel::UnlockedTitleKey, "unlocked"},
+                                         {UIMountPanel::LockedBlockKey, "[{0}]"},
+                                         {UIMountPanel::UnlockedBlockKey, "{0}"},
+                                         {UIMountPanel::LockedCaptionKey, "unlock"},
+                                         {UIMountPanel::ActivateCaptionKey, "ride this"},
+                                         {UIMountPanel::ActivatedKey, "riding this"}}))
             .Object("Common", "ConfStaticString", Texts("Common", {{"mount_property_row", "{0}={1}"}}))
             .Object("Growth", "ConfStaticString",
                     Texts("Growth", {{"PROPERTY_VITALITY_PERCENTAGE", "hp%"}, {"PROPERTY_ENERGY_FIXED", "energy"},
                                      {"PROPERTY_VITALITY_FIXED", "hp"}, {"PROPERTY_ENERGY_PERCENTAGE", "energy%"}}))
+            .NoticeCode(MountManager::ActivatedAlreadyCode, "already active")
+            .Item(9001, 1)
             .Install();
         testing::MountWindowBuilder::Install(ui);
         ui.DialogPanel();
@@ -324,6 +340,119 @@ TEST_F(MountWindowTest, TheTotalWindowShowsMountTotalsWithCountAndNoteAndEquipme
         Close(UIMountTotalPropertyPanel::PanelName);
         frames.Step();
     }
+}
+
+namespace {
+
+// The mount ids of the mount window's rows, in order, with the selected one starred.
+std::vector<std::string> Rows(UIMountPanel* panel) {
+    std::vector<std::string> rows;
+    for (auto* row : panel->get_mountList()->GetInstanceList<UIMountItem>()) {
+        if (!row->gameObject()->activeSelf()) continue;
+        MountInfo* info = nullptr;
+        row->get_data().TryGet(info);
+        const bool marked = ObjectCommon::GetChild(row->gameObject(), "M8")->activeSelf();
+        rows.push_back((info ? std::to_string(info->mountId) : "?") + (marked ? "*" : ""));
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(MountWindowTest, OpenedOnTheEquipmentTabTheMountWindowOpensTheEquipmentWindowAndClosesItAgain) {
+    Info(Slots({{1, true, 0, 0}}));
+    ZtUIManager* manager = SingleBase<ZtUIManager>::GetInstance();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto* panel = Open<UIMountPanel>(MountManager::MountPanelName, {runtime::Box(UIMountPanel::FunctionBtnMountEquip)});
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(frames.frames.StepUntil([&] { return manager->IsPanelVisible(P::PanelName); }));
+        EXPECT_FALSE(Shown(panel, "MountPage"));
+        Close(MountManager::MountPanelName);
+        EXPECT_TRUE(frames.frames.StepUntil([&] { return !manager->IsPanelVisible(P::PanelName); }))
+            << "closing the mount window closes the equipment window";
+    }
+    // Without an argument: the mount page and its list.
+    auto* panel = Open<UIMountPanel>(MountManager::MountPanelName);
+    EXPECT_TRUE(Shown(panel, "MountPage"));
+    EXPECT_FALSE(manager->IsPanelVisible(P::PanelName));
+    EXPECT_EQ(Rows(panel), (std::vector<std::string>{"101*", "102", "103"}));
+    EXPECT_EQ(Text(panel, "MountPage/UnlockCount"), "1 of 3");
+}
+
+TEST_F(MountWindowTest, TheGotoButtonActivatesUnlocksOrShowsTheItemAsTheMountsStateAsks) {
+    Info(Slots({{1, true, 0, 0}}));
+    auto* panel = Open<UIMountPanel>(MountManager::MountPanelName);
+    ASSERT_NE(panel, nullptr);
+    MountEvents notices;
+    Singleton<PackDataManager>::GetInstance()->SetItemCount(9001, 2);
+    struct Case {
+        int mountId;
+        bool activate;
+        std::string caption, title, property, activated;
+        bool gotoShown, costShown;
+    };
+    const Case cases[] = {
+        {101, false, "ride this", "unlocked", "hp% 10;energy 5;", "", true, false},
+        {101, true, "", "unlocked", "hp% 10;energy 5;", "riding this", false, false},
+        {102, false, "unlock", "to unlock", "[energy 7;energy% 1;]", "", true, true},
+        {103, false, "unlock", "to unlock", "[energy% 4;]", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mountId * 10 + c.activate);
+        if (c.activate) mounts()->ActivateMount(c.mountId);
+        mounts()->OnSelectMount(mounts()->GetMountInfo(c.mountId));
+        frames.Step();
+        EXPECT_EQ(Shown(panel, "MountPage/GotoBtn"), c.gotoShown);
+        if (c.gotoShown) EXPECT_EQ(Text(panel, "MountPage/GotoBtn/Label"), c.caption);
+        EXPECT_EQ(Text(panel, "MountPage/Condition"), c.title);
+        EXPECT_EQ(Text(panel, "MountPage/Property"), c.property);
+        EXPECT_EQ(Shown(panel, "MountPage/Activated") ? Text(panel, "MountPage/Activated") : "", c.activated);
+        EXPECT_EQ(Shown(panel, "MountPage/CostSlot"), c.costShown);
+        EXPECT_EQ(panel->get_avatar()->shownMountId, c.mountId);
+        panel->OnClickGotoBtn();
+    }
+    const auto activations = Sent<pb::PBMsgC2SMountActivateRequest>(pb::ID_C2S_MOUNT_ACTIVATE_REQUEST, 1);
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations[0].mount_id(), 101);
+    const auto unlocks = Sent<pb::PBMsgC2SMountUnlockRequest>(pb::ID_C2S_MOUNT_UNLOCK_REQUEST, 1);
+    ASSERT_EQ(unlocks.size(), 1u) << "only the affordable unlock of type 1";
+    EXPECT_EQ(unlocks[0].mount_id(), 102);
+    EXPECT_EQ(notices.texts, (std::vector<std::string>{"already active"}));
+    EXPECT_EQ(Singleton<ItemTipsManager>::GetInstance()->shownItems(), (std::vector<int>{9002}));
+    EXPECT_EQ(Text(panel, "MountPage/Name"), "Ox");
+    EXPECT_EQ(Text(panel, "MountPage/Layer"), "ground");
+    EXPECT_EQ(Text(panel, "MountPage/Speed"), "4");
+}
+
+TEST_F(MountWindowTest, FilterTabsKeepASelectionOfTheirLayerAndAnUnlockRebuildsTheListWhileASelectionOnlyRedraws) {
+    Info(Slots({{1, true, 0, 0}}));
+    auto* panel = Open<UIMountPanel>(MountManager::MountPanelName);
+    ASSERT_NE(panel, nullptr);
+    mounts()->OnSelectMount(mounts()->GetMountInfo(103));
+    frames.Step();
+    EXPECT_EQ(Rows(panel), (std::vector<std::string>{"101", "102", "103*"})) << "a selection redraws the rows";
+    struct Step {
+        int tab;
+        std::vector<std::string> rows;
+    };
+    for (const Step& step : {Step{1, {"101", "103*"}}, Step{2, {"102*"}}, Step{0, {"101", "102*", "103"}}}) {
+        SCOPED_TRACE(step.tab);
+        panel->OnClickMountTab(step.tab);
+        frames.Step();
+        EXPECT_EQ(Rows(panel), step.rows);
+    }
+    // The server unlocks the ox: the list is rebuilt with it among the unlocked.
+    pb::PBMsgS2CMountInfoResponse info;
+    for (int id : {101, 103}) {
+        pb::PBMount* mount = info.add_mount_list();
+        mount->set_mount_id(id);
+        mount->set_unlock(true);
+    }
+    Deliver(pb::ID_S2C_MOUNT_INFO_RESPONSE, info);
+    frames.Step();
+    EXPECT_EQ(Rows(panel), (std::vector<std::string>{"101", "103", "102*"}));
+    EXPECT_EQ(Text(panel, "MountPage/UnlockCount"), "2 of 3");
 }
 
 }  // namespace zt::mounttest

@@ -4,7 +4,17 @@
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "protocol/messages/star_sign.pb.h"
 #include "protocol/records/player.pb.h"
+#include "features/items/UIItemNormalScr.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UISlider.h"
+#include "platform/widgets/UISprite.h"
+#include "richtext/label/NewUIRichLabel.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/ObjectTree.h"
+#include "ui/controls/UITab.h"
+#include "ui/controls/UITabGroup.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIParticleController.h"
 
 namespace zt::testing {
 
@@ -117,6 +127,28 @@ std::string SoulStarUpgradeBody(std::int32_t ret, std::int32_t starSignId, const
     *msg.mutable_soul_star() = MakeSoulStar(star);
     msg.set_total_power(totalPower);
     return msg.SerializeAsString();
+}
+
+engine::GameObject* SoulStarInfoPanelPrefab() {
+    engine::GameObject* root = engine::GameObject::Create("UISoulStarInfoPanel");
+    EnsureChild(root, "Tabs")->AddComponent<UITabGroup>();
+    for (int i = 1; i <= 12; ++i) {
+        EnsureChild(root, "Tabs/Tab" + std::to_string(i))->AddComponent<UITab>();
+        EnsureChild(root, "Tabs/Tab" + std::to_string(i) + "/Red");
+    }
+    EnsureChild(root, "Map/Point")->AddComponent<UIParticleController>();
+    EnsureChild(root, "Map/Line")->AddComponent<UISprite>();
+    EnsureChild(root, "Map/Marker")->AddComponent<UISprite>();
+    EnsureChild(root, "CloseBtn");
+    EnsureChild(root, "Info/Icon")->AddComponent<UISprite>();
+    for (const char* label : {"Name", "Power", "Desc", "Cur", "Next", "State", "UpBtn/Label"})
+        EnsureChild(root, std::string("Info/") + label)->AddComponent<UILabel>();
+    EnsureChild(root, "Info/Exp")->AddComponent<UISlider>();
+    EnsureChild(root, "Info/UpgradeCost")->AddComponent<UIItemNormalScr>();
+    for (const char* area : {"TrainCost", "TrainCostBg", "Tip"}) EnsureChild(root, std::string("Info/") + area);
+    for (const char* label : {"Currency", "Cost1", "Cost2"})
+        EnsureChild(root, std::string("Info/") + label)->AddComponent<NewUIRichLabel>();
+    return root;
 }
 
 pb::PBPlayerNumericalData SoulStarNumericals(const std::vector<std::pair<std::int32_t, std::int64_t>>& amounts) {

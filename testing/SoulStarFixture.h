@@ -9,6 +9,10 @@
 #include "protocol/records/star_sign.pb.h"
 #include "testing/ItemFixture.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zt::testing {
 
 using PropertyPairs = std::vector<std::pair<std::int32_t, std::int32_t>>;  // (property type, value)
@@ -69,6 +73,11 @@ std::string SoulStarTrainBody(std::int32_t ret, std::int32_t starSignId, const S
                               std::int32_t totalPower);
 std::string SoulStarUpgradeBody(std::int32_t ret, std::int32_t starSignId, const SoulStarSpec& star,
                                 std::int32_t totalPower);
+// The soul-star detail window's object tree (UISoulStarInfoPanel's
+// children): twelve tabs with their red points, the map templates and the
+// lower part's widgets.
+engine::GameObject* SoulStarInfoPanelPrefab();
+
 // A numerical update setting soul-star currencies (star-sign id, amount).
 pb::PBPlayerNumericalData SoulStarNumericals(const std::vector<std::pair<std::int32_t, std::int64_t>>& amounts);
 

@@ -11,14 +11,14 @@ const bool registered = [] {
     return true;
 }();
 
-// World x-z scaled into the frame and turned about its left corner (0, half)
-// by -45°, step by step in single precision as the maps were drawn.
-engine::Vector3 ToFrame(const engine::Vector3& p, float scale, float half) {
+// World x-z scaled into the frame and turned about its left corner (the
+// pivot) by -45°, step by step in single precision as the maps were drawn.
+engine::Vector3 ToFrame(const engine::Vector3& p, float scale, const engine::Vector3& pivot) {
     constexpr float s = -MapUtilTool::Sin45, c = MapUtilTool::Sin45;
-    const float vx = p.x * scale + 0.0f;
-    const float vy = p.z * scale + half;
-    const float dx = vx - 0.0f, dy = vy - half;
-    return {0.0f + dx * c - dy * s, half + dx * s + dy * c, 0.0f};
+    const float vx = p.x * scale + pivot.x;
+    const float vy = p.z * scale + pivot.y;
+    const float dx = vx - pivot.x, dy = vy - pivot.y;
+    return {pivot.x + dx * c - dy * s, pivot.y + dx * s + dy * c, 0.0f};
 }
 
 }  // namespace
@@ -31,20 +31,20 @@ void MapUtilTool::SetMapSize(float size) {
 }
 
 engine::Vector3 MapUtilTool::SpaceToMapPoint(const engine::Vector3& world) {
-    return ToFrame(world, mapScale, AreaHalfSize);
+    return ToFrame(world, mapScale, mapPivot);
 }
 
 engine::Vector3 MapUtilTool::SpaceToHUDMapPoint(const engine::Vector3& world) {
-    return ToFrame(world, hudScale, HudHalfSize);
+    return ToFrame(world, hudScale, hudPivot);
 }
 
 engine::Vector3 MapUtilTool::MapToSpacePoint(const engine::Vector3& mapPoint) {
     if (!HasMapSize()) return {};
     constexpr float s = Sin45, c = Sin45;
-    const float dx = mapPoint.x, dy = mapPoint.y - AreaHalfSize;
-    const float x = dx * c - dy * s;
-    const float y = AreaHalfSize + dx * s + dy * c;
-    return {x / mapScale, 0.0f, (y - AreaHalfSize) / mapScale};
+    const float dx = mapPoint.x - mapPivot.x, dy = mapPoint.y - mapPivot.y;
+    const float x = mapPivot.x + dx * c - dy * s;
+    const float y = mapPivot.y + dx * s + dy * c;
+    return {(x - mapPivot.x) / mapScale, 0.0f, (y - mapPivot.y) / mapScale};
 }
 
 void MapUtilTool::ResetStatics() {

@@ -17,6 +17,9 @@ public:
     static constexpr float Sin45 = 0.70710677f;
     static constexpr float AreaHalfSize = 309.0f;
     static constexpr float HudHalfSize = 70.0f;
+    // The left corners of the two frames, where the world's origin lands.
+    static constexpr engine::Vector3 mapPivot{0.0f, AreaHalfSize, 0.0f};
+    static constexpr engine::Vector3 hudPivot{0.0f, HudHalfSize, 0.0f};
 
     // A size of 0 or less keeps the previous size and scales.
     static void SetMapSize(float size);

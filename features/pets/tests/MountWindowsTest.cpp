@@ -8,6 +8,8 @@
 #include "features/pets/MountProInfo.h"
 #include "features/shop/ShopDataManager.h"
 #include "ui/controls/UIListView.h"
+#include "config/ConfEquip.h"
+#include "config/ConfExpAdd.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/pets/UIMountEquipPanel.h"
@@ -340,6 +342,28 @@ TEST_F(MountWindowTest, TheTotalWindowShowsMountTotalsWithCountAndNoteAndEquipme
         Close(UIMountTotalPropertyPanel::PanelName);
         frames.Step();
     }
+}
+
+TEST_F(MountWindowTest, APropertyRowShowsEitherPropertyRecordAndTypeZeroForOtherData) {
+    Info(Slots({{1, true, 1, 0}}));
+    auto* totals = Open<UIMountTotalPropertyPanel>(UIMountTotalPropertyPanel::PanelName);
+    ASSERT_NE(totals, nullptr);
+    UIListView* list = totals->get_proList();
+    ConfEquipBaseProperty equip;
+    equip.set_property_type(1);
+    equip.set_property_value(12);
+    ConfBasicProperty basic;
+    basic.set_property_type(2);
+    basic.set_property_value(-3);
+    list->Clear();
+    for (runtime::Box data : {runtime::Box(equip), runtime::Box(basic), runtime::Box(std::string("neither"))})
+        list->AddDataItem<MountProInfo>(std::move(data));
+    frames.Step();
+    std::vector<std::string> rows;
+    for (auto* row : list->GetInstanceList<MountProInfo>())
+        if (row->gameObject()->activeSelf())
+            rows.push_back(ObjectCommon::GetChildComponent<UILabel>(row->gameObject(), "Label")->text());
+    EXPECT_EQ(rows, (std::vector<std::string>{"hp%=12", "energy=-3", "hp=0"}));
 }
 
 namespace {

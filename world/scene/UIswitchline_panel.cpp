@@ -13,6 +13,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UIButton.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "world/scene/SwitchLineMgr.h"
@@ -123,6 +124,7 @@ void SwitchPanelItem::Initialization() {
 
 void SwitchPanelItem::FindParts() {
     toggle = GetComponent<UIToggle>();
+    button = GetComponent<UIButton>();
     label = ObjectCommon::GetChildComponent<UILabel>(gameObject(), "Label");
     UIEventListener::Get(gameObject())->onClick = UIEventListener::VoidDelegate([this](engine::GameObject*) { ClickMe(); });
 }

@@ -18,6 +18,7 @@ class ClientEvent;
 class UILabel;
 class UIListView;
 class UIProgressBar;
+class UIButton;
 class UIToggle;
 
 // The data of one row: a page row's page number, or a line row's position
@@ -55,8 +56,8 @@ public:
     engine::Ref<UILabel> curLineLabel;
 };
 
-// What both kinds of row share: the toggle on the row's own object, the
-// label under it, and a click that runs ClickMe.
+// What both kinds of row share: the toggle and button on the row's own
+// object, the label under it, and a click that runs ClickMe.
 class SwitchPanelItem : public UIListItem {
 public:
     void Awake() override { Initialization(); }
@@ -65,6 +66,7 @@ public:
     virtual void ClickMe() = 0;
 
     engine::Ref<UIToggle> toggle;
+    engine::Ref<UIButton> button;
     engine::Ref<UILabel> label;
 
 protected:

@@ -30,13 +30,14 @@ void ActionStateRules::HugFrame(BaseActionState& state, const IStatesManager* ma
     state.PlayAction(HugAnimationType(movement), -1, false, 0);
 }
 
-void ActionStateRules::SkillSwitch(BaseActionState& state, int& shownType) {
+void ActionStateRules::SkillSwitch(BaseActionState& state, int& shownType, int& switchedFor) {
     const BaseStateCommand* command = state.get_Command();
     if (!command || shownType == -1) return;
     const int pending = command->pendingStateType;
-    if (pending == -1 || pending == shownType ||
+    if (pending == -1 || pending == shownType || pending == switchedFor ||
         BaseStateCommand::GetActionState(pending) != BaseActionState::ActionCastingSkill)
         return;
+    switchedFor = pending;
     shownType = -1;
     state.ForceResetAni();
 }

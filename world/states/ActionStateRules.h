@@ -21,7 +21,10 @@ struct ActionStateRules {
     static void HugFrame(BaseActionState& state, const IStatesManager* manager, int& lastMovementStateId);
     // A different skill waits on the board while one is shown: forget it, so
     // the next frame plays the new one without leaving the casting state.
-    static void SkillSwitch(BaseActionState& state, int& shownType);
+    // Once per waiting skill: a player's cast replays the board's current
+    // type, so while a skill its level keeps waiting a second switch would
+    // restart the running cast every frame and it would never end.
+    static void SkillSwitch(BaseActionState& state, int& shownType, int& switchedFor);
 };
 
 }  // namespace zt

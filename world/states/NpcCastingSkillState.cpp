@@ -8,6 +8,7 @@ namespace zt {
 
 void NpcCastingSkillState::Enter(float /*time*/) {
     shownType = -1;
+    switchedFor = -1;
     CheckFrame();
 }
 
@@ -18,7 +19,7 @@ void NpcCastingSkillState::CheckFrame() {
     const SkillAbility* skill = owner->get_Skill();
     if (!IsAniPlayed && PlayAction(skill->get_SkillStateId(), -1, false, skill->get_SkillDuration()))
         shownType = command->currentStateType;
-    ActionStateRules::SkillSwitch(*this, shownType);
+    ActionStateRules::SkillSwitch(*this, shownType, switchedFor);
 }
 
 }  // namespace zt

@@ -9,6 +9,7 @@ namespace zt {
 
 void PlayerCastingSkillState::Enter(float /*time*/) {
     shownType = -1;
+    switchedFor = -1;
     CheckFrame();
 }
 
@@ -18,7 +19,7 @@ void PlayerCastingSkillState::CheckFrame() {
     if (!command || !owner) return;
     if (!IsAniPlayed && PlayAction(command->currentStateType, RideIndex(), false, command->currentDuration))
         shownType = command->currentStateType;
-    ActionStateRules::SkillSwitch(*this, shownType);
+    ActionStateRules::SkillSwitch(*this, shownType, switchedFor);
     if (MovementStateId() == StateConstants::Move && !owner->get_MoveAbility()->IsPassiveMove() &&
         !owner->get_SkillExt()->IsInClientShowCD()) {
         command->requestedAction = ActionFree;

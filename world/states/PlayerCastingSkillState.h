@@ -21,6 +21,7 @@ private:
     void CheckFrame();
 
     int shownType = -1;
+    int switchedFor = -1;
 };
 
 }  // namespace zt

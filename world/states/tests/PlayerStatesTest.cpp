@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,57 @@ TEST_F(PlayerStatesTest, TheShownTypeAndThePermissionFollowTheActionLayer) {
     // Without a server record there is no hold state 5: cultivation ends at once.
     EXPECT_EQ(Layer(StateConstants::ActionLayer), StateConstants::Free);
     EXPECT_NE(std::find(player.actor->played.begin(), player.actor->played.end(), "anim113"), player.actor->played.end());
+}
+
+// Skill 40 gives way to an equal level, 43 to none; 41 and 44 are the next skills.
+TEST_F(PlayerStatesTest, ASecondSkillRestartsTheCastInPlaceAndARefusedOneWaitsWithoutLooping) {
+    ConfFSMInfo skills = testing::MakeFsm({{5}, {1}, {3}, {40, 2, 0, 5}, {41, 2, 0, 5}, {43, 0, 0, 5}, {44, 0, 0, 5}});
+    command()->InitStateInfo(&skills);
+    Step();
+    command()->SetState(40, false, 3, false, 0);
+    Step();
+    ASSERT_EQ(Layer(StateConstants::ActionLayer), StateConstants::CastingSkill);
+    command()->SetState(41, false, 3, false, 0);
+    Step();
+    EXPECT_EQ(Last(), "anim41") << "the new skill at once";
+    EXPECT_EQ(Layer(StateConstants::ActionLayer), StateConstants::CastingSkill) << "without passing through free";
+
+    command()->SetState(43, false, 3, false, 0);
+    Step();
+    ASSERT_EQ(Last(), "anim43");
+    command()->SetState(44, false, 3, false, 0);
+    const std::size_t before = Plays();
+    std::vector<std::size_t> counts;
+    for (int i = 0; i < 6; ++i) {
+        Step();
+        counts.push_back(Plays());
+    }
+    // A switch restarts the running cast at most once per waiting skill, never every frame.
+    EXPECT_LE(Plays(), before + 2) << ::testing::PrintToString(counts);
+    EXPECT_EQ(counts.back(), counts[2]) << "no restart loop while 44 waits: " << ::testing::PrintToString(counts);
+    EXPECT_EQ(command()->pendingStateType, 44);
+
+    player.actor->playing.clear();  // the cast ends: the waiting skill comes
+    Step();
+    EXPECT_EQ(Last(), "anim44");
+    EXPECT_EQ(Layer(StateConstants::ActionLayer), StateConstants::CastingSkill);
+}
+
+TEST_F(PlayerStatesTest, AHugFollowsTheMovement) {
+    ConfFSMInfo hugs = testing::MakeFsm({{5}, {1}, {3}, {110}, {111}});
+    command()->InitStateInfo(&hugs);
+    Step();
+    command()->SetState(110, false, 3, false, 0);
+    Step();
+    ASSERT_EQ(Layer(StateConstants::ActionLayer), StateConstants::Hug);
+    EXPECT_EQ(Last(), "anim110");
+    ServerMove(2.0f);
+    Step();
+    EXPECT_EQ(Last(), "anim111") << "holding while moving";
+    player.get_MoveAbility()->Stand();
+    Step();
+    Step();
+    EXPECT_EQ(Last(), "anim110");
 }
 
 }  // namespace

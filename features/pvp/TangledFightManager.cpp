@@ -1,12 +1,17 @@
 #include "features/pvp/TangledFightManager.h"
 
 #include "core/ClientEventManager.h"
+#include "features/activities/ActivityMsgHandler.h"
 
 namespace zt {
 
 std::string TangledFightManager::GetGiftName(std::int32_t id) const {
     const auto found = giftNames.find(id);
     return found == giftNames.end() ? std::string() : found->second;
+}
+
+void TangledFightManager::SendTangledFightGainGiftRequest(std::int32_t giftId) {
+    ActivityMsgHandler::SendTangledFightGainGiftRequest(giftId);
 }
 
 void TangledFightManager::ClearData() {

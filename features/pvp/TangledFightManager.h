@@ -24,6 +24,8 @@ public:
     int leafMatchTime = 0;
 
     void ClearData();
+    // Asks the server for the melee gift the player walked into.
+    void SendTangledFightGainGiftRequest(std::int32_t giftId);
     // The name of the melee skill (gift) `id`; empty for one never named.
     std::string GetGiftName(std::int32_t id) const;
     void SetGiftName(std::int32_t id, std::string name) { giftNames[id] = std::move(name); }

@@ -1,6 +1,6 @@
 #include "world/entities/GiftEntity.h"
 
-#include "features/activities/ActivityMsgHandler.h"
+#include "features/pvp/TangledFightManager.h"
 #include "platform/engine/Random.h"
 #include "world/movement/MoveTrackHelper.h"
 
@@ -15,6 +15,8 @@ void GiftEntity::PlayDropEffect() {
     MoveTrackHelper::ApplyTrack(1, this, nullptr, nullptr, position, target);
 }
 
-void GiftEntity::OnTriggerEnter() { ActivityMsgHandler::SendTangledFightGainGiftRequest(entityId); }
+void GiftEntity::OnTriggerEnter() {
+    Singleton<TangledFightManager>::GetInstance()->SendTangledFightGainGiftRequest(entityId);
+}
 
 }  // namespace zt

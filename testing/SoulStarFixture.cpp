@@ -4,11 +4,13 @@
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "protocol/messages/star_sign.pb.h"
 #include "protocol/records/player.pb.h"
+#include "features/growth/soulstar/UISoulStarPanel.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/label/NewUIRichLabel.h"
+#include "testing/CodeItemSlot.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/ObjectTree.h"
 #include "ui/controls/UITab.h"
@@ -148,6 +150,26 @@ engine::GameObject* SoulStarInfoPanelPrefab() {
     for (const char* area : {"TrainCost", "TrainCostBg", "Tip"}) EnsureChild(root, std::string("Info/") + area);
     for (const char* label : {"Currency", "Cost1", "Cost2"})
         EnsureChild(root, std::string("Info/") + label)->AddComponent<NewUIRichLabel>();
+    return root;
+}
+
+engine::GameObject* SoulStarPanelPrefab(int baseRows, int resonanceRows) {
+    engine::GameObject* root = engine::GameObject::Create("UISoulStarPanel");
+    for (int i = 1; i <= 12; ++i) CodeItemSlot(EnsureChild(root, "Stars/Star" + std::to_string(i)));
+    EnsureChild(root, "Power")->AddComponent<UILabel>();
+    auto* base = EnsureChild(root, "BaseProperty")->AddComponent<UIPropertyCompose>();
+    for (int i = 0; i < baseRows; ++i) {
+        engine::GameObject* row = EnsureChild(root, "BaseProperty/Row" + std::to_string(i));
+        row->AddComponent<UILabel>();
+        base->propertyObjects.push_back(row);
+    }
+    auto* resonance = EnsureChild(root, "ResonanceProperty")->AddComponent<UIPropertyCompose>();
+    for (int i = 0; i < resonanceRows; ++i) {
+        engine::GameObject* row = EnsureChild(root, "ResonanceProperty/Row" + std::to_string(i));
+        EnsureChild(row, "Value")->AddComponent<UILabel>();
+        resonance->propertyObjects.push_back(row);
+    }
+    EnsureChild(root, "ResonanceBtn");
     return root;
 }
 

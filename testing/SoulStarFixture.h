@@ -78,6 +78,11 @@ std::string SoulStarUpgradeBody(std::int32_t ret, std::int32_t starSignId, const
 // lower part's widgets.
 engine::GameObject* SoulStarInfoPanelPrefab();
 
+// The soul-star page's object tree (UISoulStarPanel's children): twelve
+// code-built item slots, the power label, `baseRows` attribute rows and
+// `resonanceRows` resonance rows.
+engine::GameObject* SoulStarPanelPrefab(int baseRows, int resonanceRows);
+
 // A numerical update setting soul-star currencies (star-sign id, amount).
 pb::PBPlayerNumericalData SoulStarNumericals(const std::vector<std::pair<std::int32_t, std::int64_t>>& amounts);
 

@@ -377,6 +377,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIResonantFrame);
     ZT_USE_SCRIPT(r, ResonantProInfo);
     ZT_USE_SCRIPT(r, UISoulStarInfoPanel);
+    ZT_USE_SCRIPT(r, UISoulStarPanel);
+    ZT_USE_SCRIPT(r, UIPropertyCompose);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

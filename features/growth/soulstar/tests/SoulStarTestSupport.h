@@ -6,6 +6,7 @@
 
 #include "core/ClientEventManager.h"
 #include "features/growth/soulstar/SoulStarManager.h"
+#include "features/growth/treasure/tests/TreasureTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "net/MsgCodeManager.h"
 #include "protocol/messages/star_sign.pb.h"
@@ -69,22 +70,7 @@ inline void Init(const std::vector<testing::SoulStarSpec>& stars, int power = 10
 }
 
 // Client events and notices in the order they were raised.
-class Raised {
-public:
-    explicit Raised(std::vector<int> ids) {
-        for (int id : ids)
-            MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
-                id, EventDelegate([this](const ClientEvent& e) {
-                    std::string text = std::to_string(e.eventId());
-                    for (const runtime::Box& arm : e.arms())
-                        if (const int* i = arm.Get<int>()) text += ":" + std::to_string(*i);
-                        else if (const std::string* s = arm.Get<std::string>()) text += ":" + *s;
-                    log.push_back(std::move(text));
-                }));
-    }
-    std::vector<std::string> Take() { return std::exchange(log, {}); }
-    std::vector<std::string> log;
-};
+using treasuretest::Raised;
 
 inline std::vector<std::pair<int, int>> Values(const std::vector<ConfEquipBaseProperty>* list) {
     std::vector<std::pair<int, int>> out;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,15 +10,19 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/bundle/asset_bundle.pb.h"
 #include "platform/engine/bundle/engine_assets.pb.h"
 #include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "testing/FontBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/UiInput.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "ui/UiScripts.h"
 #include "ui/gm/UITestCommond.h"
@@ -264,6 +269,49 @@ TEST_F(HeadNamePanelTest, ARoamingHeadPanelKeepsAndLogsTheBarsCharactersAskFor) 
     entities->RemoveEntity(2002);
     frames.Step();
     EXPECT_EQ(names->headInfoIds, (std::vector<int>{Player, 3003}));
+}
+
+// In the interface, a text is the head point jittered by up to half a unit
+// on each axis, seen by the world camera and placed by the interface camera
+// on its plane: two texts over one head start apart, each inside the image
+// of the jitter box.
+TEST_F(HeadNamePanelTest, TextsOverOneHeadStartApartWithinHalfAUnitOfItInTheInterface) {
+    engine::Camera* uiCamera = testing::UiInput::PixelEventCamera(200, 100)->GetComponent<engine::Camera>();
+    engine::GameObject* surface = engine::GameObject::Create("Surface");
+    surface->transform()->SetPosition(engine::Vector3(100, 50, 0));
+    surface->AddComponent<engine::BoxCollider>()->size = engine::Vector3(200, 100, 1);
+    ASSERT_TRUE(UICamera::Raycast(engine::Vector3(100, 50, 0)));  // the interface camera is the current one
+    ASSERT_EQ(UICamera::currentCamera(), uiCamera);
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->transform()->SetPosition(engine::Vector3(3, 1.5f, -6));
+    engine::Camera* mainCamera = eye->AddComponent<engine::Camera>();
+    ASSERT_EQ(engine::Camera::main(), mainCamera);
+
+    Post(EFloatType::Heal, "+1");
+    Post(EFloatType::Heal, "+2");
+    frames.Step();
+    ASSERT_EQ(Shown(), 2);
+    const engine::Vector3 head(3, 0, 4);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (float dx : {-0.5f, 0.5f})
+        for (float dy : {-0.5f, 0.5f})
+            for (float dz : {-0.5f, 0.5f}) {
+                const engine::Vector3 corner = uiCamera->ScreenToWorldPoint(
+                    mainCamera->WorldToScreenPoint(head + engine::Vector3(dx, dy, dz)));
+                minX = std::min(minX, corner.x), maxX = std::max(maxX, corner.x);
+                minY = std::min(minY, corner.y), maxY = std::max(maxY, corner.y);
+            }
+    for (const auto& text : panel->showList) {
+        SCOPED_TRACE(text->get_text());
+        EXPECT_EQ(text->position.z, 0.0f) << "on the interface plane";
+        EXPECT_EQ(text->transform()->position(), text->position);
+        EXPECT_GE(text->position.x, minX);
+        EXPECT_LE(text->position.x, maxX);
+        EXPECT_GE(text->position.y, minY);
+        EXPECT_LE(text->position.y, maxY);
+    }
+    EXPECT_NE(panel->showList[0]->position, panel->showList[1]->position);
 }
 
 TEST(HeadPanelScriptsTest, TheRoamingHeadPanelsAreTheirOwnTypesOverTheBase) {

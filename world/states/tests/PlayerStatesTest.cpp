@@ -115,11 +115,13 @@ TEST_F(PlayerStatesTest, MovingCancelsACastUnlessTheMoveIsForced) {
     struct Case {
         const char* what;
         bool passive;
+        float showMs;  // the skill's client show time still to run
         int action;
     };
     const Case cases[] = {
-        {"a server move after the show time", false, StateConstants::Free},
-        {"a forced push", true, StateConstants::CastingSkill},
+        {"a server move after the show time", false, 0, StateConstants::Free},
+        {"a server move within the show time", false, 500, StateConstants::CastingSkill},
+        {"a forced push", true, 0, StateConstants::CastingSkill},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +132,7 @@ TEST_F(PlayerStatesTest, MovingCancelsACastUnlessTheMoveIsForced) {
         caster.get_StatesCommand()->SetState(40, false, 3, false, 0);
         testing::StepMachine(*caster.get_StatesManager());
         ASSERT_EQ(caster.get_StatesManager()->GetCurrentStateId(StateConstants::ActionLayer), StateConstants::CastingSkill);
+        if (c.showMs > 0) caster.get_SkillExt()->SetClientShowCD(40, c.showMs);
         if (c.passive)
             caster.get_MoveAbility()->ServerForceMove(Vector3(3, 0, 0), 1.0f);
         else
@@ -137,6 +140,14 @@ TEST_F(PlayerStatesTest, MovingCancelsACastUnlessTheMoveIsForced) {
         testing::StepMachine(*caster.get_StatesManager());
         EXPECT_EQ(caster.get_StatesManager()->GetCurrentStateId(StateConstants::MovementLayer), StateConstants::Move);
         EXPECT_EQ(caster.get_StatesManager()->GetCurrentStateId(StateConstants::ActionLayer), c.action);
+        if (c.showMs > 0) {
+            for (int i = 0; i < 100 && caster.get_SkillExt()->IsInClientShowCD(); ++i)
+                testing::StepMachine(*caster.get_StatesManager());
+            ASSERT_FALSE(caster.get_SkillExt()->IsInClientShowCD());
+            EXPECT_EQ(caster.get_StatesManager()->GetCurrentStateId(StateConstants::MovementLayer), StateConstants::Move);
+            EXPECT_EQ(caster.get_StatesManager()->GetCurrentStateId(StateConstants::ActionLayer), StateConstants::Free)
+                << "the move cancels the cast once the show time is over";
+        }
     }
 }
 

@@ -247,6 +247,39 @@ TEST_F(ActionResolutionTest, MountedAndFightingTypesPlayTheirForms) {
     EXPECT_EQ(fighter.Last(), "anim6") << "the stand after the skill, in fight";
 }
 
+// A ride index the row holds picks that ride clip (and the mount's clip)
+// without a cross-fade; any other index plays the row's own clip, faded by
+// its configured time.
+TEST_F(ActionResolutionTest, APlayTakesTheRideClipOfItsIndexOrItsOwnFadedClip) {
+    ConfFSMInfo table = testing::MakeFsm({{70, 2, 0, 5, 3, 0, {}, {"ride70a", "ride70b"}}, {71}});
+    (*table.mutable_statelist())[0].set_crossfadetime(200);
+    struct Case {
+        int type;
+        int rideIndex;
+        const char* clip;
+        int fade;
+    };
+    const Case cases[] = {
+        {70, -1, "anim70", 200}, {70, 0, "ride70a", 0}, {70, 1, "ride70b", 0}, {70, 2, "anim70", 200}, {71, 0, "anim71", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " at ride index " << c.rideIndex);
+        Actor a;
+        a.get_StatesCommand()->InitStateInfo(&table);
+        auto* state = dynamic_cast<BaseAniSupportState*>(a.get_StatesManager()->GetCurrentState(StateConstants::ActionLayer));
+        ASSERT_NE(state, nullptr);
+        const bool played = state->PlayAction(c.type, c.rideIndex, false, 0);
+        ASSERT_FALSE(a.actor->played.empty());
+        EXPECT_EQ(a.Last(), c.clip);
+        EXPECT_EQ(a.actor->crossFades.back(), c.fade);
+        // A ride clip needs the mount's body too; this one has none.
+        const bool riding = c.clip[0] == 'r';
+        EXPECT_EQ(played, !riding);
+        EXPECT_EQ(state->get_IsAniPlayed(), !riding);
+        EXPECT_EQ(a.get_StatesCommand()->currentStateType, riding ? -1 : c.type);
+    }
+}
+
 // r runs over [0, 100) and the follow-up fires on r <= weight: one percent
 // above the weight, and never for weight 0.
 TEST_F(ActionResolutionTest, ARandomFollowUpFiresWhenTheDrawIsAtOrBelowItsWeight) {

@@ -89,6 +89,31 @@ TEST_F(PlayerStatesTest, TheFreeStateReplaysOnSpeedChangesAndAppliesAPendingRide
     EXPECT_EQ(Last(), MovingAnim(201)) << "moving while mounted";
 }
 
+// The body's mount goes with a death and comes back with the revival, which
+// then ends at once: its shown type is a stand, not the revival's.
+TEST_F(PlayerStatesTest, AMountedRevivalShowsTheMountAndEndsAtOnce) {
+    const ConfFSMInfo withLife = testing::MakeFsm({{0}, {1}, {3}, {5}, {201}, {205}, {24}, {25}, {28}});
+    command()->InitStateInfo(&withLife);
+    player.SetRiding(101);
+    Step();
+    ASSERT_TRUE(player.get_Mount()->get_riding());
+
+    command()->SetState(28, true, 0, false, 0);
+    Step();
+    ASSERT_EQ(Layer(StateConstants::LiveLayer), StateConstants::Dead);
+    EXPECT_FALSE(player.get_Mount()->get_riding()) << "a corpse lies without its mount";
+    EXPECT_EQ(player.get_Mount()->get_mountId(), 101);
+
+    command()->SetState(24, true, 3, false, 0);
+    Step();
+    Step();
+    EXPECT_EQ(Layer(StateConstants::LiveLayer), StateConstants::Alive);
+    EXPECT_EQ(command()->liveRequest, 0);
+    EXPECT_TRUE(player.get_Mount()->get_riding()) << "the mount is back";
+    EXPECT_EQ(std::find(player.actor->played.begin(), player.actor->played.end(), "anim24"), player.actor->played.end())
+        << "no revival clip for a rider";
+}
+
 TEST_F(PlayerStatesTest, ARidingChangeWaitsWhileASkillIsCast) {
     Step();
     command()->SetState(40, false, 3, false, 0);

@@ -43,7 +43,7 @@ namespace zt {
 ZT_SCRIPT(CEquipMessagePanel, UIPanelBase) {}
 
 namespace {
-constexpr int GeneralTable = 0, PropertyTable = 1, BagTable = 2, SlotTable = 4, OccupationTable = 9,
+constexpr int GeneralTable = 0, BagTable = 2, SlotTable = 4, OccupationTable = 9,
               PromoteTable = 15;
 constexpr std::int32_t NoSlot = PackItem::NoEquipSlot;
 

@@ -43,7 +43,7 @@ void CCurrencyTopPanel::OnStart() {
     for (int i = 0; i < CurrencyCount; ++i) {
         const std::string path = CurrencyPaths[i];
         amounts_[i] = ObjectCommon::GetChildComponentAddIfNotExist<UILabel>(go, path + "/" + AmountName);
-        const auto [tip, details] = handlers[i];
+        const auto tip = handlers[i].first, details = handlers[i].second;
         if ((tipButtons_[i] = ObjectCommon::GetChild(go, path + "/" + TipButtonName)))
             UIEventListener::Get(tipButtons_[i])->onClick =
                 UIEventListener::VoidDelegate([this, tip](engine::GameObject*) { (this->*tip)(); });

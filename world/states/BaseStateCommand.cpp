@@ -9,6 +9,7 @@ namespace zt {
 BaseStateCommand::BaseStateCommand(CharacterEntity* owner) : owner(owner) {}
 
 void BaseStateCommand::SetState(int stateType, bool force, int allowMove, bool replay, float duration) {
+    if (requests.size() >= KeptRequests) requests.erase(requests.begin(), requests.begin() + KeptRequests / 2);
     requests.push_back({stateType, force, allowMove, replay, duration});
     if (stateType == -1 || !IfHasState(stateType)) return;
     switch (GetStateLayer(stateType)) {

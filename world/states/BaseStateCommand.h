@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,9 @@ public:
     void InitWayPointsInfo();
 
     CharacterEntity* owner;
+    // What was asked, newest last, for tests to read; a character asks all
+    // session long, so only the latest asks are kept.
+    static constexpr std::size_t KeptRequests = 256;
     std::vector<Request> requests;
     int resets = 0;
 

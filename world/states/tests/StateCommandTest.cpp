@@ -60,6 +60,13 @@ TEST_F(StateCommandTest, ANewTableReplacesTheOldAndItsLaterEntriesWin) {
     EXPECT_EQ(Command()->GetStateInfo(-1), nullptr);
 }
 
+TEST_F(StateCommandTest, TheRecordOfAsksKeepsOnlyTheLatestOnes) {
+    for (int i = 0; i < 10000; ++i) Command()->SetState(-1, false, 0, false, static_cast<float>(i));
+    ASSERT_LE(Command()->requests.size(), BaseStateCommand::KeptRequests);
+    ASSERT_FALSE(Command()->requests.empty());
+    EXPECT_EQ(Command()->requests.back().time, 9999.0f);
+}
+
 TEST_F(StateCommandTest, ResetClearsTheRequestedActionFightStatusKillerAndRide) {
     Command()->requestedAction = 4;
     Command()->set_FightStatus(3);

@@ -285,8 +285,9 @@ TEST_F(EngraveTabTest, SavingAsksAboutLostPowerOrLostResonanceAndNeedsAPendingSe
         Dialogs()->HidDialogBox();
         EXPECT_TRUE(Active("Open/Pending"));
         EXPECT_EQ(Active("Open/Pending/Arrow"), c.arrow != nullptr) << c.name;
-        if (c.arrow)
+        if (c.arrow) {
             EXPECT_EQ(ObjectCommon::GetChildComponent<UISprite>(root, "Open/Pending/Arrow")->spriteName(), c.arrow);
+        }
         EXPECT_FALSE(ObjectCommon::GetChildComponent<UIButton>(root, "Open/SaveGroup/SaveBtn")->gray());
         Tap("Open/SaveGroup/SaveBtn");
         if (!c.question.empty()) {

@@ -428,7 +428,9 @@ TEST_F(MountWindowTest, TheGotoButtonActivatesUnlocksOrShowsTheItemAsTheMountsSt
         mounts()->OnSelectMount(mounts()->GetMountInfo(c.mountId));
         frames.Step();
         EXPECT_EQ(Shown(panel, "MountPage/GotoBtn"), c.gotoShown);
-        if (c.gotoShown) EXPECT_EQ(Text(panel, "MountPage/GotoBtn/Label"), c.caption);
+        if (c.gotoShown) {
+            EXPECT_EQ(Text(panel, "MountPage/GotoBtn/Label"), c.caption);
+        }
         EXPECT_EQ(Text(panel, "MountPage/Condition"), c.title);
         EXPECT_EQ(Text(panel, "MountPage/Property"), c.property);
         EXPECT_EQ(Shown(panel, "MountPage/Activated") ? Text(panel, "MountPage/Activated") : "", c.activated);

@@ -109,7 +109,9 @@ TEST_F(PetEntityTest, TheLogicTypeFollowsTheRelationAndTheOwnersFightMode) {
         pb::PBEntity owner = EntityRecord(30, 1);
         owner.mutable_player_main_data()->set_role_id(300);
         c.arrange(owner);
-        if (c.ownerInView) ASSERT_NE(Add<PlayerEntity>(owner), nullptr);
+        if (c.ownerInView) {
+            ASSERT_NE(Add<PlayerEntity>(owner), nullptr);
+        }
         auto* pet = Add<PetEntity>(PetRecord(31, 30, Cat));
         ASSERT_NE(pet, nullptr);
         EXPECT_EQ(pet->get_PetOwner() != nullptr, c.ownerInView);

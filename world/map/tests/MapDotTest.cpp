@@ -81,7 +81,9 @@ TEST_F(MapDotTest, EachKindOfEntityGetsItsIconOnEachMap) {
             EXPECT_EQ(hud->transform()->parent(), root->transform()) << "a sibling of the template";
             EXPECT_TRUE(hud->gameObject()->activeSelf());
         }
-        if (area) EXPECT_EQ(area->transform()->localPosition(), MapUtilTool::SpaceToMapPoint(c.entity->get_position()));
+        if (area) {
+            EXPECT_EQ(area->transform()->localPosition(), MapUtilTool::SpaceToMapPoint(c.entity->get_position()));
+        }
     }
 }
 

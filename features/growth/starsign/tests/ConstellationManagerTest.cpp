@@ -195,7 +195,9 @@ TEST_F(ConstellationManagerTest, EveryAnswerWithACodeIsAppliedOnlyOnSuccess) {
         })) << r.id;
         EXPECT_EQ(Notices().size(), notices + 1) << r.id;
         EXPECT_EQ(Notices().back(), "refused") << r.id;
-        if (r.event) EXPECT_EQ(events.Of(r.event).size(), before + 1) << r.id << ": the refusal applied nothing";
+        if (r.event) {
+            EXPECT_EQ(events.Of(r.event).size(), before + 1) << r.id << ": the refusal applied nothing";
+        }
     }
     EXPECT_EQ(Stars()->constellationFateInfos()[0], std::nullopt);
     EXPECT_EQ(Stars()->currentCommentInfoList[0].upvotes, 1) << "counted once";

@@ -22,7 +22,9 @@ inline engine::GameObject* CodeChild(engine::GameObject* parent, const std::stri
 inline UIItemNormalScr* CodeItemSlot(engine::GameObject* go) {
     auto* slot = go->AddComponent<UIItemNormalScr>();
     for (int id = 0; id <= 19; ++id) {
-        engine::GameObject* member = CodeChild(go, "M" + std::to_string(id));
+        std::string name = "M";  // appended: GCC 12 warns falsely on "lit" + to_string here
+        name += std::to_string(id);
+        engine::GameObject* member = CodeChild(go, name);
         member->SetActive(false);
         const bool label = id == 4 || id == 13 || id == 19;
         engine::Component* widget = label ? static_cast<engine::Component*>(member->AddComponent<UILabel>())

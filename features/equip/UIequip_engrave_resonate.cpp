@@ -130,8 +130,12 @@ void UIequip_engrave_resonate::OnShow() {
         rowListView_->AddDataItem<UIEngraveResonateItem>(runtime::Box(static_cast<std::int32_t>(i)));
     if (descLabel_) {
         std::string text = Text(EStaticStringType::EquipStar, DescKey);
-        for (std::size_t i = 0; i < rows->size(); ++i)
-            text = ReplaceAll(std::move(text), "{" + std::to_string(i) + "}", std::to_string((*rows)[i].count()));
+        for (std::size_t i = 0; i < rows->size(); ++i) {
+            std::string mark = "{";  // appended: GCC 12 warns falsely on "lit" + to_string here
+            mark += std::to_string(i);
+            mark += '}';
+            text = ReplaceAll(std::move(text), mark, std::to_string((*rows)[i].count()));
+        }
         descLabel_->set_text(text);
     }
 }

@@ -111,6 +111,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     PortalServerScript::Install(server);
     social.Install(server);
     tasks.Install(server);
+    starSigns.Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {
@@ -304,6 +305,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
         for (auto& frame : tasks.EnterFrames()) out.push_back(std::move(frame));
     if (demoGrowth)
         for (auto& frame : growth.EnterFrames()) out.push_back(std::move(frame));
+    if (demoGrowth)
+        for (auto& frame : starSigns.EnterFrames()) out.push_back(std::move(frame));
     if (sceneId > 0) {
         for (auto& frame : SceneChangeFrames()) out.push_back(std::move(frame));
         out.push_back(WeatherServerScript::WeatherNotice());

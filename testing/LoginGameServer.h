@@ -21,6 +21,7 @@
 #include "testing/PortalServerScript.h"
 #include "testing/FakeGameServer.h"
 #include "testing/GrowthServerScript.h"
+#include "testing/StarSignServerScript.h"
 #include "testing/GuildFixture.h"
 #include "testing/RankArenaFixture.h"
 #include "testing/ShopFixture.h"
@@ -60,8 +61,10 @@ namespace zt::testing {
 //     through it (554) is answered by the change to the second scene.
 //   task accepts and commits: as `tasks` says; with `demoTasks` set, its
 //     task list and activity list come after entering.
+//   star-sign comments and soul-star training: as `starSigns` says.
 //   with `demoGrowth` set: the treasure skill joins the 778 and `growth`'s
-//     treasure list, tianming stars and energy come after entering.
+//     treasure list, tianming stars and energy come after entering, then
+//     `starSigns`' fates, lucky signs and soul stars.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();
@@ -141,6 +144,8 @@ public:
     bool demoTasks = false;
     // The demo's fight treasure and tianming branches.
     GrowthServerScript growth;
+    // The demo's fates, lucky signs and soul stars (sent with `demoGrowth`).
+    StarSignServerScript starSigns;
     bool demoGrowth = false;
     // Roles in the first answer (before any created here).
     std::vector<pb::AccountRole4Login> roles;

@@ -1156,6 +1156,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      25.0f});
     AddTaskSteps(steps);
     AddRebirthSteps(steps);
+    AddStarSignSteps(steps);
     // Last: the portal leaves the first scene, where the steps above play.
     AddPortalSteps(steps);
     return steps;

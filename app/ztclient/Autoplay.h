@@ -49,6 +49,8 @@ private:
     static void AddSkillPageSteps(std::vector<Step>& steps);
     // The growth steps: the treasure list, the fight treasure's skill and energy, the tianming branches.
     static void AddGrowthSteps(std::vector<Step>& steps);
+    // The star-sign steps: the fates and lucky signs, today's comments, a soul star trained.
+    static void AddStarSignSteps(std::vector<Step>& steps);
     // The portal steps: the player put into the demo portal, taken to the second scene.
     static void AddPortalSteps(std::vector<Step>& steps);
     // The weather step: the rain the server's weather notice brings, once it shows.

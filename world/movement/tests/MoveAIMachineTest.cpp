@@ -137,9 +137,14 @@ TEST_F(MoveAIMachineTest, TurnsRotateOverTheirTimeAndOnlyWideOnesPlayAClip) {
         EXPECT_NEAR(engine::Time::time() - start, duration, 0.11f);
         const float step = 0.05f / duration * std::abs(c.angle);
         EXPECT_NEAR(MoveAIObject::calcDirAngleUpAxis(before, deer->transform()->forward()), c.angle, step + 0.01f);
-        for (const engine::AnimationClipPtr& clip : {leftClip, rightClip})
-            if (clip != c.clip) EXPECT_FALSE(deer->get_anim()->IsPlaying(clip->name())) << clip->name();
-        if (c.clip) EXPECT_NE((*deer->get_anim())[c.clip->name()], nullptr) << "the wide turn's clip was played";
+        for (const engine::AnimationClipPtr& clip : {leftClip, rightClip}) {
+            if (clip != c.clip) {
+                EXPECT_FALSE(deer->get_anim()->IsPlaying(clip->name())) << clip->name();
+            }
+        }
+        if (c.clip) {
+            EXPECT_NE((*deer->get_anim())[c.clip->name()], nullptr) << "the wide turn's clip was played";
+        }
     }
 }
 

@@ -139,7 +139,9 @@ TEST_F(CurrencyBarTest, EachTipButtonOpensItsCurrencysSmallTipsAndOnlyTheYuanbao
         EXPECT_EQ(tips->SmallTipsClickTplId, c.tips);
         const auto calls = native.CallsTo("RvTrackEvent");
         ASSERT_EQ(calls.size(), tracked + (c.track ? 1u : 0u));
-        if (c.track) EXPECT_NE(calls.back().arguments.at(1).find(c.track), std::string::npos);
+        if (c.track) {
+            EXPECT_NE(calls.back().arguments.at(1).find(c.track), std::string::npos);
+        }
     }
 }
 

@@ -33,9 +33,7 @@ void SceneShadeInfo::OnWillRenderObject() {
     const engine::MaterialPtr material = renderer->sharedMaterial();
     const int index = renderer->lightmapIndex;
     // A renderer moved to a lightmap the arrays do not have keeps what it had.
-    if (!material || index < 0 || index >= static_cast<int>(system->_dayLightmaps.size()) ||
-        index >= static_cast<int>(system->_nightLightmaps.size()))
-        return;
+    if (!material || !system->FitsLightmaps(index)) return;
     material->SetTexture(ShaderNames::DayLightmap, system->_dayLightmaps[index]);
     material->SetTexture(ShaderNames::NightLightmap, system->_nightLightmaps[index]);
 }
@@ -80,10 +78,7 @@ void TimeOfDaySystem::Update() {
         return;
     }
     if (_passTime > length - _changeTime) {
-        if (!_changing) {
-            _changing = true;
-            onBeginChangeDayOfNight();
-        }
+        beginChangeDayOfNight();
         const float x = Mathf::Clamp01((_passTime - (length - _changeTime)) / _changeTime);
         changeSunLighting(x);
         changeAmbientLighting(x);

@@ -98,6 +98,8 @@ public:
     // shade-info component per lightmapped renderer.
     void lightScene(engine::Transform* root);
     void lightSceneAddCom(engine::Transform* root);
+    // Both the day and the night arrays have a lightmap at `index`.
+    bool FitsLightmaps(int index) const;
 
     float get_passTime() const { return _passTime; }
     bool get_isDay() const { return _isDay; }
@@ -123,7 +125,6 @@ private:
     void changeFog();
     void changeSunLight();
     void changeAmbientLight();
-    bool FitsLightmaps(int index) const;
 
     float _passTime = 0.0f;
     bool _isDay = true;

@@ -41,9 +41,7 @@ void UIMainMapPanel::OnRegisterEvent() {
 }
 
 void UIMainMapPanel::OnSceneReady(const ClientEvent&) {
-    ResetEntityItem();
-    ResetTeamItem();
-    ResetDaMoWangItem();
+    ResetItem();
     MapUtilTool::SetMapSize(Scenes()->get_scene_size().x);
     ShowMiniMap();
 }

@@ -64,9 +64,7 @@ void UIminimap_area_panel::OnRegisterEvent() {
 
 void UIminimap_area_panel::OnShow() {
     MapUtilTool::SetMapSize(Scenes()->get_scene_size().x);
-    ShowMap();
-    ShowNPCs();
-    ShowDots();
+    ShowAreaInfo();
 }
 
 void UIminimap_area_panel::OnClose() {

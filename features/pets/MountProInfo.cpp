@@ -5,8 +5,8 @@
 #include "config/ConfEquip.h"
 #include "config/ConfExpAdd.h"
 #include "core/ConfigTextFormat.h"
+#include "features/items/PackPredefine.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "protocol/enums/attribute.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -30,10 +30,8 @@ void MountProInfo::OnInitItem() {
     // A row may be bound before it first wakes.
     if (!proLabel) Awake();
     if (!proLabel) return;
-    StaticStringMgr* texts = Singleton<StaticStringMgr>::GetInstance();
-    const std::string name =
-        texts->GetStaticString(EStaticStringType::Growth, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)));
-    proLabel->set_text(FormatConfigText(texts->GetStaticString(EStaticStringType::Common, RowKey), name, value));
+    const std::string row = Singleton<StaticStringMgr>::GetInstance()->GetStaticString(EStaticStringType::Common, RowKey);
+    proLabel->set_text(FormatConfigText(row, PackPredefine::GetEquipPropStrByType(type), value));
 }
 
 }  // namespace zt

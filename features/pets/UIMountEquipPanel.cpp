@@ -7,6 +7,7 @@
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackItemHelpFunction.h"
+#include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UIMountTotalPropertyPanel.h"
@@ -16,7 +17,6 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UIToggle.h"
-#include "protocol/enums/attribute.pb.h"
 #include "richtext/label/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -35,11 +35,6 @@ MountManager* Mounts() { return Singleton<MountManager>::GetInstance(); }
 
 std::string MountText(std::string_view key) {
     return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MountManager::MountTextGroup, key);
-}
-
-std::string PropertyName(int type) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(
-        EStaticStringType::Growth, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)));
 }
 
 void SetActive(engine::GameObject* go, bool active) {
@@ -196,7 +191,7 @@ void UIMountEquipPanel::ShowSelMountEquipInfo(MountEquipInfo* info) {
     const bool hasNext = info->curLevel < info->maxLevel;
     std::string current, next;
     for (const pb::PBBasicProperty& property : info->curProperty) {
-        current += FormatConfigText(MountText(CurPropertyKey), PropertyName(property.property_type()),
+        current += FormatConfigText(MountText(CurPropertyKey), PackPredefine::GetEquipPropStrByType(property.property_type()),
                                     property.property_value());
         if (hasNext)
             next += FormatConfigText(MountText(NextPropertyKey),

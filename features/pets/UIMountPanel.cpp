@@ -8,6 +8,7 @@
 #include "features/items/CCurrencyTopPanel.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackItemHelpFunction.h"
+#include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UIMountEquipPanel.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIEventListener.h"
-#include "protocol/enums/attribute.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
@@ -228,13 +228,10 @@ void UIMountPanel::ShowSelMountInfo() {
     const int layer = sheet.mount_layer_type();
     SetText(layerLabel, layer == 1 ? MountText(Layer1Key) : layer == 2 ? MountText(Layer2Key) : std::string());
     std::string lines;
-    StaticStringMgr* texts = Singleton<StaticStringMgr>::GetInstance();
     for (const ConfEquipBaseProperty& property : info->propertyList)
-        lines += FormatConfigText(
-            MountText(PropertyLineKey),
-            texts->GetStaticString(EStaticStringType::Growth,
-                                   pb::EPropertyType_Name(static_cast<pb::EPropertyType>(property.property_type()))),
-            property.property_value());
+        lines += FormatConfigText(MountText(PropertyLineKey),
+                                  PackPredefine::GetEquipPropStrByType(property.property_type()),
+                                  property.property_value());
     if (info->isLock) {
         if (info->unlockType == 1) {
             SetActive(costSlot, true);

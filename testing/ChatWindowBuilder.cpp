@@ -1,7 +1,5 @@
 #include "testing/ChatWindowBuilder.h"
 
-#include <map>
-
 #include "features/chat/CHudChatPanel.h"
 #include "features/chat/CHudHornPanel.h"
 #include "richtext/ExUIRichLabel.h"
@@ -256,19 +254,10 @@ engine::GameObject* ChatWindowBuilder::MessageWindow() {
 
 namespace {
 
-// Nodes of a prefab reached by slash-separated paths, each made once.
-class PrefabPaths {
+// Prefab paths with the labels, lists and inputs the chat windows find there.
+class PrefabPaths : public PrefabNodePaths {
 public:
-    explicit PrefabPaths(PrefabNode& root) : root_(root) {}
-    PrefabNode& At(const std::string& path) {
-        if (path.empty()) return root_;
-        if (auto it = nodes_.find(path); it != nodes_.end()) return *it->second;
-        const auto slash = path.rfind('/');
-        PrefabNode& parent = slash == std::string::npos ? root_ : At(path.substr(0, slash));
-        PrefabNode& node = parent.Child(slash == std::string::npos ? path : path.substr(slash + 1));
-        nodes_.emplace(path, &node);
-        return node;
-    }
+    using PrefabNodePaths::PrefabNodePaths;
     PrefabNode& Label(const std::string& path, const char* type = "UILabel") {
         PrefabNode& node = At(path);
         node.Add(type).Set("mWidth", 340).Set("mHeight", 20);
@@ -293,10 +282,6 @@ public:
     static void Slide(PrefabNode& node, const engine::Vector3& to) {
         node.Add("TweenPosition", false).Set("from", engine::Vector3(0.0f, 0.0f, 0.0f)).Set("to", to);
     }
-
-private:
-    PrefabNode& root_;
-    std::map<std::string, PrefabNode*> nodes_;
 };
 
 void ChatRowPrefab(PrefabPaths& row) {

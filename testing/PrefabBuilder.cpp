@@ -108,6 +108,7 @@ PrefabNode& PrefabNode::Scale(const engine::Vector3& s) {
 }
 
 PrefabNode& PrefabNodePaths::At(const std::string& path) {
+    if (path.empty()) return root_;
     if (auto it = nodes_.find(path); it != nodes_.end()) return *it->second;
     const std::size_t slash = path.rfind('/');
     PrefabNode& parent = slash == std::string::npos ? root_ : At(path.substr(0, slash));

@@ -108,6 +108,7 @@ private:
 //   PrefabNodePaths paths(panel.root());
 //   paths.At("Content/Skill/Name").Add("UILabel");
 //   paths.At("Content/Skill").Add("UIWidget");  // the same "Skill" node
+// The empty path is the root itself.
 class PrefabNodePaths {
 public:
     explicit PrefabNodePaths(PrefabNode& root) : root_(root) {}

@@ -1,6 +1,5 @@
 #include "testing/RoleScreensBuilder.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,6 @@ namespace zt::testing {
 
 namespace {
 
-// The node at a '/'-separated path, made once: PrefabNode::Child always adds a new child.
-class Tree {
-public:
-    explicit Tree(PrefabNode& root) : root_(root) {}
-    PrefabNode& At(const std::string& path) {
-        if (auto found = made_.find(path); found != made_.end()) return *found->second;
-        const std::size_t slash = path.rfind('/');
-        PrefabNode& parent = slash == std::string::npos ? root_ : At(path.substr(0, slash));
-        PrefabNode& node = parent.Child(slash == std::string::npos ? path : path.substr(slash + 1));
-        made_.emplace(path, &node);
-        return node;
-    }
-
-private:
-    PrefabNode& root_;
-    std::map<std::string, PrefabNode*> made_;
-};
-
 void AddLabel(PrefabNode& node) {
     node.Add("UILabel").Set("mOverflow", static_cast<int>(UILabel::ResizeFreely));
 }
@@ -40,7 +21,7 @@ std::unique_ptr<PrefabBuilder> RoleScreensBuilder::CreatePanel(const char* name)
     using P = UIpcp_charcreate_panel;
     auto prefab = std::make_unique<PrefabBuilder>(name);
     PrefabNode& root = prefab->root();
-    Tree tree(root);
+    PrefabNodePaths tree(root);
     auto At = [&tree](PrefabNode&, const std::string& path) -> PrefabNode& { return tree.At(path); };
     root.Add("UIpcp_charcreate_panel");
     root.Add("UIPanel");
@@ -64,7 +45,7 @@ std::unique_ptr<PrefabBuilder> RoleScreensBuilder::SelectPanel(const char* name)
     using P = UISelectPlayer;
     auto prefab = std::make_unique<PrefabBuilder>(name);
     PrefabNode& root = prefab->root();
-    Tree tree(root);
+    PrefabNodePaths tree(root);
     auto At = [&tree](PrefabNode&, const std::string& path) -> PrefabNode& { return tree.At(path); };
     auto panel = root.Add("UISelectPlayer");
     root.Add("UIPanel");

@@ -5,10 +5,6 @@
 
 namespace zt {
 
-bool MoveTrackFactory::IsKnownType(int trackType) {
-    return trackType == DropItemTrack::TrackType || trackType == PickUpTrack::TrackType;
-}
-
 std::unique_ptr<AbstractTrackInfo> MoveTrackFactory::Create(int trackType) {
     switch (trackType) {
         case DropItemTrack::TrackType: return std::make_unique<DropItemTrack>();

@@ -12,7 +12,6 @@ namespace zt {
 // finished track waits here for the next flight of its kind.
 class MoveTrackFactory {
 public:
-    static bool IsKnownType(int trackType);
     // A pooled track of the kind (the last one given back), a new one when
     // none waits, none for an unknown kind.
     std::unique_ptr<AbstractTrackInfo> Take(int trackType);

@@ -225,16 +225,4 @@ float MoveAIObject::calcDirAngleUpAxis(const Vector3& from, const Vector3& to) {
     return Vector3::Dot(Vector3::up(), Vector3::Cross(a, b)) < 0 ? -angle : angle;
 }
 
-bool MoveAIObject::findInChilds(std::string_view name, engine::Transform*& found, engine::Transform* root) {
-    if (!root) return false;
-    for (engine::Transform* child : root->children()) {
-        if (child->name() == name) {
-            found = child;
-            return true;
-        }
-        if (findInChilds(name, found, child)) return true;
-    }
-    return false;
-}
-
 }  // namespace zt

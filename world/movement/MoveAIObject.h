@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/engine/Animation.h"
@@ -86,7 +85,6 @@ public:
     // vectors, negative when turning from `from` to `to` runs against up.
     static float calcDirAngleUpAxis(const engine::Vector3& from, const engine::Vector3& to);
     void reset() { elapsed = 0; }
-    static bool findInChilds(std::string_view name, engine::Transform*& found, engine::Transform* root);
 
     const std::deque<MoveActionDesc*>& get_actionQueue() const { return actionQueue; }
     int get_status() const { return status; }

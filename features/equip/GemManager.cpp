@@ -155,7 +155,6 @@ const std::vector<GemInfo>& GemManager::ListRows(const std::vector<const ConfIte
 const std::vector<GemInfo>& GemManager::GetCurrentTypeGemList(std::int32_t equipType) {
     const EquipSlot* hole = GetGemHoleData(equipType);
     if (!hole) {
-        curTypeGemList_.clear();
         gemInfoList_.clear();
         return gemInfoList_;
     }
@@ -163,17 +162,17 @@ const std::vector<GemInfo>& GemManager::GetCurrentTypeGemList(std::int32_t equip
 }
 
 const std::vector<GemInfo>& GemManager::GetCurrentTypeGemList(pb::EEquipGemType gemType) {
-    curTypeGemList_.clear();
+    std::vector<const ConfItemGem*> gems;
     for (const ConfItemGem* gem : gemList_)
-        if (TypeOf(gem) == static_cast<std::int32_t>(gemType)) curTypeGemList_.push_back(gem);
-    return ListRows(curTypeGemList_, false);
+        if (TypeOf(gem) == static_cast<std::int32_t>(gemType)) gems.push_back(gem);
+    return ListRows(gems, false);
 }
 
 const std::vector<GemInfo>& GemManager::GetCanUseGemListByLv(std::int32_t level) {
-    curTypeGemList_.clear();
+    std::vector<const ConfItemGem*> gems;
     for (const ConfItemGem* gem : gemList_)
-        if (LevelOf(gem) < level) curTypeGemList_.push_back(gem);
-    return ListRows(curTypeGemList_, true);
+        if (LevelOf(gem) < level) gems.push_back(gem);
+    return ListRows(gems, true);
 }
 
 const GemInfo* GemManager::GetCurrentTypeGemByIndex(std::int32_t index) const {

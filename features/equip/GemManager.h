@@ -231,7 +231,6 @@ private:
     const ConfEquipGem* conf_ = nullptr;
     std::shared_ptr<EquipItem> item_;
     pb::PBGemData* data_ = nullptr;
-    std::vector<const ConfItemGem*> curTypeGemList_;
     std::vector<GemInfo> gemInfoList_;
     std::vector<const GemResonant*> gemResonantList_;
     std::vector<std::int32_t> consumeGemIdList_;

@@ -97,7 +97,7 @@ void GemMsgHandler::OnCreateGemResponse(int, const std::shared_ptr<pb::PBMsgS2CC
 }
 
 void GemMsgHandler::OnGemResonantResponse(int, const std::shared_ptr<pb::PBMsgS2CGemResonantResponse>& msg) {
-    if (msg) GemManager::GetInstance()->ShowGemResonate(*msg, 0);
+    GemManager::GetInstance()->OnGemResonantResponse(msg.get());
 }
 
 }  // namespace zt

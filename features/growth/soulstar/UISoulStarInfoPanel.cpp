@@ -65,10 +65,7 @@ T* TakeFromPool(std::vector<T*>& pool, T* templ) {
             return pooled;
         }
     engine::GameObject* copy = engine::Instantiate(templ->gameObject(), templ->transform()->parent());
-    engine::Transform* t = copy->transform();
-    t->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
-    t->SetLocalRotation(engine::Quaternion::identity());
-    t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    ObjectCommon::RevertTransform(copy->transform());
     copy->SetActive(true);
     T* made = copy->GetComponent<T>();
     pool.push_back(made);

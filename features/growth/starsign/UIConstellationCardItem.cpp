@@ -30,10 +30,8 @@ void UIConstellationCardItem::Awake() {
     EnhanceItem::Awake();
     engine::GameObject* root = gameObject();
     slot_ = engine::Ref<UIItemNormalScr>(root->GetComponent<UIItemNormalScr>());
-    if (engine::GameObject* picture = ObjectCommon::GetChild(root, TexturePath)) {
-        UITextureController* controller = picture->GetComponent<UITextureController>();
-        texture_ = engine::Ref<UITextureController>(controller ? controller : picture->AddComponent<UITextureController>());
-    }
+    if (engine::GameObject* picture = ObjectCommon::GetChild(root, TexturePath))
+        texture_ = engine::Ref<UITextureController>(ObjectCommon::GetComponentAddIfNotExist<UITextureController>(picture));
     own_ = engine::Ref<engine::GameObject>(ObjectCommon::GetChild(root, OwnPath));
     award_ = engine::Ref<engine::GameObject>(ObjectCommon::GetChild(root, AwardPath));
     taken_ = engine::Ref<engine::GameObject>(ObjectCommon::GetChild(root, TakenPath));

@@ -31,8 +31,7 @@ void UIConstellationPanel::InitUI() {
     if (auto* close = ObjectCommon::GetChildComponent<UIButton>(root, ClosePath))
         close->onClick.emplace_back(kit::EventDelegate::Callback([this] { OnClickCloseBtn(); }));
     if (engine::GameObject* tabs = ObjectCommon::GetChild(root, TabGroupPath)) {
-        tabGroup_ = tabs->GetComponent<UITabGroup>();
-        if (!tabGroup_) tabGroup_ = tabs->AddComponent<UITabGroup>();
+        tabGroup_ = ObjectCommon::GetComponentAddIfNotExist<UITabGroup>(tabs);
         // The tabs join their group when they start; the window may select one before.
         for (int i = 0; i < tabs->transform()->childCount(); ++i)
             if (UITab* tab = tabs->transform()->GetChild(i)->gameObject()->GetComponent<UITab>()) tab->set_tabGroup(tabGroup_);

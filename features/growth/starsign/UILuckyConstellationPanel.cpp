@@ -70,10 +70,8 @@ void UILuckyConstellationPanel::InitUI() {
     right_ = FindObject(root, RightPath);
     pageLabel_ = Find<UILabel>(root, PageLabelPath);
     historyTabs_ = Find<UITabGroup>(root, HistoryTabsPath);
-    if (engine::GameObject* list = ObjectCommon::GetChild(root, HistoryListPath)) {
-        UIListView* view = list->GetComponent<UIListView>();
-        historyList_ = engine::Ref<UIListView>(view ? view : list->AddComponent<UIListView>());
-    }
+    if (engine::GameObject* list = ObjectCommon::GetChild(root, HistoryListPath))
+        historyList_ = engine::Ref<UIListView>(ObjectCommon::GetComponentAddIfNotExist<UIListView>(list));
     talk_ = FindObject(root, TalkPath);
     input_ = Find<UIInput>(root, InputPath);
     world_ = Find<UIToggle>(root, WorldPath);
@@ -175,8 +173,7 @@ UIConstellationChatItem* UILuckyConstellationPanel::GetItem() {
     at->SetLocalPosition(original->transform()->localPosition());
     at->SetLocalScale(original->transform()->localScale());
     at->SetLocalRotation(original->transform()->localRotation());
-    UIConstellationChatItem* bubble = copy->GetComponent<UIConstellationChatItem>();
-    if (!bubble) bubble = copy->AddComponent<UIConstellationChatItem>();
+    UIConstellationChatItem* bubble = ObjectCommon::GetComponentAddIfNotExist<UIConstellationChatItem>(copy);
     chatItemPool_.emplace_back(bubble);
     return bubble;
 }

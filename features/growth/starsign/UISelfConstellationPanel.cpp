@@ -47,10 +47,8 @@ void Bind(engine::GameObject* root, const char* path, kit::EventDelegate::Callba
 void UISelfConstellationPanel::InitUI() {
     engine::GameObject* root = gameObject();
     ownSlot_ = ObjectCommon::GetChildComponent<UIItemNormalScr>(root, OwnSlotPath);
-    if (engine::GameObject* picture = ObjectCommon::GetChild(root, PicturePath)) {
-        picture_ = picture->GetComponent<UITextureController>();
-        if (!picture_) picture_ = picture->AddComponent<UITextureController>();
-    }
+    if (engine::GameObject* picture = ObjectCommon::GetChild(root, PicturePath))
+        picture_ = ObjectCommon::GetComponentAddIfNotExist<UITextureController>(picture);
     divineLabel_ = ObjectCommon::GetChildUILabel(root, DivineLabelPath);
     divineRedPoint_ = ObjectCommon::GetChild(root, DivineRedPointPath);
     if (divineRedPoint_) divineRedPoint_->SetActive(false);

@@ -108,13 +108,8 @@ protected:
     }
     template <class T>
     std::vector<T> Requests(int id, std::size_t atLeast = 1) {
-        std::vector<T> out;
-        for (const auto& frame : Sent(id, atLeast)) {
-            T request;
-            request.ParseFromString(frame.body);
-            out.push_back(request);
-        }
-        return out;
+        Sent(id, atLeast);
+        return server.ReceivedAs<T>(id);
     }
 
     EventLog events{{8600, 8601, 8602, 8603, 8604, 8605, 8606, 8607, 8608, 54, 15, MsgCodeManager::NoticeEvent}};

@@ -114,13 +114,8 @@ protected:
     }
     template <class T>
     std::vector<T> Requests(int id, std::size_t atLeast) {
-        std::vector<T> out;
-        for (const auto& frame : Sent(id, atLeast)) {
-            T request;
-            request.ParseFromString(frame.body);
-            out.push_back(request);
-        }
-        return out;
+        Sent(id, atLeast);
+        return server.ReceivedAs<T>(id);
     }
 
     engine::GameObject* root = nullptr;

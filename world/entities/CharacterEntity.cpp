@@ -85,6 +85,16 @@ void CharacterEntity::SetStatesManager(std::unique_ptr<AbstractStatesManager> ma
     StatesCommand = command;
 }
 
+void CharacterEntity::ChangeBodyShowState(bool hide) {
+    if (hide == useFake) return;
+    useFake = hide;
+    if (ActorInstance* actor = Display->get_ActorInstance()) actor->ChangeShowState(hide);
+    if (hide)
+        DisposeShadow();
+    else
+        InitShadow();
+}
+
 BattleRelationExt* CharacterEntity::get_battleRelationExt() {
     if (!battleRelationExt) battleRelationExt = std::make_unique<BattleRelationExt>(this);
     return battleRelationExt.get();

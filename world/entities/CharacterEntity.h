@@ -243,6 +243,9 @@ protected:
     void BuildBody(const SimpleActorElementData& avatar);
     // The kinds replace the state machine with their own.
     void SetStatesManager(std::unique_ptr<AbstractStatesManager> manager, BaseStateCommand* command);
+    // Players and pets hide their body behind the fake one and drop the
+    // shadow with it; showing again brings both back.
+    void ChangeBodyShowState(bool hide);
 
     std::unique_ptr<SkillAutoUseAbility> SkillAutoUse;
     std::unique_ptr<TeamFollowAbility> teamFollowAbility;

@@ -45,16 +45,6 @@ bool PetEntity::BuildEntityInternal() {
     return true;
 }
 
-void PetEntity::OnShowStateChange(bool hide) {
-    if (hide == useFake) return;
-    useFake = hide;
-    if (ActorInstance* actor = Display->get_ActorInstance()) actor->ChangeShowState(hide);
-    if (hide)
-        DisposeShadow();
-    else
-        InitShadow();
-}
-
 void PetEntity::DropBody() {
     if (ActorInstance* actor = Display->get_ActorInstance()) Singleton<ActorManager>::GetInstance()->RemoveInstance(actor);
     Display->BindInstance(nullptr);

@@ -26,7 +26,7 @@ public:
     int get_EntityType() const override { return entityType_; }
     int get_EntityLogicType() const override;
     bool BuildEntityInternal() override;
-    void OnShowStateChange(bool hide) override;
+    void OnShowStateChange(bool hide) override { ChangeBodyShowState(hide); }
     void Clear() override;
     // The skin's row: the skin id of the pet data, kept once read; 0 without
     // pet data.

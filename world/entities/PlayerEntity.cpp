@@ -268,16 +268,6 @@ void PlayerEntity::OnEnterStateNotify(int stateId) {
 
 // --- show state and leaving ----------------------------------------------------------------------
 
-void PlayerEntity::OnShowStateChange(bool hide) {
-    if (hide == useFake) return;
-    useFake = hide;
-    if (ActorInstance* actor = Display->get_ActorInstance()) actor->ChangeShowState(hide);
-    if (hide)
-        DisposeShadow();
-    else
-        InitShadow();
-}
-
 void PlayerEntity::Clear() {
     if (const pb::PBEntity* record = get_pbEntity())
         Singleton<MountRideManager>::GetInstance()->DownMount(record->seat_entityid(), entityId, this);

@@ -57,7 +57,7 @@ public:
     int get_GetLayerMask() const override { return LayerUtils::PlayerLayer(); }
     pb::ERelationType GetRelation() override;
     void DoEventNotify(int kind, int stateId) override;
-    void OnShowStateChange(bool hide) override;
+    void OnShowStateChange(bool hide) override { ChangeBodyShowState(hide); }
     void Clear() override;
     int GetAvatarId() const override;
     int GetAnimationSpeedID() override;

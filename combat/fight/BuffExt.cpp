@@ -13,7 +13,7 @@
 #include "core/ClientEventManager.h"
 #include "core/ClientTime.h"
 #include "core/MonoBehaviourSingle.h"
-#include "features/growth/WorldLevelHandler.h"
+#include "features/growth/worldlevel/WorldLevelHandler.h"
 #include "features/team/TeamManager.h"
 #include "platform/engine/Time.h"
 #include "shell/SoundManager.h"

@@ -4,7 +4,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
 #include "features/fashion/TitleManager.h"
-#include "features/growth/WorldLevelHandler.h"
+#include "features/growth/worldlevel/WorldLevelHandler.h"
 #include "features/pvp/RankBoardManager.h"
 #include "features/social/CommonInteractManager.h"
 #include "features/social/UIHeadIcon.h"

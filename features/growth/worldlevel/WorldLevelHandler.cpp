@@ -1,4 +1,4 @@
-#include "features/growth/WorldLevelHandler.h"
+#include "features/growth/worldlevel/WorldLevelHandler.h"
 
 #include "net/NetManager.h"
 #include "protocol/ids/fight_growth.pb.h"

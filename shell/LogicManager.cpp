@@ -12,7 +12,7 @@
 #include "features/cutscene/CinemaManager.h"
 #include "features/cutscene/GatherManager.h"
 #include "features/equip/EquipPromoteController.h"
-#include "features/growth/EvolutionManager.h"
+#include "features/growth/evolution/EvolutionManager.h"
 #include "features/growth/tianming/TianMingController.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildChallengeManager.h"
@@ -26,7 +26,7 @@
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Time.h"
 #include "richtext/ExUIRichCommon.h"
-#include "world/PortalManager.h"
+#include "world/pathfinding/PortalManager.h"
 #include "world/ReviveMgr.h"
 
 namespace zt {

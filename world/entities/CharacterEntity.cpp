@@ -35,7 +35,7 @@
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/EntityManager.h"
 #include "world/environment/SceneGrassData.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/states/SimpleStatesManager.h"
 
 namespace zt {

@@ -27,7 +27,7 @@
 #include "world/entities/PetEntity.h"
 #include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/scene/TeleportEntity.h"
 
 namespace zt {

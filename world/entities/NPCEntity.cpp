@@ -12,7 +12,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/states/NpcStatesManager.h"
 
 namespace zt {

@@ -18,7 +18,7 @@
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/PathManager.h"
 #include "world/states/BaseStateCommand.h"
 #include "world/avatar/CharacterInstance.h"

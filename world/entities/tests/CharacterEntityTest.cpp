@@ -27,7 +27,7 @@
 #include "world/entities/tests/CharacterFixtures.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/environment/SceneGrassData.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/states/SimpleStatesManager.h"
 
 namespace zt {

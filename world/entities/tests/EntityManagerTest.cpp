@@ -16,7 +16,7 @@
 #include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
-#include "world/movement/DynamicEntityBlockMgr.h"
+#include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/scene/TeleportEntity.h"
 #include "testing/TempDataRoot.h"
 

@@ -21,7 +21,7 @@
 #include "features/fashion/TitleManager.h"
 #include "features/fashion/FashionManager.h"
 #include "features/growth/starsign/ConstellationManager.h"
-#include "features/growth/UIEvolutionHudPanel.h"
+#include "features/growth/evolution/UIEvolutionHudPanel.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/GuildController.h"

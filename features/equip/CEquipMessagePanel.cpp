@@ -17,7 +17,7 @@
 #include "features/equip/rules/ConfEquipEngraveDataEx.h"
 #include "features/equip/rules/ConfEquipPromoteDataEx.h"
 #include "features/equip/rules/ConfStrengthenDataEx.h"
-#include "features/growth/PropertyLibraryEx.h"
+#include "features/growth/attributes/PropertyLibraryEx.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackBase.h"
 #include "features/items/PackDataManager.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/ConfGuildActivity.h"
-#include "features/growth/PropertyItem.h"
+#include "features/growth/attributes/PropertyItem.h"
 #include "features/guild/GuildController.h"
 #include "features/team/TeamText.h"
 #include "platform/engine/ScriptRegistry.h"

@@ -5,7 +5,7 @@
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/GemManager.h"
-#include "features/growth/CAttributeTabPanel.h"
+#include "features/growth/attributes/CAttributeTabPanel.h"
 #include "features/items/CPackageTabPanel.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "features/growth/CAttributeTabPanel.h"
+#include "features/growth/attributes/CAttributeTabPanel.h"
 #include "features/items/CPackageTabPanel.h"
 #include "features/items/UIItemNormalScr.h"
 #include "world/entities/ZtUIAvatar.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "config/ConfGuildActivity.h"
-#include "features/growth/PropertyItem.h"
+#include "features/growth/attributes/PropertyItem.h"
 #include "features/guild/AddtionProItem.h"
 #include "platform/widgets/UIGrid.h"
 #include "richtext/strings/StaticStringMgr.h"

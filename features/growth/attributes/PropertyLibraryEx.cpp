@@ -1,4 +1,4 @@
-#include "features/growth/PropertyLibraryEx.h"
+#include "features/growth/attributes/PropertyLibraryEx.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "features/growth/PropertyItem.h"
+#include "features/growth/attributes/PropertyItem.h"
 
 #include "config/ConfGuildActivity.h"
 #include "features/guild/GuildController.h"

@@ -269,7 +269,7 @@ TEST_F(CharacterEntityTest, ClearTakesTheCharacterApartAndRemovesItsBar) {
     EXPECT_EQ(npc->get_Mount()->get_MountInstance(), nullptr);
     EXPECT_EQ(npc->get_StatesCommand()->resets, resets + 1);
     EXPECT_EQ(npc->get_transformationExt(), nullptr);
-    EXPECT_TRUE(Singleton<DynamicEntityBlockMgr>::GetInstance()->entities.empty());
+    EXPECT_TRUE(Singleton<DynamicEntityBlockMgr>::GetInstance()->entityIds.empty());
     EXPECT_EQ(npc->get_pbEntity(), nullptr);
     frames.Step();
     EXPECT_EQ(events.Args(CharacterEntity::EventRemoveHeadInfo), std::vector<int>{30});

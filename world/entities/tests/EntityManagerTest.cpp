@@ -210,7 +210,7 @@ TEST_F(EntityManagerTest, BlockersRegisterOnTheSceneEventAndTheShadowSettingDriv
     auto* blocks = Singleton<DynamicEntityBlockMgr>::GetInstance();
     blocks->Init();
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(10025, true, 0.0f);
-    EXPECT_EQ(blocks->entities, std::vector<CharacterEntity*>{manager->GetEntity<CharacterEntity>(31)})
+    EXPECT_EQ(blocks->entityIds, std::vector<int>{31})
         << "only a character whose row blocks the grid";
 
     manager->set_ShowRuntimeShadow(2);  // no camera yet: only stored

@@ -379,6 +379,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UISoulStarInfoPanel);
     ZT_USE_SCRIPT(r, UISoulStarPanel);
     ZT_USE_SCRIPT(r, UIPropertyCompose);
+    ZT_USE_SCRIPT(r, UIConstellationPanel);
+    ZT_USE_SCRIPT(r, UIConstellationSpeedDatingPanel);
+    ZT_USE_SCRIPT(r, UILuckyConstellationPanel);
+    ZT_USE_SCRIPT(r, UISelfConstellationPanel);
+    ZT_USE_SCRIPT(r, UIxingzuo);
     ZT_USE_SCRIPT(r, UIConsumeConfirmPanel);
     ZT_USE_SCRIPT(r, UIGainConfirmPanel);
     ZT_USE_SCRIPT(r, CEquipMessagePanel);

@@ -24,6 +24,7 @@
 #include "config/records/skill.pb.h"
 #include "config/records/skill_id_list.pb.h"
 #include "config/records/skill_logic.pb.h"
+#include "config/records/soul_star_config.pb.h"
 #include "config/records/task_info.pb.h"
 #include "config/records/character.pb.h"
 #include "config/records/fly_animation_fx_set.pb.h"
@@ -40,6 +41,9 @@
 #include "config/records/treasure.pb.h"
 #include "config/records/ui.pb.h"
 #include "features/equip/FurnaceMgr.h"
+#include "features/growth/soulstar/SoulStarManager.h"
+#include "features/growth/starsign/UIConstellationPanel.h"
+#include "features/growth/starsign/UILuckyConstellationPanel.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
 #include "features/growth/treasure/TreasureController.h"
 #include "features/chat/UIVoiceInputPanel.h"
@@ -105,6 +109,8 @@
 #include "testing/SkillBarPrefab.h"
 #include "testing/SkillPagePrefab.h"
 #include "testing/SkillScreensPrefab.h"
+#include "testing/StarSignServerScript.h"
+#include "testing/StarSignWindowBuilder.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
@@ -269,6 +275,30 @@ void AddDemoGrowth(testing::DevLayoutBuilder& dev) {
     }
     dev.Object(ConfTianMingEx::EntityName, "ConfTianMing",
                "<ConfTianMing><tianming_schedule>" + branches + "</tianming_schedule></ConfTianMing>");
+}
+
+// The lucky page's texts and the soul star the server sends: three points
+// of 50 experience on its first level, trained for nothing, and a second
+// level to reach.
+void AddDemoStarSigns(testing::DevLayoutBuilder& dev) {
+    using StarSign = testing::StarSignServerScript;
+    (void)cfg::ConfStaticString::descriptor();
+    (void)cfg::ConfSoulStarConfig::descriptor();
+    std::string texts;
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{UILuckyConstellationPanel::LuckyHeadingKey, "Lucky signs:"},
+                                     {UILuckyConstellationPanel::LuckyNameKey, " [{0}]"},
+                                     {UILuckyConstellationPanel::CommentCountKey, "{0} of {1} comments left"}})
+        texts += "  <static_str_list key=\"" + key + "\" value=\"" + value + "\"/>\n";
+    for (std::int32_t sign : StarSign::DemoLuckySigns)
+        texts += "  <static_str_list key=\"Constellation_" + N(sign) + "\" value=\"Sign " + N(sign) + "\"/>\n";
+    dev.Object("StarSign", "ConfStaticString", "<ConfStaticString>\n" + texts + "</ConfStaticString>");
+    std::string points;
+    for (int index = 0; index < 3; ++index)
+        points += "<soul_star_point index=\"" + N(index) + "\" max_exp=\"50\" exp_delta=\"" + N(StarSign::TrainGain) + "\"/>";
+    dev.Object(SoulStarManager::ConfigName, "ConfSoulStarConfig",
+               "<ConfSoulStarConfig><soul_star id=\"" + N(StarSign::DemoSoulStar) +
+                   "\"><soul_star_level level=\"1\" count=\"3\">" + points +
+                   "</soul_star_level><soul_star_level level=\"2\" count=\"3\"/></soul_star></ConfSoulStarConfig>");
 }
 
 // The players' state table: standing, walking and running, and the die,
@@ -535,6 +565,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     AddDemoFight(dev);
     AddDemoGrowth(dev);
     AddDemoStates(dev);
+    AddDemoStarSigns(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the
     // horn channel.
@@ -615,6 +646,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UItaskdialog_panel" layer="2"/>
     <panel_info name="UISkillPanel" layer="1"/>
     <panel_info name="UISkillRuneBoardPanel" layer="2"/>
+    <panel_info name="UIConstellationPanel" layer="2"/>
+    <panel_info name="UILuckyConstellationPanel" layer="3"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -854,6 +887,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(CHeadNamePanel::PanelName, heads);
     addPanel(UISkillPanel::PanelName, *testing::SkillPagePrefab::SkillPanel());
     addPanel(UISkillRuneBoardPanel::PanelName, *testing::SkillPagePrefab::BoardPanel());
+    // The star-sign window on its lucky page: a comment bubble every half second.
+    addPanel(UIConstellationPanel::PanelName, *testing::StarSignWindowBuilder::Window());
+    addPanel(UILuckyConstellationPanel::PanelName, *testing::StarSignWindowBuilder::LuckyPage(0.5f));
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

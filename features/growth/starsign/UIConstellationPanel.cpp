@@ -2,6 +2,7 @@
 
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "features/growth/starsign/ConstellationManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
 #include "ui/manager/ZtUIManager.h"
@@ -9,6 +10,9 @@
 #include "ui/widgets/UIButton.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIConstellationPanel, UIPanelBase) {}
+ZT_SCRIPT(UIConstellationSpeedDatingPanel, UIPanelBase) {}
 
 namespace {
 

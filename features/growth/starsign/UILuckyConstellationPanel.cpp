@@ -7,6 +7,7 @@
 #include "features/growth/starsign/UIConstellationCardItem.h"
 #include "features/growth/starsign/UIConstellationChatItem.h"
 #include "features/growth/starsign/UIConstellationCommentItem.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIInput.h"
@@ -22,6 +23,8 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
+
+ZT_SCRIPT(UILuckyConstellationPanel, UIPanelBase) {}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/records/entity.pb.h"
@@ -19,6 +20,8 @@
 #include "world/entities/UserEntity.h"
 
 namespace zt {
+
+ZT_SCRIPT(UISelfConstellationPanel, UIPanelBase) {}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/ClientEventManager.h"
 #include "features/growth/starsign/XingzuoModel.h"
 #include "login/flow/LoginManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
@@ -12,6 +13,8 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIxingzuo, UIPanelBase) {}
 
 void UIxingzuo::OnStart() {
     engine::GameObject* root = gameObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Singleton.h"
 #include "platform/engine/Debug.h"
 
@@ -19,6 +21,14 @@ public:
     // Forgets what was preloaded for the world.
     void Clear() override;
     int enterGamePreloads() const { return enterGamePreloads_; }
+    // What the server announces for the coming scene: a cutscene and an
+    // effect list; kept (the last announcement) for the loads to pick up.
+    void OnPreloadNotify(int preCinema, const std::string& preFx) {
+        announcedCinema = preCinema;
+        announcedFx = preFx;
+    }
+    int announcedCinema = 0;
+    std::string announcedFx;
 
 private:
     bool started_ = false;

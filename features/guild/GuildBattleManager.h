@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/SingleManager.h"
 
 namespace zt {
@@ -11,6 +13,9 @@ public:
     // The rule shown on entering a guild battle.
     int get_ruleId() const { return ruleId_; }
     void set_ruleId(int ruleId) { ruleId_ = ruleId; }
+    // The countdown before a guild battle starts; kept until its panel is built.
+    void OnGuildBattleReadyTime(int ms) { readyTimes.push_back(ms); }
+    std::vector<int> readyTimes;
 
 private:
     int ruleId_ = 0;

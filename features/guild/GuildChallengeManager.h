@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/SingleManager.h"
 
 namespace zt {
@@ -10,6 +12,9 @@ public:
     // For now settable.
     bool hasNewChallenge = false;
     void Init() override { SetInited(true); }
+    // The countdown before the guild-kick challenge starts; kept until its panel is built.
+    void OnShowKickGuildReadyTime(int ms) { kickReadyTimes.push_back(ms); }
+    std::vector<int> kickReadyTimes;
 };
 
 }  // namespace zt

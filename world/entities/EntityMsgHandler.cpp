@@ -1,13 +1,28 @@
 #include "world/entities/EntityMsgHandler.h"
 
-#include "features/pets/UserPetMgr.h"
-
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "combat/effects/SkillExpressManager.h"
 #include "combat/fight/BuffExt.h"
 #include "core/MathGUtils.h"
+#include "core/TaskScheduler.h"
+#include "features/cutscene/BubbleTalkMgr.h"
+#include "features/cutscene/CinemaManager.h"
+#include "features/guild/GuildBattleManager.h"
+#include "features/guild/GuildChallengeManager.h"
+#include "features/pets/MountRideManager.h"
+#include "features/pvp/ScreenPromptManager.h"
+#include "features/pvp/SettleMgr.h"
+#include "features/pvp/UICommonKillPromptPanel.h"
+#include "features/social/HugManager.h"
+#include "login/LBSManager.h"
+#include "login/platform/BIManager.h"
+#include "net/MsgCodeManager.h"
+#include "platform/runtime/StringFormat.h"
+#include "resources/PreloadManager.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "world/states/BaseStateCommand.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/growth/starsign/ConstellationManager.h"
@@ -40,6 +55,18 @@ constexpr const char* kWorldMapPanel = "UIminimap_world_panel";
 
 EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
+
+// The network layer's judgement of a response's code: 0 is success, any
+// other code is shown to the player.
+bool ReturnCodeOk(int code) {
+    if (const HandleReturnCodeDelegate& handler = NetManager::returnCodeHandler) return handler(code, runtime::BoxArray());
+    return code == 0;
+}
+
+// The player's automatic actions give way to a coming scene change.
+void StartSceneChange() {
+    if (UserEntity* user = Entities()->get_userEntity()) user->get_AIController()->OnStartSceneChange();
+}
 
 template <class List>
 void AddEntities(const List& records) {
@@ -315,67 +342,252 @@ void EntityMsgHandler::OnUpdatePlayerNumerical(int, const std::shared_ptr<pb::PB
     Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&message->num_data(), false, message->reason());
 }
 
-// Scene timers by kind: 4 and 5 the guild boss's escape and allotment
-// countdowns; the other kinds come with their features.
-void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTimer>& message) {
-    if (!message) return;
-    GuildController* guilds = Singleton<GuildController>::GetInstance();
-    if (message->timer_type() == 4) guilds->OnShowGuildBossEscapeTime(message->left_time());
-    else if (message->timer_type() == 5) guilds->OnShowGuildBossAllotTime(message->left_time());
-}
-
 void EntityMsgHandler::OnStarSignChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CStarSignChangeNotify>& message) {
     if (message)
         Singleton<ConstellationManager>::GetInstance()->OnStarSignChangeNotify(message->entity_id(), message->star_sign());
 }
 
-// --- scene services and notices: filled in with the player's own character ----------
+// --- scene services and notices ------------------------------------------------------
 
-#define ZT_ENTITY_LATER(Record, Callback) \
-    void EntityMsgHandler::Callback(int, const std::shared_ptr<pb::Record>&) {}
-ZT_ENTITY_LATER(PBMsgS2CVedioPlay, OnPlayCutsceneNotice)
-ZT_ENTITY_LATER(PBMsgS2CExpChange, OnUpdatePlayerExp)
-ZT_ENTITY_LATER(PBMsgS2CReviveResponse, OnReviveResponse)
-ZT_ENTITY_LATER(PBMsgS2CDungeonStaticsNotify, OnDungeonStaticsNotify)
-ZT_ENTITY_LATER(PBMsgS2CDungeonLose, OnDungeonLose)
-ZT_ENTITY_LATER(PBMsgS2CChangeFightModeResponse, OnChangeFightModeResponse)
-ZT_ENTITY_LATER(PBMsgS2CHoldNotify, OnEntityHoldNotify)
-ZT_ENTITY_LATER(PBMsgS2CKillNotify, OnKillNotify)
-ZT_ENTITY_LATER(PBMsgS2CDestroyZaijuNotify, OnDestroyDriverNotify)
-ZT_ENTITY_LATER(PBMsgS2CNoticeNotify, OnNoticeResponse)
-ZT_ENTITY_LATER(PBMsgS2CNotificationPushNotify, OnNotificationPushNotify)
-ZT_ENTITY_LATER(PBMsgS2CBianqiangResponse, OnEvolutionDataResponse)
-ZT_ENTITY_LATER(PBMsgS2CMarryDataNotify, OnMarryBaseChanged)
-ZT_ENTITY_LATER(PBMsgS2CDriveNotify, OnDriveNotify)
-ZT_ENTITY_LATER(PBMsgS2CDriveStopNotify, OnDriveStopNotify)
-ZT_ENTITY_LATER(PBMsgC2SLbsInfoReportResponse, OnUpdateLBSResponse)
-ZT_ENTITY_LATER(PBMsgC2SLbsInfoClearResponse, OnClearLBSResponse)
-ZT_ENTITY_LATER(PBMsgS2CSeatChangeNotify, OnSeatChangeNotify)
-ZT_ENTITY_LATER(PBMsgS2CPreloadNotify, OnPreloadNotify)
-#undef ZT_ENTITY_LATER
+void EntityMsgHandler::OnDungeonLose(int id, const std::shared_ptr<pb::PBMsgS2CDungeonLose>& message) {
+    if (message) Singleton<SettleMgr>::GetInstance()->OnDungeonLose(id, *message);
+}
 
-void EntityMsgHandler::SendChangeSceneRequest(int sceneId, int, int) {
+void EntityMsgHandler::OnDungeonStaticsNotify(int, const std::shared_ptr<pb::PBMsgS2CDungeonStaticsNotify>& message) {
+    if (message) Singleton<SettleMgr>::GetInstance()->OnDungeonStaticsNotify(message->statics(), message->addition());
+}
+
+void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTimer>& message) {
+    if (!message) return;
+    const int leftTime = message->left_time();
+    switch (message->timer_type()) {
+        case 1:
+        case 2: Singleton<ZtSceneManager>::GetInstance()->OnDungeonEndTime(message.get()); break;
+        // Whole seconds, truncated: 2999 ms counts down from 2.
+        case 3: ScreenPromptManager::GetInstance()->PlayReadyTime(leftTime / 1000, ECountDownEffect::Ready, {}); break;
+        case 4: Singleton<GuildController>::GetInstance()->OnShowGuildBossEscapeTime(leftTime); break;
+        case 5: Singleton<GuildController>::GetInstance()->OnShowGuildBossAllotTime(leftTime); break;
+        case 6: SingleBase<GuildChallengeManager>::GetInstance()->OnShowKickGuildReadyTime(leftTime); break;
+        case 7: SingleBase<GuildBattleManager>::GetInstance()->OnGuildBattleReadyTime(leftTime); break;
+        default: break;
+    }
+}
+
+void EntityMsgHandler::OnPlayCutsceneNotice(int, const std::shared_ptr<pb::PBMsgS2CVedioPlay>& message) {
+    if (!message) return;
+    const int type = message->vedio_type();
+    const int id = message->vedio_id();
+    if (Singleton<ZtSceneManager>::GetInstance()->get_loadingState()) {
+        // Nothing may play behind the loading screen: wait for the scene.
+        TaskScheduler::GetInstance()->StartNew(SceneLoadedEvent, OnTaskFinished([type, id] { PlayVedioNotice(type, id); }));
+        return;
+    }
+    PlayVedioNotice(type, id);
+}
+
+void EntityMsgHandler::PlayVedioNotice(int type, int id) {
+    switch (type) {
+        case 0: SingleBase<CinemaManager>::GetInstance()->PlayCutscene(id, nullptr); break;
+        case 1: SingleBase<BubbleTalkMgr>::GetInstance()->ShowTalk(id); break;
+        case 2: SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(id, runtime::BoxArray()); break;
+        default: break;
+    }
+}
+
+void EntityMsgHandler::OnUpdatePlayerExp(int, const std::shared_ptr<pb::PBMsgS2CExpChange>& message) {
+    if (!message || !Entities()->get_userEntity()) return;
+    const std::string format = Singleton<StaticStringMgr>::GetInstance()->GetStaticString(0, ExpTipKey);
+    const std::string text = runtime::Format(format, runtime::BoxArray{runtime::Box(std::to_string(message->change_exp()))});
+    Events()->PushEvent(EventExpTip, true, 0.0f, std::string(ExpTipKind), text);
+}
+
+void EntityMsgHandler::OnReviveResponse(int, const std::shared_ptr<pb::PBMsgS2CReviveResponse>& message) {
+    if (!message) return;
+    const int code = message->retcode();
+    if (!ReturnCodeOk(code) && code != ReviveLocallyCode) return;
+    SingleBase<ReviveMgr>::GetInstance()->UpdateReviveInfo(message->has_revive_info() ? &message->revive_info() : nullptr);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(kRevivePanel, false);
+    if (code != ReviveLocallyCode) return;
+    if (UserEntity* user = Entities()->get_userEntity())
+        if (BaseStateCommand* command = user->get_StatesCommand()) command->SetState(RevivalState, false, 4, false, 0);
+}
+
+void EntityMsgHandler::OnChangeFightModeResponse(int, const std::shared_ptr<pb::PBMsgS2CChangeFightModeResponse>& message) {
+    if (message) ReturnCodeOk(message->retcode());
+}
+
+void EntityMsgHandler::OnEntityHoldNotify(int, const std::shared_ptr<pb::PBMsgS2CHoldNotify>& message) {
+    if (message)
+        Singleton<HugManager>::GetInstance()->OnEntityHugNotify(message->holder_state(), message->holder_id(),
+                                                                message->target_id());
+}
+
+namespace {
+// The kill prompt kinds: the user died (or lost its vehicle), or it killed
+// (or destroyed one); a bystander sees the code's message instead.
+template <class Message>
+void ShowKill(const Message& message, int deadKind, int killerKind, int seenCode) {
+    if (!message.has_dead() || !message.has_killer()) return;
+    UserEntity* user = Entities()->get_userEntity();
+    if (!user) return;
+    const pb::PBPlayerMainData& dead = message.dead();
+    const pb::PBPlayerMainData& killer = message.killer();
+    if (dead.role_id() == user->get_role_id())
+        UICommonKillPromptPanel::ShowCommonKillPrompt(deadKind, killer.name(), killer.role_face(), {});
+    else if (killer.role_id() == user->get_role_id())
+        UICommonKillPromptPanel::ShowCommonKillPrompt(killerKind, dead.name(), dead.role_face(), {});
+    else
+        SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(seenCode, killer.name(), dead.name());
+}
+}  // namespace
+
+void EntityMsgHandler::OnKillNotify(int, const std::shared_ptr<pb::PBMsgS2CKillNotify>& message) {
+    if (message) ShowKill(*message, 1, 2, KillSeenCode);
+}
+
+void EntityMsgHandler::OnDestroyDriverNotify(int, const std::shared_ptr<pb::PBMsgS2CDestroyZaijuNotify>& message) {
+    if (message) ShowKill(*message, 3, 4, VehicleDestroyedSeenCode);
+}
+
+void EntityMsgHandler::OnNoticeResponse(int, const std::shared_ptr<pb::PBMsgS2CNoticeNotify>& message) {
+    if (!message) return;
+    MsgCodeManager* codes = SingleBase<MsgCodeManager>::GetInstance();
+    if (message->notice_id() == 0) {
+        // A free text from the server keeps its markup: the broadcast shows it as rich text.
+        codes->ParseMsg(message->notice(), true);
+        return;
+    }
+    if (message->param().empty()) return;
+    runtime::BoxArray params;
+    for (const std::string& param : message->param()) params.emplace_back(param);
+    codes->ParseMsg(message->notice_id(), params);
+}
+
+void EntityMsgHandler::OnNotificationPushNotify(int, const std::shared_ptr<pb::PBMsgS2CNotificationPushNotify>&) {}
+
+void EntityMsgHandler::OnEvolutionDataResponse(int, const std::shared_ptr<pb::PBMsgS2CBianqiangResponse>&) {}
+
+void EntityMsgHandler::OnMarryBaseChanged(int, const std::shared_ptr<pb::PBMsgS2CMarryDataNotify>& message) {
+    if (!message) return;
+    if (PlayerEntity* player = Entities()->GetEntity<PlayerEntity>(message->entity_id()))
+        player->SetMarryBase(message->marry_base());
+}
+
+void EntityMsgHandler::OnDriveNotify(int, const std::shared_ptr<pb::PBMsgS2CDriveNotify>& message) {
+    if (!message) return;
+    if (auto* driver = Entities()->GetEntity<CharacterEntity>(message->driver_entity_id()))
+        driver->ChangeDriveStatus(Entities()->GetEntity<CharacterEntity>(message->carrier_entity_id()), 3);
+}
+
+void EntityMsgHandler::OnDriveStopNotify(int, const std::shared_ptr<pb::PBMsgS2CDriveStopNotify>& message) {
+    if (!message) return;
+    if (auto* driver = Entities()->GetEntity<CharacterEntity>(message->driver_entity_id()))
+        driver->ChangeDriveStatus(Entities()->GetEntity<CharacterEntity>(message->carrier_entity_id()), 0);
+}
+
+void EntityMsgHandler::OnUpdateLBSResponse(int, const std::shared_ptr<pb::PBMsgC2SLbsInfoReportResponse>& message) {
+    if (message && ReturnCodeOk(message->ret_code()))
+        Singleton<LBSManager>::GetInstance()->UpdateLBSInfoResult(message->lbs_info());
+}
+
+void EntityMsgHandler::OnClearLBSResponse(int, const std::shared_ptr<pb::PBMsgC2SLbsInfoClearResponse>& message) {
+    if (message && ReturnCodeOk(message->ret_code())) Singleton<LBSManager>::GetInstance()->ClearLBSInfoResult(0);
+}
+
+void EntityMsgHandler::OnSeatChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CSeatChangeNotify>& message) {
+    if (!message) return;
+    EntityBase* entity = Entities()->GetEntity(message->entity_id());
+    pb::PBEntity* record = entity ? entity->get_pbEntity() : nullptr;
+    if (!record) return;
+    MountRideManager* rides = Singleton<MountRideManager>::GetInstance();
+    rides->DownMount(record->seat_entityid(), message->entity_id());
+    record->set_seat_entityid(message->seat_entityid());
+    record->set_seat_pos(message->seat_pos());
+    rides->AddMountRider(message->seat_entityid(), message->entity_id(), message->seat_pos());
+}
+
+void EntityMsgHandler::OnPreloadNotify(int, const std::shared_ptr<pb::PBMsgS2CPreloadNotify>& message) {
+    if (message) Singleton<PreloadManager>::GetInstance()->OnPreloadNotify(message->pre_cinema(), message->pre_fx());
+}
+
+// --- requests ----------------------------------------------------------------------
+
+void EntityMsgHandler::SendMoveRequest(const pb::PBMSGC2SMoveRequest* request) {
+    if (!request) {
+        engine::Debug::LogError("EntityMsgHandler: no move request to send");
+        return;
+    }
+    SendMoveRequest(*request);
+}
+
+void EntityMsgHandler::SendChangeSceneRequest(int sceneId, int lineId, int) {
     pb::PBMsgC2SChangeSceneRequest request;
     request.set_scene_id(sceneId);
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_CHANGE_SCENE_REQUEST, request);
+    request.set_line_id(lineId);
+    SendToServer(pb::ID_SCENE_CHANGE_SCENE_REQUEST, request);
+    StartSceneChange();
 }
 
 void EntityMsgHandler::SendLineDataRequest() {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_C2S_LINE_DATA_REQUEST, pb::PBMsgC2SLineDataRequest());
+    SendToServer(pb::ID_SCENE_C2S_LINE_DATA_REQUEST, pb::PBMsgC2SLineDataRequest());
 }
 
 void EntityMsgHandler::SendChangeLineRequest(int lineId) {
     pb::PBMsgC2SChangeLineRequest request;
     request.set_line_id(lineId);
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_SCENE_C2S_CHANGE_LINE_REQUEST, request);
-    UserEntity* user = Entities()->get_userEntity();
-    if (user && user->get_AIController()) user->get_AIController()->OnStartSceneChange();
+    SendToServer(pb::ID_SCENE_C2S_CHANGE_LINE_REQUEST, request);
+    StartSceneChange();
 }
 
-void EntityMsgHandler::SendEnterDungeonRequest(int sceneId) {
+void EntityMsgHandler::SendVedioPlayEndRequest(int vedioId) {
+    pb::PBMsgC2SVedioPlayFinish request;
+    request.set_vedio_id(vedioId);
+    SendToServer(pb::ID_SCENE_VEDIO_PLAY_FINISH, request);
+}
+
+void EntityMsgHandler::SendReviveRequest(int reviveType) {
+    pb::PBMsgC2SReviveRequest request;
+    request.set_revive_type(reviveType);
+    SendReviveRequest(request);
+}
+
+void EntityMsgHandler::SendReviveRequest(const pb::PBMsgC2SReviveRequest& request) {
+    SendToServer(pb::ID_SCEEN_REVIVE_REQUEST, request);
+}
+
+void EntityMsgHandler::SendChangeFightModeRequest(int fightMode) {
+    pb::PBMsgC2SChangeFightModeRequest request;
+    request.set_fight_mode(fightMode);
+    SendToServer(pb::ID_SCENE_C2S_CHANGE_FIGHT_MODE_REQUEST, request);
+}
+
+void EntityMsgHandler::SendLBSInfoRequest(const pb::PBMsgC2SLbsInfoReportRequest* request) {
+    if (request) SendToServer(pb::ID_SCENE_C2S_LBS_INFO_REPORT_REQUEST, *request);
+}
+
+void EntityMsgHandler::ClearLBSInfoRequest() {
+    SendToServer(pb::ID_SCENE_C2S_LBS_INFO_CLEAR_REQUEST, pb::PBMsgC2SLbsInfoClearRequest());
+}
+
+void EntityMsgHandler::SendEvolutionDataRequest() {
+    SendToServer(pb::ID_C2S_BIANQIANG_REQUEST, pb::PBMsgC2SBianqiangRequest());
+}
+
+void EntityMsgHandler::SendEnterDungeonRequest(int sceneId) { EnterDungeon(runtime::BoxArray{runtime::Box(sceneId)}); }
+
+void EntityMsgHandler::EnterDungeon(const runtime::BoxArray& parameters) {
+    if (parameters.empty()) return;
+    int sceneId = 0;
+    if (!parameters.front().TryGet(sceneId)) {
+        engine::Debug::LogError("EntityMsgHandler: the dungeon entry's scene id is not an int");
+        return;
+    }
     pb::PBMsgC2SEnterDungeonRequest request;
     request.set_scene_id(sceneId);
     SendToServer(pb::ID_SCENE_ENTER_DUNGEON_REQUEST, request);
+    MonoBehaviourSingle<BIManager>::GetInstance()->EventTrack(DungeonTrackEvent, DungeonTrackGroup,
+                                                              DungeonTrackPrefix + std::to_string(sceneId));
+    StartSceneChange();
 }
 
 void EntityMsgHandler::SendLevelDungeonRequest() {
@@ -383,9 +595,7 @@ void EntityMsgHandler::SendLevelDungeonRequest() {
 }
 
 void EntityMsgHandler::SendRequestReborn() {
-    pb::PBMsgC2SReviveRequest request;
-    request.set_revive_type(0);
-    SendToServer(pb::ID_SCEEN_REVIVE_REQUEST, request);
+    SendToServer(pb::ID_SCENE_C2S_TP_SPAWN_REQUEST, pb::PBMsgC2STPSpawnRequest());
 }
 
 void EntityMsgHandler::SendTeleportRequest(int teleportId) {

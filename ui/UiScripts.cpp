@@ -443,6 +443,15 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, GoodsItem);
     ZT_USE_SCRIPT(r, AddtionProItem);
     ZT_USE_SCRIPT(r, PropertyItem);
+    ZT_USE_SCRIPT(r, CAttributeTabPanel);
+    ZT_USE_SCRIPT(r, CAttributeGridList);
+    ZT_USE_SCRIPT(r, CAttributeGrid);
+    ZT_USE_SCRIPT(r, CAttributeInfo);
+    ZT_USE_SCRIPT(r, CFirstAttribute);
+    ZT_USE_SCRIPT(r, CSecondAttribute);
+    ZT_USE_SCRIPT(r, CSecondAttributeInfo);
+    ZT_USE_SCRIPT(r, COtherPlayerFirstAttribute);
+    ZT_USE_SCRIPT(r, COtherPlayerSecondAttribute);
 }
 
 }  // namespace zt

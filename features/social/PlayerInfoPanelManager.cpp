@@ -2,6 +2,7 @@
 
 #include "config/ConfItemDigit.h"
 #include "config/XmlSheetConfigManager.h"
+#include "features/items/PackPredefine.h"
 
 namespace zt {
 
@@ -15,6 +16,19 @@ std::int32_t PlayerInfoPanelManager::GetCurResonantGemCount(std::int32_t level) 
             if (gem && gem->item_gem() && gem->item_gem()->level() >= level) ++count;
         }
     return count;
+}
+
+std::string PlayerInfoPanelManager::GetAttributeStr(std::string key) const {
+    std::string value;
+    PackPredefine::GetAttributeStr(key, value, baseInfo_.get());
+    return value;
+}
+
+std::int32_t PlayerInfoPanelManager::GetPropValueByType(std::int32_t type) const {
+    if (!propInfo_) return 0;
+    for (const pb::PBEntityPropInfo& prop : propInfo_->prop_list())
+        if (prop.type() == type) return prop.state();
+    return 0;
 }
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "core/Singleton.h"
 #include "protocol/messages/player_view.pb.h"
@@ -24,6 +25,18 @@ public:
     }
     // The viewed player's inlaid gems of at least `level`, over every slot known.
     std::int32_t GetCurResonantGemCount(std::int32_t level) const;
+    // The attribute line's value of a special key over the viewed player;
+    // empty for any other key.
+    std::string GetAttributeStr(std::string key) const;
+    // Null before the base information arrived or when it carries none.
+    const pb::PBPlayerMainData* GetPlayerMainData() const {
+        return baseInfo_ && baseInfo_->has_main_data() ? &baseInfo_->main_data() : nullptr;
+    }
+    // The state of the first property of that type; 0 without one or without property data.
+    std::int32_t GetPropValueByType(std::int32_t type) const;
+    void SetViewedPlayerProps(std::shared_ptr<const pb::PBMsgPlayerInfoRoleProp> propInfo) {
+        propInfo_ = std::move(propInfo);
+    }
     void SetViewedPlayer(std::shared_ptr<const pb::PBMsgPlayerInfoRoleBase> baseInfo,
                          std::map<std::int32_t, pb::PBSlotData> slots) {
         baseInfo_ = std::move(baseInfo);
@@ -31,11 +44,13 @@ public:
     }
     void Clear() override {
         baseInfo_.reset();
+        propInfo_.reset();
         slots_.clear();
     }
 
 private:
     std::shared_ptr<const pb::PBMsgPlayerInfoRoleBase> baseInfo_;
+    std::shared_ptr<const pb::PBMsgPlayerInfoRoleProp> propInfo_;
     std::map<std::int32_t, pb::PBSlotData> slots_;
 };
 

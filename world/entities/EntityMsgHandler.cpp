@@ -9,6 +9,7 @@
 #include "core/TaskScheduler.h"
 #include "features/cutscene/BubbleTalkMgr.h"
 #include "features/cutscene/CinemaManager.h"
+#include "features/growth/evolution/EvolutionManager.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/pets/MountRideManager.h"
@@ -465,7 +466,9 @@ void EntityMsgHandler::OnNoticeResponse(int, const std::shared_ptr<pb::PBMsgS2CN
 
 void EntityMsgHandler::OnNotificationPushNotify(int, const std::shared_ptr<pb::PBMsgS2CNotificationPushNotify>&) {}
 
-void EntityMsgHandler::OnEvolutionDataResponse(int, const std::shared_ptr<pb::PBMsgS2CBianqiangResponse>&) {}
+void EntityMsgHandler::OnEvolutionDataResponse(int, const std::shared_ptr<pb::PBMsgS2CBianqiangResponse>& message) {
+    if (message) SingleBase<EvolutionManager>::GetInstance()->SetEvolutionData(message->values());
+}
 
 void EntityMsgHandler::OnMarryBaseChanged(int, const std::shared_ptr<pb::PBMsgS2CMarryDataNotify>& message) {
     if (!message) return;

@@ -7,6 +7,7 @@
 
 #include "core/ClientEventManager.h"
 #include "features/cutscene/CinemaManager.h"
+#include "features/growth/evolution/EvolutionManager.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/pets/MountRideManager.h"
@@ -300,6 +301,12 @@ TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
                             }));
     EXPECT_EQ(Singleton<PreloadManager>::GetInstance()->announcedCinema, 12);
     EXPECT_EQ(Singleton<PreloadManager>::GetInstance()->announcedFx, "fx_a;fx_b");
+
+    handler.OnEvolutionDataResponse(0, Make<pb::PBMsgS2CBianqiangResponse>([](auto& m) {
+                                        m.add_values(3);
+                                        m.add_values(5);
+                                    }));
+    EXPECT_EQ(SingleBase<EvolutionManager>::GetInstance()->evolutionData(), (std::vector<std::int32_t>{3, 5}));
 
     LBSManager* lbs = Singleton<LBSManager>::GetInstance();
     handler.OnUpdateLBSResponse(0, Make<pb::PBMsgC2SLbsInfoReportResponse>([](auto& m) { m.set_ret_code(-1); }));

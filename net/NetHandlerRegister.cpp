@@ -15,6 +15,7 @@
 #include "features/growth/soulstar/SoulStarMsgHandler.h"
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
+#include "features/growth/worldlevel/WorldLevelHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/PropsMsgHandler.h"
@@ -70,6 +71,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"SoulStarMsgHandler", &Make<SoulStarMsgHandler>},
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
+    NetHandlerRegister::Entry{"WorldLevelHandler", &Make<WorldLevelHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
     NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},

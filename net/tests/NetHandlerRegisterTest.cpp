@@ -36,7 +36,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "PortraitMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
-                                                   "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "MountMsgHandler", "PetMsgHandler",
+                                                   "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "MountMsgHandler", "PetMsgHandler",
                                                    "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "GuildMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());

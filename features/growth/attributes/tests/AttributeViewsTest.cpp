@@ -21,6 +21,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISlider.h"
 #include "protocol/messages/player_view.pb.h"
+#include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
@@ -173,6 +174,21 @@ TEST_F(AttributeViewsTest, ThePageShowsNamePowerBarsPortraitAndGrids) {
     EXPECT_EQ(Text(tab, CAttributeTabPanel::PowerPath), "Power 2000");
     EXPECT_EQ(hp->valueLabel->text(), "900");
     EXPECT_EQ(Text(tab, CAttributeTabPanel::HpTextPath), "100/400");
+}
+
+TEST_F(AttributeViewsTest, ThePowerLabelFollowsThePowerUntilThePageIsDestroyed) {
+    UserEntity* user = Player();
+    CAttributeTabPanel* tab = Tab();
+    pb::PBPlayerNumericalData data;
+    data.set_power(4321);
+    user->get_Attributes()->UpdatePlayerNumericalData(data);
+    EXPECT_EQ(Text(tab, CAttributeTabPanel::PowerPath), "Power 4321");
+    engine::Object::Destroy(tab->gameObject());
+    frames.Step();
+    // The page gave up its handler: a later change reaches nothing destroyed.
+    data.set_power(5000);
+    user->get_Attributes()->UpdatePlayerNumericalData(data);
+    EXPECT_EQ(user->get_Attributes()->get_power(), 5000);
 }
 
 TEST_F(AttributeViewsTest, AnExperienceMaximumOfZeroLeavesTheBarEmpty) {

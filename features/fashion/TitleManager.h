@@ -61,6 +61,9 @@ public:
     void set_WearTitleId(int id) { wearTitleId_ = id; }
     int get_ChooseTitleId() const { return chooseTitleId_; }
     void set_ChooseTitleId(int id) { chooseTitleId_ = id; }
+    // A title red point is pending; the title messages set it once built.
+    bool get_TitleWarning() const { return titleWarning_; }
+    void set_TitleWarning(bool warning) { titleWarning_ = warning; }
     // A title's name in its quality colour; for now the title id's number
     // in the plain colour, until the title records are read here.
     static std::string GetQualityColorTitleNodeName(int titleId) { return std::to_string(titleId); }
@@ -76,6 +79,7 @@ private:
     int dictInits_ = 0;
     int wearTitleId_ = 0;
     int chooseTitleId_ = 0;
+    bool titleWarning_ = false;
 };
 
 }  // namespace zt

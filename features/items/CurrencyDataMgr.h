@@ -54,6 +54,7 @@ public:
     std::int64_t CampJunXian() const { return campJunXian_; }
     std::int64_t PropertyPower() const { return propertyPower_; }
     std::int64_t KillPoint() const { return killPoint_; }
+    std::int64_t get_KillPoint() const { return killPoint_; }
     std::int64_t ZhanGong() const { return zhanGong_; }
     std::int64_t SkillExp() const { return skillExp_; }
     std::int64_t JudianRes() const { return judianRes_; }

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+
+#include "config/Confchange_camp.h"
 
 #include "platform/engine/StaticState.h"
 
@@ -39,6 +42,21 @@ public:
         return loaded;
     }
     static const ConfRuntime::PBCampConfig* get_confCamp() { return confCamp(); }
+    // The configuration item of a camp, or none; set by whoever loads the
+    // camp table.
+    static std::unordered_map<int, ConfcampItem>& campItems() {
+        static std::unordered_map<int, ConfcampItem>& items = []() -> std::unordered_map<int, ConfcampItem>& {
+            static std::unordered_map<int, ConfcampItem> made;
+            engine::StaticState::AddResetHook([] { made.clear(); });
+            return made;
+        }();
+        return items;
+    }
+    static void SetCampItem(int campId, ConfcampItem item) { campItems()[campId] = std::move(item); }
+    static const ConfcampItem* GetCampItemByID(int campId) {
+        const auto found = campItems().find(campId);
+        return found == campItems().end() ? nullptr : &found->second;
+    }
     static std::string GetCampNameByID(int campId) {
         const auto found = campNames().find(campId);
         return found == campNames().end() ? std::string() : found->second;

@@ -42,6 +42,7 @@ public:
     void SendNotifyToNotice();
 
     const NoticeList* NoticeListInfo() const { return noticeList_.get(); }
+    const NoticeList* get_NoticeListInfo() const { return NoticeListInfo(); }
     // A list is present and has not been shown yet.
     bool IsShowVIew() const { return noticeList_ != nullptr && !shown_; }
     void SetIsShowen() { shown_ = true; }

@@ -1,7 +1,7 @@
 // The task steps of the demo: the HUD's task tab lists the task the server
-// sent, a tap on its row walks to the trader (the walk the AI controller
-// records; autoplay reports the arrival, as a path would), the talk window's
-// accept is tapped, and a second tap on the row hands the task in.
+// sent, a tap on its row walks the player to the trader along a planned
+// path, the talk window's accept is tapped, and a second tap on the row walks
+// there again and hands the task in.
 #include "app/ztclient/Autoplay.h"
 
 #include <memory>
@@ -135,16 +135,17 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
             const AIController::Walk& walk = ai->walks.back();
             std::string args;
             for (int arg : walk.args) args += (args.empty() ? "" : ", ") + std::to_string(arg);
-            engine::Debug::Log(std::string("autoplay: walk recorded for the ") + what + ": " + walk.name + "(" + args +
-                               "); reporting the arrival");
-            ai->FinishAction(true);
+            engine::Debug::Log(std::string("autoplay: the walk for the ") + what + " arrived: " + walk.name + "(" +
+                               args + ")");
         };
     };
+    // The walk's own end: the controller is idle again after the task's walk began.
     auto walked = [] {
         AIController* ai = PlayerAI();
-        return ai && ai->walks.size() > walksBefore && ai->walks.back().name == "DoTask";
+        return ai && ai->walks.size() > walksBefore && ai->walks.back().name == "DoTask" &&
+               ai->GetState() == AIController::StateNone;
     };
-    steps.push_back({"the walk to the trader recorded for the accept", walked, arrival("accept"), 10.0f});
+    steps.push_back({"the walk to the trader for the accept", walked, arrival("accept"), 10.0f});
     steps.push_back({"accept in the task talk window",
                      [] { return TaskDialogShown(); },
                      [] {
@@ -164,7 +165,7 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
                          FirstRow()->OnTaskItemClick();
                      },
                      10.0f});
-    steps.push_back({"the walk to the trader recorded for the hand-in", walked, arrival("hand-in"), 10.0f});
+    steps.push_back({"the walk to the trader for the hand-in", walked, arrival("hand-in"), 10.0f});
     steps.push_back({"the task handed in and the next one listed",
                      [] {
                          auto* tasks = Singleton<TaskManager>::GetInstance();

@@ -1,108 +1,135 @@
 #pragma once
 
+#include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/ClientEventManager.h"
 #include "platform/engine/Vector3.h"
+#include "world/ai/AStarController.h"
 #include "world/ai/BaseAIAction.h"
 
 namespace zt {
 
 class CharacterEntity;
 
-// The action controller of the user entity and its pet. So far it carries
-// one action, the walk to a target followed by a skill; the path finder
-// that moves the entity calls StopToAttack on arrival.
+// The action controller of the user entity and its pet: walks the owner to
+// a goal through its AStarController and performs the action's deed there.
+// A goal on another map is reached through the portal route (one walk per
+// portal, each started once the next scene has loaded) or, without portals,
+// by a progress bar and a change-scene request; the action resumes on the
+// new map after event 37.
 class AIController {
 public:
-    // Path states: none, started, moving, paused, stopped or arrived.
-    static constexpr int StateNone = 0, StateStarted = 1, StateMoving = 2, StatePaused = 3, StateArrived = 4;
+    // Path states: idle, searching, moving, paused, arrived or stopped.
+    static constexpr int StateNone = AStarController::StateIdle, StateStarted = AStarController::StateSearching,
+                         StateMoving = AStarController::StateMoving, StatePaused = AStarController::StatePaused,
+                         StateArrived = AStarController::StateArrived;
+    static constexpr int EventSceneLoaded = 37;
+    static constexpr float DefaultRidingDistance = 35.0f;
+    static constexpr float NpcArriveRange = 2.0f;
+    // The progress bar before a change of map without portals.
+    static constexpr int ProgressDataEntry = 2;
+    static constexpr int ProgressSeconds = 2;
+    static constexpr int GuildManorSceneType = 6;
+    static constexpr int SimulatedCreatureType = 6;
 
-    struct AttackAction {
-        int skillId = 0;
-        int layer = 0;
-        bool flag = false;
-        engine::Vector3 position;
-        float range = 0;
-    };
+    explicit AIController(CharacterEntity* owner = nullptr);
+    virtual ~AIController();
+    AIController(const AIController&) = delete;
+    AIController& operator=(const AIController&) = delete;
 
-    explicit AIController(CharacterEntity* owner = nullptr) : owner(owner) {}
-    // No buff or effect-set sound starts while a cutscene plays or the
-    // loading screen is up.
-    static bool IfLimitPlaySound();
-    virtual ~AIController() = default;
-
-    // Stops path finding and drops the queued action.
-    virtual void Stop() {
-        ++stops;
-        attack.reset();
-        action.reset();
-        state = StateNone;
-    }
-    int GetState() const { return state; }
-    // Queues the walk to `position` that ends `range` short of it; a walk to
-    // that same position already under way is kept.
-    virtual void DoAttack(int skillId, int layer, bool flag, const engine::Vector3& position, float range);
-    // The walk arrived: the queued skill is used.
-    void StopToAttack();
-    const std::optional<AttackAction>& get_attack() const { return attack; }
-
+    // --- lifecycle -----------------------------------------------------------------------
     // The controller moves to another entity (a user entity replaced keeps its controller).
-    void ChangeEntity(CharacterEntity* entity) { owner = entity; }
-    CharacterEntity* owner;
-    int stops = 0;
-    // Walks to an NPC of a scene and talks to it; the walk comes with the
-    // controller's actions, so the last request is kept.
-    void DoTalk(int sceneId, int npcId) { DoTalk(sceneId, npcId, 0, false); }
-    virtual void DoTalk(int sceneId, int npcId, int functionId, bool pathFlag);
+    void ChangeEntity(CharacterEntity* entity);
+    void Clear();
+    void DoUpdate(float deltaTime);
+    // Stops the walk, empties the portal walks and forgets the action.
+    virtual void Stop();
+    void Pause();
+    void Resume();
+    int GetState() const { return pathController ? pathController->get_state() : StateNone; }
+    bool IsPathFinding() const { return GetState() == StateMoving; }
+    bool IsPathFinding(int mapId, const engine::Vector3& position) const;
+    // -1 unless a walk for the current action is under way.
+    int get_curExecuteActionType() const;
+    // The smoothed path still to walk while moving (the area map draws it), else null.
+    const std::vector<engine::Vector3>* GetPath();
+    AStarController* get_pathController() const { return pathController.get(); }
+    const std::shared_ptr<BaseAIAction>& get_curAction() const { return curAction; }
+    const std::deque<std::shared_ptr<BaseAIAction>>& get_pendingActions() const { return pendingActions; }
+
+    // --- requests: each answers whether it did anything --------------------------------
+    bool DoMove(int mapId, const engine::Vector3& position, bool usePortal, int mountPathHandle);
+    // On the current map, on the owner's height layer.
+    bool DoMove(const engine::Vector3& position, bool usePortal);
+    // The map panels' and guild's form: (map, portal flag, mount handling, position).
+    bool DoMove(int mapId, int usePortal, int mountPathHandle, const engine::Vector3& position);
+    bool DoAttack(int skillId, int layer, bool usePortal, const engine::Vector3& position, float offset);
+    bool DoAutoAttack(int mapId, int npcId, bool usePortal = false);
+    bool DoTask(int mapId, int npcId, int taskId, bool usePortal);
+    bool DoSolo(int mapId, int npcId, int taskId, bool usePortal);
+    bool DoCommitItem(int mapId, int npcId, int taskId, bool usePortal);
+    bool DoUseItem(int mapId, int itemId, bool usePortal, const engine::Vector3& position);
+    bool DoGather(int npcId, bool usePortal, const engine::Vector3& position);
+    bool DoGather(int mapId, int npcId, bool usePortal);
+    // The tasks' form: the gather point's interview distance is the arrive range.
+    bool DoGather(int mapId, int npcId, bool usePortal, float arriveRange);
+    bool DoFollow(int mapId, int layer, bool usePortal, int lineId, const engine::Vector3& position, float distance);
+    bool DoFollow(int mapId, const engine::Vector3& position);
+    bool DoEnterDungeon(int mapId, int layer, int dungeonId, bool usePortal, const engine::Vector3& position,
+                        float distance);
+    bool DoChangeLine(int mapId, int layer, int lineId, bool usePortal, const engine::Vector3& position,
+                      float distance);
+    bool DoCinema(int mapId, int npcId, int cinemaId, bool usePortal);
+    bool DoTalk(int mapId, int npcId, int funcId, bool usePortal);
+    bool DoTalk(int mapId, int npcId) { return DoTalk(mapId, npcId, 0, false); }
+    bool DoTalk(int npcId, bool usePortal, const engine::Vector3& position, float offset);
+    // mode: through portals when not 0; mountPath: dismount on arrival.
+    bool DoMoveInternal(int mapId, int layer, int mode, bool mountPath, const engine::Vector3& position,
+                        float distance, float offset);
+    bool DoGatherInternal(int npcId, int mapId, int layer, bool usePortal, const engine::Vector3& position,
+                          float distance, float offset);
+    bool DoTalkInternal(int mapId, int npcId, int funcId, int layer, bool usePortal, const engine::Vector3& position,
+                        float distance, float offset);
+
+    void ExecuteAction(const std::shared_ptr<BaseAIAction>& action, bool usePortal);
+    // Starts the next portal walk, or else the current action when it is on this map.
+    void ExecuteAction();
+    void OnLoadSceneFinished();
+    // The progress bar ran out: the server is asked for the goal's map.
+    void OnReadyFinished();
+    void OnInturruptFunc();
+
+    // --- class-level ---------------------------------------------------------------------
+    // No manual operation: loading screen up, gathering or a cutscene playing.
+    static bool IsCannotOperateManual();
+    // No buff or effect-set sound starts while a cutscene plays or the loading screen is up.
+    static bool IfLimitPlaySound();
+    // A scene, line, dungeon or manor change was asked for (or a gather began).
+    // Counted: the temporary break of auto fight and team following it starts is theirs.
+    virtual void OnStartSceneChange() { ++sceneChangeStarts; }
+    void OnStartDialog() { OnStartSceneChange(); }
+    void OnPlayCutscene() { OnStartSceneChange(); }
+    void OnEndSceneChange() {}
+    int sceneChangeStarts = 0;
+
+    // --- what was asked, for the map panels and the tests --------------------------------
     int talkSceneId = 0;
     int talkNpcId = 0;
-    // Walks to a monster of a scene and fights it automatically; for now the
-    // last request is kept, as for talks.
-    void DoAutoAttack(int sceneId, int monsterId) { DoAutoAttack(sceneId, monsterId, false); }
-    virtual void DoAutoAttack(int sceneId, int monsterId, bool pathFlag);
     int autoAttackSceneId = 0;
     int autoAttackMonsterId = 0;
-    // Suspends automatic fighting for a while (a gather began); counted until the actions exist.
-    virtual void OnStartSceneChange() { ++sceneChangeStarts; }
-    int sceneChangeStarts = 0;
-    // Walks to a position of a map; the walk comes with the controller's
-    // actions, so the last request is kept.
     struct MoveRequest {
         int mapId = 0, targetId = 0, moveType = 0;
         engine::Vector3 position;
     };
-    virtual void DoMove(int mapId, int targetId, int moveType, const engine::Vector3& position);
     std::optional<MoveRequest> lastMove;
-    // The world points of the path being walked; null while none is. Until
-    // the path controller walks the player, whoever moves it sets `path`.
-    const std::vector<engine::Vector3>* GetPath() const { return path ? &*path : nullptr; }
-    std::optional<std::vector<engine::Vector3>> path;
-
-    // The task walks: each queues its arrival action at the target of that
-    // map. The walk itself belongs to the path finder; until it moves the
-    // player, the request is kept and the arrival is reported by
-    // `FinishAction`.
-    virtual void DoGather(int mapId, int objectId, bool pathFlag, float distance);
-    virtual void DoUseItem(int mapId, int itemId, bool pathFlag, const engine::Vector3& position);
-    virtual void DoSolo(int mapId, int npcId, int taskId, bool pathFlag);
-    virtual void DoCommitItem(int mapId, int npcId, int taskId, bool pathFlag);
-    virtual void DoEnterDungeon(int mapId, int layer, int dungeonId, bool pathFlag, const engine::Vector3& position,
-                                float ridingDistance);
-    virtual void DoCinema(int mapId, int npcId, int cutsceneId, bool pathFlag);
-    virtual void DoTask(int mapId, int npcId, int taskId, bool pathFlag);
-    virtual void DoFollow(int mapId, const engine::Vector3& position);
-    // A plain move across maps when needed (the plain move: distance 35, offset 0).
-    virtual void DoMoveInternal(int mapId, int layer, int mode, bool mountPath, const engine::Vector3& position,
-                                float distance, float offset);
-    // The walk ended: the queued action runs once with the outcome.
-    void FinishAction(bool arrived);
-    const std::shared_ptr<BaseAIAction>& get_action() const { return action; }
-
-    // One queued walk as asked: the operation's name, its integer
-    // arguments in order, the path flag and the position when it has one.
+    int stops = 0;
+    // One request as asked: the operation's name, its integer arguments in
+    // order, the portal flag, the goal and the riding distance or arrive range.
     struct Walk {
         Walk(std::string name, std::vector<int> args, bool pathFlag, engine::Vector3 position = {},
              float distance = 0)
@@ -116,12 +143,26 @@ public:
     };
     std::vector<Walk> walks;
 
-private:
-    void Queue(std::shared_ptr<BaseAIAction> next, int mapId, const engine::Vector3& position, Walk walk);
+    CharacterEntity* owner = nullptr;
 
-    std::shared_ptr<BaseAIAction> action;
-    std::optional<AttackAction> attack;
-    int state = StateNone;
+private:
+    // The cached action of a type, made on first use.
+    template <class T>
+    std::shared_ptr<T> Take(int type);
+    // Fills the walk's fields; false when the same walk is already under way.
+    bool Prepare(BaseAIAction& action, int mapId, int layer, const engine::Vector3& position, float offset,
+                 float distance, int mountPathHandle) const;
+    // The goal of an NPC request; none without the NPC's sheet row.
+    static std::optional<engine::Vector3> NpcGoal(int mapId, int npcId);
+    void StartWalk(const std::shared_ptr<BaseAIAction>& action);
+    static int CurrentScene();
+
+    std::array<std::shared_ptr<BaseAIAction>, BaseAIAction::TypeCount> actionCache;
+    std::unique_ptr<AStarController> pathController;
+    std::shared_ptr<BaseAIAction> curAction;
+    std::deque<std::shared_ptr<BaseAIAction>> pendingActions;
+    EventDelegate sceneLoadedListener;
+    std::vector<engine::Vector3> shownPath;
 };
 
 }  // namespace zt

@@ -20,6 +20,19 @@ constexpr float kMaxMove = 4.0f;
 AStarPlannerEx::AStarPlannerEx() : openHeap(kMaxNodes), nodePool(kMaxNodes) { solution.reserve(1024); }
 
 void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const Vector3& begin, const Vector3& end) {
+    StartANewPlan(std::move(callback), exact, begin, end, SimpleWorld::pathLayer);
+}
+
+void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const Vector3& begin, const Vector3& end,
+                                   int layer) {
+    planLayer = layer;
+    // GetFinalPos tests on the process-wide layer: lend it the plan's.
+    const int savedLayer = SimpleWorld::pathLayer;
+    SimpleWorld::pathLayer = layer;
+    struct Restore {
+        int saved;
+        ~Restore() { SimpleWorld::pathLayer = saved; }
+    } restore{savedLayer};
     beginPos = begin;
     endPos = end;
     pathEnd = end;
@@ -28,7 +41,7 @@ void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const 
     isFindWay = true;
     world = SimpleWorld::GetInstance();
     int start;
-    if (world->IsBlocked(begin)) {
+    if (world->IsBlocked(planLayer, begin)) {
         const Vector3 free = world->GetFinalPos(end, begin - end, (begin - end).sqrMagnitude(), 1.0f);
         if ((free - begin).magnitude() >= kMaxMove) {
             status = 2;
@@ -39,7 +52,7 @@ void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const 
         start = world->GetIndexByPos(begin);
     }
     int goal;
-    if (world->IsBlocked(end)) {
+    if (world->IsBlocked(planLayer, end)) {
         const Vector3 free = world->GetFinalPos(begin, end - begin, (end - begin).sqrMagnitude(), 1.0f);
         if ((free - end).magnitude() >= kMaxMove) {
             status = 2;
@@ -51,10 +64,15 @@ void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const 
     } else {
         goal = world->GetIndexByPos(end);
     }
-    StartANewPlanIndex(start, goal);
+    StartPlan(start, goal);
 }
 
 void AStarPlannerEx::StartANewPlanIndex(int start, int goal) {
+    planLayer = SimpleWorld::pathLayer;
+    StartPlan(start, goal);
+}
+
+void AStarPlannerEx::StartPlan(int start, int goal) {
     if (start == -1 || goal == -1) {
         status = 2;
         return;
@@ -129,7 +147,7 @@ PathNode* AStarPlannerEx::CreateNode(int index) {
     PathNode* node = taken.Item;
     cellSlots[static_cast<size_t>(index)] = {planStamp, taken.index};
     ++nodeCount;
-    node->Awake(index, world->IsBlocked(index) ? 3 : 0);
+    node->Awake(index, world->IsBlocked(index, planLayer) ? 3 : 0);
     node->heapIndex = -1;
     return node;
 }
@@ -144,7 +162,7 @@ void AStarPlannerEx::CloseNode(PathNode* node) { node->State = 2; }
 float AStarPlannerEx::EnterCost(int direction, int index) const {
     // The world's GetGCost for a neighbour step: the centre distance is exactly 1 or sqrt 2.
     static const float diagonal = std::sqrt(2.0f);
-    return ((direction & 1) ? diagonal : 1.0f) + (world->IsAirWall(index, SimpleWorld::pathLayer) ? 2.0f : 0.0f);
+    return ((direction & 1) ? diagonal : 1.0f) + (world->IsAirWall(index, planLayer) ? 2.0f : 0.0f);
 }
 
 float AStarPlannerEx::Estimate(int index, int row, int column) const {
@@ -152,7 +170,7 @@ float AStarPlannerEx::Estimate(int index, int row, int column) const {
     const float dx = static_cast<float>(goalColumn - column) * SimpleWorld::cellSize;
     const float dz = static_cast<float>(goalRow - row) * SimpleWorld::cellSize;
     const float h = std::sqrt(dx * dx + dz * dz);
-    return world->IsAirWall(index, SimpleWorld::pathLayer) ? h * 2.0f : h;
+    return world->IsAirWall(index, planLayer) ? h * 2.0f : h;
 }
 
 void AStarPlannerEx::RecordParentNodeAndPathCosts(PathNode* node, PathNode* parent, int direction, float stepCost,
@@ -174,7 +192,8 @@ bool AStarPlannerEx::PlanSucceeded(PathNode* node) {
     world->GetEndNeighbors(node->Index, sides);
     for (int i = 0; i < 4; ++i) {
         const int side = sides[static_cast<size_t>(i)];
-        if (side == -1 || world->IsBlocked(side) || world->GetDistance(side, goalNode->Index) >= 1.1f) continue;
+        if (side == -1 || world->IsBlocked(side, planLayer) || world->GetDistance(side, goalNode->Index) >= 1.1f)
+            continue;
         PathNode* reached = GetNode(side);
         reached->Parent = node;
         goalNode = reached;

@@ -34,8 +34,12 @@ public:
 
     AStarPlannerEx();
 
+    // A plan keeps the path layer it started with for all its tests, however
+    // many frames it runs; without one it takes SimpleWorld::pathLayer.
     void StartANewPlan(FindTheWayNotify onFindTheWay, bool exactGoal, const engine::Vector3& begin,
                        const engine::Vector3& end);
+    void StartANewPlan(FindTheWayNotify onFindTheWay, bool exactGoal, const engine::Vector3& begin,
+                       const engine::Vector3& end, int layer);
     void StartANewPlanIndex(int start, int goal);
     void AsynUpdateFindingWay();
     // Runs up to `cycles` search cycles while planning; answers how many ran.
@@ -74,7 +78,10 @@ public:
     void ConstructSolution();
 
 private:
+    void StartPlan(int start, int goal);
+
     int status = -1;
+    int planLayer = 0;
     PathNodeHeap openHeap;
     PathNodePool nodePool;
     // The plan's node of a cell (a pool index), valid where the cell's stamp is

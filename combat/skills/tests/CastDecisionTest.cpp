@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "combat/effects/SkillExpressManager.h"
@@ -9,6 +11,7 @@
 #include "core/ClientEventManager.h"
 #include "net/MsgCodeManager.h"
 #include "testing/BlockMapGenerator.h"
+#include "world/ai/AIActions.h"
 #include "world/ai/AIController.h"
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/states/BaseStateCommand.h"
@@ -92,10 +95,12 @@ TEST_F(CastDecisionTest, StagesChainWithinTwoSecondsAndAPauseOfExactlyTwoStartsO
         expected.emplace_back(Triple, p.stage, 0);
     }
     EXPECT_EQ(Sent(), expected);
-    // Each request follows the position report.
+    // The position goes out before the first cast; a player standing since tells nothing new.
     const std::vector<int> ids = ReceivedIds();
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        if (ids[i] == pb::ID_FIGHT_USESKILL_REQUEST) { EXPECT_EQ(ids.at(i - 1), pb::ID_CORE_ENTITY_MOVE_REQUEST) << i; }
+    const auto firstCast = std::find(ids.begin(), ids.end(), pb::ID_FIGHT_USESKILL_REQUEST);
+    ASSERT_NE(firstCast, ids.end());
+    EXPECT_NE(std::find(ids.begin(), firstCast, pb::ID_CORE_ENTITY_MOVE_REQUEST), firstCast);
+    EXPECT_EQ(std::count(firstCast, ids.end(), pb::ID_CORE_ENTITY_MOVE_REQUEST), 0);
 
     // The instant cast was shown at once: the cast state of its effect set.
     EXPECT_TRUE(user->IsPreShowSkill(8101));
@@ -222,18 +227,21 @@ TEST_F(CastDecisionTest, ANormalAttackTargetsTheMonsterAndRepeatsButNotWhenNoneI
     Run(0.25f);
     user->get_BufferState()->AddSkillModifyRange(Normal, 1.5f);
     monster->SetPosition(engine::Vector3(10, 0, 0));
+    // An open grid to plan on; the player has no speed, so the walk stays under way.
+    ASSERT_TRUE(SimpleWorld::GetInstance()->LoadBlockDate(testing::BlockMapGenerator::Open(64, 64).File()));
     ASSERT_TRUE(skills()->UseSkillBySlot(0));
-    ASSERT_TRUE(ai->get_attack().has_value());
-    EXPECT_EQ(ai->get_attack()->skillId, Normal);
-    EXPECT_EQ(ai->get_attack()->position, engine::Vector3(10, 0, 0));
-    EXPECT_FLOAT_EQ(ai->get_attack()->range, 3 + monster->get_Attributes()->get_Radius() + 1.5f);
+    const auto attack = std::dynamic_pointer_cast<AttackAction>(ai->get_curAction());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->SkillID, Normal);
+    EXPECT_EQ(attack->position, engine::Vector3(10, 0, 0));
+    EXPECT_FLOAT_EQ(attack->offset, 3 + monster->get_Attributes()->get_Radius() + 1.5f);
     EXPECT_EQ(ai->GetState(), AIController::StateStarted);
     Run(0.25f);
     EXPECT_FALSE(skills()->UseSkillBySlot(0)) << "the AI is busy";
     EXPECT_EQ(Sent().size(), 3u);
 
     user->SetPosition(engine::Vector3(8, 0, 0));
-    ai->StopToAttack();
+    ai->DoUpdate(0.05f);  // the walk sees it is in range
     EXPECT_EQ(std::get<2>(Sent().back()), MonsterId) << "used on arrival";
 
     // An NPC never walks into range.

@@ -157,6 +157,14 @@ protected:
         if (!frames.empty()) message.ParseFromString(frames.back().body);
         return message;
     }
+    // The walk arrives: the player stands on its goal and the controller's next step sees it.
+    void Arrive() {
+        ASSERT_NE(ai->get_curAction(), nullptr);
+        Singleton<EntityManager>::GetInstance()->get_userEntity()->SetPosition(ai->get_curAction()->position);
+        ai->DoUpdate(0.05f);
+    }
+    // The walk finds no way: there is no walkable grid to plan on.
+    void NoWay() { ai->DoUpdate(0.05f); }
     std::vector<std::string> WalkNames() const {
         std::vector<std::string> names;
         for (const auto& walk : ai->walks) names.push_back(walk.name);
@@ -263,6 +271,7 @@ TEST_F(TaskExecutionTest, GuildTargetOutsideTheManorWaitsForTheManorToLoad) {
 }
 
 TEST_F(TaskExecutionTest, AcceptWalksPlaysThePreAcceptStoryOpensTheDialogAndSendsTheNearestNpc) {
+    scene->set_scene_id(Map);  // the walks are on this map
     Apply({MakeTask(Accept, 1), MakeTask(Branch, 1)});
     Task(Accept)->ExecuteTask(false);
     ASSERT_EQ(ai->walks.size(), 1u);
@@ -270,11 +279,11 @@ TEST_F(TaskExecutionTest, AcceptWalksPlaysThePreAcceptStoryOpensTheDialogAndSend
     EXPECT_EQ(ai->walks[0].args, (std::vector<int>{Map, AcceptNpc, Accept}));
     EXPECT_EQ(events.Of(8901).size(), 1u);
 
-    ai->FinishAction(false);
+    NoWay();
     EXPECT_EQ(SingleBase<DialogMgr>::GetInstance()->lastDialogId, 0) << "an interrupted walk does nothing";
 
     Task(Accept)->ExecuteTask(false);
-    ai->FinishAction(true);
+    Arrive();
     auto* dialogMgr = SingleBase<DialogMgr>::GetInstance();
     EXPECT_EQ(dialogMgr->lastDialogId, 501);
     auto* ui = SingleBase<ZtUIManager>::GetInstance();
@@ -290,11 +299,12 @@ TEST_F(TaskExecutionTest, AcceptWalksPlaysThePreAcceptStoryOpensTheDialogAndSend
     // A branch task at its NPC leaves the choice to the NPC's panel: no story.
     ai->walks.clear();
     Task(Branch)->ExecuteTask(false);
-    ai->FinishAction(true);
+    Arrive();
     EXPECT_EQ(dialogMgr->lastDialogId, 0);
 }
 
 TEST_F(TaskExecutionTest, CommitHandsInAtOnceWhenNearOrDailyAndWalksOtherwise) {
+    scene->set_scene_id(Map);  // the walks are on this map
     Apply({MakeTask(Near, 3), MakeTask(NearStory, 3), MakeTask(Daily, 3), MakeTask(Commit, 3)});
     struct Case {
         int task;
@@ -319,7 +329,7 @@ TEST_F(TaskExecutionTest, CommitHandsInAtOnceWhenNearOrDailyAndWalksOtherwise) {
     // At the commit NPC the commit story plays, then the task panel opens.
     ai->walks.clear();
     Task(Commit)->ExecuteTask(false);
-    ai->FinishAction(true);
+    Arrive();
     auto* dialogMgr = SingleBase<DialogMgr>::GetInstance();
     EXPECT_EQ(dialogMgr->lastDialogId, 503);
     dialogMgr->EndDialog(0);
@@ -408,26 +418,28 @@ TEST_F(TaskExecutionTest, ADialogueWithoutItsStoryRowEndsAtOnceOnNoBranchAndSays
 }
 
 TEST_F(TaskExecutionTest, ArrivalActionsRunOnlyWhenThePlayerArrived) {
-    ai->DoUseItem(Map, 2001, false, {1, 0, 1});
-    ai->FinishAction(false);
+    scene->set_scene_id(Map);  // the walks are on this map
+    ai->DoUseItem(Map, 2001, false, {10, 0, 10});
+    NoWay();
     EXPECT_TRUE(events.Of(1002).empty());
-    ai->DoUseItem(Map, 2001, false, {1, 0, 1});
-    ai->FinishAction(true);
+    ai->DoUseItem(Map, 2001, false, {10, 0, 10});
+    Arrive();
     ASSERT_EQ(events.Of(1002).size(), 1u);
     EXPECT_EQ(events.Of(1002)[0].args, (std::vector<std::string>{"2001"}));
 
     ai->DoCommitItem(Map, CommitNpc, Commit, false);
-    ai->FinishAction(true);
+    Arrive();
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(CommitItemAction::SubmitItemPanelName));
 
-    ai->DoSolo(Map, 81, Commit, false);
-    ai->FinishAction(true);
+    ai->DoSolo(Map, CommitNpc, Commit, false);
+    Arrive();
     EXPECT_EQ(Sent(pb::ID_TASK_EXCEPTION_REQUEST, 1).size(), 1u);
 
     // The entry is asked for even when the player's entity has gone.
-    ai->DoEnterDungeon(Map, 0, 950, false, {}, 0);
+    DungeonAction entry;
+    entry.dungeonId = 950;
     Singleton<EntityManager>::GetInstance()->RemoveEntity(1);
-    ai->FinishAction(true);
+    entry.Execute(true);
     const auto frames = Sent(pb::ID_SCENE_ENTER_DUNGEON_REQUEST, 1);
     ASSERT_EQ(frames.size(), 1u);
 }

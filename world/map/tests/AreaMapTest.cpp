@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "features/pvp/WildBossManager.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Vector4.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "testing/BlockMapGenerator.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiInput.h"
 #include "ui/UiScripts.h"
@@ -21,6 +23,7 @@
 #include "world/map/UINPCItem.h"
 #include "world/map/UIminimap_area_panel.h"
 #include "world/map/tests/MapFixtures.h"
+#include "world/pathfinding/SimpleWorld.h"
 
 namespace zt {
 namespace {
@@ -128,7 +131,8 @@ TEST_F(AreaMapTest, OnlyPlayersBossesTeleportsAndBuildingsGetEntityDots) {
     AddNpc(12, kStranger, 52);
     AddPlayer(13, 12, 41);
     Show();
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 12, 13}));
+    // The user's dot is made again when its build announces its fight mode (7002).
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 12, 13));
     EXPECT_EQ(LookOf(panel->entityDots.Find(1)->get()), AreaLook(99));
 }
 
@@ -167,15 +171,24 @@ TEST_F(AreaMapTest, TheHandInTurnsAFunctionNpcIntoIconThreeAtTheAreaSizeAndDrops
 
 TEST_F(AreaMapTest, PathDotsAreRebuiltFromThePathEveryHalfSecondAndDroppedWhenTheTargetChanges) {
     Show();
-    Ai()->path = std::vector<Vector3>{{100, 0, 0}, {120, 0, 40}, {150, 0, 80}};
+    // A walk under way on an open grid: its smoothed path, a point every 5 units back from its end.
+    ASSERT_TRUE(SimpleWorld::GetInstance()->LoadBlockDate(testing::BlockMapGenerator::Open(200, 200).File()));
+    auto walkTo = [&](const Vector3& goal) {
+        ASSERT_TRUE(Ai()->DoMove(kScene, goal, false, 0));
+        Ai()->DoUpdate(0.05f);
+        ASSERT_TRUE(Ai()->IsPathFinding());
+    };
+    walkTo({100, 0, 17});
+    const std::vector<Vector3> path = *Ai()->GetPath();
+    ASSERT_EQ(path.size(), 3u);
     frames.Tick(0.6f);
     ASSERT_EQ(panel->pathDots.size(), 3u);
     std::vector<int> icons;
     for (const DotRef& dot : panel->pathDots) icons.push_back(dot->iconId);
     EXPECT_EQ(icons, (std::vector<int>{12, 13, 13}));
-    EXPECT_EQ(panel->pathDots[2]->transform()->localPosition(), MapUtilTool::SpaceToMapPoint({150, 0, 80}));
+    EXPECT_EQ(panel->pathDots[2]->transform()->localPosition(), MapUtilTool::SpaceToMapPoint(path[2]));
 
-    Ai()->path = std::vector<Vector3>{{100, 0, 0}};
+    walkTo({100, 0, 7});
     frames.Tick(0.6f);
     EXPECT_EQ(panel->pathDots.size(), 1u);
 
@@ -186,7 +199,7 @@ TEST_F(AreaMapTest, PathDotsAreRebuiltFromThePathEveryHalfSecondAndDroppedWhenTh
     EXPECT_EQ(Ai()->walks.back().name, "DoTalk");
     EXPECT_EQ(Ai()->walks.back().args, (std::vector<int>{kScene, kElder, 0}));
 
-    Ai()->path.reset();
+    Ai()->Stop();
     frames.Tick(0.6f);
     EXPECT_TRUE(panel->pathDots.empty());
     root->SetActive(false);

@@ -10,6 +10,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "features/cutscene/CinemaManager.h"
 #include "features/pets/MountManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
@@ -222,6 +223,33 @@ TEST_F(AIControllerWalkTest, AWalkWaitsAtABlockingNpcWithoutGivingUpAndGoesOnWhe
     Singleton<DynamicEntityBlockMgr>::GetInstance()->DeleteDynamicEntity(gate);
     ASSERT_TRUE(WalkUntilIdle());
     EXPECT_LE(FlatDistance(user->get_position(), goal), Step + 1e-3f);
+    EXPECT_EQ(events->Count(AStarController::EventWalkEnded), 1);
+}
+
+TEST_F(AIControllerWalkTest, ACutscenePausesTheWalkUntilItIsResumed) {
+    LoadGrid(BlockMapGenerator::Open(40, 40));
+    const Vector3 goal(25.5f, 0, 5.5f);
+    ASSERT_TRUE(ai->DoMove(Town, goal, false, 1));
+    for (int i = 0; i < 10; ++i) Tick();
+    ASSERT_EQ(ai->GetState(), AIController::StateMoving);
+    ai->Pause();
+    EXPECT_EQ(ai->GetState(), AIController::StatePaused);
+    ai->Resume();
+
+    SingleBase<CinemaManager>::GetInstance()->playingId = 5;
+    Tick();
+    EXPECT_EQ(ai->GetState(), AIController::StatePaused);
+    const Vector3 held = user->get_position();
+    for (int i = 0; i < 20; ++i) Tick();
+    SingleBase<CinemaManager>::GetInstance()->playingId = 0;
+    for (int i = 0; i < 20; ++i) Tick();
+    EXPECT_EQ(ai->GetState(), AIController::StatePaused) << "only a resume goes on";
+    EXPECT_LE(FlatDistance(user->get_position(), held), Step + 1e-3f);
+
+    ai->Resume();
+    ASSERT_TRUE(WalkUntilIdle());
+    EXPECT_LE(FlatDistance(user->get_position(), goal), Step + 1e-3f);
+    EXPECT_EQ(events->Count(AStarController::EventWalkStarted), 1);
     EXPECT_EQ(events->Count(AStarController::EventWalkEnded), 1);
 }
 

@@ -476,16 +476,21 @@ void EntityMsgHandler::OnMarryBaseChanged(int, const std::shared_ptr<pb::PBMsgS2
         player->SetMarryBase(message->marry_base());
 }
 
+namespace {
+// The driver takes the carrier (status 3) or leaves it (0); a carrier out of view is none.
+template <class Message>
+void ChangeDrive(const Message& message, int status) {
+    if (auto* driver = Entities()->GetEntity<CharacterEntity>(message.driver_entity_id()))
+        driver->ChangeDriveStatus(Entities()->GetEntity<CharacterEntity>(message.carrier_entity_id()), status);
+}
+}  // namespace
+
 void EntityMsgHandler::OnDriveNotify(int, const std::shared_ptr<pb::PBMsgS2CDriveNotify>& message) {
-    if (!message) return;
-    if (auto* driver = Entities()->GetEntity<CharacterEntity>(message->driver_entity_id()))
-        driver->ChangeDriveStatus(Entities()->GetEntity<CharacterEntity>(message->carrier_entity_id()), 3);
+    if (message) ChangeDrive(*message, 3);
 }
 
 void EntityMsgHandler::OnDriveStopNotify(int, const std::shared_ptr<pb::PBMsgS2CDriveStopNotify>& message) {
-    if (!message) return;
-    if (auto* driver = Entities()->GetEntity<CharacterEntity>(message->driver_entity_id()))
-        driver->ChangeDriveStatus(Entities()->GetEntity<CharacterEntity>(message->carrier_entity_id()), 0);
+    if (message) ChangeDrive(*message, 0);
 }
 
 void EntityMsgHandler::OnUpdateLBSResponse(int, const std::shared_ptr<pb::PBMsgC2SLbsInfoReportResponse>& message) {

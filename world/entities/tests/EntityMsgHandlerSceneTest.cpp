@@ -266,7 +266,7 @@ TEST_F(EntityMsgHandlerSceneTest, AnExperienceGainRaisesItsTipOnlyWithAUser) {
 }
 
 TEST_F(EntityMsgHandlerSceneTest, ASeatChangeTakesTheRiderOffItsOldSeatOntoTheNew) {
-    entities()->AddEntity(0, 0, testing::EntityRecord(50, 1));
+    entities()->AddEntity(1, 1, testing::EntityRecord(50, 1));
     MountRideManager* rides = Singleton<MountRideManager>::GetInstance();
     auto seat = [&](int mount, int pos) {
         handler.OnSeatChangeNotify(0, Make<pb::PBMsgS2CSeatChangeNotify>([&](auto& m) {
@@ -282,6 +282,24 @@ TEST_F(EntityMsgHandlerSceneTest, ASeatChangeTakesTheRiderOffItsOldSeatOntoTheNe
     const MountRideData* old = rides->GetMountRideData(60);
     EXPECT_TRUE(!old || old->riders.empty()) << "no longer on the first seat";
     ASSERT_NE(rides->GetMountRideData(61), nullptr);
+}
+
+TEST_F(EntityMsgHandlerSceneTest, ADriverTakesAndLeavesTheCarrierItIsToldOf) {
+    entities()->AddEntity(1, 1, testing::EntityRecord(50, 1));
+    entities()->AddEntity(1, 1, testing::EntityRecord(60, 1));
+    auto* driver = entities()->GetEntity<CharacterEntity>(50);
+    handler.OnDriveNotify(0, Make<pb::PBMsgS2CDriveNotify>([](auto& m) {
+                              m.set_driver_entity_id(50);
+                              m.set_carrier_entity_id(60);
+                          }));
+    EXPECT_EQ(driver->get_driveStatus(), 60);
+    EXPECT_EQ(driver->get_HugState(), 3);
+    handler.OnDriveStopNotify(0, Make<pb::PBMsgS2CDriveStopNotify>([](auto& m) {
+                                  m.set_driver_entity_id(50);
+                                  m.set_carrier_entity_id(60);
+                              }));
+    EXPECT_FALSE(driver->get_IsDriving());
+    EXPECT_EQ(driver->get_HugState(), 0);
 }
 
 TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {

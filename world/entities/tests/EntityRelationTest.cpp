@@ -39,6 +39,17 @@ TEST_F(EntityRelationTest, OwnersNewcomersAndTheOneWayRaceTableDecide) {
         std::function<CharacterEntity*(UserEntity*)> arrange;
         pb::ERelationType relation;
     };
+    // A player of `level` on a protected map, judged by a user in kill mode.
+    auto facingAKiller = [](int level) {
+        return [level](UserEntity* user) {
+            Singleton<ZtSceneManager>::GetInstance()->set_freshman_protec(true);
+            user->set_FightMode(pb::FIGHT_MODE_KILL);
+            user->get_Attributes()->set_level(50);
+            CharacterEntity* other = Add(EntityRecord(30, 1));
+            other->get_Attributes()->set_level(level);
+            return other;
+        };
+    };
     const Case cases[] = {
         {"the user against itself, even in kill mode", true,
          [](UserEntity* user) {
@@ -61,26 +72,8 @@ TEST_F(EntityRelationTest, OwnersNewcomersAndTheOneWayRaceTableDecide) {
              return npc;
          },
          pb::RELATION_FRIEND},
-        {"a newcomer is neutral to a killer on a protected map", true,
-         [](UserEntity* user) {
-             Singleton<ZtSceneManager>::GetInstance()->set_freshman_protec(true);
-             user->set_FightMode(pb::FIGHT_MODE_KILL);
-             user->get_Attributes()->set_level(50);
-             CharacterEntity* other = Add(EntityRecord(30, 1));
-             other->get_Attributes()->set_level(9);
-             return other;
-         },
-         pb::RELATION_NETURAL},
-        {"the newcomer level itself is no longer protected", true,
-         [](UserEntity* user) {
-             Singleton<ZtSceneManager>::GetInstance()->set_freshman_protec(true);
-             user->set_FightMode(pb::FIGHT_MODE_KILL);
-             user->get_Attributes()->set_level(50);
-             CharacterEntity* other = Add(EntityRecord(30, 1));
-             other->get_Attributes()->set_level(10);
-             return other;
-         },
-         pb::RELATION_ENEMY},
+        {"a newcomer is neutral to a killer on a protected map", true, facingAKiller(9), pb::RELATION_NETURAL},
+        {"the newcomer level itself is no longer protected", true, facingAKiller(10), pb::RELATION_ENEMY},
         {"a pet whose owner is out of view is judged as itself", true,
          [](UserEntity* user) {
              user->set_RaceID(1);

@@ -45,16 +45,9 @@ void UIEvolutionHudPanel::InitComponents() {
     popup = ObjectCommon::GetChild(go, "Popup");
     if (popup) popup->SetActive(false);
     pushToggle = ObjectCommon::GetChildComponent<UIToggle>(go, "Popup/PushToggle");
-    if (pushToggle) kit::EventDelegate::Add(pushToggle->onChange, kit::EventDelegate::Callback([this] { OnPuchChangeClick(); }));
-    functionList = ObjectCommon::GetChildComponent<UIListView>(go, "Popup/List");
-    if (functionList) {
-        if (engine::GameObject* row = ObjectCommon::GetChild(go, "Popup/List/Row")) {
-            row->SetActive(false);
-            functionList->itemTemplate = row;
-        }
-        if (engine::GameObject* grid = ObjectCommon::GetChild(go, "Popup/List/Grid"))
-            functionList->itemParent = grid->transform();
-    }
+    if (pushToggle)
+        kit::EventDelegate::Add(pushToggle->onChange, kit::EventDelegate::Callback([this] { OnPuchChangeClick(); }));
+    functionList = UIevolution_panel::FindList(go, "Popup/List");
     effect = ObjectCommon::GetChildComponent<UIParticleController>(go, "Effect");
 }
 

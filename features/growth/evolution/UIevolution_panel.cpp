@@ -25,7 +25,9 @@ namespace {
 
 EvolutionManager* Guide() { return SingleBase<EvolutionManager>::GetInstance(); }
 
-UIListView* FindList(engine::GameObject* root, const std::string& path) {
+}  // namespace
+
+UIListView* UIevolution_panel::FindList(engine::GameObject* root, const std::string& path) {
     UIListView* list = ObjectCommon::GetChildComponent<UIListView>(root, path);
     if (!list) return nullptr;
     if (engine::GameObject* row = ObjectCommon::GetChild(root, path + "/Row")) {
@@ -35,8 +37,6 @@ UIListView* FindList(engine::GameObject* root, const std::string& path) {
     if (engine::GameObject* grid = ObjectCommon::GetChild(root, path + "/Grid")) list->itemParent = grid->transform();
     return list;
 }
-
-}  // namespace
 
 void UIevolution_panel::OnStart() { InitComponents(); }
 

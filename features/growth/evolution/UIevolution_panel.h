@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/framework/UIPanelBase.h"
 
@@ -34,6 +35,10 @@ public:
     void OnSelectGroupIndexEvent(const ClientEvent& event);
     void OnEvolutionDataUpdateEvent();
     void OnExitBtnClick();
+
+    // The list view at `path` with its row template "<path>/Row" (hidden)
+    // and rows under "<path>/Grid"; null without one.
+    static UIListView* FindList(engine::GameObject* root, const std::string& path);
 
     UILabel* powerLabel = nullptr;
     UISprite* scoreSprite = nullptr;

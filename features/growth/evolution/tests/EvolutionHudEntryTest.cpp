@@ -76,7 +76,9 @@ protected:
                 names.push_back(row->nameLabel->text());
         return names;
     }
-    static bool WindowRequested() { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(UIevolution_panel::PanelName); }
+    static bool WindowRequested() {
+        return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(UIevolution_panel::PanelName);
+    }
 
     testing::HudDataSet data;
     testing::FrameStepper frames;

@@ -150,7 +150,8 @@ TEST_F(EvolutionManagerTest, ItemsListInTheGuidesOrderWhateverTheirConfiguredOrd
     };
     // Group k + 1 holds case k's items.
     std::vector<GroupSpec> groups;
-    for (const Case& c : cases) groups.push_back({.id = static_cast<int>(groups.size()) + 1, .minLv = 1, .items = c.items});
+    for (const Case& c : cases)
+        groups.push_back({.id = static_cast<int>(groups.size()) + 1, .minLv = 1, .items = c.items});
     Start(Config(groups, targets), 10);
     Guide()->SetEvolutionData({80, 20, 20});
     // Every configured order of the same items, on a copy of the configuration.

@@ -63,7 +63,8 @@ engine::GameObject* BuildWindow() {
 cfg::ConfEvolutionConfig WindowConfig() {
     return Config({{.id = 1,
                     .minLv = 1,
-                    .items = {{.minLv = 40, .custom = true, .evolutionId = 1, .events = "9200:one:a", .desc = "g1 custom"},
+                    .items = {{.minLv = 40, .custom = true, .evolutionId = 1, .events = "9200:one:a",
+                               .desc = "g1 custom"},
                               {.stars = 3, .weight = 1, .desc = "g1 three"},
                               {.stars = 7, .weight = 2, .desc = "g1 seven"}}},
                    {.id = 3,
@@ -74,7 +75,8 @@ cfg::ConfEvolutionConfig WindowConfig() {
                    {.id = 2,
                     .minLv = 50,
                     .items = {{.minLv = 40, .custom = true, .evolutionId = 1, .events = "9200:two", .desc = "g2 open"},
-                              {.minLv = 60, .custom = true, .evolutionId = 1, .events = "9200:three", .desc = "g2 shut"}}}},
+                              {.minLv = 60, .custom = true, .evolutionId = 1, .events = "9200:three",
+                               .desc = "g2 shut"}}}},
                   {{1, 0, {{1, 100.0f}}}});
 }
 
@@ -231,7 +233,9 @@ TEST_F(EvolutionWindowTest, StarItemsShowTheirStarsAndCustomItemsTheirProgress) 
 
 TEST_F(EvolutionWindowTest, NewValuesRebuildTheItemsOfGroupOneOnly) {
     UIevolution_panel* window = Open(runtime::MakeBoxArray(std::string("3")));
-    auto progressOf = [&](std::size_t row) { return Rows<UIEvolutionItem>(window->itemList).at(row)->progress->value(); };
+    auto progressOf = [&](std::size_t row) {
+        return Rows<UIEvolutionItem>(window->itemList).at(row)->progress->value();
+    };
     user->get_Attributes()->get_PropertyMgr()->set_currentPower(3000);
     Guide()->SetEvolutionData({50});
     EXPECT_FLOAT_EQ(progressOf(0), 0.0f) << "group 3 is selected";

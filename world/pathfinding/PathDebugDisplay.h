@@ -48,6 +48,8 @@ public:
     void UpdateCubeColor(int state, const engine::Vector3& position) const;
     void PayCastTerrain(bool block, bool airWall);
     void SetCubflag(int layer, bool block, bool airWall, const engine::Vector3& point);
+    // The grid being painted, or null when none is open.
+    std::vector<std::uint8_t>* paintedGrid() const { return HasGrid() ? blockGrid : nullptr; }
 
 private:
     bool HasGrid() const;

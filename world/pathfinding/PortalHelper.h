@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct PortalNode;
 // The cheapest way from the origin of a query to one scene.
 class PortalPath {
 public:
-    // What a scene not reached (yet) weighs.
-    static constexpr std::int64_t Unreached = 2147483647;
+    // What a scene not reached (yet) weighs: above any sum of 32-bit portal
+    // weights, so no real route is mistaken for none.
+    static constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max();
 
     PortalPath() = default;
     explicit PortalPath(int sceneId) : id(sceneId) {}

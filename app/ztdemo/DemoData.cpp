@@ -75,9 +75,11 @@
 #include "features/items/PackHandleManager.h"
 #include "features/items/PackPredefine.h"
 #include "testing/BagServerScript.h"
+#include "testing/BlockBundleWriter.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
 #include "testing/ChatFixture.h"
+#include "testing/AttributePageBuilder.h"
 #include "testing/AvatarPartBuilder.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ClipFixture.h"
@@ -111,6 +113,7 @@
 #include "testing/SkillScreensPrefab.h"
 #include "testing/StarSignServerScript.h"
 #include "testing/StarSignWindowBuilder.h"
+#include "testing/WorldLevelServerScript.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
@@ -122,6 +125,7 @@
 #include "world/hud/CHeadNamePanel.h"
 #include "world/map/UIDotItem.h"
 #include "world/map/UIMainMapPanel.h"
+#include "world/pathfinding/PathManager.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -135,8 +139,10 @@ void PrepareDemoUpdateSite(const std::filesystem::path& dataRoot) {
     update.Write();
 }
 
-std::filesystem::path DemoBlockFilePath() {
-    return std::filesystem::path(engine::Application::dataPath()) / "Resources" / (std::string(DemoBlockFile) + ".bytes");
+std::vector<std::uint8_t> DemoBlockFileBytes() {
+    auto grid = testing::BlockMapGenerator::Rooms(DemoGridSide, DemoGridSide, 15, 3, 41);
+    testing::BlockMapGenerator::AddAirWalls(grid);
+    return grid.File();
 }
 
 namespace {
@@ -362,7 +368,8 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                                      Fight::DemoBoltFxName + "\"/>\n</rows>");
     dev.Sheet("ConfBuff").SheetFile("ConfBuff", "<rows>\n  <ConfBuff id=\"" + N(Fight::DemoBuff) +
                                                      "\" buff_ui_show=\"1\"/>\n  <ConfBuff id=\"" + N(Fight::DemoSelfBuff) +
-                                                     "\" buff_ui_show=\"1\" icon_name=\"buff_focus\"/>\n</rows>");
+                                                     "\" buff_ui_show=\"1\" icon_name=\"buff_focus\"/>\n" +
+                                                     testing::WorldLevelServerScript::DemoBuffRows() + "</rows>");
     dev.Sheet("ConfCharacterSheet")
         .SheetFile("ConfCharacterSheet", "<rows>\n  <ConfCharacterSheet id=\"" + N(Fight::DemoMonsterTemplate) +
                                              "\" creature_type=\"1\" attackable=\"true\"/>\n</rows>");
@@ -566,6 +573,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     AddDemoGrowth(dev);
     AddDemoStates(dev);
     AddDemoStarSigns(dev);
+    testing::AddDemoAttributeConfig(dev);
+    testing::WorldLevelServerScript::AddDemoConfig(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the
     // horn channel.
@@ -648,6 +657,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UISkillRuneBoardPanel" layer="2"/>
     <panel_info name="UIConstellationPanel" layer="2"/>
     <panel_info name="UILuckyConstellationPanel" layer="3"/>
+    <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -772,10 +782,6 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                "<ConfLevelConfig>\n  <level id=\"" + std::to_string(LoginSceneLevel) + "\" scene_res=\"" +
                    DemoLoginLevel + "\"/>\n  <level id=\"" + std::to_string(DemoLevelId) + "\" scene_res=\"" +
                    DemoLevel + "\"/>\n</ConfLevelConfig>");
-    auto grid = testing::BlockMapGenerator::Rooms(DemoGridSide, DemoGridSide, 15, 3, 41);
-    testing::BlockMapGenerator::AddAirWalls(grid);
-    std::filesystem::create_directories(DemoBlockFilePath().parent_path());
-    testing::BlockMapGenerator::WriteFile(DemoBlockFilePath(), grid.File());
     // The game camera's one state, which start-up chooses: the rig's defaults
     // behind and above the player, with a field of view.
     testing::WriteCameraStateList(
@@ -786,6 +792,8 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     // The packaged bundle set: what start-up preloads, and the first panels
     // as prefabs, each carrying its panel class for the script binder to find.
     testing::BundleSetBuilder bundles;
+    // The scene's block file, where the scene change asks the loader for it.
+    testing::AddBlockFile(bundles.Bundle(PathManager::GetBlockPaths(DemoBlockFile)), DemoBlockFile, DemoBlockFileBytes());
     // The login panel draws its two texts with a small bitmap font kept in
     // its own bundle, so the batching pass has something to put in draw calls.
     // The login panel carries its own class; the notices and the banner beside it.
@@ -890,6 +898,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     // The star-sign window on its lucky page: a comment bubble every half second.
     addPanel(UIConstellationPanel::PanelName, *testing::StarSignWindowBuilder::Window());
     addPanel(UILuckyConstellationPanel::PanelName, *testing::StarSignWindowBuilder::LuckyPage(0.5f));
+    addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -45,8 +46,8 @@ std::vector<testing::FakeGameServer::OutFrame> DemoPotionFollowUp();
 constexpr int DemoMailType = 3, DemoGiftCount = 2;
 void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMainData& partner, std::int64_t now);
 
-// Where the demo's block file lies under the current data root.
-std::filesystem::path DemoBlockFilePath();
+// The demo scene's block file: rooms joined by doors, air walls along the walls.
+std::vector<std::uint8_t> DemoBlockFileBytes();
 
 // The demo's game configuration and packaged bundle set: what a data root needs besides the start-up
 // files for the client to start without any outside service.

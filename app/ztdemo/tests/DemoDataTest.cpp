@@ -62,13 +62,12 @@ int Unbound(const Refs&... refs) {
 }
 
 // The scene change reads the demo's scene row from the compiled containers
-// and loads its block file as a resource, as a server-sent change would.
+// and loads its block file from the packaged bundles, as a server-sent change would.
 TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
     app::PrepareDemoData(dataRoot.path());
     XmlConfigManager::GetInstance()->Init();
     XmlSheetConfigManager::GetInstance()->Init();
-    std::ifstream in(app::DemoBlockFilePath(), std::ios::binary);
-    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> file = app::DemoBlockFileBytes();
     ASSERT_EQ(file.size(), 4u + app::DemoGridSide * app::DemoGridSide);
 
     int blocksReset = 0;

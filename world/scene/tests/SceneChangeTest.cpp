@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "testing/BlockBundleWriter.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
 #include "testing/FakeGameServer.h"
@@ -96,11 +97,7 @@ protected:
     }
 
     static void WriteGrid(const std::string& name) {
-        const std::vector<std::uint8_t> bytes = testing::BlockMapGenerator::Open(8, 8).File();
-        const std::filesystem::path file = engine::Application::dataPath() + "/Resources/" + name + ".bytes";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        testing::WriteBlockBundle(name, testing::BlockMapGenerator::Open(8, 8).File());
     }
     void MakeLoadingScreen() {
         auto* root = engine::GameObject::Create(LoadingController::LoadingObjectName);
@@ -124,14 +121,14 @@ protected:
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
         connected = true;
     }
-    // The player's character in view, of `level`, its body up and followed by the camera.
+    // The player's character in view, of `level`, its body up and the camera on the pivot above it.
     UserEntity* EnterWithUser(int level) {
         pb::PBMsgS2CEntityInVision vision;
         *vision.add_entity() = testing::UserRecord(1001, 77, 10, 10);
         EXPECT_TRUE(server.Send(pb::ID_CORE_ENTITY_IN_VISION, vision.SerializeAsString()));
         EXPECT_TRUE(testing::PumpUntil(frames, [&] {
             UserEntity* user = entities()->get_userEntity();
-            return user && camera->target.get() == user->get_tran();
+            return user && camera->target && camera->target->parent() == user->get_tran();
         }));
         UserEntity* user = entities()->get_userEntity();
         if (user) user->get_Attributes()->set_level(level);
@@ -215,8 +212,8 @@ TEST_F(SceneChangeTest, TheChangeSceneMessageLoadsTheSceneBehindTheLoadingScreen
     EXPECT_FALSE(scenes()->get_loadingState());
     EXPECT_TRUE(user->get_IsAttackPlayerFirst()) << "the scene's attack mode";
     EXPECT_EQ(fogAtReady, engine::Vector2(15, 150)) << "the level's fog, saved before the scene is ready";
-    EXPECT_NEAR((rigAtReady - Vector3(41.652f, 1.5f, 45.281f)).magnitude(), 0.0f, 1e-2f)
-        << "the camera snapped behind the player before the scene is ready";
+    EXPECT_NEAR((rigAtReady - Vector3(41.652f, 1.5f + UserEntity::PivotHeight, 45.281f)).magnitude(), 0.0f, 1e-2f)
+        << "the camera snapped behind the pivot above the player before the scene is ready";
 
     ASSERT_GE(percents.size(), 2u);
     EXPECT_EQ(percents.front(), "0%");

@@ -19,6 +19,7 @@
 #include "testing/StatesServerScript.h"
 #include "testing/TeamFixture.h"
 #include "testing/WeatherServerScript.h"
+#include "testing/WorldLevelServerScript.h"
 
 namespace zt::testing {
 
@@ -112,6 +113,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     social.Install(server);
     tasks.Install(server);
     starSigns.Install(server);
+    WorldLevelServerScript::Install(server);
     ScriptTeamReplies(
         server, TeamId,
         [this] {

@@ -62,6 +62,7 @@ namespace zt::testing {
 //   task accepts and commits: as `tasks` says; with `demoTasks` set, its
 //     task list and activity list come after entering.
 //   star-sign comments and soul-star training: as `starSigns` says.
+//   world-level data, ranks and claims: as WorldLevelServerScript says.
 //   with `demoGrowth` set: the treasure skill joins the 778 and `growth`'s
 //     treasure list, tianming stars and energy come after entering, then
 //     `starSigns`' fates, lucky signs and soul stars.

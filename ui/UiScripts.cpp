@@ -372,6 +372,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITreasureResonancePanel);
     ZT_USE_SCRIPT(r, UITreasureStoryPanel);
     ZT_USE_SCRIPT(r, UITreasureJinjiePanel);
+    ZT_USE_SCRIPT(r, UIWorldLevelTipsPanel);
+    ZT_USE_SCRIPT(r, UIWorldLevelPanel);
+    ZT_USE_SCRIPT(r, WorldLevelTabItem);
+    ZT_USE_SCRIPT(r, WorldLevelSubItem);
     ZT_USE_SCRIPT(r, UICommonResonancePanel);
     ZT_USE_SCRIPT(r, ResonanceProInfo);
     ZT_USE_SCRIPT(r, UIResonantFrame);

@@ -112,6 +112,7 @@
 #include "testing/SkillScreensPrefab.h"
 #include "testing/StarSignServerScript.h"
 #include "testing/StarSignWindowBuilder.h"
+#include "testing/WorldLevelServerScript.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
@@ -366,7 +367,8 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                                      Fight::DemoBoltFxName + "\"/>\n</rows>");
     dev.Sheet("ConfBuff").SheetFile("ConfBuff", "<rows>\n  <ConfBuff id=\"" + N(Fight::DemoBuff) +
                                                      "\" buff_ui_show=\"1\"/>\n  <ConfBuff id=\"" + N(Fight::DemoSelfBuff) +
-                                                     "\" buff_ui_show=\"1\" icon_name=\"buff_focus\"/>\n</rows>");
+                                                     "\" buff_ui_show=\"1\" icon_name=\"buff_focus\"/>\n" +
+                                                     testing::WorldLevelServerScript::DemoBuffRows() + "</rows>");
     dev.Sheet("ConfCharacterSheet")
         .SheetFile("ConfCharacterSheet", "<rows>\n  <ConfCharacterSheet id=\"" + N(Fight::DemoMonsterTemplate) +
                                              "\" creature_type=\"1\" attackable=\"true\"/>\n</rows>");
@@ -570,6 +572,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     AddDemoGrowth(dev);
     AddDemoStates(dev);
     AddDemoStarSigns(dev);
+    testing::WorldLevelServerScript::AddDemoConfig(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the
     // horn channel.
@@ -652,6 +655,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UISkillRuneBoardPanel" layer="2"/>
     <panel_info name="UIConstellationPanel" layer="2"/>
     <panel_info name="UILuckyConstellationPanel" layer="3"/>
+    <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -892,6 +896,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     // The star-sign window on its lucky page: a comment bubble every half second.
     addPanel(UIConstellationPanel::PanelName, *testing::StarSignWindowBuilder::Window());
     addPanel(UILuckyConstellationPanel::PanelName, *testing::StarSignWindowBuilder::LuckyPage(0.5f));
+    addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

@@ -33,6 +33,7 @@
 #include "world/ai/AIController.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
+#include "world/entities/PlayerEntity.h"
 #include "world/entities/UserEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/scene/ZtSceneManager.h"
@@ -325,6 +326,21 @@ TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
                                         m.add_values(5);
                                     }));
     EXPECT_EQ(SingleBase<EvolutionManager>::GetInstance()->evolutionData(), (std::vector<std::int32_t>{3, 5}));
+
+    pb::PBEntity player = testing::EntityRecord(50, 1);
+    player.mutable_player_main_data()->set_role_id(88);
+    entities()->AddEntity(1, 1, player);
+    handler.OnMarryBaseChanged(0, Make<pb::PBMsgS2CMarryDataNotify>([](auto& m) {
+                                   m.set_entity_id(50);
+                                   m.mutable_marry_base()->set_partner_name("Partner");
+                               }));
+    const pb::PBRoleMarryBase* marriage = entities()->GetEntity<PlayerEntity>(50)->GetMarryBase();
+    ASSERT_NE(marriage, nullptr);
+    EXPECT_EQ(marriage->partner_name(), "Partner");
+
+    handler.OnChangeFightModeResponse(0, Make<pb::PBMsgS2CChangeFightModeResponse>([](auto& m) { m.set_retcode(-1); }));
+    EXPECT_EQ(texts, std::vector<std::string>{"refused"}) << "a refused mode change shows its code";
+    texts.clear();
 
     LBSManager* lbs = Singleton<LBSManager>::GetInstance();
     handler.OnUpdateLBSResponse(0, Make<pb::PBMsgC2SLbsInfoReportResponse>([](auto& m) { m.set_ret_code(-1); }));

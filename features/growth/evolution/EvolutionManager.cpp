@@ -6,9 +6,6 @@
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "features/tasks/OpenFunctionManager.h"
-#include "net/NetManager.h"
-#include "protocol/ids/scene.pb.h"
-#include "protocol/messages/player_data.pb.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/scene/ZtSceneManager.h"
@@ -48,10 +45,6 @@ void EvolutionManager::RegisterEvent() {
 }
 
 void EvolutionManager::Clear() { popEvolution_ = false; }
-
-void EvolutionManager::SendEvolutionDataRequest() {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_C2S_BIANQIANG_REQUEST, pb::PBMsgC2SBianqiangRequest());
-}
 
 void EvolutionManager::SetEvolutionData(std::vector<std::int32_t> values) {
     evolutionData_ = std::move(values);

@@ -38,9 +38,7 @@ public:
     void RegisterEvent();
     void Clear() override;
 
-    // Asks the server for the progress values (3076).
-    static void SendEvolutionDataRequest();
-    // The values of a 3077 answer; raises 3101.
+    // The values of a 3077 answer, from the entity handler; raises 3101.
     void SetEvolutionData(std::vector<std::int32_t> values);
     void SetEvolutionData(const google::protobuf::RepeatedField<std::int32_t>& values) {
         SetEvolutionData(std::vector<std::int32_t>(values.begin(), values.end()));

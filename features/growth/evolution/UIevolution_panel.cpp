@@ -16,6 +16,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityMsgHandler.h"
 
 namespace zt {
 
@@ -67,7 +68,7 @@ void UIevolution_panel::OnShow() {
         std::int32_t id = 0;
         selectGroupId = runtime::Int32::TryParse(*text, id) ? id : 0;
     }
-    EvolutionManager::SendEvolutionDataRequest();
+    EntityMsgHandler::SendEvolutionDataRequest();
     ShowEvolutionInfo();
 }
 

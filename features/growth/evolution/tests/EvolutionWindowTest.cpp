@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,12 @@
 #include "features/growth/evolution/tests/EvolutionTestSupport.h"
 #include "features/items/tests/BagTestSupport.h"
 #include "net/MsgCodeManager.h"
+#include "net/NetHandlerRegister.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/scene.pb.h"
+#include "protocol/messages/player_data.pb.h"
 #include "testing/LogRecorder.h"
 #include "testing/ObjectTree.h"
 #include "ui/controls/UIListView.h"
@@ -24,7 +27,7 @@
 
 // The become-stronger window against the loopback server: its header, the
 // group selection, the items of a group and their go buttons, and the
-// refresh on new progress values.
+// refresh on the server's progress values.
 namespace zt {
 namespace {
 
@@ -95,7 +98,15 @@ protected:
             GoEvent, EventDelegate([this](const ClientEvent& e) {
                 gone.push_back(e.GetParameter<std::vector<std::string>>(0));
             }));
+        NetHandlerRegister::RegisterAllHandler();
         Connect();
+    }
+    // The server's values through the entity handler; true once they are stored.
+    bool Answer(std::vector<int> values) {
+        pb::PBMsgS2CBianqiangResponse response;
+        for (int v : values) response.add_values(v);
+        return Deliver(pb::ID_S2C_BIANQIANG_RESPONSE, response.SerializeAsString(),
+                       [&] { return Guide()->evolutionData() == std::optional(values); });
     }
     UIevolution_panel* Open(runtime::BoxArray args = {}) {
         engine::GameObject* root = BuildWindow();
@@ -237,12 +248,12 @@ TEST_F(EvolutionWindowTest, NewValuesRebuildTheItemsOfGroupOneOnly) {
         return Rows<UIEvolutionItem>(window->itemList).at(row)->progress->value();
     };
     user->get_Attributes()->get_PropertyMgr()->set_currentPower(3000);
-    Guide()->SetEvolutionData({50});
+    ASSERT_TRUE(Answer({50}));
     EXPECT_FLOAT_EQ(progressOf(0), 0.0f) << "group 3 is selected";
 
     Click(Rows<UIEvolutionGroupItem>(window->groupList).at(0)->gameObject());
     EXPECT_FLOAT_EQ(progressOf(0), 0.5f) << "selecting a group builds its rows afresh";
-    Guide()->SetEvolutionData({250});
+    ASSERT_TRUE(Answer({250}));
     EXPECT_FLOAT_EQ(progressOf(0), 1.0f) << "2.5 shows as full";
     EXPECT_EQ(Rows<UIEvolutionItem>(window->itemList).at(0)->tag->text(), "full");
     EXPECT_EQ(window->powerLabel->text(), "1000") << "the header waits for the next opening";

@@ -5,6 +5,7 @@
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/items/PackPredefine.h"
+#include "testing/AttributePageBuilder.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
@@ -83,7 +84,7 @@ std::unique_ptr<PrefabBuilder> ItemWindowFixture::PackagePanel(int cells) {
     page.Child("SellBar").Add("NewUIRichLabel");
     for (const char* mode : {"SellMode", "NormalMode"})
         for (const char* name : {"A", "B"}) page.Child(mode).Child(name);
-    root.Child("AttributePage");
+    AttributePage(root.Child("AttributePage"));
     return prefab;
 }
 

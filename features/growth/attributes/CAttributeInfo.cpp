@@ -29,7 +29,9 @@ void CAttributeInfo::ShareTipsOf(const CAttributeInfo& original) {
     tipsObject = original.tipsObject;
     tipsLabel = original.tipsLabel;
     tipsWidget = original.tipsWidget;
-    tipsHome = original.tipsHome;
+    // Without a home set, the tip goes back under the parent it was laid out in.
+    tipsHome = original.tipsHome ? original.tipsHome
+                                 : engine::Ref<engine::Transform>(tipsObject ? tipsObject->transform()->parent() : nullptr);
 }
 
 void CAttributeInfo::Show(bool active, const std::string& name, const std::string& value, const std::string& tips) {

@@ -125,6 +125,7 @@
 #include "world/map/UIDotItem.h"
 #include "world/map/UIMainMapPanel.h"
 #include "world/pathfinding/PathManager.h"
+#include "world/pathfinding/PortalManager.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt::app {
@@ -776,6 +777,16 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                                     std::to_string(testing::PortalServerScript::DemoSecondScene) +
                                     "\"><client _name=\"Lantern Harbour\" type=\"1\" resource_id=\"" +
                                     std::to_string(DemoLevelId) + "\"/></ConfScene>\n</rows>");
+    // The portal graph of automatic walks: the harbour gate leads from the
+    // entry scene to the harbour.
+    (void)cfg::ConfScenePortal::descriptor();
+    dev.Object(PortalManager::ScenePortalName, "ConfScenePortal",
+               "<ConfScenePortal>\n  <scene_list scene_id=\"" + std::to_string(DemoSceneId) + "\">\n    <portal scene_id=\"" +
+                   std::to_string(testing::PortalServerScript::DemoSecondScene) + "\" weight=\"1\"><_postion>" +
+                   std::to_string(testing::PortalServerScript::DemoPortalX) + "</_postion><_postion>0</_postion><_postion>" +
+                   std::to_string(testing::PortalServerScript::DemoPortalZ) +
+                   "</_postion></portal>\n  </scene_list>\n  <scene_list scene_id=\"" +
+                   std::to_string(testing::PortalServerScript::DemoSecondScene) + "\"/>\n</ConfScenePortal>");
     dev.Object(ZtSceneManager::LevelConfigName, "ConfLevelConfig",
                "<ConfLevelConfig>\n  <level id=\"" + std::to_string(LoginSceneLevel) + "\" scene_res=\"" +
                    DemoLoginLevel + "\"/>\n  <level id=\"" + std::to_string(DemoLevelId) + "\" scene_res=\"" +

@@ -46,7 +46,10 @@
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
+#include "config/ConfScene.h"
+#include "testing/PortalServerScript.h"
 #include "world/pathfinding/PathManager.h"
+#include "world/pathfinding/PortalManager.h"
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/scene/ZtSceneManager.h"
 
@@ -95,6 +98,20 @@ TEST_F(DemoDataTest, TheDemoSceneLoadsItsGeneratedGrid) {
                                                   std::to_string(app::DemoGridSide) + " x " +
                                                   std::to_string(app::DemoGridSide) + " cells"),
               1);
+}
+
+// An automatic walk from the entry scene to the harbour goes through the gate.
+TEST_F(DemoDataTest, TheDemoPortalGraphLeadsThroughTheHarbourGate) {
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    PortalManager* portals = SingleBase<PortalManager>::GetInstance();
+    portals->Init();
+    PortalPath* path = portals->GetProtalPath(app::DemoSceneId, testing::PortalServerScript::DemoSecondScene);
+    ASSERT_NE(path, nullptr);
+    ASSERT_EQ(path->portals.size(), 1u);
+    EXPECT_EQ(path->portals[0]->scene_id(), testing::PortalServerScript::DemoSecondScene);
+    EXPECT_EQ(path->portals[0]->postion(), engine::Vector3(testing::PortalServerScript::DemoPortalX, 0.0f,
+                                                           testing::PortalServerScript::DemoPortalZ));
 }
 
 // Every grid of the bag the demo server sends has its item row, and the

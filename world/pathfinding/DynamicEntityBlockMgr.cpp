@@ -116,14 +116,7 @@ std::vector<int> DynamicEntityBlockMgr::RectangleCells(const engine::Vector3& po
 
 void DynamicEntityBlockMgr::OperatorCircleEntity(CharacterEntity* entity, const ConfDynamicBlockInfo& info, bool add) {
     if (!entity) return;
-    std::vector<int> cells = CircleCells(entity->get_position(), info.param1());
-    if (add) {
-        CountUp(cells);
-        if (auto it = counted.find(entity->get_entityId()); it != counted.end())
-            it->second.cells.insert(it->second.cells.end(), cells.begin(), cells.end());
-    } else {
-        CountDown(cells, true);
-    }
+    Apply(entity->get_entityId(), CircleCells(entity->get_position(), info.param1()), add, true);
     if (DebugExt* debug = entity->get_DebugExt())
         debug->StartDrawCircle(static_cast<float>(info.param1()), static_cast<float>(info.param2()));
 }
@@ -132,20 +125,24 @@ void DynamicEntityBlockMgr::OperatorCubeEntity(CharacterEntity* entity, const Co
     if (!entity) return;
     const engine::Vector3 position = entity->get_position();
     const float angle = FacingOf(entity);
-    std::vector<int> cells = RectangleCells(position, angle, info.param1(), info.param2());
-    if (add) {
-        CountUp(cells);
-        if (auto it = counted.find(entity->get_entityId()); it != counted.end())
-            it->second.cells.insert(it->second.cells.end(), cells.begin(), cells.end());
-    } else {
-        CountDown(cells, false);
-    }
+    Apply(entity->get_entityId(), RectangleCells(position, angle, info.param1(), info.param2()), add, false);
     if (DebugExt* debug = entity->get_DebugExt()) {
         const float hw = static_cast<float>(info.param1()) / 2.0f;
         const float hl = static_cast<float>(info.param2()) / 2.0f;
         auto corner = [&](float x, float z) { return MathGUtils::Vector3Rotato({x, 0.0f, z}, angle) + position; };
         debug->StartDrawRect(corner(-hw, -hl), corner(hw, -hl), corner(-hw, hl), corner(hw, hl));
     }
+}
+
+void DynamicEntityBlockMgr::Apply(int entityId, const std::vector<int>& cells, bool add, bool circle) {
+    if (!add) {
+        CountDown(cells, circle);
+        return;
+    }
+    CountUp(cells);
+    // Kept for the release, which must lower exactly these cells.
+    if (auto it = counted.find(entityId); it != counted.end())
+        it->second.cells.insert(it->second.cells.end(), cells.begin(), cells.end());
 }
 
 void DynamicEntityBlockMgr::CountUp(const std::vector<int>& cells) {

@@ -51,6 +51,7 @@ public:
 
 private:
     void EnsureCounts();
+    void Apply(int entityId, const std::vector<int>& cells, bool add, bool circle);
     void CountUp(const std::vector<int>& cells);
     void CountDown(const std::vector<int>& cells, bool logFreed);
 

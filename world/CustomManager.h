@@ -1,19 +1,101 @@
 #pragma once
 
+#include <memory>
+
 #include "core/SingleManager.h"
+#include "platform/runtime/Delegate.h"
+#include "shell/JoystickInput.h"
+#include "shell/KeyInput.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
 
 namespace zt {
 
-// The input manager; for now it subscribes movement to the HUD's stick.
+class CharacterEntity;
+
+// The input hub: owns the input sources (the touch source always, the
+// keyboard in desktop builds) and binds the movement listeners to whichever
+// exist. Handlers are bound methods, so the same one can be bound to the
+// keyboard and to the on-screen stick, whose callback types differ.
 class CustomManager : public SingleBase<CustomManager> {
 public:
-    void Init() override { SetInited(true); }
-    void BindMoveStart(const UIJoystickContorlPanel::MoveStart& handler) {
-        UIJoystickContorlPanel::MoveStartHandler += handler;
+    void Init() override;
+    void DoUpdate(float deltaTime) override;
+
+    void InitJoystickInput();
+    void InitKeyInput();
+    void InitMobileInput() { InitJoystickInput(); }
+    void InitEditorInput() { InitKeyInput(), InitJoystickInput(); }
+    void InitStandaloneInput() { InitKeyInput(), InitJoystickInput(); }
+
+    void beginMove() { activeMove = true; }
+    void endMove() { activeMove = false; }
+    bool get_activeMove() const { return activeMove; }
+    // 1 switches the touch source off (cutscenes), 0 on; anything else is ignored.
+    void SetActiveState(int state);
+    void MotifyJoystickInputScreen_Reciprocal(bool reset, float delta) {
+        if (joystickInput) joystickInput->ModifyScreen_Reciprocal(reset, delta);
     }
-    void BindMove(const UIJoystickContorlPanel::Move& handler) { UIJoystickContorlPanel::MoveHandler += handler; }
-    void BindMoveEnd(const UIJoystickContorlPanel::MoveEnd& handler) { UIJoystickContorlPanel::MoveEndHandler += handler; }
+    JoystickInput* get_joystickInput() const { return joystickInput.get(); }
+    KeyInput* get_keyInput() const { return keyInput.get(); }
+
+    template <class T, class M>
+    void BindMoveStart(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->moveStart += h;
+        if (joystickInput) UIJoystickContorlPanel::MoveStartHandler += h;
+    }
+    template <class T, class M>
+    void BindMove(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->move += h;
+        if (joystickInput) UIJoystickContorlPanel::MoveHandler += h;
+    }
+    template <class T, class M>
+    void BindMoveEnd(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->moveEnd += h;
+        if (joystickInput) UIJoystickContorlPanel::MoveEndHandler += h;
+    }
+    template <class T, class M>
+    void BindSpeedModifer(const runtime::BoundMethod<T, M>& h) {
+        if (h.target && keyInput) keyInput->speedModifier += h;
+    }
+    // Unbinding also leaves the stick's class-wide callbacks: a handler left
+    // there would outlive the component that bound it.
+    template <class T, class M>
+    void UnBindMoveStart(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->moveStart -= h;
+        if (joystickInput) joystickInput->moveStart -= h;
+        UIJoystickContorlPanel::MoveStartHandler -= h;
+    }
+    template <class T, class M>
+    void UnBindMove(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->move -= h;
+        if (joystickInput) joystickInput->move -= h;
+        UIJoystickContorlPanel::MoveHandler -= h;
+    }
+    template <class T, class M>
+    void UnBindMoveEnd(const runtime::BoundMethod<T, M>& h) {
+        if (!h.target) return;
+        if (keyInput) keyInput->moveEnd -= h;
+        if (joystickInput) joystickInput->moveEnd -= h;
+        UIJoystickContorlPanel::MoveEndHandler -= h;
+    }
+    template <class T, class M>
+    void UnBindSpeedModifer(const runtime::BoundMethod<T, M>& h) {
+        if (h.target && keyInput) keyInput->speedModifier -= h;
+    }
+
+    // A tapped (or picked) character becomes the user's target and is
+    // gathered, talked to or picked up by its logic type.
+    void HandleTouchEntity(CharacterEntity* entity);
+
+private:
+    std::unique_ptr<KeyInput> keyInput;
+    std::unique_ptr<JoystickInput> joystickInput;
+    bool activeMove = false;
 };
 
 }  // namespace zt

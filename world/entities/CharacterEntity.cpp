@@ -197,10 +197,8 @@ void CharacterEntity::BuildBody(const SimpleActorElementData& avatar) {
     if (IsDead()) SetDeath(true, 0);
 }
 
-void CharacterEntity::LoadedCallBack() {
-    if (!IsUser()) return;
-    if (TPCamera* camera = TPCamera::get_instance()) camera->target = get_tran();
-}
+// The user entity puts the camera's pivot on its body; nobody else reacts.
+void CharacterEntity::LoadedCallBack() {}
 
 // --- building ------------------------------------------------------------------------------
 
@@ -308,8 +306,8 @@ void CharacterEntity::SetServerMovingData(const engine::Vector3& pos, float angl
     Movement.ServerMarkEntity3DData(pos, angle, speed);
 }
 
-void CharacterEntity::MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed) {
-    Movement.ClientMarkEntity3DData(target, direction, speed);
+bool CharacterEntity::MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed) {
+    return Movement.ClientMarkEntity3DData(target, direction, speed);
 }
 
 void CharacterEntity::ForceMoveToPosition(const engine::Vector3& pos, float seconds) {

@@ -98,7 +98,7 @@ public:
     engine::Transform* get_tran() const;
     // Asks the actor manager for a body from one prefab and binds it.
     void CreateAvatarInstance(const SimpleActorElementData& data);
-    // The body is ready; the local player's camera follows it.
+    // The body is ready.
     virtual void LoadedCallBack();
 
     // --- overridden from EntityBase ---------------------------------------------------
@@ -134,7 +134,8 @@ public:
     virtual void UpdateAngle(float deltaTime);
     virtual void SetDriveStatus(int vehicleId) { driveStatus = vehicleId; }
     virtual void SetRiding(int mountId);
-    virtual void MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed);
+    // A client-driven step; false when refused.
+    virtual bool MoveToPosition(const engine::Vector3& target, const engine::Vector3& direction, float speed);
     virtual void ForceMoveToPosition(const engine::Vector3& pos, float seconds = 0);
     virtual void OnStand() {}
     virtual void OnPositionChanging(const engine::Vector3& /*value*/) {}

@@ -75,6 +75,21 @@ public:
     // The current scene's patrol points for automatic fighting, none when
     // its map has none; the patrol starts over.
     void InitWayPointsInfo();
+    // The automatic fight's switches as the user entity drives them. Least
+    // forms until the tactic layer is built: they keep the flags and counts.
+    void StartAutoFight() { autoFighting = true; }
+    void StopAutoFight() { autoFighting = false; }
+    void TemporaryBreakAutoFight(bool resetOrigin, bool showTip) {
+        inBreak = true;
+        resetOriginAfterBreak = resetOrigin;
+        breakTip = showTip;
+        ++temporaryBreaks;
+    }
+    void InitSkillList() { ++skillListInits; }
+    void OnSceneChanged() { ++sceneChanges; }
+    int temporaryBreaks = 0;
+    int skillListInits = 0;
+    int sceneChanges = 0;
 
     CharacterEntity* owner;
     // What was asked, newest last, for tests to read; a character asks all

@@ -148,12 +148,12 @@ TEST_F(GuildTest, DonationRaisesTheAwardTipsOfTheDifferences) {
 }
 
 TEST_F(GuildTest, TheDonationReminderFollowsTheDayCountOnlyInAGuild) {
-    EventLog log;
     GuildController* g = guilds();
     MakeUser(0, 0);
     g->SetDonatePushState(0);
     EXPECT_FALSE(g->get_IsDonateRedMinder()) << "outside a guild";
     MakeUser(OwnGuild, 5);
+    EventLog log;  // past the guild answers the users' builds asked for
     struct Case {
         int count;
         bool on;

@@ -32,13 +32,15 @@ TEST_F(GuildTest, TheGuildButtonChecksCampAndLevelThenListsOrOpensTheGuild) {
 
     // In a guild: information, then liveness, then the guild window.
     MakeUser(OwnGuild, 5);
+    const size_t seen = server.Received().size();
     guilds()->ShowGuildUI();
     EXPECT_TRUE(Shown(GuildController::GuildPanelName));
     Until([this] { return guilds()->GetGuild() && guilds()->get_livenessInfo(); });
     std::vector<int> order;
-    for (const auto& frame : server.Received())
-        if (frame.id == pb::ID_C2S_GUILDINFO_REQUEST || frame.id == pb::ID_C2S_GUILD_LIVENESS_REQUEST)
-            order.push_back(frame.id);
+    const auto received = server.Received();
+    for (size_t i = seen; i < received.size(); ++i)
+        if (received[i].id == pb::ID_C2S_GUILDINFO_REQUEST || received[i].id == pb::ID_C2S_GUILD_LIVENESS_REQUEST)
+            order.push_back(received[i].id);
     EXPECT_EQ(order, (std::vector<int>{pb::ID_C2S_GUILDINFO_REQUEST, pb::ID_C2S_GUILD_LIVENESS_REQUEST}));
     EXPECT_EQ(guilds()->GetGuild()->get_guildName(), "Lanterns");
 }

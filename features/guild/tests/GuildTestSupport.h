@@ -134,7 +134,14 @@ public:
         data->set_name("Wanderer");
         data->set_guild_id(guildId);
         data->set_guild_title(title);
+        const size_t asked = server.ReceivedWithId(pb::ID_C2S_GUILDINFO_REQUEST).size();
         Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+        // The built user asks for its guild; the answer is in before the test goes on.
+        ASSERT_TRUE(testing::PumpUntil(
+            frames, [&] { return server.ReceivedWithId(pb::ID_C2S_GUILDINFO_REQUEST).size() > asked; }));
+        const int before = delivered;
+        ASSERT_TRUE(server.Send(pb::ID_S2C_TEAM_FOLLOW_NOTIFY, ""));
+        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return delivered > before; }));
         user()->get_Attributes()->UpdateLevel1(level);
         user()->set_AIController(std::make_shared<AIController>(user()));
     }

@@ -235,7 +235,8 @@ TEST_F(TaskExecutionTest, TrackingInsideADungeonFightsLeavesOrGoesOn) {
 
     scene->set_scene_id(Map);
     Task(FirstTrackTask)->ExecuteTask(false);
-    EXPECT_TRUE(Singleton<EntityManager>::GetInstance()->get_userEntity()->get_IsAutoFight());
+    // The fight it starts is stopped again by the execution event (8901) the action raises.
+    EXPECT_FALSE(Singleton<EntityManager>::GetInstance()->get_userEntity()->get_IsAutoFight());
     ASSERT_EQ(WalkNames(), (std::vector<std::string>{"DoTalk"})) << "the dungeon of the target goes on to the action";
 
     Task(FirstTrackTask)->taskData.set_task_status(3);

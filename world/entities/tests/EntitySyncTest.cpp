@@ -155,7 +155,9 @@ TEST_F(EntitySyncTest, TheCharactersOfASceneStandInItOnPooledBodies) {
         EXPECT_EQ(body->get_tran()->position(), entity->get_position()) << "standing where the entity stands";
         EXPECT_TRUE(body->GetActorObj()->activeInHierarchy());
     }
-    EXPECT_EQ(camera->target.get(), entities()->get_userEntity()->get_tran()) << "the camera follows the player's body";
+    ASSERT_NE(camera->target.get(), nullptr);
+    EXPECT_EQ(camera->target->parent(), entities()->get_userEntity()->get_tran())
+        << "the camera follows the pivot on the player's body";
 
     // Leaving the view gives the body back to the pool.
     ActorInstance* npcBody = entities()->GetEntity(3003)->get_Display()->get_ActorInstance();

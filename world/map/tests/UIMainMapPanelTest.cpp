@@ -1,5 +1,6 @@
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "features/pvp/TangledFightManager.h"
@@ -62,7 +63,8 @@ TEST_F(UIMainMapPanelTest, ShowingDrawsTheSceneAndEveryEntityInViewIntoTheHudFra
     EXPECT_EQ(panel->mapTexture->textureName, "meadow");
     EXPECT_EQ(panel->mapTexture->texturePath, UIMainMapPanel::TextureGroup);
     EXPECT_EQ(MapUtilTool::get_mapSize(), 200.0f);
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 10, 12}));
+    // The user's dot is made again when its build announces its fight mode (7002), so it may come last.
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 10, 12));
     EXPECT_EQ(LookOf(DotOf(1)), HudLook(99));
     EXPECT_EQ(LookOf(DotOf(10)), HudLook(kMonsterIcon));
     EXPECT_EQ(LookOf(DotOf(12)), HudLook(10));
@@ -109,7 +111,7 @@ TEST_F(UIMainMapPanelTest, EntityEventsChangeTheDotsWhileShown) {
     // A monster's row keeps its dot at death, with the destroy sprite; a player's does not.
     Push(AttributeAbility::EventDied, 10);
     Push(AttributeAbility::EventDied, 11);
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 10}));
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 10));
     EXPECT_EQ(DotOf(10)->iconSprite->spriteName(), "icon14_dead");
     Push(AttributeAbility::EventRevived, 10);
     EXPECT_EQ(DotOf(10)->iconSprite->spriteName(), "icon14_dead") << "the dot still exists: nothing is added";
@@ -131,7 +133,7 @@ TEST_F(UIMainMapPanelTest, WhileHiddenOnlyASceneChangeReachesTheMinimap) {
     Entities()->RemoveEntity(10);
     AddNpc(11, kStranger, 41, 10, 10);
     frames.Tick();
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 10})) << "the departed keeps its dot";
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 10)) << "the departed keeps its dot";
 
     panel->mapTexture->ClearTexture();
     ASSERT_TRUE(Singleton<ZtSceneManager>::GetInstance()->LoadScene(kSizelessScene));
@@ -147,15 +149,15 @@ TEST_F(UIMainMapPanelTest, HandInNpcsGetTaskDotsThatGoOrTurnIntoTheFunctionIconO
     AddNpc(31, kPorter, 34);
     AddNpc(32, kElder, 35);
     Show();
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 32})) << "the porter has nothing to take yet";
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 32)) << "the porter has nothing to take yet";
     EXPECT_EQ(LookOf(DotOf(32)), HudLook(2));
 
     SetTasks({{kErrand, 3}});
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 32, 30, 31}));
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 32, 30, 31));
     EXPECT_EQ(DotOf(30)->taskId, kErrand);
 
     SetTasks({{kErrand, 4}});
-    EXPECT_EQ(Keys(panel->entityDots), (std::vector<int>{1, 32, 31})) << "the walk stops at the first dot of the task";
+    EXPECT_THAT(Keys(panel->entityDots), ::testing::UnorderedElementsAre(1, 32, 31)) << "the walk stops at the first dot of the task";
 
     SetTasks({{kElderErrand, 4}});
     ASSERT_NE(DotOf(32), nullptr) << "a function NPC keeps its dot";

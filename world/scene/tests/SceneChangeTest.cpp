@@ -121,14 +121,14 @@ protected:
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
         connected = true;
     }
-    // The player's character in view, of `level`, its body up and followed by the camera.
+    // The player's character in view, of `level`, its body up and the camera on the pivot above it.
     UserEntity* EnterWithUser(int level) {
         pb::PBMsgS2CEntityInVision vision;
         *vision.add_entity() = testing::UserRecord(1001, 77, 10, 10);
         EXPECT_TRUE(server.Send(pb::ID_CORE_ENTITY_IN_VISION, vision.SerializeAsString()));
         EXPECT_TRUE(testing::PumpUntil(frames, [&] {
             UserEntity* user = entities()->get_userEntity();
-            return user && camera->target.get() == user->get_tran();
+            return user && camera->target && camera->target->parent() == user->get_tran();
         }));
         UserEntity* user = entities()->get_userEntity();
         if (user) user->get_Attributes()->set_level(level);
@@ -212,8 +212,8 @@ TEST_F(SceneChangeTest, TheChangeSceneMessageLoadsTheSceneBehindTheLoadingScreen
     EXPECT_FALSE(scenes()->get_loadingState());
     EXPECT_TRUE(user->get_IsAttackPlayerFirst()) << "the scene's attack mode";
     EXPECT_EQ(fogAtReady, engine::Vector2(15, 150)) << "the level's fog, saved before the scene is ready";
-    EXPECT_NEAR((rigAtReady - Vector3(41.652f, 1.5f, 45.281f)).magnitude(), 0.0f, 1e-2f)
-        << "the camera snapped behind the player before the scene is ready";
+    EXPECT_NEAR((rigAtReady - Vector3(41.652f, 1.5f + UserEntity::PivotHeight, 45.281f)).magnitude(), 0.0f, 1e-2f)
+        << "the camera snapped behind the pivot above the player before the scene is ready";
 
     ASSERT_GE(percents.size(), 2u);
     EXPECT_EQ(percents.front(), "0%");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <filesystem>
 
+#include "combat/ShadowRender.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -42,6 +43,10 @@ void BuildCameraRig() {
     auto* camera = view->AddComponent<engine::Camera>();
     camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
     view->AddComponent<CameraCollider>();
+    // The player's real-time shadow, centred on the body when the shadow setting asks for it.
+    auto* shadow = engine::GameObject::Create(LaunchScene::ShadowRenderName);
+    shadow->transform()->SetParent(rig->transform());
+    shadow->AddComponent<ShadowRender>();
     rig->SetActive(true);
 }
 

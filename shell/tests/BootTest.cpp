@@ -149,6 +149,7 @@ TEST_F(BootTest, TheFirstScenesCameraRigTakesTheStartUpStateOutlivesLevelsAndSna
     EXPECT_EQ(rig->mainCamera->cullingMask & (1 << engine::LayerMask::NameToLayer("UI")), 0) << "the interface has its own cameras";
     EXPECT_NE(rig->GetCameraShake(), nullptr);
     EXPECT_NE(rig->GetCameraCollider(), nullptr);
+    EXPECT_NE(rig->GetShadowRender(), nullptr) << "the player's real-time shadow hangs under the rig";
 
     engine::SceneManager::RegisterScene("Town", [] {});
     engine::SceneManager::LoadScene("Town");

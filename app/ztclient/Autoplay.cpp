@@ -1157,6 +1157,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     AddTaskSteps(steps);
     AddRebirthSteps(steps);
     AddStarSignSteps(steps);
+    AddAttributeSteps(steps);
     // Last: the portal leaves the first scene, where the steps above play.
     AddPortalSteps(steps);
     return steps;

@@ -63,6 +63,8 @@ private:
     static void AddStateSteps(std::vector<Step>& steps);
     // The rebirth step: the character the server kills lies dead and is reborn.
     static void AddRebirthSteps(std::vector<Step>& steps);
+    // The attribute steps: the bag window opened on its attribute tab, its rows logged.
+    static void AddAttributeSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

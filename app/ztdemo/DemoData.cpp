@@ -79,6 +79,7 @@
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
 #include "testing/ChatFixture.h"
+#include "testing/AttributePageBuilder.h"
 #include "testing/AvatarPartBuilder.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/ClipFixture.h"
@@ -573,6 +574,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     AddDemoGrowth(dev);
     AddDemoStates(dev);
     AddDemoStarSigns(dev);
+    testing::AddDemoAttributeConfig(dev);
     testing::WorldLevelServerScript::AddDemoConfig(dev);
     // The world channel the demo says hello on: a line every 5 s at most, 100
     // characters; the guild channel its voice message goes out on and the

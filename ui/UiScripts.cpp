@@ -456,6 +456,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CSecondAttributeInfo);
     ZT_USE_SCRIPT(r, COtherPlayerFirstAttribute);
     ZT_USE_SCRIPT(r, COtherPlayerSecondAttribute);
+    ZT_USE_SCRIPT(r, LevelUpPropertyChangePanel);
+    ZT_USE_SCRIPT(r, PropertyChangeItem);
     ZT_USE_SCRIPT(r, UIrole_panel);
     ZT_USE_SCRIPT(r, UIRolePanelButton);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowExt.h"
 #include "combat/skills/TargetManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
@@ -379,6 +381,24 @@ TEST_F(UserEntityTest, ATapPicksTheNearestCharacterUnderThePointer) {
     EXPECT_EQ(user->get_StatesCommand()->get_TargetId(), 0) << "a tap on the interface does nothing";
     tap(false);
     EXPECT_EQ(user->get_StatesCommand()->get_TargetId(), 2005);
+}
+
+TEST_F(UserEntityTest, AboveZeroTheShadowSettingCentresTheRigsRealTimeShadowOnTheBody) {
+    auto* child = engine::GameObject::Create("ShadowRender");
+    child->transform()->SetParent(rig->transform());
+    ShadowRender* shadow = child->AddComponent<ShadowRender>();
+    UserEntity* user = AddUser();
+    ASSERT_NE(user, nullptr);
+    EXPECT_NE(user->get_shadowExt(), nullptr) << "the body's own shadow by default";
+    EXPECT_EQ(shadow->get_centerTarget(), nullptr);
+
+    Entities()->set_ShowRuntimeShadow(1);
+    EXPECT_EQ(user->get_shadowExt(), nullptr) << "the body's own shadow goes";
+    EXPECT_EQ(shadow->get_centerTarget(), user->get_tran());
+    EXPECT_TRUE(shadow->get_normalViewDistance()) << "on foot";
+
+    Entities()->set_ShowRuntimeShadow(0);
+    EXPECT_NE(user->get_shadowExt(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/items/PackPredefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/runtime/StringFormat.h"
 #include "platform/engine/Transform.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -136,10 +137,8 @@ std::string CAttributeGrid::GetVal(const PlayerEntity* entity, const std::string
     if (!entity) return {};
     key = DisplayName(key);
     const PropertyManager* properties = entity->get_Attributes()->get_PropertyMgr();
-    std::string text = PairValueFormat;
-    text.replace(text.find("{0}"), 3, std::to_string(properties->GetPropertyValue(std::string_view(first))));
-    text.replace(text.find("{1}"), 3, std::to_string(properties->GetPropertyValue(std::string_view(second))));
-    return text;
+    return runtime::Format(PairValueFormat, properties->GetPropertyValue(std::string_view(first)),
+                           properties->GetPropertyValue(std::string_view(second)));
 }
 
 }  // namespace zt

@@ -6,6 +6,7 @@
 #include "features/items/PackHandleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISlider.h"
 #include "protocol/enums/entity.pb.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -18,15 +19,6 @@ namespace zt {
 
 ZT_SCRIPT(CAttributeTabPanel, UIPanelBase) {}
 
-namespace {
-template <class A, class B>
-std::string TwoValues(A current, B maximum) {
-    std::string text = CAttributeTabPanel::TwoValueFormat;
-    text.replace(text.find("{0}"), 3, std::to_string(current));
-    text.replace(text.find("{1}"), 3, std::to_string(maximum));
-    return text;
-}
-}  // namespace
 
 const ConfPackPropAttributes* CAttributeTabPanel::GetConfPackPropAttributes() {
     return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfPackPropAttributes>(ConfigName,
@@ -111,14 +103,14 @@ void CAttributeTabPanel::FlushHpAndExp() {
     if (!user) return;
     AttributeAbility* attributes = user->get_Attributes();
     if (hpSlider_) hpSlider_->set_value(attributes->get_hpPercent());
-    if (hpText_) hpText_->set_text(TwoValues(attributes->get_currentHp(), attributes->get_maxHp()));
+    if (hpText_) hpText_->set_text(runtime::Format(TwoValueFormat, attributes->get_currentHp(), attributes->get_maxHp()));
     const std::int64_t maxExp = attributes->get_maxExp();
     // An empty experience bar rather than 0/0 before the level's maximum is known.
     if (expSlider_)
         expSlider_->set_value(maxExp == 0 ? 0.0f
                                           : static_cast<float>(static_cast<double>(attributes->get_currentExp()) /
                                                                static_cast<double>(maxExp)));
-    if (expText_) expText_->set_text(TwoValues(attributes->get_currentExp(), maxExp));
+    if (expText_) expText_->set_text(runtime::Format(TwoValueFormat, attributes->get_currentExp(), maxExp));
 }
 
 std::string CAttributeTabPanel::GetOccIcon() const {

@@ -9,6 +9,7 @@
 #include "features/items/PackPredefine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/runtime/StringFormat.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -50,10 +51,7 @@ void PropertyItem::Init(const ConfJiJianTaiSlotDetail* detail) {
     const int altarLevel = guild->GetBuildingLv(AltarBuilding);
     const int cap = guild->GetCurJJTMaxPlayerLvCanReach(altarLevel);
     if (!level_ || !value_ || !nextValue_ || !cap_ || !lastLevel_ || !learn_ || cap == 0) return;
-    std::string levelText = LevelFormat;
-    levelText.replace(levelText.find("{0}"), 3, std::to_string(detail->level()));
-    levelText.replace(levelText.find("{1}"), 3, std::to_string(cap));
-    level_->set_text(levelText);
+    level_->set_text(runtime::Format(LevelFormat, detail->level(), cap));
     value_->set_text(std::to_string(detail->property_value()));
     Show(cap_.get(), altarLevel == detail->need_jjt_level() && cap == detail->level());
     if (detail->consume().empty()) {

@@ -196,7 +196,13 @@ TEST_F(EvolutionManagerTest, ADeathInADungeonOpensTheGuideAtTheNextCityLoadOnly)
         scenes->set_scene_type(sceneType);
         Push(ZtSceneManager::EventSceneReady, runtime::MakeBoxArray(100 + sceneType));
     };
-    Guide()->set_popEvolution(true);  // what the player's entity does on its death in a dungeon
+    scenes->set_scene_type(2);
+    user->DoEventNotify(4, 0);  // a death outside a dungeon
+    load(EvolutionManager::CitySceneType);
+    EXPECT_TRUE(opened.empty());
+
+    scenes->set_scene_type(EvolutionManager::DungeonSceneType);
+    user->DoEventNotify(4, 0);
     load(EvolutionManager::DungeonSceneType);
     EXPECT_TRUE(opened.empty()) << "not in the city";
     load(EvolutionManager::CitySceneType);

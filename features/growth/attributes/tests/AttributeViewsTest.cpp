@@ -15,19 +15,27 @@
 #include "features/growth/attributes/COtherPlayerSecondAttribute.h"
 #include "features/growth/attributes/CSecondAttribute.h"
 #include "features/growth/attributes/CSecondAttributeInfo.h"
+#include "features/items/CPackagePanel.h"
+#include "features/items/PackHandleManager.h"
 #include "features/social/PlayerInfoPanelManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISlider.h"
+#include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/player_view.pb.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
+#include "testing/UiPanelFixture.h"
+#include "ui/UiScripts.h"
+#include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -174,6 +182,33 @@ TEST_F(AttributeViewsTest, ThePageShowsNamePowerBarsPortraitAndGrids) {
     EXPECT_EQ(Text(tab, CAttributeTabPanel::PowerPath), "Power 2000");
     EXPECT_EQ(hp->valueLabel->text(), "900");
     EXPECT_EQ(Text(tab, CAttributeTabPanel::HpTextPath), "100/400");
+}
+
+TEST_F(AttributeViewsTest, TheBagWindowsPrefabBuildsThePageWithItsSharedTip) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    testing::UiPanelFixture ui;
+    testing::ItemWindowFixture::Install(ui);
+    ui.InitManager();
+    Player();
+    auto* manager = SingleBase<ZtUIManager>::GetInstance();
+    manager->ShowPanel(PackHandleManager::PackagePanelName, true, {}, runtime::MakeBoxArray(1));
+    ASSERT_TRUE(frames.StepUntil([&] { return manager->IsPanelVisible(PackHandleManager::PackagePanelName); }));
+    frames.Step();
+    auto* bag = dynamic_cast<CPackagePanel*>(manager->GetPanel(PackHandleManager::PackagePanelName));
+    ASSERT_TRUE(bag && bag->attributePage());
+    CAttributeTabPanel* page = bag->attributePage();
+    EXPECT_EQ(Text(page, CAttributeTabPanel::HpTextPath), "100/400");
+    ASSERT_EQ(page->gridList()->AttributeGridList.size(), 1u);
+    CAttributeInfo* cell = page->gridList()->AttributeGridList[0]->AttributeInfoList.at(1).get();
+    EXPECT_EQ(cell->valueLabel->text(), "40");
+    UIEventListener* listener = cell->pressTarget->GetComponent<UIEventListener>();
+    ASSERT_TRUE(listener);
+    listener->OnPress(true);
+    ASSERT_TRUE(cell->tipsObject);
+    EXPECT_TRUE(cell->tipsObject->activeSelf());
+    EXPECT_EQ(cell->tipsLabel->text(), "PROPERTY_PHYSICAL_DEFENCE tip");
+    EXPECT_EQ(cell->tipsObject->transform()->parent(), page->transform()) << "back under the page it was laid out in";
 }
 
 TEST_F(AttributeViewsTest, ThePowerLabelFollowsThePowerUntilThePageIsDestroyed) {

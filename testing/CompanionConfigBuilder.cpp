@@ -190,6 +190,7 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
     for (const PetCommonSpec& common : common_) {
         RowMessage row;
         row.String(1, UserPetMgr::PetCommonConfigName).Int32(18, common.maxSwallowCount);
+        if (!common.renameConsume.empty()) row.String(13, common.renameConsume);
         for (const std::string& consume : common.swallowConsumes) row.Message(21, RowMessage().String(1, consume));
         for (const PetDuanDanDescSpec& d : common.duanDanDescs)
             row.Message(22, RowMessage().Int32(1, d.type).String(2, d.desc).Bool(3, d.useDownLv));

@@ -98,6 +98,7 @@ struct PetCommonSpec {
     std::vector<std::string> swallowConsumes;
     std::vector<PetDuanDanDescSpec> duanDanDescs;
     std::vector<PetDuanSpec> duans;
+    std::string renameConsume;
 };
 
 struct PetSkillSlotSpec {

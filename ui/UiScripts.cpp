@@ -423,6 +423,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, MountProInfo);
     ZT_USE_SCRIPT(r, UIMountPanel);
     ZT_USE_SCRIPT(r, UIMountItem);
+    ZT_USE_SCRIPT(r, PetPropertyTabItem);
+    ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
+    ZT_USE_SCRIPT(r, PetPropertyPriviewItem);
+    ZT_USE_SCRIPT(r, UIPetInfoPanel);
+    ZT_USE_SCRIPT(r, UIPetModifyNamePanel);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

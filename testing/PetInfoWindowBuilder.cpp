@@ -1,0 +1,57 @@
+#include "testing/PetInfoWindowBuilder.h"
+
+#include "features/pets/UIPetInfoPanel.h"
+#include "features/pets/UIPetModifyNamePanel.h"
+#include "testing/UiPanelFixture.h"
+
+namespace zt::testing {
+
+namespace {
+void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
+void Button(PrefabNode& node) {
+    node.Add("UISprite");
+    node.Add("BoxCollider");
+}
+}  // namespace
+
+std::unique_ptr<PrefabBuilder> PetInfoWindowBuilder::InfoPanel() {
+    using P = UIPetInfoPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* button : {P::RenameBtnPath, P::BianYiBtnPath, P::EnergyFaceBtnPath, P::SkinBtnPath, P::FightBtnPath})
+        Button(at.At(button));
+    auto caption = at.At(std::string(P::BianYiBtnPath) + "/Label").Add("UILabel");
+    at.At(P::BianYiBtnPath).Add("UIButton").Set("label", caption);
+    for (const char* label : {P::NameLabelPath, P::PowerLabelPath, P::EnergyLabelPath, P::SkinNameLabelPath, P::FightLabelPath})
+        Label(at.At(label));
+    for (const char* face : P::FacePaths) at.At(face).Add("UISprite");
+    at.At(P::SkinRedPointPath).Add("UISprite");
+    at.At(P::AvatarPath);
+    root.Add("UIPetInfoPanel");
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> PetInfoWindowBuilder::RenamePanel() {
+    using P = UIPetModifyNamePanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    auto typed = at.At(std::string(P::InputPath) + "/Label").Add("UILabel");
+    at.At(P::InputPath).Add("UIInput").Set("label", typed);
+    Label(at.At(P::CostLabelPath));
+    for (const char* button : {P::ConfirmBtnPath, P::CancelBtnPath}) Button(at.At(button));
+    root.Add("UIPetModifyNamePanel");
+    return prefab;
+}
+
+void PetInfoWindowBuilder::Install(UiPanelFixture& ui) {
+    ui.Panel(UIPetInfoPanel::PanelName, 2);
+    ui.Prefab(UIPetInfoPanel::PanelName, *InfoPanel());
+    ui.Panel(UIPetModifyNamePanel::PanelName, 4);
+    ui.Prefab(UIPetModifyNamePanel::PanelName, *RenamePanel());
+}
+
+}  // namespace zt::testing

@@ -18,6 +18,7 @@
 #include "testing/LoginDataSet.h"
 #include "testing/StatesServerScript.h"
 #include "testing/TeamFixture.h"
+#include "testing/WalkServerScript.h"
 #include "testing/WeatherServerScript.h"
 #include "testing/WorldLevelServerScript.h"
 
@@ -110,6 +111,7 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     companion.Install(server);
     npcs.Install(server);
     PortalServerScript::Install(server);
+    WalkServerScript::Install(server);
     social.Install(server);
     tasks.Install(server);
     starSigns.Install(server);
@@ -312,6 +314,7 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     if (sceneId > 0) {
         for (auto& frame : SceneChangeFrames()) out.push_back(std::move(frame));
         out.push_back(WeatherServerScript::WeatherNotice());
+        out.push_back(WalkServerScript::SpeedUpdate(asked.role_id()));
     }
     return out;
 }

@@ -1048,14 +1048,16 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             RvPayment::defaultRvPayment().iAPOrder()->PaymentId);
                      },
                      10.0f});
-    steps.push_back({"stand beside the trader once he is in view",
+    AddWalkSteps(steps);
+    steps.push_back({"walk to the trader once he is in view",
                      [] { return State() == 6 && DemoEntity(DemoNpcs::DemoTraderEntity) != nullptr; },
                      [] {
                          LogNpcEvents();
                          SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ShopDataManager::ShopPanelName, false);
-                         StandBeside(DemoEntity(DemoNpcs::DemoTraderEntity));
+                         WalkToTalk(DemoNpcs::DemoTrader);
                      },
                      10.0f});
+    steps.push_back(WalkEnded("the walk to the trader ends beside him"));
     steps.push_back({"tap the talk button",
                      [] { return SingleBase<NPCManager>::GetInstance()->AutoSelectEntityId == DemoNpcs::DemoTraderEntity; },
                      [] {

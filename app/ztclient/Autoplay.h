@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+struct Vector3;
+}
+
 namespace zt::app {
 
 // The demo's headless player: an ordered table of steps, each waiting for its
@@ -51,7 +55,15 @@ private:
     static void AddGrowthSteps(std::vector<Step>& steps);
     // The star-sign steps: the fates and lucky signs, today's comments, a soul star trained.
     static void AddStarSignSteps(std::vector<Step>& steps);
-    // The portal steps: the player put into the demo portal, taken to the second scene.
+    // The walk step: every automatic walk's plan and end logged (events 58 and 59).
+    static void AddWalkSteps(std::vector<Step>& steps);
+    // Walks the player along a planned path to an NPC of this scene, which opens its talk,
+    // or to a point of this scene.
+    static void WalkToTalk(int npcSheetId);
+    static void WalkTo(const engine::Vector3& goal);
+    // Waits until the player's automatic walk has ended.
+    static Step WalkEnded(std::string name);
+    // The portal steps: the player walks into the demo portal, taken to the second scene.
     static void AddPortalSteps(std::vector<Step>& steps);
     // The weather step: the rain the server's weather notice brings, once it shows.
     static void AddWeatherSteps(std::vector<Step>& steps);

@@ -1,4 +1,4 @@
-// The portal step of the demo: the player put into the demo portal's
+// The portal step of the demo: the player walks into the demo portal's
 // trigger box, and the teleport the portal asks for (554) answered by the
 // change to the second scene.
 #include "app/ztclient/Autoplay.h"
@@ -23,13 +23,12 @@ int SceneId() { return Singleton<ZtSceneManager>::GetInstance()->get_scene_id();
 }  // namespace
 
 void Autoplay::AddPortalSteps(std::vector<Step>& steps) {
-    steps.push_back({"step into the portal once it is in view",
+    steps.push_back({"walk into the portal once it is in view",
                      [] { return Portal() != nullptr; },
                      [] {
                          engine::Debug::Log("autoplay: the portal " + Portal()->entityName + " is in view in scene " +
-                                            std::to_string(SceneId()) + "; stepping into it");
-                         if (UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity())
-                             user->SetPosition(Portal()->get_position());
+                                            std::to_string(SceneId()) + "; walking into it");
+                         WalkTo(Portal()->get_position());
                      },
                      10.0f});
     steps.push_back({"the portal takes the player to the second scene",

@@ -1,7 +1,7 @@
 // The task steps of the demo: the HUD's task tab lists the task the server
 // sent, a tap on its row walks the player to the trader along a planned
-// path, the talk window's accept is tapped, and a second tap on the row walks
-// there again and hands the task in.
+// path, the talk window's accept is tapped, and back at the herb patch a
+// second tap on the row walks there again and hands the task in.
 #include "app/ztclient/Autoplay.h"
 
 #include <memory>
@@ -160,7 +160,19 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
                      },
                      [] {
                          engine::Debug::Log("autoplay: task " + std::to_string(DemoTasks::DemoTask) +
-                                            " accepted and completed; the row now reads " + RowText(FirstRow()));
+                                            " accepted and completed; the row now reads " + RowText(FirstRow()) +
+                                            "; walking back to the herb patch first");
+                         if (EntityBase* herbs = Singleton<EntityManager>::GetInstance()->GetEntity(
+                                 testing::NpcServerScript::DemoHerbsEntity))
+                             WalkTo(herbs->get_position() + engine::Vector3(1, 0, 0));
+                     },
+                     10.0f});
+    steps.push_back({"back at the herb patch, tap the row again",
+                     [] {
+                         AIController* ai = PlayerAI();
+                         return ai && ai->GetState() == AIController::StateNone && FirstRow();
+                     },
+                     [] {
                          walksBefore = PlayerAI() ? PlayerAI()->walks.size() : 0;
                          FirstRow()->OnTaskItemClick();
                      },

@@ -1160,6 +1160,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     AddRebirthSteps(steps);
     AddStarSignSteps(steps);
     AddAttributeSteps(steps);
+    AddRoleSteps(steps);
     // Last: the portal leaves the first scene, where the steps above play.
     AddPortalSteps(steps);
     return steps;

@@ -77,6 +77,8 @@ private:
     static void AddRebirthSteps(std::vector<Step>& steps);
     // The attribute steps: the bag window opened on its attribute tab, its rows logged.
     static void AddAttributeSteps(std::vector<Step>& steps);
+    // The role-window steps: the window opened by name and its rows logged.
+    static void AddRoleSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

@@ -43,6 +43,7 @@
 #include "features/equip/FurnaceMgr.h"
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "features/growth/starsign/UIConstellationPanel.h"
+#include "features/growth/attributes/UIrole_panel.h"
 #include "features/growth/starsign/UILuckyConstellationPanel.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
 #include "features/growth/treasure/TreasureController.h"
@@ -112,6 +113,7 @@
 #include "testing/SkillPagePrefab.h"
 #include "testing/SkillScreensPrefab.h"
 #include "testing/StarSignServerScript.h"
+#include "testing/RoleWindowBuilder.h"
 #include "testing/StarSignWindowBuilder.h"
 #include "testing/WorldLevelServerScript.h"
 #include "testing/UpdateSiteBuilder.h"
@@ -346,6 +348,14 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
                    text(UISkillRuneBoardPanel::CdFormatKey, "{0} s") + text(UISkillRuneBoardPanel::LearnKey, "Learn") +
                    text(UISkillRuneBoardPanel::LevelUpKey, "Level up") +
                    text(UISkillPanel::SkillPowerKey, "Skill power {0}") + "</ConfStaticString>");
+    // The role window's row names and texts.
+    std::string role = text(UIrole_panel::FallbackKey, "none") + text(UIrole_panel::NoTitleKey, "no title") +
+                       text(UIrole_panel::GoHomeTextKey, "Go home") + text(UIrole_panel::LeaveTextKey, "Leave") +
+                       text(UIrole_panel::LevelFormatKey, "Lv.{0}") + text(UIrole_panel::LineFormatKey, "Line {0}");
+    const char* rows[] = {"Occupation", "Fighting power", "Guild", "Title", "Element", "Sect", "Kill points", "Partner"};
+    for (int i = 0; i < RolePanelLabelCount; ++i)
+        role += text(std::string(RolePanelLabelTypeName(static_cast<ERolePanelLabelType>(i))).c_str(), rows[i]);
+    dev.Object("Common", "ConfStaticString", "<ConfStaticString>\n" + role + "</ConfStaticString>");
     (void)cfg::ConfAnimationFxSet::descriptor();
     (void)cfg::ConfEffect::descriptor();
     dev.Sheet("ConfSkillExpress")
@@ -658,6 +668,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UISkillRuneBoardPanel" layer="2"/>
     <panel_info name="UIConstellationPanel" layer="2"/>
     <panel_info name="UILuckyConstellationPanel" layer="3"/>
+    <panel_info name="UIrole_panel" layer="2"/>
     <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
@@ -909,6 +920,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     // The star-sign window on its lucky page: a comment bubble every half second.
     addPanel(UIConstellationPanel::PanelName, *testing::StarSignWindowBuilder::Window());
     addPanel(UILuckyConstellationPanel::PanelName, *testing::StarSignWindowBuilder::LuckyPage(0.5f));
+    addPanel(UIrole_panel::PanelName, *testing::RoleWindowBuilder::Window());
     addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");

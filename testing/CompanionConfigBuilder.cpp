@@ -302,6 +302,8 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         for (const PetJieSpec& jie : pet.jie) {
             RowMessage entry;
             entry.Int32(1, jie.jieLv).String(2, jie.name).String(6, jie.trainConsume).Int32(7, jie.jieClass);
+            if (!jie.awardSkill.empty()) entry.String(4, jie.awardSkill);
+            for (const auto& [type, value] : jie.propertyUp) entry.Message(11, RowMessage().Int32(1, type).Int32(2, value));
             for (const ZiZhiRandSpec& rand : jie.ziZhiRand) {
                 RowMessage r;
                 r.Int32(1, rand.propType);

@@ -53,6 +53,9 @@ struct PetJieSpec {
     std::int32_t jieClass = 2;
     std::string trainConsume;
     std::vector<ZiZhiRandSpec> ziZhiRand;
+    std::string awardSkill;
+    // Property type and value of each `property_up` entry.
+    std::vector<std::pair<std::int32_t, std::int32_t>> propertyUp;
 };
 
 struct PetSpec {

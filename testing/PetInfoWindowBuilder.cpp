@@ -1,5 +1,7 @@
 #include "testing/PetInfoWindowBuilder.h"
 
+#include "features/pets/PetPropertyPriviewItem.h"
+#include "features/pets/UIPetBianYiPanel.h"
 #include "features/pets/UIPetInfoPanel.h"
 #include "features/pets/UIPetModifyNamePanel.h"
 #include "testing/UiPanelFixture.h"
@@ -47,11 +49,37 @@ std::unique_ptr<PrefabBuilder> PetInfoWindowBuilder::RenamePanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> PetInfoWindowBuilder::BianYiPanel() {
+    using P = UIPetBianYiPanel;
+    using Row = PetPropertyPriviewItem;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* button : {P::CloseBtnPath, P::PrevBtnPath, P::NextBtnPath}) Button(at.At(button));
+    Label(at.At(P::JieNamePath));
+    at.At(P::PageTablePath).Add("UITable");
+    at.At(P::AwardTablePath).Add("UITable");
+    at.At(P::PropertyGridPath).Add("UIGrid");
+    at.At(P::ZizhiGridPath).Add("UIGrid");
+    Label(at.At(P::AwardTemplatePath));
+    const std::string row = P::RowTemplatePath;
+    for (const char* label : {Row::NameLabelPath, Row::ValueLabelPath, Row::AddLabelPath}) Label(at.At(row + "/" + label));
+    for (const char* sprite : {Row::BackgroundPath, Row::ArrowPath}) at.At(row + "/" + sprite).Add("UISprite");
+    at.At(P::PageMarkGridPath).Add("UIGrid");
+    Button(at.At(P::PageMarkTemplatePath));
+    at.At(P::PageMarkTemplatePath).Add("UIToggle");
+    root.Add("UIPetBianYiPanel");
+    return prefab;
+}
+
 void PetInfoWindowBuilder::Install(UiPanelFixture& ui) {
     ui.Panel(UIPetInfoPanel::PanelName, 2);
     ui.Prefab(UIPetInfoPanel::PanelName, *InfoPanel());
     ui.Panel(UIPetModifyNamePanel::PanelName, 4);
     ui.Prefab(UIPetModifyNamePanel::PanelName, *RenamePanel());
+    ui.Panel(UIPetBianYiPanel::PanelName, 6);
+    ui.Prefab(UIPetBianYiPanel::PanelName, *BianYiPanel());
 }
 
 }  // namespace zt::testing

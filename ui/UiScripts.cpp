@@ -428,6 +428,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);
+    ZT_USE_SCRIPT(r, UIPetBianYiPanel);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

@@ -8,6 +8,8 @@
 #include "core/ClientEventManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pets/PetPropertyPriviewItem.h"
+#include "features/pets/UIPetBianYiPanel.h"
 #include "features/pets/UIPetInfoPanel.h"
 #include "features/pets/UIPetModifyNamePanel.h"
 #include "features/pets/UserPetMgr.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UIToggle.h"
+#include "protocol/enums/attribute.pb.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/item.pb.h"
@@ -38,9 +42,9 @@
 #include "ui/widgets/UILabel.h"
 #include "world/entities/ZtUIAvatar.h"
 
-// The pet information window and the rename window over the loopback
-// server: energy faces, fight or rest, the rename checks, the model and the
-// skin red point.
+// The pet information window, the rename window and the mutation view over
+// the loopback server: energy faces, fight or rest, the rename checks, the
+// model, the skin red point and the rank pages.
 namespace zt {
 namespace {
 
@@ -67,7 +71,15 @@ public:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         testing::CompanionConfigBuilder config;
-        config.Pet({7, {{1, "Novice", 2, "", {}}}})
+        // Ranks 0 to 5 without a row for 4. Aptitudes: 188 growth (never
+        // listed), 189 to 191; properties 10 to 12.
+        config.Pet({7,
+                    {{0, "Egg", 1, "", {{189, {{100, 1, 1999}}}}, "award zero", {{10, 5}}},
+                     {1, "Novice", 2, "", {{188, {{100, 1, 500}}}, {189, {{100, 1, 300}}}, {190, {{50, 1, 100}, {50, 100, 1234}}}},
+                      "award one", {{10, 10}, {11, 20}, {12, 0}}},
+                     {2, "Adept", 3, "", {}, "award two", {}},
+                     {3, "Elder", 3, "", {}, "award three", {}},
+                     {5, "Master", 4, "", {}, "award five", {}}}})
             .PetSkin({61, "Ember", 3, "9201,1", {}})
             .PetSkin({62, "Frost", 4, "9202,1", {}})
             .SkinGroup({61, 62})
@@ -79,6 +91,8 @@ public:
             config.NoticeCode(code, "code " + std::to_string(code));
         config.Install();
         auto* strings = Singleton<StaticStringMgr>::GetInstance();
+        for (int type : {10, 11, 12, 189, 190, 191})
+            strings->AddStaticString(1, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)), "p" + std::to_string(type));
         strings->AddStaticString(Info::TextGroup, Info::PowerKey, "power {0}");
         strings->AddStaticString(Info::TextGroup, Info::EnergyKey, "energy {0}");
         strings->AddStaticString(Info::TextGroup, Info::SkinNameKey, "skin {0}");
@@ -329,6 +343,73 @@ TEST_F(PetInfoWindowTest, TheSkinButtonSwapsThePetWindowForTheSkinWindow) {
     EXPECT_TRUE(frames.StepUntil([&] {
         return manager->IsPanelVisible("UIPetHuanhuaPanel") && !manager->IsPanelVisible(UserPetMgr::PetPanelName);
     }));
+}
+
+// Each row of a mutation table as "name|value|added|striped".
+std::vector<std::string> Rows(UIPanelBase* panel, const char* gridPath) {
+    std::vector<std::string> rows;
+    engine::Transform* grid = ObjectCommon::GetChild(panel->gameObject(), gridPath)->transform();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        engine::GameObject* row = grid->GetChild(i)->gameObject();
+        auto text = [&](const char* path) { return ObjectCommon::GetChildUILabel(row, path)->text(); };
+        rows.push_back(text(PetPropertyPriviewItem::NameLabelPath) + "|" + text(PetPropertyPriviewItem::ValueLabelPath) +
+                       "|" + text(PetPropertyPriviewItem::AddLabelPath) + "|" +
+                       (ObjectCommon::GetChild(row, PetPropertyPriviewItem::BackgroundPath)->activeSelf() ? "s" : ""));
+    }
+    return rows;
+}
+
+TEST_F(PetInfoWindowTest, TheMutationViewOpensOnTheCurrentRankWithItsTables) {
+    using V = UIPetBianYiPanel;
+    Notify(PetInfo(10, false));
+    auto* panel = Open<V>(V::PanelName);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->get_showJie(), 1);
+    ASSERT_EQ(panel->get_pageToggles().size(), 6u) << "ranks 0 to 5";
+    EXPECT_TRUE(panel->get_pageToggles()[1]->value());
+    EXPECT_EQ(Text(panel, V::JieNamePath), pets()->get_userPet()->GetColoredJieName(1).value());
+    EXPECT_EQ(Rows(panel, V::PropertyGridPath), (std::vector<std::string>{"p10|10|10|", "p11|20|20|s", "p12||0|"}));
+    // 188 is skipped but still counts for the stripes; 1234 / 10 truncates.
+    EXPECT_EQ(Rows(panel, V::ZizhiGridPath), (std::vector<std::string>{"p189|30|30|s", "p190|123|123|"}));
+    engine::Transform* award = ObjectCommon::GetChild(panel->gameObject(), V::AwardTablePath)->transform();
+    ASSERT_EQ(award->childCount(), 1);
+    EXPECT_EQ(award->GetChild(0)->gameObject()->GetComponent<UILabel>()->text(), "award one");
+    EXPECT_TRUE(Shown(panel, V::PrevBtnPath));
+    EXPECT_TRUE(Shown(panel, V::NextBtnPath));
+}
+
+TEST_F(PetInfoWindowTest, TheMutationViewPagesBetweenTheFirstAndTheLastRank) {
+    using V = UIPetBianYiPanel;
+    Notify(PetInfo(10, false));
+    auto* panel = Open<V>(V::PanelName);
+    ASSERT_NE(panel, nullptr);
+    Click(panel, V::PrevBtnPath);
+    EXPECT_EQ(panel->get_showJie(), 0);
+    EXPECT_FALSE(Shown(panel, V::PrevBtnPath));
+    EXPECT_TRUE(Shown(panel, V::NextBtnPath));
+    EXPECT_EQ(Rows(panel, V::ZizhiGridPath), (std::vector<std::string>{"p189|199|199|"}));
+    panel->OnPrevClicked();
+    EXPECT_EQ(panel->get_showJie(), 0) << "no rank below 0";
+
+    for (int i = 0; i < 3; ++i) Click(panel, V::NextBtnPath);
+    EXPECT_EQ(panel->get_showJie(), 3);
+    EXPECT_TRUE(panel->get_pageToggles()[3]->value());
+    const std::string rank3 = Text(panel, V::JieNamePath);
+    Click(panel, V::NextBtnPath);  // rank 4 has no row: nothing redrawn
+    EXPECT_EQ(panel->get_showJie(), 4);
+    EXPECT_EQ(Text(panel, V::JieNamePath), rank3);
+    EXPECT_FALSE(panel->get_pageToggles()[4]->value());
+    Click(panel, V::NextBtnPath);
+    EXPECT_EQ(panel->get_showJie(), 5);
+    EXPECT_TRUE(Shown(panel, V::PrevBtnPath));
+    EXPECT_FALSE(Shown(panel, V::NextBtnPath));
+    panel->OnNextClicked();
+    EXPECT_EQ(panel->get_showJie(), 5) << "no rank above the last";
+
+    Close(V::PanelName);
+    ASSERT_TRUE(frames.StepUntil([] { return !SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(V::PanelName); }));
+    Open<V>(V::PanelName);
+    EXPECT_EQ(panel->get_showJie(), 1) << "each showing starts at the pet's rank";
 }
 
 }  // namespace

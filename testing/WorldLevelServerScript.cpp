@@ -1,6 +1,7 @@
 #include "testing/WorldLevelServerScript.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/fight/BuffExt.h"
@@ -15,7 +16,9 @@
 namespace zt::testing {
 
 void WorldLevelServerScript::Install(FakeGameServer& server) {
-    server.AnswerRequest(pb::ID_C2S_WORLD_LEVEL_DATA_REQUEST, [](const FakeGameServer::ReceivedFrame&) {
+    // The rate notify comes once: a client asks for the data again on each
+    // notify while a world-level panel is open.
+    server.AnswerRequest(pb::ID_C2S_WORLD_LEVEL_DATA_REQUEST, [rateSent = false](const FakeGameServer::ReceivedFrame&) mutable {
         pb::PBMsgS2CWorldLevelDataResponse data;
         pb::PBWorldLevelData* d = data.mutable_world_level_data();
         d->set_cur_world_level(DemoWorldLevel);
@@ -23,8 +26,9 @@ void WorldLevelServerScript::Install(FakeGameServer& server) {
         d->set_exp_rate(DemoExpRate);
         pb::PBMsgS2CWorldLevelExpRateNotify rate;
         rate.set_rate(DemoExpRate);
-        return std::vector<FakeGameServer::OutFrame>{{pb::ID_S2C_WORLD_LEVEL_DATA_RESPONSE, data.SerializeAsString()},
-                                                     {pb::ID_S2C_WORLD_LEVEL_EXP_RATE_NOTIFY, rate.SerializeAsString()}};
+        std::vector<FakeGameServer::OutFrame> out{{pb::ID_S2C_WORLD_LEVEL_DATA_RESPONSE, data.SerializeAsString()}};
+        if (!std::exchange(rateSent, true)) out.push_back({pb::ID_S2C_WORLD_LEVEL_EXP_RATE_NOTIFY, rate.SerializeAsString()});
+        return out;
     });
     server.AnswerRequest(pb::ID_C2S_WORLD_LEVEL_RANK_REQUEST, [](const FakeGameServer::ReceivedFrame& frame) {
         pb::PBMsgC2SWorldLevelRankRequest request;
@@ -47,7 +51,7 @@ void WorldLevelServerScript::AddDemoConfig(DevLayoutBuilder& dev) {
     (void)cfg::ConfWorldLevel::descriptor();
     const std::string n = std::to_string(DemoWorldLevel);
     dev.Object(WorldLevelManager::ConfigName, "ConfWorldLevel",
-               "<ConfWorldLevel><level rank_count=\"3\" openLevel=\"1\"><item level=\"" + n +
+               "<ConfWorldLevel><level rank_count=\"3\" openLevel=\"0\"><item level=\"" + n +
                    "\" break_role_count=\"" + std::to_string(DemoNeededRoles) + "\" break_day_count=\"" +
                    std::to_string(DemoDays) + "\" isOpen=\"true\"/></level></ConfWorldLevel>");
 }

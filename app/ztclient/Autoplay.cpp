@@ -1159,6 +1159,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     AddTaskSteps(steps);
     AddRebirthSteps(steps);
     AddStarSignSteps(steps);
+    AddWorldLevelSteps(steps);
     AddAttributeSteps(steps);
     AddRoleSteps(steps);
     // Last: the portal leaves the first scene, where the steps above play.

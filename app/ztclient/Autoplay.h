@@ -55,6 +55,8 @@ private:
     static void AddGrowthSteps(std::vector<Step>& steps);
     // The star-sign steps: the fates and lucky signs, today's comments, a soul star trained.
     static void AddStarSignSteps(std::vector<Step>& steps);
+    // The world-level steps: the tips panel opened, its data requested and the rate's buff applied.
+    static void AddWorldLevelSteps(std::vector<Step>& steps);
     // The walk step: every automatic walk's plan and end logged (events 58 and 59).
     static void AddWalkSteps(std::vector<Step>& steps);
     // Walks the player along a planned path to an NPC of this scene, which opens its talk,

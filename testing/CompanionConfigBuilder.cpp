@@ -324,6 +324,7 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         RowMessage row;
         row.Int32(1, skin.id).String(12, skin.name).String(18, skin.consume).Int32(19, skin.skinClass);
         for (std::int32_t id : skin.initSkills) row.Message(21, RowMessage().Int32(2, id).Int32(3, 5));
+        for (const auto& [type, value] : skin.propertyUp) row.Message(20, RowMessage().Int32(1, type).Int32(2, value));
         sheets.Row(skin.id, "ConfPetSkin", row.bytes());
     }
     if (!suits_.empty()) sheets.IdSheet("ConfPetSkinSuit");
@@ -331,6 +332,7 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         RowMessage row;
         row.Int32(1, suit.id).String(12, suit.name);
         for (std::int32_t id : suit.skins) row.Int32(15, id);
+        for (const auto& [type, value] : suit.propertyUp) row.Message(14, RowMessage().Int32(1, type).Int32(2, value));
         sheets.Row(suit.id, "ConfPetSkinSuit", row.bytes());
     }
     if (!codes_.empty()) {

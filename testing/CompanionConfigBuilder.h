@@ -69,12 +69,15 @@ struct PetSkinSpec {
     std::int32_t skinClass = 0;
     std::string consume;
     std::vector<std::int32_t> initSkills;
+    // Property type and bonus of each `property_up` entry.
+    std::vector<std::pair<std::int32_t, std::int32_t>> propertyUp;
 };
 
 struct PetSkinSuitSpec {
     std::int32_t id = 0;
     std::string name;
     std::vector<std::int32_t> skins;
+    std::vector<std::pair<std::int32_t, std::int32_t>> propertyUp;
 };
 
 struct PetDuanDanSpec {

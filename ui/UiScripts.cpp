@@ -429,6 +429,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);
     ZT_USE_SCRIPT(r, UIPetBianYiPanel);
+    ZT_USE_SCRIPT(r, UIPetSkinAddPowerPanel);
+    ZT_USE_SCRIPT(r, UIPetSkinAddPowerItem);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

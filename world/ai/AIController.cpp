@@ -13,6 +13,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/NPCEntity.h"
+#include "world/entities/PetEntity.h"
 #include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/movement/MoveAction.h"
@@ -20,6 +21,7 @@
 #include "world/scene/LoadingController.h"
 #include "world/scene/SwitchLineMgr.h"
 #include "world/scene/ZtSceneManager.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 
@@ -416,6 +418,17 @@ void AIController::OnReadyFinished() {
 }
 
 void AIController::OnInturruptFunc() { Stop(); }
+
+void AIController::OnStartSceneChange() {
+    ++sceneChangeStarts;
+    auto* entities = Singleton<EntityManager>::GetInstance();
+    if (UserEntity* user = entities->get_userEntity()) {
+        if (BaseStateCommand* command = user->get_StatesCommand()) command->TemporaryBreakAutoFight(true, false);
+        user->get_SkillExt()->Stop();
+    }
+    if (CharacterEntity* pet = entities->get_userPetEntity())
+        if (BaseStateCommand* command = pet->get_StatesCommand()) command->TemporaryBreakAutoFight(true, false);
+}
 
 bool AIController::IsCannotOperateManual() {
     return LoadingController::isShowing() || Singleton<GatherManager>::GetInstance()->get_Gathering() ||

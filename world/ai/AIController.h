@@ -109,9 +109,10 @@ public:
     static bool IsCannotOperateManual();
     // No buff or effect-set sound starts while a cutscene plays or the loading screen is up.
     static bool IfLimitPlaySound();
-    // A scene, line, dungeon or manor change was asked for (or a gather began).
-    // Counted: the temporary break of auto fight and team following it starts is theirs.
-    virtual void OnStartSceneChange() { ++sceneChangeStarts; }
+    // A scene, line, dungeon or manor change was asked for (or a gather began):
+    // the local player's and pet's auto fight pause for a while and the
+    // player's skill use stops; the walk goes on. Counted in sceneChangeStarts.
+    virtual void OnStartSceneChange();
     void OnStartDialog() { OnStartSceneChange(); }
     void OnPlayCutscene() { OnStartSceneChange(); }
     void OnEndSceneChange() {}

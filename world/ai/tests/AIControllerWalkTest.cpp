@@ -38,6 +38,7 @@
 #include "world/pathfinding/PortalManager.h"
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/scene/ZtSceneManager.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 namespace {
@@ -251,6 +252,17 @@ TEST_F(AIControllerWalkTest, ACutscenePausesTheWalkUntilItIsResumed) {
     EXPECT_LE(FlatDistance(user->get_position(), goal), Step + 1e-3f);
     EXPECT_EQ(events->Count(AStarController::EventWalkStarted), 1);
     EXPECT_EQ(events->Count(AStarController::EventWalkEnded), 1);
+}
+
+TEST_F(AIControllerWalkTest, ASceneChangeAskedForBreaksAutoFightButNotTheWalk) {
+    ASSERT_TRUE(ai->DoMove(Town, Vector3(15.5f, 0, 5.5f), false, 1));
+    Tick();
+    ASSERT_EQ(ai->GetState(), AIController::StateMoving);
+    const int breaks = user->get_StatesCommand()->temporaryBreaks;
+    ai->OnStartSceneChange();
+    EXPECT_EQ(user->get_StatesCommand()->temporaryBreaks, breaks + 1);
+    EXPECT_EQ(ai->GetState(), AIController::StateMoving);
+    EXPECT_NE(ai->get_curAction(), nullptr);
 }
 
 TEST_F(AIControllerWalkTest, AGoalWithinTheArriveRangeArrivesAtOnceWithoutAPlan) {

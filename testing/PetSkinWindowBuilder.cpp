@@ -3,6 +3,8 @@
 #include <string>
 
 #include "features/pets/UIPetSkinAddPowerPanel.h"
+#include "features/pets/UIPetSkinSuitPanel.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
 
 namespace zt::testing {
@@ -30,9 +32,43 @@ std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinAddPowerPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinSuitPanel() {
+    using P = UIPetSkinSuitPanel;
+    using Row = PetSkinSuitItem;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* button : {P::CloseBtnPath, P::PropertyBtnPath}) {
+        at.At(button).Add("UISprite");
+        at.At(button).Add("BoxCollider");
+    }
+    const std::string row = std::string(P::SuitListPath) + "/Row";
+    at.At(P::SuitListPath).Add("UIListView").Set("itemTemplate", at.At(row)).Set("maxInstance", 10).Set("maxPerLine", 1);
+    auto in = [&](const char* path) -> PrefabNode& { return at.At(row + "/" + path); };
+    for (const char* panel : {Row::SkinPanelPath, Row::AttrPanelPath}) in(panel).Add("UIPanel").Set("mDepth", 5);
+    const std::string skinRow = std::string(Row::SkinListPath) + "/Row";
+    ItemWindowFixture::ItemSlot(in(skinRow.c_str()), false);
+    in(skinRow.c_str()).Add("BoxCollider");
+    in(Row::SkinListPath).Add("UIListView").Set("itemTemplate", in(skinRow.c_str())).Set("maxInstance", 10).Set("maxPerLine", 4);
+    const std::string attrRow = std::string(Row::AttrListPath) + "/Row";
+    for (const char* label : {PetSkinSuitItem_Attr::NameLabelPath, PetSkinSuitItem_Attr::ValueLabelPath})
+        Label(in((attrRow + "/" + label).c_str()));
+    in(Row::AttrListPath).Add("UIListView").Set("itemTemplate", in(attrRow.c_str())).Set("maxInstance", 10).Set("maxPerLine", 1);
+    in(Row::AttrAnchorPath);
+    in(Row::ActiveBtnPath).Add("UISprite");
+    in(Row::ActiveBtnPath).Add("BoxCollider");
+    for (const char* mark : {Row::ReadyMarkPath, Row::ActivatedMarkPath, Row::SelectPath}) in(mark).Add("UISprite");
+    Label(in(Row::NameLabelPath));
+    root.Add("UIPetSkinSuitPanel");
+    return prefab;
+}
+
 void PetSkinWindowBuilder::Install(UiPanelFixture& ui) {
     ui.Panel(UIPetSkinAddPowerPanel::PanelName, 7);
     ui.Prefab(UIPetSkinAddPowerPanel::PanelName, *SkinAddPowerPanel());
+    ui.Panel(UIPetSkinSuitPanel::PanelName, 6);
+    ui.Prefab(UIPetSkinSuitPanel::PanelName, *SkinSuitPanel());
 }
 
 }  // namespace zt::testing

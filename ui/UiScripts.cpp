@@ -431,6 +431,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPetBianYiPanel);
     ZT_USE_SCRIPT(r, UIPetSkinAddPowerPanel);
     ZT_USE_SCRIPT(r, UIPetSkinAddPowerItem);
+    ZT_USE_SCRIPT(r, UIPetSkinSuitPanel);
+    ZT_USE_SCRIPT(r, PetSkinSuitItem);
+    ZT_USE_SCRIPT(r, PetSkinSuitItem_Attr);
+    ZT_USE_SCRIPT(r, PetSkinSuitItem_Skin);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

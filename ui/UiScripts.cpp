@@ -426,6 +426,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);
+    ZT_USE_SCRIPT(r, UIpet_panel);
+    ZT_USE_SCRIPT(r, UIPetWashPanel);
+    ZT_USE_SCRIPT(r, PetTrainZizhiTemplate);
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);
     ZT_USE_SCRIPT(r, UIPetBianYiPanel);

@@ -1,0 +1,80 @@
+#include "testing/PetWindowBuilder.h"
+
+#include <string>
+
+#include "features/pets/UIPetWashPanel.h"
+#include "features/pets/UIpet_panel.h"
+#include "features/pets/UserPetMgr.h"
+#include "testing/ItemWindowFixture.h"
+#include "testing/UiPanelFixture.h"
+
+namespace zt::testing {
+
+namespace {
+void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
+void Button(PrefabNode& node) {
+    node.Add("UISprite");
+    node.Add("BoxCollider");
+}
+}  // namespace
+
+std::unique_ptr<PrefabBuilder> PetWindowBuilder::Frame() {
+    using P = UIpet_panel;
+    auto prefab = std::make_unique<PrefabBuilder>(UserPetMgr::PetPanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    Button(at.At(P::CloseButtonPath));
+    at.At(P::TabGroupPath).Add("UITabGroup").Set("callOnStart", false);
+    for (const char* tab : {P::PropertyTabPath, P::WashTabPath, P::TrainTabPath, P::SkillTabPath}) {
+        Button(at.At(tab));
+        at.At(tab).Add("UITab");
+    }
+    for (const char* red : {P::WashRedPath, P::TrainRedPath, P::SkillRedPath}) at.At(red).Add("UISprite");
+    root.Add("UIpet_panel");
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> PetWindowBuilder::WashPanel() {
+    using P = UIPetWashPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* button : {P::HelpButtonPath, P::SaveButtonPath, P::WashButtonPath}) Button(at.At(button));
+    Label(at.At(P::PowerLabelPath));
+    for (const char* sprite : {P::PowerUpPath, P::PowerDownPath, P::RedPointPath}) at.At(sprite).Add("UISprite");
+    at.At(P::GridPath).Add("UIGrid");
+    PrefabNode& row = at.At(P::TemplatePath);
+    Label(row);
+    PrefabNodePaths rowAt(row);
+    Label(rowAt.At(PetTrainZizhiTemplate::ValueLabelPath));
+    rowAt.At(PetTrainZizhiTemplate::BarPath).Add("UIProgressBar");
+    for (const char* sprite : {PetTrainZizhiTemplate::ForegroundPath, PetTrainZizhiTemplate::FullForegroundPath,
+                               PetTrainZizhiTemplate::UpArrowPath, PetTrainZizhiTemplate::DownArrowPath})
+        rowAt.At(sprite).Add("UISprite");
+    ItemWindowFixture::ItemSlot(at.At(P::CostItemPath), false);
+    PrefabNodePaths currency(at.At(P::CurrencyPath));
+    currency.At("Icon").Add("UISprite");
+    Label(currency.At("Num"));
+    root.Add("UIPetWashPanel");
+    return prefab;
+}
+
+void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
+    ui.Panel(UserPetMgr::PetPanelName, 2);
+    ui.Prefab(UserPetMgr::PetPanelName, *Frame());
+    int layer = 3;
+    for (const char* name : {UIpet_panel::InfoPanelName, UIpet_panel::AttrPanelName, UIpet_panel::WashPanelName,
+                             UIpet_panel::TrainPanelName, UIpet_panel::SkillPanelName}) {
+        ui.Panel(name, layer++);
+        ui.Prefab(name, "UIPanelBase");
+    }
+}
+
+void PetWindowBuilder::InstallWash(UiPanelFixture& ui) {
+    ui.Panel(UIPetWashPanel::PanelName, 3);
+    ui.Prefab(UIPetWashPanel::PanelName, *WashPanel());
+}
+
+}  // namespace zt::testing

@@ -431,6 +431,13 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PetTrainZizhiTemplate);
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);
+    ZT_USE_SCRIPT(r, UIPetSkillPanel);
+    ZT_USE_SCRIPT(r, PetSkillLeftUI);
+    ZT_USE_SCRIPT(r, PetSkillLeftIconUI);
+    ZT_USE_SCRIPT(r, PetSkillRightDescUI);
+    ZT_USE_SCRIPT(r, PetSkillRightAtlasUI);
+    ZT_USE_SCRIPT(r, PetSkillRightLearnUI);
+    ZT_USE_SCRIPT(r, PetSkillRightUpdateUI);
     ZT_USE_SCRIPT(r, UIPetBianYiPanel);
     ZT_USE_SCRIPT(r, UIPetSkinAddPowerPanel);
     ZT_USE_SCRIPT(r, UIPetSkinAddPowerItem);

@@ -401,5 +401,27 @@ TEST_F(UserEntityTest, AboveZeroTheShadowSettingCentresTheRigsRealTimeShadowOnTh
     EXPECT_NE(user->get_shadowExt(), nullptr);
 }
 
+TEST_F(UserEntityTest, AnAutomaticWalkSkipsAFrameWhoseStepIsLongerThanFiveUnitsAndGoesOnAfter) {
+    ASSERT_TRUE(SingletonBase<SimpleWorld>::GetInstance()->LoadBlockDate(testing::BlockMapGenerator::Open(60, 20).File()));
+    Singleton<ZtSceneManager>::GetInstance()->set_scene_id(Home);
+    UserEntity* user = AddUser(10.5f, 10.5f);
+    ASSERT_NE(user, nullptr);
+    frames.Step(Frame);
+    const auto& ai = user->get_AIController();
+    ASSERT_TRUE(ai->DoMove(Home, Vector3(50.5f, 0, 10.5f), false, 0));
+    for (int i = 0; i < 100 && user->get_position().x <= 12; ++i) frames.Step(Frame);
+    ASSERT_GT(user->get_position().x, 12) << "the walk is under way";
+
+    // 4 units a second over 1.5 s: the 6-unit step is not asked for; only the step
+    // asked the frame before is finished.
+    const float before = user->get_position().x;
+    frames.Step(1.5f);
+    EXPECT_LE(user->get_position().x - before, Speed * Frame + 1e-3f);
+    EXPECT_LE(user->get_MoveAbility()->curClientWantPos.x - before, Speed * Frame + 1e-3f) << "no longer step asked";
+    const float after = user->get_position().x;
+    frames.Run(1.0f, Frame);
+    EXPECT_GT(user->get_position().x, after + 2.0f) << "the next frames walk on";
+}
+
 }  // namespace
 }  // namespace zt

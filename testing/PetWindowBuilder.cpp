@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/pets/UIPetTrainPanel.h"
 #include "features/pets/UIPetWashPanel.h"
 #include "features/pets/UIpet_panel.h"
 #include "features/pets/UserPetMgr.h"
@@ -61,6 +62,25 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::WashPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> PetWindowBuilder::TrainPanel() {
+    using P = UIPetTrainPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* button : {P::HelpButtonPath, P::TrainButtonPath}) Button(at.At(button));
+    for (const char* label : {P::CurrentLabelPath, P::TargetLabelPath, P::ChanceLabelPath, P::DescLabelPath})
+        Label(at.At(label));
+    at.At(P::RedPointPath).Add("UISprite");
+    at.At(P::GridPath).Add("UIGrid");
+    ItemWindowFixture::ItemSlot(at.At(P::TemplatePath), false);
+    PrefabNodePaths currency(at.At(P::CurrencyPath));
+    currency.At("Icon").Add("UISprite");
+    Label(currency.At("Num"));
+    root.Add("UIPetTrainPanel");
+    return prefab;
+}
+
 void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
     ui.Panel(UserPetMgr::PetPanelName, 2);
     ui.Prefab(UserPetMgr::PetPanelName, *Frame());
@@ -75,6 +95,11 @@ void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
 void PetWindowBuilder::InstallWash(UiPanelFixture& ui) {
     ui.Panel(UIPetWashPanel::PanelName, 3);
     ui.Prefab(UIPetWashPanel::PanelName, *WashPanel());
+}
+
+void PetWindowBuilder::InstallTrain(UiPanelFixture& ui) {
+    ui.Panel(UIPetTrainPanel::PanelName, 3);
+    ui.Prefab(UIPetTrainPanel::PanelName, *TrainPanel());
 }
 
 }  // namespace zt::testing

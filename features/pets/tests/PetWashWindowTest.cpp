@@ -142,7 +142,9 @@ TEST_F(PetWashWindowTest, WashingABetterRollOrSavingAWorseOneAsksFirst) {
             }
             EXPECT_EQ(sent(count + 1), count + 1);
             ++count;
-            if (wash) EXPECT_EQ(panel->get_powerDiff(), 0) << "a wash request clears the change";
+            if (wash) {
+                EXPECT_EQ(panel->get_powerDiff(), 0) << "a wash request clears the change";
+            }
             panel->RefreshUI();
         }
     }

@@ -30,22 +30,28 @@
 namespace zt::petwindowtest {
 
 constexpr int PetEntity = 50;
-constexpr int WashItem = 9101, DanItem = 9401;
+constexpr int WashItem = 9101, DanItem = 9401, DanItemB = 9402;
 constexpr int Growth = pb::PROPERTY_PET_CHENGZHANG_FIXED, Attack = pb::PROPERTY_PET_PROPERTY_ATTACK,
               Defence = pb::PROPERTY_PET_PROPERTY_DEFENCE;
 
 // Pet 7 of rank 1, washed for one item 9101; aptitude caps: growth 15000,
-// attack 2000, defence 500. Duan 1 offers pill 1 (one item 9401, to duan 2).
+// attack 2000, defence 500. Duans 1 to 3 with growth coefficients 0.05,
+// 0.1 and 0; duan 1 offers pill 1 (one item 9401, chance 150) and pill 2
+// (one item 9402, chance 99), both to duan 2.
 inline testing::CompanionConfigBuilder PetWindowConfig() {
     testing::CompanionConfigBuilder config;
     config.Pet({7,
                 {{1, "Novice", 2, "9101,1",
                   {{Growth, {{100, 1, 15000}}}, {Attack, {{100, 1, 2000}}}, {Defence, {{100, 1, 500}}}}},
                  {2, "Adept", 3, "", {}}}})
-        .PetCommon({5, {}, {{1, "pill {0}", false}}, {{1, 0.05f, {{1, 150, "9401,1", 2, 0}}}, {2, 0.1f, {}}}})
+        .PetCommon({5,
+                    {},
+                    {{1, "pill one", false}, {2, "pill two", false}},
+                    {{1, 500.0f, {{1, 150, "9401,1", 2, 0}, {2, 99, "9402,1", 2, 0}}}, {2, 1000.0f, {}}, {3, 0, {}}}})
         .PetSkillSlots({{0, 1, 1}})
         .Item(WashItem, 1)
         .Item(DanItem, 1)
+        .Item(DanItemB, 1)
         .NoticeCode(-50504, "short {0}");
     return config;
 }

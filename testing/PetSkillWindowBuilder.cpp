@@ -4,6 +4,7 @@
 
 #include "core/ConfigTextFormat.h"
 #include "features/pets/PetSkillLeftUI.h"
+#include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
@@ -27,6 +28,16 @@ std::unique_ptr<PrefabBuilder> PetSkillWindowBuilder::SkillPanel() {
     for (int i = 0; i < L::SlotCount; ++i)
         at.At(left + FormatConfigText(L::IconPlaceFormat, i)).Position(engine::Vector3(10.0f * i, -5.0f * i, 0.0f));
     for (const char* page : {P::DescPath, P::AtlasPath, P::LearnPath, P::UpdatePath}) at.At(page);
+    using D = PetSkillRightDescUI;
+    using R = PetSkillRightDescTemplate;
+    const std::string desc = std::string(P::DescPath) + "/";
+    at.At(desc + D::PowerLabelPath).Add("UILabel");
+    at.At(desc + D::TablePath).Add("UITable");
+    for (const char* grid : {D::FirstGridPath, D::SecondGridPath}) at.At(desc + grid).Add("UIGrid");
+    PrefabNode& row = at.At(desc + D::RowPrototypePath);
+    row.Add("BoxCollider");
+    for (const char* label : {R::SlotNamePath, R::SkillNamePath, R::LevelPath})
+        row.Child(label).Add("UILabel").Set("text", "prototype");
     at.At(P::HelpBtnPath).Add("BoxCollider");
     root.Add("UIPetSkillPanel");
     return prefab;

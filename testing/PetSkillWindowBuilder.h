@@ -11,7 +11,8 @@ class UiPanelFixture;
 // The pet skill window as its prefab brings it, under the classes' child
 // paths: the left side (pet head, innate skill, family button, the icon
 // prototype with its learn effect and ten placing children), the four page
-// objects and the help button.
+// objects (the description page with its power label, table, two grids and
+// row prototype) and the help button.
 class PetSkillWindowBuilder {
 public:
     static std::unique_ptr<PrefabBuilder> SkillPanel();

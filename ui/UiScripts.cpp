@@ -436,6 +436,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PetSkillLeftUI);
     ZT_USE_SCRIPT(r, PetSkillLeftIconUI);
     ZT_USE_SCRIPT(r, PetSkillRightDescUI);
+    ZT_USE_SCRIPT(r, PetSkillRightDescTemplate);
     ZT_USE_SCRIPT(r, PetSkillRightAtlasUI);
     ZT_USE_SCRIPT(r, PetSkillRightLearnUI);
     ZT_USE_SCRIPT(r, PetSkillRightUpdateUI);

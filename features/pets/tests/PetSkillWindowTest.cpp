@@ -9,7 +9,9 @@
 #include "core/ClientEventManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/UIItemNormalScr.h"
+#include "features/pets/Pet.h"
 #include "features/pets/PetSkillLeftUI.h"
+#include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
@@ -17,6 +19,7 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
 #include "protocol/messages/pet.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
@@ -28,6 +31,7 @@
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
 
 // The pet skill window: its slot icons, the page each click or event
@@ -38,6 +42,7 @@ namespace {
 
 using Panel = UIPetSkillPanel;
 using Icon = PetSkillLeftIconUI;
+using Row = PetSkillRightDescTemplate;
 constexpr int PetId = 50, PassiveBook = 9501, ActiveBook = 9502;
 constexpr int PromptEvent = 107;
 
@@ -61,12 +66,13 @@ public:
         testing::CompanionConfigBuilder config;
         std::vector<testing::PetSkillSlotSpec> slots = {{0, 1, 1}, {1, 2, 1}, {2, 2, 1}, {3, 1, 1}};
         for (int id = 4; id < 10; ++id) slots.push_back({id, 1 + id % 2, id == 4 ? 3 : 5});
-        config.Pet({7, {{1, "Novice", 2, "", {}}}})
+        config.Pet({7, {{1, "Novice", 2, "", {}}, {3, "Elder", 4, "", {}}, {5, "Sage", 5, "", {}}}})
             .PetSkillSlots(slots)
             .PetSkillBook({PassiveBook, 901, 1, 10, "Bite"})
             .PetSkillBook({ActiveBook, 902, 2, 5, "Roar"})
             .NoticeCode(Icon::LearnedCode, "learned {0}")
             .NoticeCode(PetSkillLeftUI::LockedSlotCode, "opens at {0}")
+            .NoticeCode(PetSkillRightDescUI::EmptySlotClickedCode, "nothing learned")
             .Install();
         ClientEventManager* events = ClientEventManager::GetInstance();
         events->RegisterEvent(PromptEvent, EventDelegate([this](const ClientEvent& e) {
@@ -78,6 +84,13 @@ public:
             events->RegisterEvent(id, EventDelegate([this, id](const ClientEvent& e) {
                                       clicks.push_back({id, e.GetParameter<int>(0)});
                                   }));
+        auto* strings = Singleton<StaticStringMgr>::GetInstance();
+        for (int i = 1; i <= 5; ++i)
+            strings->AddStaticString(19, "pet_skill_slot_name_" + std::to_string(i), "slot " + std::to_string(i));
+        strings->AddStaticString(20, Row::EmptySlotKey, "learn one");
+        strings->AddStaticString(20, Row::LockedSlotKey, "opens at {0}");
+        strings->AddStaticString(0, Row::LevelKey, "Lv {0}");
+        strings->AddStaticString(20, PetSkillRightDescUI::PowerKey, "power {0}");
         testing::PetSkillWindowBuilder::Install(ui);
         ui.InitManager();
         UIPetSkillPanel::rightUIType() = 0;
@@ -295,6 +308,59 @@ TEST_F(PetSkillWindowTest, DestroyedSideAndIconsAreNeverCalledAgain) {
     frames.Step(0.3f);
     EXPECT_TRUE(clicks.empty());
     EXPECT_TRUE(prompts.empty());
+}
+
+// The shown rows of the description page, slots 0 to 9 in order.
+std::vector<Row*> DescRows(Panel* panel) {
+    std::vector<Row*> rows;
+    for (const char* grid : {PetSkillRightDescUI::FirstGridPath, PetSkillRightDescUI::SecondGridPath}) {
+        engine::GameObject* go = ObjectCommon::GetChild(ObjectCommon::GetChild(panel->gameObject(), Panel::DescPath), grid);
+        for (engine::Transform* child : go->transform()->children())
+            if (child->gameObject()->activeSelf()) rows.push_back(child->gameObject()->GetComponent<Row>());
+    }
+    return rows;
+}
+
+std::string RowText(Row* row, const char* path) {
+    UILabel* label = ObjectCommon::GetChildUILabel(row->gameObject(), path);
+    return label->gameObject()->activeSelf() ? label->text() : "-";
+}
+
+TEST_F(PetSkillWindowTest, DescriptionRowsShowEachSlotAndOnlyAnEmptySlotAnswersAClick) {
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    std::vector<Row*> rows = DescRows(panel);
+    ASSERT_EQ(rows.size(), 10u);
+    auto* skills = Singleton<SkillDataManager>::GetInstance();
+    const std::string bite = skills->GetSkillDataByServerSkillID(PetId, 901)->GetClassColorSkillName();
+    const std::string roar = skills->GetSkillDataByServerSkillID(PetId, 902)->GetClassColorSkillName();
+    Pet* pet = pets()->get_userPet();
+    const std::string rank3 = "opens at " + *pet->GetColoredJieName(3), rank5 = "opens at " + *pet->GetColoredJieName(5);
+    struct Case {
+        int slot;
+        std::string name, skill, level;
+    } cases[] = {
+        {0, "slot 1", "learn one", "-"}, {1, "slot 2", "learn one", "-"}, {2, "slot 3", bite, "Lv 2"},
+        {3, "slot 4", roar, "Lv 1"},     {4, "slot 5", rank3, "-"},       {5, "slot 1", rank5, "-"},
+        {7, "slot 3", rank5, "-"},       {9, "slot 5", rank5, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(RowText(rows[c.slot], Row::SlotNamePath), c.name);
+        EXPECT_EQ(RowText(rows[c.slot], Row::SkillNamePath), c.skill);
+        EXPECT_EQ(RowText(rows[c.slot], Row::LevelPath), c.level);
+    }
+    EXPECT_EQ(ObjectCommon::GetChildUILabel(panel->gameObject(), "Desc/Power")->text(),
+              "power " + std::to_string(pet->get_skillPower()));
+
+    for (int slot : {2, 4, 5}) ZtUIEventListener::Get(rows[slot]->gameObject())->OnClick();
+    EXPECT_TRUE(prompts.empty()) << "a learned or locked slot answers nothing";
+    ZtUIEventListener::Get(rows[0]->gameObject())->OnClick();
+    EXPECT_EQ(prompts, std::vector<std::string>{"nothing learned"});
+
+    // Each showing builds the rows again instead of adding to them.
+    ClientEventManager::GetInstance()->PushEvent(UserPetMgr::EventPetData, true, 0.0f);
+    EXPECT_EQ(DescRows(panel).size(), 10u);
 }
 
 }  // namespace

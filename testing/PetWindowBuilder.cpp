@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/pets/PetPropertyTabItem.h"
+#include "features/pets/UIPetAttrPanel.h"
 #include "features/pets/UIPetTrainPanel.h"
 #include "features/pets/UIPetWashPanel.h"
 #include "features/pets/UIpet_panel.h"
@@ -81,6 +83,29 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::TrainPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> PetWindowBuilder::AttrPanel() {
+    using P = UIPetAttrPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    for (const char* label : {P::LevelLabelPath, P::ExpLabelPath, P::TipLabelPath}) Label(at.At(label));
+    at.At(P::ExpBarPath).Add("UIProgressBar");
+    for (const char* button : {P::ExpButtonPath, P::HelpButtonPath}) Button(at.At(button));
+    at.At(P::TablePath).Add("UITable");
+    for (const char* grid : {P::FirstGridPath, P::SecondGridPath, P::ThirdGridPath, P::SkillGridPath})
+        at.At(grid).Add("UIGrid");
+    PrefabNode& row = at.At(P::RowTemplatePath).Position(engine::Vector3(0, 0, 0));
+    Button(row);
+    PrefabNodePaths rowAt(row);
+    Label(rowAt.At(PetPropertyTabItem::NameLabelPath));
+    Label(rowAt.At(PetPropertyTabItem::ValueLabelPath));
+    row.Add("PetPropertyTabItem");
+    ItemWindowFixture::ItemSlot(at.At(P::SkillTemplatePath), false);
+    root.Add("UIPetAttrPanel");
+    return prefab;
+}
+
 void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
     ui.Panel(UserPetMgr::PetPanelName, 2);
     ui.Prefab(UserPetMgr::PetPanelName, *Frame());
@@ -95,6 +120,11 @@ void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
 void PetWindowBuilder::InstallWash(UiPanelFixture& ui) {
     ui.Panel(UIPetWashPanel::PanelName, 3);
     ui.Prefab(UIPetWashPanel::PanelName, *WashPanel());
+}
+
+void PetWindowBuilder::InstallAttr(UiPanelFixture& ui) {
+    ui.Panel(UIPetAttrPanel::PanelName, 4);
+    ui.Prefab(UIPetAttrPanel::PanelName, *AttrPanel());
 }
 
 void PetWindowBuilder::InstallTrain(UiPanelFixture& ui) {

@@ -8,19 +8,21 @@ namespace zt::testing {
 
 class UiPanelFixture;
 
-// The pet window frame, its wash window and its cultivation window as their prefabs bring them,
+// The pet window frame, its wash, cultivation and attribute windows as their prefabs bring them,
 // under their classes' child paths.
 class PetWindowBuilder {
 public:
     static std::unique_ptr<PrefabBuilder> Frame();
     static std::unique_ptr<PrefabBuilder> WashPanel();
     static std::unique_ptr<PrefabBuilder> TrainPanel();
+    static std::unique_ptr<PrefabBuilder> AttrPanel();
     // The frame on its layer with every sub-window as a bare panel, each on
     // a layer of its own so that they can be open together.
     static void InstallFrame(UiPanelFixture& ui);
     // The wash window's configuration row and prefab.
     static void InstallWash(UiPanelFixture& ui);
     static void InstallTrain(UiPanelFixture& ui);
+    static void InstallAttr(UiPanelFixture& ui);
 };
 
 }  // namespace zt::testing

@@ -429,6 +429,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIpet_panel);
     ZT_USE_SCRIPT(r, UIPetWashPanel);
     ZT_USE_SCRIPT(r, UIPetTrainPanel);
+    ZT_USE_SCRIPT(r, UIPetAttrPanel);
     ZT_USE_SCRIPT(r, PetTrainZizhiTemplate);
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);

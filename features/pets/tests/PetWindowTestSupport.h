@@ -61,7 +61,8 @@ struct AptitudeSpec {
     int type = 0, value = 0, rolled = 0;
 };
 
-inline pb::PBMsgPetInfo PetWindowInfo(const std::vector<AptitudeSpec>& aptitudes) {
+inline pb::PBMsgPetInfo PetWindowInfo(const std::vector<AptitudeSpec>& aptitudes,
+                                     const std::vector<pb::PBMsgPetSkillSlot>& slots = {}) {
     pb::PBMsgPetInfo info;
     info.set_pet_entity_id(PetEntity);
     info.set_pet_tpl_id(7);
@@ -80,6 +81,7 @@ inline pb::PBMsgPetInfo PetWindowInfo(const std::vector<AptitudeSpec>& aptitudes
             r->set_property_value(a.rolled);
         }
     }
+    for (const pb::PBMsgPetSkillSlot& slot : slots) *info.add_skill_slot() = slot;
     return info;
 }
 
@@ -97,9 +99,9 @@ public:
     }
     void TearDown() override { testing::DestroyNetManager(); }
 
-    void SetPet(const std::vector<AptitudeSpec>& aptitudes) {
+    void SetPet(const std::vector<AptitudeSpec>& aptitudes, const std::vector<pb::PBMsgPetSkillSlot>& slots = {}) {
         pb::PBMsgS2CPetNotify notice;
-        *notice.add_pet_info() = PetWindowInfo(aptitudes);
+        *notice.add_pet_info() = PetWindowInfo(aptitudes, slots);
         pets()->OnlineNotifyPet(&notice);
     }
     void Bag(const std::vector<testing::GridSpec>& grids) {

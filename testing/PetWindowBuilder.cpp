@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "features/pets/PetPropertyPriviewItem.h"
 #include "features/pets/PetPropertyTabItem.h"
+#include "features/pets/UIPetDuanPriviewPanel.h"
 #include "features/pets/UIPetAttrPanel.h"
 #include "features/pets/UIPetTrainPanel.h"
 #include "features/pets/UIPetWashPanel.h"
@@ -70,7 +72,7 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::TrainPanel() {
     PrefabNode& root = prefab->root();
     root.Add("UIPanel");
     PrefabNodePaths at(root);
-    for (const char* button : {P::HelpButtonPath, P::TrainButtonPath}) Button(at.At(button));
+    for (const char* button : {P::HelpButtonPath, P::TrainButtonPath, P::PreviewButtonPath}) Button(at.At(button));
     for (const char* label : {P::CurrentLabelPath, P::TargetLabelPath, P::ChanceLabelPath, P::DescLabelPath})
         Label(at.At(label));
     at.At(P::RedPointPath).Add("UISprite");
@@ -106,6 +108,26 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::AttrPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> PetWindowBuilder::DuanPreviewPanel() {
+    using P = UIPetDuanPriviewPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    Button(at.At(P::BackgroundPath));
+    for (const char* label : {P::CurrentLabelPath, P::NextLabelPath}) Label(at.At(label));
+    at.At(P::GridPath).Add("UIGrid");
+    PrefabNodePaths row(at.At(P::TemplatePath));
+    for (const char* label :
+         {PetPropertyPriviewItem::NameLabelPath, PetPropertyPriviewItem::ValueLabelPath, PetPropertyPriviewItem::AddLabelPath})
+        Label(row.At(label));
+    for (const char* sprite : {PetPropertyPriviewItem::BackgroundPath, PetPropertyPriviewItem::ArrowPath})
+        row.At(sprite).Add("UISprite");
+    at.At(P::TemplatePath).Add("PetPropertyPriviewItem");
+    root.Add("UIPetDuanPriviewPanel");
+    return prefab;
+}
+
 void PetWindowBuilder::InstallFrame(UiPanelFixture& ui) {
     ui.Panel(UserPetMgr::PetPanelName, 2);
     ui.Prefab(UserPetMgr::PetPanelName, *Frame());
@@ -130,6 +152,8 @@ void PetWindowBuilder::InstallAttr(UiPanelFixture& ui) {
 void PetWindowBuilder::InstallTrain(UiPanelFixture& ui) {
     ui.Panel(UIPetTrainPanel::PanelName, 3);
     ui.Prefab(UIPetTrainPanel::PanelName, *TrainPanel());
+    ui.Panel(UIPetDuanPriviewPanel::PanelName, 5);
+    ui.Prefab(UIPetDuanPriviewPanel::PanelName, *DuanPreviewPanel());
 }
 
 }  // namespace zt::testing

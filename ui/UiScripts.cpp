@@ -430,6 +430,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIPetWashPanel);
     ZT_USE_SCRIPT(r, UIPetTrainPanel);
     ZT_USE_SCRIPT(r, UIPetAttrPanel);
+    ZT_USE_SCRIPT(r, UIPetDuanPriviewPanel);
     ZT_USE_SCRIPT(r, PetTrainZizhiTemplate);
     ZT_USE_SCRIPT(r, UIPetInfoPanel);
     ZT_USE_SCRIPT(r, UIPetModifyNamePanel);

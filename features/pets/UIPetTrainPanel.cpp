@@ -11,6 +11,7 @@
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pets/UIPetDuanPriviewPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -21,6 +22,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/manager/ZtUIEventListener.h"
+#include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -93,6 +95,7 @@ void UIPetTrainPanel::OnStart() {
         grid->Reposition();
     }
     OnClick(trainButton, [this] { OnTrainButtonClicked(); });
+    OnClick(ObjectCommon::GetChild(go, PreviewButtonPath), [this] { OnPreviewClick(); });
 }
 
 void UIPetTrainPanel::OnShow() {
@@ -209,6 +212,10 @@ void UIPetTrainPanel::OnTrainButtonClicked() {
         !ItemUtils::IsConsumeEnough(dan->itemConsume->itemId, dan->itemConsume->count, true, true))
         return;
     PetMsgHandler::SendPetPeiyangRequest(pets->get_currentPetEntityId(), dan->type);
+}
+
+void UIPetTrainPanel::OnPreviewClick() {
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(UIPetDuanPriviewPanel::PanelName, true, {}, {});
 }
 
 void UIPetTrainPanel::OnHelpClick() { Singleton<CommonRuleManager>::GetInstance()->ShowCommonRule(HelpRule); }

@@ -53,6 +53,7 @@ public:
     static constexpr const char* CurrencyPath = "Currency";
     static constexpr const char* TrainButtonPath = "TrainBtn";
     static constexpr const char* RedPointPath = "TrainBtn/RedPoint";
+    static constexpr const char* PreviewButtonPath = "PreviewBtn";
 
     // (1 + coefficient) times the aptitude in tenths, truncated.
     static std::int32_t ScaledZizhi(float coefficient, std::int32_t curValue);
@@ -71,6 +72,8 @@ public:
     void FlushSelectTrainItem();
     void OnTrainButtonClicked();
     void OnHelpClick();
+    // Opens the duan preview.
+    void OnPreviewClick();
 
     std::int32_t get_selectTid() const { return selectTid; }
     UIItemNormalScr* GetPill(int index) const { return trainItems[static_cast<std::size_t>(index)]; }

@@ -5,7 +5,10 @@
 #include "core/ClientEventManager.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/UIItemNormalScr.h"
+#include "config/ConfPetCommon.h"
+#include "features/pets/UIPetDuanPriviewPanel.h"
 #include "features/pets/UIPetTrainPanel.h"
+#include "platform/widgets/UIGrid.h"
 #include "features/pets/tests/PetWindowTestSupport.h"
 #include "protocol/ids/possessions.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -119,6 +122,45 @@ TEST_F(PetTrainWindowTest, CultivatingSendsThePillTypeOnlyWhenItsItemIsOwned) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].pet_entity_id(), PetEntity);
     EXPECT_EQ(sent[0].type(), 2);
+}
+
+TEST_F(PetTrainWindowTest, ThePreviewListsTheShownPropertiesOnlyAtTheTopDuan) {
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(UIPetDuanPriviewPanel::TextGroup,
+                                                               UIPetDuanPriviewPanel::TopGradeKey, "top");
+    auto* config = const_cast<ConfPetCommon*>(pets()->get_petCommonConfig());
+    ASSERT_NE(config, nullptr);
+    for (const char* key : {"PROPERTY_MAX_HP", "PROPERTY_PHYSICAL_ATTACK_MIN|PROPERTY_PHYSICAL_ATTACK_MAX",
+                            "PROPERTY_PHYSICAL_DEFENCE"}) {
+        ConfPetShowProperty entry;
+        entry.set_key(key);
+        config->mutable_show_property()->push_back(entry);
+    }
+    struct Case {
+        int duan;
+        std::string next;
+        int rows;
+    };
+    for (const Case& c : {Case{1, "2", 0}, {3, "top", 2}}) {
+        SetPet({{Attack, 1234}});
+        pets()->get_userPet()->set_curDuan(c.duan);
+        P* train = Open<P>(P::PanelName);
+        ASSERT_NE(train, nullptr);
+        Click(ObjectCommon::GetChild(train->gameObject(), P::PreviewButtonPath));
+        ASSERT_TRUE(frames.StepUntil([] { return panels()->IsPanelVisible(UIPetDuanPriviewPanel::PanelName); }));
+        frames.Step();
+        auto* preview = dynamic_cast<UIPetDuanPriviewPanel*>(panels()->GetPanel(UIPetDuanPriviewPanel::PanelName));
+        ASSERT_NE(preview, nullptr);
+        auto text = [&](const char* path) {
+            return ObjectCommon::GetChildComponent<UILabel>(preview->gameObject(), path)->text();
+        };
+        EXPECT_EQ(text(UIPetDuanPriviewPanel::CurrentLabelPath), std::to_string(c.duan));
+        EXPECT_EQ(text(UIPetDuanPriviewPanel::NextLabelPath), c.next);
+        EXPECT_EQ(preview->get_grid()->transform()->childCount(), c.rows) << "the pair key is left out";
+        Click(ObjectCommon::GetChild(preview->gameObject(), UIPetDuanPriviewPanel::BackgroundPath));
+        EXPECT_TRUE(frames.StepUntil([] { return !panels()->IsPanelVisible(UIPetDuanPriviewPanel::PanelName); }));
+        panels()->ShowPanel(P::PanelName, false);
+        frames.Step();
+    }
 }
 
 }  // namespace

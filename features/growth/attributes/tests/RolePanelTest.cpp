@@ -37,6 +37,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/LogRecorder.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
@@ -119,11 +120,7 @@ protected:
         strings->AddStaticString(0, "RoleOccupation", "Occupation");
         NetHandlerRegister::RegisterAllHandler();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
-        MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
-            Notice, EventDelegate([this](const ClientEvent& e) {
-                if (!e.arms().empty())
-                    if (const auto* text = e.arms()[0].Get<std::string>()) notices.push_back(*text);
-            }));
+        testing::RecordNotices(Notice, notices);
         XingzuoModel::get_listShuxing() = {{"Aries", "spring", "fire_sign"}, {"Taurus", "late spring", "earth_sign"}};
 
         pb::PBEntity record;

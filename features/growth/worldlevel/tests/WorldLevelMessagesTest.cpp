@@ -14,6 +14,7 @@
 #include "protocol/ids/fight_growth.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/TempDataRoot.h"
 
 // The world-level messages over the loopback server: answers reach the
@@ -30,11 +31,7 @@ protected:
         Install();
         NetHandlerRegister::RegisterAllHandler();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
-        MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
-            Notice, EventDelegate([this](const ClientEvent& e) {
-                if (!e.arms().empty())
-                    if (const auto* text = e.arms()[0].Get<std::string>()) notices.push_back(*text);
-            }));
+        testing::RecordNotices(Notice, notices);
         user = Player();
         ASSERT_TRUE(user);
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));

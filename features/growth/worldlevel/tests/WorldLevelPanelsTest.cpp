@@ -31,6 +31,7 @@
 #include "testing/CodeItemSlot.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
@@ -65,11 +66,7 @@ protected:
         Install();
         NetHandlerRegister::RegisterAllHandler();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
-        MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
-            Notice, EventDelegate([this](const ClientEvent& e) {
-                if (!e.arms().empty())
-                    if (const auto* text = e.arms()[0].Get<std::string>()) notices.push_back(*text);
-            }));
+        testing::RecordNotices(Notice, notices);
         auto* texts = StaticStringMgr::GetInstance();
         const int growth = static_cast<int>(EStaticStringType::Growth);
         texts->AddStaticString(growth, Window::ExpUpKey, "bonus {0}%");

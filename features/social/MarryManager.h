@@ -3,16 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/records/player.pb.h"
+
 namespace zt {
 
 // Marriage manager; holds only the named operations the marriage panel's
 // configuration refers to (des_func, do_func, red_check_func). Names are
 // resolved through a fixed table, never by reflection, so configuration text
 // can only pick among these operations.
-namespace pb {
-class PBPlayerMainData;
-}
-
 class MarryManager {
 public:
     using CheckOperation = bool (MarryManager::*)();
@@ -29,6 +27,10 @@ public:
     bool inMarryMarch = false;
     bool IsInMarryMarch() const { return inMarryMarch; }
     bool HasRedPoint() const { return redPoint; }
+    // The player's marriage data, as the marriage messages last set it;
+    // the user entity copies it onto its record on event 10223.
+    pb::PBRoleMarryBase marryBase;
+    const pb::PBRoleMarryBase& GetMarryBase() const { return marryBase; }
 
     // An empty name or one outside the table yields false / empty / nothing;
     // a name outside the table is logged as an error.

@@ -19,6 +19,7 @@
 #include "core/MonoBehaviourSingle.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/growth/evolution/EvolutionManager.h"
+#include "features/social/MarryManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginManager.h"
 #include "login/platform/BIManager.h"
@@ -154,6 +155,7 @@ void UserEntity::RegisterClientEvent() {
     events->RegisterEvent(8901, ZT_DELEGATE(this, &UserEntity::OnExecuteTask));
     events->RegisterEvent(4013, ZT_DELEGATE(this, &UserEntity::OnEventStopTeamFollow));
     events->RegisterEvent(10093, ZT_DELEGATE(this, &UserEntity::OnEquipSuitAfxChanged));
+    events->RegisterEvent(10223, ZT_DELEGATE(this, &UserEntity::OnMarryDataChanged));
 }
 
 void UserEntity::UnRegisterClientEvent() {
@@ -165,6 +167,7 @@ void UserEntity::UnRegisterClientEvent() {
     events->UnRegisterEvent(8901, ZT_DELEGATE(this, &UserEntity::OnExecuteTask));
     events->UnRegisterEvent(4013, ZT_DELEGATE(this, &UserEntity::OnEventStopTeamFollow));
     events->UnRegisterEvent(10093, ZT_DELEGATE(this, &UserEntity::OnEquipSuitAfxChanged));
+    events->UnRegisterEvent(10223, ZT_DELEGATE(this, &UserEntity::OnMarryDataChanged));
 }
 
 void UserEntity::Clear() {
@@ -218,6 +221,8 @@ void UserEntity::OnEquipSuitAfxChanged(const ClientEvent&) {
     EquipAdvanceManager* advance = EquipAdvanceManager::GetInstance();
     advance->ChangeUserEquipSuitAfx(this, advance->get_curSuitId());
 }
+
+void UserEntity::OnMarryDataChanged(const ClientEvent&) { SetMarryBase(MarryManager::GetInstance()->GetMarryBase()); }
 
 void UserEntity::OnUserMoveAction(const ClientEvent& event) {
     const auto list = event.GetParameter<std::vector<std::string>>(0);

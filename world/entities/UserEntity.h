@@ -169,6 +169,7 @@ private:
     void OnExecuteTask(const ClientEvent& event);
     void OnEventStopTeamFollow(const ClientEvent& event);
     void OnEquipSuitAfxChanged(const ClientEvent& event);
+    void OnMarryDataChanged(const ClientEvent& event);
     void BindZoneEffects();
 
     mutable std::shared_ptr<AIController> aiController_;

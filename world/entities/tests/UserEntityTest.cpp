@@ -12,6 +12,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
+#include "features/social/MarryManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
@@ -348,6 +349,20 @@ TEST_F(UserEntityTest, EveryDeathOpensTheRevivePanelNotOnlyTheFirst) {
         frames.Run(2.0f, Frame);
         EXPECT_EQ(command->killerId, 0) << "forgotten once alive again";
     }
+}
+
+TEST_F(UserEntityTest, ChangedMarriageDataIsCopiedOntoTheUsersRecord) {
+    UserEntity* user = AddUser();
+    ASSERT_NE(user, nullptr);
+    pb::PBRoleMarryBase& marriage = MarryManager::GetInstance()->marryBase;
+    marriage.set_partner_id(5);
+    marriage.set_partner_name("Ash");
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(10223, true, 0.0f);
+    const pb::PBRoleMarryBase* copied = user->GetMarryBase();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->partner_id(), 5);
+    EXPECT_EQ(copied->partner_name(), "Ash");
+    marriage.Clear();
 }
 
 TEST_F(UserEntityTest, ATapPicksTheNearestCharacterUnderThePointer) {

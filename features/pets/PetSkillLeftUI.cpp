@@ -15,6 +15,7 @@
 #include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/Pet.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
@@ -33,7 +34,7 @@ ZT_SCRIPT(PetSkillLeftUI, engine::MonoBehaviour) {}
 
 namespace {
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
+using petwindow::Pets;
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
 MsgCodeManager* Codes() { return SingleBase<MsgCodeManager>::GetInstance(); }
 

@@ -7,6 +7,7 @@
 #include "config/ConfPetSkill.h"
 #include "core/ConfigTextFormat.h"
 #include "features/pets/Pet.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/GameObject.h"
@@ -24,10 +25,8 @@ ZT_SCRIPT(PetSkillRightDescTemplate, engine::MonoBehaviour) {}
 ZT_SCRIPT(PetSkillRightDescUI, engine::MonoBehaviour) {}
 
 namespace {
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
-std::string Text(int group, std::string_view key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(group, key);
-}
+using petwindow::Pets;
+using petwindow::Text;
 constexpr int SlotNameGroup = 19, DescGroup = 20, LevelGroup = 0;
 }  // namespace
 

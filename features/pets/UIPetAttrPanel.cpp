@@ -13,6 +13,7 @@
 #include "features/items/UIUseItemListPanel.h"
 #include "features/pets/PetPropertyTabItem.h"
 #include "features/pets/PetPropertyZizhiTemplate.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -35,13 +36,8 @@ ZT_SCRIPT(UIPetAttrPanel, UIPanelBase) {}
 
 namespace {
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
-
-void OnClick(engine::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    ZtUIEventListener::Get(go)->onClick =
-        ZtUIEventListener::VoidDelegate([action = std::move(action)](engine::GameObject*) { action(); });
-}
+using petwindow::OnClick;
+using petwindow::Pets;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "features/items/UIUseItemListPanel.h"
 #include "features/pets/Pet.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UIPetModifyNamePanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr const char* BianYiPanelName = "UIPetBianYiPanel";
 constexpr const char* HuanhuaPanelName = "UIPetHuanhuaPanel";
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
+using petwindow::Pets;
 ZtUIManager* Panels() { return SingleBase<ZtUIManager>::GetInstance(); }
 
 std::string InfoText(std::string_view key) {

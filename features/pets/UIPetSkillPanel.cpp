@@ -4,6 +4,7 @@
 #include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/PetSkillRightLearnUI.h"
 #include "features/pets/PetSkillRightUpdateUI.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -16,7 +17,7 @@ namespace zt {
 ZT_SCRIPT(UIPetSkillPanel, UIPanelBase) {}
 
 namespace {
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
+using petwindow::Pets;
 
 template <class T>
 void InitHidden(T* view) {

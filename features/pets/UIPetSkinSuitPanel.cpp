@@ -11,6 +11,7 @@
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UIPetSkinAddPowerPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/MsgCodeManager.h"
@@ -37,18 +38,13 @@ ZT_SCRIPT(PetSkinSuitItem_Skin, UIListItem) {}
 
 namespace {
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
+using petwindow::OnClick;
+using petwindow::Pets;
 
 std::int32_t BoxedId(const runtime::Box& data) {
     std::int32_t id = 0;
     data.TryGet(id);
     return id;
-}
-
-void OnClick(engine::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    ZtUIEventListener::Get(go)->onClick =
-        ZtUIEventListener::VoidDelegate([action = std::move(action)](engine::GameObject*) { action(); });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/PetMsgHandler.h"
 #include "features/pets/UIPetDuanPriviewPanel.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -32,21 +33,10 @@ ZT_SCRIPT(UIPetTrainPanel, UIPanelBase) {}
 
 namespace {
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
-
-std::string Text(int group, std::string_view key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(group, key);
-}
-
-void OnClick(engine::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    ZtUIEventListener::Get(go)->onClick =
-        ZtUIEventListener::VoidDelegate([action = std::move(action)](engine::GameObject*) { action(); });
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
+using petwindow::OnClick;
+using petwindow::Pets;
+using petwindow::SetActive;
+using petwindow::Text;
 
 std::string TrimLineFeeds(std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();

@@ -11,6 +11,7 @@
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/PetMsgHandler.h"
 #include "features/pets/PetPropertyZizhiTemplate.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -35,21 +36,10 @@ ZT_SCRIPT(PetTrainZizhiTemplate, engine::MonoBehaviour) {}
 
 namespace {
 
-UserPetMgr* Pets() { return Singleton<UserPetMgr>::GetInstance(); }
-
-std::string Text(int group, std::string_view key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(group, key);
-}
-
-void OnClick(engine::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    ZtUIEventListener::Get(go)->onClick =
-        ZtUIEventListener::VoidDelegate([action = std::move(action)](engine::GameObject*) { action(); });
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
+using petwindow::OnClick;
+using petwindow::Pets;
+using petwindow::SetActive;
+using petwindow::Text;
 
 float Round3(float value) { return static_cast<float>(runtime::Math::Round(static_cast<double>(value), 3)); }
 

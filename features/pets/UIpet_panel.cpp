@@ -5,6 +5,7 @@
 
 #include "config/ConfCommonTips.h"
 #include "core/IntText.h"
+#include "features/pets/PetWindowCommon.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/controls/UITab.h"
@@ -21,11 +22,7 @@ namespace {
 
 ZtUIManager* Panels() { return SingleBase<ZtUIManager>::GetInstance(); }
 
-void OnClick(engine::GameObject* go, std::function<void()> action) {
-    if (!go) return;
-    ZtUIEventListener::Get(go)->onClick =
-        ZtUIEventListener::VoidDelegate([action = std::move(action)](engine::GameObject*) { action(); });
-}
+using petwindow::OnClick;
 
 // The first open argument as a tab: a member name or a number, as text, or
 // the value itself. False when it names nothing.

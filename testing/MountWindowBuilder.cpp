@@ -6,17 +6,13 @@
 #include "features/pets/UIMountEquipPanel.h"
 #include "features/pets/UIMountTotalPropertyPanel.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/PrefabParts.h"
 #include "testing/UiPanelFixture.h"
 
 namespace zt::testing {
 
-namespace {
-void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
-void Button(PrefabNode& node) {
-    node.Add("UISprite");
-    node.Add("BoxCollider");
-}
-}  // namespace
+using prefabparts::Button;
+using prefabparts::Label;
 
 std::unique_ptr<PrefabBuilder> MountWindowBuilder::MountPanel() {
     auto prefab = std::make_unique<PrefabBuilder>(MountManager::MountPanelName);

@@ -4,17 +4,13 @@
 #include "features/pets/UIPetBianYiPanel.h"
 #include "features/pets/UIPetInfoPanel.h"
 #include "features/pets/UIPetModifyNamePanel.h"
+#include "testing/PrefabParts.h"
 #include "testing/UiPanelFixture.h"
 
 namespace zt::testing {
 
-namespace {
-void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
-void Button(PrefabNode& node) {
-    node.Add("UISprite");
-    node.Add("BoxCollider");
-}
-}  // namespace
+using prefabparts::Button;
+using prefabparts::Label;
 
 std::unique_ptr<PrefabBuilder> PetInfoWindowBuilder::InfoPanel() {
     using P = UIPetInfoPanel;

@@ -5,13 +5,12 @@
 #include "features/pets/UIPetSkinAddPowerPanel.h"
 #include "features/pets/UIPetSkinSuitPanel.h"
 #include "testing/ItemWindowFixture.h"
+#include "testing/PrefabParts.h"
 #include "testing/UiPanelFixture.h"
 
 namespace zt::testing {
 
-namespace {
-void Label(PrefabNode& node) { node.Add("UILabel").Set("mWidth", 400).Set("mHeight", 40); }
-}  // namespace
+using prefabparts::Label;
 
 std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinAddPowerPanel() {
     using P = UIPetSkinAddPowerPanel;

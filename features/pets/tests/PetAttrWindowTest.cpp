@@ -22,13 +22,7 @@ namespace {
 using P = UIPetAttrPanel;
 
 pb::PBMsgPetSkillSlot Slot(int id, bool unlock, int skill, int level) {
-    pb::PBMsgPetSkillSlot slot;
-    slot.set_slot_id(id);
-    slot.set_is_unlock(unlock);
-    slot.set_slot_type(pb::PET_SKILL_SLOT_TYPE_PASSIVE);
-    slot.set_skill_id(skill);
-    slot.set_skill_level(level);
-    return slot;
+    return pettest::PetSkillSlot(id, unlock, pb::PET_SKILL_SLOT_TYPE_PASSIVE, skill, level);
 }
 
 class PetAttrWindowTest : public PetWindowTest {

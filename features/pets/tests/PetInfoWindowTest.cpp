@@ -14,6 +14,7 @@
 #include "features/pets/UIPetModifyNamePanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "features/pets/tests/LoopbackRecords.h"
+#include "features/pets/tests/PetTestSupport.h"
 #include "net/NetHandlerRegister.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
@@ -112,9 +113,7 @@ public:
         ui.InitManager();
         NetHandlerRegister::RegisterAllHandler();
         net = MonoBehaviourSingle<NetManager>::GetInstance();
-        net->Register<pb::PBMsgS2CPetFeedRes>(
-            pb::ID_S2C_PET_FEED_RES, MsgPBCallbackDelegate<pb::PBMsgS2CPetFeedRes>(
-                                         [this](int, const std::shared_ptr<pb::PBMsgS2CPetFeedRes>&) { ++delivered; }));
+        marker.Install(net);
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override { testing::DestroyNetManager(); }
@@ -122,10 +121,7 @@ public:
     void Notify(const pb::PBMsgPetInfo& info) {
         pb::PBMsgS2CPetNotify notice;
         *notice.add_pet_info() = info;
-        const int before = delivered;
-        ASSERT_TRUE(server.Send(pb::ID_S2C_PET_NOTIFY, notice.SerializeAsString()));
-        ASSERT_TRUE(server.Send(pb::ID_S2C_PET_FEED_RES, ""));
-        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return delivered > before; }));
+        ASSERT_TRUE(marker.Deliver(server, frames, pb::ID_S2C_PET_NOTIFY, notice.SerializeAsString()));
         // A notice replaces the pet; the answers that change it raise the
         // data event the window redraws on.
         ClientEventManager::GetInstance()->PushEvent(UserPetMgr::EventPetData, true, 0.0f);
@@ -134,9 +130,7 @@ public:
         std::vector<testing::GridSpec> grids;
         if (renameItems) grids.push_back({0, RenameItem, renameItems});
         if (frostItem) grids.push_back({1, 9202, 1});
-        auto init = std::make_shared<pb::PBMsgS2CItemPackInit>();
-        init->ParseFromString(testing::PackInitBody({testing::MakePack(1, 40, grids)}));
-        Singleton<PackDataManager>::GetInstance()->OnItemPackInit(init);
+        pettest::InitBag(grids);
     }
     template <class T>
     T* Open(const std::string& name) {
@@ -179,7 +173,7 @@ public:
     testing::FrameStepper frames;
     testing::UiPanelFixture ui;
     NetManager* net = nullptr;
-    int delivered = 0;
+    pettest::DeliveryMarker marker;
     std::size_t barriers = 0;
     std::vector<std::string> prompts;
 };

@@ -14,6 +14,7 @@
 #include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
+#include "features/pets/tests/PetTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
@@ -46,15 +47,7 @@ using Row = PetSkillRightDescTemplate;
 constexpr int PetId = 50, PassiveBook = 9501, ActiveBook = 9502;
 constexpr int PromptEvent = 107;
 
-pb::PBMsgPetSkillSlot Slot(int id, bool unlock, int type, int skill = 0, int level = 0) {
-    pb::PBMsgPetSkillSlot slot;
-    slot.set_slot_id(id);
-    slot.set_is_unlock(unlock);
-    slot.set_slot_type(static_cast<pb::EPetSkillSlotType>(type));
-    slot.set_skill_id(skill);
-    slot.set_skill_level(level);
-    return slot;
-}
+using pettest::PetSkillSlot;
 
 // Slots: 0 empty active, 1 empty passive, 2 passive with skill 901,
 // 3 active with skill 902, 4 to 9 locked (slot 4 opens at rank 3).
@@ -105,11 +98,11 @@ public:
         info->set_pet_tpl_id(7);
         info->set_name("Rex");
         info->set_jie(1);
-        *info->add_skill_slot() = Slot(0, true, 1);
-        *info->add_skill_slot() = Slot(1, true, 2);
-        *info->add_skill_slot() = Slot(2, true, 2, 901, 2);
-        *info->add_skill_slot() = Slot(3, true, 1, 902, 1);
-        for (int id = 4; id < 10; ++id) *info->add_skill_slot() = Slot(id, false, 1 + id % 2);
+        *info->add_skill_slot() = PetSkillSlot(0, true, 1);
+        *info->add_skill_slot() = PetSkillSlot(1, true, 2);
+        *info->add_skill_slot() = PetSkillSlot(2, true, 2, 901, 2);
+        *info->add_skill_slot() = PetSkillSlot(3, true, 1, 902, 1);
+        for (int id = 4; id < 10; ++id) *info->add_skill_slot() = PetSkillSlot(id, false, 1 + id % 2);
         pets()->OnlineNotifyPet(&notice);
     }
     void Bag(const std::vector<testing::GridSpec>& grids) {

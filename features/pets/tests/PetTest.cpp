@@ -19,6 +19,7 @@
 #include "protocol/messages/item.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
 #include "features/pets/tests/LoopbackRecords.h"
+#include "features/pets/tests/PetTestSupport.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -88,16 +89,6 @@ testing::CompanionConfigBuilder PetConfig() {
     return config;
 }
 
-pb::PBMsgPetSkillSlot Slot(int id, bool unlock, int type, int skill, int level) {
-    pb::PBMsgPetSkillSlot slot;
-    slot.set_slot_id(id);
-    slot.set_is_unlock(unlock);
-    slot.set_slot_type(static_cast<pb::EPetSkillSlotType>(type));
-    slot.set_skill_id(skill);
-    slot.set_skill_level(level);
-    return slot;
-}
-
 pb::PBMsgPetInfo PetInfo(int entityId, const std::string& name) {
     pb::PBMsgPetInfo info;
     info.set_pet_entity_id(entityId);
@@ -116,9 +107,9 @@ pb::PBMsgPetInfo PetInfo(int entityId, const std::string& name) {
     pb::PBBasicProperty* trained = info.add_last_zi_zhi();
     trained->set_property_type(static_cast<pb::EPropertyType>(10));
     trained->set_property_value(160);
-    *info.add_skill_slot() = Slot(0, true, 1, 0, 0);
-    *info.add_skill_slot() = Slot(1, true, 2, 901, 2);
-    *info.add_skill_slot() = Slot(2, false, 1, 0, 0);
+    *info.add_skill_slot() = pettest::PetSkillSlot(0, true, 1, 0, 0);
+    *info.add_skill_slot() = pettest::PetSkillSlot(1, true, 2, 901, 2);
+    *info.add_skill_slot() = pettest::PetSkillSlot(2, false, 1, 0, 0);
     for (int skin : {61, 61}) info.add_unlock_skin_id(skin);
     return info;
 }
@@ -142,30 +133,21 @@ public:
                                                              }));
         NetHandlerRegister::RegisterAllHandler();
         net = MonoBehaviourSingle<NetManager>::GetInstance();
-        net->Register<pb::PBMsgS2CPetFeedRes>(
-            pb::ID_S2C_PET_FEED_RES, MsgPBCallbackDelegate<pb::PBMsgS2CPetFeedRes>(
-                                         [this](int, const std::shared_ptr<pb::PBMsgS2CPetFeedRes>&) { ++delivered; }));
+        marker.Install(net);
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override { testing::DestroyNetManager(); }
 
     template <class T>
     void Deliver(int id, const T& message) {
-        const int before = delivered;
-        ASSERT_TRUE(server.Send(id, message.SerializeAsString()));
-        ASSERT_TRUE(server.Send(pb::ID_S2C_PET_FEED_RES, ""));
-        ASSERT_TRUE(testing::PumpUntil(frames, [&] { return delivered > before; }));
+        ASSERT_TRUE(marker.Deliver(server, frames, id, message.SerializeAsString()));
     }
     void Notify(std::vector<pb::PBMsgPetInfo> infos) {
         pb::PBMsgS2CPetNotify notice;
         for (const auto& info : infos) *notice.add_pet_info() = info;
         Deliver(pb::ID_S2C_PET_NOTIFY, notice);
     }
-    void Bag(const std::vector<testing::GridSpec>& grids) {
-        auto init = std::make_shared<pb::PBMsgS2CItemPackInit>();
-        init->ParseFromString(testing::PackInitBody({testing::MakePack(1, 40, grids)}));
-        Singleton<PackDataManager>::GetInstance()->OnItemPackInit(init);
-    }
+    void Bag(const std::vector<testing::GridSpec>& grids) { pettest::InitBag(grids); }
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
         return testing::SentRecords<T>(server, id, atLeast);
@@ -190,7 +172,7 @@ public:
     testing::FakeGameServer server;
     testing::FrameStepper frames;
     NetManager* net = nullptr;
-    int delivered = 0;
+    pettest::DeliveryMarker marker;
     std::vector<std::pair<int, int>> log;
     std::vector<std::string> texts;
 };
@@ -282,7 +264,7 @@ TEST_F(PetTest, SkinSkillAndNameAnswersUpdateThePetAndRaiseTheirEvents) {
     ClearLog();
     UIPetSkillPanel::rightUIType() = 0;
     pb::PBMsgS2CPetLearnSkillRes learn;
-    *learn.mutable_skill_slot() = Slot(0, true, 1, 902, 1);
+    *learn.mutable_skill_slot() = pettest::PetSkillSlot(0, true, 1, 902, 1);
     Deliver(pb::ID_S2C_PET_LEARN_SKILL_RES, learn);
     EXPECT_EQ(pet()->GetSkillBySlot(0)->skill_id(), 902);
     EXPECT_EQ(UIPetSkillPanel::rightUIType(), 3);
@@ -298,7 +280,7 @@ TEST_F(PetTest, SkinSkillAndNameAnswersUpdateThePetAndRaiseTheirEvents) {
     upgrade.set_ret(-999);
     Deliver(pb::ID_S2C_PET_UPGRADE_SKILL_RES, upgrade);
     EXPECT_TRUE(texts.empty());
-    *upgrade.mutable_skill_slot() = Slot(1, true, 2, 901, 3);
+    *upgrade.mutable_skill_slot() = pettest::PetSkillSlot(1, true, 2, 901, 3);
     Deliver(pb::ID_S2C_PET_UPGRADE_SKILL_RES, upgrade);
     EXPECT_EQ(texts, (std::vector<std::string>{"refused", "failed Bite"}));
     EXPECT_EQ(pet()->GetSkillBySlot(1)->skill_level(), 2);

@@ -9,6 +9,7 @@
 #include "features/items/PackDataManager.h"
 #include "features/pets/UserPetMgr.h"
 #include "features/pets/tests/LoopbackRecords.h"
+#include "features/pets/tests/PetTestSupport.h"
 #include "net/NetHandlerRegister.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
@@ -104,11 +105,7 @@ public:
         *notice.add_pet_info() = PetWindowInfo(aptitudes, slots);
         pets()->OnlineNotifyPet(&notice);
     }
-    void Bag(const std::vector<testing::GridSpec>& grids) {
-        auto init = std::make_shared<pb::PBMsgS2CItemPackInit>();
-        init->ParseFromString(testing::PackInitBody({testing::MakePack(1, 40, grids)}));
-        Singleton<PackDataManager>::GetInstance()->OnItemPackInit(init);
-    }
+    void Bag(const std::vector<testing::GridSpec>& grids) { pettest::InitBag(grids); }
     static ZtUIManager* panels() { return SingleBase<ZtUIManager>::GetInstance(); }
     static UserPetMgr* pets() { return Singleton<UserPetMgr>::GetInstance(); }
     template <class T>

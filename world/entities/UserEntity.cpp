@@ -513,7 +513,11 @@ void UserEntity::FreshGuildId() {
 }
 
 void UserEntity::UpdateLevel(int level) {
+    const int before = get_Attributes()->get_level();
     PlayerEntity::UpdateLevel(level);
+    // The property update the server sends after a rise is what the
+    // level-up rows show; nothing else marks it.
+    if (get_Attributes()->get_level() > before) get_Attributes()->set_IsLevelUp(true);
     Codes()->ParseMsg(LevelUpCode);
     if (const ConfCommonSetting* common = SingletonBase<ClientSettingManager>::GetInstance()->get_common_setting())
         Singleton<SkillExpressManager>::GetInstance()->PlayAnimationFxSet(get_entityId(), common->levelup_fx_id(), false,

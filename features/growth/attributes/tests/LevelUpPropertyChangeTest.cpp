@@ -199,6 +199,49 @@ TEST_F(LevelUpPropertyChangeTest, RowsPopEveryFifthOfASecondRiseAndTheNinthHides
     EXPECT_EQ(panel->items().size(), 9u);
 }
 
+// Only a rise of the player's level from the server marks the next
+// property update as the level-up's.
+TEST_F(LevelUpPropertyChangeTest, ALevelRiseFromTheServerMarksTheNextPropertyUpdate) {
+    Update(Before(), false);
+    LoadPanel();
+    auto level = [&](int value) {
+        pb::PBMsgS2CViewDataBroadcast view;
+        view.set_entity_id(1);
+        pb::PBViewData* data = view.add_view_data();
+        data->set_data_type(pb::EVIEW_DATA_CUR_LEVEL);
+        data->set_data_value(value);
+        ASSERT_TRUE(server.Send(pb::ID_SCENE_ENTITY_VIEW_DATA_BROADCAST, view.SerializeAsString()));
+    };
+    // Sent as the server sends it, leaving the flag as the client set it.
+    auto properties = [&](const Rows& rows) {
+        pb::PBS2CMsgEntityPropertyUpdate update;
+        update.set_entity_id(1);
+        for (const auto& [type, value] : rows) {
+            pb::PBEntityPropInfo* info = update.add_property();
+            info->set_type(type);
+            info->set_state(value);
+        }
+        ASSERT_TRUE(server.Send(pb::ID_SCEEN_ENTITY_UPDATE_PROPERTY, update.SerializeAsString()));
+        ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+            return user->get_Attributes()->get_PropertyMgr()->GetPropertyValue(rows.back().first) == rows.back().second;
+        }));
+    };
+    const int start = user->get_Attributes()->get_level();
+    level(start + 1);
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return user->get_Attributes()->get_level() == start + 1; }));
+    EXPECT_TRUE(user->get_Attributes()->get_IsLevelUp());
+    properties(After());
+    EXPECT_FALSE(user->get_Attributes()->get_IsLevelUp());
+    EXPECT_EQ(LevelUpPropertyMgr::GetInstance()->Count(), 9);
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(Panel::PanelName));
+
+    // The same level again is no rise: the update after it leaves the rows alone.
+    level(start + 1);
+    properties({{kUnlisted, 175}});
+    EXPECT_FALSE(user->get_Attributes()->get_IsLevelUp());
+    EXPECT_EQ(LevelUpPropertyMgr::GetInstance()->Count(), 9);
+}
+
 TEST_F(LevelUpPropertyChangeTest, RowsFadeFromASecondOnAndAreDestroyedOnceFaded) {
     Update(Before(), false);
     LoadPanel();

@@ -19,6 +19,15 @@ namespace zt::testing {
 using prefabparts::Button;
 using prefabparts::Label;
 
+namespace {
+// The money line of the wash and cultivation windows: the currency's icon and amount.
+void CurrencyNode(PrefabNode& node) {
+    PrefabNodePaths currency(node);
+    currency.At("Icon").Add("UISprite");
+    Label(currency.At("Num"));
+}
+}  // namespace
+
 std::unique_ptr<PrefabBuilder> PetWindowBuilder::Frame() {
     using P = UIpet_panel;
     auto prefab = std::make_unique<PrefabBuilder>(UserPetMgr::PetPanelName);
@@ -55,9 +64,7 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::WashPanel() {
                                PetTrainZizhiTemplate::UpArrowPath, PetTrainZizhiTemplate::DownArrowPath})
         rowAt.At(sprite).Add("UISprite");
     ItemWindowFixture::ItemSlot(at.At(P::CostItemPath), false);
-    PrefabNodePaths currency(at.At(P::CurrencyPath));
-    currency.At("Icon").Add("UISprite");
-    Label(currency.At("Num"));
+    CurrencyNode(at.At(P::CurrencyPath));
     root.Add("UIPetWashPanel");
     return prefab;
 }
@@ -74,9 +81,7 @@ std::unique_ptr<PrefabBuilder> PetWindowBuilder::TrainPanel() {
     at.At(P::RedPointPath).Add("UISprite");
     at.At(P::GridPath).Add("UIGrid");
     ItemWindowFixture::ItemSlot(at.At(P::TemplatePath), false);
-    PrefabNodePaths currency(at.At(P::CurrencyPath));
-    currency.At("Icon").Add("UISprite");
-    Label(currency.At("Num"));
+    CurrencyNode(at.At(P::CurrencyPath));
     root.Add("UIPetTrainPanel");
     return prefab;
 }

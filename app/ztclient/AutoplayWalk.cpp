@@ -36,11 +36,18 @@ void LogPlan(const ClientEvent&) {
     // The points run from the goal back towards the walker.
     std::string points;
     if (path)
-        for (auto it = path->rbegin(); it != path->rend(); ++it) points += " " + Point(*it);
-    engine::Debug::Log("autoplay: event 58, a path was found from " + Point(user->get_position()) + ", walked at " +
-                       std::to_string(user->get_MoveAbility()->MovingSpeed()) +
-                       " units a second; smoothed points every 5 units towards the goal:" +
-                       (points.empty() ? std::string(" none") : points));
+        for (auto it = path->rbegin(); it != path->rend(); ++it) {
+            points += ' ';
+            points += Point(*it);
+        }
+    // Appended piece by piece: GCC 12 warns falsely on a literal added to a temporary here.
+    std::string line = "autoplay: event 58, a path was found from ";
+    line += Point(user->get_position());
+    line += ", walked at ";
+    line += std::to_string(user->get_MoveAbility()->MovingSpeed());
+    line += " units a second; smoothed points every 5 units towards the goal:";
+    line += points.empty() ? std::string(" none") : points;
+    engine::Debug::Log(line);
 }
 
 void LogEnd(const ClientEvent&) {

@@ -250,8 +250,8 @@ TEST_F(EntityMsgHandlerSceneTest, AServerNoticeShowsItsFreeTextWithMarkupOrItsCo
 
     handler.OnNoticeResponse(0, Make<pb::PBMsgS2CNoticeNotify>([&](auto& m) {
                                  m.set_notice_id(kNoticeCode);
-                                 m.add_param("a");
-                                 m.add_param("b");
+                                 m.add_param(std::string("a"));
+                                 m.add_param(std::string("b"));
                              }));
     handler.OnNoticeResponse(0, Make<pb::PBMsgS2CNoticeNotify>([&](auto& m) { m.set_notice_id(kNoticeCode); }));
     EXPECT_EQ(texts, std::vector<std::string>{"notice a b"}) << "a code without its parameters shows nothing";

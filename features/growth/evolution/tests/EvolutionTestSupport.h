@@ -55,7 +55,9 @@ inline cfg::ConfEvolutionConfig Config(std::vector<GroupSpec> groups, std::vecto
     for (int percent : {0, 25, 50}) {
         cfg::ConfEvolutionScore* score = record.add_score();
         score->set_percent(percent);
-        score->set_icon("s" + std::to_string(percent));
+        std::string icon = "s";
+        icon += std::to_string(percent);
+        score->set_icon(icon);
     }
     for (auto [percent, text] : {std::pair{0, "low"}, {100, "full"}}) {
         cfg::ConfEvolutionTag* tag = record.add_tag();

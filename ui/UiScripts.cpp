@@ -49,7 +49,7 @@
 #include "features/cutscene/UIBubbleTalkPanel.h"
 #include "features/cutscene/UIInteractionPanel.h"
 #include "features/cutscene/UINPCFuncItem.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 #include "features/items/UIItemNormalScr.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "ui/controls/UIConnectingPanel.h"
@@ -63,7 +63,7 @@
 #include "ui/widgets/UIEffectSubTemplete.h"
 #include "ui/widgets/UIParticleController.h"
 #include "world/entities/LoadUIEntity.h"
-#include "world/entities/UIHeadInfo.h"
+#include "world/hud/UIHeadInfo.h"
 
 namespace zt {
 

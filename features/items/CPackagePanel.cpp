@@ -21,7 +21,7 @@
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
 

@@ -5,7 +5,7 @@
 #include "features/growth/attributes/CAttributeTabPanel.h"
 #include "features/items/CPackageTabPanel.h"
 #include "features/items/UIItemNormalScr.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 #include "ui/controls/UITabGroup.h"
 #include "ui/controls/UITab.h"
 #include "ui/widgets/UILabel.h"

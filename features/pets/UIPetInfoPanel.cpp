@@ -22,7 +22,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
 

@@ -23,7 +23,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/PropertyManager.h"
 #include "world/entities/UserEntity.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
 

@@ -22,7 +22,7 @@
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIScrollView.h"
 #include "world/entities/EntityMsgHandler.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
 

@@ -25,7 +25,7 @@
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIWidget.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
 namespace {

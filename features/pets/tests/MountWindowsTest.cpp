@@ -14,7 +14,7 @@
 #include "features/items/PackDataManager.h"
 #include "features/pets/UIMountEquipPanel.h"
 #include "features/pets/UIMountPanel.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 #include "features/pets/UIMountTotalPropertyPanel.h"
 #include "features/pets/tests/MountTestSupport.h"
 #include "platform/engine/ScriptRegistry.h"

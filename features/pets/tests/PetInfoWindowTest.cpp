@@ -41,7 +41,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 // The pet information window, the rename window and the mutation view over
 // the loopback server: energy faces, fight or rest, the rename checks, the

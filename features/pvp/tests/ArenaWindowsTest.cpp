@@ -19,7 +19,7 @@
 #include "ui/widgets/UIScrollView.h"
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/PropertyManager.h"
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 // The arena's windows against the loopback server: the main window and its
 // opponent rows, the challenge and purchase road, the fight summary with

@@ -1,4 +1,4 @@
-#include "world/entities/ZtUIAvatar.h"
+#include "world/hud/ZtUIAvatar.h"
 
 #include "platform/engine/ScriptRegistry.h"
 

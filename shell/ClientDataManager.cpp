@@ -8,7 +8,7 @@
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "shell/MedicineSettingDataManager.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 
 namespace zt {
 

@@ -11,7 +11,7 @@
 #include "features/items/ConsumeManager.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackPredefine.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 

@@ -10,7 +10,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Ray.h"
 #include "platform/engine/Transform.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityRelationManager.h"

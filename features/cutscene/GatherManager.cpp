@@ -8,7 +8,7 @@
 #include "shell/ClientSettingManager.h"
 #include "shell/SoundManager.h"
 #include "ui/dialogs/CommonProgressManager.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/UserEntity.h"

@@ -9,7 +9,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 
 namespace zt {
 

@@ -22,7 +22,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"

@@ -20,7 +20,7 @@
 #include "shell/ZtSystemSetting.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 
 namespace zt {
 namespace {

@@ -33,7 +33,7 @@
 #include "ui/gm/UITestCommond.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"

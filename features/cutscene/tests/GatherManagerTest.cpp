@@ -15,7 +15,7 @@
 #include "ui/controls/UICommonProgressPanel.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/states/BaseStateCommand.h"

@@ -13,7 +13,7 @@
 #include "ui/UiScripts.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "world/AutoBattleDataManager.h"
+#include "world/ai/AutoBattleDataManager.h"
 
 namespace zt {
 namespace {

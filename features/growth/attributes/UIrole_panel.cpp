@@ -13,6 +13,7 @@
 #include "features/growth/attributes/UIRolePanelButton.h"
 #include "features/growth/starsign/XingzuoModel.h"
 #include "features/growth/worldlevel/WorldLevelManager.h"
+#include "features/items/CCurrencyTopPanel.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/pvp/CampMgr.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -33,6 +34,8 @@
 #include "shell/ClientSettingManager.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/framework/CodeReflection.h"
+#include "ui/framework/ReflectionScript.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -181,6 +184,10 @@ void UIrole_panel::OnStart() {
     exp_ = ObjectCommon::GetChildComponent<UISlider>(root, ExpPath);
     starSignIcon_ = ObjectCommon::GetChildComponent<UISprite>(root, StarSignIconPath);
     pushMarker_ = ObjectCommon::GetChild(root, PushMarkerPath);
+    if (engine::GameObject* bar = ObjectCommon::GetChild(root, CurrencyPath))
+        if (auto* description = bar->GetComponent<ReflectionScript>())
+            currencyBar_ = dynamic_cast<CCurrencyTopPanel*>(
+                Singleton<CodeReflection>::GetInstance()->AddComponentScript(bar, description));
     goHome_ = ObjectCommon::GetChildComponent<UIButton>(root, GoHomePath);
     goHomeLabel_ = ObjectCommon::GetChildComponent<UILabel>(root, GoHomeLabelPath);
     goHomeCollider_ = ObjectCommon::GetChildComponent<engine::BoxCollider>(root, GoHomePath);
@@ -189,6 +196,8 @@ void UIrole_panel::OnStart() {
     SetButton();
     InitLabel();
 }
+
+CCurrencyTopPanel* UIrole_panel::currencyBar() const { return currencyBar_.get(); }
 
 void UIrole_panel::Bind(const char* path, void (UIrole_panel::*handler)()) {
     if (UIButton* button = ObjectCommon::GetChildComponent<UIButton>(gameObject(), path))

@@ -18,6 +18,7 @@ class GameObject;
 namespace zt {
 
 class ClientEvent;
+class CCurrencyTopPanel;
 class UIButton;
 class UIHeadIcon;
 class UILabel;
@@ -79,6 +80,8 @@ public:
     static constexpr const char* CampIconPath = "Camp/Icon";
     static constexpr const char* CampLabelPath = "Camp/Label";
     static constexpr const char* CampIconOwner = "UIrole_panel_camp";
+    // Carries the binding description of the currency bar.
+    static constexpr const char* CurrencyPath = "Currency";
 
     // The fixed buttons' children.
     static constexpr const char* OptionsPath = "Options";
@@ -158,6 +161,7 @@ public:
     static const std::vector<std::string>& StarSignRow(int starSign);
 
     const std::vector<engine::Ref<UIRolePanelButton>>& buttons() const { return buttons_; }
+    CCurrencyTopPanel* currencyBar() const;
 
 private:
     void OnTitleRightRefreshCallBack(const ClientEvent&);
@@ -187,6 +191,7 @@ private:
     engine::Ref<UISlider> hp_, exp_;
     engine::Ref<UISprite> starSignIcon_;
     engine::Ref<engine::GameObject> pushMarker_;
+    engine::Ref<CCurrencyTopPanel> currencyBar_;
     engine::Ref<UIButton> goHome_;
     engine::Ref<UILabel> goHomeLabel_;
     engine::Ref<engine::BoxCollider> goHomeCollider_;

@@ -15,6 +15,7 @@
 #include "features/growth/attributes/UIrole_panel.h"
 #include "features/growth/starsign/XingzuoModel.h"
 #include "features/growth/worldlevel/WorldLevelManager.h"
+#include "features/items/CCurrencyTopPanel.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
@@ -44,6 +45,7 @@
 #include "ui/UiScripts.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/framework/ReflectionScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
@@ -184,6 +186,11 @@ protected:
         for (int i = 0; i < RolePanelLabelCount; ++i)
             for (const char* part : {"Name", "Value"})
                 testing::EnsureChild(root, "Info/Row" + std::to_string(i) + "/" + part)->AddComponent<UILabel>();
+        // The currency bar is bound from its description, as the prefab has it.
+        engine::GameObject* bar = testing::EnsureChild(root, Window::CurrencyPath);
+        bar->AddComponent<ReflectionScript>()->scriptName = "CCurrencyTopPanel";
+        for (const char* currency : CCurrencyTopPanel::CurrencyPaths)
+            testing::EnsureChild(bar, std::string(currency) + "/" + CCurrencyTopPanel::AmountName)->AddComponent<UILabel>();
         root->AddComponent<Window>();
         return root;
     }
@@ -217,8 +224,13 @@ protected:
 TEST_F(RolePanelTest, RowsAndStarSignShowThePlayersCard) {
     pb::PBPlayerNumericalData numbers;
     numbers.set_kill_point(123456);
+    numbers.set_silver(30);
     Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&numbers, true, 0);
     Open();
+    CCurrencyTopPanel* bar = root->GetComponent<Window>()->currencyBar();
+    ASSERT_NE(bar, nullptr) << "the currency bar is bound at start";
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return bar->amount(CCurrencyTopPanel::Silver) &&
+                                                        bar->amount(CCurrencyTopPanel::Silver)->text() == "30"; }));
     EXPECT_EQ(Label("Info/Row0/Name"), "Occupation");
     EXPECT_EQ(Row(0), "Warrior");
     EXPECT_EQ(Row(1), "4321");

@@ -1,7 +1,24 @@
 #include "world/states/BaseStateCommand.h"
 
+#include <algorithm>
+
+#include "combat/skills/SkillAbility.h"
+#include "combat/skills/SkillCdExt.h"
+#include "combat/skills/SkillData.h"
+#include "combat/skills/SkillDataManager.h"
+#include "combat/skills/TransformBuffManager.h"
 #include "config/ConfAnimationSpeed.h"
+#include "config/PBFightSettingConfig.h"
+#include "features/team/TeamFollowAbility.h"
+#include "net/MsgCodeManager.h"
+#include "platform/engine/Time.h"
+#include "world/ai/AIController.h"
+#include "world/ai/AIRandom.h"
+#include "world/ai/AutoBattleDataManager.h"
+#include "world/entities/AttributeAbility.h"
 #include "world/entities/CharacterEntity.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {
@@ -120,6 +137,133 @@ void BaseStateCommand::InitWayPointsInfo() {
     wayPointIndex = -1;
     const std::vector<ConfPointInfo>* points = Singleton<ZtSceneManager>::GetInstance()->get_waypoints();
     wayPoints = points && !points->empty() ? points : nullptr;
+}
+
+// --- the automatic fight -----------------------------------------------------------
+
+namespace {
+ZtSceneManager* Scene() { return Singleton<ZtSceneManager>::GetInstance(); }
+void ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code); }
+}  // namespace
+
+void BaseStateCommand::StartAutoFight() {
+    autoFighting = true;
+    tacticCount = 0;
+    originPosition = owner ? owner->get_position() : engine::Vector3();
+    InitSkillList();
+    FlushTargetTactics();
+    if (Scene()->IsNeedSaveAutoFightFlag()) savedAutoFight = true;
+}
+
+void BaseStateCommand::StopAutoFight() {
+    autoFighting = false;
+    if (Scene()->IsNeedSaveAutoFightFlag()) savedAutoFight = false;
+}
+
+void BaseStateCommand::InitSkillList() {
+    skillList.clear();
+    normalSkill.reset();
+    if (!owner) return;
+    auto* skills = Singleton<SkillDataManager>::GetInstance();
+    AutoBattleDataManager* choices = Singleton<AutoBattleDataManager>::GetInstance();
+    const int id = owner->get_entityId();
+    for (const std::shared_ptr<SkillData>& skill : skills->GetSkillByType(id, 0))
+        if (skill && skill->IsLearn() && choices->GetSelect(skill->GetServerSkillID())) skillList.push_back(skill);
+    std::stable_sort(skillList.begin(), skillList.end(),
+                     [](const auto& a, const auto& b) { return a->GetCastRank() < b->GetCastRank(); });
+    normalSkill = skills->GetNormalSkill(id);
+}
+
+void BaseStateCommand::FlushTargetTactics() {
+    const int type = Scene()->get_scene_type();
+    searchWholeMap = type != 1 && type != 2;
+}
+
+void BaseStateCommand::InitAutoFightStatus() {
+    auto* user = dynamic_cast<UserEntity*>(owner);
+    if (!user) return;
+    TemporaryBreakAutoFight(true, false);
+    if (Scene()->IsNeedSaveAutoFightFlag() && savedAutoFight)
+        user->StartAutoFight();
+    else
+        user->StopAutoFight();
+}
+
+void BaseStateCommand::OnSceneChanged() {
+    FlushTargetTactics();
+    InitWayPointsInfo();
+    InitAutoFightStatus();
+    if (!owner || !owner->IsUser()) return;
+    const TeamFollowAbility* follow = owner->get_teamFollowAbility();
+    if (follow && follow->get_followMode() && owner->get_MoveAbility()->IsClientMoving())
+        if (const auto& ai = owner->get_AIController()) ai->Stop();
+}
+
+void BaseStateCommand::TemporaryBreakAutoFight(bool resetOrigin, bool showTip) {
+    ++temporaryBreaks;
+    if (!owner) return;
+    // Other entities (the user's pet) break whether or not the user fights automatically.
+    if (owner->IsUser() && !autoFighting) return;
+    resetOriginAfterBreak = resetOrigin;
+    breakEndTime = engine::Time::time() + TemporaryBreakSeconds;
+    if (inBreak) return;
+    breakTip = showTip;
+    inBreak = true;
+    const auto& ai = owner->get_AIController();
+    if (owner->IsUser()) {
+        if (ai) ai->Stop();
+        owner->get_SkillExt()->Stop();
+    } else if (ai) {
+        ai->Stop();
+    }
+    if (breakTip) ShowCode(BreakTipCode);
+}
+
+bool BaseStateCommand::IsTemporaryBreakAutoFight() {
+    if (engine::Time::time() < breakEndTime) return true;
+    if (inBreak) {
+        if (breakTip) ShowCode(ResumeTipCode);
+        inBreak = false;
+        breakTip = false;
+    }
+    return false;
+}
+
+void BaseStateCommand::DoAfterTemporayBreakAutoFight() {
+    if (!resetOriginAfterBreak) return;
+    originPosition = owner ? owner->get_position() : engine::Vector3();
+    resetOriginAfterBreak = false;
+}
+
+std::shared_ptr<SkillData> BaseStateCommand::GetSelectSkill() {
+    if (!owner) return nullptr;
+    SkillCdExt* cooldowns = owner->get_SkillCd();
+    if (SkillAutoUseAbility* autoUse = owner->get_SkillAutoUse()) {
+        if (std::shared_ptr<SkillData> wanted = autoUse->GetWantUseSkillData()) {
+            if (!cooldowns->IsInCD(wanted->GetCDId())) return wanted;
+            autoUse->ClearWantSkill(wanted->GetServerSkillID());
+        }
+    }
+    const std::vector<std::shared_ptr<SkillData>>* candidates = &skillList;
+    std::shared_ptr<SkillData> fallback = normalSkill;
+    TransformBuffManager* transform = TransformBuffManager::get_instance();
+    if (owner->IsUser() && transform->IsHasTransformBuffSkill()) {
+        candidates = &transform->GetSkillList();
+        fallback.reset();
+    }
+    if (candidates->empty()) return fallback;
+    const float hp = owner->get_Attributes()->GetCurrentHpPercent();
+    std::shared_ptr<SkillData> chosen;
+    for (const std::shared_ptr<SkillData>& skill : *candidates) {
+        if (!skill || cooldowns->IsInCD(skill->GetCDId())) continue;
+        const ConfRuntime::PBAutoFightTacticsInfo* tactics = skill->GetAutoFightTacticsInfo();
+        if (tactics && tactics->type() == 2 && hp > tactics->param1()) continue;
+        if (!chosen || skill->GetCastRank() > chosen->GetCastRank())
+            chosen = skill;
+        else if (skill->GetCastRank() == chosen->GetCastRank() && AIRandom::Value() <= 0.5f)
+            chosen = skill;
+    }
+    return chosen ? chosen : fallback;
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +14,10 @@ class CharacterEntity;
 class ConfFSMInfo;
 class ConfFSMStateInfo;
 class ConfPointInfo;
+class SkillData;
+namespace ConfRuntime {
+class PBAutoFightTacticsInfo;
+}
 
 // The command board of a character's state machine. Callers request
 // animation state types (the keys of the character's configured state
@@ -75,21 +80,32 @@ public:
     // The current scene's patrol points for automatic fighting, none when
     // its map has none; the patrol starts over.
     void InitWayPointsInfo();
-    // The automatic fight's switches as the user entity drives them. Least
-    // forms until the tactic layer is built: they keep the flags and counts.
-    void StartAutoFight() { autoFighting = true; }
-    void StopAutoFight() { autoFighting = false; }
-    void TemporaryBreakAutoFight(bool resetOrigin, bool showTip) {
-        inBreak = true;
-        resetOriginAfterBreak = resetOrigin;
-        breakTip = showTip;
-        ++temporaryBreaks;
-    }
-    void InitSkillList() { ++skillListInits; }
-    void OnSceneChanged() { ++sceneChanges; }
+    // --- the automatic fight ---------------------------------------------------
+    // A temporary break lasts this long after its last start.
+    static constexpr float TemporaryBreakSeconds = 1.5f;
+    static constexpr int BreakTipCode = -50802;
+    static constexpr int ResumeTipCode = -50801;
+
+    bool get_IsFighting() const { return IsFighting(); }
+    // On from where the entity stands, with a fresh skill list.
+    void StartAutoFight();
+    void StopAutoFight();
+    // Nothing interrupts the automatic fight.
+    bool InterruptAutoFight() const { return false; }
+    // The learned skills of type 0 the player allows, by cast rank, and the normal attack.
+    void InitSkillList();
+    void FlushTargetTactics();
+    void InitAutoFightStatus();
+    void OnSceneChanged();
+    // Holds the automatic fight for 1.5 s after the last call; every call is
+    // counted in temporaryBreaks.
+    void TemporaryBreakAutoFight(bool resetOrigin, bool showTip);
+    bool IsTemporaryBreakAutoFight();
+    // After a break the place the entity now stands becomes the origin.
+    void DoAfterTemporayBreakAutoFight();
+    // The skill the automatic fight casts next; none without any.
+    std::shared_ptr<SkillData> GetSelectSkill();
     int temporaryBreaks = 0;
-    int skillListInits = 0;
-    int sceneChanges = 0;
 
     CharacterEntity* owner;
     // What was asked, newest last, for tests to read; a character asks all
@@ -119,8 +135,13 @@ public:
     int pendingRide = 0;
 
     // The automatic fight's data, filled by the auto-fight states.
-    std::vector<int> skillList;
-    int normalSkill = 0;
+    std::vector<std::shared_ptr<SkillData>> skillList;
+    std::shared_ptr<SkillData> normalSkill;
+    std::shared_ptr<SkillData> selectSkill;
+    const ConfRuntime::PBAutoFightTacticsInfo* tacticsInfo = nullptr;
+    float approachDistance = 0;
+    // A tactic counter, zeroed when the automatic fight starts.
+    int tacticCount = 0;
     float nextMedicineTime = 0;
     bool autoFighting = false;
     engine::Vector3 originPosition;

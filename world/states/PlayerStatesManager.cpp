@@ -18,12 +18,12 @@ PlayerStatesManager::PlayerStatesManager(CharacterEntity* owner, bool withTactic
       beHug_(owner, this),
       chuanGong_(owner, this),
       actionLayer_(owner, this),
-      tactics_{{{owner, this, StateConstants::TacticLayer, StateConstants::TacticMain},
-                {owner, this, StateConstants::TacticLayer, StateConstants::TacticReturnOrigin},
-                {owner, this, StateConstants::TacticLayer, StateConstants::TacticFighting},
-                {owner, this, StateConstants::TacticLayer, StateConstants::TacticMove2Target},
-                {owner, this, StateConstants::TacticLayer, StateConstants::TacticClose2Target},
-                {owner, this, StateConstants::TacticLayer, StateConstants::TacticAlongPathPoints}}},
+      autoMain_(owner, this),
+      autoReturn_(owner, this),
+      autoFighting_(owner, this),
+      autoMove_(owner, this),
+      autoClose_(owner, this),
+      autoPatrol_(owner, this),
       follows_{{{owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowIdle},
                 {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowNearDisMove},
                 {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowFarDisMove},
@@ -37,7 +37,9 @@ void PlayerStatesManager::InitStates() {
                                                         &story_, &transfer_, &hug_, &beHug_, &chuanGong_})
         RegState(state);
     if (withTactics) {
-        for (SkippedFrameState& state : tactics_) RegState(&state);
+        for (IState* state : std::initializer_list<IState*>{&autoMain_, &autoReturn_, &autoFighting_, &autoMove_,
+                                                            &autoClose_, &autoPatrol_})
+            RegState(state);
         for (SkippedFrameState& state : follows_) RegState(&state);
     }
     RegStateLayer(&actionLayer_);

@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "world/ai/AutoFightClose2TargetState.h"
+#include "world/ai/AutoFightFightingState.h"
+#include "world/ai/AutoFightMainLogicState.h"
+#include "world/ai/AutoFightMove2TargetState.h"
+#include "world/ai/AutoFightMoveAlongPathPointsState.h"
+#include "world/ai/AutoFightReturnOriginPosState.h"
 #include "world/states/AbstractStateLayer.h"
 #include "world/states/PlayerBeHugState.h"
 #include "world/states/PlayerCastingSkillState.h"
@@ -18,8 +24,8 @@
 
 namespace zt {
 
-// Holds a tactic or team-follow id in its layer and skips its frames, until
-// the automatic fight and the team follow bring their states.
+// Holds a team-follow id in its layer and skips its frames, until the team
+// follow brings its states.
 class SkippedFrameState : public AbstractState {
 public:
     SkippedFrameState(CharacterEntity* owner, AbstractStatesManager* manager, int layer, int stateId)
@@ -29,7 +35,8 @@ public:
 
 // The state machine of players: the live, movement and action layers and,
 // for the player's own entity (with tactics), the tactic and team-follow
-// layers. A riding change the board holds is applied by the free state.
+// layers (the automatic fight's states and the team follow's). A riding
+// change the board holds is applied by the free state.
 class PlayerStatesManager : public BaseStatesManager {
 public:
     static constexpr int ActionLayer = StateConstants::ActionLayer;
@@ -61,9 +68,13 @@ private:
     PlayerBeHugState beHug_;
     PlayerChuanGongState chuanGong_;
     BaseActionLayer actionLayer_;
-    // Main logic, return to origin, fighting, move to, close to and along the
-    // path points; then team-follow idle, near, far and auto fight.
-    std::array<SkippedFrameState, 6> tactics_;
+    AutoFightMainLogicState autoMain_;
+    AutoFightReturnOriginPosState autoReturn_;
+    AutoFightFightingState autoFighting_;
+    AutoFightMove2TargetState autoMove_;
+    AutoFightClose2TargetState autoClose_;
+    AutoFightMoveAlongPathPointsState autoPatrol_;
+    // Team-follow idle, near, far and auto fight.
     std::array<SkippedFrameState, 4> follows_;
     BaseTacticLayer tacticLayer_;
     BaseTeamFollowLayer teamFollowLayer_;

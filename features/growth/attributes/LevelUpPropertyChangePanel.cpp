@@ -17,7 +17,12 @@ ZT_SCRIPT(LevelUpPropertyChangePanel, UIPanelBase) {
     t.Field("addY", &LevelUpPropertyChangePanel::addY);
 }
 
-void LevelUpPropertyChangePanel::OnStart() { items_.clear(); }
+void LevelUpPropertyChangePanel::OnStart() {
+    items_.clear();
+    // The first level-up opens the panel and raises the play event in one
+    // go, before a panel that was never loaded listens: it plays on start.
+    if (LevelUpPropertyMgr::GetInstance()->TakeUnplayed()) Play();
+}
 
 void LevelUpPropertyChangePanel::OnRegisterEvent() {
     // Never removed, so it must not outlive the panel.
@@ -47,6 +52,7 @@ void LevelUpPropertyChangePanel::ReleaseRows(bool now) {
 
 void LevelUpPropertyChangePanel::Play() {
     if (!item) return;
+    LevelUpPropertyMgr::GetInstance()->TakeUnplayed();
     index_ = 0;
     ReleaseRows(false);
     isPlaying_ = true;

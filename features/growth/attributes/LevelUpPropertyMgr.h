@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/SingletonBase.h"
@@ -22,7 +23,14 @@ public:
     void SetData(int propertyType, int oldValue, int newValue, bool physical);
     // None for an index past the list.
     const ShowData* GetData(int index) const;
-    void Clear() { datas_.clear(); }
+    // Starts the next level-up's list, which stays unplayed until a panel
+    // plays it.
+    void Clear() {
+        datas_.clear();
+        unplayed_ = true;
+    }
+    // Whether the list has not been played yet; marks it played.
+    bool TakeUnplayed() { return std::exchange(unplayed_, false); }
     int Count() const { return static_cast<int>(datas_.size()); }
 
 private:
@@ -30,6 +38,7 @@ private:
 
     std::vector<ShowData> datas_;
     const ConfLevelUpSetting* setting_ = nullptr;
+    bool unplayed_ = false;
 };
 
 }  // namespace zt

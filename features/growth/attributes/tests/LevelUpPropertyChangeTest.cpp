@@ -199,6 +199,18 @@ TEST_F(LevelUpPropertyChangeTest, RowsPopEveryFifthOfASecondRiseAndTheNinthHides
     EXPECT_EQ(panel->items().size(), 9u);
 }
 
+// The first level-up opens a panel that was never loaded and raises the play
+// event before that panel listens: it plays the changes when it starts.
+TEST_F(LevelUpPropertyChangeTest, APanelLoadedByTheFirstLevelUpPlaysItsChanges) {
+    Update(Before(), false);
+    Update(After(), true);
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return panel->isStarted(); }));
+    ASSERT_FALSE(panel->items().empty()) << "the first row comes as the panel starts";
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !panel->isPlaying(); }));
+    EXPECT_EQ(panel->items().size(), 9u);
+    EXPECT_EQ(Text(Row(0)->gameObject(), "Value"), "+10");
+}
+
 // Only a rise of the player's level from the server marks the next
 // property update as the level-up's.
 TEST_F(LevelUpPropertyChangeTest, ALevelRiseFromTheServerMarksTheNextPropertyUpdate) {

@@ -11,6 +11,8 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRoamHeadInfoBase);
     ZT_USE_SCRIPT(r, UIHeadConciseNamePanel);
     ZT_USE_SCRIPT(r, UIBloodHeadInfoPanel);
+    ZT_USE_SCRIPT(r, ZtAvatarView);
+    ZT_USE_SCRIPT(r, ZtGuideAvatar);
 }
 
 }  // namespace zt

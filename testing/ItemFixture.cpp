@@ -30,6 +30,10 @@ RowMessage Client(const ItemRowSpec& r) {
     if (!r.iconAtlas.empty()) m.String(4, r.iconAtlas);
     m.Int32(20, r.clientType);
     if (!r.tipsButton.empty()) m.String(17, r.tipsButton);
+    if (!r.dropMesh.empty()) m.String(8, r.dropMesh);
+    if (!r.dropFx.empty()) m.String(10, r.dropFx);
+    if (!r.dropAudio.empty()) m.String(11, r.dropAudio);
+    if (r.pickSound) m.Int32(21, r.pickSound);
     return m;
 }
 

@@ -53,6 +53,11 @@ struct ItemRowSpec {
     std::optional<std::pair<float, float>> digPlace{};
     // The key of the item's tips buttons.
     std::string tipsButton{};
+    // What the item shows when it drops to the ground and is picked up.
+    std::string dropMesh{};
+    std::string dropFx{};
+    std::string dropAudio{};
+    std::int32_t pickSound = 0;
 };
 
 struct ItemGroupSpec {

@@ -146,15 +146,12 @@ TEST_F(GroundDropTest, ANoticeFromTheServerDropsItemsThatArePickedUpAndRemoved) 
                         [&] { return props->EntityIdList.size() == 3; }));
     const std::vector<int> ids = props->EntityIdList;
     EntityManager* entities = Singleton<EntityManager>::GetInstance();
-    // Landed at their wave times, picked up two seconds later, the earliest first.
-    frames.Run(0.55f);
-    EXPECT_TRUE(Drops().front()->get_landed());
+    // Landed after their wave times and flights, picked up two seconds later, the earliest first.
+    ASSERT_TRUE(frames.StepUntil([&] { return Drops().front()->get_landed(); }, 60));
     EXPECT_FALSE(Drops().back()->get_landed());
-    frames.Run(2.0f);
-    EXPECT_EQ(entities->GetEntity(ids[0]), nullptr);
+    ASSERT_TRUE(frames.StepUntil([&] { return entities->GetEntity(ids[0]) == nullptr; }, 200));
     EXPECT_NE(entities->GetEntity(ids[2]), nullptr);
-    frames.Run(0.3f);
-    EXPECT_TRUE(props->EntityIdList.empty());
+    ASSERT_TRUE(frames.StepUntil([&] { return props->EntityIdList.empty(); }, 60));
     for (int id : ids) EXPECT_EQ(entities->GetEntity(id), nullptr);
     EXPECT_FALSE(props->RemoveEntityId(ids[0])) << "an id no longer listed removes nothing";
 }
@@ -170,8 +167,7 @@ TEST_F(GroundDropTest, ClearRemovesEveryDropAndANewDropIsTrackedAgain) {
 
     props->OnPropsDrop(&notice);
     ASSERT_EQ(props->EntityIdList.size(), 4u);
-    frames.Run(3.0f);
-    EXPECT_TRUE(props->EntityIdList.empty());
+    EXPECT_TRUE(frames.StepUntil([&] { return props->EntityIdList.empty(); }, 200));
 }
 
 TEST_F(GroundDropTest, OnlyTheFourMoneyTypesAreEconomicResources) {

@@ -74,13 +74,14 @@ TEST_F(MoveTrackHelperTest, TheRunnerStepsFinishesAndPoolsTracksByKind) {
     std::vector<int> order;
     MoveTrackHelper::ApplyTrack(DropItemTrack::TrackType, first.get(), nullptr, DelegateVoidVoid([&] { order.push_back(6); }),
                                 Vector3::zero(), Vector3(2, 0, 0));
+    // From higher up: the longer flight, whatever heights the two arcs draw.
     MoveTrackHelper::ApplyTrack(DropItemTrack::TrackType, second.get(), nullptr,
-                                DelegateVoidVoid([&] { order.push_back(7); }), Vector3::zero(), Vector3(0, 0, 3));
+                                DelegateVoidVoid([&] { order.push_back(7); }), Vector3(0, 5, 0), Vector3(0, 0, 3));
     MoveTrackHelper* runner = MoveTrackHelper::GetInstance();
     ASSERT_EQ(runner->get_runningTracks().size(), 2u);
     const AbstractTrackInfo* pooledLater = runner->get_runningTracks()[1].get();
-    frames.Step();
-    EXPECT_EQ(order, (std::vector<int>{6, 7})) << "in the order they were started";
+    ASSERT_TRUE(frames.StepUntil([&] { return runner->get_runningTracks().empty(); }, 100));
+    EXPECT_EQ(order, (std::vector<int>{6, 7})) << "each finished once, the shorter flight first";
     EXPECT_EQ(first->get_position(), Vector3(2, 0, 0));
     EXPECT_EQ(second->get_position(), Vector3(0, 0, 3));
     EXPECT_TRUE(runner->get_runningTracks().empty());

@@ -255,16 +255,32 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
     for (const PetSkillBookSpec& book : books_) {
         const std::int32_t group = book.skillId + 100000, logic = book.skillId + 200000;
         const std::int32_t learn = book.skillId + 300000, ui = book.skillId + 400000;
-        if (book.itemId != 0)
-            sheets.Row(book.itemId, "ConfItemBase",
-                       RowMessage().Int32(1, book.itemId).Message(15, RowMessage().Int32(1, book.skillId)).bytes());
+        if (book.itemId != 0) {
+            RowMessage item;
+            item.Int32(1, book.itemId);
+            if (book.itemType != 0)
+                item.Message(11, RowMessage().Int32(2, book.itemType).Int32(12, book.itemClass))
+                    .Message(12, RowMessage().String(1, book.bookName).String(3, "book_" + std::to_string(book.itemId)));
+            item.Message(15, RowMessage().Int32(1, book.skillId));
+            sheets.Row(book.itemId, "ConfItemBase", item.bytes());
+        }
         sheets.Row(group, "ConfSkill",
                    RowMessage().Int32(1, group).Int32(11, book.skillId).Int32(12, learn).Int32(13, ui).Int32(14, 1).Int32(15, logic).bytes());
         sheets.Row(logic, "ConfSkillLogic", RowMessage().Int32(1, logic).Int32(40, book.passive).bytes());
         RowMessage levels;
         levels.Int32(1, learn);
-        for (int level = 1; level <= 3; ++level)
-            levels.Message(12, RowMessage().Int32(1, level).Int32(10, level * book.power));
+        if (book.levels.empty())
+            for (int level = 1; level <= 3; ++level)
+                levels.Message(12, RowMessage().Int32(1, level).Int32(10, level * book.power));
+        for (const PetSkillLevelSpec& l : book.levels) {
+            RowMessage entry;
+            entry.Int32(1, l.level).Int32(10, l.level * book.power).Int32(11, l.bookFragmentNum);
+            if (!l.consume.empty()) entry.String(3, l.consume);
+            if (!l.rateClient.empty()) entry.String(13, l.rateClient);
+            levels.Message(12, entry);
+        }
+        if (!book.bookFragment.empty()) levels.String(14, book.bookFragment);
+        if (!book.upgradeBook.empty()) levels.String(18, book.upgradeBook);
         sheets.Row(learn, "ConfSkillLearnList", levels.bytes());
         sheets.Row(ui, "ConfSkillUI", RowMessage().Int32(1, ui).String(11, book.name).bytes());
     }

@@ -111,12 +111,29 @@ struct PetSkillSlotSpec {
     std::int32_t slotId = 0, slotType = 0, unlockJie = 0;
 };
 
+// One level-up entry of a pet skill's learning row: the book rates by book
+// count ("30%,60%"), the fragments a forget at this level returns and the
+// cost of reaching this level.
+struct PetSkillLevelSpec {
+    std::int32_t level = 0;
+    std::string rateClient;
+    std::int32_t bookFragmentNum = 0;
+    std::string consume;
+};
+
 // A pet skill: its group (`skillId` + 100000) whose first stage's logic row
 // has `passive`, level n worth n * `power`, its UI name; and, with an
-// `itemId`, the book item teaching it, listed in the skill family.
+// `itemId`, the book item teaching it, listed in the skill family. With an
+// `itemType` the book's row also has its basics (type, `itemClass`) and its
+// client part (`bookName`, icon "book_<itemId>"). Without `levels` the skill
+// has levels 1 to 3; the learning row names `upgradeBook` and `bookFragment`.
 struct PetSkillBookSpec {
     std::int32_t itemId = 0, skillId = 0, passive = 0, power = 0;
     std::string name;
+    std::int32_t itemType = 0, itemClass = 0;
+    std::string bookName;
+    std::vector<PetSkillLevelSpec> levels;
+    std::string upgradeBook, bookFragment;
 };
 
 // A module entry of a fashion piece: who wears which model, with which

@@ -4,12 +4,27 @@
 
 namespace zt {
 
-// The skill window's page for a learned skill. So far it shows and hides.
+class PetSkillRightLevelUpUI;
+class UITab;
+
+// The skill window's upgrade page for a learned skill: one upgrade tab over
+// the level-up view.
 class PetSkillRightUpdateUI : public engine::MonoBehaviour {
 public:
-    void Initialization() {}
-    void Show() { OnTabUpgradeClicked(); }
+    static constexpr const char* UpgradeTabPath = "UpgradeTab";
+    static constexpr const char* LevelUpPath = "LevelUp";
+
+    void Initialization();
+    void Show();
+    // Also run by the window after an upgrade or a forget.
     void OnTabUpgradeClicked();
+    void RefreshLevelUp();
+
+    PetSkillRightLevelUpUI* get_levelUpUI() const { return levelUpUI; }
+
+private:
+    UITab* upgradeTab = nullptr;
+    PetSkillRightLevelUpUI* levelUpUI = nullptr;
 };
 
 }  // namespace zt

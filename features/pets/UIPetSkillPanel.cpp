@@ -1,6 +1,7 @@
 #include "features/pets/UIPetSkillPanel.h"
 
 #include "features/pets/PetSkillLeftUI.h"
+#include "features/pets/PetSkillRightAtlasUI.h"
 #include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/PetSkillRightLearnUI.h"
 #include "features/pets/PetSkillRightUpdateUI.h"

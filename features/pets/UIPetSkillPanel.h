@@ -57,6 +57,9 @@ public:
 
     PetSkillLeftUI* get_leftUI() const { return leftUI; }
     PetSkillRightDescUI* get_descUI() const { return descUI; }
+    PetSkillRightAtlasUI* get_atlasUI() const { return atlasUI; }
+    PetSkillRightLearnUI* get_learnUI() const { return learnUI; }
+    PetSkillRightUpdateUI* get_updateUI() const { return updateUI; }
 
 private:
     static int SlotOf(const ClientEvent& ev);

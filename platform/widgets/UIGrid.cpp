@@ -31,6 +31,17 @@ std::vector<engine::Transform*> UIGrid::GetChildList() const {
     return list;
 }
 
+engine::Transform* UIGrid::GetChild(int index) const {
+    const std::vector<engine::Transform*> list = GetChildList();
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void UIGrid::AddChild(engine::Transform* child) {
+    if (!child) return;
+    if (child->parent() != transform()) child->SetParent(transform(), false);
+    Reposition();
+}
+
 void UIGrid::Reposition() {
     repositionNow = false;
     const std::vector<engine::Transform*> list = GetChildList();

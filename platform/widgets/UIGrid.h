@@ -35,6 +35,10 @@ public:
 
     // The children laid out, sorted as `sorting` says.
     std::vector<engine::Transform*> GetChildList() const;
+    // Child `index` of that list; null past its end.
+    engine::Transform* GetChild(int index) const;
+    // Moves `child` under the grid and lays the grid out again.
+    void AddChild(engine::Transform* child);
     void Reposition();
     void Start() override;
     void Update() override;

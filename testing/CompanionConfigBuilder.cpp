@@ -339,7 +339,11 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
     for (const PetSkinSpec& skin : skins_) {
         RowMessage row;
         row.Int32(1, skin.id).String(12, skin.name).String(18, skin.consume).Int32(19, skin.skinClass);
+        if (!skin.des.empty()) row.String(14, skin.des);
+        if (skin.suitId != 0) row.Int32(17, skin.suitId);
         for (std::int32_t id : skin.initSkills) row.Message(21, RowMessage().Int32(2, id).Int32(3, 5));
+        for (const auto& [type, id] : skin.typedInitSkills)
+            row.Message(21, RowMessage().Int32(1, type).Int32(2, id).Int32(3, 5));
         for (const auto& [type, value] : skin.propertyUp) row.Message(20, RowMessage().Int32(1, type).Int32(2, value));
         sheets.Row(skin.id, "ConfPetSkin", row.bytes());
     }

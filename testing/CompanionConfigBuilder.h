@@ -71,6 +71,10 @@ struct PetSkinSpec {
     std::vector<std::int32_t> initSkills;
     // Property type and bonus of each `property_up` entry.
     std::vector<std::pair<std::int32_t, std::int32_t>> propertyUp;
+    std::int32_t suitId = 0;
+    std::string des;
+    // Skill type and skill id of further `init_skill` entries.
+    std::vector<std::pair<std::int32_t, std::int32_t>> typedInitSkills;
 };
 
 struct PetSkinSuitSpec {

@@ -2,6 +2,7 @@
 
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/ids/scene.pb.h"
+#include "protocol/messages/pet_skill.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
 
 namespace zt::testing {
@@ -67,6 +68,23 @@ void CompanionServerScript::Install(FakeGameServer& server) {
             MountUpdate(rider_, 0)};
     });
     server.AnswerRequest(pb::ID_C2S_PET_FIGHT_REQ, pb::ID_S2C_PET_FIGHT_RES, pb::PBMsgS2CPetFightRes().SerializeAsString());
+    server.AnswerRequest(pb::ID_C2S_PET_HUANHUA_REQ, [](const FakeGameServer::ReceivedFrame& frame) {
+        pb::PBMsgC2SPetHuanHuaReq request;
+        request.ParseFromString(frame.body);
+        pb::PBMsgS2CPetHuanHuaRes answer;
+        answer.set_pet_entity_id(request.pet_entity_id());
+        answer.set_appearance_id(request.appearance_id());
+        answer.set_name(DemoPetName);
+        return std::vector<FakeGameServer::OutFrame>{{pb::ID_S2C_PET_HUANHUA_RES, answer.SerializeAsString()}};
+    });
+    server.AnswerRequest(pb::ID_C2S_PET_UNLOCK_SKIN_REQ, [](const FakeGameServer::ReceivedFrame& frame) {
+        pb::PBMsgC2SPetUnlockSkinReq request;
+        request.ParseFromString(frame.body);
+        pb::PBMsgS2CPetUnlockSkinRes answer;
+        answer.set_pet_entity_id(request.pet_entity_id());
+        answer.set_appearance_id(request.appearance_id());
+        return std::vector<FakeGameServer::OutFrame>{{pb::ID_S2C_PET_UNLOCK_SKIN_RES, answer.SerializeAsString()}};
+    });
 }
 
 }  // namespace zt::testing

@@ -15,7 +15,9 @@ namespace zt::testing {
 //   after entering: 1547 the mount list, 1545 the activated mount, 3924 the pet;
 //   1538 ride: 1539 (no cool-down), then 525 with the mount for the rider;
 //   1541 rest: 1542, then 525 with mount 0;
-//   3841 fight: 3842 with code 0.
+//   3841 fight: 3842 with code 0;
+//   3853 put a skin on: 3854 with that skin and the pet's name; 3865 unlock a
+//   skin: 3866 with it.
 // The rider is the entity id `SetRider` names (the player's role id).
 class CompanionServerScript {
 public:

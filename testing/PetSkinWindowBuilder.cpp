@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/pets/PetPropertyTabItem.h"
+#include "features/pets/UIPetHuanhuaPanel.h"
 #include "features/pets/UIPetSkinAddPowerPanel.h"
 #include "features/pets/UIPetSkinSuitPanel.h"
 #include "testing/ItemWindowFixture.h"
@@ -10,6 +12,8 @@
 
 namespace zt::testing {
 
+using prefabparts::Button;
+using prefabparts::CurrencyNode;
 using prefabparts::Label;
 
 std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinAddPowerPanel() {
@@ -61,6 +65,44 @@ std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinSuitPanel() {
     Label(in(Row::NameLabelPath));
     root.Add("UIPetSkinSuitPanel");
     return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> PetSkinWindowBuilder::SkinPanel() {
+    using P = UIPetHuanhuaPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    at.At(P::TablePath).Add("UITable");
+    at.At(P::AvatarPath);
+    for (const char* grid : {P::SkinGridPath, P::PropertyGridPath, P::CostGridPath, P::SuitSkinGridPath, P::SuitPropertyGridPath})
+        at.At(grid).Add("UIGrid");
+    for (const char* label : {P::NameLabelPath, P::DescLabelPath, P::SuitNameLabelPath}) Label(at.At(label));
+    ItemWindowFixture::ItemSlot(at.At(P::SkinTemplatePath), true, false, false, true);
+    ItemWindowFixture::ItemSlot(at.At(P::SuitSkinTemplatePath), true);
+    ItemWindowFixture::ItemSlot(at.At(P::CostTemplatePath), false);
+    ItemWindowFixture::ItemSlot(at.At(P::SkillSlotPath), false);
+    PrefabNode& row = at.At(P::PropertyTemplatePath);
+    for (const char* label : {PetPropertyTabItem::NameLabelPath, PetPropertyTabItem::ValueLabelPath})
+        Label(at.At(std::string(P::PropertyTemplatePath) + "/" + label));
+    row.Add("PetPropertyTabItem");
+    at.At(P::UnlockRootPath);
+    CurrencyNode(at.At(P::CurrencyPath));
+    for (const char* button : {P::UnlockBtnPath, P::CloseBtnPath, P::PowerBtnPath, P::SuitBtnPath}) Button(at.At(button));
+    auto caption = at.At(std::string(P::UnlockBtnPath) + "/Label").Add("UILabel");
+    at.At(P::UnlockBtnPath).Add("UIButton").Set("label", caption);
+    at.At(P::SuitRedPointPath).Add("UISprite");
+    root.Add("UIPetHuanhuaPanel");
+    return prefab;
+}
+
+void PetSkinWindowBuilder::InstallWithSkinWindow(UiPanelFixture& ui) {
+    ui.Panel(UIPetHuanhuaPanel::PanelName, 8);
+    ui.Prefab(UIPetHuanhuaPanel::PanelName, *SkinPanel());
+    ui.Panel(UIPetSkinSuitPanel::PanelName, 9);
+    ui.Prefab(UIPetSkinSuitPanel::PanelName, *SkinSuitPanel());
+    ui.Panel(UIPetSkinAddPowerPanel::PanelName, 10);
+    ui.Prefab(UIPetSkinAddPowerPanel::PanelName, *SkinAddPowerPanel());
 }
 
 void PetSkinWindowBuilder::Install(UiPanelFixture& ui) {

@@ -17,16 +17,8 @@
 namespace zt::testing {
 
 using prefabparts::Button;
+using prefabparts::CurrencyNode;
 using prefabparts::Label;
-
-namespace {
-// The money line of the wash and cultivation windows: the currency's icon and amount.
-void CurrencyNode(PrefabNode& node) {
-    PrefabNodePaths currency(node);
-    currency.At("Icon").Add("UISprite");
-    Label(currency.At("Num"));
-}
-}  // namespace
 
 std::unique_ptr<PrefabBuilder> PetWindowBuilder::Frame() {
     using P = UIpet_panel;

@@ -14,4 +14,11 @@ inline void Button(PrefabNode& node) {
     node.Add("BoxCollider");
 }
 
+// A money line: the currency's icon and amount, as the currency node reads them.
+inline void CurrencyNode(PrefabNode& node) {
+    PrefabNodePaths currency(node);
+    currency.At("Icon").Add("UISprite");
+    Label(currency.At("Num"));
+}
+
 }  // namespace zt::testing::prefabparts

@@ -449,6 +449,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PetSkinSuitItem);
     ZT_USE_SCRIPT(r, PetSkinSuitItem_Attr);
     ZT_USE_SCRIPT(r, PetSkinSuitItem_Skin);
+    ZT_USE_SCRIPT(r, UIPetHuanhuaPanel);
     ZT_USE_SCRIPT(r, UIgem);
     ZT_USE_SCRIPT(r, UIChooseGem);
     ZT_USE_SCRIPT(r, UIOptionFrame);

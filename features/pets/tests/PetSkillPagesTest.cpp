@@ -18,6 +18,7 @@
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "features/pets/tests/LoopbackRecords.h"
+#include "features/pets/tests/PetSkillWindowTestSupport.h"
 #include "features/pets/tests/PetTestSupport.h"
 #include "net/NetHandlerRegister.h"
 #include "net/NetManager.h"
@@ -77,8 +78,7 @@ int BookItem(int k) { return k == 0 ? 9501 : k == 1 ? 9502 : 9601 + k; }
 int BookSkill(int k) { return k == 0 ? PassiveSkill : k == 1 ? ActiveSkill : 951 + k; }
 bool PassiveBook(int k) { return k != 1 && k != 5; }
 
-// Slots: 0 empty active, 1 empty passive, 2 passive with skill 901 at
-// level 1, 3 active with skill 902 at its last level 3, 4 to 9 locked.
+// The pet has skill 901 at level 1 in slot 2 and 902 at its last level 3 in slot 3.
 class PetSkillPagesTest : public testing::DataRootTest {
 public:
     void SetUp() override {
@@ -153,49 +153,24 @@ public:
     }
     void TearDown() override { testing::DestroyNetManager(); }
 
-    // The pet with `slot2Skill` at level 1 in slot 2.
-    static void SetPet(int slot2Skill) {
-        pb::PBMsgS2CPetNotify notice;
-        pb::PBMsgPetInfo* info = notice.add_pet_info();
-        info->set_pet_entity_id(PetId);
-        info->set_pet_tpl_id(7);
-        info->set_name("Rex");
-        info->set_jie(1);
-        *info->add_skill_slot() = PetSkillSlot(0, true, 1);
-        *info->add_skill_slot() = PetSkillSlot(1, true, 2);
-        *info->add_skill_slot() = PetSkillSlot(2, true, 2, slot2Skill, 1);
-        *info->add_skill_slot() = PetSkillSlot(3, true, 1, ActiveSkill, 3);
-        for (int id = 4; id < 10; ++id) *info->add_skill_slot() = PetSkillSlot(id, false, 1 + id % 2);
+    // The pet with `passiveSkill` at level 1 in slot 2.
+    static void SetPet(int passiveSkill) {
+        const pb::PBMsgS2CPetNotify notice = pettest::SkillWindowPet{PetId, passiveSkill, 1, ActiveSkill, 3}.Notice();
         pets()->OnlineNotifyPet(&notice);
     }
     static void Bag(const std::vector<testing::GridSpec>& grids) {
         pettest::InitBag(grids);
         ClientEventManager::GetInstance()->PushEvent(19, true, 0.0f);
     }
-    Panel* Open() {
-        ZtUIManager* manager = SingleBase<ZtUIManager>::GetInstance();
-        manager->ShowPanel(Panel::PanelName, true);
-        EXPECT_TRUE(frames.StepUntil([&] { return manager->IsPanelVisible(Panel::PanelName); }));
-        frames.Step();
-        return dynamic_cast<Panel*>(manager->GetPanel(Panel::PanelName));
-    }
+    Panel* Open() { return pettest::OpenSkillWindow(frames); }
     // As a click on the slot's icon asks for it.
     static void ChooseSlot(int slot) {
         const pb::PBMsgPetSkillSlot* data = pets()->GetSkillBySlot(slot);
         const int event = data && data->skill_id() > 0 ? Panel::EventLearnedSlotClicked : Panel::EventEmptySlotClicked;
         ClientEventManager::GetInstance()->PushEvent(event, true, 0.0f, slot);
     }
-    static std::vector<bool> Pages(Panel* panel) {
-        std::vector<bool> shown;
-        for (const char* path : {Panel::DescPath, Panel::AtlasPath, Panel::LearnPath, Panel::UpdatePath})
-            shown.push_back(ObjectCommon::GetChild(panel->gameObject(), path)->activeSelf());
-        return shown;
-    }
-    static std::vector<bool> Page(int page) {
-        std::vector<bool> shown(4, false);
-        shown.at(page) = true;
-        return shown;
-    }
+    static std::vector<bool> Pages(Panel* panel) { return pettest::ShownSkillPages(panel); }
+    static std::vector<bool> Page(int page) { return pettest::OnlySkillPage(page); }
     // The learning rows the grid lays out, in its order: their book ids.
     static std::vector<int> OfferedBooks(Learn* learn) {
         std::vector<int> books;

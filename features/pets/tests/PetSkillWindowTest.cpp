@@ -14,6 +14,7 @@
 #include "features/pets/PetSkillRightDescUI.h"
 #include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
+#include "features/pets/tests/PetSkillWindowTestSupport.h"
 #include "features/pets/tests/PetTestSupport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -91,18 +92,8 @@ public:
         SetPet();
     }
 
-    void SetPet() {
-        pb::PBMsgS2CPetNotify notice;
-        pb::PBMsgPetInfo* info = notice.add_pet_info();
-        info->set_pet_entity_id(PetId);
-        info->set_pet_tpl_id(7);
-        info->set_name("Rex");
-        info->set_jie(1);
-        *info->add_skill_slot() = PetSkillSlot(0, true, 1);
-        *info->add_skill_slot() = PetSkillSlot(1, true, 2);
-        *info->add_skill_slot() = PetSkillSlot(2, true, 2, 901, 2);
-        *info->add_skill_slot() = PetSkillSlot(3, true, 1, 902, 1);
-        for (int id = 4; id < 10; ++id) *info->add_skill_slot() = PetSkillSlot(id, false, 1 + id % 2);
+    static void SetPet() {
+        const pb::PBMsgS2CPetNotify notice = pettest::SkillWindowPet{PetId, 901, 2, 902, 1}.Notice();
         pets()->OnlineNotifyPet(&notice);
     }
     void Bag(const std::vector<testing::GridSpec>& grids) {
@@ -110,29 +101,13 @@ public:
         init->ParseFromString(testing::PackInitBody({testing::MakePack(1, 40, grids)}));
         Singleton<PackDataManager>::GetInstance()->OnItemPackInit(init);
     }
-    Panel* Open() {
-        ZtUIManager* manager = SingleBase<ZtUIManager>::GetInstance();
-        manager->ShowPanel(Panel::PanelName, true);
-        EXPECT_TRUE(frames.StepUntil([&] { return manager->IsPanelVisible(Panel::PanelName); }));
-        frames.Step();
-        return dynamic_cast<Panel*>(manager->GetPanel(Panel::PanelName));
-    }
+    Panel* Open() { return pettest::OpenSkillWindow(frames); }
     static void Close() { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(Panel::PanelName, false); }
     static Icon* IconAt(Panel* panel, int slot) { return panel->get_leftUI()->get_iconList().at(slot); }
     static void ClickIcon(Panel* panel, int slot) { ZtUIEventListener::Get(IconAt(panel, slot)->gameObject())->OnClick(); }
     static bool Member(Panel* panel, int slot, int member) { return IconAt(panel, slot)->get_item()->MemberVisible(member); }
-    // Which page objects are shown, in page order.
-    static std::vector<bool> Pages(Panel* panel) {
-        std::vector<bool> shown;
-        for (const char* path : {Panel::DescPath, Panel::AtlasPath, Panel::LearnPath, Panel::UpdatePath})
-            shown.push_back(ObjectCommon::GetChild(panel->gameObject(), path)->activeSelf());
-        return shown;
-    }
-    static std::vector<bool> Page(int page) {
-        std::vector<bool> shown(4, false);
-        shown.at(page) = true;
-        return shown;
-    }
+    static std::vector<bool> Pages(Panel* panel) { return pettest::ShownSkillPages(panel); }
+    static std::vector<bool> Page(int page) { return pettest::OnlySkillPage(page); }
     static UserPetMgr* pets() { return Singleton<UserPetMgr>::GetInstance(); }
     static void Raise(int id, int slot) { ClientEventManager::GetInstance()->PushEvent(id, true, 0.0f, slot); }
 

@@ -6,6 +6,7 @@
 #include "config/ConfCommonTips.h"
 #include "core/IntText.h"
 #include "features/pets/PetWindowCommon.h"
+#include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/controls/UITab.h"
@@ -151,6 +152,13 @@ void UIpet_panel::OnSkillBookItemLevelUpEvent(const ClientEvent& ev) { OnSkillSl
 void UIpet_panel::OnSkillSlotEvent(const ClientEvent& ev) {
     const int slotId = ev.GetParameter<int>(0);
     if (!skillTab || slotId < 0 || slotId > 9) return;
+    // The skill window takes the slot from this event only once it exists,
+    // and the first tap is what opens it: it finds the page it would settle
+    // on, for this slot, when it shows.
+    UserPetMgr* pets = Singleton<UserPetMgr>::GetInstance();
+    const pb::PBMsgPetSkillSlot* slot = pets->GetSkillBySlot(slotId);
+    UIPetSkillPanel::rightUIType() = slot && slot->skill_id() > 0 ? UIPetSkillPanel::PageUpdate : UIPetSkillPanel::PageLearn;
+    pets->currentSlotId = slotId;
     skillTab->set_selected(true);
     OnTabSkillClick();
 }

@@ -5,10 +5,14 @@
 #include "core/ClientEventManager.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/PetPropertyTabItem.h"
+#include "features/pets/PetSkillLeftUI.h"
 #include "features/pets/UIPetAttrPanel.h"
+#include "features/pets/UIPetSkillPanel.h"
 #include "features/pets/UIpet_panel.h"
+#include "features/pets/tests/PetSkillWindowTestSupport.h"
 #include "features/pets/tests/PetWindowTestSupport.h"
 #include "platform/widgets/UIGrid.h"
+#include "testing/PetSkillWindowBuilder.h"
 #include "testing/PetWindowBuilder.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -118,6 +122,52 @@ TEST_F(PetAttrWindowTest, AnEmptyUnlockedSlotAsksForTheSkillTabAndKeepsAskingOnc
     EXPECT_EQ(frame->get_curTabType(), UIpet_panel::TabSkill);
     EXPECT_TRUE(panels()->IsPanelVisible(UIpet_panel::SkillPanelName));
     EXPECT_FALSE(panels()->IsPanelVisible(UIpet_panel::AttrPanelName));
+}
+
+TEST_F(PetAttrWindowTest, AnEmptySlotTappedShowsTheSkillWindowsLearningPageForIt) {
+    testing::PetWindowBuilder::InstallFrame(ui);
+    ui.Prefab(UIpet_panel::AttrPanelName, *testing::PetWindowBuilder::AttrPanel());
+    ui.Prefab(UIpet_panel::SkillPanelName, *testing::PetSkillWindowBuilder::SkillPanel());
+    ui.InitManager();
+    frames.Step();
+    std::vector<int> emptySlotClicks;
+    ClientEventManager::GetInstance()->RegisterEvent(UIPetSkillPanel::EventEmptySlotClicked,
+                                                     EventDelegate([&](const ClientEvent& e) {
+                                                         emptySlotClicks.push_back(e.GetParameter<int>(0));
+                                                     }));
+    SetPet({{Attack, 1000}}, {Slot(0, true, 901, 1), Slot(1, true, 0, 0), Slot(2, true, 0, 0)});
+    auto* frame = Open<UIpet_panel>(UserPetMgr::PetPanelName);
+    ASSERT_NE(frame, nullptr);
+    auto tapInAttributeWindow = [&](int slot) {
+        ASSERT_TRUE(frames.StepUntil([] { return panels()->IsPanelVisible(UIpet_panel::AttrPanelName); }));
+        frames.Step();
+        auto* attr = dynamic_cast<P*>(panels()->GetPanel(UIpet_panel::AttrPanelName));
+        ASSERT_NE(attr, nullptr);
+        ZtUIEventListener::Get(attr->GetSlot(slot)->gameObject())->Click();
+        ASSERT_TRUE(frames.StepUntil([] { return panels()->IsPanelVisible(UIpet_panel::SkillPanelName); }));
+        frames.Step();
+    };
+    auto learningPageFor = [&](int slot) {
+        auto* skill = dynamic_cast<UIPetSkillPanel*>(panels()->GetPanel(UIpet_panel::SkillPanelName));
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(pettest::ShownSkillPages(skill), pettest::OnlySkillPage(UIPetSkillPanel::PageLearn));
+        EXPECT_EQ(pets()->currentSlotId, slot);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(skill->get_leftUI()->get_iconList().at(i)->get_item()->MemberVisible(PetSkillLeftIconUI::MemberSelect),
+                      i == slot)
+                << i;
+    };
+
+    // The first tap opens the skill window, which was not there to hear it.
+    tapInAttributeWindow(1);
+    learningPageFor(1);
+
+    // Once the window exists it also clicks the slot's icon 0.2 s later.
+    ZtUIEventListener::Get(ObjectCommon::GetChild(frame->gameObject(), UIpet_panel::PropertyTabPath))->Click();
+    tapInAttributeWindow(2);
+    learningPageFor(2);
+    ASSERT_TRUE(frames.StepUntil([&] { return !emptySlotClicks.empty(); }));
+    EXPECT_EQ(emptySlotClicks, std::vector<int>{2});
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/Camera.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIAtlas.h"
@@ -16,10 +19,14 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
+#include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/UICustomMaterial.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/Avatar.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/PlayerInfoManager.h"
+#include "world/entities/tests/EntityFixtures.h"
 #include "world/hud/ZtGuideAvatar.h"
 #include "world/hud/ZtUIAvatar.h"
 
@@ -37,6 +44,7 @@ constexpr int Pony = 102;
 constexpr int Framing = 7;        // camera row of all of them
 constexpr int Sword = 50001;      // item with a mesh
 constexpr float OffsetX = 12.0f;  // the framing's sprite shift
+constexpr int Warrior = 2;        // a player template, its gender 1 framed by Framing
 
 // An instance whose model arrives only when the test says so, and which
 // cannot play before: the road of a model whose clips are not there yet.
@@ -85,6 +93,13 @@ protected:
         sheets.Row(Sword, "ConfItemBase",
                    RowMessage().Int32(1, Sword).Message(12, RowMessage().String(6, "item_sword")).bytes());
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+        RowMessage gender = RowMessage().Varint(1, 1).Int32(3, Framing).String(11, "skel_warrior");
+        RowMessage templates = RowMessage().String(1, PlayerInfoManager::TempleteListName);
+        templates.Message(11, RowMessage().Varint(1, Warrior).Message(11, gender));
+        ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
+        objects.Add(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList", templates.bytes());
+        objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
+        XmlConfigManager::GetInstance()->Init();
         XmlSheetConfigManager::GetInstance()->Init();
     }
     void TearDown() override { ZtGame::set_running(true); }
@@ -184,6 +199,27 @@ TEST_F(AvatarViewTest, TheSameMountTwiceKeepsItsModelTurnAndCallbackAndAnotherMo
     EXPECT_FLOAT_EQ(view->get_ActorInstance()->get_scale(), 1.0f);
 }
 
+TEST_F(AvatarViewTest, DraggingTheElementTurnsTheModelOnlyWhenTheViewMayRotate) {
+    for (bool canRotate : {true, false}) {
+        SCOPED_TRACE(canRotate);
+        ZtUIAvatar* view = MakeView<ZtUIAvatar>(true, canRotate);
+        GameObject* element = view->get_sprite()->gameObject();
+        engine::BoxCollider* box = element->GetComponent<engine::BoxCollider>();
+        ASSERT_EQ(box != nullptr, canRotate);
+        view->ShowAvatarByNpcId(Guide);
+        HandOver();
+        ZtUIEventListener::Get(element)->OnDrag(Vector2(90, 0));
+        const float turned = view->get_ActorInstance()->transform()->localEulerAngles().y;
+        if (!canRotate) {
+            EXPECT_NEAR(turned, 0.0f, 1e-3f);
+            continue;
+        }
+        EXPECT_EQ(box->size, Vector3(200, 300, 0)) << "sized as the widget";
+        EXPECT_NEAR(turned, 270.0f, 1e-3f);
+        EXPECT_EQ(view->get_savedRotation(), view->get_ActorInstance()->transform()->localRotation());
+    }
+}
+
 TEST_F(AvatarViewTest, TheGuideRebuildsTheSameMountAndScalesNpcsAndMountsByTheirSheet) {
     ZtGuideAvatar* view = MakeView<ZtGuideAvatar>();
     int loads = 0;
@@ -244,6 +280,55 @@ TEST_F(AvatarViewTest, EachKindFilmsItsModelsAtItsOwnPlaceWithItsOwnRenderer) {
         EXPECT_EQ(sprite->transform()->localPosition(), Vector3(5 + OffsetX, 0, 0));
         EXPECT_EQ(c.view->get_Depth(), 4);
     }
+}
+
+TEST_F(AvatarViewTest, PlayerModelsAreFramedByTheirTemplatesCameraRow) {
+    ZtUIAvatar* view = MakeView<ZtUIAvatar>();
+    view->ShowAvatarByUser(OnLoadUIEntity());
+    EXPECT_EQ(view->get_ActorInstance(), nullptr) << "no player's own entity yet";
+    EXPECT_TRUE(view->shownUser);
+
+    view->ShowModelAvatarByInfo(Warrior, 1);
+    ASSERT_NE(view->get_ActorInstance(), nullptr);
+    engine::Camera* camera = ZtUIAvatar::get_Avatar()->get_AvatarCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, Avatar::DefaultOrthographicSize) << "camera row 0: the default camera";
+    view->ShowAvatarByInfo(Warrior, 1);
+    ASSERT_NE(view->get_ActorInstance(), nullptr);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.2f) << "the gender's avatar id frames it";
+    view->ShowAvatarByInfo(Warrior, 2);
+    EXPECT_EQ(view->get_ActorInstance(), nullptr) << "no such gender";
+
+    pb::PBEntity record = UserRecord(1, 500);
+    record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(Warrior));
+    record.mutable_player_main_data()->set_gender(static_cast<pb::PBGenderType>(1));
+    Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record);
+    struct Case {
+        const char* call;
+        std::function<void()> show;
+    };
+    const pb::PBRoleFashionView fashion;
+    const Case cases[] = {
+        {"as it is", [&] { view->ShowAvatarByUser(OnLoadUIEntity()); }},
+        {"in a fashion", [&] { view->ShowAvatarByUser(fashion); }},
+        {"with an effect", [&] { view->ShowAvatarByUser(0); }},
+        {"by entity id", [&] { view->ShowAvatarByEntityId(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        view->ShowModelAvatarByInfo(Warrior, 1);
+        camera->orthographicSize = 0.0f;
+        c.show();
+        ASSERT_NE(view->get_ActorInstance(), nullptr);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, 1.2f);
+    }
+
+    ZtGuideAvatar* guide = MakeView<ZtGuideAvatar>();
+    guide->ShowAvatarByInfo(Warrior, 1);
+    ASSERT_NE(guide->get_ActorInstance(), nullptr);
+    EXPECT_EQ(ZtGuideAvatar::get_Avatar()->get_AvatarCamera(), nullptr) << "the guide frames no template";
+    guide->ShowAvatarByUser();
+    EXPECT_NE(ZtGuideAvatar::get_Avatar()->get_AvatarCamera(), nullptr);
 }
 
 TEST_F(AvatarViewTest, AnItemIsShownWithoutFramingAndAMissingRowLeavesTheViewEmpty) {

@@ -13,6 +13,7 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIBloodHeadInfoPanel);
     ZT_USE_SCRIPT(r, ZtAvatarView);
     ZT_USE_SCRIPT(r, ZtGuideAvatar);
+    ZT_USE_SCRIPT(r, UIRevivePanel);
 }
 
 }  // namespace zt

@@ -11,6 +11,12 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRoamHeadInfoBase);
     ZT_USE_SCRIPT(r, UIHeadConciseNamePanel);
     ZT_USE_SCRIPT(r, UIBloodHeadInfoPanel);
+    ZT_USE_SCRIPT(r, UIMonsterHeadInfo);
+    ZT_USE_SCRIPT(r, UINpcHeadInfo);
+    ZT_USE_SCRIPT(r, UIRareEnemieHeadInfo);
+    ZT_USE_SCRIPT(r, UINameHeadInfoPanel);
+    ZT_USE_SCRIPT(r, UIRoleHeadInfo);
+    ZT_USE_SCRIPT(r, UIHeadInfoPanelEx);
     ZT_USE_SCRIPT(r, ZtAvatarView);
     ZT_USE_SCRIPT(r, ZtGuideAvatar);
     ZT_USE_SCRIPT(r, UIRevivePanel);

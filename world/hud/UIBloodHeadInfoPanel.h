@@ -4,7 +4,7 @@
 
 namespace zt {
 
-// The script of the health-bar panel's prefab: a type of its own, behaving as its base.
+// The health-bar part of the head widgets: a kind of its own over the base.
 class UIBloodHeadInfoPanel final : public UIRoamHeadInfoBase {};
 
 }  // namespace zt

@@ -142,7 +142,7 @@ void UIHeadDynamicInfo::Release() {
     if (label) label->set_text("");
     viewCamera = nullptr;
     lastLabelWidth = 0;
-    transform()->SetLocalPosition(HiddenPosition);
+    transform()->SetLocalPosition(hidePosition);
 }
 
 void UIHeadDynamicInfo::OnDestroy() {

@@ -29,7 +29,7 @@ public:
     static constexpr const char* Parent3DName = "HeadDynamicInfo3D";
     static constexpr const char* Parent3DLayer = "Default";
     // Where released texts wait, out of sight.
-    static constexpr engine::Vector3 HiddenPosition{1000, 1000, 1000};
+    static constexpr engine::Vector3 hidePosition{1000, 1000, 1000};
     static constexpr int HeadBone = 1;
 
     const HeadBarInfoData* get_infoData() const { return infoData; }
@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::GameObject> labelObj;
     engine::Ref<FloatTextAnimController> animController;
     engine::Ref<engine::Camera> viewCamera;
+    // The shared parent of texts shown in the world (Get3DCameraParent).
+    inline static engine::Ref<engine::GameObject> cameraParent3D;
 
     void Init();
     void OnUpdate();
@@ -75,7 +77,6 @@ private:
     const HeadBarInfoData* infoData = nullptr;
     int entityId = UnusedEntityId;
     std::string text;
-    inline static engine::Ref<engine::GameObject> cameraParent3D;
 };
 
 }  // namespace zt

@@ -1,56 +1,44 @@
 #include "world/hud/UIRoamHeadInfoBase.h"
 
-#include <algorithm>
-#include <string>
-
-#include "platform/engine/Debug.h"
+#include "combat/effects/AttachedFxManager.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/Transform.h"
 #include "world/entities/EntityBase.h"
 #include "world/entities/EntityManager.h"
-#include "world/entities/HeadInfoMgr.h"
 
 namespace zt {
 
-ZT_SCRIPT(UIRoamHeadInfoBase, UIPanelBase) {}
-
-namespace {
-const char* KindOf(const EntityBase& entity) {
-    if (entity.IsUser()) return "own player";
-    if (entity.IsPlayer() || entity.IsRobotPlayer()) return "player";
-    if (entity.IsNpc()) return "npc";
-    if (entity.IsPet() || entity.IsRobotPet() || entity.IsUserPet()) return "pet";
-    return "entity";
-}
-}  // namespace
-
-void UIRoamHeadInfoBase::OnRegisterEvent() {
-    RegisterEvent(1, ShowHeadInfoEvent, ZT_DELEGATE(this, &UIRoamHeadInfoBase::OnShowHeadInfo));
-    RegisterEvent(1, RemoveHeadInfoEvent, ZT_DELEGATE(this, &UIRoamHeadInfoBase::OnRemoveHeadInfo));
+ZT_SCRIPT(UIRoamHeadInfoBase, engine::MonoBehaviour) { t.Field("attach", &UIRoamHeadInfoBase::attach); }
+ZT_SCRIPT(UIMonsterHeadInfo, UIRoamHeadInfoBase) {}
+ZT_SCRIPT(UINpcHeadInfo, UIRoamHeadInfoBase) {}
+ZT_SCRIPT(UIRareEnemieHeadInfo, UIRoamHeadInfoBase) {}
+ZT_SCRIPT(UINameHeadInfoPanel, UIRoamHeadInfoBase) {}
+ZT_SCRIPT(UIRoleHeadInfo, UIRoamHeadInfoBase) {
+    t.Field("part1", &UIRoleHeadInfo::part1);
+    t.Field("part2", &UIRoleHeadInfo::part2);
+    t.Field("part3", &UIRoleHeadInfo::part3);
+    t.Field("part4", &UIRoleHeadInfo::part4);
 }
 
-// Characters that came into view before the panel did have theirs at once.
-void UIRoamHeadInfoBase::OnStart() {
-    for (const auto& entity : Singleton<EntityManager>::GetInstance()->get_allEntity())
-        if (entity && entity->AsCharacter()) AddHeadInfo(*entity);
+void UIRoamHeadInfoBase::Init(int entityId) {
+    if (const EntityBase* bound = get_entity(); bound && bound->entityId == entityId) return;
+    entity = Singleton<EntityManager>::GetInstance()->GetEntityRef(entityId);
 }
 
-void UIRoamHeadInfoBase::OnShowHeadInfo(const ClientEvent& ev) {
-    if (const EntityBase* entity = Singleton<EntityManager>::GetInstance()->GetEntity(ev.GetParameter<int>(0)))
-        AddHeadInfo(*entity);
+void UIRoamHeadInfoBase::SetActive(bool show) {
+    if (attach) attach->SetActive(show);
 }
 
-void UIRoamHeadInfoBase::AddHeadInfo(const EntityBase& entity) {
-    const int id = entity.entityId;
-    if (std::find(headInfoIds.begin(), headInfoIds.end(), id) != headInfoIds.end()) return;
-    headInfoIds.push_back(id);
-    engine::Debug::Log("head info: " + std::string(KindOf(entity)) + " " + std::to_string(id) + " \"" +
-                       entity.entityName + "\", bar slot " +
-                       std::to_string(Singleton<HeadInfoMgr>::GetInstance()->GetHeadInfoIndex(id)));
+engine::Vector3 UIRoamHeadInfoBase::get_locolPosition() const { return transform()->localPosition(); }
+
+void UIRoamHeadInfoBase::set_locolPosition(const engine::Vector3& position) {
+    transform()->SetLocalPosition(position);
 }
 
-void UIRoamHeadInfoBase::OnRemoveHeadInfo(const ClientEvent& ev) {
-    const int id = ev.GetParameter<int>(0);
-    headInfoIds.erase(std::remove(headInfoIds.begin(), headInfoIds.end(), id), headInfoIds.end());
+void UIRoleHeadInfo::Init(int entityId) {
+    UIRoamHeadInfoBase::Init(entityId);
+    for (const auto& part : {part1, part2, part3, part4})
+        if (part) part->Init(entityId);
 }
 
 }  // namespace zt

@@ -137,7 +137,7 @@ TEST_F(HeadNamePanelTest, AtMostTwentyTextsExistAndFinishedOnesAreReusedBeforeAn
         EXPECT_EQ(pooled->get_text(), "");
         EXPECT_EQ(pooled->get_infoData(), nullptr);
         EXPECT_EQ(pooled->label->text(), "");
-        EXPECT_EQ(pooled->transform()->localPosition(), UIHeadDynamicInfo::HiddenPosition);
+        EXPECT_EQ(pooled->transform()->localPosition(), UIHeadDynamicInfo::hidePosition);
     }
 
     UIHeadDynamicInfo* oldest = panel->freeList.front().get();
@@ -319,9 +319,13 @@ TEST(HeadPanelScriptsTest, TheRoamingHeadPanelsAreTheirOwnTypesOverTheBase) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
     for (const char* name : {"UIHeadConciseNamePanel", "UIBloodHeadInfoPanel", "UIRoamHeadInfoBase", "CHeadNamePanel"})
         EXPECT_NE(engine::ScriptRegistry::FindType(name), nullptr) << name;
+    for (const char* name : {"UIHeadConciseNamePanel", "UIBloodHeadInfoPanel"}) {
+        const engine::ScriptType* type = engine::ScriptRegistry::FindType(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_EQ(type->base, engine::ScriptRegistry::FindType("UIRoamHeadInfoBase")) << name;
+    }
     engine::GameObject* go = engine::GameObject::Create("Concise");
     UIRoamHeadInfoBase* concise = go->AddComponent<UIHeadConciseNamePanel>();
-    EXPECT_NE(dynamic_cast<UIPanelBase*>(concise), nullptr);
     EXPECT_EQ(dynamic_cast<UIBloodHeadInfoPanel*>(concise), nullptr);
 }
 

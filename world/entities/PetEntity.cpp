@@ -1,10 +1,19 @@
 #include "world/entities/PetEntity.h"
 
+#include "combat/fight/BuffExt.h"
+#include "combat/skills/SkillCdExt.h"
+#include "combat/skills/SkillExt.h"
 #include "config/ConfAnimationSpeed.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "core/LayerUtils.h"
+#include "core/MonoBehaviourSingle.h"
+#include "platform/engine/Time.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/entities/EntityManager.h"
+#include "world/scene/LoadingController.h"
+#include "world/states/BaseStateCommand.h"
 
 namespace zt {
 
@@ -77,6 +86,110 @@ void PetEntity::ChangeAppearance(const pb::PBPetMainData* data) {
 void PetEntity::Clear() {
     NPCEntity::Clear();
     petSheetId = 0;
+}
+
+// --- the player's own pet ----------------------------------------------------------------------
+
+UserPetEntity::UserPetEntity() : PetEntity(9), hatredManager(std::make_unique<CHatredManager>()) {}
+
+UserPetEntity::~UserPetEntity() {
+    // A pet let go without its Clear must not stay subscribed.
+    if (levelSubscribed) get_Attributes()->remove_OnLevelChangeEvent(ZT_DELEGATE(this, &UserPetEntity::OnLevelChanged));
+}
+
+void UserPetEntity::InitEntity() {
+    PetEntity::InitEntity();
+    if (!aiController_) aiController_ = std::make_shared<AIController>(this);
+}
+
+bool UserPetEntity::BuildEntityInternal() {
+    PetEntity::BuildEntityInternal();
+    moveReport.ResetPosition();
+    if (!levelSubscribed) {
+        get_Attributes()->add_OnLevelChangeEvent(ZT_DELEGATE(this, &UserPetEntity::OnLevelChanged));
+        levelSubscribed = true;
+    }
+    OnLevelChanged();
+    return true;
+}
+
+void UserPetEntity::OnUpdate(float time, float deltaTime) {
+    PetEntity::OnUpdate(time, deltaTime);
+    SendMoveRequest();
+    UpdateHatridList(deltaTime);
+    if (aiController_) aiController_->DoUpdate(deltaTime);
+}
+
+void UserPetEntity::OnPositionChanging(const engine::Vector3& newPos) {
+    moveReport.OnPositionChanging(position, newPos, get_MoveAbility()->MovingSpeed());
+}
+
+bool UserPetEntity::MoveToPosition(const engine::Vector3& pos, const engine::Vector3& dir, float speed) {
+    if (IsDead() || !PetEntity::MoveToPosition(pos, dir, speed)) return false;
+    if (BaseStateCommand* command = get_StatesCommand()) command->SetState(1, false, 4, false, 0);
+    return true;
+}
+
+void UserPetEntity::ForceMoveToPosition(const engine::Vector3& pos, float seconds) {
+    if (!IsDead()) PetEntity::ForceMoveToPosition(pos, seconds);
+}
+
+void UserPetEntity::SendMoveRequest() {
+    if (!get_curInstance() || get_MoveAbility()->IsPassiveMove()) return;
+    if (get_SkillExt()->IsInCommonCD()) return;
+    moveReport.Send(get_entityId(), position, get_Forward());
+}
+
+bool UserPetEntity::IsCanManualMove(bool /*showTip*/) const {
+    if (IsDead() || LoadingController::isShowing()) return false;
+    auto* self = const_cast<UserPetEntity*>(this);
+    if (get_SkillExt()->IsInCommonCD() || self->get_SkillCd()->IsInYingZhiCD()) return false;
+    if (!self->get_BufferState()->IsCanMove()) return false;
+    const BaseStateCommand* command = get_StatesCommand();
+    return !command || command->CurrentAllowMove(1);
+}
+
+int UserPetEntity::get_GetLayerMask() const { return LayerUtils::PlayerLayer(); }
+
+void UserPetEntity::Clear() {
+    if (levelSubscribed) {
+        get_Attributes()->remove_OnLevelChangeEvent(ZT_DELEGATE(this, &UserPetEntity::OnLevelChanged));
+        levelSubscribed = false;
+    }
+    PetEntity::Clear();
+    if (aiController_) aiController_->Clear();
+    aiController_.reset();
+}
+
+void UserPetEntity::AddHateValue(int entityId, int value, int priority) {
+    if (entityId == get_entityId() || Entities()->IsUserEntity(entityId)) return;
+    if (!hatredManager) {
+        hatredManager = std::make_unique<CHatredManager>();
+        hatredManager->Init();
+    }
+    hatredManager->AddHateValue(entityId, value, priority);
+}
+
+void UserPetEntity::ClearHateValue() {
+    if (hatredManager) hatredManager->ClearHateValue();
+}
+
+int UserPetEntity::GetAttackTargetId() { return hatredManager ? hatredManager->GetAttackTargetId() : -1; }
+
+bool UserPetEntity::IfHateEntityByDatasetID(int entityId) const {
+    return hatredManager && hatredManager->IfHateEntityByDatasetID(entityId);
+}
+
+void UserPetEntity::UpdateHatridList(float deltaTime) {
+    if (hatredManager) hatredManager->UpdateHatedList(deltaTime);
+}
+
+bool UserPetEntity::CanAddHateValue() const { return engine::Time::time() > cannotAddHateUntil; }
+
+void UserPetEntity::SetCannotAddHataValueTime() { cannotAddHateUntil = engine::Time::time() + HateCooldown; }
+
+void UserPetEntity::OnLevelChanged(int /*level*/) {
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(EventLevelChanged, true, 0.0f);
 }
 
 }  // namespace zt

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "world/ai/AIController.h"
+#include "world/ai/CHatredManager.h"
+#include "world/entities/MoveReport.h"
 #include "world/entities/NPCEntity.h"
 
 namespace zt {
@@ -34,7 +36,8 @@ public:
 
     int get_OnwerId() const;
     CharacterEntity* get_PetOwner() const;
-    int GetAttackTargetId() const { return -1; }
+    // Only the player's own pet chooses targets.
+    virtual int GetAttackTargetId() { return -1; }
     bool IsNeedSetType_SlaughterPlayer_Pet() const;
     // An empty name is ignored.
     void ModifyName(const std::string& name) {
@@ -60,32 +63,66 @@ private:
     mutable int petSheetId = 0;
 };
 
-// The player's own pet (type 9).
+class SkillData;
+
+// The player's own pet (type 9), the one pet the client drives itself: its
+// own state machine and AI controller, its own move reports, and a hatred
+// list fed by the fight replay from which it picks whom to attack.
 class UserPetEntity : public PetEntity {
 public:
-    UserPetEntity() : PetEntity(9) {}
+    static constexpr int LogicType = 21;
+    static constexpr int EventLevelChanged = 5027;
+    // Seconds without hatred after SetCannotAddHataValueTime.
+    static constexpr float HateCooldown = 5.0f;
+    using SkillList = std::vector<std::shared_ptr<SkillData>>;
 
+    UserPetEntity();
+    ~UserPetEntity() override;
+
+    int get_EntityLogicType() const override { return LogicType; }
+    void InitEntity() override;
+    // Raises the level event once for the new pet.
+    bool BuildEntityInternal() override;
+    // The base frame, then the move report, the hatred's ageing and the AI.
+    void OnUpdate(float time, float deltaTime) override;
     const std::shared_ptr<AIController>& get_AIController() const override { return aiController_; }
     void set_AIController(std::shared_ptr<AIController> controller) { aiController_ = std::move(controller); }
-    // The same gates as the user entity's report.
+    void OnStand() override { moveReport.OnStand(); }
+    void OnPositionChanging(const engine::Vector3& newPos) override;
+    // Refused while dead; a step taken asks the action layer to run.
+    bool MoveToPosition(const engine::Vector3& pos, const engine::Vector3& dir, float speed) override;
+    void ForceMoveToPosition(const engine::Vector3& pos, float seconds = 0) override;
+    // The user's thresholds; unlike the user, a pet held by another still reports.
     void SendMoveRequest() override;
+    bool IsCanManualMove(bool showTip) const override;
+    pb::ERelationType GetRelation() override { return pb::RELATION_NONE; }
+    int get_GetLayerMask() const override;
+    // The pet has no skills of its own here.
+    SkillList GetPetSkill() const { return {}; }
+    void Clear() override;
 
-    // The pet's hate against other entities, fed by the fight replay: one
-    // entry per entity, summed; the latest kind is kept.
-    struct HateValue {
-        int entityId = 0;
-        int hate = 0;
-        int kind = 0;
-    };
-    void AddHateValue(int entityId, int hate, int kind);
+    // --- hatred ----------------------------------------------------------------------------
+    // The user and the pet itself are never hated.
+    void AddHateValue(int entityId, int value, int priority);
+    void ClearHateValue();
+    void ClearAttackTargetId() {}
+    // -1 without a hatred list, 0 when it holds nobody alive.
+    int GetAttackTargetId() override;
+    bool IfHateEntityByDatasetID(int entityId) const;
+    void UpdateHatridList(float deltaTime);
     bool CanAddHateValue() const;
-    void set_hateCoolDownEnd(float time) { hateCoolDownEnd_ = time; }
-    const std::vector<HateValue>& get_hateList() const { return hateList_; }
+    void SetCannotAddHataValueTime();
+    const CHatredManager* get_hatredManager() const { return hatredManager.get(); }
+
+    void OnLevelChanged(int level = 0);
+    float get_movedDistance() const { return moveReport.get_movedDistance(); }
 
 private:
     std::shared_ptr<AIController> aiController_;
-    std::vector<HateValue> hateList_;
-    float hateCoolDownEnd_ = 0;
+    std::unique_ptr<CHatredManager> hatredManager;
+    float cannotAddHateUntil = 0;
+    MoveReport moveReport;
+    bool levelSubscribed = false;
 };
 
 }  // namespace zt

@@ -73,20 +73,6 @@ float ParseFloat(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0.0f;
 }
-
-// The report of the user's pet: nothing while moved passively, while
-// controlled or during the common cooldown of a cast.
-void ReportPetPosition(CharacterEntity& entity) {
-    if (entity.get_MoveAbility()->IsPassiveMove() || entity.get_IsControlled()) return;
-    if (entity.get_SkillExt()->IsInCommonCD()) return;
-    pb::PBMSGC2SMoveRequest request;
-    PBPositionExtension::FromVector3(request.mutable_position(), entity.get_position());
-    const engine::Vector3 forward = entity.get_Forward();
-    request.set_angle(std::atan2(forward.x, forward.z) * 57.29578f);
-    request.set_speed(entity.get_MoveAbility()->MovingSpeed());
-    request.set_entity_id(entity.get_entityId());
-    EntityMsgHandler::SendMoveRequest(request);
-}
 }  // namespace
 
 UserEntity::UserEntity() : PlayerEntity(0) {
@@ -94,7 +80,6 @@ UserEntity::UserEntity() : PlayerEntity(0) {
     aiController_ = std::make_shared<AIController>(this);
     teamFollowAbility = std::make_unique<TeamFollowAbility>();
     SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this);
-    moveRequest.mutable_position();
 }
 
 UserEntity::~UserEntity() {
@@ -114,8 +99,7 @@ void UserEntity::InitEntity() {
 bool UserEntity::BuildEntityInternal() {
     if (!PlayerEntity::BuildEntityInternal()) return false;
     if (!Display->get_IsReady()) return false;
-    moveRequest.clear_position();
-    moveRequest.mutable_position();
+    moveReport.ResetPosition();
     InitShadow();
     ActorInstance* actor = Display->get_ActorInstance();
     ObjectCommon::SetObjLayer(actor->transform(), LayerUtils::UserLayer(), true);
@@ -326,46 +310,14 @@ void UserEntity::ForceMoveToPosition(const engine::Vector3& pos, float seconds) 
 }
 
 void UserEntity::OnPositionChanging(const engine::Vector3& newPos) {
-    if (MathGUtils::Vector3EqualRejectY(position, newPos)) {
-        curSpeed = 0;
-        return;
-    }
-    movedDistance += std::fabs(position.x - newPos.x) + std::fabs(position.z - newPos.z);
-    curSpeed = get_MoveAbility()->MovingSpeed();
+    moveReport.OnPositionChanging(position, newPos, get_MoveAbility()->MovingSpeed());
 }
 
 void UserEntity::SendMoveRequest() {
     if (!get_curInstance() || get_MoveAbility()->IsPassiveMove() || get_IsControlled()) return;
     if (get_SkillExt()->IsInCommonCD()) return;
-    const engine::Vector3 forward = get_Forward();
-    const float angle = MathGUtils::Vector3ToAngle(engine::Vector3(forward.x, 0, forward.z));
-    if (movedDistance < ReportDistance && MathGUtils::floatEqual(lastSentSpeed, curSpeed) &&
-        std::fabs(lastSentAngle - angle) < ReportAngle)
-        return;
-    PBPositionExtension::FromVector3(moveRequest.mutable_position(), position);
-    moveRequest.set_angle(angle);
-    moveRequest.set_speed(curSpeed);
-    moveRequest.set_entity_id(get_entityId());
-    EntityMsgHandler::SendMoveRequest(moveRequest);
-    lastSentAngle = angle;
-    lastSentSpeed = curSpeed;
-    movedDistance = 0;
+    moveReport.Send(get_entityId(), position, get_Forward());
 }
-
-void UserPetEntity::SendMoveRequest() { ReportPetPosition(*this); }
-
-void UserPetEntity::AddHateValue(int entityId, int hate, int kind) {
-    if (entityId == get_entityId() || Entities()->IsUserEntity(entityId)) return;
-    for (HateValue& entry : hateList_)
-        if (entry.entityId == entityId) {
-            entry.hate += hate;
-            entry.kind = kind;
-            return;
-        }
-    hateList_.push_back({entityId, hate, kind});
-}
-
-bool UserPetEntity::CanAddHateValue() const { return engine::Time::time() >= hateCoolDownEnd_; }
 
 void UserEntity::OnSpeedModifer(float delta) {
     const float value = (get_Attributes()->get_RunSpeed() + delta) * 100.0f;

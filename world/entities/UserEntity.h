@@ -8,6 +8,7 @@
 #include "platform/engine/Object.h"
 #include "protocol/messages/scene_entity.pb.h"
 #include "world/ai/AIController.h"
+#include "world/entities/MoveReport.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/movement/UserController.h"
 
@@ -37,8 +38,8 @@ public:
     static constexpr int PassingPowerCode = 52356;
     static constexpr int LevelUpCode = 50004;
     // Move reports: summed |dx| + |dz|, a turn in radians, a speed change.
-    static constexpr float ReportDistance = 2.0f;
-    static constexpr float ReportAngle = 0.1f;
+    static constexpr float ReportDistance = MoveReport::ReportDistance;
+    static constexpr float ReportAngle = MoveReport::ReportAngle;
     // The camera pivot on the own body stands this high above its origin.
     static constexpr float PivotHeight = 1.27f;
     static constexpr const char* RevivePanelName = "UIRevivePanel";
@@ -67,7 +68,7 @@ public:
     // A refused step (dead, or the grid gives no way on) is false.
     bool MoveToPosition(const engine::Vector3& pos, const engine::Vector3& dir, float speed) override;
     void ForceMoveToPosition(const engine::Vector3& pos, float seconds = 0) override;
-    void OnStand() override { curSpeed = 0; }
+    void OnStand() override { moveReport.OnStand(); }
     void OnPositionChanging(const engine::Vector3& newPos) override;
     // Position, facing and speed to the server after 2.0 units of summed
     // |dx| + |dz|, a turn of 0.1 rad or a speed change; nothing while moved
@@ -154,7 +155,7 @@ public:
         transformBuff_ = transformBuff;
     }
     int get_targetCircleFxId() const { return targetCircleFxId; }
-    float get_movedDistance() const { return movedDistance; }
+    float get_movedDistance() const { return moveReport.get_movedDistance(); }
 
     // Event 1418's list: a scene id and x, y, z. Outside text (a chat link
     // can carry it), so only a scene of the scene table and a point on that
@@ -178,12 +179,7 @@ private:
     bool joystickMoving = false;
     bool joystickMoveBegin = false;
     bool joystickMoveEnd = false;
-    // Both start at a value no real speed has, so the first stand or move is reported.
-    float curSpeed = -1.0f;
-    float lastSentSpeed = -1.0f;
-    float lastSentAngle = 0;
     int guildId = 0;
-    float movedDistance = 0;
     float frameDelta = 0;
     int targetCircleFxId = -1;
     bool IsAttackPlayerFirst = false;
@@ -193,7 +189,7 @@ private:
     bool eventsRegistered = false;
     bool hasBuffState_ = false;
     bool transformBuff_ = false;
-    pb::PBMSGC2SMoveRequest moveRequest;
+    MoveReport moveReport;
 };
 
 }  // namespace zt

@@ -126,25 +126,26 @@ TEST_F(ActionHandlersTest, ThePetsHateFollowsWhoHitWhom) {
         int against, hate, kind;
     };
     const Row rows[] = {
-        {"the player hits", 1, Mob, 37, Mob, 370, 2},
-        {"a blocked 0 counts as 1", 1, Other, 0, Other, 10, 2},
-        {"the pet's own hit", PetId, Mob, 500, Mob, 370 + 1, 1},
-        {"the player is hit", Other, 1, 7, Other, 10 + 7, 1},
-        {"the pet is hit", Mob, PetId, 9, Mob, 371 + 0, 1},
+        {"the pet's own hit", PetId, Mob, 500, Mob, 1, 1},
+        {"the pet is hit: listed with nothing added", Other, PetId, 9, Other, 0, 1},
+        {"the player is hit", Other, 1, 7, Other, 0 + 7, 1},
+        {"the player hits", 1, Mob, 37, Mob, 1 + 370, 2},
+        {"a blocked 0 counts as 1", 1, Other, 0, Other, 7 + 10, 2},
+        {"a lower priority leaves the player's target alone", PetId, Mob, 500, Mob, 371, 2},
     };
     auto* pet = Singleton<EntityManager>::GetInstance()->get_userPetEntity();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         DAMAGE_Handler::FlushPetHateValue(row.attacker, row.target, row.value, false);
-        const auto& list = pet->get_hateList();
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.entityId == row.against; });
-        ASSERT_NE(it, list.end());
-        EXPECT_EQ(it->hate, row.hate);
-        EXPECT_EQ(it->kind, row.kind);
+        const CHatridData* entry = pet->get_hatredManager()->FindHatedDataByDatasetID(row.against);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->totalHate, row.hate);
+        EXPECT_EQ(entry->priority, row.kind);
     }
-    pet->set_hateCoolDownEnd(engine::Time::time() + 1);
+    pet->SetCannotAddHataValueTime();
     DAMAGE_Handler::FlushPetHateValue(1, Mob, 5, false);
-    EXPECT_EQ(pet->get_hateList()[0].hate, 371) << "nothing while the pet's hate cools down";
+    EXPECT_EQ(pet->get_hatredManager()->FindHatedDataByDatasetID(Mob)->totalHate, 371)
+        << "nothing while the pet's hate cools down";
 }
 
 TEST_F(ActionHandlersTest, MovesPlaceOrSlideWithTheRightHeight) {

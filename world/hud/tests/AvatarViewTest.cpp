@@ -10,6 +10,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UISprite.h"
@@ -280,6 +281,13 @@ TEST_F(AvatarViewTest, EachKindFilmsItsModelsAtItsOwnPlaceWithItsOwnRenderer) {
         EXPECT_EQ(sprite->transform()->localPosition(), Vector3(5 + OffsetX, 0, 0));
         EXPECT_EQ(c.view->get_Depth(), 4);
     }
+    HandOver();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(Loaded(c.view));
+        for (engine::Transform* part : c.view->get_ActorInstance()->gameObject()->GetComponentsInChildren<engine::Transform>(true))
+            EXPECT_EQ(part->gameObject()->layer(), engine::LayerMask::NameToLayer(ZtAvatarView::DefaultLayer));
+    }
 }
 
 TEST_F(AvatarViewTest, PlayerModelsAreFramedByTheirTemplatesCameraRow) {
@@ -377,6 +385,8 @@ TEST_F(AvatarViewTest, CustomMaterialModelsHangUnderTheParentAndReachTheWidgetOn
         ASSERT_TRUE(Loaded(view));
         EXPECT_EQ(view->get_customMaterial()->mObj.get(), model->gameObject());
         EXPECT_EQ(view->get_Widget(), view->get_customMaterial());
+        view->set_Layer("UI");
+        EXPECT_EQ(model->gameObject()->layer(), engine::LayerMask::NameToLayer("UI")) << "a new layer reaches the model";
     }
 }
 

@@ -218,7 +218,6 @@ ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
 // Classes whose behaviour comes with their own folders; the binder tests them by identity.
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
 ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
-ZT_SCRIPT(UIHeadInfo, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
 ZT_SCRIPT(UILoading, UIPanel) {}
@@ -295,6 +294,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     RegisterHudHeadScripts(r);
     ZT_USE_SCRIPT(r, LoadUIEntity);
     ZT_USE_SCRIPT(r, UIHeadInfo);
+    ZT_USE_SCRIPT(r, UIHeadPanel);
     ZT_USE_SCRIPT(r, UIBubbleTalkInfo);
     ZT_USE_SCRIPT(r, UIBubbleTalkPanel);
     ZT_USE_SCRIPT(r, SceneTalkAI);

@@ -3,8 +3,26 @@
 #include "config/ConfJianHunConfig.h"
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
+#include "features/items/PackPredefine.h"
+#include "world/entities/CharacterEntity.h"
 
 namespace zt {
+
+const ConfTitle* TitleInfo::get_TitleConf() const {
+    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(titleId_, "ConfTitle");
+}
+
+std::string TitleInfo::ColoredTitleName(const CharacterEntity* holder) const {
+    const ConfTitle* conf = get_TitleConf();
+    if (!conf || !conf->title_item() || conf->title_item()->title_node().empty()) return std::string();
+    const auto& nodes = conf->title_item()->title_node();
+    const ConfChildTitleNode* node = &nodes.front();
+    if (holder)
+        for (const ConfChildTitleNode& candidate : nodes)
+            if (candidate.title_node_id() == holder->get_TitleChildId()) node = &candidate;
+    return conf->quality_value() > 0 ? PackPredefine::GetStringWithColor(conf->quality_value(), node->name())
+                                     : node->name();
+}
 
 const ConfChildTitleNode* TitleManager::GetConfChildTitleNode(int nodeId) const {
     const TitleInfo* entry = nullptr;

@@ -10,7 +10,9 @@
 
 namespace zt {
 
+class CharacterEntity;
 class ConfChildTitleNode;
+class ConfTitle;
 
 // One title the player may hold: whether it is got, since when, and the
 // server's node id of it.
@@ -24,6 +26,11 @@ public:
     void set_GotTime(int value) { gotTime_ = value; }
     int get_NodeId() const { return nodeId_; }
     void set_NodeId(int value) { nodeId_ = value; }
+    // The title's configuration row; none for an id the sheet lacks.
+    const ConfTitle* get_TitleConf() const;
+    // The name of the holder's child title (its first node when the holder
+    // wears none of them), in the title's quality colour when it has one.
+    std::string ColoredTitleName(const CharacterEntity* holder) const;
 
 private:
     int titleId_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/SingleManager.h"
@@ -16,6 +17,13 @@ public:
     // The countdown before a guild battle starts; kept until its panel is built.
     void OnGuildBattleReadyTime(int ms) { readyTimes.push_back(ms); }
     std::vector<int> readyTimes;
+    // The side (1 or 2) of a role in the guild battle; 0 for a role not
+    // placed. Least form: the sides are set until the battle data is read.
+    int GetRoleCampByRoleId(int roleId) const {
+        const auto found = roleCamps.find(roleId);
+        return found == roleCamps.end() ? 0 : found->second;
+    }
+    std::map<int, int> roleCamps;
 
 private:
     int ruleId_ = 0;

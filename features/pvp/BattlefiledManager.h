@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,14 @@ public:
     std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus> finalResult;
     int maxKill = 0;
     std::shared_ptr<pb::PBMsgS2CBattleFighterNotify> fighters;
+
+    // The side (1 or 2) of a role on the battlefield; 0 for a role not
+    // placed. Least form: the sides are set, not yet read from the fighters.
+    int GetRoleCampByRoleId(int roleId) const {
+        const auto found = roleCamps.find(roleId);
+        return found == roleCamps.end() ? 0 : found->second;
+    }
+    std::map<int, int> roleCamps;
 };
 
 }  // namespace zt

@@ -98,6 +98,11 @@ CombatConfigBuilder& CombatConfigBuilder::Treasure(std::int32_t id, std::int32_t
     return *this;
 }
 
+CombatConfigBuilder& CombatConfigBuilder::Scene(SceneRowSpec row) {
+    scenes_.push_back(row);
+    return *this;
+}
+
 CombatConfigBuilder& CombatConfigBuilder::Tactic(std::int32_t skillId, std::int32_t logicId, std::int32_t type) {
     tactics_.push_back({skillId, logicId, type});
     return *this;
@@ -335,6 +340,9 @@ void CombatConfigBuilder::Install() const {
     for (const TransformationSpec& r : transformations_)
         sheets.Row(r.id, "ConfTransformation",
                    RowMessage().Int32(1, r.id).String(11, "shape_bone").Int32(16, r.attachFx).bytes());
+    if (!scenes_.empty()) sheets.IdSheet("ConfScene");
+    for (const SceneRowSpec& r : scenes_)
+        sheets.Row(r.id, "ConfScene", RowMessage().Int32(1, r.id).Message(11, RowMessage().Int32(2, r.type)).bytes());
     if (!codes_.empty()) sheets.IdSheet("ConfMsgCodeEx");
     for (const auto& [code, text] : codes_)
         sheets.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, text).bytes());

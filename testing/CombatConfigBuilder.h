@@ -132,6 +132,12 @@ struct CharacterSheetSpec {
     bool attackable = true;
 };
 
+// A scene row of the scene sheet, by its client type; drugs and automatic
+// fighting are allowed (the row's defaults).
+struct SceneRowSpec {
+    std::int32_t id = 0, type = 0;
+};
+
 struct SkillUIRowSpec {
     std::int32_t id = 0;
     std::string name, simpleDes, des, mark, icon;
@@ -186,6 +192,7 @@ public:
     CombatConfigBuilder& Tactic(std::int32_t skillId, std::int32_t logicId, std::int32_t type);
     CombatConfigBuilder& Transformation(TransformationSpec row);
     CombatConfigBuilder& Character(CharacterSheetSpec row);
+    CombatConfigBuilder& Scene(SceneRowSpec row);
     CombatConfigBuilder& Rune(RuneSpec row);
     // An entry of the recommended rune case.
     CombatConfigBuilder& RuneRecommend(std::int32_t serverSkillId, std::int32_t runeId);
@@ -217,6 +224,7 @@ private:
     std::vector<WarningSpec> warnings_;
     std::vector<TransformationSpec> transformations_;
     std::vector<CharacterSheetSpec> characters_;
+    std::vector<SceneRowSpec> scenes_;
     std::vector<std::pair<std::int32_t, std::string>> codes_;
     std::vector<RuneSpec> runes_;
     std::vector<std::array<std::int32_t, 3>> tactics_;

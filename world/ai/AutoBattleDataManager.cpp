@@ -260,14 +260,12 @@ const ConfRuntime::PBAutoFightTactics* AutoBattleDataManager::GetAutoFightTactic
 
 // --- monster areas -----------------------------------------------------------------
 
-const ConfMonsterAreaConfig* AutoBattleDataManager::get_monsterConfig() {
-    if (!monsterConfig_)
-        monsterConfig_ =
-            XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfMonsterAreaConfig>(MonsterAreaConfigName, Owner);
-    return monsterConfig_;
+// Asked anew each time: a kept record would outlive a reload of the configuration.
+const ConfMonsterAreaConfig* AutoBattleDataManager::get_monsterConfig() const {
+    return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfMonsterAreaConfig>(MonsterAreaConfigName, Owner);
 }
 
-const ConfMonsterInfo* AutoBattleDataManager::GetMonsterInfo(int level, int sceneId) {
+const ConfMonsterInfo* AutoBattleDataManager::GetMonsterInfo(int level, int sceneId) const {
     const ConfMonsterAreaConfig* config = get_monsterConfig();
     if (!config) return nullptr;
     for (const ConfMonsterArea& area : config->monster_area()) {

@@ -89,10 +89,10 @@ public:
     const ConfRuntime::PBAutoFightTactics* GetAutoFightTactics(std::int32_t skillId) const;
 
     // --- monster areas ---------------------------------------------------------
-    const ConfMonsterAreaConfig* get_monsterConfig();
+    const ConfMonsterAreaConfig* get_monsterConfig() const;
     // The monster of the scene (the first one for scene 0) in the first area
     // with min_lv <= level < max_lv; none without one.
-    const ConfMonsterInfo* GetMonsterInfo(int level, int sceneId);
+    const ConfMonsterInfo* GetMonsterInfo(int level, int sceneId) const;
     static const ConfMonsterInfo* GetMonserInfoBySceneId(const std::vector<ConfMonsterInfo>& list, int sceneId);
 
 private:
@@ -100,7 +100,6 @@ private:
     pb::PBAutoBattleData& Record();
 
     std::optional<pb::PBAutoBattleData> data_;
-    const ConfMonsterAreaConfig* monsterConfig_ = nullptr;
     int inits_ = 0;
     bool dirty_ = false;
 };

@@ -1,5 +1,8 @@
 #include "world/states/AbstractPlayerAIState.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "combat/fight/BuffExt.h"
 #include "combat/skills/TargetManager.h"
 #include "config/ConfItemBase.h"
@@ -64,8 +67,12 @@ void AbstractPlayerAIState::AutoUseMedicine() {
     if (!Singleton<ZtSceneManager>::GetInstance()->get_canUseDrug() || now < command->nextMedicineTime ||
         !settings->IsAutoUseMedicine(true) || !user->get_BufferState()->IsCanNormalAttack())
         return;
-    const float hp = user->get_Attributes()->GetCurrentHpPercent();
-    if (hp > static_cast<float>(settings->GetAutoUseMedicinePercent(true)) * 0.01f) return;
+    // Compared in whole numbers: 30 % of 100 as floats (0.3 against 30 * 0.01)
+    // would miss the exact threshold.
+    const AttributeAbility* hp = user->get_Attributes();
+    if (static_cast<std::int64_t>(hp->get_currentHp()) * 100 >
+        static_cast<std::int64_t>(settings->GetAutoUseMedicinePercent(true)) * std::max(hp->get_maxHp(), 0))
+        return;
     command->nextMedicineTime = now + MedicineInterval;
     MedicineSettingDataManager* medicine = Singleton<MedicineSettingDataManager>::GetInstance();
     const std::int32_t item = medicine->GetCanUseMedicine(true);

@@ -119,6 +119,7 @@ public:
             .NoticeCode(-50504, "short {0}")
             .NoticeCode(LevelUp::NoBookCode, "no book placed")
             .NoticeCode(PetSkillLeftIconUI::LearnedCode, "learned {0}")
+            .NoticeCode(50527, "raised {0}")
             .Install();
         StaticStringMgr* strings = Singleton<StaticStringMgr>::GetInstance();
         strings->AddStaticString(20, Learn::ShopEventKey, std::to_string(ShopEvent));
@@ -465,6 +466,28 @@ TEST_F(PetSkillPagesTest, TakingBooksOutAndPuttingThemBackFollowTheBag) {
     Click(view, LevelUp::LevelUpBtnPath);
     EXPECT_EQ(prompts.back(), "short " + std::to_string(CostItem));
     EXPECT_TRUE((Sent<pb::PBMsgC2SPetUpgradeSkillReq>(pb::ID_C2S_PET_UPGRADE_SKILL_REQ, 0).empty()));
+}
+
+TEST_F(PetSkillPagesTest, AnUpgradeAnswerRedrawsThePageForTheSlotAtItsNewLevel) {
+    pettest::InitBag({{.pos = 0, .tpl = UpgradeBook, .num = 6}, {.pos = 1, .tpl = CostItem, .num = 5}});
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ChooseSlot(2);
+    LevelUp* view = View(panel);
+    Click(view, LevelUp::LevelUpBtnPath);
+    ASSERT_EQ((Sent<pb::PBMsgC2SPetUpgradeSkillReq>(pb::ID_C2S_PET_UPGRADE_SKILL_REQ, 1).size()), 1u);
+
+    pb::PBMsgS2CPetUpgradeSkillRes answer;
+    answer.set_pet_entity_id(PetId);
+    *answer.mutable_skill_slot() = PetSkillSlot(2, true, 2, PassiveSkill, 2);
+    ASSERT_TRUE(marker.Deliver(server, frames, pb::ID_S2C_PET_UPGRADE_SKILL_RES, answer.SerializeAsString()));
+    EXPECT_EQ(Pages(panel), Page(3));
+    EXPECT_EQ(LabelText(view, LevelUp::CurLevelPath), "2");
+    EXPECT_EQ(LabelText(view, LevelUp::NextLevelPath), "3");
+    // Level 2's rates name one book only: four books have no rate, so all four go in at 0.
+    EXPECT_EQ(view->get_bookNum(), 4);
+    EXPECT_EQ(LabelText(view, LevelUp::RatePath), "rate 0");
+    EXPECT_EQ(prompts, std::vector<std::string>{"raised Skill 0"});
 }
 
 TEST_F(PetSkillPagesTest, LastLevelShowsTheFullStateAndALowerSkillShowsItsLevelsAgain) {

@@ -31,6 +31,14 @@ void AutoBattleDataManager::SendAutoBattleData() {
     clientData->SendClientData();
 }
 
+bool AutoBattleDataManager::WriteDefault(bool value) {
+    if (value) {
+        Record();
+        SetDirty();
+    }
+    return value;
+}
+
 pb::PBAutoBattleData& AutoBattleDataManager::Record() {
     if (!data_) CopyFromDefaultConfig();
     return *data_;
@@ -128,35 +136,17 @@ bool AutoBattleDataManager::TryGetServerUseMedicinePercent(bool forPlayer, int& 
 
 bool AutoBattleDataManager::IsAutoRelive() {
     bool value = false;
-    if (TryGetServerAutoRelive(value)) return value;
-    value = GetDefaultAutoRelive();
-    if (value) {
-        Record();
-        SetDirty();
-    }
-    return value;
+    return TryGetServerAutoRelive(value) ? value : WriteDefault(GetDefaultAutoRelive());
 }
 
 bool AutoBattleDataManager::IsAutoCatchPet() {
     bool value = false;
-    if (TryGetServerAutoCatchPet(value)) return value;
-    value = GetDefaultAutoCatchPet();
-    if (value) {
-        Record();
-        SetDirty();
-    }
-    return value;
+    return TryGetServerAutoCatchPet(value) ? value : WriteDefault(GetDefaultAutoCatchPet());
 }
 
 bool AutoBattleDataManager::IsAutoUseMedicine(bool forPlayer) {
     bool value = false;
-    if (TryGetServerUseMedicine(forPlayer, value)) return value;
-    value = GetDefaultUseMedicine(forPlayer);
-    if (value) {
-        Record();
-        SetDirty();
-    }
-    return value;
+    return TryGetServerUseMedicine(forPlayer, value) ? value : WriteDefault(GetDefaultUseMedicine(forPlayer));
 }
 
 void AutoBattleDataManager::SetAutoRelive(bool value) { Record().set_isautorevive(value); }

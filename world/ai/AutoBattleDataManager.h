@@ -98,6 +98,9 @@ public:
 private:
     // The saved record, made from the defaults when there is none.
     pb::PBAutoBattleData& Record();
+    // A default read for want of a saved record: a true one makes the record
+    // from the defaults and marks it for sending.
+    bool WriteDefault(bool value);
 
     std::optional<pb::PBAutoBattleData> data_;
     int inits_ = 0;

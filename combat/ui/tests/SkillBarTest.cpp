@@ -378,6 +378,24 @@ TEST_F(SkillBarTest, ALongPressReleasedOffTheButtonLeavesTheNextTapATap) {
     EXPECT_FALSE(user->get_IsAutoFight()) << "the tap toggles";
 }
 
+// The tap hands the player to the automatic fight, which targets the
+// monster beside it and casts at it without another input.
+TEST_F(SkillBarTest, ATapOnAutoFightTargetsTheMonsterAndCastsAtIt) {
+    engine::GameObject* button = view->autoFightButton.get();
+    Touchable(button, 100, {kit::EventDelegate(ZT_DELEGATE(view, &UISkillbarView::OnAutoBattleBtnClick))});
+    testing::UiInput finger;
+    finger.frameSeconds = Tick;
+    ASSERT_TRUE(finger.TapObject(button));
+    ASSERT_TRUE(user->get_StatesCommand()->autoFighting);
+    for (float t = 0; t < 2.0f && server.ReceivedWithId(pb::ID_FIGHT_USESKILL_REQUEST).empty(); t += Tick) Frame();
+    EXPECT_EQ(user->get_StatesCommand()->get_TargetId(), Mob);
+    const auto requests = Requests();
+    ASSERT_FALSE(requests.empty());
+    // Without fight settings no skill is chosen for the fight: the normal attack strikes.
+    EXPECT_EQ(requests.front().skill_id(), Normal);
+    EXPECT_EQ(requests.front().target_id(), Mob);
+}
+
 TEST_F(SkillBarTest, ThePriorityButtonAlternatesItsCodesAndEveryMark) {
     view->OnBtnChangeTargetClick();
     EXPECT_TRUE(user->get_IsAttackPlayerFirst());

@@ -195,6 +195,37 @@ TEST_F(AutoFightTest, InADungeonThereIsNoLeashAndTargetsAreSoughtOverTheWholeMap
     EXPECT_EQ(Main()->GetAttackTarget(), Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(Mob));
 }
 
+// Another kind written into the board takes the layer in the next frame,
+// whose tactic is skipped; kinds without a state of their own go to main.
+TEST_F(AutoFightTest, ARequestedKindTakesTheLayerAndUnknownKindsGoToTheMainState) {
+    user->StartAutoFight();
+    Step();
+    ASSERT_EQ(TacticState(), StateConstants::TacticMain);
+    command->requestedAI = BaseAIState::KindFighting;
+    Step();
+    EXPECT_EQ(TacticState(), StateConstants::TacticFighting)
+        << "without a skill the fighting state would have left in a frame of its own";
+    command->requestedAI = 9;
+    Step();
+    EXPECT_EQ(TacticState(), StateConstants::TacticMain);
+    EXPECT_EQ(command->requestedAI, BaseAIState::KindMain) << "entering claims the layer";
+}
+
+TEST_F(AutoFightTest, ASceneChangeKeepsTheFightOnlyWhereTheSceneSavesTheFlag) {
+    EnterScene(Dungeon);
+    user->StartAutoFight();
+    command->wayPointIndex = 2;
+    command->OnSceneChanged();
+    EXPECT_TRUE(user->get_IsAutoFight()) << "a dungeon keeps the fight across its scenes";
+    EXPECT_TRUE(command->IsTemporaryBreakAutoFight());
+    EXPECT_EQ(command->wayPointIndex, -1) << "the patrol starts over";
+
+    EnterScene(Field);
+    command->OnSceneChanged();
+    EXPECT_FALSE(user->get_IsAutoFight());
+    EXPECT_FALSE(command->searchWholeMap);
+}
+
 TEST_F(AutoFightTest, TheTargetIsKeptOnlyWhileNearerThanTheChangeRadius) {
     user->StartAutoFight();
     struct Case {

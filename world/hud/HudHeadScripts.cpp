@@ -20,6 +20,8 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ZtAvatarView);
     ZT_USE_SCRIPT(r, ZtGuideAvatar);
     ZT_USE_SCRIPT(r, UIRevivePanel);
+    ZT_USE_SCRIPT(r, UITargetHPPanel);
+    ZT_USE_SCRIPT(r, SelectPlayersTagItem);
 }
 
 }  // namespace zt

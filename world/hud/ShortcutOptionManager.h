@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "platform/engine/Color.h"
 #include "world/entities/CharacterEntity.h"
 
 namespace zt {
+
+class UILabel;
 
 // The candidates of the last tap on the world, from which the option pop-up
 // would let the player pick. Least form until the pop-up is built: it keeps
@@ -25,6 +29,24 @@ public:
     bool IfShowPanel(int /*entityId*/) const { return hitList.size() > 1; }
     // Whether a new target gets the target panel: anyone but the player.
     bool IsShowTargetView(const CharacterEntity* entity) const { return entity && !entity->IsUser(); }
+    // Which view of the target panel a character gets.
+    bool IsShowBossUI(const CharacterEntity* entity) const { return entity && entity->IsBoss(); }
+    bool IsShowBuildingUI(const CharacterEntity* entity) const {
+        return entity && (entity->IsSelfBuilding() || entity->IsEnemyBuilding());
+    }
+    bool IsShowPlayerUI(const CharacterEntity* entity) const {
+        return entity && (entity->IsPlayer() || entity->IsRobotPlayer() || entity->IsTeammatePlayer() ||
+                          entity->IsSlaughterPlayer());
+    }
+    // The health-bar sprite of a player by its relation (logic types 13
+    // teammate, 12 enemy, 11 friend, else a slaughter player), colouring
+    // `nameLabel` when given; empty for anyone else or without the warning
+    // settings, whose colours default to green, green, blue and red.
+    std::string GetShowPlayerHPSpriteNameAndSetNameColor(const CharacterEntity* entity, UILabel* nameLabel) const;
+    engine::Color get_friendPlayerColor() const;
+    engine::Color get_enemyPlayerColor() const;
+    engine::Color get_teammatePlayerColor() const;
+    engine::Color get_slaughterPlayerColor() const;
     void ShowPanel() { ++panelShows; }
     int panelShows = 0;
 

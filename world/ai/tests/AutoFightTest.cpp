@@ -37,9 +37,10 @@ using testing::RowMessage;
 // the whole map), both on an open 60 x 60 grid. Skills by server id:
 // Strike (cast rank 1), Heal (rank 5, only at or below 30 % HP), Twin
 // (rank 5, no tactics, learned where a test says), Normal (the normal
-// attack) and Unlearned (level 0: every cast is refused).
+// attack), Unlearned (level 0: every cast is refused) and Lunge (rank 9,
+// learned where a test says: cast from within 2.0 only).
 constexpr int Field = 40, Dungeon = 41;
-constexpr int Strike = 300, Heal = 301, Twin = 302, Normal = 303, Unlearned = 304;
+constexpr int Strike = 300, Heal = 301, Twin = 302, Normal = 303, Unlearned = 304, Lunge = 305;
 constexpr int Potion = 2001, MedicineUsedEvent = 7004;
 constexpr int Mob = 60, OtherMob = 61;
 const Vector3 Start(20, 0, 20);
@@ -50,10 +51,10 @@ protected:
         testing::CombatConfigBuilder tables;
         const std::string masks[] = {"100", "10", "100", "10"};
         tables.Character({.id = 7000, .creatureType = 1});
-        for (int server : {Strike, Heal, Twin, Normal, Unlearned}) {
+        for (int server : {Strike, Heal, Twin, Normal, Unlearned, Lunge}) {
             const int group = server + 5000, logic = server + 8000;
             const bool normal = server == Normal;
-            const int rank = server == Heal || server == Twin ? 5 : 1;
+            const int rank = server == Lunge ? 9 : server == Heal || server == Twin ? 5 : 1;
             tables.SkillId({.groupId = group, .skillId = server + 1000, .minLvl = 0, .maxLvl = 9})
                 .Skill({.id = group, .serverSkillId = server, .stages = {logic}, .skillType = normal ? 1 : 0,
                         .castRank = rank})
@@ -73,12 +74,16 @@ protected:
         autoFight.Float(3, 4.0f).Bool(5, true).Int32(6, 30);
         RowMessage healTactics;
         healTactics.Int32(1, Heal + 1000).Message(2, RowMessage().Int32(1, Heal + 8000).Int32(2, 2).Float(3, 0.3f));
+        RowMessage lungeTactics;
+        lungeTactics.Int32(1, Lunge + 1000)
+            .Message(2, RowMessage().Int32(1, Lunge + 8000).Int32(2, 1).Float(3, 2.0f).Bool(4, true));
         tables.Object(AutoBattleDataManager::FightSettingName, "ConfRuntime.PBFightSettingConfig",
                       RowMessage()
                           .String(1, AutoBattleDataManager::FightSettingName)
                           .Message(11, RowMessage().Float(1, 20.0f).Float(2, 6.0f))
                           .Message(12, autoFight)
                           .Message(13, healTactics)
+                          .Message(13, lungeTactics)
                           .bytes());
         tables.Install();
         fight.Install(server);
@@ -403,6 +408,75 @@ TEST_F(AutoFightTest, AMonsterInRangeIsTargetedAndStruckWithTheChosenSkill) {
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.front().skill_id(), Strike);
     EXPECT_EQ(requests.front().target_id(), Mob);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST_F(AutoFightTest, ASkillThatMustApproachWalksToItsDistanceBeforeItIsCast) {
+    Learn({Lunge, Normal});
+    Mobile(Mob, Start + Vector3(4, 0, 0));
+    user->StartAutoFight();
+    Step();
+    Step();
+    ASSERT_EQ(TacticState(), StateConstants::TacticMove2Target);
+    EXPECT_FLOAT_EQ(command->approachDistance, 2.0f);
+    ASSERT_FALSE(Goals().empty());
+    EXPECT_EQ(Goals().back(), Start + Vector3(4, 0, 0)) << "the walk goes to the target";
+    std::optional<float> castFrom;
+    for (float t = 0; t < 3.0f && !castFrom; t += Tick) {
+        Step();
+        if (TacticState() == StateConstants::TacticFighting)
+            castFrom = MathfUtils::GetDistanceEx(user->get_position(), Start + Vector3(4, 0, 0));
+    }
+    ASSERT_TRUE(castFrom);
+    EXPECT_LT(*castFrom, 2.0f);
+    for (float t = 0; t < 2.0f && server.ReceivedWithId(pb::ID_FIGHT_USESKILL_REQUEST).empty(); t += Tick) Step();
+    const auto requests = Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front().skill_id(), Lunge);
+}
+
+TEST_F(AutoFightTest, TheFightingStateLeavesAtOnceForADeadTargetOrAnotherWantedSkill) {
+    struct Case {
+        const char* what;
+        std::function<void(NPCEntity*)> set;
+        bool leaves;
+    } cases[] = {
+        {"nothing changed", [](NPCEntity*) {}, false},
+        {"the target died", [](NPCEntity* mob) { mob->SetEntityState(1); }, true},
+        {"another skill is wanted", [&](NPCEntity*) { user->get_SkillAutoUse()->SetWantUseSkillID(Heal, true); }, true},
+    };
+    for (const Case& c : cases) {
+        NPCEntity* mob = Mobile(Mob, Start + Vector3(3, 0, 0));
+        mob->SetEntityState(0);
+        user->get_SkillAutoUse()->Stop();
+        user->StartAutoFight();
+        Step();
+        command->set_TargetId(Mob);
+        command->selectSkill = Singleton<SkillDataManager>::GetInstance()->GetSkillDataByServerSkillID(1, Unlearned);
+        ForceTactic(StateConstants::TacticFighting);
+        c.set(mob);
+        Step();
+        EXPECT_EQ(TacticState() != StateConstants::TacticFighting, c.leaves) << c.what;
+        user->StopAutoFight();
+        ForceTactic(StateConstants::TacticMain);
+    }
+}
+
+TEST_F(AutoFightTest, ADeadPlayerMakesNoDecisions) {
+    user->StartAutoFight();
+    Step();
+    const float decision = command->nextAITime;
+    user->SetEntityState(1);
+    Run(0.5f);
+    EXPECT_EQ(command->nextAITime, decision);
+    user->SetEntityState(0);
+    Step();
+    EXPECT_GT(command->nextAITime, decision);
 }
 
 }  // namespace

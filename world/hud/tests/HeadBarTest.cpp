@@ -6,11 +6,13 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
+#include "config/ConfCommonProgress.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/TimeManager.h"
 #include "features/fashion/TitleManager.h"
+#include "features/pvp/BattlefiledManager.h"
 #include "features/pvp/CampMgr.h"
 #include "features/pvp/WildBossManager.h"
 #include "features/team/TeamManager.h"
@@ -435,6 +437,109 @@ TEST_F(HeadBarTest, TitlesShowByTheirNameTypeAndAChildIdBelowOneHidesThem) {
     frames.Step();
     EXPECT_EQ(bar->titleLabel->text(), "");
     EXPECT_EQ(bar->titleIcon->spriteName(), UIHeadInfo::BlankTitleSprite);
+}
+
+TEST_F(HeadBarTest, InPvPDungeonsHostilityColoursBothLinesAndSidesShowTheirFlag) {
+    auto* scene = Singleton<ZtSceneManager>::GetInstance();
+    scene->set_MapRelation(pb::RELATION_ENEMY);  // every player is hostile here
+    scene->set_scene_type(5);                     // a battlefield
+    Singleton<BattlefiledManager>::GetInstance()->roleCamps = {{801, 1}, {802, 2}};
+    Add(PlayerRecord(81, 801, "Red"));
+    Add(PlayerRecord(82, 802, "Blue"));
+    Add(PlayerRecord(83, 803, "Unplaced"));
+    frames.Step();
+    for (int id : {81, 82, 83}) {
+        ASSERT_NE(Bar(id), nullptr) << id;
+        EXPECT_EQ(Bar(id)->nameLabel->color(), Colour(Enemy)) << id;
+        EXPECT_EQ(Bar(id)->campGuildLabel->color(), Colour(Enemy)) << id;
+    }
+    EXPECT_TRUE(Bar(81)->campFlag->gameObject()->activeSelf());
+    EXPECT_EQ(Bar(81)->campFlag->spriteName(), UIHeadInfo::SideFlagSprites[1]);
+    EXPECT_EQ(Bar(82)->campFlag->spriteName(), UIHeadInfo::SideFlagSprites[2]);
+    EXPECT_FALSE(Bar(83)->campFlag->gameObject()->activeSelf());
+
+    // The relation is looked at again once a second (the first time on the
+    // bar's first frame), not every frame.
+    frames.Step();
+    scene->set_MapRelation(pb::RELATION_FRIEND);
+    frames.Step();
+    EXPECT_EQ(Bar(81)->nameLabel->color(), Colour(Enemy));
+    frames.Run(1.0f);
+    EXPECT_EQ(Bar(81)->nameLabel->color(), Colour(Normal));
+    EXPECT_EQ(Bar(81)->campGuildLabel->color(), Colour(Normal));
+}
+
+TEST_F(HeadBarTest, TheConfiguredStyleReplacesTheTemplatesLook) {
+    UIHeadInfo* model = panel->templates[0].get();
+    model->nameLabel->set_color(engine::Color(0.5f, 0.5f, 0.5f, 1));
+    model->nameLabel->set_fontSize(18);
+    model->nameLabel->set_effectStyle(UILabel::Outline);
+    auto conf = [](bool label, bool effect) {
+        ConfEntityInfo info;
+        info.set__str_title("Elder");
+        info.set_modified_label(label);
+        info.set_gradient(true);
+        info.set_modified_effect(effect);
+        info.set_effect(1);
+        info.set__effect_color(Packed(Enemy));
+        return info;
+    };
+    struct Case {
+        const char* what;
+        ConfEntityInfo info;
+        engine::Color colour;
+        bool gradient;
+        int fontSize;
+        UILabel::Effect effect;
+    };
+    const Case cases[] = {
+        {"the template's look", conf(false, false), engine::Color(0.5f, 0.5f, 0.5f, 1), false, 0, UILabel::Outline},
+        {"a gradient, the template's effect", conf(true, false), engine::Color::white(), true, 18, UILabel::Outline},
+        {"a gradient and a shadow", conf(true, true), engine::Color::white(), true, 18, UILabel::Shadow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIHeadInfo* bar = engine::Instantiate(model);
+        bar->SetStyle(&c.info, model);
+        EXPECT_EQ(bar->namePrefix, "Elder");
+        EXPECT_EQ(bar->nameLabel->color(), c.colour);
+        EXPECT_EQ(bar->nameLabel->applyGradient(), c.gradient);
+        if (c.fontSize) {
+            EXPECT_EQ(bar->nameLabel->fontSize(), c.fontSize);
+        }
+        EXPECT_EQ(bar->nameLabel->effectStyle(), c.effect);
+        bar->SetName("Li");
+        EXPECT_EQ(bar->nameLabel->text(), "ElderLi");
+    }
+}
+
+TEST_F(HeadBarTest, ABarOutlivingItsEntityIdlesUntilItsRemoveEventTakesIt) {
+    AddNpc(84, 0);
+    frames.Step();
+    ASSERT_NE(Bar(84), nullptr);
+    Entities()->RemoveEntity(84);
+    UIHeadInfo* bar = Bar(84);
+    ASSERT_NE(bar, nullptr) << "the remove event is still queued";
+    EXPECT_EQ(bar->get_entity(), nullptr);
+    bar->RefreshName();
+    bar->RefreshProgressBar();
+    frames.Step();
+    EXPECT_EQ(Bar(84), nullptr);
+}
+
+TEST_F(HeadBarTest, ARebuildMakesNoBarForAnEntityThatDroppedOne) {
+    Add(PlayerRecord(85, 850, "Owner"));
+    CharacterEntity* pet = Add(PetRecord(86, 85));
+    frames.Step();
+    ASSERT_NE(Bar(86), nullptr);
+    pet->RemoveHeadInfo();
+    frames.Step();
+    ASSERT_EQ(Bar(86), nullptr);
+    UIHeadInfo* owner = Bar(85);
+    Events()->PushEvent(UIHeadPanel::ChangeHeadInfoEvent, false, 0.0f, 85);
+    frames.Step();
+    EXPECT_NE(Bar(85), owner) << "rebuilt";
+    EXPECT_EQ(Bar(86), nullptr) << "it would never hear of its removal";
 }
 
 TEST_F(HeadBarTest, TheRootTurnsWithTheCamera) {

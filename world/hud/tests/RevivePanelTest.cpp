@@ -283,5 +283,16 @@ TEST_F(RevivePanelTest, AliveAgainItClosesWithinHalfASecondAndNoCountdownFiresAf
     EXPECT_TRUE(Sent(0).empty()) << "neither the automatic revival nor the entrance's";
 }
 
+TEST_F(RevivePanelTest, LeavingClosesThePanelAndAsksToLeaveTheDungeon) {
+    Revives({Record(2, 3, 0)});
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Click(panel->leaveBtn.get());
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty(); }));
+    frames.Run(EntranceEnable + EntranceClick + 1.0f);
+    EXPECT_TRUE(Sent(0).empty()) << "the closed panel's entrance countdown never ends in a request";
+}
+
 }  // namespace
 }  // namespace zt

@@ -10,6 +10,7 @@
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
 #include "features/equip/GemMsgHandler.h"
+#include "features/fashion/RoleMsgHandler.h"
 #include "features/growth/awaken/AwakenHandler.h"
 #include "features/growth/starsign/ConstellationMsgHandler.h"
 #include "features/growth/soulstar/SoulStarMsgHandler.h"
@@ -78,6 +79,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ActivityMsgHandler", &Make<ActivityMsgHandler>},
     NetHandlerRegister::Entry{"PropsMsgHandler", &Make<PropsMsgHandler>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
+    NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -1,91 +1,153 @@
 #pragma once
 
-#include <string>
-
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "features/fashion/TitleInfo.h"
+#include "features/fashion/TitleTabInfo.h"
 
 namespace zt {
 
-class CharacterEntity;
 class ConfChildTitleNode;
-class ConfTitle;
+class ConfTitleLists;
+class ConfTitleNameItem;
 
-// One title the player may hold: whether it is got, since when, and the
-// server's node id of it.
-class TitleInfo {
-public:
-    explicit TitleInfo(int titleId = 0) : titleId_(titleId) {}
-    int get_TitleId() const { return titleId_; }
-    bool get_HasGot() const { return hasGot_; }
-    void set_HasGot(bool value) { hasGot_ = value; }
-    int get_GotTime() const { return gotTime_; }
-    void set_GotTime(int value) { gotTime_ = value; }
-    int get_NodeId() const { return nodeId_; }
-    void set_NodeId(int value) { nodeId_ = value; }
-    // The title's configuration row; none for an id the sheet lacks.
-    const ConfTitle* get_TitleConf() const;
-    // The name of the holder's child title (its first node when the holder
-    // wears none of them), in the title's quality colour when it has one.
-    std::string ColoredTitleName(const CharacterEntity* holder) const;
+namespace pb {
+class PBS2CAddNewTitleNotify;
+class PBS2CDelTitleListNotify;
+class PBS2CTitleResponse;
+}  // namespace pb
 
-private:
-    int titleId_;
-    bool hasGot_ = false;
-    int gotTime_ = 0;
-    int nodeId_ = 0;
-};
-
-// The player's titles: the map from a title's child id to its configuration
-// title id (a child id not known maps to itself), the title infos by title
-// id, and the worn and chosen titles.
+// The title catalogue: every configured title once per title type it is
+// listed under, what the role owns of it, the worn and chosen titles and the
+// title window's selection. Catalogue order is the configuration's order of
+// types and of titles within a type; entries put in by hand come after the
+// configured ones.
 class TitleManager : public Singleton<TitleManager> {
 public:
-    int GetConfTitleId(int titleChildId) const {
-        auto found = confTitleIds_.find(titleChildId);
-        return found == confTitleIds_.end() ? titleChildId : found->second;
-    }
-    void SetConfTitleId(int titleChildId, int confTitleId) { confTitleIds_[titleChildId] = confTitleId; }
+    static constexpr const char* TitleListsName = "ConfTitleLists";
+    // Marks a percentage attribute key.
+    static constexpr const char* PercentageMarker = "PERCENTAGE";
 
-    // Null for a title without infos.
+    static constexpr int TitleGainedEvent = 1216;
+    static constexpr int TitleStateChangedEvent = 8564;
+    static constexpr int TitleWarningEvent = 8565;
+    static constexpr int PlayerHeadReminderEvent = 123;
+    static constexpr int RoleButtonCheckEvent = 124;
+    static constexpr int RoleTitleButtonType = 18;
+
+    using TitleInfoDict = std::vector<std::pair<std::string, TitleInfo*>>;
+    using PropertyTotals = std::vector<std::pair<std::string, std::int32_t>>;
+
+    void OnInit() override { InitTitleDictByConf(); }
+
+    // Catalogue.
+    void InitTitleDictByConf();
+    static std::string GetKeyStr(int titleId, int type);
+    const ConfTitleLists* get_TitleListsConf();
+    // Null without the configuration object.
+    const std::vector<ConfTitleNameItem>* get_ConfTitleNameItemList();
+    const ConfTitleNameItem* GetConfTitleNameItemByType(int type);
+    // The entries grouped by title id, one per type in catalogue order.
+    // Changing it by hand (tests do) puts the new entries after the
+    // configured ones.
+    std::map<int, std::vector<TitleInfo>>& get_TitleDict() {
+        nodeIndexValid_ = false;
+        return titleDict_;
+    }
+    // Every entry in catalogue order.
+    std::vector<TitleInfo*> GetCatalogue();
+    bool IsCatalogueEmpty() const;
+    // The tabs by type, in first-appearance order.
+    const std::vector<TitleTabInfo>& get_TitleTabDict() const { return titleTabDict_; }
+    TitleTabInfo* GetTitleTabInfo(int type);
+
+    // Queries.
+    // The entries of a title id; null when it has none.
     std::vector<TitleInfo>* GetTitleInfoListById(int titleId) {
         auto found = titleDict_.find(titleId);
-        return found == titleDict_.end() ? nullptr : &found->second;
+        return found == titleDict_.end() || found->second.empty() ? nullptr : &found->second;
     }
+    // The last entry of the title id in catalogue order (callers rely on it).
     TitleInfo* GetFstTitleInfoById(int titleId) {
         std::vector<TitleInfo>* infos = GetTitleInfoListById(titleId);
-        return infos && !infos->empty() ? &infos->front() : nullptr;
+        return infos ? &infos->back() : nullptr;
     }
-    std::map<int, std::vector<TitleInfo>>& get_TitleDict() { return titleDict_; }
-    // The dictionary comes from the title configuration once titles are
-    // built; until then it holds what was put into it.
-    void InitTitleDictByConf() { ++dictInits_; }
-    int dictInits() const { return dictInits_; }
+    // Entries of one type under their keys, in catalogue order; null when
+    // the catalogue is empty.
+    std::optional<TitleInfoDict> GetTitleInfoDictByType(int type);
+    // The node while it is some entry's current node, from the first such
+    // entry's row; none otherwise.
+    const ConfChildTitleNode* GetConfChildTitleNode(int nodeId);
+    // The same answer by walking the catalogue, without the node index.
+    const ConfChildTitleNode* GetConfChildTitleNodeByScan(int nodeId);
+    // The title id of a current node, 0 for node 0 or a node not found.
+    int GetConfTitleId(int nodeId);
+    int GetConfTitleIdByScan(int nodeId);
+    // A node's title by hand, for a node no entry has as its current node.
+    void SetConfTitleId(int nodeId, int titleId) { manualTitleIds_[nodeId] = titleId; }
+    // The title whose configured node list holds the node, current or not; 0 when none does.
+    int FindTitleIdOfAnyNode(int nodeId);
+    std::string GetConfChildTitleNodeName(int nodeId);
+    // The node's name in its title's quality colour.
+    static std::string GetQualityColorTitleNodeName(int nodeId);
+    std::string GetQualityColorTitleNodeNameByScan(int nodeId);
+    static bool IsPercentageProperty(const std::string& key);
+    // Attribute display name -> sum over the owned titles, each title id
+    // counted once however many types list it; null for an empty catalogue.
+    std::optional<PropertyTotals> GetTitleTotalProperty();
+
+    // New flags.
+    void UpdateTitleNewByTitleId(int titleId);
+    void UpdateTitleTabNewByType(int type);
+
+    // Message reactions.
+    void OnAddNewTitleNotify(const pb::PBS2CAddNewTitleNotify* notify);
+    void OnTitleDeleteNotify(const pb::PBS2CDelTitleListNotify* notify);
+    void OnTitleWearResponse(const pb::PBS2CTitleResponse* response);
+    void OnTitleUnWearResponse(const pb::PBS2CTitleResponse* response);
+    void OnTitlePropertyResponse(const pb::PBS2CTitleResponse* response);
+    void OnTitleUnPropertyResponse(const pb::PBS2CTitleResponse* response);
+
     int get_WearTitleId() const { return wearTitleId_; }
     void set_WearTitleId(int id) { wearTitleId_ = id; }
     int get_ChooseTitleId() const { return chooseTitleId_; }
     void set_ChooseTitleId(int id) { chooseTitleId_ = id; }
-    // A title red point is pending; the title messages set it once built.
+    int get_CurSelectTid() const { return curSelectTid_; }
+    void set_CurSelectTid(int id) { curSelectTid_ = id; }
+    // A new title arrived since the title window last showed.
     bool get_TitleWarning() const { return titleWarning_; }
     void set_TitleWarning(bool warning) { titleWarning_ = warning; }
-    // A title's name in its quality colour; for now the title id's number
-    // in the plain colour, until the title records are read here.
-    static std::string GetQualityColorTitleNodeName(int titleId) { return std::to_string(titleId); }
-    // The node of a title that is some catalogue entry's current node, from
-    // that title's configuration row; none otherwise.
-    const ConfChildTitleNode* GetConfChildTitleNode(int nodeId) const;
-    // The node's name, or the empty text.
-    std::string GetConfChildTitleNodeName(int nodeId) const;
 
 private:
-    std::unordered_map<int, int> confTitleIds_;
+    template <class F>
+    void ForEachEntry(F&& f);
+    template <class F>
+    void ForEachPosition(F&& f);
+    void RebuildNodeIndex();
+    const ConfChildTitleNode* NodeOfEntry(const TitleInfo* entry, int nodeId) const;
+
+    const ConfTitleLists* titleListsConf_ = nullptr;
     std::map<int, std::vector<TitleInfo>> titleDict_;
-    int dictInits_ = 0;
+    // Catalogue order: (title id, index in its list).
+    std::vector<std::pair<int, std::size_t>> order_;
+    std::vector<TitleTabInfo> titleTabDict_;
+    std::unordered_map<int, int> manualTitleIds_;
+    // Node id -> first entry in catalogue order whose current node it is,
+    // as (title id, index in its list).
+    std::unordered_map<int, std::pair<int, std::size_t>> nodeIndex_;
+    bool nodeIndexValid_ = false;
+    std::uint64_t nodeIndexGeneration_ = 0;
     int wearTitleId_ = 0;
     int chooseTitleId_ = 0;
+    int curSelectTid_ = 0;
     bool titleWarning_ = false;
 };
 

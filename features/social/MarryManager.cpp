@@ -5,6 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "protocol/records/player.pb.h"
+#include "world/entities/PlayerEntity.h"
 
 namespace zt {
 
@@ -79,6 +80,10 @@ void MarryManager::OnClickMission() {}
 std::string MarryManager::GetMarryPartnerName(const pb::PBPlayerMainData* mainData) {
     if (!mainData || !mainData->has_marry_base() || mainData->marry_base().marry_type() == pb::E_MARRY_SINGLE) return {};
     return mainData->marry_base().partner_name();
+}
+
+std::string MarryManager::GetMarryTitleText(const PlayerEntity* player) {
+    return player ? GetMarryPartnerName(player->get_PlayerData()) : std::string();
 }
 
 }  // namespace zt

@@ -7,6 +7,8 @@
 
 namespace zt {
 
+class PlayerEntity;
+
 // Marriage manager; holds only the named operations the marriage panel's
 // configuration refers to (des_func, do_func, red_check_func). Names are
 // resolved through a fixed table, never by reflection, so configuration text
@@ -39,6 +41,13 @@ public:
     static void InvokeDoFunc(std::string_view name);
     // The partner's name a player's main data carries; empty when single or without data.
     static std::string GetMarryPartnerName(const pb::PBPlayerMainData* mainData);
+    // The marriage title (settable until the marriage configuration is
+    // read here; 0 is none).
+    int marryTitleId = 0;
+    static bool IsMarryTitle(int titleId) { return titleId != 0 && titleId == GetInstance()->marryTitleId; }
+    // The marriage title's text of a player: for now the partner's name,
+    // empty without one.
+    static std::string GetMarryTitleText(const PlayerEntity* player);
 
     static CheckOperation FindCheckOperation(std::string_view name);
     static TextOperation FindTextOperation(std::string_view name);

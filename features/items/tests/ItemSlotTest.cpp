@@ -97,7 +97,8 @@ protected:
         cfg::ConfChildTitleNode* node = title.mutable_title_item()->add_title_node();
         node->set_title_node_id(71);
         node->set_name("Hero");
-        items.SheetRow(7, "ConfTitle", testing::RowMessage().Int32(1, 7).bytes() + title.SerializeAsString());
+        items.SheetRow(7, "ConfTitle", testing::RowMessage().Int32(1, 7).bytes() + title.SerializeAsString(),
+                       TitleInfo::SheetName);
         // Fashion 3001 a dress of quality 3 with its icon; 3002 a hat of a
         // quality beyond the item classes and without an icon; 3003 the born
         // dress of quality 2 with its icon.

@@ -19,6 +19,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIProgressBarEx.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
@@ -78,6 +79,11 @@ protected:
     }
     void Character(int id, int type, float dx, int logic = 0) {
         pb::PBEntity record = testing::EntityRecord(id, type, TargetAt.x + dx, TargetAt.z, type == 2 ? Monster : 0);
+        for (auto [kind, value] : {std::pair{pb::EVIEW_DATA_MAX_HP, 1000}, std::pair{pb::EVIEW_DATA_CUR_HP, 800}}) {
+            auto* view = record.add_view_data();
+            view->set_data_type(kind);
+            view->set_data_value(value);
+        }
         if (type == 1) record.mutable_player_main_data()->set_name("p" + std::to_string(id));
         ASSERT_NE(entities->AddEntity(0, type, record), nullptr) << id;
         if (logic) dynamic_cast<NPCEntity*>(entities->GetEntity(id))->logicType = logic;
@@ -206,6 +212,18 @@ TEST_F(TargetHPPanelTest, EachTargetKindGetsItsViewAndType3HidesThemAllWithTheLi
     Targets()->SetTargetForUserEntity(0);
     Raise(1);
     EXPECT_FALSE(panel->get_playerView()->activeSelf()) << "no target hides every view";
+}
+
+TEST_F(TargetHPPanelTest, TheBossBarFollowsTheTargetsHealth) {
+    Character(301, 2, 1.0f, 52);
+    Targets()->SetTargetForUserEntity(301);
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->get_bossView()->activeSelf());
+    EXPECT_FLOAT_EQ(panel->get_bossHpBar()->value(), 0.8f);
+    entities->GetEntity<CharacterEntity>(301)->get_Attributes()->ReduceHp(300);
+    frames.Step();
+    EXPECT_FLOAT_EQ(panel->get_bossHpBar()->value(), 0.5f);
 }
 
 }  // namespace

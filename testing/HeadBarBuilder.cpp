@@ -11,7 +11,8 @@ PrefabComponentHandle HeadBarBuilder::Bar(PrefabNode& bar) {
         PrefabNode& node = bar.Child(name);
         return node.Add("UILabel").Set("mWidth", 200).Set("mHeight", 20);
     };
-    auto sprite = [&](const char* name) { return bar.Child(name).Add("UISprite"); };
+    // Marks and flags start hidden; the bar shows those its entity has.
+    auto sprite = [&](const char* name) { return bar.Child(name).Active(false).Add("UISprite"); };
     const auto nameLabel = label("nameLabel");
     PrefabNode& campNode = bar.Child("campGuildLabel");
     campNode.Position(engine::Vector3(0, -20, 0));
@@ -43,12 +44,16 @@ PrefabComponentHandle HeadBarBuilder::Bar(PrefabNode& bar) {
         .Set("hpTrailBack", trailBack);
 }
 
-std::unique_ptr<PrefabBuilder> HeadBarBuilder::Panel(int templateCount) {
-    auto panel = std::make_unique<PrefabBuilder>("UIHeadPanel");
-    PrefabNode& hidden = panel->root().Child("Hidden");
+PrefabComponentHandle HeadBarBuilder::Panel(PrefabNode& panel, int templateCount) {
+    PrefabNode& hidden = panel.Child("Hidden");
     std::vector<PrefabValue> templates;
     for (int i = 0; i < templateCount; ++i) templates.emplace_back(Bar(hidden.Child("HeadInfo" + std::to_string(i))));
-    panel->root().Add("UIHeadPanel").Set("templates", PrefabValue::List(templates));
+    return panel.Add("UIHeadPanel").Set("templates", PrefabValue::List(templates));
+}
+
+std::unique_ptr<PrefabBuilder> HeadBarBuilder::Panel(int templateCount) {
+    auto panel = std::make_unique<PrefabBuilder>("UIHeadPanel");
+    Panel(panel->root(), templateCount);
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "config/ConfCommonProgress.h"
 #include "config/ConfItemBase.h"
@@ -511,6 +512,9 @@ void UIHeadInfo::UpdatePosition() {
     const int type = e->get_EntityType();
     if (Entities()->disableHeadInfo && (type == 0 || type == 1 || type == 3)) {
         own->SetLocalScale(engine::Vector3::zero());
+        // Placed afresh once enabled again, even if nothing moved meanwhile.
+        isShown = false;
+        lastHeadPos = engine::Vector3(std::numeric_limits<float>::infinity(), 0, 0);
         return;
     }
     HeadInfoMgr* heads = Heads();

@@ -276,6 +276,11 @@ TEST_F(HeadBarTest, DisabledBarsHideTheUserPlayersAndTheirPetsOnly) {
         ASSERT_NE(Bar(id), nullptr) << id;
         EXPECT_GT(Scale(id), 0) << id;
     }
+
+    // Enabled again, they come back though nothing moved.
+    Entities()->disableHeadInfo = false;
+    frames.Step();
+    for (int id : {User, 40, 41}) EXPECT_FLOAT_EQ(Scale(id), 10 * IconFactor) << id;
 }
 
 TEST_F(HeadBarTest, ADeadWildBossCountsDownInItsNameLineAndKeepsItsBar) {
@@ -540,6 +545,87 @@ TEST_F(HeadBarTest, ARebuildMakesNoBarForAnEntityThatDroppedOne) {
     frames.Step();
     EXPECT_NE(Bar(85), owner) << "rebuilt";
     EXPECT_EQ(Bar(86), nullptr) << "it would never hear of its removal";
+}
+
+TEST_F(HeadBarTest, TheNameLineAndTheMarksFollowTheEntitysKind) {
+    auto* texts = Singleton<StaticStringMgr>::GetInstance();
+    texts->AddStaticString(UIHeadInfo::TextGroup, UIHeadInfo::NpcNameKey, "<{0}>");
+    texts->AddStaticString(UIHeadInfo::TextGroup, UIHeadInfo::NpcNameTitleKey, "{1}: {0}");
+    struct Case {
+        const char* what;
+        pb::PBEntity record;
+        int logicType, state;
+        const char* showTitle;
+        std::string name;
+        bool stateMark, qualityMark;
+        std::string starSign;  // empty: hidden
+    };
+    auto npc = [](int id) { return EntityRecord(id, 2, 0, 0, Monster); };
+    pb::PBEntity signed_ = PlayerRecord(0, 0, "Stargazer");
+    signed_.set_star_sign(5);
+    const Case cases[] = {
+        {"a function npc without title", npc(0), 34, 0, "", "<Smith>", false, false, ""},
+        {"a function npc with a title", npc(0), 35, 0, "Armourer", "Armourer: Smith", false, false, ""},
+        {"a marked npc", npc(0), 0, 2, "", "Smith", true, false, ""},
+        {"a gather point", npc(0), 30, 0, "", "Smith", true, false, ""},
+        {"a player with a star sign", signed_, 0, 0, "", "Stargazer", false, false, "xingzuo_5"},
+    };
+    int id = 110;
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        c.record.set_entity_id(++id);
+        EntityBase* entity = Add(c.record);
+        ASSERT_NE(entity, nullptr);
+        if (auto* asNpc = dynamic_cast<NPCEntity*>(entity)) asNpc->logicType = c.logicType;
+        if (entity->IsNpc()) entity->entityName = "Smith";
+        entity->EntityState = c.state;
+        entity->entityShowTitle = c.showTitle;
+        frames.Step();
+        UIHeadInfo* bar = Bar(id);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->nameLabel->text(), c.name);
+        EXPECT_EQ(bar->stateMark->gameObject()->activeSelf(), c.stateMark);
+        EXPECT_EQ(bar->qualityMark->gameObject()->activeSelf(), c.qualityMark);
+        EXPECT_EQ(bar->starSignIcon->gameObject()->activeSelf(), !c.starSign.empty());
+        if (!c.starSign.empty()) {
+            EXPECT_EQ(bar->starSignIcon->spriteName(), c.starSign);
+        }
+    }
+}
+
+TEST_F(HeadBarTest, EntityEventsReachTheBarsTheyName) {
+    NPCEntity* first = AddNpc(120, 0);
+    NPCEntity* second = AddNpc(121, 0);
+    frames.Step();
+    ASSERT_NE(Bar(120), nullptr);
+    ASSERT_NE(Bar(121), nullptr);
+
+    first->entityName = "One";
+    second->entityName = "Two";
+    Events()->PushEvent(UIHeadPanel::ModifyHeadInfoEvent, false, 0.0f, 120);
+    frames.Step();
+    EXPECT_EQ(Bar(120)->nameLabel->text(), "One");
+    EXPECT_NE(Bar(121)->nameLabel->text(), "Two");
+    Events()->PushEvent(UIHeadPanel::RefreshHeadNameEvent, false, 0.0f);
+    frames.Step();
+    EXPECT_EQ(Bar(121)->nameLabel->text(), "Two");
+
+    second->EntityState = 2;
+    Events()->PushEvent(UIHeadPanel::EntityStateChangeEvent, false, 0.0f, 121);
+    frames.Step();
+    EXPECT_TRUE(Bar(121)->stateMark->gameObject()->activeSelf());
+    EXPECT_FALSE(Bar(120)->stateMark->gameObject()->activeSelf());
+
+    UserEntity* user = Entities()->get_userEntity();
+    user->entityName = "Me";
+    Events()->PushEvent(UIHeadPanel::SceneLoadFinishedEvent, false, 0.0f, 1001);
+    Singleton<TitleManager>::GetInstance()->get_TitleDict()[41].emplace_back(41);
+    user->set_TitleId(41);
+    user->set_TitleChildId(7);
+    Events()->PushEvent(UIHeadPanel::UserTitlesChangedEvent, false, 0.0f);
+    frames.Step();
+    EXPECT_EQ(Bar(User)->nameLabel->text(), "Me");
+    EXPECT_EQ(Bar(User)->titleLabel->text(), "Hero");
 }
 
 TEST_F(HeadBarTest, TheRootTurnsWithTheCamera) {

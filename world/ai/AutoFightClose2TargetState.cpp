@@ -10,18 +10,19 @@ namespace zt {
 
 void AutoFightClose2TargetState::Enter(float time) {
     giveUpTime = time + GiveUpSeconds;
-    target = command ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(command->get_TargetId())
-                     : nullptr;
-    if (target) autofight::WalkTo(owner, target->get_position());
+    CharacterEntity* chosen = CommandTarget();
+    target = RefOf(chosen);
+    if (chosen) autofight::WalkTo(owner, chosen->get_position());
 }
 
 void AutoFightClose2TargetState::OnFrame(float time, float deltaTime, float param) {
     AbstractPlayerAIState::OnFrame(time, deltaTime, param);
     UserEntity* user = get_User();
     if (!user || !command) return;
-    if (target && target->get_entityId() == command->get_TargetId() && !target->IsDead() && time <= giveUpTime &&
+    const CharacterEntity* chased = Resolve(target);
+    if (chased && chased->get_entityId() == command->get_TargetId() && !chased->IsDead() && time <= giveUpTime &&
         autofight::MoveWalkRuns(user)) {
-        if (MathfUtils::GetDistanceEx(target->get_position(), user->get_position()) < command->approachDistance) {
+        if (MathfUtils::GetDistanceEx(chased->get_position(), user->get_position()) < command->approachDistance) {
             autofight::StopWalk(user);
             ChangeState(StateConstants::TacticMain);
         } else if (!user->get_SkillExt()->IsInClientShowCD()) {

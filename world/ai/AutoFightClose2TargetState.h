@@ -14,11 +14,11 @@ public:
         : AbstractPlayerAIState(owner, manager, StateConstants::TacticClose2Target, KindClose2Target) {}
 
     void Enter(float time) override;
-    void Exit(float /*time*/) override { target = nullptr; }
+    void Exit(float /*time*/) override { target.reset(); }
     void OnFrame(float time, float deltaTime, float param) override;
 
     float giveUpTime = 0;
-    CharacterEntity* target = nullptr;
+    EntityRef target;
 };
 
 }  // namespace zt

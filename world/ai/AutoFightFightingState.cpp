@@ -15,15 +15,15 @@ void AutoFightFightingState::Enter(float time) {
     nextTryTime = 0;
     giveUpTime = time + GiveUpSeconds;
     skillUsed = false;
-    target = command ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(command->get_TargetId())
-                     : nullptr;
+    target = RefOf(CommandTarget());
 }
 
 void AutoFightFightingState::OnFrame(float time, float deltaTime, float param) {
     AbstractPlayerAIState::OnFrame(time, deltaTime, param);
     UserEntity* user = get_User();
     if (!user) return;
-    if (target && target->IsDead()) {
+    const CharacterEntity* fought = Resolve(target);
+    if (fought && fought->IsDead()) {
         user->get_SkillExt()->Stop();
         ChangeState(StateConstants::TacticMain);
         return;

@@ -15,7 +15,7 @@ public:
         : AbstractPlayerAIState(owner, manager, StateConstants::TacticFighting, KindFighting) {}
 
     void Enter(float time) override;
-    void Exit(float /*time*/) override { target = nullptr; }
+    void Exit(float /*time*/) override { target.reset(); }
     void OnFrame(float time, float deltaTime, float param) override;
 
     // The skill wanted by the automatic use, if any, is the chosen one.
@@ -25,7 +25,7 @@ public:
     float nextTryTime = 0;
     float giveUpTime = 0;
     bool skillUsed = false;
-    CharacterEntity* target = nullptr;
+    EntityRef target;
 };
 
 }  // namespace zt

@@ -27,8 +27,8 @@ void AutoFightMainLogicState::OnFrame(float time, float deltaTime, float param) 
         ChangeState(StateConstants::TacticReturnOrigin);
         return;
     }
-    target = GetAttackTarget();
-    if (!target) {
+    target = RefOf(GetAttackTarget());
+    if (target.expired()) {
         TryMoveAlongMapPoints();
         return;
     }
@@ -45,8 +45,9 @@ void AutoFightMainLogicState::OnFrame(float time, float deltaTime, float param) 
 void AutoFightMainLogicState::ExecuteAutoFightTactics() {
     const ConfRuntime::PBAutoFightTacticsInfo* tactics = command->tacticsInfo;
     UserEntity* user = get_User();
-    if (!tactics || tactics->type() != 1 || !target || !user ||
-        MathfUtils::GetDistanceEx(target->get_position(), user->get_position()) <= tactics->param1()) {
+    const CharacterEntity* fought = Resolve(target);
+    if (!tactics || tactics->type() != 1 || !fought || !user ||
+        MathfUtils::GetDistanceEx(fought->get_position(), user->get_position()) <= tactics->param1()) {
         ChangeState(StateConstants::TacticFighting);
         return;
     }
@@ -80,7 +81,8 @@ int AutoFightMainLogicState::FindNearestWayPointIndex() const {
 
 void AutoFightMainLogicState::TryClose2TargetWithSkill() {
     UserEntity* user = get_User();
-    if (!target || !user) return;
+    const CharacterEntity* chased = Resolve(target);
+    if (!chased || !user) return;
     if (user->get_SkillCd()->IsInYingZhiCD() || user->get_SkillExt()->IsInCommonCD()) return;
     const int shown = user->get_SkillExt()->GetShowSkillID();
     std::shared_ptr<SkillData> skill = command->selectSkill;
@@ -89,7 +91,7 @@ void AutoFightMainLogicState::TryClose2TargetWithSkill() {
     if (!skill) return;
     const ConfRuntime::PBAutoFightTacticsInfo* tactics = skill->GetAutoFightTacticsInfo();
     if (!tactics || !tactics->ischase() ||
-        MathfUtils::GetDistanceEx(target->get_position(), user->get_position()) < ChaseDistance)
+        MathfUtils::GetDistanceEx(chased->get_position(), user->get_position()) < ChaseDistance)
         return;
     command->approachDistance = ChaseDistance;
     ChangeState(StateConstants::TacticClose2Target);

@@ -13,7 +13,7 @@ public:
         : AbstractPlayerAIState(owner, manager, StateConstants::TacticMain, KindMain) {}
 
     void OnFrame(float time, float deltaTime, float param) override;
-    void Exit(float /*time*/) override { target = nullptr; }
+    void Exit(float /*time*/) override { target.reset(); }
 
     void TryMoveAlongMapPoints();
     void TryClose2TargetWithSkill();
@@ -21,7 +21,7 @@ public:
     // The way point nearest the player, the first of equally near ones; -1 without any.
     int FindNearestWayPointIndex() const;
 
-    CharacterEntity* target = nullptr;
+    EntityRef target;
 };
 
 }  // namespace zt

@@ -13,9 +13,9 @@ namespace zt {
 void AutoFightMove2TargetState::Enter(float time) {
     giveUpTime = time + GiveUpSeconds;
     reselectTime = time + ReselectSeconds;
-    target = command ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(command->get_TargetId())
-                     : nullptr;
-    if (target) autofight::WalkTo(owner, target->get_position());
+    CharacterEntity* chosen = CommandTarget();
+    target = RefOf(chosen);
+    if (chosen) autofight::WalkTo(owner, chosen->get_position());
 }
 
 void AutoFightMove2TargetState::OnFrame(float time, float deltaTime, float param) {
@@ -23,10 +23,11 @@ void AutoFightMove2TargetState::OnFrame(float time, float deltaTime, float param
     UserEntity* user = get_User();
     if (!user || !command) return;
     if (time > reselectTime) ReSelectTarget();
-    if (target && target->get_entityId() == command->get_TargetId() && !target->IsDead() && time <= giveUpTime) {
+    const CharacterEntity* walkedTo = Resolve(target);
+    if (walkedTo && walkedTo->get_entityId() == command->get_TargetId() && !walkedTo->IsDead() && time <= giveUpTime) {
         if (!autofight::MoveWalkRuns(user))
             ChangeState(StateConstants::TacticMain);
-        else if (MathfUtils::GetDistanceEx(target->get_position(), user->get_position()) < command->approachDistance)
+        else if (MathfUtils::GetDistanceEx(walkedTo->get_position(), user->get_position()) < command->approachDistance)
             ChangeState(StateConstants::TacticFighting);
         return;
     }
@@ -36,12 +37,9 @@ void AutoFightMove2TargetState::OnFrame(float time, float deltaTime, float param
 void AutoFightMove2TargetState::ReSelectTarget() {
     reselectTime = engine::Time::time() + ReselectSeconds;
     CharacterEntity* chosen = GetAttackTarget();
-    if (chosen && chosen != target) {
-        target = chosen;
-        autofight::WalkTo(owner, target->get_position());
-        return;
-    }
-    target = chosen;
+    const bool changed = chosen && chosen != Resolve(target);
+    target = RefOf(chosen);
+    if (changed) autofight::WalkTo(owner, chosen->get_position());
 }
 
 }  // namespace zt

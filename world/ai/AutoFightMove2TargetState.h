@@ -15,13 +15,13 @@ public:
         : AbstractPlayerAIState(owner, manager, StateConstants::TacticMove2Target, KindMove2Target) {}
 
     void Enter(float time) override;
-    void Exit(float /*time*/) override { target = nullptr; }
+    void Exit(float /*time*/) override { target.reset(); }
     void OnFrame(float time, float deltaTime, float param) override;
     void ReSelectTarget();
 
     float giveUpTime = 0;
     float reselectTime = 0;
-    CharacterEntity* target = nullptr;
+    EntityRef target;
 };
 
 }  // namespace zt

@@ -100,4 +100,17 @@ CharacterEntity* AbstractPlayerAIState::GetAttackTarget() {
     return target;
 }
 
+EntityRef AbstractPlayerAIState::RefOf(const CharacterEntity* entity) {
+    return entity ? Singleton<EntityManager>::GetInstance()->GetEntityRef(entity->get_entityId()) : EntityRef();
+}
+
+CharacterEntity* AbstractPlayerAIState::Resolve(const EntityRef& ref) {
+    return dynamic_cast<CharacterEntity*>(ref.lock().get());
+}
+
+CharacterEntity* AbstractPlayerAIState::CommandTarget() const {
+    return command ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(command->get_TargetId())
+                   : nullptr;
+}
+
 }  // namespace zt

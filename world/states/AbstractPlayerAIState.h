@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "world/states/BaseAIState.h"
 
 namespace zt {
 
+class EntityBase;
 class UserEntity;
+// As the entity manager hands it out: empty once the manager let the entity go.
+using EntityRef = std::weak_ptr<EntityBase>;
 
 // Base of the player's automatic-fight states. A frame runs only while the
 // automatic fight is on and allowed now; each frame starts with automatic
@@ -31,6 +36,13 @@ public:
     // The kept target while it is attackable and nearer than the change
     // radius, else the nearest attackable one; written to the board's TargetId.
     CharacterEntity* GetAttackTarget();
+
+protected:
+    // Targets are kept across frames as handles: an entity leaving view is freed.
+    static EntityRef RefOf(const CharacterEntity* entity);
+    static CharacterEntity* Resolve(const EntityRef& ref);
+    // The board's current target.
+    CharacterEntity* CommandTarget() const;
 };
 
 }  // namespace zt

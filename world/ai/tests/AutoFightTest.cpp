@@ -20,6 +20,7 @@
 #include "world/ai/AIController.h"
 #include "world/ai/AIRandom.h"
 #include "world/ai/AutoBattleDataManager.h"
+#include "world/ai/AutoFightFightingState.h"
 #include "world/entities/PropertyManager.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/SimpleWorld.h"
@@ -477,6 +478,36 @@ TEST_F(AutoFightTest, ADeadPlayerMakesNoDecisions) {
     user->SetEntityState(0);
     Step();
     EXPECT_GT(command->nextAITime, decision);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// A target that leaves view while a state walks to it or fights it is let
+// go, its freed entity never read: the walking states go back to the main
+// one at once, the fighting state by its give-up time.
+TEST_F(AutoFightTest, ATargetLeavingViewIsLetGoByEveryTargetState) {
+    for (int state : {StateConstants::TacticFighting, StateConstants::TacticMove2Target,
+                      StateConstants::TacticClose2Target}) {
+        Mobile(Mob, Start + Vector3(4, 0, 0));
+        user->StartAutoFight();
+        Step();
+        command->set_TargetId(Mob);
+        command->approachDistance = 0.5f;
+        command->selectSkill = Singleton<SkillDataManager>::GetInstance()->GetSkillDataByServerSkillID(1, Unlearned);
+        user->get_SkillExt()->SetClientShowCD(Strike, 60000.0f);
+        ForceTactic(state);
+        Singleton<EntityManager>::GetInstance()->RemoveEntity(Mob);
+        Step();
+        if (state == StateConstants::TacticFighting)
+            for (float t = 0; t < AutoFightFightingState::GiveUpSeconds && TacticState() == state; t += Tick) Step();
+        EXPECT_NE(TacticState(), state) << state;
+        user->StopAutoFight();
+        ForceTactic(StateConstants::TacticMain);
+    }
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ void WriteSheets() {
     sheets.IdSheet("ConfCharacterSheet")
         .Row(Monster, "ConfCharacterSheet", RowMessage().Int32(1, Monster).Int32(24, 14).bytes());
     const RowMessage nodes = RowMessage().Message(1, RowMessage().Int32(1, 7).String(2, "Hero"));
+    // Items: 901 of a better class (3), 902 a plain one (1).
+    sheets.IdSheet("ConfItemBase")
+        .Row(901, "ConfItemBase", RowMessage().Int32(1, 901).Message(11, RowMessage().Int32(12, 3)).bytes())
+        .Row(902, "ConfItemBase", RowMessage().Int32(1, 902).Message(11, RowMessage().Int32(12, 1)).bytes());
     sheets.IdSheet("ConfTitle")
         .Row(41, "ConfTitle", RowMessage().Int32(1, 41).Message(14, nodes).Int32(19, 0).bytes())
         .Row(42, "ConfTitle", RowMessage().Int32(1, 42).Message(14, nodes).Int32(19, 1).String(20, "icon").bytes())
@@ -571,6 +575,23 @@ TEST_F(HeadBarTest, TheNameLineAndTheMarksFollowTheEntitysKind) {
         {"a player with a star sign", signed_, 0, 0, "", "Stargazer", false, false, "xingzuo_5"},
     };
     int id = 110;
+    auto drop = [](int item) {
+        pb::PBEntity record = EntityRecord(0, 8, 0, 0, item);
+        record.mutable_player_main_data()->set_name("Loot");
+        return record;
+    };
+    const Case drops[] = {
+        {"an item of a better class", drop(901), 0, 0, "", "", false, true, ""},
+        {"a plain item", drop(902), 0, 0, "", "", false, false, ""},
+    };
+    for (Case c : drops) {
+        SCOPED_TRACE(c.what);
+        c.record.set_entity_id(++id);
+        ASSERT_NE(Entities()->AddEntity(id, 8, c.record), nullptr);
+        panel->AddHeadInfo(id);  // a drop asks for its bar when it starts falling
+        ASSERT_NE(Bar(id), nullptr);
+        EXPECT_EQ(Bar(id)->qualityMark->gameObject()->activeSelf(), c.qualityMark);
+    }
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
         c.record.set_entity_id(++id);

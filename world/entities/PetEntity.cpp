@@ -14,6 +14,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/scene/LoadingController.h"
 #include "world/states/BaseStateCommand.h"
+#include "world/states/PetStatesManager.h"
 
 namespace zt {
 
@@ -98,7 +99,10 @@ UserPetEntity::~UserPetEntity() {
 }
 
 void UserPetEntity::InitEntity() {
-    PetEntity::InitEntity();
+    auto states = std::make_unique<PetStatesManager>(this);
+    petStatesManager = states.get();
+    BaseStateCommand* command = states->get_StatesCommand();
+    SetStatesManager(std::move(states), command);
     if (!aiController_) aiController_ = std::make_shared<AIController>(this);
 }
 
@@ -157,6 +161,11 @@ void UserPetEntity::Clear() {
         levelSubscribed = false;
     }
     PetEntity::Clear();
+    if (petStatesManager) {
+        petStatesManager->Dispose();
+        petStatesManager = nullptr;
+        SetStatesManager(nullptr, nullptr);
+    }
     if (aiController_) aiController_->Clear();
     aiController_.reset();
 }

@@ -63,6 +63,7 @@ private:
     mutable int petSheetId = 0;
 };
 
+class PetStatesManager;
 class SkillData;
 
 // The player's own pet (type 9), the one pet the client drives itself: its
@@ -80,6 +81,7 @@ public:
     ~UserPetEntity() override;
 
     int get_EntityLogicType() const override { return LogicType; }
+    // The pet's own state machine and AI controller.
     void InitEntity() override;
     // Raises the level event once for the new pet.
     bool BuildEntityInternal() override;
@@ -113,12 +115,15 @@ public:
     bool CanAddHateValue() const;
     void SetCannotAddHataValueTime();
     const CHatredManager* get_hatredManager() const { return hatredManager.get(); }
+    PetStatesManager* get_petStatesManager() const { return petStatesManager; }
 
     void OnLevelChanged(int level = 0);
     float get_movedDistance() const { return moveReport.get_movedDistance(); }
 
 private:
     std::shared_ptr<AIController> aiController_;
+    // Owned by the character as its state machine.
+    PetStatesManager* petStatesManager = nullptr;
     std::unique_ptr<CHatredManager> hatredManager;
     float cannotAddHateUntil = 0;
     MoveReport moveReport;

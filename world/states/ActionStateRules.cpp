@@ -1,6 +1,7 @@
 #include "world/states/ActionStateRules.h"
 
 #include "world/movement/MoveAbility.h"
+#include "world/states/AbstractStateLayer.h"
 #include "world/states/BaseActionState.h"
 #include "world/states/BaseStateCommand.h"
 #include "world/states/IStatesManager.h"
@@ -40,6 +41,14 @@ void ActionStateRules::SkillSwitch(BaseActionState& state, int& shownType, int& 
     switchedFor = pending;
     shownType = -1;
     state.ForceResetAni();
+}
+
+void ActionStateRules::KeepActionLayerServed(const IStatesManager& manager, BaseStateCommand& command,
+                                             AbstractStateLayer& actionLayer) {
+    const IState* action = manager.GetCurrentState(StateConstants::ActionLayer);
+    if (!action || action->get_Active()) return;
+    command.requestedAction = BaseActionState::ActionFree;
+    actionLayer.Reset();
 }
 
 }  // namespace zt

@@ -2,7 +2,9 @@
 
 namespace zt {
 
+class AbstractStateLayer;
 class BaseActionState;
+class BaseStateCommand;
 class IStatesManager;
 class MoveAbility;
 
@@ -25,6 +27,13 @@ struct ActionStateRules {
     // type, so while a skill its level keeps waiting a second switch would
     // restart the running cast every frame and it would never end.
     static void SkillSwitch(BaseActionState& state, int& shownType, int& switchedFor);
+    // After the layers ran: a request served by no action state of the
+    // machine left the action layer without an active state, and the
+    // character would freeze. The request is dropped and the layer takes its
+    // initial state (free) back; a change to free would be a no-op, as the
+    // layer still names the state it left.
+    static void KeepActionLayerServed(const IStatesManager& manager, BaseStateCommand& command,
+                                      AbstractStateLayer& actionLayer);
 };
 
 }  // namespace zt

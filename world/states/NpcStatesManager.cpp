@@ -1,5 +1,7 @@
 #include "world/states/NpcStatesManager.h"
 
+#include "world/states/ActionStateRules.h"
+
 namespace zt {
 
 NpcStatesManager::NpcStatesManager(CharacterEntity* owner)
@@ -20,12 +22,7 @@ void NpcStatesManager::InitStates() {
 
 void NpcStatesManager::DoUpdate(float time) {
     BaseStatesManager::DoUpdate(time);
-    const IState* action = GetCurrentState(StateConstants::ActionLayer);
-    if (!action || action->get_Active()) return;
-    // The layer still names the state it left, so a change to free would
-    // be a no-op: take the initial state back as Reset does.
-    get_StatesCommand()->requestedAction = BaseActionState::ActionFree;
-    actionLayer_.Reset();
+    ActionStateRules::KeepActionLayerServed(*this, *get_StatesCommand(), actionLayer_);
 }
 
 }  // namespace zt

@@ -6,6 +6,8 @@
 #include "platform/engine/Time.h"
 #include "world/entities/tests/UserPetFixture.h"
 #include "world/states/BaseStateCommand.h"
+#include "world/states/IStatesManager.h"
+#include "world/states/StateConstants.h"
 
 namespace zt {
 namespace {
@@ -24,34 +26,44 @@ protected:
 };
 
 TEST_F(UserPetEntityTest, MoveReportsComeAtStartStopTurnsAndEveryTwoUnits) {
-    frames.Run(1.0f, Frame);
-    std::vector<pb::PBMSGC2SMoveRequest> reports;
+    // The test walks the pet itself, without its idle wandering.
+    pet->get_StatesManager()->GetStateLayer(StateConstants::TacticLayer)->Lock();
+    // On whole half units, so each step sums exactly.
+    pet->SetPosition(Vector3(2, 0, 0));
+    pet->get_MoveAbility()->Stand();
+    frames.Run(0.5f, Frame);
     auto own = [&] {
         std::vector<pb::PBMSGC2SMoveRequest> mine;
         for (const auto& r : ReportsSoFar())
             if (r.entity_id() == PetId) mine.push_back(r);
         return mine;
     };
-    ASSERT_EQ(own().size(), 1u) << "one for the first stand, then a standing pet sends nothing";
+    std::vector<pb::PBMSGC2SMoveRequest> reports = own();
+    ASSERT_FALSE(reports.empty()) << "the first stand is told";
+    EXPECT_EQ(reports.back().speed(), 0.0f);
+    const size_t standing = reports.size();
+    frames.Run(1.0f, Frame);
+    ASSERT_EQ(own().size(), standing) << "a standing pet sends nothing";
 
     Walk({1, 0, 0}, 9);  // 4.5 units along x
     reports = own();
-    ASSERT_EQ(reports.size(), 4u);
-    EXPECT_FLOAT_EQ(reports[1].speed(), Speed) << "the start";
-    EXPECT_NEAR(reports[1].angle(), 0.0f, 1e-4f) << "radians from +x toward +z";
-    EXPECT_NEAR(reports[2].position().x() - reports[1].position().x(), 2.0f, 1e-4f);
-    EXPECT_NEAR(reports[3].position().x() - reports[2].position().x(), 2.0f, 1e-4f);
+    ASSERT_EQ(reports.size(), standing + 3);
+    const auto* start = &reports[standing];
+    EXPECT_FLOAT_EQ(start[0].speed(), Speed) << "the start";
+    EXPECT_NEAR(start[0].angle(), 0.0f, 1e-4f) << "radians from +x toward +z";
+    EXPECT_NEAR(start[1].position().x() - start[0].position().x(), 2.0f, 1e-4f);
+    EXPECT_NEAR(start[2].position().x() - start[1].position().x(), 2.0f, 1e-4f);
 
     Walk({0, 0, 1}, 1);
     reports = own();
-    ASSERT_EQ(reports.size(), 5u) << "a turn is told at once";
-    EXPECT_NEAR(reports[4].angle(), 1.5707964f, 1e-4f);
+    ASSERT_EQ(reports.size(), standing + 4) << "a turn is told at once";
+    EXPECT_NEAR(reports.back().angle(), 1.5707964f, 1e-4f);
 
     pet->get_MoveAbility()->Stand();
     frames.Run(1.0f, Frame);
     reports = own();
-    ASSERT_EQ(reports.size(), 6u) << "one for the stop, then nothing";
-    EXPECT_EQ(reports[5].speed(), 0.0f);
+    ASSERT_EQ(reports.size(), standing + 5) << "one for the stop, then nothing";
+    EXPECT_EQ(reports.back().speed(), 0.0f);
 }
 
 TEST_F(UserPetEntityTest, TheFightReplayFeedsHatredExceptAgainstTheUserOrThePet) {

@@ -10,7 +10,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
 #include "protocol/ids/scene.pb.h"
-#include "testing/CompanionConfigBuilder.h"
+#include "testing/CombatConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
@@ -22,8 +22,8 @@
 
 namespace zt::testing {
 
-// The player (entity 1) and the player's own pet (entity 9, skin 801 with a
-// "pet_cat" body), both running at 4 units a second, built and handed over,
+// The player (entity 1) and the player's own pet (entity 9, skin 801 with
+// the stand-in body), both running at 4 units a second, built and handed over,
 // with the loopback game server connected.
 class UserPetFixture : public DataRootTest {
 protected:
@@ -33,14 +33,10 @@ protected:
     static constexpr float Frame = 0.125f;
 
     void SetUp() override {
-        CompanionConfigBuilder()
-            .Row("ConfCharacterSheet", Skin, "ConfCharacterSheet",
-                 RowMessage().Int32(1, Skin).Int32(24, 0).Bool(31, true).Message(
-                     102, RowMessage().String(23, "pet_cat").Int32(101, 9801)))
-            .Row("ConfFSMInfo", 9801, "ConfFSMInfo", RowMessage().Int32(1, 9801))
-            .Row("ConfCharacterSheet", MonsterSheet, "ConfCharacterSheet",
-                 RowMessage().Int32(1, MonsterSheet).Int32(24, 2).Bool(31, true))
-            .Install();
+        CombatConfigBuilder tables;
+        tables.Character({.id = Skin, .creatureType = 0}).Character({.id = MonsterSheet, .creatureType = 2});
+        AddTables(tables);
+        tables.Install();
         ConnectServer();
         user = dynamic_cast<UserEntity*>(Entities()->AddEntity(UserId, 0, UserRecord(UserId, 77)));
         ASSERT_NE(user, nullptr);
@@ -57,6 +53,8 @@ protected:
         SetSpeed(pet);
         frames.HandOver();
     }
+    // Further rows of the tables the fixture writes.
+    virtual void AddTables(CombatConfigBuilder& /*tables*/) {}
     void TearDown() override {
         if (connected) engine::Object::DestroyImmediate(Net()->gameObject());
     }

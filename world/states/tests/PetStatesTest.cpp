@@ -1,0 +1,280 @@
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/skills/SkillData.h"
+#include "combat/skills/SkillDataManager.h"
+#include "protocol/messages/pet.pb.h"
+#include "world/ai/AIRandom.h"
+#include "world/entities/tests/UserPetFixture.h"
+#include "world/movement/MoveAbility.h"
+#include "world/states/BaseStateCommand.h"
+#include "world/states/PetFightingState.h"
+#include "world/states/PetIdleState.h"
+#include "world/states/PetStatesManager.h"
+
+namespace zt {
+namespace {
+
+using engine::Vector3;
+
+// Pet skills by server id: Bite (type 0, cast rank 1), Claw (type 1, rank
+// 3, cooldown 77), Pounce (type 0, rank 3) and Howl (type 2, rank 9).
+constexpr int Bite = 400, Claw = 401, Pounce = 402, Howl = 403, ClawCd = 77;
+constexpr int Mob = 50;
+
+class PetStatesTest : public testing::UserPetFixture {
+protected:
+    void AddTables(testing::CombatConfigBuilder& tables) override {
+        struct Row {
+            int server, type, castRank, cd;
+        };
+        for (const Row& r : {Row{Bite, 0, 1, 0}, Row{Claw, 1, 3, ClawCd}, Row{Pounce, 0, 3, 0}, Row{Howl, 2, 9, 0}}) {
+            const int group = r.server + 5000, logic = r.server + 8000;
+            tables.SkillId({.groupId = group, .skillId = r.server + 1000, .minLvl = 0, .maxLvl = 9})
+                .Skill({.id = group, .serverSkillId = r.server, .stages = {logic}, .skillType = r.type,
+                        .castRank = r.castRank})
+                .Logic({.id = logic, .needCdList = r.cd ? std::vector<int>{r.cd} : std::vector<int>{},
+                        .skillId = r.server, .skillType = r.type, .maxRange = 10});
+        }
+    }
+    static void LearnPetSkills(const std::vector<int>& servers) {
+        google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot> slots;
+        int slot = 0;
+        for (int server : servers) {
+            pb::PBMsgPetSkillSlot* s = slots.Add();
+            s->set_slot_id(++slot);
+            s->set_skill_id(server + 1000);
+            s->set_skill_level(1);
+        }
+        Singleton<SkillDataManager>::GetInstance()->InitPetSkill(&slots, PetId);
+    }
+
+    int Tactic() const { return pet->get_StatesManager()->GetCurrentStateId(StateConstants::TacticLayer); }
+    int Live() const { return pet->get_StatesManager()->GetCurrentStateId(StateConstants::LiveLayer); }
+    BaseStateCommand* Command() const { return pet->get_StatesCommand(); }
+    void Place(float x, float z) {
+        pet->get_MoveAbility()->Stand();
+        pet->SetPosition(Vector3(x, 0, z));
+    }
+    float Distance() const {
+        const Vector3 d = pet->get_position() - user->get_position();
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    }
+    void OwnerFights(bool fighting) { user->get_StatesCommand()->set_FightStatus(fighting ? 1 : 0); }
+    // Frames until the tactic state leaves `state`, at most `seconds`.
+    bool RunWhile(int state, float seconds) {
+        for (float t = 0; t < seconds && Tactic() == state; t += Frame) frames.Step(Frame);
+        return Tactic() != state;
+    }
+    // A living monster on the pet's hatred list.
+    void HateAMonster() {
+        AddMonster(Mob, 30, 30);
+        pet->AddHateValue(Mob, 50, 2);
+    }
+};
+
+TEST_F(PetStatesTest, IdleFollowsBeyondSixFightsBelowFourWithTheOwnerAndIdlesAgainAtOnePointFive) {
+    frames.Step(Frame);
+    ASSERT_EQ(pet->get_petStatesManager(), pet->get_StatesManager());
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain) << "idle at 2 from the owner";
+
+    Place(6.2f, 0);
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticFollow);
+    ASSERT_TRUE(RunWhile(StateConstants::TacticFollow, 3.0f));
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain);
+    EXPECT_LE(Distance(), 1.5f);
+    EXPECT_GT(Distance(), 1.0f) << "stopped in the frame it came within 1.5";
+
+    HateAMonster();
+    OwnerFights(true);
+    Place(7.0f, 0);
+    frames.Step(Frame);
+    ASSERT_EQ(Tactic(), StateConstants::TacticFollow) << "too far to join the fight from idle";
+    ASSERT_TRUE(RunWhile(StateConstants::TacticFollow, 3.0f));
+    EXPECT_EQ(Tactic(), StateConstants::TacticFighting);
+    EXPECT_LT(Distance(), 4.0f);
+    EXPECT_GE(Distance(), 3.5f);
+
+    frames.Run(1.0f, Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticFighting) << "a hated target but no skill: it waits";
+    OwnerFights(false);
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain);
+    EXPECT_FALSE(pet->IfHateEntityByDatasetID(Mob)) << "leaving the fight empties the hatred list";
+}
+
+TEST_F(PetStatesTest, APetMoreThanEightAwayIsPlacedBesideItsOwnerAndKeepsItsState) {
+    user->SetPosition(Vector3(10, 0, 10));
+    struct Case {
+        const char* what;
+        bool fighting;
+        int state;
+    };
+    const Case cases[] = {{"following", false, StateConstants::TacticFollow},
+                          {"fighting", true, StateConstants::TacticFighting}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnerFights(c.fighting);
+        if (c.fighting) HateAMonster();
+        Place(c.fighting ? 13 : 16.5f, 10);
+        frames.Step(Frame);
+        ASSERT_EQ(Tactic(), c.state);
+        for (int i = 0; i < 2; ++i) {
+            Place(19, 10);
+            frames.Step(Frame);
+            EXPECT_EQ(pet->get_position(), Vector3(12, 0, 12));
+            EXPECT_EQ(Tactic(), c.state);
+        }
+        OwnerFights(false);
+        Place(11, 10);
+        frames.Run(0.5f, Frame);
+        ASSERT_EQ(Tactic(), StateConstants::TacticMain);
+    }
+}
+
+TEST_F(PetStatesTest, AFightingPetCastsAtItsTopHatredAndIdlesWhenNoTargetLives) {
+    LearnPetSkills({Bite});
+    HateAMonster();
+    OwnerFights(true);
+    frames.Step(Frame);
+    ASSERT_EQ(Tactic(), StateConstants::TacticFighting);
+    frames.Step(Frame);
+    EXPECT_EQ(Command()->get_TargetId(), 0) << "the first cast waits a quarter second";
+    frames.Run(0.25f, Frame);
+    EXPECT_EQ(Command()->get_TargetId(), Mob);
+
+    Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(Mob)->SetEntityState(1);
+    frames.Run(0.5f, Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain) << "its only target died";
+}
+
+TEST_F(PetStatesTest, TheSkillIsTheReadyOneOfTheHighestCastRankAndTiesDrawLots) {
+    struct Case {
+        const char* what;
+        std::vector<int> learned;
+        bool clawCooling;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"the highest rank of types 0 and 1", {Bite, Claw, Howl}, false, Claw},
+        {"one cooling down is passed over", {Bite, Claw, Howl}, true, Bite},
+        {"none of types 0 or 1", {Howl}, false, 0},
+    };
+    auto* fighting = dynamic_cast<PetFightingState*>(pet->get_StatesManager()->GetState(StateConstants::TacticFighting));
+    ASSERT_NE(fighting, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LearnPetSkills(c.learned);
+        pet->get_SkillCd()->SetCD(ClawCd, c.clawCooling ? 1000.0f : -1000.0f);
+        fighting->Enter(engine::Time::time());
+        const auto skill = fighting->GetSelectSkill();
+        EXPECT_EQ(skill ? skill->GetServerSkillID() : 0, c.chosen);
+    }
+
+    LearnPetSkills({Claw, Pounce});
+    fighting->Enter(engine::Time::time());
+    auto draws = [&] {
+        std::vector<int> chosen;
+        for (int i = 0; i < 64; ++i) chosen.push_back(fighting->GetSelectSkill()->GetServerSkillID());
+        return chosen;
+    };
+    AIRandom::Seed(11);
+    const std::vector<int> first = draws();
+    EXPECT_EQ(std::set<int>(first.begin(), first.end()), (std::set<int>{Claw, Pounce}));
+    AIRandom::Seed(11);
+    EXPECT_EQ(draws(), first) << "the seeded generator replays the draws";
+}
+
+TEST_F(PetStatesTest, TheIdlePetWandersAroundItsOwnerEveryTwoAndAHalfToEightAndAHalfSeconds) {
+    AIRandom::Seed(5);
+    user->SetPosition(Vector3(10, 0, 10));
+    Place(11, 10);
+    frames.Step(Frame);
+    auto* idle = dynamic_cast<PetIdleState*>(pet->get_StatesManager()->GetState(StateConstants::TacticMain));
+    ASSERT_NE(idle, nullptr);
+    idle->Enter(engine::Time::time());
+    std::vector<float> changes;
+    Vector3 target = idle->get_WanderTarget();
+    for (float t = 0; t < 30.0f; t += Frame) {
+        const Vector3 before = pet->get_position();
+        frames.Step(Frame);
+        ASSERT_EQ(Tactic(), StateConstants::TacticMain);
+        const Vector3 now = idle->get_WanderTarget();
+        if (now == target) continue;
+        if (!changes.empty()) {
+            EXPECT_NEAR(before.x, target.x, 1e-3f) << "it had walked to its point";
+            EXPECT_NEAR(before.z, target.z, 1e-3f);
+        }
+        target = now;
+        changes.push_back(t);
+        const Vector3 d = target - user->get_position();
+        EXPECT_LE(std::sqrt(d.x * d.x + d.z * d.z), 2.5f + 1e-4f) << "around the owner";
+    }
+    ASSERT_GE(changes.size(), 3u);
+    for (size_t i = 1; i < changes.size(); ++i) {
+        EXPECT_GE(changes[i] - changes[i - 1], 2.5f - Frame);
+        EXPECT_LE(changes[i] - changes[i - 1], 8.5f + Frame);
+    }
+}
+
+TEST_F(PetStatesTest, ThePetRevivesAtItsOwnerHalfASecondAfterTheDeadRequestEnds) {
+    struct Case {
+        const char* what;
+        int endWith;
+    };
+    const Case cases[] = {{"a revival request", 3}, {"the dead request cleared", 0}};
+    user->SetPosition(Vector3(5, 0, 5));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(20, 20);
+        Command()->liveRequest = 2;
+        frames.Step(Frame);
+        ASSERT_EQ(Live(), StateConstants::Dead);
+        frames.Run(1.0f, Frame);
+        EXPECT_EQ(Live(), StateConstants::Dead) << "as long as the request lasts";
+        Command()->liveRequest = c.endWith;
+        frames.Step(Frame);
+        ASSERT_EQ(Live(), StateConstants::Rebirth);
+        EXPECT_EQ(pet->get_position(), Vector3(5, 0, 5)) << "at the owner's side";
+        const float start = engine::Time::time();
+        while (Live() == StateConstants::Rebirth && engine::Time::time() - start < 2.0f) frames.Step(Frame);
+        EXPECT_EQ(Live(), StateConstants::Alive);
+        EXPECT_GE(engine::Time::time() - start, 0.5f - 1e-3f);
+        EXPECT_LE(engine::Time::time() - start, 0.5f + Frame + 1e-3f);
+        EXPECT_EQ(Command()->liveRequest, 0);
+    }
+}
+
+TEST_F(PetStatesTest, ADieRequestIsADeadOneAndARebirthWhileAliveMeansNothing) {
+    struct Case {
+        const char* what;
+        int request;
+        int live;
+        int left;
+    };
+    const Case cases[] = {
+        {"no dying phase", 1, StateConstants::Dead, 2},
+        {"a rebirth while alive", 3, StateConstants::Alive, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Command()->liveRequest = c.request;
+        frames.Step(Frame);
+        EXPECT_EQ(Live(), c.live);
+        EXPECT_EQ(Command()->liveRequest, c.left);
+        Command()->liveRequest = 0;
+        frames.Run(1.0f, Frame);
+        ASSERT_EQ(Live(), StateConstants::Alive);
+    }
+    // The tactic layer runs again: a pet left behind follows.
+    Place(7, 0);
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticFollow);
+}
+
+}  // namespace
+}  // namespace zt

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "config/ConfCommonProgress.h"
 #include "config/ConfItemBase.h"
@@ -99,22 +100,16 @@ engine::GameObject* FindBelow(engine::Transform* root, const std::string& name) 
     return nullptr;
 }
 
-// The name-colour rules of a player's own: a teammate keeps the normal
-// colours, then a red name, then another camp than the user's.
-const engine::Color* PlayerRuleColour(const EntityBase& player, engine::Color& out) {
-    if (player.get_EntityLogicType() == TeammateLogic) return nullptr;
-    if (player.IsRedName()) {
-        out = Heads()->redNameColor();
-        return &out;
-    }
+// The colour a player's own rules give its name: none for a teammate (it
+// keeps the normal one), then a red name's, then another camp's than the user's.
+std::optional<engine::Color> PlayerRuleColour(const EntityBase& player) {
+    if (player.get_EntityLogicType() == TeammateLogic) return std::nullopt;
+    if (player.IsRedName()) return Heads()->redNameColor();
     const UserEntity* user = Entities()->get_userEntity();
     const int own = user ? user->get_CampID() : 0;
     const int other = player.get_CampID();
-    if (own != 0 && other != 0 && own != other) {
-        out = Heads()->difCampPlayerColor();
-        return &out;
-    }
-    return nullptr;
+    if (own != 0 && other != 0 && own != other) return Heads()->difCampPlayerColor();
+    return std::nullopt;
 }
 
 int BattleSide(const EntityBase& entity) {
@@ -320,18 +315,17 @@ void UIHeadInfo::HandleNormallHeadLogic() {
     EntityBase* e = get_entity();
     if (!e) return;
     HeadInfoMgr* heads = Heads();
-    engine::Color rule;
     if (PlayerLike(*e)) {
-        const engine::Color* replaced = PlayerRuleColour(*e, rule);
-        if (nameLabel) nameLabel->set_color(replaced ? *replaced : heads->playerNomalColor());
-        if (campGuildLabel) campGuildLabel->set_color(replaced ? *replaced : heads->playerNomalCampColor());
+        const std::optional<engine::Color> rule = PlayerRuleColour(*e);
+        if (nameLabel) nameLabel->set_color(rule.value_or(heads->playerNomalColor()));
+        if (campGuildLabel) campGuildLabel->set_color(rule.value_or(heads->playerNomalCampColor()));
         Hide(campFlag.get());
     } else if (e->IsUserPet()) {
         if (nameLabel) nameLabel->set_color(heads->petNomalColor());
     } else if (auto* pet = e->IsPet() ? dynamic_cast<PetEntity*>(e) : nullptr) {
         const CharacterEntity* owner = pet->get_PetOwner();
-        const engine::Color* replaced = owner ? PlayerRuleColour(*owner, rule) : nullptr;
-        if (nameLabel) nameLabel->set_color(replaced ? *replaced : heads->petNomalColor());
+        const std::optional<engine::Color> rule = owner ? PlayerRuleColour(*owner) : std::nullopt;
+        if (nameLabel) nameLabel->set_color(rule.value_or(heads->petNomalColor()));
     } else if (e->IsBoss()) {
         relationType = static_cast<int>(Entities()->GetRelationType(e));
         if (nameLabel)

@@ -10,6 +10,7 @@
 #include "features/equip/EquipPromoteMsgHandler.h"
 #include "features/equip/FurnaceMgrHandler.h"
 #include "features/equip/GemMsgHandler.h"
+#include "features/fashion/FashionMsgResponse.h"
 #include "features/fashion/RoleMsgHandler.h"
 #include "features/growth/awaken/AwakenHandler.h"
 #include "features/growth/starsign/ConstellationMsgHandler.h"
@@ -78,6 +79,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},
     NetHandlerRegister::Entry{"ActivityMsgHandler", &Make<ActivityMsgHandler>},
     NetHandlerRegister::Entry{"PropsMsgHandler", &Make<PropsMsgHandler>},
+    NetHandlerRegister::Entry{"FashionMsgResponse", &Make<FashionMsgResponse>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
 };

@@ -95,6 +95,17 @@ CompanionConfigBuilder& CompanionConfigBuilder::ColorGroup(std::string name, std
     return *this;
 }
 
+CompanionConfigBuilder& CompanionConfigBuilder::FashionCatalogue(
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> groups) {
+    fashionCatalogue_ = std::move(groups);
+    return *this;
+}
+
+CompanionConfigBuilder& CompanionConfigBuilder::FashionPosList(std::vector<std::int32_t> positions) {
+    fashionPosList_ = std::move(positions);
+    return *this;
+}
+
 CompanionConfigBuilder& CompanionConfigBuilder::FashionSystem(FashionSystemSpec spec) {
     fashionSystem_ = {std::move(spec)};
     return *this;
@@ -149,15 +160,19 @@ RowMessage CompanionConfigBuilder::MountConfigRow() const {
 RowMessage CompanionConfigBuilder::ClientSettingRow() const {
     RowMessage setting;
     for (auto [show, hide] : mountSetting_) setting.Message(14, RowMessage().Int32(1, show).Int32(2, hide));
-    for (const FashionSystemSpec& system : fashionSystem_)
-        setting.Message(25, RowMessage().Int32(1, 100).String(2, system.name));
+    for (const FashionSystemSpec& system : fashionSystem_) {
+        RowMessage fashion;
+        fashion.Int32(1, 100).String(2, system.name);
+        for (std::int32_t position : fashionPosList_) fashion.Int32(3, position);
+        setting.Message(25, fashion);
+    }
     return setting;
 }
 
 void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContainerBuilder& sheets) const {
     if (!mountItems_.empty() || !mountEquip_.bytes().empty())
         objects.Add(MountManager::MountConfigName, "ConfMountConfig", MountConfigRow().bytes() + mountEquip_.bytes());
-    if (!colorGroups_.empty()) {
+    if (!colorGroups_.empty() || !fashionCatalogue_.empty()) {
         RowMessage colors;
         colors.String(1, FashionConfigExtend::ColorsConfigName);
         for (const auto& [name, list] : colorGroups_) {
@@ -166,6 +181,12 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
             for (const FashionColorSpec& c : list)
                 group.Message(2, RowMessage().Int32(1, c[0]).Int32(2, c[1]).Int32(3, c[2]).Int32(4, c[3]).Int32(5, c[4]));
             colors.Message(11, group);
+        }
+        for (const auto& [position, ids] : fashionCatalogue_) {
+            RowMessage group;
+            group.Int32(1, position);
+            for (std::int32_t id : ids) group.Message(2, RowMessage().Int32(1, id));
+            colors.Message(12, group);
         }
         objects.Add(FashionConfigExtend::ColorsConfigName, "ConfFashionColors", colors.bytes());
     }
@@ -297,9 +318,16 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
     for (const FashionSpec& f : fashions_) {
         RowMessage row;
         row.Int32(1, f.id);
-        if (f.baseInfo) row.Message(11, RowMessage().Int32(1, f.pos).Int32(2, f.quality).String(5, f.dropList));
+        if (f.baseInfo) {
+            RowMessage base;
+            base.Int32(1, f.pos).Int32(2, f.quality).String(5, f.dropList);
+            if (!f.consumeList.empty()) base.String(4, f.consumeList);
+            if (f.enableColour) base.Bool(6, true);
+            row.Message(11, base);
+        }
         RowMessage client;
         client.String(1, f.name).String(3, f.des);
+        if (!f.icon.empty()) client.String(2, f.icon);
         for (const FashionModuleSpec& m : f.modules) {
             RowMessage module;
             module.Int32(1, m.occupation).Int32(2, m.gender).Int32(3, m.modelId).Int32(4, m.attachFxId);

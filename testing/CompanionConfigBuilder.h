@@ -152,6 +152,9 @@ struct FashionSpec {
     std::string dropList, name, des;
     std::vector<FashionModuleSpec> modules;
     bool baseInfo = true;
+    std::string consumeList;
+    bool enableColour = false;
+    std::string icon;
 };
 
 // A colour (id, r, g, b, a) of a colour group.
@@ -193,6 +196,10 @@ public:
     CompanionConfigBuilder& Fashion(FashionSpec spec);
     CompanionConfigBuilder& ModelInfo(std::int32_t id, std::string mesh);
     CompanionConfigBuilder& ColorGroup(std::string name, std::vector<FashionColorSpec> colors);
+    // The fashion catalogue of the colour object: (position, fashion ids) groups.
+    CompanionConfigBuilder& FashionCatalogue(std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> groups);
+    // The positions the fashion windows offer (client settings' fashion section).
+    CompanionConfigBuilder& FashionPosList(std::vector<std::int32_t> positions);
     // Also names the object in the client settings' fashion section.
     CompanionConfigBuilder& FashionSystem(FashionSystemSpec spec);
     // A return-code row shown as a notice (event 107 with the text).
@@ -243,6 +250,8 @@ private:
     std::vector<FashionSpec> fashions_;
     std::vector<std::pair<std::int32_t, std::string>> models_;
     std::vector<std::pair<std::string, std::vector<FashionColorSpec>>> colorGroups_;
+    std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> fashionCatalogue_;
+    std::vector<std::int32_t> fashionPosList_;
     std::vector<FashionSystemSpec> fashionSystem_;
     std::vector<SheetRow> rows_;
     std::vector<ObjectRow> objects_;

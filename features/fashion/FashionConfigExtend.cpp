@@ -6,6 +6,7 @@
 #include "config/ConfFashion.h"
 #include "config/ConfItemBase.h"
 #include "config/ConfMountSheet.h"
+#include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
@@ -16,6 +17,8 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/PlayerEntity.h"
+#include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
 
 namespace zt {
@@ -39,46 +42,6 @@ const ConfColorLib* ColorLib() {
 }
 
 }  // namespace
-
-const ConfFashion* FashionInfo::get_ConfFashion() const { return FashionConfigExtend::GetConfFashion(fashionId); }
-
-std::int32_t FashionInfo::get_FashionPos() const {
-    const ConfFashion* row = get_ConfFashion();
-    return row && row->fashion_base_info() ? row->fashion_base_info()->fashion_pos() : 0;
-}
-
-bool FashionInfo::IsBornDefault() const {
-    return Singleton<FashionManager>::GetInstance()->IsDefaultFashion(get_FashionPos(), fashionId);
-}
-
-std::string FashionInfo::GetFashionIcon() const {
-    const ConfFashion* row = get_ConfFashion();
-    std::string icon;
-    if (!IsBornDefault() && row && row->fashion_client_info()) icon = row->fashion_client_info()->fashion_icon();
-    if (icon.empty()) icon = FashionUIPredefine::GetFashionPosIcon(FashionConfigExtend::GetFashionPos(row));
-    return icon;
-}
-
-namespace {
-// The born default of a position shows no quality, whatever its row says.
-void QualityPictures(const FashionInfo& piece, std::string& frame, std::string& background) {
-    const ConfFashion* row = piece.get_ConfFashion();
-    if (!row || !row->fashion_base_info() || piece.IsBornDefault()) return;
-    frame = PackPredefine::GetClassNameByType(row->fashion_base_info()->fashion_color(), background, false);
-}
-}  // namespace
-
-std::string FashionInfo::GetQualityClass() const {
-    std::string frame, background;
-    QualityPictures(*this, frame, background);
-    return frame;
-}
-
-std::string FashionInfo::GetQualityBg() const {
-    std::string frame, background;
-    QualityPictures(*this, frame, background);
-    return background;
-}
 
 const ConfFashion* FashionConfigExtend::GetConfFashion(std::int32_t fashionId) {
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfFashion>(fashionId, "ConfFashion");
@@ -258,10 +221,60 @@ std::string FashionConfigExtend::GetItemDes(const FashionInfo* piece) {
     }
     if (row->fashion_client_info()) DesBuilder += row->fashion_client_info()->fashion_des();
     DesBuilder += "\n";
-    if (piece->pbFashion && piece->pbFashion->expire_time() > 0)
+    if (piece->MPbFashion.expire_time() > 0)
         DesBuilder += FormatConfigText(Singleton<StaticStringMgr>::GetInstance()->GetStaticString(13, RemainTimeKey),
-                                       TimeManager::GetSurplusTimeFormatEx(piece->pbFashion->expire_time()));
+                                       TimeManager::GetSurplusTimeFormatEx(piece->MPbFashion.expire_time()));
     return DesBuilder;
+}
+
+std::optional<pb::PBFashionView> FashionConfigExtend::GetPbFashionView(std::int32_t fashionId, std::int32_t occupation,
+                                                                      std::int32_t gender) {
+    const ConfFashion* row = GetConfFashion(fashionId);
+    if (!row || !row->fashion_base_info()) return std::nullopt;
+    pb::PBFashionView view;
+    view.set_id(fashionId);
+    pb::PBColourGroup* colours = view.mutable_colours();
+    if (const auto* defaults = GetFashionDefaultId(row, occupation, gender))
+        for (const ConfFashionDefaultId& colour : *defaults) colours->add_colour_id(colour.id());
+    return view;
+}
+
+std::optional<pb::PBFashionView> FashionConfigExtend::GetPbFashionView(const ConfInherentFashion* entry,
+                                                                      std::int32_t occupation, std::int32_t gender) {
+    return entry ? GetPbFashionView(entry->id(), occupation, gender) : std::nullopt;
+}
+
+std::vector<pb::PBFashionView> FashionConfigExtend::GetDefaultFashions(std::int32_t occupation, std::int32_t gender,
+                                                                       bool includeWeapon,
+                                                                       std::optional<pb::PBFashionView>& weaponView,
+                                                                       bool useCreateSet) {
+    std::vector<pb::PBFashionView> views;
+    PlayerInfoManager* players = PlayerInfoManager::GetInstance();
+    const ConfInherentFashions* set = useCreateSet ? players->get_createFashions() : players->get_bornFashions();
+    if (!set) return views;
+    for (const ConfInherentFashion& entry : set->fashion()) {
+        std::optional<pb::PBFashionView> view = GetPbFashionView(&entry, occupation, gender);
+        if (!includeWeapon && entry.pos() == 1) {
+            weaponView = std::move(view);
+            continue;
+        }
+        if (view) views.push_back(std::move(*view));
+    }
+    return views;
+}
+
+std::optional<pb::PBRoleFashionView> FashionConfigExtend::GetPBRoleFashionView(const PlayerEntity* player,
+                                                                               std::int32_t fashionId) {
+    const pb::PBEntity* record = player ? player->get_pbEntity() : nullptr;
+    if (!record || !record->has_role_fashion()) return std::nullopt;
+    std::optional<pb::PBRoleFashionView> copy = FashionManager::PBRoleFashionView(&record->role_fashion());
+    const ConfFashion* row = GetConfFashion(fashionId);
+    if (!row || !row->fashion_base_info()) return copy;
+    const std::int32_t position = row->fashion_base_info()->fashion_pos();
+    for (pb::PBFashionView& view : *copy->mutable_fashions())
+        if (GetFashionPos(&view) == position)
+            if (auto worn = GetPbFashionView(fashionId, player->get_Occupation(), player->get_Gender())) view = *worn;
+    return copy;
 }
 
 std::string FashionUIPredefine::GetFashionPosIcon(std::int32_t position) {

@@ -15,11 +15,13 @@ class ConfFashion;
 class ConfFashionColorInfo;
 class ConfFashionDefaultId;
 class ConfFashionSystemInfo;
+class ConfInherentFashion;
 class ConfModelInfo;
 class ConfRandomColor;
 class ConfSpecialColor;
 class ConfWardrobeGradeInfo;
 class FashionInfo;
+class PlayerEntity;
 
 // Read-only look-ups over the fashion configuration: a piece's position and
 // the avatar element it replaces, the mesh and attached effect it uses for
@@ -59,6 +61,22 @@ public:
     static std::optional<std::vector<ConsumeInfo>> GetSpecialColorConsumeListByColorId(std::int32_t colorId);
     static std::optional<std::vector<ConsumeInfo>> GetFashionSlnComsumeList(std::int32_t sln);
     static std::string GetItemDes(const FashionInfo* piece);
+
+    // A view of the fashion in the default colours of its module entry for
+    // the occupation and gender; none without a row with base info.
+    static std::optional<pb::PBFashionView> GetPbFashionView(std::int32_t fashionId, std::int32_t occupation,
+                                                             std::int32_t gender);
+    static std::optional<pb::PBFashionView> GetPbFashionView(const ConfInherentFashion* entry, std::int32_t occupation,
+                                                             std::int32_t gender);
+    // A new character's views from the create or the born set. Without
+    // `includeWeapon` the weapon entry's view goes to `weaponView` instead.
+    static std::vector<pb::PBFashionView> GetDefaultFashions(std::int32_t occupation, std::int32_t gender,
+                                                             bool includeWeapon,
+                                                             std::optional<pb::PBFashionView>& weaponView,
+                                                             bool useCreateSet);
+    // A copy of the player's view wearing the fashion in its position.
+    static std::optional<pb::PBRoleFashionView> GetPBRoleFashionView(const PlayerEntity* player,
+                                                                     std::int32_t fashionId);
 };
 
 // The fashion system's one client-side table: the icon of each position.

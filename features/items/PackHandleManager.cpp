@@ -201,7 +201,7 @@ void PackHandleManager::ShortCutUse(const PackItemPtr& item, const ConfButtonDet
         Singleton<FashionManager>::GetInstance()->SelectRadnomTab();
         ui->ShowPanel(FashionColourPanelName, true);
     } else if (type == ButtonType::Fashion) {
-        Singleton<FashionManager>::GetInstance()->ShowFashionPanel(FashionTipsTab, false);
+        Singleton<FashionManager>::GetInstance()->ShowFashionPanel(FashionTipsTab);
     } else if (type == ButtonType::Task) {
         TaskUse(packType, position);
     } else if (type == ButtonType::FunctionPanel) {

@@ -37,7 +37,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "PortraitMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "MountMsgHandler", "PetMsgHandler",
-                                                   "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "GuildMsgHandler",
+                                                   "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
                                                    "RoleMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());

@@ -156,7 +156,7 @@ const std::array<NamedOperation, 40>& Operations() {
         {"OnClickTianMingBtn", OpKind::Click, [] { return Open("UITianMingPanel"); }},
         {"OnClickFlySwordBtn", OpKind::Click,
          [] {
-             S<FashionManager>()->ShowFashionPanel(3, false);
+             S<FashionManager>()->ShowFashionPanel(3);
              return false;
          }},
         {"OnClickRankBtn", OpKind::Click, [] { return Open("UIRankPanel"); }},

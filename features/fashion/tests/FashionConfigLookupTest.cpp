@@ -98,7 +98,8 @@ TEST_F(FashionLookupTest, TheBornDefaultOfAPositionIsItsFirstBornEntry) {
     EXPECT_EQ(FashionManager::GetDefaultFashionIdByFashionPos(3), 3001);
     EXPECT_EQ(FashionManager::GetDefaultFashionIdByFashionPos(1), 0);
 
-    const FashionInfo dress(3001), cloak(3005), bare(3003);
+    const FashionInfo dress(FCE::GetConfFashion(3001), nullptr), cloak(FCE::GetConfFashion(3005), nullptr),
+        bare(FCE::GetConfFashion(3003), nullptr);
     EXPECT_TRUE(dress.IsBornDefault());
     EXPECT_FALSE(cloak.IsBornDefault()) << "its own position is 4";
     EXPECT_FALSE(bare.IsBornDefault());
@@ -166,24 +167,24 @@ TEST_F(FashionLookupTest, TheDescriptionNamesTheQualityDropWithItsOwnCount) {
         {3003, ""},
     };
     for (const Case& c : cases) {
-        const FashionInfo piece(c.id);
+        const FashionInfo piece(FCE::GetConfFashion(c.id), nullptr);
         EXPECT_EQ(FCE::GetItemDes(&piece), c.text) << c.id;
     }
     EXPECT_EQ(FCE::GetItemDes(nullptr), "");
 
     auto* texts = Singleton<StaticStringMgr>::GetInstance();
     texts->AddStaticString(13, FCE::RemainTimeKey, "left: {0}");
-    FashionInfo timed(3002);
-    timed.pbFashion.emplace();
-    timed.pbFashion->set_expire_time(2'000'000'000);
+    pb::PBFashion record;
+    record.set_expire_time(2'000'000'000);
+    const FashionInfo timed(FCE::GetConfFashion(3002), &record);
     EXPECT_TRUE(FCE::GetItemDes(&timed).starts_with("A blade.\nleft: ")) << FCE::GetItemDes(&timed);
 }
 
 TEST_F(FashionLookupTest, ARemainingTimeTextThatDoesNotFitItsArgumentIsShownAsItIs) {
     Singleton<StaticStringMgr>::GetInstance()->AddStaticString(13, FCE::RemainTimeKey, "left: {1}");
-    FashionInfo timed(3002);
-    timed.pbFashion.emplace();
-    timed.pbFashion->set_expire_time(2'000'000'000);
+    pb::PBFashion record;
+    record.set_expire_time(2'000'000'000);
+    const FashionInfo timed(FCE::GetConfFashion(3002), &record);
     EXPECT_EQ(FCE::GetItemDes(&timed), "A blade.\nleft: {1}");
 }
 

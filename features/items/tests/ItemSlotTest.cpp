@@ -353,8 +353,8 @@ TEST_F(ItemSlotTest, ColourTextsAndHexColours) {
 
 TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
     UIItemNormalScr* slot = Slot();
-    FashionInfo owned(3001);
-    owned.pbFashion.emplace();
+    const pb::PBFashion ownedRecord;
+    const FashionInfo owned(FashionConfigExtend::GetConfFashion(3001), &ownedRecord);
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &owned, 4, false, true);
     EXPECT_EQ(slot->ID(), 4);
     EXPECT_EQ(slot->TplID(), 3001);
@@ -364,7 +364,7 @@ TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
     EXPECT_FALSE(slot->MemberVisible(10));
     EXPECT_TRUE(slot->MemberVisible(8));
 
-    const FashionInfo locked(3002);
+    const FashionInfo locked(FashionConfigExtend::GetConfFashion(3002), nullptr);
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &locked, 5, false, false);
     EXPECT_EQ(Of(slot, 1), (Shown{true, FashionUIPredefine::GetFashionPosIcon(2)})) << "the position's icon";
     EXPECT_FALSE(slot->MemberVisible(2));
@@ -374,8 +374,7 @@ TEST_F(ItemSlotTest, FashionPiecesShowTheirPicturesAndLock) {
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, nullptr, 6, false, true);
     EXPECT_EQ(slot->ID(), 5) << "no fashion leaves the slot as it was";
 
-    FashionInfo born(3003);
-    born.pbFashion.emplace();
+    const FashionInfo born(FashionConfigExtend::GetConfFashion(3003), &ownedRecord);
     PackItemHelpFunction::FreshUiPackNormalToFashion(slot, &born, 7, false, false);
     EXPECT_EQ(Of(slot, 1), (Shown{true, FashionUIPredefine::GetFashionPosIcon(3)})) << "the born dress: the position's icon";
     EXPECT_FALSE(slot->MemberVisible(2)) << "and no quality, whatever its row says";

@@ -40,8 +40,7 @@ struct Seen {
     int promoteTab = 0;                 // the promotion hub's tab
     std::vector<int> maps;              // positions of the treasure maps used
     std::vector<int> functions;
-    int colourTabs = 0;
-    std::vector<std::pair<int, bool>> fashion;
+    bool randomTab = false;             // the colour window set to its random tab
     std::vector<int> shops;
     int taskRuns = 0;
     bool operator==(const Seen&) const = default;
@@ -60,7 +59,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
     out << "promoteTab " << s.promoteTab << " ";
     list("maps", s.maps);
     list("functions", s.functions);
-    out << "colour " << s.colourTabs << " fashion " << s.fashion.size() << " ";
+    out << "randomTab " << s.randomTab << " ";
     list("shops", s.shops);
     return out << "taskRuns " << s.taskRuns;
 }
@@ -91,6 +90,8 @@ protected:
         items.Install();
         NetHandlerRegister::RegisterAllHandler();
         Singleton<PackHandleManager>::GetInstance();
+        // On the special colour tab, so a switch to the random tab shows.
+        Singleton<FashionManager>::GetInstance()->SelectColorTab();
         Connect();
         const std::string body = testing::PackInitBody({MakePack(
             1, 20,
@@ -134,8 +135,7 @@ protected:
         for (const auto& use : Singleton<ActivityManager>::GetInstance()->usedMaps())
             seen.maps.push_back(use.item && use.fromBag ? use.item->get_Position() : -1);
         seen.functions = OpenFunctionManager::GetInstance()->openedFunctions();
-        seen.colourTabs = Singleton<FashionManager>::GetInstance()->randomTabSelections();
-        seen.fashion = Singleton<FashionManager>::GetInstance()->shownPanels();
+        seen.randomTab = Singleton<FashionManager>::GetInstance()->IsColorTab == 0;
         for (const auto& texts : shopTexts) {
             EXPECT_EQ(texts.size(), 5u);
             if (texts.size() != 5u) continue;
@@ -202,10 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {.functions = {42}}},
         ButtonRow{"a war book whose function is no number does nothing", std::array{Type::WarBook, "42x", ""},
                   Potion, 1, false, {}},
-        ButtonRow{"colouring picks a tab and opens the colouring window", std::array{Type::Colouring, "", ""},
-                  Potion, 1, false, {.panels = {PackHandleManager::FashionColourPanelName}, .colourTabs = 1}},
-        ButtonRow{"fashion opens the fashion window's tips tab", std::array{Type::Fashion, "", ""}, Potion, 1,
-                  false, {.fashion = {{PackHandleManager::FashionTipsTab, false}}}},
+        ButtonRow{"colouring picks the random tab and opens the colouring window", std::array{Type::Colouring, "", ""},
+                  Potion, 1, false, {.panels = {PackHandleManager::FashionColourPanelName}, .randomTab = true}},
+        ButtonRow{"fashion opens the fashion window at the dress", std::array{Type::Fashion, "", ""}, Potion, 1,
+                  false, {.panels = {FashionManager::FashionPanelName}}},
         ButtonRow{"a task item runs its task", std::array{Type::Task, "", ""}, TaskScroll, 5, false,
                   {.panels = {PackHandleManager::PackagePanelName}, .taskRuns = 1}},
         ButtonRow{"the function window opens the named window", std::array{Type::FunctionPanel, "UIFuncPanel",

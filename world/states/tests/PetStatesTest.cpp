@@ -136,6 +136,17 @@ TEST_F(PetStatesTest, APetMoreThanEightAwayIsPlacedBesideItsOwnerAndKeepsItsStat
     }
 }
 
+TEST_F(PetStatesTest, UnderAFlyingOwnerThePetMeasuresAlongTheGroundAndKeepsItsHeight) {
+    user->get_MoveAbility()->HighStatus = 1;
+    user->SetPosition(Vector3(0, 10, 0));
+    Place(6.5f, 0);
+    frames.Step(Frame);
+    ASSERT_EQ(Tactic(), StateConstants::TacticFollow) << "6.5 along the ground, not 12 through the air";
+    frames.Run(0.5f, Frame);
+    EXPECT_EQ(pet->get_position().y, 0.0f);
+    EXPECT_NEAR(pet->get_position().x, 6.5f - 4 * Speed * Frame, 1e-3f) << "the whole step along the ground";
+}
+
 TEST_F(PetStatesTest, AFightingPetCastsAtItsTopHatredAndIdlesWhenNoTargetLives) {
     LearnPetSkills({Bite});
     HateAMonster();

@@ -327,6 +327,35 @@ TEST_F(HeadBarTest, ADeadWildBossCountsDownInItsNameLineAndKeepsItsBar) {
     EXPECT_FALSE(bar->reviveTimer().Active());
 }
 
+TEST_F(HeadBarTest, AWildBossWearsTheDecorationOfItsKind) {
+    pb::PBWildBossData boss;
+    boss.set_boss_id(Monster);
+    const std::vector<std::string> stopped{"Stop"}, played{"Stop", "Play"};
+    struct Case {
+        int logicType;
+        bool wild;
+        std::vector<std::string> first, second;
+    };
+    const Case cases[] = {
+        {52, true, played, stopped},  {53, true, stopped, played}, {54, true, played, stopped},
+        {52, false, stopped, stopped}, {0, true, {}, {}},
+    };
+    int id = 130;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "logic type " << c.logicType << (c.wild ? ", wild" : ""));
+        SingleBase<WildBossManager>::GetInstance()->bossData.clear();
+        if (c.wild) SingleBase<WildBossManager>::GetInstance()->bossData.push_back(boss);
+        AddNpc(++id, c.logicType);
+        frames.Step();
+        ASSERT_NE(Bar(id), nullptr);
+        auto calls = [&](const char* child) {
+            return Bar(id)->transform()->Find(child)->gameObject()->GetComponent<UIParticleController>()->calls;
+        };
+        EXPECT_EQ(calls(UIHeadInfo::WildBossEffectName), c.first);
+        EXPECT_EQ(calls(UIHeadInfo::WildBossEffect2Name), c.second);
+    }
+}
+
 TEST_F(HeadBarTest, AnyOtherDeadCharacterLosesItsBarOnceTheTrailRanDown) {
     NPCEntity* npc = AddNpc(60, 0);
     frames.Step();

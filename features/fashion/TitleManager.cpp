@@ -40,26 +40,37 @@ bool Listed(const google::protobuf::RepeatedField<std::int32_t>& ids, int nodeId
 
 }  // namespace
 
-// Calls f(title id, index, entry) in catalogue order until it answers false.
-template <class F>
-void TitleManager::ForEachPosition(F&& f) {
+void TitleManager::RebuildCatalogue() {
+    catalogue_.clear();
     std::unordered_map<int, std::size_t> ordered;
     for (const auto& [titleId, index] : order_) {
         auto found = titleDict_.find(titleId);
         if (found == titleDict_.end() || index >= found->second.size()) continue;
         ++ordered[titleId];
-        if (!f(titleId, index, found->second[index])) return;
+        catalogue_.emplace_back(&found->second, index);
     }
     for (auto& [titleId, infos] : titleDict_) {
         auto counted = ordered.find(titleId);
         for (std::size_t i = counted == ordered.end() ? 0 : counted->second; i < infos.size(); ++i)
-            if (!f(titleId, i, infos[i])) return;
+            catalogue_.emplace_back(&infos, i);
+    }
+    catalogueValid_ = true;
+}
+
+// Calls f(its list, index, entry) in catalogue order until it answers false.
+template <class F>
+void TitleManager::ForEachPosition(F&& f) {
+    if (!catalogueValid_) RebuildCatalogue();
+    for (const auto& [infos, index] : catalogue_) {
+        if (index >= infos->size()) continue;
+        TitleInfo& info = (*infos)[index];
+        if (!f(infos, index, info)) return;
     }
 }
 
 template <class F>
 void TitleManager::ForEachEntry(F&& f) {
-    ForEachPosition([&](int, std::size_t, TitleInfo& info) { return f(info); });
+    ForEachPosition([&](std::vector<TitleInfo>*, std::size_t, TitleInfo& info) { return f(info); });
 }
 
 const ConfTitleLists* TitleManager::get_TitleListsConf() {
@@ -92,6 +103,7 @@ void TitleManager::InitTitleDictByConf() {
     titleTabDict_.clear();
     titleDict_.clear();
     order_.clear();
+    catalogueValid_ = false;
     nodeIndexValid_ = false;
     for (const ConfTitleNameItem& item : *items) {
         if (!GetTitleTabInfo(item.title_type()))
@@ -156,8 +168,8 @@ const ConfChildTitleNode* TitleManager::GetConfChildTitleNodeByScan(int nodeId) 
 
 void TitleManager::RebuildNodeIndex() {
     nodeIndex_.clear();
-    ForEachPosition([&](int titleId, std::size_t index, TitleInfo& info) {
-        nodeIndex_.try_emplace(info.get_NodeId(), titleId, index);
+    ForEachPosition([&](std::vector<TitleInfo>* infos, std::size_t index, TitleInfo& info) {
+        nodeIndex_.try_emplace(info.get_NodeId(), infos, index);
         return true;
     });
     nodeIndexValid_ = true;
@@ -168,9 +180,8 @@ const ConfChildTitleNode* TitleManager::GetConfChildTitleNode(int nodeId) {
     if (!nodeIndexValid_ || nodeIndexGeneration_ != detail::titleNodeGeneration) RebuildNodeIndex();
     auto found = nodeIndex_.find(nodeId);
     if (found == nodeIndex_.end()) return nullptr;
-    auto infos = titleDict_.find(found->second.first);
-    if (infos == titleDict_.end() || found->second.second >= infos->second.size()) return nullptr;
-    return NodeOfEntry(&infos->second[found->second.second], nodeId);
+    const auto& [infos, index] = found->second;
+    return index < infos->size() ? NodeOfEntry(&(*infos)[index], nodeId) : nullptr;
 }
 
 int TitleManager::GetConfTitleId(int nodeId) {

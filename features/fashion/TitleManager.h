@@ -59,6 +59,7 @@ public:
     // Changing it by hand (tests do) puts the new entries after the
     // configured ones.
     std::map<int, std::vector<TitleInfo>>& get_TitleDict() {
+        catalogueValid_ = false;
         nodeIndexValid_ = false;
         return titleDict_;
     }
@@ -131,18 +132,23 @@ private:
     void ForEachEntry(F&& f);
     template <class F>
     void ForEachPosition(F&& f);
+    void RebuildCatalogue();
     void RebuildNodeIndex();
     const ConfChildTitleNode* NodeOfEntry(const TitleInfo* entry, int nodeId) const;
 
     const ConfTitleLists* titleListsConf_ = nullptr;
     std::map<int, std::vector<TitleInfo>> titleDict_;
-    // Catalogue order: (title id, index in its list).
+    // Configured order: (title id, index in its list).
     std::vector<std::pair<int, std::size_t>> order_;
+    // Every entry in catalogue order, as (its title's list, index), rebuilt
+    // after the dictionary was handed out for changes.
+    std::vector<std::pair<std::vector<TitleInfo>*, std::size_t>> catalogue_;
+    bool catalogueValid_ = false;
     std::vector<TitleTabInfo> titleTabDict_;
     std::unordered_map<int, int> manualTitleIds_;
     // Node id -> first entry in catalogue order whose current node it is,
-    // as (title id, index in its list).
-    std::unordered_map<int, std::pair<int, std::size_t>> nodeIndex_;
+    // as in the catalogue.
+    std::unordered_map<int, std::pair<std::vector<TitleInfo>*, std::size_t>> nodeIndex_;
     bool nodeIndexValid_ = false;
     std::uint64_t nodeIndexGeneration_ = 0;
     int wearTitleId_ = 0;

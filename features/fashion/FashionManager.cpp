@@ -96,6 +96,10 @@ void FashionManager::FashionInit(const pb::PBMsgS2CFashionInit& message) {
     const auto* colors = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfFashionColors>(
         FashionConfigExtend::ColorsConfigName, "FashionManager");
     if (!colors) return;
+    // The records by id, the first of an id winning as GetPbFashionById's scan does.
+    std::unordered_map<std::int32_t, const pb::PBFashion*> records;
+    records.reserve(static_cast<std::size_t>(message.fashions_size()));
+    for (const pb::PBFashion& record : message.fashions()) records.try_emplace(record.tpl_id(), &record);
     for (const ConfFashionIdGroup& group : colors->fashion_id_group()) {
         std::vector<FashionInfo*>& list = FashionListByPos[PosKey(group.fashion_pos())];
         for (const ConfFashionId& entry : group.id_group()) {
@@ -111,7 +115,8 @@ void FashionManager::FashionInit(const pb::PBMsgS2CFashionInit& message) {
                                           " is listed twice in the catalogue; the first stays");
                 continue;
             }
-            auto piece = std::make_shared<FashionInfo>(row, GetPbFashionById(message.fashions(), id));
+            const auto record = records.find(id);
+            auto piece = std::make_shared<FashionInfo>(row, record == records.end() ? nullptr : record->second);
             list.push_back(piece.get());
             FashionInfoById.emplace(id, piece);
             pieces_.push_back(std::move(piece));

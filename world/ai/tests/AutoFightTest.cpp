@@ -21,6 +21,7 @@
 #include "world/ai/AIRandom.h"
 #include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AutoFightFightingState.h"
+#include "world/ai/AutoFightMoveAlongPathPointsState.h"
 #include "world/entities/PropertyManager.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/SimpleWorld.h"
@@ -184,6 +185,11 @@ TEST_F(AutoFightTest, TheLeashPullsThePlayerBackFromTheAttackRangeOnAField) {
         if (c.returns) {
             ASSERT_FALSE(Goals().empty());
             EXPECT_EQ(Goals().back(), Start) << "the walk goes to the origin";
+            for (float t = 0; t < 3.0f && TacticState() == StateConstants::TacticReturnOrigin; t += Tick) Step();
+            EXPECT_EQ(TacticState(), StateConstants::TacticMain);
+            EXPECT_LE(MathfUtils::GetDistanceEx(user->get_position(), Start), 2.5f);
+            EXPECT_GT(MathfUtils::GetDistanceEx(user->get_position(), Start), 2.0f) << "stopped on reaching 2.5";
+            EXPECT_EQ(ai->GetState(), AIController::StateNone);
         }
         user->StopAutoFight();
         ForceTactic(StateConstants::TacticMain);
@@ -508,6 +514,52 @@ TEST_F(AutoFightTest, ATargetLeavingViewIsLetGoByEveryTargetState) {
         user->StopAutoFight();
         ForceTactic(StateConstants::TacticMain);
     }
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST_F(AutoFightTest, APatrolEndsWithinHalfASecondOfATargetComingIntoRange) {
+    EnterScene(Dungeon);
+    const std::vector<ConfPointInfo> points = {Point(50, 20)};
+    user->StartAutoFight();
+    command->wayPoints = &points;
+    command->wayPointIndex = -1;
+    Step();
+    Step();
+    ASSERT_EQ(TacticState(), StateConstants::TacticAlongPathPoints);
+    Run(1.0f);
+    ASSERT_EQ(TacticState(), StateConstants::TacticAlongPathPoints);
+    Mobile(Mob, user->get_position() + Vector3(0, 0, 3));
+    const float appeared = engine::Time::time();
+    while (TacticState() == StateConstants::TacticAlongPathPoints && engine::Time::time() < appeared + 1.0f) Step();
+    EXPECT_NE(TacticState(), StateConstants::TacticAlongPathPoints);
+    EXPECT_LE(engine::Time::time() - appeared, AutoFightMoveAlongPathPointsState::SearchSeconds + Tick);
+    EXPECT_EQ(command->get_TargetId(), Mob);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+TEST_F(AutoFightTest, TurningTheFightBackOnDuringABreakWaitsForTheBreakToEnd) {
+    user->StartAutoFight();
+    Step();
+    command->TemporaryBreakAutoFight(false, false);
+    const float broke = engine::Time::time();
+    user->StopAutoFight();
+    Run(0.5f);
+    user->StartAutoFight();
+    const float decision = command->nextAITime;
+    while (engine::Time::time() < broke + BaseStateCommand::TemporaryBreakSeconds - Tick) Step();
+    EXPECT_EQ(command->nextAITime, decision);
+    Run(0.25f);
+    EXPECT_GT(command->nextAITime, decision);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "features/fashion/tests/FashionTestSupport.h"
+#include "features/items/CurrencyDataMgr.h"
+#include "protocol/records/player.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/LogRecorder.h"
 
 namespace zt::fashiontest {
@@ -266,6 +269,89 @@ TEST_F(FashionTest, TheBroadcastReplacesAPlayersLookAndNothingElse) {
     EXPECT_EQ(user->get_pbEntity()->role_fashion().fashions(0).id(), 3003);
     EXPECT_EQ(fashions()->GetEquipedFashionInfoByFashionPos(3), fashions()->GetFashionInfoByFashionId(3002))
         << "the worn table follows only the dress answers";
+}
+
+TEST_F(FashionTest, TheWardrobeRedPointNeedsTheNextGradesQualityPoints) {
+    Init();
+    auto quality = [](int points) {
+        pb::PBPlayerNumericalData data;
+        data.set_fashion_quality(points);
+        Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&data, true, 0);
+    };
+    quality(9);
+    EXPECT_FALSE(FashionManager::ShowFashionLevelUpRedPoint());
+    EXPECT_FALSE(fashions()->ShowFashionPosRedPoint()) << "and no piece can be unlocked: item 9001 is not in the bag";
+    quality(10);
+    EXPECT_TRUE(FashionManager::ShowFashionLevelUpRedPoint());
+    EXPECT_TRUE(fashions()->ShowFashionPosRedPoint());
+    pb::PBMsgS2CUpgradeWardrobeResponse up;
+    up.set_wardrobe_level(2);
+    Deliver(pb::ID_S2C_UPGRADE_WARDROBE_RESPONSE, up);
+    EXPECT_FALSE(FashionManager::ShowFashionLevelUpRedPoint()) << "the last grade, whatever the points";
+
+    EXPECT_FALSE(fashions()->FashionCouldUnlock(3003)) << "unaffordable";
+    EXPECT_FALSE(fashions()->FashionCouldUnlock(3002)) << "owned";
+    EXPECT_FALSE(fashions()->FashionCouldUnlock(4242));
+    EXPECT_FALSE(fashions()->FashionHasUnlockFashionByPos(3));
+}
+
+TEST_F(FashionTest, WindowButtonsSendTheirRequestsOnlyWhenAffordable) {
+    Init();
+    fashions()->ShowFashionPanel(3);
+    fashions()->OnSelectOneFashion(3003, true);
+    fashions()->OnUnlockFashion();
+    EXPECT_TRUE(Sent<pb::PBMsgC2SUnlockFashionRequest>(pb::ID_C2S_UNLOCK_FASHION_REQUEST, 0).empty());
+    // A locked piece without a cost text is free.
+    pb::PBMsgS2CFashionInit init = StandardInit();
+    init.mutable_fashions()->DeleteSubrange(0, 1);
+    Deliver(pb::ID_S2C_FASHION_INIT, init);
+    fashions()->OnSelectOneFashion(3001, true);
+    fashions()->OnUnlockFashion();
+    auto unlock = Sent<pb::PBMsgC2SUnlockFashionRequest>(pb::ID_C2S_UNLOCK_FASHION_REQUEST, 1);
+    ASSERT_EQ(unlock.size(), 1u);
+    EXPECT_EQ(unlock[0].fashion_id(), 3001);
+
+    fashions()->OnQualityUpFashion();
+    EXPECT_EQ(Sent<pb::PBMsgC2SUpgradeWardrobeRequest>(pb::ID_C2S_UPGRADE_WARDROBE_REQUEST, 1).size(), 1u);
+
+    // A reset chooses the worn dress again and copies the worn look anew.
+    fashions()->CurFashionView->mutable_fashions(0)->set_id(3003);
+    events.Clear();
+    fashions()->OnResetFashion();
+    EXPECT_EQ(fashions()->get_FashionId(), 3002);
+    EXPECT_EQ(fashions()->CurFashionView->fashions(0).id(), 3002);
+    EXPECT_EQ(events.log, (std::vector<std::pair<int, int>>{{6006, 1}}));
+}
+
+TEST_F(FashionTest, PiecesAnswerTheirSolutionsCostsAndPositionName) {
+    Init();
+    const FashionInfo* dress = fashions()->GetFashionInfoByFashionId(3002);
+    EXPECT_EQ(dress->GetUsingFashionColorSlnId(), 0);
+    pb::PBFashion record = Owned(3002, {Sln(pb::EFASHION_SLN_UNLOCKED, {}), Sln(pb::EFASHION_SLN_USING, {7}),
+                                        Sln(pb::EFASHION_SLN_UNLOCKED, {})});
+    fashions()->FreshFashionInfoByFashionId(3002, record, false);
+    EXPECT_EQ(dress->GetUsingFashionColorSlnId(), 1);
+    EXPECT_EQ(dress->GetUsingFashionColorSln()->saved_color().colour_id(0), 7);
+    fashions()->FreshFashionInfoByFashionId(3002, Owned(3002, {Sln(pb::EFASHION_SLN_UNLOCKED, {})}), false);
+    EXPECT_EQ(dress->GetUsingFashionColorSlnId(), 0) << "none in use answers 0 as well";
+    EXPECT_EQ(dress->GetUsingFashionColorSln(), nullptr);
+
+    const FashionInfo* locked = fashions()->GetFashionInfoByFashionId(3003);
+    EXPECT_EQ(locked->GetUnlockConsume(), "9001,1");
+    ASSERT_TRUE(locked->GetConsumeInfo().has_value());
+    EXPECT_EQ(locked->GetConsumeInfo()->front().itemId, 9001);
+    EXPECT_TRUE(locked->GetEnableColour());
+    EXPECT_FALSE(fashions()->GetFashionInfoByFashionId(3004)->GetEnableColour());
+    EXPECT_EQ(FashionInfo::FashionPosNameKey(3), "FashionPos_EFASHION_POS_DRESS_Name");
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(13, FashionInfo::FashionPosNameKey(3), "Dress");
+    EXPECT_EQ(locked->GetFashionPosName(), "Dress");
+
+    // A locked piece for a wearer without a module entry has empty colours.
+    user->get_pbEntity()->mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(2));
+    const FashionInfo other(FashionConfigExtend::GetConfFashion(3003), nullptr);
+    ASSERT_EQ(other.MPbFashion.fashion_sln_size(), 1);
+    EXPECT_EQ(other.MPbFashion.fashion_sln(0).saved_color().colour_id_size(), 0);
+    EXPECT_TRUE(other.MPbFashion.fashion_sln(0).has_unsaved_color());
 }
 
 }  // namespace

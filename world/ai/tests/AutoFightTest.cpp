@@ -564,3 +564,25 @@ TEST_F(AutoFightTest, TurningTheFightBackOnDuringABreakWaitsForTheBreakToEnd) {
 
 }  // namespace
 }  // namespace zt
+
+namespace zt {
+namespace {
+
+// Every skill here has cooldown id 0, so one running cooldown holds them all.
+TEST_F(AutoFightTest, AWantedSkillGoesFirstUnlessItCoolsDownWhenItIsDropped) {
+    user->StartAutoFight();
+    user->get_Attributes()->SetCurrentHp(10, true);
+    SkillAutoUseAbility* wanted = user->get_SkillAutoUse();
+    wanted->SetWantUseSkillID(Strike, true);
+    ASSERT_TRUE(command->GetSelectSkill());
+    EXPECT_EQ(command->GetSelectSkill()->GetServerSkillID(), Strike) << "wanted, over the higher-ranked heal";
+
+    user->get_SkillCd()->SetCD(0, 10000.0f);
+    const auto chosen = command->GetSelectSkill();
+    EXPECT_EQ(wanted->GetWantSkillID(), 0);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetServerSkillID(), Normal) << "every candidate cools down: the normal attack";
+}
+
+}  // namespace
+}  // namespace zt

@@ -65,6 +65,7 @@ void AddDemoAttributeConfig(DevLayoutBuilder& dev) {
     dev.Object("Growth", "ConfStaticString",
                texts({{"PROPERTY_MAX_HP", "Max HP"},
                       {"PROPERTY_PHYSICAL_ATTACK", "Attack"},
+                      {"PROPERTY_PHYSICAL_ATTACK_MAX", "Max attack"},
                       {"PROPERTY_MAGIC_ATTACK", "Spell"},
                       {"PROPERTY_PHYSICAL_DEFENCE", "Defence"},
                       {"PROPERTY_MAGIC_DEFENCE", "Resistance"}}));

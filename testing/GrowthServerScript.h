@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <utility>
 
 #include "protocol/records/skill.pb.h"
 #include "testing/FakeGameServer.h"
+#include "testing/PrefabBuilder.h"
 #include "testing/TianMingFixture.h"
 
 namespace zt::testing {
@@ -15,6 +17,8 @@ namespace zt::testing {
 // and two tianming branches.
 //   after entering: 4402 the treasure list, 5121 the tianming stars, then
 //   3073 numericals raising the treasure energy to 20 and 30 of its cost 40.
+//   LevelRiseFrames: a rise of the player to level 1 (530), then the property
+//   update that comes with it (529), whose changes the level-up panel shows.
 class GrowthServerScript {
 public:
     static constexpr std::int32_t DemoTreasure = 601, DemoTreasureSkill = 1310, DemoTreasureSkillGroup = 5310,
@@ -28,6 +32,14 @@ public:
     // the fight treasure puts it in its own.
     static pb::PBUserSkillInfo TreasureSkill();
     std::vector<FakeGameServer::OutFrame> EnterFrames() const;
+
+    static constexpr std::int32_t DemoRisenLevel = 1;
+    // The properties after the rise, as (PBEntityProp, value); the demo
+    // player had none before.
+    static std::vector<std::pair<std::int32_t, std::int32_t>> DemoLevelUpProperties();
+    static std::vector<FakeGameServer::OutFrame> LevelRiseFrames(std::int32_t userEntityId);
+    // The level-up panel with its row template, parented under "Rows".
+    static std::unique_ptr<PrefabBuilder> LevelUpPanelPrefab();
 };
 
 }  // namespace zt::testing

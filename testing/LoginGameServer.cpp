@@ -113,6 +113,11 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     PortalServerScript::Install(server);
     WalkServerScript::Install(server);
     social.Install(server);
+    // Handing in the demo task raises the player a level.
+    tasks.handInAward = [this] {
+        std::lock_guard guard(lock_);
+        return demoGrowth ? GrowthServerScript::LevelRiseFrames(joinedRole_) : std::vector<FakeGameServer::OutFrame>{};
+    };
     tasks.Install(server);
     starSigns.Install(server);
     WorldLevelServerScript::Install(server);

@@ -65,7 +65,8 @@ namespace zt::testing {
 //   world-level data, ranks and claims: as WorldLevelServerScript says.
 //   with `demoGrowth` set: the treasure skill joins the 778 and `growth`'s
 //     treasure list, tianming stars and energy come after entering, then
-//     `starSigns`' fates, lucky signs and soul stars.
+//     `starSigns`' fates, lucky signs and soul stars; the demo task's
+//     hand-in brings growth's level rise and its property update.
 // The knobs below change the script; set them before the client connects.
 //   LoginGameServer servers;
 //   data.loginPort = servers.login().port();

@@ -5,6 +5,7 @@
 #include "features/growth/attributes/UIRolePanelButton.h"
 #include "features/growth/attributes/UIrole_panel.h"
 #include "platform/runtime/StringFormat.h"
+#include "testing/EquipPromoteWindowBuilder.h"
 
 namespace zt::testing {
 
@@ -32,6 +33,9 @@ std::unique_ptr<PrefabBuilder> RoleWindowBuilder::Window(int buttons) {
         button.Child(UIRolePanelButton::RedPointPath).Active(false);
         button.Child(UIRolePanelButton::LabelPath).Add("UILabel");
     }
+    PrefabNode& bar = paths.At(W::CurrencyPath);
+    EquipPromoteWindowBuilder::CurrencyParts(bar);
+    bar.Add("ReflectionScript").Set("scriptName", "CCurrencyTopPanel");
     root.Add(W::PanelName);
     return prefab;
 }

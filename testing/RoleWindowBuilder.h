@@ -7,7 +7,8 @@
 namespace zt::testing {
 
 // The role window's prefab: the labels and bars it shows, its information
-// rows, the go-home and close buttons and `buttons` configured-button slots.
+// rows, the go-home and close buttons, `buttons` configured-button slots and
+// the currency bar with its binding description.
 class RoleWindowBuilder {
 public:
     static std::unique_ptr<PrefabBuilder> Window(int buttons = 3);

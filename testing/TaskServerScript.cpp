@@ -27,8 +27,9 @@ std::string Answered(int code, int taskId) {
 
 // The demo task's answer and the change it makes; any other task is refused.
 template <class Request, class Response>
-FakeGameServer::Responder DemoTaskAnswer(int responseId, std::vector<pb::PBTask> changed) {
-    return [responseId, changed = std::move(changed)](const FakeGameServer::ReceivedFrame& request) {
+FakeGameServer::Responder DemoTaskAnswer(int responseId, std::vector<pb::PBTask> changed,
+                                         std::function<std::vector<FakeGameServer::OutFrame>()> after = {}) {
+    return [responseId, changed = std::move(changed), after = std::move(after)](const FakeGameServer::ReceivedFrame& request) {
         Request asked;
         asked.ParseFromString(request.body);
         if (asked.task_id() != TaskServerScript::DemoTask)
@@ -36,8 +37,11 @@ FakeGameServer::Responder DemoTaskAnswer(int responseId, std::vector<pb::PBTask>
                 {responseId, Answered<Response>(TaskServerScript::RefusedCode, asked.task_id())}};
         pb::PBMsgS2CTaskNotify notify;
         for (const pb::PBTask& task : changed) *notify.add_task() = task;
-        return std::vector<FakeGameServer::OutFrame>{{responseId, Answered<Response>(0, asked.task_id())},
-                                                     {pb::ID_TASK_NOTIFY, notify.SerializeAsString()}};
+        std::vector<FakeGameServer::OutFrame> out{{responseId, Answered<Response>(0, asked.task_id())},
+                                                  {pb::ID_TASK_NOTIFY, notify.SerializeAsString()}};
+        if (after)
+            for (auto& frame : after()) out.push_back(std::move(frame));
+        return out;
     };
 }
 
@@ -71,8 +75,9 @@ void TaskServerScript::Install(FakeGameServer& server) {
                              pb::ID_TASK_ACCEPT_RESPONSE, {Task(DemoTask, pb::TASK_STATUS_COMPLETED, 1)}));
     server.AnswerRequest(pb::ID_TASK_COMMIT_REQUEST,
                          DemoTaskAnswer<pb::PBMsgC2SCommitTaskRequest, pb::PBMsgS2CCommitTaskResponse>(
-                             pb::ID_TASK_COMMIT_RESPONSE, {Task(DemoTask, pb::TASK_STATUS_COMMITTED, 1),
-                                                           Task(DemoNextTask, pb::TASK_STATUS_ACCEPTABLE, 0)}));
+                             pb::ID_TASK_COMMIT_RESPONSE,
+                             {Task(DemoTask, pb::TASK_STATUS_COMMITTED, 1), Task(DemoNextTask, pb::TASK_STATUS_ACCEPTABLE, 0)},
+                             [this] { return handInAward ? handInAward() : std::vector<FakeGameServer::OutFrame>{}; }));
 }
 
 }  // namespace zt::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "protocol/messages/activity.pb.h"
@@ -16,7 +17,8 @@ namespace zt::testing {
 //   1283 accept of 9101: 1284 with code 0, then 1328 with 9101 completed
 //     (its one target met); of any other task: 1284 with `RefusedCode`;
 //   1287 commit of 9101: 1288 with code 0, then 1328 with 9101 committed
-//     and 9102 acceptable; of any other task: 1288 with `RefusedCode`.
+//     and 9102 acceptable, then what `handInAward` gives; of any other
+//     task: 1288 with `RefusedCode`.
 class TaskServerScript {
 public:
     static constexpr int DemoTask = 9101, DemoNextTask = 9102;
@@ -28,6 +30,10 @@ public:
     // The frames the server sends after the player entered.
     std::vector<FakeGameServer::OutFrame> EnterFrames() const;
     void Install(FakeGameServer& server);
+
+    // Frames the hand-in of 9101 brings after its answers (a level rise, say);
+    // called on the server's thread, so it must guard what it reads.
+    std::function<std::vector<FakeGameServer::OutFrame>()> handInAward;
 };
 
 }  // namespace zt::testing

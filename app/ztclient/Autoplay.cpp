@@ -1157,6 +1157,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] { engine::Debug::Log("autoplay: the result window counted down and sent the leave request (544)"); },
                      25.0f});
     AddTaskSteps(steps);
+    AddLevelUpSteps(steps);
     AddRebirthSteps(steps);
     AddStarSignSteps(steps);
     AddWorldLevelSteps(steps);

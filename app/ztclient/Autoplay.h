@@ -79,8 +79,10 @@ private:
     static void AddRebirthSteps(std::vector<Step>& steps);
     // The attribute steps: the bag window opened on its attribute tab, its rows logged.
     static void AddAttributeSteps(std::vector<Step>& steps);
-    // The role-window steps: the window opened by name and its rows logged.
+    // The role-window steps: the window opened by name, its rows and currency bar logged.
     static void AddRoleSteps(std::vector<Step>& steps);
+    // The level-up step: the task's hand-in raised a level, its rows logged.
+    static void AddLevelUpSteps(std::vector<Step>& steps);
 
     std::vector<Step> steps_;
     std::size_t next_ = 0;

@@ -43,6 +43,7 @@
 #include "features/equip/FurnaceMgr.h"
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "features/growth/starsign/UIConstellationPanel.h"
+#include "features/growth/attributes/LevelUpPropertyChangePanel.h"
 #include "features/growth/attributes/UIrole_panel.h"
 #include "features/growth/starsign/UILuckyConstellationPanel.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
@@ -67,6 +68,7 @@
 #include "shell/GameStates.h"
 #include "shell/ZtGame.h"
 #include "features/items/ItemTipsManager.h"
+#include "protocol/enums/attribute.pb.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
@@ -239,9 +241,18 @@ void AddArenaPanels(testing::BundleSetBuilder& bundles) {
 }
 
 using Fight = testing::FightServerScript;
+using Growth = testing::GrowthServerScript;
 std::string N(std::int32_t v) { return std::to_string(v); }
 
-using Growth = testing::GrowthServerScript;
+// The client settings' list of properties a level-up shows: those the
+// growth script's update after the rise changes.
+std::string LevelUpShown() {
+    std::string shown = "  <levelup_setting>";
+    for (const auto& [type, value] : Growth::DemoLevelUpProperties())
+        shown += "<property_physicalShow>" + pb::PBEntityProp_Name(static_cast<pb::PBEntityProp>(type)) +
+                 "</property_physicalShow>";
+    return shown + "</levelup_setting>\n";
+}
 
 // The demo skill's one stage: a hostile monster within 10 m, cast for 250 ms;
 // the treasure skill's stage costs the energy the treasure fills.
@@ -670,6 +681,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UILuckyConstellationPanel" layer="3"/>
     <panel_info name="UIrole_panel" layer="2"/>
     <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
+    <panel_info name="LevelUpPropertyChangePanel" layer="4"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -689,7 +701,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                    "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
                    "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n"
                    "  <task_setting main_task_style=\"{0}{2}\" completed_style=\" (to hand in)\" task_item_style=\"{1}\""
-                   " main_sprite=\"task_main\"/>\n</ConfClientSetting>");
+                   " main_sprite=\"task_main\"/>\n" + LevelUpShown() + "</ConfClientSetting>");
     // The task chain: a word with the trader, taken and handed in at him (the
     // award comes at once), then the herbs; and one activity the liveness counts.
     (void)cfg::ConfTaskInfo::descriptor();
@@ -922,6 +934,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(UILuckyConstellationPanel::PanelName, *testing::StarSignWindowBuilder::LuckyPage(0.5f));
     addPanel(UIrole_panel::PanelName, *testing::RoleWindowBuilder::Window());
     addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
+    addPanel(LevelUpPropertyChangePanel::PanelName, *testing::GrowthServerScript::LevelUpPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

@@ -1,5 +1,8 @@
 #include "world/states/AbstractPetAIState.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "combat/fight/BuffExt.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
@@ -53,8 +56,11 @@ void AbstractPetAIState::AutoUseMedicine() {
     if (!Singleton<ZtSceneManager>::GetInstance()->get_canUseDrug() || now < command->nextMedicineTime ||
         !settings->IsAutoUseMedicine(false) || !Pet->get_BufferState()->IsCanNormalAttack())
         return;
-    const float hp = Pet->get_Attributes()->GetCurrentHpPercent();
-    if (hp > static_cast<float>(settings->GetAutoUseMedicinePercent(false)) * 0.01f) return;
+    // In whole numbers: in floats 30 % of the hit points reads as just above 30 %.
+    const AttributeAbility* hp = Pet->get_Attributes();
+    if (static_cast<std::int64_t>(hp->get_currentHp()) * 100 >
+        static_cast<std::int64_t>(settings->GetAutoUseMedicinePercent(false)) * std::max(hp->get_maxHp(), 0))
+        return;
     command->nextMedicineTime = now + AbstractPlayerAIState::MedicineInterval;
     MedicineSettingDataManager* medicine = Singleton<MedicineSettingDataManager>::GetInstance();
     const std::int32_t item = medicine->GetCanUseMedicine(false);

@@ -6,6 +6,13 @@
 
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
+#include "features/items/PackDataManager.h"
+#include "protocol/ids/possessions.pb.h"
+#include "protocol/messages/item.pb.h"
+#include "shell/MedicineSettingDataManager.h"
+#include "testing/ItemFixture.h"
+#include "world/ai/AutoBattleDataManager.h"
+#include "world/scene/ZtSceneManager.h"
 #include "protocol/messages/pet.pb.h"
 #include "world/ai/AIRandom.h"
 #include "world/entities/tests/UserPetFixture.h"
@@ -24,6 +31,7 @@ using engine::Vector3;
 // 3, cooldown 77), Pounce (type 0, rank 3) and Howl (type 2, rank 9).
 constexpr int Bite = 400, Claw = 401, Pounce = 402, Howl = 403, ClawCd = 77;
 constexpr int Mob = 50;
+constexpr int Potion = 2001, Field = 40;
 
 class PetStatesTest : public testing::UserPetFixture {
 protected:
@@ -39,6 +47,7 @@ protected:
                 .Logic({.id = logic, .needCdList = r.cd ? std::vector<int>{r.cd} : std::vector<int>{},
                         .skillId = r.server, .skillType = r.type, .maxRange = 10});
         }
+        tables.Item({.id = Potion, .itemType = 301}).Scene({.id = Field, .type = 2});
     }
     static void LearnPetSkills(const std::vector<int>& servers) {
         google::protobuf::RepeatedPtrField<pb::PBMsgPetSkillSlot> slots;
@@ -230,6 +239,42 @@ TEST_F(PetStatesTest, TheIdlePetWandersAroundItsOwnerEveryTwoAndAHalfToEightAndA
         EXPECT_GE(changes[i] - changes[i - 1], 2.5f - Frame);
         EXPECT_LE(changes[i] - changes[i - 1], 8.5f + Frame);
     }
+}
+
+TEST_F(PetStatesTest, ThePetTakesItsOwnMedicineAtItsThresholdAtMostEveryThreeTenthsOfASecond) {
+    ASSERT_TRUE(Singleton<ZtSceneManager>::GetInstance()->LoadScene(Field));
+    MedicineSettingDataManager::EntryList chosen;
+    chosen.Add()->set_itemid(Potion);
+    Singleton<MedicineSettingDataManager>::GetInstance()->Init(nullptr, &chosen);
+    auto packs = std::make_shared<pb::PBMsgS2CItemPackInit>();
+    ASSERT_TRUE(packs->ParseFromString(
+        testing::PackInitBody({testing::MakePack(1, 20, {{.pos = 3, .tpl = Potion, .num = 5}})})));
+    Singleton<PackDataManager>::GetInstance()->OnItemPackInit(packs);
+    AutoBattleDataManager* settings = Singleton<AutoBattleDataManager>::GetInstance();
+    settings->SetAutoUseMedicine(false, true);
+    settings->SetAutoUseMedicine(true, false);
+    settings->SetAutoUseMedicinePercent(30, false);
+    pet->get_Attributes()->set_maxHp(100);
+    // Item uses the server has, once a later marker request has arrived.
+    auto uses = [&] {
+        const size_t markers = server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).size();
+        EntityMsgHandler::SendChangeSceneRequest(100, 1);
+        EXPECT_TRUE(testing::PumpUntil(frames.frames, [&] {
+            return server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).size() > markers;
+        }));
+        return server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size();
+    };
+
+    // The frames run on the manual clock alone; the server is asked once at the end.
+    pet->get_Attributes()->SetCurrentHp(31, true);
+    frames.Run(0.5f, Frame);
+    EXPECT_EQ(Command()->nextMedicineTime, 0.0f) << "above 30 % nothing is tried";
+    pet->get_Attributes()->SetCurrentHp(30, true);
+    frames.Step(Frame);
+    EXPECT_NEAR(Command()->nextMedicineTime, engine::Time::time() + 0.3f, 1e-4f) << "at exactly the threshold";
+    frames.Run(0.25f, Frame);
+    frames.Step(Frame);
+    EXPECT_EQ(uses(), 2u) << "one at the threshold, the next 0.3 s on";
 }
 
 TEST_F(PetStatesTest, ThePetRevivesAtItsOwnerHalfASecondAfterTheDeadRequestEnds) {

@@ -27,15 +27,22 @@ bool SolutionId(std::int32_t slnId, pb::EFashionSolutionID& out) {
     return true;
 }
 
+// A request naming a colour solution: the other fields from `fill`.
+template <class T, class Fill>
+void SendWithSolution(int id, std::int32_t slnId, Fill fill) {
+    pb::EFashionSolutionID sln;
+    if (!SolutionId(slnId, sln)) return;
+    T request;
+    fill(request);
+    request.set_sln_id(sln);
+    Send(id, request);
+}
+
 }  // namespace
 
 void FashionMsgRequest::UnlockColorSlnQuest(std::int32_t fashionId, std::int32_t slnId) {
-    pb::PBMsgC2SUnlockColorSlnRequest request;
-    pb::EFashionSolutionID sln;
-    if (!SolutionId(slnId, sln)) return;
-    request.set_fashion_id(fashionId);
-    request.set_sln_id(sln);
-    Send(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, request);
+    SendWithSolution<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, slnId,
+                                                        [&](auto& r) { r.set_fashion_id(fashionId); });
 }
 
 void FashionMsgRequest::UnlockFashionRequest(std::int32_t fashionId) {
@@ -66,43 +73,31 @@ void FashionMsgRequest::UnDressFashionRequest(std::int32_t position) {
 
 void FashionMsgRequest::ColourFashionRequest(std::int32_t blockId, std::int32_t colorId, std::int32_t fashionId,
                                              std::int32_t slnId) {
-    pb::PBMsgC2SColourFashionRequest request;
-    pb::EFashionSolutionID sln;
-    if (!SolutionId(slnId, sln)) return;
-    request.set_block_id(blockId);
-    request.set_color_id(colorId);
-    request.set_fashion_id(fashionId);
-    request.set_sln_id(sln);
-    Send(pb::ID_C2S_COLOUR_FASHION_REQUEST, request);
+    SendWithSolution<pb::PBMsgC2SColourFashionRequest>(pb::ID_C2S_COLOUR_FASHION_REQUEST, slnId, [&](auto& r) {
+        r.set_block_id(blockId);
+        r.set_color_id(colorId);
+        r.set_fashion_id(fashionId);
+    });
 }
 
 void FashionMsgRequest::SaveColorRequest(std::int32_t blockId, std::int32_t fashionId, std::int32_t slnId) {
-    pb::PBMsgC2SSaveColourRequest request;
-    pb::EFashionSolutionID sln;
-    if (!SolutionId(slnId, sln)) return;
-    request.set_block_id(blockId);
-    request.set_fashion_id(fashionId);
-    request.set_sln_id(sln);
-    Send(pb::ID_C2S_SAVE_COLOUR_REQUEST, request);
+    SendWithSolution<pb::PBMsgC2SSaveColourRequest>(pb::ID_C2S_SAVE_COLOUR_REQUEST, slnId, [&](auto& r) {
+        r.set_block_id(blockId);
+        r.set_fashion_id(fashionId);
+    });
 }
 
 void FashionMsgRequest::ColorFashionRandomRequest(std::int32_t fashionId, std::int32_t blockId, std::int32_t slnId) {
-    pb::PBMsgC2SRandomFashionColorRequest request;
-    pb::EFashionSolutionID sln;
-    if (!SolutionId(slnId, sln)) return;
-    request.set_fashion_id(fashionId);
-    request.set_block_id(blockId);
-    request.set_sln_id(sln);
-    Send(pb::ID_C2S_COLOR_FASHION_RANDOM_REQUEST, request);
+    SendWithSolution<pb::PBMsgC2SRandomFashionColorRequest>(pb::ID_C2S_COLOR_FASHION_RANDOM_REQUEST, slnId,
+                                                            [&](auto& r) {
+                                                                r.set_fashion_id(fashionId);
+                                                                r.set_block_id(blockId);
+                                                            });
 }
 
 void FashionMsgRequest::ColorUseSlnRequest(std::int32_t fashionId, std::int32_t slnId) {
-    pb::PBMsgC2SChangeColorSlnRequest request;
-    pb::EFashionSolutionID sln;
-    if (!SolutionId(slnId, sln)) return;
-    request.set_fashion_id(fashionId);
-    request.set_sln_id(sln);
-    Send(pb::ID_C2S_COLOR_USE_SLN_REQUEST, request);
+    SendWithSolution<pb::PBMsgC2SChangeColorSlnRequest>(pb::ID_C2S_COLOR_USE_SLN_REQUEST, slnId,
+                                                        [&](auto& r) { r.set_fashion_id(fashionId); });
 }
 
 }  // namespace zt

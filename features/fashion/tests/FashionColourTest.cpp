@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "features/fashion/tests/FashionTestSupport.h"
+#include "features/fashion/FashionMsgRequest.h"
 #include "ui/dialogs/DialogBoxManager.h"
 
 namespace zt::fashiontest {
@@ -241,6 +244,34 @@ TEST_F(FashionColourTest, ASolutionIndexOutsideTheListReadsNothing) {
     fashions()->OnSelectFashion(3006);
     EXPECT_FALSE(fashions()->SelectColorSln.has_value());
     EXPECT_EQ(fashions()->SlnId, 1);
+}
+
+TEST_F(FashionColourTest, SendersPutEachArgumentInItsField) {
+    FashionMsgRequest::ColourFashionRequest(1, 7, 3002, 2);
+    FashionMsgRequest::SaveColorRequest(1, 3002, 3);
+    FashionMsgRequest::ColorFashionRandomRequest(3002, 1, 4);
+    FashionMsgRequest::UnlockColorSlnQuest(3002, 2);
+    FashionMsgRequest::UnDressFashionRequest(4);
+    auto dye = Sent<pb::PBMsgC2SColourFashionRequest>(pb::ID_C2S_COLOUR_FASHION_REQUEST, 1);
+    auto save = Sent<pb::PBMsgC2SSaveColourRequest>(pb::ID_C2S_SAVE_COLOUR_REQUEST, 1);
+    auto draw = Sent<pb::PBMsgC2SRandomFashionColorRequest>(pb::ID_C2S_COLOR_FASHION_RANDOM_REQUEST, 1);
+    auto unlock = Sent<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, 1);
+    auto undress = Sent<pb::PBMsgC2SUnDressFashionRequest>(pb::ID_C2S_UNDRESS_FASHION_REQUEST, 1);
+    ASSERT_EQ(dye.size() + save.size() + draw.size() + unlock.size() + undress.size(), 5u);
+    EXPECT_EQ(std::tuple(dye[0].block_id(), dye[0].color_id(), dye[0].fashion_id(), static_cast<int>(dye[0].sln_id())),
+              std::tuple(1, 7, 3002, 2));
+    EXPECT_EQ(std::tuple(save[0].block_id(), save[0].fashion_id(), static_cast<int>(save[0].sln_id())),
+              std::tuple(1, 3002, 3));
+    EXPECT_EQ(std::tuple(draw[0].block_id(), draw[0].fashion_id(), static_cast<int>(draw[0].sln_id())),
+              std::tuple(1, 3002, 4));
+    EXPECT_EQ(std::tuple(unlock[0].fashion_id(), static_cast<int>(unlock[0].sln_id())), std::tuple(3002, 2));
+    EXPECT_EQ(undress[0].fashion_pos(), pb::EFASHION_POS_CLOAK);
+
+    // A solution or position outside the wire's numbering is not sent.
+    FashionMsgRequest::ColorUseSlnRequest(3002, 9);
+    FashionMsgRequest::UnDressFashionRequest(12);
+    EXPECT_TRUE(Sent<pb::PBMsgC2SChangeColorSlnRequest>(pb::ID_C2S_COLOR_USE_SLN_REQUEST, 0).empty());
+    EXPECT_EQ(Sent<pb::PBMsgC2SUnDressFashionRequest>(pb::ID_C2S_UNDRESS_FASHION_REQUEST, 0).size(), 1u);
 }
 
 TEST_F(FashionColourTest, SolutionAnswersReplaceThePieceAndReselect) {

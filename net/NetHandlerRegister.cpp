@@ -28,6 +28,7 @@
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/MailMsgHandler.h"
+#include "features/social/PlayerInfoMsgHandler.h"
 #include "features/social/PortraitMsgHandler.h"
 #include "features/team/TeamMsgHandler.h"
 #include "features/tasks/TaskMsgHandler.h"
@@ -62,6 +63,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
     NetHandlerRegister::Entry{"PortraitMsgHandler", &Make<PortraitMsgHandler>},
+    NetHandlerRegister::Entry{"PlayerInfoMsgHandler", &Make<PlayerInfoMsgHandler>},
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},
     NetHandlerRegister::Entry{"ShopMsgHandler", &Make<ShopMsgHandler>},
     NetHandlerRegister::Entry{"EquipPromoteMsgHandler", &Make<EquipPromoteMsgHandler>},

@@ -423,6 +423,15 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, MountProInfo);
     ZT_USE_SCRIPT(r, UIMountPanel);
     ZT_USE_SCRIPT(r, UIMountItem);
+    ZT_USE_SCRIPT(r, UIplayerinfo_panel);
+    ZT_USE_SCRIPT(r, UIplayerinfo_property);
+    ZT_USE_SCRIPT(r, PlayerInfoPropItem);
+    ZT_USE_SCRIPT(r, UIplayerinfo_pet);
+    ZT_USE_SCRIPT(r, UIplayerinfo_petInfo);
+    ZT_USE_SCRIPT(r, UIplayerinfo_petAttribute);
+    ZT_USE_SCRIPT(r, UIplayerinfo_petSkin);
+    ZT_USE_SCRIPT(r, UIPlayerMountInfoPanel);
+    ZT_USE_SCRIPT(r, UIPlayerMountItem);
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);

@@ -366,6 +366,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIAssistsTips);
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UITitleHubPanel);
+    ZT_USE_SCRIPT(r, UITitleSwitchPanel);
+    ZT_USE_SCRIPT(r, UITitleItem);
+    ZT_USE_SCRIPT(r, UITitleContentItem);
+    ZT_USE_SCRIPT(r, UITitleAddPowerPanel);
+    ZT_USE_SCRIPT(r, UITitleHeadInfoPanel);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
     ZT_USE_SCRIPT(r, UITreasurePanel);
     ZT_USE_SCRIPT(r, UITreasurePrivewPanel);

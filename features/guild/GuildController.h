@@ -244,6 +244,20 @@ public:
     static bool HasPrivilege(int title, int action);
     static bool ShowUIPrivilege(int kind, int value);
 
+    // --- skill passing -------------------------------------------------------------------
+    static constexpr const char* ChuanGongConfigName = "ConfGuildChuangongConfig";
+    enum ChuanGongRefusal : int {
+        ChuanGongNoData = 1, ChuanGongSelf, ChuanGongNotMember, ChuanGongOffline, ChuanGongLowLevel,
+        ChuanGongLevelGap, ChuanGongOwnCountUsed, ChuanGongMemberCountUsed
+    };
+    // Whether the player may invite that member to skill passing; otherwise
+    // false with the refusal in `reason`. The server decides in the end.
+    bool GetMemberChuanGongState(int roleId, int& reason);
+    // Remembers who invites whom and sends the invitation (11777).
+    void InviteChuanGong(int roleId);
+    int chuanGongTarget = 0;
+    int chuanGongInviter = 0;
+
     // --- buildings -----------------------------------------------------------------------
     const ConfGuildBuilding* get_ConfGuildBuilding();
     const ConfJiJianTai* get_ConfGuildJiJianTai();

@@ -1,5 +1,6 @@
 #include "features/social/PlayerInfoMsgHandler.h"
 
+#include "features/social/CommonInteractManager.h"
 #include "features/social/PlayerInfoPanelManager.h"
 #include "protocol/ids/social.pb.h"
 
@@ -8,6 +9,8 @@ namespace zt {
 void PlayerInfoMsgHandler::RegisterMessageHandler() {
     MonoBehaviourSingle<NetManager>::GetInstance()->Register<pb::PBMsgS2CPlayerInfoResponse>(
         pb::ID_S2C_PLAYERINFO_RESPONSE, ZT_DELEGATE(this, &PlayerInfoMsgHandler::OnPlayerInfoResponse));
+    MonoBehaviourSingle<NetManager>::GetInstance()->Register<pb::PBMsgS2CPlayerMainDataResponse>(
+        pb::ID_S2C_PLAYERMAINDATA_RESPONSE, ZT_DELEGATE(this, &PlayerInfoMsgHandler::OnPlayerMainDataResponse));
 }
 
 void PlayerInfoMsgHandler::SendGetPlayerInfoRequest(std::int32_t roleId) {
@@ -24,6 +27,11 @@ void PlayerInfoMsgHandler::SendGetPlayerMainRequest(std::int32_t roleId) {
 
 void PlayerInfoMsgHandler::OnPlayerInfoResponse(int, const std::shared_ptr<pb::PBMsgS2CPlayerInfoResponse>& response) {
     Singleton<PlayerInfoPanelManager>::GetInstance()->OnPlayerInfoResponse(response.get());
+}
+
+void PlayerInfoMsgHandler::OnPlayerMainDataResponse(int,
+                                                    const std::shared_ptr<pb::PBMsgS2CPlayerMainDataResponse>& response) {
+    if (response) Singleton<CommonInteractManager>::GetInstance()->OnGetPlayerMainDataResponse(*response);
 }
 
 }  // namespace zt

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "features/tasks/ConfHudTriggerDataEx.h"
+
 namespace zt {
 
 void HudTriggerManager::Init() {
@@ -20,6 +22,11 @@ void HudTriggerManager::Init() {
 bool HudTriggerManager::TriggerIsShow(const ConfHudTriggerInfo& info) const {
     return std::none_of(waiting_.begin(), waiting_.end(),
                         [&](const ConfHudTriggerInfo* row) { return row->id() == info.id(); });
+}
+
+bool HudTriggerManager::GetHudTriggerShow(int id) const {
+    const ConfHudTriggerInfo* info = ConfHudTriggerDataEx::GetTriggerInfo(id);
+    return !info || (GetHudTriggerInfo(*info) && TriggerIsShow(*info));
 }
 
 void HudTriggerManager::FireTrigger(const ConfHudTriggerInfo* info) {

@@ -36,6 +36,9 @@ public:
     bool GetHudTriggerInfo(const ConfHudTriggerInfo& info) const { return fired_.count(info.id()) > 0; }
     // False while the fired row still waits for its reveal.
     bool TriggerIsShow(const ConfHudTriggerInfo& info) const;
+    // True for an id that is no trigger; otherwise whether the trigger fired
+    // and its reveal is over.
+    bool GetHudTriggerShow(int id) const;
     // Marks the row fired and queues its reveal.
     void FireTrigger(const ConfHudTriggerInfo* info);
     void SetTriggered(int id) { fired_.insert(id); }

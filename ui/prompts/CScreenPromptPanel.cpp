@@ -35,7 +35,6 @@ ZT_SCRIPT(UIScreenFxControl, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIBattleTips, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIAssistsTips, engine::MonoBehaviour) {}
 ZT_SCRIPT(UICampAreaTips, engine::MonoBehaviour) {}
-ZT_SCRIPT(UITitleHubPanel, engine::MonoBehaviour) {}
 ZT_SCRIPT(TreasureScreenEffect, engine::MonoBehaviour) {}
 
 namespace {

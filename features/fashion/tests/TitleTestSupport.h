@@ -54,23 +54,32 @@ inline std::vector<std::pair<int, int>> Entries() {
 class EventTexts {
 public:
     explicit EventTexts(std::vector<int> ids) {
-        for (int id : ids)
-            MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
-                id, EventDelegate([this](const ClientEvent& event) {
-                    std::string text = std::to_string(event.eventId());
-                    int number = 0;
-                    bool flag = false;
-                    if (event.GetParameter(0, number))
-                        text += "(" + std::to_string(number) + ")";
-                    else if (event.GetParameter(0, flag))
-                        text += flag ? "(true)" : "(false)";
-                    raised_.push_back(text);
-                }));
+        for (int id : ids) {
+            EventDelegate listener([this](const ClientEvent& event) {
+                std::string text = std::to_string(event.eventId());
+                int number = 0;
+                bool flag = false;
+                if (event.GetParameter(0, number))
+                    text += "(" + std::to_string(number) + ")";
+                else if (event.GetParameter(0, flag))
+                    text += flag ? "(true)" : "(false)";
+                raised_.push_back(text);
+            });
+            MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(id, listener);
+            listeners_.emplace_back(id, listener);
+        }
     }
+    ~EventTexts() {
+        for (const auto& [id, listener] : listeners_)
+            MonoBehaviourSingle<ClientEventManager>::GetInstance()->UnRegisterEvent(id, listener);
+    }
+    EventTexts(const EventTexts&) = delete;
+    EventTexts& operator=(const EventTexts&) = delete;
     std::vector<std::string> Take() { return std::exchange(raised_, {}); }
 
 private:
     std::vector<std::string> raised_;
+    std::vector<std::pair<int, EventDelegate>> listeners_;
 };
 
 }  // namespace zt::titletest

@@ -172,7 +172,7 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
         {"1216 title", [] { Raise(Panel::TitleAddEvent, 77); },
          [&] {
              return panel->titleHubPanel->gameObject()->activeSelf() &&
-                    panel->titleHubPanel->shownTitles == std::vector<int>{77};
+                    panel->titleHubPanel->shownNodeId == 77;
          }},
         {"6512 multi-kill", [] { Raise(Panel::MultiKillEvent, 4); },
          [&] { return panel->multiKillTips->gameObject()->activeSelf() && panel->multiKillTips->shownCount == 4; }},
@@ -196,7 +196,7 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
     Raise(Panel::TitleAddEvent, 78);
     Raise(Panel::PromptInfoEvent, std::string("late"));
     EXPECT_EQ(panel->multiKillTips->shownCount, 4);
-    EXPECT_EQ(panel->titleHubPanel->shownTitles.size(), 1u);
+    EXPECT_EQ(panel->titleHubPanel->shownNodeId, 77);
     EXPECT_EQ(lines->pendingTexts.size(), 1u);
     EXPECT_EQ(fx->closes, 1) << "closing the panel closes its effects";
 }

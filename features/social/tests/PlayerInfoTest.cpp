@@ -13,15 +13,6 @@
 namespace zt::playerinfotest {
 namespace {
 
-// Counts event 9052, the mount panel's redraw.
-struct SelectionEvents {
-    SelectionEvents() {
-        ClientEventManager::GetInstance()->RegisterEvent(PlayerInfoPanelManager::EventMountSelected,
-                                                         EventDelegate([this](const ClientEvent&) { ++raised; }));
-    }
-    int raised = 0;
-};
-
 int SelectedId() {
     const pb::PBMount* mount = PlayerInfoTest::viewed()->GetCurSelPlayerMountInfo();
     return mount ? mount->mount_id() : 0;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ClientEventManager.h"
+#include "features/equip/UIResonantPanel.h"
 #include "features/pets/tests/MountTestSupport.h"
 #include "features/social/PlayerInfoPanelManager.h"
 #include "features/social/UIplayerinfo_panel.h"
@@ -63,6 +65,15 @@ inline RowMessage StrengthenLevels(const std::vector<std::pair<int, std::vector<
     }
     return config;
 }
+
+// Counts event 9052, the mount panel's redraw.
+struct SelectionEvents {
+    SelectionEvents() {
+        ClientEventManager::GetInstance()->RegisterEvent(PlayerInfoPanelManager::EventMountSelected,
+                                                         EventDelegate([this](const ClientEvent&) { ++raised; }));
+    }
+    int raised = 0;
+};
 
 // The viewed player's answer: a role with a name, optionally a pet and mounts.
 struct Viewed {
@@ -124,8 +135,8 @@ struct Viewed {
 
 // A client on the loopback server with the mount configuration of the mount
 // tests, strengthen levels 9, 12 and 15 (full rolls 8, 9 and 10) and 20 (no
-// rolls configured), and the player info window and mount panel known to the
-// UI manager.
+// rolls configured), and the player info window, the mount panel and a bare
+// resonance panel known to the UI manager.
 class PlayerInfoTest : public mounttest::MountTest {
 public:
     void SetUp() override {
@@ -134,6 +145,8 @@ public:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         Configure(Config());
         testing::PlayerInfoWindowBuilder::Install(ui);
+        ui.Panel(UIResonantPanel::PanelName, 4);
+        ui.Prefab(UIResonantPanel::PanelName, "UIPanelBase");
         ui.InitManager();
         frames.Step();
     }

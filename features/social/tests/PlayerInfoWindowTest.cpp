@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/ClientEventManager.h"
+#include "features/items/ItemTipsManager.h"
+#include "features/items/PackHandleManager.h"
+#include "features/items/PackItem.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pets/Pet.h"
 #include "features/pets/PetPropertyZizhiTemplate.h"
@@ -99,30 +102,50 @@ TEST_F(PlayerInfoWindowTest, TheMountPanelNeverOutlivesAPageSwitchOrTheWindow) {
     EXPECT_FALSE(panels()->IsPanelVisible(UIPlayerMountInfoPanel::PanelName));
 }
 
-TEST_F(PlayerInfoWindowTest, TheMountPanelShowsTheSelectedMountAndMovesTheMarkOnAClick) {
+// Mount 106 has no layer type.
+class MountPanelTest : public PlayerInfoWindowTest {
+public:
+    testing::CompanionConfigBuilder Config() const override {
+        testing::CompanionConfigBuilder config = mounttest::MountConfig();
+        config.MountSheet({106, 0, "mount_ox", "Saddle", "Hips", 5, 0, 0, 0, {}, true, false, "Mule", "head_mule", 3.5f})
+            .MountItem({106, 1, "", {{3, 2}}});
+        return config;
+    }
+};
+
+TEST_F(MountPanelTest, TheSelectedMountIsShownAndAClickMovesTheMark) {
+    SelectionEvents events;
     Viewed player(9);
-    player.Mounts({101, 102}, 0, 345).MountEquip(1, true, 0);
+    player.Mounts({101, 102, 106}, 0, 345).MountEquip(1, true, 0);
     UIPlayerMountInfoPanel* panel = OpenMountPanel(Open(player));
     ASSERT_NE(panel, nullptr);
     engine::GameObject* root = panel->gameObject();
     EXPECT_EQ(Text(root, "Power"), "power 345");
-    EXPECT_EQ(Text(root, "Count"), "2 of " + std::to_string(Singleton<MountManager>::GetInstance()->GetAllMountCount()));
-    // 101 (1, 10) (2, 5); 102 (2, 7) (3, 1); slot 1 at level 0: (1, 10) (2, 1).
-    EXPECT_EQ(Text(root, "Property"), "vitality%+20;energy+13;energy%+1;");
+    EXPECT_EQ(Text(root, "Count"), "3 of " + std::to_string(Singleton<MountManager>::GetInstance()->GetAllMountCount()));
+    // 101 (1, 10) (2, 5); 102 (2, 7) (3, 1); 106 (3, 2); slot 1 at level 0: (1, 10) (2, 1).
+    EXPECT_EQ(Text(root, "Property"), "vitality%+20;energy+13;energy%+3;");
     EXPECT_EQ(Text(root, "Name"), "Horse") << "no activated mount: the first listed";
     EXPECT_EQ(Text(root, "Layer"), "ground");
 
     const auto& rows = panel->mountList()->items();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     auto mark = [&](std::size_t i) { return rows[i]->gameObject()->GetComponent<UIItemNormalScr>()->MemberVisible(8); };
+    auto click = [&](std::size_t i) { static_cast<UIPlayerMountItem*>(rows[i])->OnSelectMount(); };
     EXPECT_TRUE(mark(0));
     EXPECT_FALSE(mark(1));
-    static_cast<UIPlayerMountItem*>(rows[1])->OnSelectMount();
+    click(1);
     EXPECT_EQ(Text(root, "Name"), "Crane");
     EXPECT_EQ(Text(root, "Speed"), "speed 8");
     EXPECT_EQ(Text(root, "Layer"), "sky");
     EXPECT_FALSE(mark(0));
     EXPECT_TRUE(mark(1));
+
+    const int raised = events.raised;
+    click(1);
+    EXPECT_EQ(events.raised, raised) << "the selected row again raises nothing";
+    click(2);
+    EXPECT_EQ(Text(root, "Name"), "Mule");
+    EXPECT_EQ(Text(root, "Layer"), "") << "layer type 0 has no text";
 }
 
 TEST_F(PlayerInfoWindowTest, TheTenSlotsDrawOnlyWhenTheListMatchesTheWidgets) {
@@ -141,6 +164,35 @@ TEST_F(PlayerInfoWindowTest, TheTenSlotsDrawOnlyWhenTheListMatchesTheWidgets) {
         panels()->ShowPanel(UIplayerinfo_panel::PanelName, false);
         frames.Step();
     }
+}
+
+TEST_F(PlayerInfoWindowTest, SlotClicksOpenTheComparingTipAndThePerfectButtonTheResonance) {
+    Viewed player(9);
+    for (int type = 1; type <= 11; ++type) player.Slot(type, type == 2 ? 12 : 15, {10, 10}, type == 4 ? 0 : 5000 + type, 10 * type);
+    UIplayerinfo_panel* window = Open(player);
+    UIplayerinfo_property* page = window->propertyPage();
+    ItemTipsManager* tips = Singleton<ItemTipsManager>::GetInstance();
+
+    page->OnClickSlot(4);
+    EXPECT_EQ(tips->PackItems[0], nullptr) << "an empty slot opens no tip";
+    page->OnClickSlot(3);
+    ASSERT_NE(tips->PackItems[0], nullptr);
+    EXPECT_EQ(tips->PackItems[0]->get_PBItem()->item_base().tpl_id(), 5003);
+    EXPECT_EQ(tips->PackItems[0]->get_SlotPower(), 30);
+    EXPECT_EQ(tips->PackItems[1], nullptr) << "the player wears nothing to compare with";
+    EXPECT_TRUE(tips->isShowAllProperty);
+    EXPECT_FALSE(tips->ShowFuncBtn);
+    EXPECT_EQ(Singleton<PackHandleManager>::GetInstance()->ShowPlace, 1);
+
+    page->ClickPerfectStrength();
+    ASSERT_TRUE(frames.frames.StepUntil([] { return panels()->IsPanelVisible(UIResonantPanel::PanelName); }));
+    const runtime::BoxArray& args = panels()->GetPanel(UIResonantPanel::PanelName)->args;
+    ASSERT_EQ(args.size(), 3u);
+    // The lowest level 12 (slot 2); full rolls of 10 count at level 15 only: 2 × 9 slots;
+    // 9 slots lie above 12.
+    std::vector<int> values;
+    for (const runtime::Box& arg : args) values.push_back(arg.Is<int>() ? arg.As<int>() : -1);
+    EXPECT_EQ(values, (std::vector<int>{12, 18, 9}));
 }
 
 struct LayoutCase {

@@ -4,6 +4,10 @@
 
 #include "features/fashion/tests/FashionTestSupport.h"
 #include "features/fashion/FashionMsgRequest.h"
+#include "features/items/PackDataManager.h"
+#include "protocol/messages/item.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "testing/ItemFixture.h"
 #include "ui/dialogs/DialogBoxManager.h"
 
 namespace zt::fashiontest {
@@ -272,6 +276,33 @@ TEST_F(FashionColourTest, SendersPutEachArgumentInItsField) {
     FashionMsgRequest::UnDressFashionRequest(12);
     EXPECT_TRUE(Sent<pb::PBMsgC2SChangeColorSlnRequest>(pb::ID_C2S_COLOR_USE_SLN_REQUEST, 0).empty());
     EXPECT_EQ(Sent<pb::PBMsgC2SUnDressFashionRequest>(pb::ID_C2S_UNDRESS_FASHION_REQUEST, 0).size(), 1u);
+}
+
+TEST_F(FashionColourTest, WithTheCostInTheBagPiecesAndSolutionSlotsCanBeBought) {
+    Deliver(pb::ID_ITEM_PACK_INIT, [] {
+        pb::PBMsgS2CItemPackInit init;
+        init.ParseFromString(testing::PackInitBody({testing::MakePack(1, 20, {{.pos = 1, .tpl = 9001, .num = 3}})}));
+        return init;
+    }());
+    ASSERT_NE(Singleton<PackDataManager>::GetInstance()->GetPackData(1), nullptr);
+    EXPECT_TRUE(fashions()->FashionCouldUnlock(3003));
+    EXPECT_TRUE(fashions()->FashionHasUnlockFashionByPos(3));
+    EXPECT_FALSE(fashions()->FashionHasUnlockFashionByPos(2));
+    EXPECT_TRUE(fashions()->ShowFashionPosRedPoint());
+
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(13, FashionManager::UnlockSlnAskKey, "{2} x{1} [{0}]?");
+    fashions()->OnSelectFashion(3002);
+    fashions()->OnUnlockColorSln(2);
+    EXPECT_EQ(Singleton<DialogBoxManager>::GetInstance()->strMessageInfo(), "Cloth x1 []?");
+    fashions()->ColourPanelFashionId = 3006;
+    Confirm();
+    auto bought = Sent<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].fashion_id(), 3006) << "the piece read when confirming";
+    EXPECT_EQ(bought[0].sln_id(), pb::EFASHION_SLN_ID_2) << "the slot asked for";
+    fashions()->OnUnlockColorSln(3);
+    EXPECT_EQ(Sent<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, 0).size(), 1u)
+        << "a slot without a cost asks nothing";
 }
 
 TEST_F(FashionColourTest, SolutionAnswersReplaceThePieceAndReselect) {

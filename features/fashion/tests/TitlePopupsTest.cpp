@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "combat/effects/AttachedFxManager.h"
+#include "config/ConfJianHunConfig.h"
+#include "config/ConfTitle.h"
 #include "features/fashion/TitleManager.h"
 #include "features/fashion/UITitleAddPowerPanel.h"
 #include "features/fashion/UITitleHeadInfoPanel.h"
 #include "features/fashion/UITitleHubPanel.h"
 #include "features/fashion/tests/TitleTestSupport.h"
+#include "features/fashion/tests/TitleWindowTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -18,6 +21,7 @@
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "ui/controls/UIListView.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -152,6 +156,56 @@ TEST(TitleHeadTextTest, TextAndBackdropGoToTheInterfaceKitsElements) {
     EXPECT_EQ(head->mTextTitleName->text, "[ff8000]Warlord");
     EXPECT_EQ(head->mImageTitleBackGround->sprite, "frame_gold");
     engine::Object::DestroyImmediate(go);
+}
+
+}  // namespace
+}  // namespace zt
+
+namespace zt {
+namespace {
+
+// How a title looks by its name type: the text alone, the icon alone at
+// its own size, or the text framed by the icon, re-fitted a frame later.
+TEST(TitleLookTest, TheNameTypeChoosesTextIconOrFramedText) {
+    testing::TempDataRoot root;
+    testing::FrameStepper frames;
+    engine::GameObject* go = engine::GameObject::Create("TitleItem");
+    titletest::TitleView(go);
+    ObjectCommon::GetChildComponent<UISprite>(go, UITitleItem::IconPath)->leftAnchor.absolute = -4;
+    ObjectCommon::GetChildComponent<UISprite>(go, UITitleItem::IconPath)->rightAnchor.absolute = 4;
+    auto* look = go->AddComponent<UITitleItem>();
+    struct Case {
+        int nameType;
+        bool label, icon, iconEnabled;
+    };
+    for (const Case& c : {Case{0, true, false, true}, Case{1, false, true, true}, Case{2, true, true, false}}) {
+        SCOPED_TRACE(c.nameType);
+        ConfTitle row;
+        row.set_id(60);
+        row.set_name_type(c.nameType);
+        row.set_icon("frame");
+        ConfChildTitleNode node;
+        node.set_title_node_id(601);
+        node.set_name("Framed");
+        row.mutable_title_item()->mutable_title_node()->push_back(node);
+        TitleInfo entry;
+        entry.set_TitleId(60);
+        entry.set_TitleConf(&row);
+        entry.set_NodeId(601);
+        look->icon->leftAnchor.absolute = 10;
+        look->Flush(&entry);
+        EXPECT_EQ(look->nameLabel->text(), "Framed");
+        EXPECT_EQ(look->nameLabel->gameObject()->activeSelf(), c.label);
+        EXPECT_EQ(look->icon->gameObject()->activeSelf(), c.icon);
+        EXPECT_EQ(look->icon->spriteName(), "frame");
+        EXPECT_EQ(look->icon->enabled(), c.iconEnabled);
+        if (c.nameType == 2) {
+            EXPECT_EQ(look->icon->leftAnchor.absolute, -4) << "the offsets found at start";
+            EXPECT_EQ(look->icon->rightAnchor.absolute, 4);
+            frames.Step();
+            EXPECT_TRUE(look->icon->enabled()) << "enabled again on the next frame";
+        }
+    }
 }
 
 }  // namespace

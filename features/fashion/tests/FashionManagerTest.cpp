@@ -219,6 +219,28 @@ TEST_F(FashionTest, APositionUndressedWithoutBornDefaultTakesTheNextDressedPiece
     EXPECT_EQ(events.Ids(), std::vector<int>{6007});
 }
 
+TEST_F(FashionTest, ADressAnswerForAPieceOutsideTheCatalogueOnlyMarksTheViewDirty) {
+    Init();
+    fashions()->ViewDirty = false;
+    pb::PBMsgS2CDressFashionResponse dressed;
+    dressed.set_fashion_id(4242);
+    Deliver(pb::ID_S2C_DRESS_FASHION_RESPONSE, dressed);
+    EXPECT_TRUE(fashions()->ViewDirty);
+    EXPECT_EQ(events.Ids(), std::vector<int>{107}) << "only the success text";
+    EXPECT_EQ(fashions()->GetEquipedFashionInfoByFashionPos(3), fashions()->GetFashionInfoByFashionId(3002));
+}
+
+TEST_F(FashionTest, ClosingTheWindowHidesIt) {
+    Init();
+    fashions()->ShowFashionPanel(3);
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    ASSERT_TRUE(testing::PumpUntil(frames.frames, [&] { return ui->IsPanelVisible(FashionManager::FashionPanelName); }));
+    FashionManager::OnCloseFashionUI();
+    ASSERT_TRUE(testing::PumpUntil(frames.frames, [&] { return !ui->IsPanelVisible(FashionManager::FashionPanelName); }));
+    EXPECT_EQ(fashions()->get_FashionPanelState(), 3);
+    EXPECT_EQ(fashions()->get_FashionPos(), 3) << "closing keeps the selection";
+}
+
 TEST_F(FashionTest, UnlockAndWardrobeAnswersUpdateThePieceAndTheLevel) {
     Init();
     pb::PBMsgS2CUnlockFashionResponse unlocked;

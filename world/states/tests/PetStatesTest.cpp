@@ -21,6 +21,7 @@
 #include "world/states/PetFightingState.h"
 #include "world/states/PetIdleState.h"
 #include "world/states/PetStatesManager.h"
+#include "world/states/tests/StateFixtures.h"
 
 namespace zt {
 namespace {
@@ -330,6 +331,62 @@ TEST_F(PetStatesTest, ADieRequestIsADeadOneAndARebirthWhileAliveMeansNothing) {
     Place(7, 0);
     frames.Step(Frame);
     EXPECT_EQ(Tactic(), StateConstants::TacticFollow);
+}
+
+// The pet machine's action layer on a scripted body: skills 41 and 42 give
+// way to each other by level; 500 is a transfer no pet state serves.
+class PetPuppet : public testing::Puppet {
+public:
+    PetPuppet() : Puppet(9) {}
+    void InitEntity() override {
+        auto machine = std::make_unique<PetStatesManager>(this);
+        BaseStateCommand* command = machine->get_StatesCommand();
+        SetStatesManager(std::move(machine), command);
+    }
+};
+
+class PetActionStatesTest : public testing::DataRootTest {
+protected:
+    PetActionStatesTest() {
+        pet.InitEntity();
+        command()->InitStateInfo(&fsm);
+        Step();
+    }
+    BaseStateCommand* command() { return pet.get_StatesCommand(); }
+    void Step() { testing::StepMachine(*pet.get_StatesManager()); }
+    int Action() { return pet.get_StatesManager()->GetCurrentStateId(StateConstants::ActionLayer); }
+
+    ConfFSMInfo fsm = testing::MakeFsm({{0}, {1}, {3}, {5}, {41}, {42}, {500}});
+    PetPuppet pet;
+};
+
+TEST_F(PetActionStatesTest, ACastingPetSwitchesInPlaceToTheSkillTheBoardMovesOnTo) {
+    EXPECT_EQ(pet.actor->played.back(), "anim5") << "standing after no idle type";
+    command()->SetState(41, false, 3, false, 0);
+    Step();
+    ASSERT_EQ(Action(), StateConstants::CastingSkill);
+    EXPECT_EQ(pet.actor->played.back(), "anim41");
+
+    command()->SetState(42, false, 3, false, 0);
+    std::vector<int> seen;
+    for (int i = 0; i < 2; ++i) {
+        Step();
+        seen.push_back(Action());
+    }
+    EXPECT_EQ(seen, std::vector<int>(2, StateConstants::CastingSkill)) << "never through the free state";
+    EXPECT_EQ(pet.actor->played.back(), "anim42");
+}
+
+TEST_F(PetActionStatesTest, ARequestNoPetStateServesKeepsThePetFree) {
+    command()->SetState(500, false, 3, false, 0);
+    Step();
+    EXPECT_EQ(Action(), StateConstants::Free);
+    EXPECT_TRUE(pet.get_StatesManager()->GetCurrentState(StateConstants::ActionLayer)->get_Active());
+    pet.actor->played.clear();
+    pet.get_MoveAbility()->ServerMarkEntity3DData(Vector3(4, 0, 0), Vector3(1, 0, 0), 2.0f);
+    Step();
+    ASSERT_FALSE(pet.actor->played.empty()) << "its animations go on";
+    EXPECT_EQ(pet.actor->played.back(), pet.get_MoveAbility()->MovingState == 1 ? "anim3" : "anim1");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "testing/LogRecorder.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/TempDataRoot.h"
+#include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -197,6 +198,28 @@ TEST_F(TitleMessagesTest, WithoutThePlayersEntityANewTitleIsOnlyAnnouncedAndADel
     EXPECT_EQ(events.Take(), std::vector<std::string>{});
     EXPECT_EQ(Owned(), std::vector<int>{30});
     EXPECT_EQ(Titles()->get_WearTitleId(), 30);
+}
+
+TEST_F(TitleMessagesTest, ClearKeepsTheTitlesAndANewRolesTitleListReplacesThem) {
+    AddPlayer();
+    Deliver(pb::ID_S2C_TITLE_NOTIFY, Gained(102, 555));
+    Titles()->Clear();
+    EXPECT_EQ(Owned(), (std::vector<int>{10, 10}));
+    EXPECT_TRUE(Titles()->GetTitleTabInfo(1)->get_IsNew());
+
+    pb::PBS2CRoleTitleList list;
+    list.set_wear_title(201);
+    list.set_choose_title(1);
+    pb::PBRoleTitleNode* node = list.add_role_title_list();
+    node->set_title_id(301);
+    node->set_title_time(900);
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->UpdateRoleTitleInfo(list);
+    EXPECT_EQ(Owned(), std::vector<int>{30});
+    EXPECT_EQ(Titles()->GetFstTitleInfoById(30)->get_GotTime(), 900);
+    EXPECT_EQ(Titles()->GetFstTitleInfoById(10)->get_NodeId(), 101) << "back to its first node";
+    EXPECT_EQ(Titles()->get_WearTitleId(), 20);
+    EXPECT_EQ(Titles()->get_ChooseTitleId(), 20);
+    EXPECT_FALSE(Titles()->GetTitleTabInfo(1)->get_IsNew());
 }
 
 TEST_F(TitleMessagesTest, RequestsNameTheTitleByItsNode) {

@@ -1,6 +1,8 @@
 #include "features/fashion/FashionManager.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "config/ConfClientSetting.h"
 #include "config/ConfFashion.h"

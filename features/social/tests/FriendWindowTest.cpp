@@ -209,6 +209,27 @@ TEST_F(FriendWindowTest, TheSearchReplacesTheRecommendationsUntilTheWindowCloses
     EXPECT_EQ(Column(roles, "Name"), (std::vector<std::string>{"Near", "Far"})) << "the recommendations are back";
 }
 
+TEST_F(FriendWindowTest, TheRoleListEmptiesWhileTheAddingPageIsHiddenAndAFriendRowOpensAPrivateChat) {
+    EventLog listed({33, 52});
+    UIFriendPanel* window = Open({runtime::Box(static_cast<int>(UIFriendPanel::AddPage)), runtime::Box(false)});
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(SendLists(listed));
+    pb::PBMsgS2CFriendRecommendResponse recommended;
+    *recommended.add_player_list() = testing::Player(21, "Near", 10);
+    ASSERT_TRUE(Answer(pb::ID_FRIEND_RECOMMEND_RESPONSE, recommended, [&] { return listed.log.back().first == 52; }));
+    Settle();
+    EXPECT_EQ(window->roleListView->totalCount, 1);
+
+    window->state = UIFriendPanel::FriendsPage;
+    ASSERT_TRUE(SendLists(listed));
+    Settle();
+    EXPECT_FALSE(window->rolePage->activeSelf());
+    EXPECT_EQ(window->roleListView->totalCount, 0);
+
+    Click(window->friendListView->items().at(1), UIFriendInfo::ChatPath);
+    EXPECT_EQ(chat()->get_PrivateTargetRoleId(), 2);
+}
+
 TEST_F(FriendWindowTest, OpeningTheInvitationsClearsTheMarksAndRefreshesTheHudButton) {
     EventLog events({30, 31});
     std::vector<std::pair<int, bool>> hudButtons;

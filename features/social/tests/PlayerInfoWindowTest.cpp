@@ -22,6 +22,7 @@
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/UITextureController.h"
 #include "world/hud/ZtUIAvatar.h"
 
 namespace zt::playerinfotest {
@@ -256,14 +257,34 @@ INSTANTIATE_TEST_SUITE_P(
                    -45 - 50 - 20}),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return "Case" + std::to_string(info.index); });
 
+// With occupation pictures for occupations 1 and 2.
 class PropertyRowTest : public PlayerInfoWindowTest {
 public:
     RowMessage Layout() const override {
-        return PropLayout({PropPart("ePackAttributeType_Guild", "guild tip"), PropPart("")},
-                          {{PropPart("PROPERTY_PHYSICAL_ATTACK|PROPERTY_MAGIC_ATTACK", "atk tip", "_MIN", "_MAX"),
-                            PropPart("PROPERTY_MAX_HP")}});
+        RowMessage layout = PropLayout({PropPart("ePackAttributeType_Guild", "guild tip"), PropPart("")},
+                                       {{PropPart("PROPERTY_PHYSICAL_ATTACK|PROPERTY_MAGIC_ATTACK", "atk tip", "_MIN", "_MAX"),
+                                         PropPart("PROPERTY_MAX_HP")}});
+        RowMessage occupations;
+        for (auto [name, picture] : {std::pair{"OCCUPATION_XIANYI", "occ_xianyi"}, {"OCCUPATION_WUSHENG", "occ_wusheng"}})
+            occupations.Message(1, RowMessage().String(1, name).String(2, picture));
+        return layout.Message(15, occupations);
     }
 };
+
+TEST_F(PropertyRowTest, TheOccupationPictureFollowsTheViewedPlayer) {
+    for (auto [occupation, picture] : {std::pair{2, "occ_wusheng"}, {1, "occ_xianyi"}}) {
+        Viewed player(9);
+        player.answer.mutable_base_info()->mutable_main_data()->set_occupation(static_cast<pb::PBOccupationType>(occupation));
+        UIplayerinfo_panel* window = Open(player);
+        EXPECT_EQ(UIplayerinfo_property::GetOccIcon(), picture);
+        auto* texture = ObjectCommon::GetChildComponent<UITextureController>(window->propertyPage()->gameObject(), "Occupation");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->textureName, picture);
+        EXPECT_EQ(texture->texturePath, UIplayerinfo_property::OccupationFolder);
+        panels()->ShowPanel(UIplayerinfo_panel::PanelName, false);
+        frames.Step();
+    }
+}
 
 TEST_F(PropertyRowTest, RowsShowCaptionsValuesAndTheirTipWhilePressed) {
     UIplayerinfo_panel* window = Open(Viewed(9, "Ann")

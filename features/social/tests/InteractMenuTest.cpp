@@ -450,6 +450,27 @@ TEST_F(InteractMenuTest, AFriendCardLinkOpensTheChatMenuThroughTheMainData) {
     EXPECT_EQ(Captions(panel), std::vector<std::string>{"B0"});
 }
 
+TEST_F(InteractMenuTest, ButtonsWithoutActionAKickWhoseTeamWentAndTheCloseButtonCloseTheMenu) {
+    Start({{6, {1, 5}}});
+    TeamWith(true);
+    Panel* panel = Open(Other(31), 6);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(Captions(panel), (std::vector<std::string>{"B1", "B5"}));
+    Singleton<TeamManager>::GetInstance()->Clear();
+    ClickButton(panel, 5);
+    EXPECT_EQ(Settle(), nullptr);
+    EXPECT_TRUE(Sent(pb::ID_C2S_TEAM_KICKOUT_REQUEST, 0).empty()) << "the team is gone";
+
+    TeamWith(true);
+    ClickButton(Open(Other(31), 6), 1);
+    EXPECT_EQ(Settle(), nullptr);
+
+    panel = Open(Other(31), 6);
+    ASSERT_NE(panel, nullptr);
+    Click(panel->transform()->Find(Panel::ClosePath)->gameObject());
+    EXPECT_EQ(Settle(), nullptr);
+}
+
 TEST_F(InteractMenuTest, ATouchOutsideTheMenuClosesItAndOneOnItsButtonDoesNot) {
     Start({{6, {0}}});
     Panel* panel = Open(Other(), 6);

@@ -27,9 +27,11 @@
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
+#include "features/social/HoldMsgHandler.h"
 #include "features/social/MailMsgHandler.h"
 #include "features/social/PlayerInfoMsgHandler.h"
 #include "features/social/PortraitMsgHandler.h"
+#include "features/social/PresentGiftMsgHandler.h"
 #include "features/team/TeamMsgHandler.h"
 #include "features/tasks/TaskMsgHandler.h"
 #include "login/flow/LoginMsgHandler.h"
@@ -62,6 +64,8 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
+    NetHandlerRegister::Entry{"PresentGiftMsgHandler", &Make<PresentGiftMsgHandler>},
+    NetHandlerRegister::Entry{"HoldMsgHandler", &Make<HoldMsgHandler>},
     NetHandlerRegister::Entry{"PortraitMsgHandler", &Make<PortraitMsgHandler>},
     NetHandlerRegister::Entry{"PlayerInfoMsgHandler", &Make<PlayerInfoMsgHandler>},
     NetHandlerRegister::Entry{"TeamMsgHandler", &Make<TeamMsgHandler>},

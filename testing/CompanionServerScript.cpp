@@ -41,6 +41,20 @@ pb::PBMsgS2CPetNotify CompanionServerScript::PetNotice() {
     return notice;
 }
 
+pb::PBMsgS2CEntityInVision CompanionServerScript::PetInView(int ownerRoleId) {
+    pb::PBMsgS2CEntityInVision vision;
+    pb::PBEntity* pet = vision.add_entity();
+    pet->set_entity_id(DemoPetEntity);
+    pet->set_entity_type(3);
+    pet->set_template_id(DemoPetTemplate);
+    pet->set_owner_id(ownerRoleId);
+    pet->mutable_pet_main_data()->set_owner_role_id(ownerRoleId);
+    pet->mutable_pet_main_data()->set_name(DemoPetName);
+    pet->mutable_position()->set_x(41);
+    pet->mutable_position()->set_z(41);
+    return vision;
+}
+
 void CompanionServerScript::SetRider(int entityId) {
     std::lock_guard guard(lock_);
     rider_ = entityId;
@@ -67,7 +81,12 @@ void CompanionServerScript::Install(FakeGameServer& server) {
             {pb::ID_S2C_MOUNT_REST_RESPONSE, pb::PBMsgS2CMountRestResponse().SerializeAsString()},
             MountUpdate(rider_, 0)};
     });
-    server.AnswerRequest(pb::ID_C2S_PET_FIGHT_REQ, pb::ID_S2C_PET_FIGHT_RES, pb::PBMsgS2CPetFightRes().SerializeAsString());
+    server.AnswerRequest(pb::ID_C2S_PET_FIGHT_REQ, [this](const FakeGameServer::ReceivedFrame&) {
+        std::lock_guard guard(lock_);
+        return std::vector<FakeGameServer::OutFrame>{
+            {pb::ID_S2C_PET_FIGHT_RES, pb::PBMsgS2CPetFightRes().SerializeAsString()},
+            {pb::ID_CORE_ENTITY_IN_VISION, PetInView(rider_).SerializeAsString()}};
+    });
     server.AnswerRequest(pb::ID_C2S_PET_HUANHUA_REQ, [](const FakeGameServer::ReceivedFrame& frame) {
         pb::PBMsgC2SPetHuanHuaReq request;
         request.ParseFromString(frame.body);

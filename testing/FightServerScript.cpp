@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "protocol/ids/scene.pb.h"
 #include "protocol/messages/fight.pb.h"
+#include "protocol/messages/scene_entity.pb.h"
 #include "protocol/records/fight.pb.h"
 
 namespace zt::testing {
@@ -45,6 +47,7 @@ void FightServerScript::SetUpDemo() {
     logicBySkill[DemoServerSkill] = DemoLogic;
     SetHp(DemoMonster, DemoMonsterHp);
     selfBuffId = DemoSelfBuff;
+    fightStatus = true;
 }
 
 void FightServerScript::SetHp(std::int32_t entityId, std::int32_t hp) {
@@ -89,7 +92,24 @@ void FightServerScript::Install(FakeGameServer& server) {
         answer.set_skill_id(request.skill_id());
         answer.set_skill_stage(request.skill_stage());
         std::vector<FakeGameServer::OutFrame> out{{770, answer.SerializeAsString()}};
-        if (request.target_id() != 0) out.push_back({ReportId, ReportFor(frame.body), FakeGameServer::ToEveryone});
+        if (request.target_id() == 0) return out;
+        out.push_back({ReportId, ReportFor(frame.body), FakeGameServer::ToEveryone});
+        if (!fightStatus) return out;
+        // In the fight while the target lives; out of it once it is down.
+        const bool inFight = Hp(request.target_id()) > 0;
+        bool changed = false;
+        {
+            std::lock_guard lock(mutex_);
+            bool& fighting = fighting_[request.actor_id()];
+            changed = fighting != inFight;
+            fighting = inFight;
+        }
+        if (changed) {
+            pb::PBMsgS2CEntityModeChange mode;
+            mode.set_entity_id(request.actor_id());
+            mode.set_modes(inFight ? 1 : 0);
+            out.push_back({pb::ID_SCENE_ENTITY_UPDATE_MODE, mode.SerializeAsString(), FakeGameServer::ToEveryone});
+        }
         return out;
     });
     server.AnswerRequest(773, [this](const FakeGameServer::ReceivedFrame& frame) {

@@ -23,6 +23,8 @@ namespace zt::testing {
 // `logicBySkill[skill id]` (the skill id itself when absent) plus the stage.
 // Each level-up request (773) is answered with 774 (code 0) and the skill's
 // next level, counted from `SetSkillLevel` (1 for a skill never set).
+// With `fightStatus` set, a caster hitting a target enters the fight status
+// (537, modes 1) and leaves it (537, modes 0) once that target's HP is 0.
 //   FightServerScript fight;
 //   fight.SetHp(2001, 1000);
 //   fight.Install(server);
@@ -44,7 +46,8 @@ public:
     static constexpr std::int32_t DemoMonster = 5201, DemoMonsterTemplate = 7000, DemoMonsterHp = 1000;
     static pb::PBSkillInfoList DemoSkillList();
     static pb::PBEntity DemoMonsterEntity();
-    // Answers the demo skill with its stage logic, keeps the monster's HP and buffs the caster.
+    // Answers the demo skill with its stage logic, keeps the monster's HP,
+    // buffs the caster and puts it in the fight status while the monster lives.
     void SetUpDemo();
 
     std::int32_t firstHit = 120;
@@ -56,6 +59,7 @@ public:
     std::int32_t selfBuffIdentify = 72;
     std::int32_t defaultHp = 1000;
     std::map<std::int32_t, std::int32_t> logicBySkill;
+    bool fightStatus = false;
 
     // The level the server holds for a skill (server id) before its next level-up.
     void SetSkillLevel(std::int32_t serverSkillId, std::int32_t level);
@@ -70,6 +74,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::int32_t, std::int32_t> hp_;
     std::map<std::int32_t, std::int32_t> skillLevels_;
+    std::map<std::int32_t, bool> fighting_;
 };
 
 }  // namespace zt::testing

@@ -194,33 +194,19 @@ const FlyData* BoltInFlight() {
     }
     return nullptr;
 }
-// Slot `slot` of the HUD's skill bar, where the event camera sees its
-// button: the centre of its collider on the screen, or none while the bar,
-// the slot or the camera is missing or the slot is off the screen.
+// Slot `slot` of the HUD's skill bar on the screen, or none while the bar or
+// the slot is missing or off the screen.
 std::optional<engine::Vector2> SlotOnScreen(int slot) {
     UIPanelBase* hud = SingleBase<ZtUIManager>::GetInstance()->GetPanel(GameInitController::FirstPanel);
     UISkillbarView* bar = hud ? hud->gameObject()->GetComponentInChildren<UISkillbarView>() : nullptr;
     if (!bar || !bar->isStarted() || bar->skillItems.size() < static_cast<std::size_t>(slot)) return std::nullopt;
     SkillBarItem* item = bar->skillItems[static_cast<std::size_t>(slot - 1)].get();
-    engine::GameObject* button = item ? item->gameObject() : nullptr;
-    auto* box = button && button->activeInHierarchy() ? button->GetComponent<engine::BoxCollider>() : nullptr;
-    UICamera* eventCamera = UICamera::eventHandler();
-    engine::Camera* camera = eventCamera ? eventCamera->cachedCamera() : nullptr;
-    if (!box || !camera) return std::nullopt;
-    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->TransformPoint(box->center));
-    if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) return std::nullopt;
-    return engine::Vector2(at.x, at.y);
+    return Autoplay::ButtonOnScreen(item ? item->gameObject() : nullptr);
 }
 // The tap on the skill bar: where the finger is and the cast time it found.
 engine::Vector2 slotPoint;
 float castSentBefore = 0;
-void Touch(engine::TouchPhase phase) {
-    engine::Touch finger;
-    finger.position = slotPoint;
-    finger.deltaTime = engine::Time::deltaTime();
-    finger.phase = phase;
-    engine::Input::SetTouches({finger});
-}
+void Touch(engine::TouchPhase phase) { Autoplay::TouchAt(slotPoint, phase); }
 constexpr const char* DemoChatLine = "Hello from the demo";
 constexpr const char* DemoGreeting = testing::SocialServerScript::DemoGreeting;
 
@@ -468,6 +454,24 @@ void LogArrival() {
     engine::Debug::Log(line);
 }
 }  // namespace
+
+std::optional<engine::Vector2> Autoplay::ButtonOnScreen(engine::GameObject* button) {
+    auto* box = button && button->activeInHierarchy() ? button->GetComponent<engine::BoxCollider>() : nullptr;
+    UICamera* eventCamera = UICamera::eventHandler();
+    engine::Camera* camera = eventCamera ? eventCamera->cachedCamera() : nullptr;
+    if (!box || !camera) return std::nullopt;
+    const engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->TransformPoint(box->center));
+    if (at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) return std::nullopt;
+    return engine::Vector2(at.x, at.y);
+}
+
+void Autoplay::TouchAt(engine::Vector2 point, engine::TouchPhase phase) {
+    engine::Touch finger;
+    finger.position = point;
+    finger.deltaTime = engine::Time::deltaTime();
+    finger.phase = phase;
+    engine::Input::SetTouches({finger});
+}
 
 Autoplay::Autoplay(std::vector<Step> steps) : steps_(std::move(steps)) {}
 
@@ -946,6 +950,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      [] { return ShownBuffIcons().empty(); },
                      [] { engine::Debug::Log("autoplay: buff icon row empty after the player's buff expired"); },
                      10.0f});
+    AddAutoFightSteps(steps);
     AddSkillPageSteps(steps);
     AddGrowthSteps(steps);
     AddPromoteSteps(steps);

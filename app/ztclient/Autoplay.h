@@ -1,10 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Input.h"
+#include "platform/engine/Vector2.h"
+
 namespace engine {
+class GameObject;
 struct Vector3;
 }
 
@@ -41,6 +46,13 @@ public:
     // approve it on the store's sheet and wait for its verification.
     static std::vector<Step> DemoSteps();
 
+    // Where the event camera sees a button: the centre of its collider on the
+    // screen, or none while the button or the camera is missing, or it is
+    // hidden or off the screen.
+    static std::optional<engine::Vector2> ButtonOnScreen(engine::GameObject* button);
+    // One finger at `point` in `phase`, as the touch source reports it.
+    static void TouchAt(engine::Vector2 point, engine::TouchPhase phase);
+
 private:
     // The message steps: the chat window, a line typed into it, a voice
     // message held on its guild tab, relayed and played back.
@@ -49,6 +61,9 @@ private:
     static Step TypeIntoChatWindow(std::string line);
     // The task steps: the HUD task tab's row accepts and hands in the demo's task.
     static void AddTaskSteps(std::vector<Step>& steps);
+    // The auto-fight steps: the skill bar's button turns the automatic fight on
+    // beside the monster, its target, cast and the pet's fight logged, and off again.
+    static void AddAutoFightSteps(std::vector<Step>& steps);
     // The skill page steps: the HUD's skill button, the board and a level-up answered.
     static void AddSkillPageSteps(std::vector<Step>& steps);
     // The growth steps: the treasure list, the fight treasure's skill and energy, the tianming branches.

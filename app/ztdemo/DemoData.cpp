@@ -501,9 +501,12 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     auto sheets = HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName);
     std::filesystem::create_directories(std::filesystem::path(objects).parent_path());
     testing::DevLayoutBuilder dev(dataRoot / "dev");
-    dev.Object("FightSetting", "ConfRuntime.PBFightSettingConfig", R"(<PBFightSettingConfig>
-  <warningInfo radius="20" change_target_radius="6"/>
-</PBFightSettingConfig>)");
+    // The automatic fight casts the demo skill, keeps the player within 20 of
+    // where it began and takes potions below 30 % health.
+    dev.Object("FightSetting", "ConfRuntime.PBFightSettingConfig",
+               "<PBFightSettingConfig>\n  <warningInfo radius=\"20\" change_target_radius=\"6\"/>\n"
+               "  <autoFight attackRange=\"20\" useMedicineHp=\"30\" useMedicineHpPet=\"30\"><buttonInfoList skill_id=\"" + N(Fight::DemoServerSkill) +
+                   "\" isSelect=\"true\" castRank=\"1\"/></autoFight>\n</PBFightSettingConfig>");
     dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
   <marry_base limit_lv="30"/>
 </PBMarryConfig>)");

@@ -29,6 +29,7 @@
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/HoldMsgHandler.h"
 #include "features/social/MailMsgHandler.h"
+#include "features/social/MarryMsgHandler.h"
 #include "features/social/PlayerInfoMsgHandler.h"
 #include "features/social/PortraitMsgHandler.h"
 #include "features/social/PresentGiftMsgHandler.h"
@@ -64,6 +65,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"ChatMsgHandler", &Make<ChatMsgHandler>},
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
+    NetHandlerRegister::Entry{"MarryMsgHandler", &Make<MarryMsgHandler>},
     NetHandlerRegister::Entry{"PresentGiftMsgHandler", &Make<PresentGiftMsgHandler>},
     NetHandlerRegister::Entry{"HoldMsgHandler", &Make<HoldMsgHandler>},
     NetHandlerRegister::Entry{"PortraitMsgHandler", &Make<PortraitMsgHandler>},

@@ -35,7 +35,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
-                                                   "FriendMgrHandler", "MailMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
+                                                   "FriendMgrHandler", "MailMsgHandler", "MarryMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "MountMsgHandler", "PetMsgHandler",
                                                    "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
                                                    "RoleMsgHandler"}));

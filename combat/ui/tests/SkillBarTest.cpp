@@ -512,7 +512,10 @@ TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     std::vector<bool> march;
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
         UISkillbarView::MarryMarchEvent, EventDelegate([&](const ClientEvent& e) { march.push_back(e.GetParameter<bool>(0)); }));
-    MarryManager::GetInstance()->inMarryMarch = true;
+    pb::PBMsgS2CMarchDataNotify wedding;
+    wedding.set_exist_time(1000000);
+    wedding.set_march_status(1);
+    MarryManager::GetInstance()->SetMarchDataNotify(&wedding);
     view->ChagneToggleValue("SkillBar", false);
     EXPECT_FLOAT_EQ(view->transform()->localScale().x, 0.01f);
     EXPECT_TRUE(view->gameObject()->activeSelf());
@@ -523,7 +526,7 @@ TEST_F(SkillBarTest, HidingThroughTheHudScalesTheBarAndKeepsItActive) {
     EXPECT_TRUE(march.empty()) << "queued, not immediate";
     Frame();
     EXPECT_EQ(march, (std::vector<bool>{false, true}));
-    MarryManager::GetInstance()->inMarryMarch = false;
+    MarryManager::GetInstance()->EndMarryMarch();
 }
 
 TEST_F(SkillBarTest, TheCancelButtonFollowsTheCancelableBuffAndSendsOncePerInterval) {

@@ -1,0 +1,185 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ClientEventManager.h"
+#include "core/ClientTime.h"
+#include "core/MonoBehaviourSingle.h"
+#include "features/shop/tests/ShopTestSupport.h"
+#include "features/social/MarryConfig.h"
+#include "features/social/MarryManager.h"
+#include "features/social/MarryMsgHandler.h"
+#include "net/MsgCodeManager.h"
+#include "net/NetHandlerRegister.h"
+#include "net/tests/LoopbackConnection.h"
+#include "protocol/ids/social.pb.h"
+#include "protocol/records/entity.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "testing/ChatFixture.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/FakeGameServer.h"
+#include "testing/FrameStepper.h"
+#include "testing/MarryServerScript.h"
+#include "testing/TempDataRoot.h"
+#include "ui/manager/ZtUIManager.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+
+namespace zt::marrytest {
+
+using Row = testing::RowMessage;
+constexpr int Groom = 500, Bride = 600;
+constexpr int RingItem = shoptest::Silver;
+
+// The marriage objects of the configuration: open at level 30, 20 s to
+// confirm, anniversaries at 0, 7 and 30 days, intimacy gifts at 100 and
+// 500, two candy kinds, a normal march costing 50 silver and a grand one
+// 80, the stages
+// [0, 30) and [30, open).
+struct MarryObjects {
+    bool withBase = true;
+    int affirmSeconds = 20;
+    std::string marryConsume = "1,1000";
+    std::string marchCost = "1,50";
+
+    void AddTo(testing::ItemFixtureBuilder& items) const {
+        Row config;
+        config.String(1, MarryConfig::MarryConfigName);
+        if (withBase)
+            config.Message(11, Row().Int32(2, 30).String(4, "1,1").String(5, marryConsume).Int32(6, affirmSeconds));
+        config.Message(14, Row().String(3, "1,300").Float(4, 0.25f).String(5, "1,900").Int32(6, 500));
+        Row keyDays;
+        for (int days : {0, 7, 30}) keyDays.Message(1, Row().Int32(1, days).String(2, "2001,1"));
+        config.Message(15, keyDays);
+        config.Message(16, Row()
+                               .Message(1, Row().Int32(1, 100).String(2, "2001,1").String(3, "2002,1").String(4, "9001"))
+                               .Message(1, Row().Int32(1, 500).String(2, "2001,5").String(3, "2002,5")));
+        Row march;
+        march.Message(1, Row().Int32(1, 1).String(2, "1,10").String(3, "candy:sweet").String(4, "plain candy"));
+        march.Message(1, Row().Int32(1, 2).String(2, "1,30").String(3, "candy:fine").String(4, "fine candy"));
+        if (!marchCost.empty()) march.Message(2, Row().Int32(1, 1).String(2, marchCost).String(3, "a walk"));
+        march.Message(2, Row().Int32(1, 2).String(2, "1,80").String(3, "a grand walk"));
+        config.Message(17, march);
+        items.Object(MarryConfig::MarryConfigName, "ConfRuntime.PBMarryConfig", config.bytes());
+
+        Row client;
+        client.String(1, MarryConfig::MarryClientConfigName);
+        client.Message(12, Row().Int32(1, 3).Int32(2, 31));
+        client.Message(13, Row().Int32(1, 3).Int32(2, 32));
+        client.Message(14, Row()
+                               .Message(1, Row().Int32(1, 0).Int32(2, 30).String(3, "newly wed").String(4, "a1"))
+                               .Message(1, Row().Int32(1, 30).Int32(2, 0).String(3, "old couple").String(4, "b1")));
+        client.Int32(16, 77).Int32(17, 12);
+        items.Object(MarryConfig::MarryClientConfigName, "ConfRuntime.PBMarryClientConfig", client.bytes());
+    }
+};
+
+// Every delivery of the listed client events, and the notices' texts.
+class Events {
+public:
+    explicit Events(std::vector<int> listened) {
+        for (int id : listened)
+            MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+                id, EventDelegate([this](const ClientEvent& e) {
+                    ids.push_back(e.eventId());
+                    if (e.eventId() == MsgCodeManager::NoticeEvent && !e.arms().empty())
+                        if (const auto* text = e.arms()[0].Get<std::string>()) notices.push_back(*text);
+                }));
+    }
+    int Count(int id) const {
+        int n = 0;
+        for (int seen : ids) n += seen == id;
+        return n;
+    }
+    void clear() {
+        ids.clear();
+        notices.clear();
+    }
+    std::vector<int> ids;
+    std::vector<std::string> notices;
+};
+
+// A client with every handler on a loopback server running the marriage
+// script, the player's own entity (the groom, level 30) and the marriage
+// configuration.
+class MarryTest : public testing::DataRootTest {
+protected:
+    void Install(const MarryObjects& objects = {}) {
+        testing::ItemFixtureBuilder items = shoptest::ShopItems();
+        objects.AddTo(items);
+        for (int code : {52301, 52302, 52303, 52305, 52420, 52421, -7})
+            items.MsgCode(code, "code " + std::to_string(code));
+        items.MsgCode(MarryManager::LockedCode, "from level {0}");
+        items.Install();
+        auto* texts = Singleton<StaticStringMgr>::GetInstance();
+        texts->AddStaticString(23, MarryManager::NextKeyDayKey, "{0} in {1} days");
+        texts->AddStaticString(23, MarryManager::NoKeyDayKey, "no anniversary ahead");
+        texts->AddStaticString(23, MarryManager::HusbandTitleKey, "husband of {0}");
+        texts->AddStaticString(23, MarryManager::WifeTitleKey, "wife of {0}");
+        texts->AddStaticString(23, MarryManager::MarchPromptKey, "{0} for {1}?");
+        texts->AddStaticString(0, MarryManager::NoPartnerKey, "nobody");
+        SingleBase<MsgCodeManager>::GetInstance()->Init();
+    }
+    void MakeUser(int level = 30) {
+        pb::PBEntity record;
+        record.set_entity_id(7);
+        record.set_entity_type(0);
+        record.mutable_position();
+        *record.mutable_player_main_data() = testing::Player(Groom, "groom", level);
+        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+    }
+    void Connect() {
+        script.Install(server);
+        NetHandlerRegister::RegisterAllHandler();
+        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+    }
+    void SetUp() override {
+        Install();
+        MakeUser();
+        Connect();
+    }
+    void TearDown() override { testing::DestroyNetManager(); }
+
+    MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
+    bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
+    bool Deliver(int id, const google::protobuf::MessageLite& record, const std::function<bool()>& done) {
+        // The game's own connection is the first; a second player's may be later.
+        return server.SendTo(1, id, record.SerializeAsString()) && Pump(done);
+    }
+    // The requests `id` the client sent, waited for without running game time.
+    template <class T>
+    std::vector<T> Sent(int id, std::size_t atLeast) {
+        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
+                         std::chrono::milliseconds(atLeast ? 3000 : 150));
+        return server.ReceivedAs<T>(id);
+    }
+    static bool Shown(const char* panel) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(panel); }
+    // Real time passes on the manual clock and the client's tick follows.
+    void Wait(float seconds) {
+        frames.Step(seconds);
+        Singleton<ClientTime>::GetInstance()->OnUpdateTime();
+    }
+    static void ServerNow(int seconds) { Singleton<ClientTime>::GetInstance()->SetServerTime(seconds); }
+    void Record(pb::PBMarryType type, int marryTime, std::vector<int> keyDays = {}, std::vector<int> points = {},
+                int lastFree = 0) {
+        pb::PBRoleMarryData data;
+        data.mutable_marry_base()->set_marry_type(type);
+        data.mutable_marry_base()->set_partner_id(Bride);
+        data.mutable_marry_base()->set_partner_name("bride");
+        data.mutable_marry_base()->set_marry_time(marryTime);
+        for (int i : keyDays) data.add_keyday_gift(i);
+        for (int i : points) data.add_point_gift(i);
+        data.set_last_free_gift(lastFree);
+        Marry()->InitPB(&data);
+    }
+
+    testing::FakeGameServer server;
+    testing::MarryServerScript script;
+    testing::FrameStepper frames;
+    NetManager* net = nullptr;
+};
+
+}  // namespace zt::marrytest

@@ -148,25 +148,28 @@ bool CommonInteractButton::Act() {
     return true;
 }
 
-void CommonInteractButton::Guild_KickOut() {
-    if (!player) return;
-    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, runtime::Format(Text(0, KickConfirmKey), player->name()), {}, nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { Guild_OnClickConfirmKickOut(); }));
+// The confirmations outlive the button (the next menu destroys it), so
+// their handlers take everything from the dialog's parameter.
+void CommonInteractButton::Confirm(const char* key, const std::string& name, int roleId,
+                                   void (*onOk)(const runtime::Box&)) {
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(0, runtime::Format(Text(0, key), name), {}, nullptr,
+                                                                DialogBoxManager::ParamDelegate(onOk),
+                                                                runtime::Box(roleId));
 }
 
-void CommonInteractButton::Guild_OnClickConfirmKickOut() {
-    if (player) GuildMsgHandler::SendGuildKickOutRequest(player->role_id());
+void CommonInteractButton::Guild_KickOut() {
+    if (player) Confirm(KickConfirmKey, player->name(), player->role_id(), &Guild_OnClickConfirmKickOut);
+}
+
+void CommonInteractButton::Guild_OnClickConfirmKickOut(const runtime::Box& p) {
+    if (const int* roleId = p.Get<int>()) GuildMsgHandler::SendGuildKickOutRequest(*roleId);
 }
 
 void CommonInteractButton::Friend_AddToBlackList() {
     if (!player) return;
-    const pb::PBFriend* buddy = Friends()->GetFriendInfoByRoleId(player->role_id());
-    if (!buddy) return;
-    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, runtime::Format(Text(0, BlackListConfirmKey), buddy->role_info().name()), {}, nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& p) { Friend_OnClickOkBtnForBlackList(p); }),
-        runtime::Box(buddy->role_info().role_id()));
+    if (const pb::PBFriend* buddy = Friends()->GetFriendInfoByRoleId(player->role_id()))
+        Confirm(BlackListConfirmKey, buddy->role_info().name(), buddy->role_info().role_id(),
+                &Friend_OnClickOkBtnForBlackList);
 }
 
 void CommonInteractButton::Friend_OnClickOkBtnForBlackList(const runtime::Box& p) {
@@ -174,12 +177,8 @@ void CommonInteractButton::Friend_OnClickOkBtnForBlackList(const runtime::Box& p
 }
 
 void CommonInteractButton::Friend_DeleteFriend(int roleId) {
-    const pb::PBFriend* buddy = Friends()->GetFriendInfoByRoleId(roleId);
-    if (!buddy) return;
-    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, runtime::Format(Text(0, DeleteFriendConfirmKey), buddy->role_info().name()), {}, nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& p) { Friend_OnClickOkBtn(p); }),
-        runtime::Box(buddy->role_info().role_id()));
+    if (const pb::PBFriend* buddy = Friends()->GetFriendInfoByRoleId(roleId))
+        Confirm(DeleteFriendConfirmKey, buddy->role_info().name(), buddy->role_info().role_id(), &Friend_OnClickOkBtn);
 }
 
 void CommonInteractButton::Friend_OnClickOkBtn(const runtime::Box& p) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -35,11 +36,11 @@ public:
     void Initialization(int type, const pb::PBPlayerMainData& player);
     void OnInteractButtonClicked();
     void Guild_KickOut();
-    void Guild_OnClickConfirmKickOut();
+    static void Guild_OnClickConfirmKickOut(const runtime::Box& p);
     void Friend_AddToBlackList();
-    void Friend_OnClickOkBtnForBlackList(const runtime::Box& p);
+    static void Friend_OnClickOkBtnForBlackList(const runtime::Box& p);
     void Friend_DeleteFriend(int roleId);
-    void Friend_OnClickOkBtn(const runtime::Box& p);
+    static void Friend_OnClickOkBtn(const runtime::Box& p);
 
     int type = 0;
     std::optional<pb::PBPlayerMainData> player;
@@ -48,6 +49,7 @@ public:
 private:
     // False when the click leaves the menu open.
     bool Act();
+    static void Confirm(const char* key, const std::string& name, int roleId, void (*onOk)(const runtime::Box&));
     engine::Ref<UILabel> label_;
 };
 

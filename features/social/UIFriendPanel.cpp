@@ -369,7 +369,7 @@ void UIFriendOptionsPanel::DeleteFriend() {
     if (!selected) return;
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, runtime::Format(Text(DeleteKey), selected->role_info().name()), {}, nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& p) { OnClickOkBtn(p); }),
+        DialogBoxManager::ParamDelegate(&UIFriendOptionsPanel::OnClickOkBtn),
         runtime::Box(selected->role_info().role_id()));
 }
 
@@ -382,7 +382,7 @@ void UIFriendOptionsPanel::AddToBlackList() {
     if (!selected) return;
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, runtime::Format(Text(BlackListKey), selected->role_info().name()), {}, nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& p) { OnClickOkBtnForBlackList(p); }),
+        DialogBoxManager::ParamDelegate(&UIFriendOptionsPanel::OnClickOkBtnForBlackList),
         runtime::Box(selected->role_info().name()));
 }
 

@@ -193,9 +193,10 @@ public:
     void OnClose() override;
     void ShowFriendInfo();
     void DeleteFriend();
-    void OnClickOkBtn(const runtime::Box& p);
+    // The dialog may outlive the panel: the handlers read only its parameter.
+    static void OnClickOkBtn(const runtime::Box& p);
     void AddToBlackList();
-    void OnClickOkBtnForBlackList(const runtime::Box& p);
+    static void OnClickOkBtnForBlackList(const runtime::Box& p);
     void CloseFriendOptionsPanel();
 };
 

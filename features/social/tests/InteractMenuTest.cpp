@@ -471,6 +471,30 @@ TEST_F(InteractMenuTest, ButtonsWithoutActionAKickWhoseTeamWentAndTheCloseButton
     EXPECT_EQ(Settle(), nullptr);
 }
 
+TEST_F(InteractMenuTest, AConfirmationAnsweredAfterTheNextMenuDestroyedItsButtonStillActs) {
+    Start({{6, {8, 0}}, {3, {12, 0}}});
+    JoinGuild(1);
+    struct Case {
+        int showType, type, requestId;
+        bool buddy;
+    };
+    for (const Case& c : {Case{6, 8, pb::ID_C2S_GUILD_KICKOUT_REQUEST, false}, Case{3, 12, pb::ID_FRIEND_DELETE_REQUEST, true}}) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        SetFriends(c.buddy ? std::vector<pb::PBFriend>{testing::Friend(OtherRole, 1, 0, 0)} : std::vector<pb::PBFriend>{});
+        ClickButton(Open(Other(), c.showType), c.type);
+        ASSERT_NE(Open(testing::Player(601, "third", 5), c.showType), nullptr) << "the next menu replaces the buttons";
+        Settle();
+        Singleton<DialogBoxManager>::GetInstance()->TriggerFun(DialogBoxManager::Right);
+        const auto sent = Sent(c.requestId, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        // Both requests carry the role as field 1.
+        pb::PBMsgC2SFriendDeleteRequest request;
+        request.ParseFromString(sent[0].body);
+        EXPECT_EQ(request.role_id(), OtherRole) << "the player the confirmation was about";
+        Close();
+    }
+}
+
 TEST_F(InteractMenuTest, ATouchOutsideTheMenuClosesItAndOneOnItsButtonDoesNot) {
     Start({{6, {0}}});
     Panel* panel = Open(Other(), 6);

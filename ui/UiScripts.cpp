@@ -300,6 +300,15 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, SceneTalkAI);
     ZT_USE_SCRIPT(r, CNPCFuncPanel);
     ZT_USE_SCRIPT(r, UIPlayerHead);
+    ZT_USE_SCRIPT(r, UICommonInteractPanel);
+    ZT_USE_SCRIPT(r, CommonInteractButton);
+    ZT_USE_SCRIPT(r, UIFriendPanel);
+    ZT_USE_SCRIPT(r, UIFriendQuestPanel);
+    ZT_USE_SCRIPT(r, UIFriendOptionsPanel);
+    ZT_USE_SCRIPT(r, UIFriendInfo);
+    ZT_USE_SCRIPT(r, UIBlackInfo);
+    ZT_USE_SCRIPT(r, UIRoleInfo);
+    ZT_USE_SCRIPT(r, UIQuestInfo);
     ZT_USE_SCRIPT(r, CTeamHudPanel);
     ZT_USE_SCRIPT(r, UIHudTeamTemp0);
     ZT_USE_SCRIPT(r, UIHudTeamTemp1);

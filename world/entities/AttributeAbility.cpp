@@ -16,9 +16,10 @@
 namespace zt {
 
 namespace {
-// Every title info of the node's title is got at the node's time.
+// Every title info of the node's title is got at the node's time. The node
+// may be any of the title's nodes, not only the one its entries start on.
 void MarkGot(TitleManager* titles, const pb::PBRoleTitleNode& node) {
-    if (std::vector<TitleInfo>* infos = titles->GetTitleInfoListById(titles->GetConfTitleId(node.title_id())))
+    if (std::vector<TitleInfo>* infos = titles->GetTitleInfoListById(titles->FindTitleIdOfAnyNode(node.title_id())))
         for (TitleInfo& info : *infos) {
             info.set_HasGot(true);
             info.set_GotTime(node.title_time());
@@ -210,10 +211,12 @@ void AttributeAbility::SetRevive1() {
 
 void AttributeAbility::UpdateRoleTitleInfo(const pb::PBS2CRoleTitleList& list) {
     TitleManager* titles = Singleton<TitleManager>::GetInstance();
-    const int worn = titles->GetConfTitleId(list.wear_title());
+    // The catalogue first: the worn node may be a later node of its title,
+    // which only the built catalogue knows.
+    titles->InitTitleDictByConf();
+    const int worn = titles->FindTitleIdOfAnyNode(list.wear_title());
     titles->set_WearTitleId(worn);
     titles->set_ChooseTitleId(list.choose_title() != 0 ? worn : 0);
-    titles->InitTitleDictByConf();
     for (const pb::PBRoleTitleNode& node : list.role_title_list()) MarkGot(titles, node);
 }
 

@@ -222,6 +222,21 @@ TEST_F(TitleMessagesTest, ClearKeepsTheTitlesAndANewRolesTitleListReplacesThem) 
     EXPECT_FALSE(Titles()->GetTitleTabInfo(1)->get_IsNew());
 }
 
+// A role may own and wear a title at a later node than the one its entries
+// start on: the title list marks that title, at that node.
+TEST_F(TitleMessagesTest, ATitleListOwningALaterNodeMarksAndWearsItsTitle) {
+    AddPlayer();
+    pb::PBS2CRoleTitleList list;
+    list.set_wear_title(102);
+    pb::PBRoleTitleNode* node = list.add_role_title_list();
+    node->set_title_id(102);
+    node->set_title_time(500);
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->UpdateRoleTitleInfo(list);
+    EXPECT_EQ(Owned(), (std::vector<int>{10, 10}));
+    EXPECT_EQ(Titles()->GetFstTitleInfoById(10)->get_NodeId(), 102);
+    EXPECT_EQ(Titles()->get_WearTitleId(), 10);
+}
+
 TEST_F(TitleMessagesTest, RequestsNameTheTitleByItsNode) {
     RoleMsgHandler::SendWearTitleRequest(101);
     RoleMsgHandler::SendUnWearTitleRequest(102);

@@ -446,6 +446,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIplayerinfo_petSkin);
     ZT_USE_SCRIPT(r, UIPlayerMountInfoPanel);
     ZT_USE_SCRIPT(r, UIPlayerMountItem);
+    ZT_USE_SCRIPT(r, UImarry_affirm_panel);
+    ZT_USE_SCRIPT(r, CMarryHeadInfo);
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);

@@ -1,0 +1,141 @@
+#include "features/social/CMarryHeadInfo.h"
+#include "features/social/UImarry_affirm_panel.h"
+#include "features/social/tests/MarryTestSupport.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/TweenScale.h"
+#include "testing/LoopbackGameClient.h"
+#include "testing/MarryPanelBuilder.h"
+#include "testing/UiPanelFixture.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "ui/UiScripts.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/widgets/ObjectCommon.h"
+#include "ui/widgets/UILabel.h"
+
+// The marriage confirmation panel on both partners' clients: the heads, the
+// countdown, agreeing, refusing by closing and running out of time.
+namespace zt {
+namespace {
+
+using namespace marrytest;
+using P = UImarry_affirm_panel;
+
+class MarryConfirmPanelTest : public MarryTest {
+protected:
+    void SetUp() override {
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        MarryTest::SetUp();
+        auto* texts = Singleton<StaticStringMgr>::GetInstance();
+        texts->AddStaticString(MarryManager::TextGroup, P::CountdownKey, "agree ({0})");
+        texts->AddStaticString(MarryManager::TextGroup, P::AgreedKey, "waiting");
+        panels.Panel(P::PanelName, 2);
+        panels.Prefab(P::PanelName, *testing::MarryAffirmPanelPrefab());
+        panels.InitManager();
+        ASSERT_TRUE(bride.Connect(server.host(), server.port()));
+        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
+    }
+    P* Panel() {
+        auto* ui = SingleBase<ZtUIManager>::GetInstance();
+        return ui->IsPanelVisible(P::PanelName) ? dynamic_cast<P*>(ui->GetPanel(P::PanelName)) : nullptr;
+    }
+    // The server proposes and the panel opens with its first countdown text.
+    P* Propose() {
+        MarryMsgHandler::SendMarryRequest();
+        if (!Pump([&] { return Panel() && Panel()->IsInit(); })) return nullptr;
+        return Panel();
+    }
+    // Frames of real time, the client's tick following each one.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.25f) Wait(0.25f);
+    }
+    // The answers this client sent (the bride's connection is the second).
+    std::vector<pb::PBMsgC2SMarryAffirmRequest> Answers(std::size_t atLeast) {
+        auto own = [&] {
+            std::vector<pb::PBMsgC2SMarryAffirmRequest> answers;
+            for (const auto& frame : server.ReceivedWithId(pb::ID_C2S_MARRY_AFFIRM_REQUEST))
+                if (frame.connection == 1) answers.emplace_back().ParseFromString(frame.body);
+            return answers;
+        };
+        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
+        return own();
+    }
+    static void Click(engine::GameObject* root, const char* path) {
+        engine::GameObject* button = ObjectCommon::GetChild(root, path);
+        ASSERT_NE(button, nullptr) << path;
+        ZtUIEventListener::Get(button)->onClick(button);
+    }
+
+    testing::UiPanelFixture panels;
+    testing::LoopbackGameClient bride;
+};
+
+TEST_F(MarryConfirmPanelTest, BothAgreeThenTheTweenClosesItAndTheMainPanelOpens) {
+    P* panel = Propose();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->head(0)->nameLabel()->text(), "groom") << "the husband's block, from the own entity";
+    EXPECT_EQ(panel->head(1)->nameLabel()->text(), "") << "the bride is neither in the team nor in view";
+    EXPECT_FALSE(panel->head(0)->agreedMark()->activeSelf());
+    EXPECT_FALSE(panel->costGroup()->activeSelf()) << "not the team's captain";
+    EXPECT_EQ(panel->agreeLabel()->text(), "agree (20)");
+    Run(3.0f);
+    EXPECT_NE(panel->agreeLabel()->text(), "agree (20)") << "the countdown steps once a second";
+
+    Click(panel->gameObject(), P::AgreeButtonPath);
+    ASSERT_TRUE(Pump([&] { return panel->agreeLabel()->text() == "waiting"; }));
+    EXPECT_TRUE(panel->head(0)->agreedMark()->activeSelf());
+    Click(panel->gameObject(), P::AgreeButtonPath);
+    EXPECT_EQ(Answers(1).size(), 1u) << "a second tap sends nothing";
+
+    pb::PBMsgC2SMarryAffirmRequest agree;
+    agree.set_affirm(pb::Marry_Agree);
+    ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, agree.SerializeAsString()));
+    ASSERT_TRUE(Pump([&] { return Marry()->IsAllReady(); }));
+    EXPECT_TRUE(panel->head(1)->agreedMark()->activeSelf());
+    EXPECT_TRUE(panel->closingTween()->enabled()) << "the closing tween plays";
+    ASSERT_TRUE(Pump([&] { return Marry()->IsMarried() && !Panel(); }));
+    EXPECT_TRUE(Shown(MarryManager::MainPanelName));
+    const auto answers = Answers(1);
+    ASSERT_EQ(answers.size(), 1u) << "an agreed player's panel closes without a message";
+    EXPECT_EQ(answers[0].affirm(), pb::Marry_Agree);
+}
+
+TEST_F(MarryConfirmPanelTest, ClosingWithoutAgreeingRefuses) {
+    P* panel = Propose();
+    ASSERT_NE(panel, nullptr);
+    Events events({MsgCodeManager::NoticeEvent});
+    Click(panel->gameObject(), P::ClosePath);
+    const auto answers = Answers(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].affirm(), pb::Marry_Refuse);
+    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
+    EXPECT_TRUE(events.notices.empty()) << "no time-out notice";
+}
+
+TEST_F(MarryConfirmPanelTest, RunningOutOfTimeRefusesAndSaysSo) {
+    P* panel = Propose();
+    ASSERT_NE(panel, nullptr);
+    Events events({MsgCodeManager::NoticeEvent});
+    Run(19.0f);
+    EXPECT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Answers(0).empty());
+    Run(3.0f);
+    EXPECT_EQ(Panel(), nullptr);
+    const auto answers = Answers(1);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].affirm(), pb::Marry_Refuse);
+    EXPECT_EQ(events.notices, std::vector<std::string>{"code 52420"});
+}
+
+TEST_F(MarryConfirmPanelTest, TheOtherPartnersRefusalClosesIt) {
+    ASSERT_NE(Propose(), nullptr);
+    pb::PBMsgC2SMarryAffirmRequest refuse;
+    refuse.set_affirm(pb::Marry_Refuse);
+    ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, refuse.SerializeAsString()));
+    ASSERT_TRUE(Pump([&] { return !Panel(); }));
+    EXPECT_TRUE(Answers(0).empty()) << "the confirmation had already ended";
+}
+
+}  // namespace
+}  // namespace zt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "features/pets/tests/MountTestSupport.h"
 #include "features/shop/tests/ShopTestSupport.h"
 #include "features/social/HoldMsgHandler.h"
 #include "features/social/HugManager.h"
@@ -266,6 +267,37 @@ TEST_F(CarryTest, TheHudBlockFollowsTheOwnCarryStateExceptInSceneTypeSeven) {
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !events.Notices().empty(); }));
     EXPECT_EQ(events.Notices(), std::vector<std::string>{"code 51206 Ann"});
     EXPECT_FALSE(invite->activeSelf());
+}
+
+// Neither side of a carry may ride: a rider is refused before anything is sent.
+class CarryRidersTest : public mounttest::MountTest {};
+
+TEST_F(CarryRidersTest, NoInvitationGoesOutWhileEitherSideRides) {
+    pb::PBEntity other = testing::EntityRecord(2, 1);
+    other.mutable_player_main_data()->set_role_id(600);
+    Singleton<EntityManager>::GetInstance()->AddEntity(2, 1, other);
+    frames.Step();
+    const auto invite = [&] {
+        Singleton<HugManager>::GetInstance()->OnSendHoldRequest(600);
+        testing::PumpUntil(frames.frames, [] { return false; }, std::chrono::milliseconds(150));
+        return server.ReceivedAs<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST);
+    };
+    MountUpdate(2, 101);
+    frames.Step();
+    ASSERT_TRUE(Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(2)->get_Mount()->get_riding());
+    EXPECT_TRUE(invite().empty()) << "the invited player rides";
+    MountUpdate(2, 0);
+    MountUpdate(1, 101);
+    for (int i = 0; i < 300 && Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(2)->get_Mount()->get_riding(); ++i) frames.Step();
+    ASSERT_FALSE(Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(2)->get_Mount()->get_riding());
+    ASSERT_TRUE(user->get_Mount()->get_riding());
+    EXPECT_TRUE(invite().empty()) << "the player rides";
+    MountUpdate(1, 0);
+    for (int i = 0; i < 300 && user->get_Mount()->get_riding(); ++i) frames.Step();
+    ASSERT_FALSE(user->get_Mount()->get_riding());
+    const auto sent = invite();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].target_id(), 2);
 }
 
 }  // namespace

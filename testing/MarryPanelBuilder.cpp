@@ -3,6 +3,8 @@
 #include <string>
 
 #include "features/social/CMarryHeadInfo.h"
+#include "features/social/UIbreak_marry_panel.h"
+#include "features/social/UIforce_break_panel.h"
 #include "features/social/UImarry_affirm_panel.h"
 #include "testing/PrefabParts.h"
 
@@ -15,6 +17,8 @@ void Head(PrefabNode& head) {
     head.Child(CMarryHeadInfo::IconPath).Add("UIRenderTextureAtlasIcon");
     head.Child(CMarryHeadInfo::AgreedPath);
 }
+
+void RichLabel(PrefabNode& node) { node.Add("NewUIRichLabel").Set("mWidth", 400).Set("mHeight", 40); }
 
 }  // namespace
 
@@ -29,8 +33,44 @@ std::unique_ptr<PrefabBuilder> MarryAffirmPanelPrefab() {
     prefabparts::Button(paths.At(P::AgreeButtonPath));
     prefabparts::Label(paths.At(P::AgreeLabelPath));
     paths.At(P::CostPath);
-    paths.At(P::CostTextPath).Add("NewUIRichLabel").Set("mWidth", 400).Set("mHeight", 40);
+    RichLabel(paths.At(P::CostTextPath));
     paths.At(P::RingPath).Add("UIItemNormalScr");
+    prefabparts::Button(paths.At(P::ClosePath));
+    root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab() {
+    using P = UIbreak_marry_panel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    paths.At(P::MainPath).Add("TweenScale").Set("duration", 0.3f);
+    for (int i = 0; i < 2; ++i) Head(paths.At(std::string(P::HeadPrefix) + std::to_string(i)));
+    prefabparts::Button(paths.At(P::AgreeButtonPath));
+    prefabparts::Label(paths.At(P::ButtonLabelPath));
+    paths.At(P::CostPath);
+    RichLabel(paths.At(P::CostTextPath));
+    prefabparts::Label(paths.At(P::TipPath));
+    prefabparts::Button(paths.At(P::ClosePath));
+    root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab() {
+    using P = UIforce_break_panel;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    paths.At(P::MainPath);
+    for (int i = 0; i < 2; ++i) Head(paths.At(std::string(P::HeadPrefix) + std::to_string(i)));
+    prefabparts::Button(paths.At(P::AgreeButtonPath));
+    prefabparts::Label(paths.At(P::ButtonLabelPath));
+    RichLabel(paths.At(P::CostTextPath));
+    paths.At(P::ItemPath).Add("UIItemNormalScr");
+    prefabparts::Label(paths.At(P::TipPath));
     prefabparts::Button(paths.At(P::ClosePath));
     root.Add(P::PanelName);
     return prefab;

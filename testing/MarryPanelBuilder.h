@@ -11,5 +11,9 @@ namespace zt::testing {
 // the agree button and its label, the cost group and its text, the ring
 // slot and the close button.
 std::unique_ptr<PrefabBuilder> MarryAffirmPanelPrefab();
+// The divorce panel: the same heads, buttons, tween and cost group, and the tip.
+std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab();
+// The forced-divorce panel: heads, buttons, the price text and item slot, the tip.
+std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab();
 
 }  // namespace zt::testing

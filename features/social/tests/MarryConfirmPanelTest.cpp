@@ -1,16 +1,8 @@
 #include "features/social/CMarryHeadInfo.h"
 #include "features/social/UImarry_affirm_panel.h"
 #include "features/social/tests/MarryTestSupport.h"
-#include "platform/engine/GameObject.h"
 #include "platform/widgets/TweenScale.h"
-#include "testing/LoopbackGameClient.h"
 #include "testing/MarryPanelBuilder.h"
-#include "testing/UiPanelFixture.h"
-#include "platform/engine/ScriptRegistry.h"
-#include "platform/widgets/WidgetScripts.h"
-#include "ui/UiScripts.h"
-#include "ui/ZtUIEventListener.h"
-#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
 // The marriage confirmation panel on both partners' clients: the heads, the
@@ -21,54 +13,25 @@ namespace {
 using namespace marrytest;
 using P = UImarry_affirm_panel;
 
-class MarryConfirmPanelTest : public MarryTest {
+class MarryConfirmPanelTest : public MarryPanelTest {
 protected:
     void SetUp() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        MarryTest::SetUp();
-        auto* texts = Singleton<StaticStringMgr>::GetInstance();
-        texts->AddStaticString(MarryManager::TextGroup, P::CountdownKey, "agree ({0})");
-        texts->AddStaticString(MarryManager::TextGroup, P::AgreedKey, "waiting");
+        MarryPanelTest::SetUp();
         panels.Panel(P::PanelName, 2);
         panels.Prefab(P::PanelName, *testing::MarryAffirmPanelPrefab());
         panels.InitManager();
-        ASSERT_TRUE(bride.Connect(server.host(), server.port()));
-        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
+        ConnectBride();
     }
-    P* Panel() {
-        auto* ui = SingleBase<ZtUIManager>::GetInstance();
-        return ui->IsPanelVisible(P::PanelName) ? dynamic_cast<P*>(ui->GetPanel(P::PanelName)) : nullptr;
-    }
+    P* Panel() { return Visible<P>(P::PanelName); }
     // The server proposes and the panel opens with its first countdown text.
     P* Propose() {
         MarryMsgHandler::SendMarryRequest();
         if (!Pump([&] { return Panel() && Panel()->IsInit(); })) return nullptr;
         return Panel();
     }
-    // Frames of real time, the client's tick following each one.
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += 0.25f) Wait(0.25f);
-    }
-    // The answers this client sent (the bride's connection is the second).
     std::vector<pb::PBMsgC2SMarryAffirmRequest> Answers(std::size_t atLeast) {
-        auto own = [&] {
-            std::vector<pb::PBMsgC2SMarryAffirmRequest> answers;
-            for (const auto& frame : server.ReceivedWithId(pb::ID_C2S_MARRY_AFFIRM_REQUEST))
-                if (frame.connection == 1) answers.emplace_back().ParseFromString(frame.body);
-            return answers;
-        };
-        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
-        return own();
+        return Own<pb::PBMsgC2SMarryAffirmRequest>(pb::ID_C2S_MARRY_AFFIRM_REQUEST, atLeast);
     }
-    static void Click(engine::GameObject* root, const char* path) {
-        engine::GameObject* button = ObjectCommon::GetChild(root, path);
-        ASSERT_NE(button, nullptr) << path;
-        ZtUIEventListener::Get(button)->onClick(button);
-    }
-
-    testing::UiPanelFixture panels;
-    testing::LoopbackGameClient bride;
 };
 
 TEST_F(MarryConfirmPanelTest, BothAgreeThenTheTweenClosesItAndTheMainPanelOpens) {

@@ -38,8 +38,6 @@ void HavePartnerAsFriend(int relationship) {
     Singleton<FriendMgr>::GetInstance()->OnFriendListResponse(&answer);
 }
 
-void Raise(int event) { MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(event, true, 0.0f); }
-
 TEST_F(MarryTest, TwoPlayersAgreeWithinTheWindowAndBecomeACouple) {
     script.marryTime = Noon - 3 * Day;
     ServerNow(Noon);
@@ -338,7 +336,10 @@ TEST_F(MarryTest, TheMarchRunsOnServerSecondsAndHandsOutCandy) {
     EXPECT_EQ(events.notices, std::vector<std::string>{"code 52421"});
 
     // The time runs out on the server's clock.
-    Wait(599.0f);
+    Singleton<ClientTime>::GetInstance()->OnUpdateTime();
+    const int left = Marry()->GetMarchLeftTime();
+    ASSERT_GT(left, 2) << "the frames that carried the messages took far less than the march";
+    Wait(static_cast<float>(left) - 1.0f);
     EXPECT_TRUE(Marry()->IsInMarryMarch());
     Wait(1.5f);
     EXPECT_FALSE(Marry()->IsInMarryMarch());

@@ -12,6 +12,7 @@
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
 #include "features/social/MarryMsgHandler.h"
+#include "features/social/UImarry_affirm_panel.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
 #include "net/tests/LoopbackConnection.h"
@@ -24,6 +25,14 @@
 #include "testing/FrameStepper.h"
 #include "testing/MarryServerScript.h"
 #include "testing/TempDataRoot.h"
+#include "testing/LoopbackGameClient.h"
+#include "testing/UiPanelFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "ui/UiScripts.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -76,6 +85,9 @@ struct MarryObjects {
         items.Object(MarryConfig::MarryClientConfigName, "ConfRuntime.PBMarryClientConfig", client.bytes());
     }
 };
+
+// A client event raised at once, without parameters.
+inline void Raise(int event) { MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(event, true, 0.0f); }
 
 // Every delivery of the listed client events, and the notices' texts.
 class Events {
@@ -180,6 +192,53 @@ protected:
     testing::MarryServerScript script;
     testing::FrameStepper frames;
     NetManager* net = nullptr;
+};
+
+// The marriage test with the panels' scripts and UI manager, and the bride
+// connected as the second player.
+class MarryPanelTest : public MarryTest {
+protected:
+    void SetUp() override {
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        MarryTest::SetUp();
+        auto* texts = Singleton<StaticStringMgr>::GetInstance();
+        texts->AddStaticString(MarryManager::TextGroup, UImarry_affirm_panel::CountdownKey, "agree ({0})");
+        texts->AddStaticString(MarryManager::TextGroup, UImarry_affirm_panel::AgreedKey, "waiting");
+    }
+    void ConnectBride() {
+        ASSERT_TRUE(bride.Connect(server.host(), server.port()));
+        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
+    }
+    template <class T>
+    T* Visible(const char* name) {
+        auto* ui = SingleBase<ZtUIManager>::GetInstance();
+        return ui->IsPanelVisible(name) ? dynamic_cast<T*>(ui->GetPanel(name)) : nullptr;
+    }
+    // Frames of real time, the client's tick following each one.
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.25f) Wait(0.25f);
+    }
+    // The requests `id` this client sent (the bride's connection is the second).
+    template <class T>
+    std::vector<T> Own(int id, std::size_t atLeast) {
+        auto own = [&] {
+            std::vector<T> records;
+            for (const auto& frame : server.ReceivedWithId(id))
+                if (frame.connection == 1) records.emplace_back().ParseFromString(frame.body);
+            return records;
+        };
+        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
+        return own();
+    }
+    static void Click(engine::GameObject* root, const char* path) {
+        engine::GameObject* button = ObjectCommon::GetChild(root, path);
+        ASSERT_NE(button, nullptr) << path;
+        ZtUIEventListener::Get(button)->onClick(button);
+    }
+
+    testing::UiPanelFixture panels;
+    testing::LoopbackGameClient bride;
 };
 
 }  // namespace zt::marrytest

@@ -446,6 +446,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIplayerinfo_petSkin);
     ZT_USE_SCRIPT(r, UIPlayerMountInfoPanel);
     ZT_USE_SCRIPT(r, UIPlayerMountItem);
+    ZT_USE_SCRIPT(r, UIpresent_gift_panel);
+    ZT_USE_SCRIPT(r, UIPresentGiftItem);
+    ZT_USE_SCRIPT(r, UIHugPanel);
     ZT_USE_SCRIPT(r, UImarry_affirm_panel);
     ZT_USE_SCRIPT(r, CMarryHeadInfo);
     ZT_USE_SCRIPT(r, UIbreak_marry_panel);

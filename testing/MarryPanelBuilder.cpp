@@ -6,6 +6,7 @@
 #include "features/social/UIbreak_marry_panel.h"
 #include "features/social/UIforce_break_panel.h"
 #include "features/social/UImarry_affirm_panel.h"
+#include "features/social/UImarry_march.h"
 #include "testing/PrefabParts.h"
 
 namespace zt::testing {
@@ -72,6 +73,22 @@ std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab() {
     paths.At(P::ItemPath).Add("UIItemNormalScr");
     prefabparts::Label(paths.At(P::TipPath));
     prefabparts::Button(paths.At(P::ClosePath));
+    root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MarryMarchPanelPrefab() {
+    using P = UImarry_march;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    prefabparts::Label(paths.At(P::TimePath));
+    prefabparts::Button(paths.At(P::CandyPath));
+    paths.At(P::PicturePath).Add("UITexture");
+    paths.At(P::PicturePath).Add("UITextureController");
+    paths.At(P::EmptyPath);
+    prefabparts::Label(paths.At(P::CountPath));
     root.Add(P::PanelName);
     return prefab;
 }

@@ -15,5 +15,8 @@ std::unique_ptr<PrefabBuilder> MarryAffirmPanelPrefab();
 std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab();
 // The forced-divorce panel: heads, buttons, the price text and item slot, the tip.
 std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab();
+// The wedding march panel: the time label and the candy button with its
+// picture, empty mark and count.
+std::unique_ptr<PrefabBuilder> MarryMarchPanelPrefab();
 
 }  // namespace zt::testing

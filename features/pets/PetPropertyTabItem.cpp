@@ -6,6 +6,9 @@
 #include "config/ConfPetCommon.h"
 #include "config/ConfPetSkill.h"
 #include "features/pets/Pet.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/enums/attribute.pb.h"
@@ -43,6 +46,25 @@ void PetPropertyTabItem::Awake() { FindLabels(); }
 void PetPropertyTabItem::FindLabels() {
     nameLabel = ObjectCommon::GetChildComponent<UILabel>(gameObject(), NameLabelPath);
     valueLabel = ObjectCommon::GetChildComponent<UILabel>(gameObject(), ValueLabelPath);
+}
+
+PetPropertyTabItem* PetPropertyTabItem::AddSortedRow(UIGrid* const (&grids)[3], const PetPropertyTabItem& rowTemplate,
+                                                     const ConfPetShowProperty& entry, const Pet* pet,
+                                                     const char* secondGridKey, ZtUIEventListener::BoolDelegate onPress) {
+    engine::GameObject* copy = NGUITools::AddChild(grids[1]->gameObject(), rowTemplate.gameObject());
+    auto* row = copy->GetComponent<PetPropertyTabItem>();
+    ZtUIEventListener::Get(copy)->onPress = std::move(onPress);
+    copy->SetActive(true);
+    if (row) row->RefreshUI(&entry, pet);
+    const std::string& key = entry.key();
+    if (key.empty()) return row;
+    UIGrid* target = grids[2];
+    if (key.find(BasicMark) != std::string::npos)
+        target = grids[0];
+    else if (key.find(PairMark) != std::string::npos || key == secondGridKey)
+        target = grids[1];
+    copy->transform()->SetParent(target->transform(), false);
+    return row;
 }
 
 void PetPropertyTabItem::RefreshUI(const ConfPetShowProperty* conf, const Pet* pet) {

@@ -89,22 +89,9 @@ void UIPetAttrPanel::InitProps() {
     const auto& entries = config->show_property();
     propertyItems.emplace(entries.size(), nullptr);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ConfPetShowProperty& entry = entries[i];
-        engine::GameObject* copy = NGUITools::AddChild(grids[1]->gameObject(), rowTemplate->gameObject());
-        auto* row = copy->GetComponent<PetPropertyTabItem>();
-        (*propertyItems)[i] = row;
-        ZtUIEventListener::Get(copy)->onPress =
-            ZtUIEventListener::BoolDelegate([this](engine::GameObject* g, bool pressed) { OnPropertyPressed(g, pressed); });
-        copy->SetActive(true);
-        if (row) row->RefreshUI(&entry, pet);
-        const std::string& key = entry.key();
-        if (key.empty()) continue;
-        UIGrid* target = grids[2];
-        if (key.find(PetPropertyTabItem::BasicMark) != std::string::npos)
-            target = grids[0];
-        else if (key.find(PetPropertyTabItem::PairMark) != std::string::npos || key == SecondGridKey)
-            target = grids[1];
-        copy->transform()->SetParent(target->transform(), false);
+        (*propertyItems)[i] = PetPropertyTabItem::AddSortedRow(
+            grids, *rowTemplate, entries[i], pet, SecondGridKey,
+            ZtUIEventListener::BoolDelegate([this](engine::GameObject* g, bool pressed) { OnPropertyPressed(g, pressed); }));
     }
     for (UIGrid* grid : grids) grid->Reposition();
     needReposition = true;

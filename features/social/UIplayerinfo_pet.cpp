@@ -145,22 +145,9 @@ void UIplayerinfo_petAttribute::InitProps() {
     propertyRows_.assign(entries.size(), nullptr);
     propsBuilt_ = true;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ConfPetShowProperty& entry = entries[i];
-        engine::GameObject* copy = NGUITools::AddChild(grids_[1]->gameObject(), rowTemplate_->gameObject());
-        auto* row = copy->GetComponent<PetPropertyTabItem>();
-        propertyRows_[i] = row;
-        ZtUIEventListener::Get(copy)->onPress =
-            ZtUIEventListener::BoolDelegate([this](engine::GameObject* g, bool pressed) { OnPropertyPressed(g, pressed); });
-        copy->SetActive(true);
-        if (row) row->RefreshUI(&entry, pet);
-        const std::string& key = entry.key();
-        if (key.empty()) continue;
-        UIGrid* target = grids_[2];
-        if (key.find(PetPropertyTabItem::BasicMark) != std::string::npos)
-            target = grids_[0];
-        else if (key.find(PetPropertyTabItem::PairMark) != std::string::npos || key == SecondGridKey)
-            target = grids_[1];
-        copy->transform()->SetParent(target->transform(), false);
+        propertyRows_[i] = PetPropertyTabItem::AddSortedRow(
+            grids_, *rowTemplate_, entries[i], pet, SecondGridKey,
+            ZtUIEventListener::BoolDelegate([this](engine::GameObject* g, bool pressed) { OnPropertyPressed(g, pressed); }));
     }
     for (UIGrid* grid : grids_) grid->repositionNow = true;
     tableDirty_ = true;

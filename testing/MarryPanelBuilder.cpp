@@ -6,6 +6,7 @@
 #include "features/social/UIbreak_marry_panel.h"
 #include "features/social/UIforce_break_panel.h"
 #include "features/social/UImarry_affirm_panel.h"
+#include "features/social/UImarry_buy_candy.h"
 #include "features/social/UImarry_march.h"
 #include "testing/PrefabParts.h"
 
@@ -89,6 +90,33 @@ std::unique_ptr<PrefabBuilder> MarryMarchPanelPrefab() {
     paths.At(P::PicturePath).Add("UITextureController");
     paths.At(P::EmptyPath);
     prefabparts::Label(paths.At(P::CountPath));
+    root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MarryCandyShopPrefab() {
+    using P = UImarry_buy_candy;
+    using R = UICandyItem;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    PrefabNode& row = paths.At(P::RowPath);
+    paths.At(P::ListPath).Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    prefabparts::Button(row);
+    PrefabNodePaths rowPaths(row);
+    rowPaths.At(R::PicturePath).Add("UITexture");
+    rowPaths.At(R::PicturePath).Add("UITextureController");
+    prefabparts::Label(rowPaths.At(R::NamePath));
+    rowPaths.At(R::SelectedPath);
+    rowPaths.At(R::CurrencyPath).Add("UISprite");
+    prefabparts::Label(rowPaths.At(R::PricePath));
+    prefabparts::Label(paths.At(P::CountPath));
+    paths.At(P::CountPath).Add("TweenScale").Set("duration", 0.2f);
+    prefabparts::Label(paths.At(P::TotalPath));
+    paths.At(P::CurrencyPath).Add("UISprite");
+    for (const char* button : {P::AddPath, P::ReducePath, P::LeftPath, P::RightPath, P::BuyPath, P::ClosePath})
+        prefabparts::Button(paths.At(button));
     root.Add(P::PanelName);
     return prefab;
 }

@@ -18,5 +18,9 @@ std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab();
 // The wedding march panel: the time label and the candy button with its
 // picture, empty mark and count.
 std::unique_ptr<PrefabBuilder> MarryMarchPanelPrefab();
+// The candy shop: the list with its row template (picture, name, selected
+// mark, currency, price), the count with its bump tween (0.2 s), the total,
+// its currency and every button.
+std::unique_ptr<PrefabBuilder> MarryCandyShopPrefab();
 
 }  // namespace zt::testing

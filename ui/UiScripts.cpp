@@ -454,6 +454,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIbreak_marry_panel);
     ZT_USE_SCRIPT(r, UIforce_break_panel);
     ZT_USE_SCRIPT(r, UImarry_march);
+    ZT_USE_SCRIPT(r, UImarry_buy_candy);
+    ZT_USE_SCRIPT(r, UICandyItem);
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);

@@ -199,7 +199,13 @@ void CompanionConfigBuilder::AddTo(ObjectContainerBuilder& objects, SheetContain
         row.String(1, system.name).Message(11, lib);
         for (const auto& [sln, cost] : system.slnCosts) row.Message(12, RowMessage().Int32(1, sln).String(2, cost));
         RowMessage grades;
-        for (const auto& [level, cost] : system.grades) grades.Message(2, RowMessage().Int32(1, level).String(2, cost));
+        for (const auto& [level, cost] : system.grades) {
+            RowMessage grade;
+            grade.Int32(1, level).String(2, cost);
+            if (auto found = system.gradeProperties.find(level); found != system.gradeProperties.end())
+                for (auto [type, value] : found->second) grade.Message(3, RowMessage().Int32(1, type).Int32(2, value));
+            grades.Message(2, grade);
+        }
         row.Message(13, grades);
         objects.Add(system.name, "ConfFashionSystemInfo", row.bytes());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -162,12 +163,13 @@ using FashionColorSpec = std::array<std::int32_t, 5>;
 
 // The fashion system info object named in the client settings: random
 // colours, special colours (id, cost), solution costs (index, cost) and
-// wardrobe grades (level, cost).
+// wardrobe grades (level, cost) with each level's properties (type, value).
 struct FashionSystemSpec {
     std::string name = "FashionSystem";
     std::string randomColorCost;
     std::vector<std::int32_t> randomColors;
     std::vector<std::pair<std::int32_t, std::string>> specialColors, slnCosts, grades;
+    std::map<std::int32_t, std::vector<std::pair<std::int32_t, std::int32_t>>> gradeProperties;
 };
 
 // Writes the configuration of mounts, pets and fashion pieces into the

@@ -174,13 +174,7 @@ public:
             MsgPBCallbackDelegate<pb::PBMsgS2CFashionInit>(
                 [this](int, const std::shared_ptr<pb::PBMsgS2CFashionInit>&) { ++delivered; }));
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames.frames, server));
-        for (const char* name : {FashionManager::FashionPanelName, FashionManager::ColourPanelName}) {
-            engine::GameObject* panel = engine::GameObject::Create(name);
-            panel->SetActive(false);
-            panel->AddComponent<UIPanelBase>();
-            panels.Panel(name, 1);
-            panels.Object(name, panel);
-        }
+        InstallPanels();
         panels.InitManager();
         pb::PBEntity record = testing::UserRecord(1, 500);
         record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(1));
@@ -193,6 +187,16 @@ public:
         ASSERT_NE(user, nullptr);
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // Bare panels by default: the manager only reads whether they are visible.
+    virtual void InstallPanels() {
+        for (const char* name : {FashionManager::FashionPanelName, FashionManager::ColourPanelName}) {
+            engine::GameObject* panel = engine::GameObject::Create(name);
+            panel->SetActive(false);
+            panel->AddComponent<UIPanelBase>();
+            panels.Panel(name, 1);
+            panels.Object(name, panel);
+        }
+    }
 
     template <class T>
     void Deliver(int id, const T& message) {

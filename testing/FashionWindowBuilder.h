@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "testing/PrefabBuilder.h"
+
+namespace zt::testing {
+
+class UiPanelFixture;
+
+// The fashion windows as their prefabs bring them, under their classes'
+// child paths: the wardrobe quality window (its property grid and row
+// template).
+class FashionWindowBuilder {
+public:
+    static std::unique_ptr<PrefabBuilder> QualityPanel();
+    // The panels' configuration rows and prefabs for the UI manager, each
+    // window on its own layer.
+    static void Install(UiPanelFixture& ui);
+};
+
+}  // namespace zt::testing

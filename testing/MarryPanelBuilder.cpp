@@ -6,6 +6,7 @@
 #include "features/social/UIbreak_marry_panel.h"
 #include "features/social/UIforce_break_panel.h"
 #include "features/social/UImarry_affirm_panel.h"
+#include "features/social/UImarry_award_panel.h"
 #include "features/social/UImarry_buy_candy.h"
 #include "features/social/UImarry_march.h"
 #include "testing/PrefabParts.h"
@@ -117,6 +118,31 @@ std::unique_ptr<PrefabBuilder> MarryCandyShopPrefab() {
     paths.At(P::CurrencyPath).Add("UISprite");
     for (const char* button : {P::AddPath, P::ReducePath, P::LeftPath, P::RightPath, P::BuyPath, P::ClosePath})
         prefabparts::Button(paths.At(button));
+    root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MarryAwardPanelPrefab() {
+    using P = UImarry_award_panel;
+    using R = UIMarryGiftItem;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    for (const char* label : {P::TitlePath, P::DaysLabelPath, P::IntimacyLabelPath}) prefabparts::Label(paths.At(label));
+    paths.At(P::LeftIconPath).Add("UIRenderTextureAtlasIcon");
+    paths.At(P::RightIconPath).Add("UIRenderTextureAtlasIcon");
+    paths.At(P::ProgressPath).Add("UIProgressBar");
+    PrefabNode& row = paths.At(P::RowPath);
+    paths.At(P::ListPath).Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    PrefabNodePaths rowPaths(row);
+    rowPaths.At(R::SlotPath).Add("UIItemNormalScr");
+    for (const char* label : {R::RewardPath, R::DesPath, R::ButtonLabelPath, R::StatusLabelPath})
+        prefabparts::Label(rowPaths.At(label));
+    rowPaths.At(R::RedPath);
+    prefabparts::Button(rowPaths.At(R::ButtonPath));
+    rowPaths.At(R::StatusPath);
+    prefabparts::Button(paths.At(P::ClosePath));
     root.Add(P::PanelName);
     return prefab;
 }

@@ -22,5 +22,10 @@ std::unique_ptr<PrefabBuilder> MarryMarchPanelPrefab();
 // mark, currency, price), the count with its bump tween (0.2 s), the total,
 // its currency and every button.
 std::unique_ptr<PrefabBuilder> MarryCandyShopPrefab();
+// The gift ladder panel: title, both portraits, the progress bar, the days
+// and intimacy groups with their labels, the list with its row template
+// (item slot, reward name, requirement, red dot, button and status mark with
+// their labels) and the close button.
+std::unique_ptr<PrefabBuilder> MarryAwardPanelPrefab();
 
 }  // namespace zt::testing

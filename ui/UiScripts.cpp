@@ -456,6 +456,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UImarry_march);
     ZT_USE_SCRIPT(r, UImarry_buy_candy);
     ZT_USE_SCRIPT(r, UICandyItem);
+    ZT_USE_SCRIPT(r, UImarry_award_panel);
+    ZT_USE_SCRIPT(r, UIMarryGiftItem);
+    ZT_USE_SCRIPT(r, UIMarryKeyDayGiftItem);
+    ZT_USE_SCRIPT(r, UIMarryPointGiftItem);
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);

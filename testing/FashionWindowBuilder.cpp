@@ -4,6 +4,8 @@
 
 #include "features/fashion/FashionManager.h"
 #include "features/fashion/UIfashion_quailty_panel.h"
+#include "features/fashion/UInew_fashion_panel.h"
+#include "testing/ItemWindowFixture.h"
 #include "testing/PrefabParts.h"
 #include "testing/UiPanelFixture.h"
 
@@ -31,7 +33,53 @@ std::unique_ptr<PrefabBuilder> FashionWindowBuilder::QualityPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> FashionWindowBuilder::FashionPanel() {
+    using P = UInew_fashion_panel;
+    auto prefab = std::make_unique<PrefabBuilder>(FashionManager::FashionPanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    const std::string tabs = P::TabListPath;
+    PrefabNode& tab = at.At(tabs + "/Row");
+    at.At(tabs).Add("UIListView").Set("itemTemplate", tab).Set("maxInstance", 10).Set("maxPerLine", 1);
+    ItemWindowFixture::ItemSlot(at.At(tabs + "/Row/Slot"), true, false, false, true);
+    Label(at.At(tabs + "/Row/Name"));
+    at.At(tabs + "/Row/RedPoint").Add("UISprite");
+    tab.Add("UIFashionPosItem");
+    const std::string list = P::FashionListPath;
+    PrefabNode& row = at.At(list + "/Row");
+    at.At(list).Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    ItemWindowFixture::ItemSlot(row, true, false, false, true);
+    row.Add("UIFahionListItem");
+    for (const char* button : {P::CloseBtnPath, P::ResetBtnPath, P::UnlockBtnPath, P::SwitchBtnPath, P::UpBtnPath})
+        Button(at.At(button));
+    Button(at.At(P::ColourBtnPath));
+    at.At(P::ColourBtnPath).Add("UIButton");
+    at.At(P::AvatarPath);
+    for (const char* label : {P::NamePath, P::DesPath, P::PosTitlePath, P::UnSelectHintPath, P::UnlockHintPath,
+                              P::Drop1Path, P::Drop2Path, P::DressHintPath, P::SwitchLabelPath, P::ColourLabelPath,
+                              P::LevelPath, P::CaptionPath, P::ProgressLabelPath})
+        Label(at.At(label));
+    for (const char* object : {P::NotDefaultPath, P::UnSelectPath, P::UnlockPath, P::DressPath, P::ColourAreaPath})
+        at.At(object);
+    at.At(P::UpRedPointPath).Add("UISprite");
+    at.At(P::DropGridPath).Add("UIGrid");
+    ItemWindowFixture::ItemSlot(at.At(P::CostPath), true);
+    at.At(P::SwatchGridPath).Add("UIGrid");
+    const std::string swatch = P::SwatchPath;
+    for (const char* sprite : {"Colour1", "Colour2", "Frame"}) at.At(swatch + "/" + sprite).Add("UISprite");
+    at.At(swatch + "/Selected");
+    Label(at.At(swatch + "/Default"));
+    Button(at.At(swatch));
+    at.At(swatch).Add("UIColourItem");
+    at.At(P::ProgressPath).Add("UIProgressBar");
+    root.Add("UInew_fashion_panel");
+    return prefab;
+}
+
 void FashionWindowBuilder::Install(UiPanelFixture& ui) {
+    ui.Panel(FashionManager::FashionPanelName, 2);
+    ui.Prefab(FashionManager::FashionPanelName, *FashionPanel());
     ui.Panel(FashionManager::QualityPanelName, 3);
     ui.Prefab(FashionManager::QualityPanelName, *QualityPanel());
 }

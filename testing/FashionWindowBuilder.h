@@ -10,10 +10,12 @@ class UiPanelFixture;
 
 // The fashion windows as their prefabs bring them, under their classes'
 // child paths: the wardrobe quality window (its property grid and row
-// template).
+// template) and the fashion window (position tabs, fashion list, the three
+// state panels with the swatch template, the bottom bar).
 class FashionWindowBuilder {
 public:
     static std::unique_ptr<PrefabBuilder> QualityPanel();
+    static std::unique_ptr<PrefabBuilder> FashionPanel();
     // The panels' configuration rows and prefabs for the UI manager, each
     // window on its own layer.
     static void Install(UiPanelFixture& ui);

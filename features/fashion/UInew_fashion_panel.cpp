@@ -216,7 +216,8 @@ void UInew_fashion_panel::InitLeftPanel() {
 
 void UInew_fashion_panel::InitCenterPanel() {
     engine::GameObject* go = gameObject();
-    avatar = ObjectCommon::GetChildComponent<ZtUIAvatar>(go, AvatarPath);
+    // The view is a script of our own, not one a prefab names.
+    avatar = ObjectCommon::AddChildComponent<ZtUIAvatar>(go, AvatarPath);
     nameLabel = ObjectCommon::GetChildComponent<UILabel>(go, NamePath);
     desLabel = ObjectCommon::GetChildComponent<UILabel>(go, DesPath);
     colourBtn = ObjectCommon::GetChildComponent<UIButton>(go, ColourBtnPath);

@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "features/fashion/UIfashion_quailty_panel.h"
-#include "features/fashion/tests/FashionTestSupport.h"
+#include "features/fashion/tests/FashionWindowTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
-#include "platform/engine/ScriptRegistry.h"
-#include "platform/widgets/UIEventListener.h"
-#include "platform/widgets/WidgetScripts.h"
 #include "platform/widgets/UIGrid.h"
 #include "protocol/enums/attribute.pb.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "testing/FashionWindowBuilder.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -27,7 +22,7 @@ namespace {
 using namespace fashiontest;
 using Panel = UIfashion_quailty_panel;
 
-class FashionQualityWindowTest : public FashionTest {
+class FashionQualityWindowTest : public FashionWindowTest {
 public:
     testing::CompanionConfigBuilder Config() override {
         testing::CompanionConfigBuilder config = FashionConfig();
@@ -39,12 +34,6 @@ public:
              .gradeProperties = {{1, {{pb::PROPERTY_STRENGTH_FIXED, 10}, {pb::PROPERTY_VITALITY_FIXED, 20}}},
                                  {2, {{pb::PROPERTY_STRENGTH_FIXED, 15}}}}});
         return config;
-    }
-    void InstallPanels() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        FashionTest::InstallPanels();
-        testing::FashionWindowBuilder::Install(panels);
     }
     void SetUp() override {
         FashionTest::SetUp();
@@ -67,11 +56,7 @@ public:
         up.set_next_power(next);
         Deliver(pb::ID_S2C_UPGRADE_WARDROBE_RESPONSE, up);
     }
-    Panel* Open() {
-        ShowPanel(FashionManager::QualityPanelName, true);
-        frames.Step();  // the panel starts on its first frame
-        return dynamic_cast<Panel*>(SingleBase<ZtUIManager>::GetInstance()->GetPanel(FashionManager::QualityPanelName));
-    }
+    Panel* Open() { return FashionWindowTest::Open<Panel>(FashionManager::QualityPanelName); }
     // The shown rows under the grid as "name value", once destroyed rows are gone.
     std::vector<std::string> Rows(Panel* panel) {
         frames.Step();
@@ -83,7 +68,6 @@ public:
         }
         return rows;
     }
-    static void Click(engine::GameObject* go) { UIEventListener::Get(go)->onClick(go); }
 };
 
 TEST_F(FashionQualityWindowTest, ShowsTheGradesCostPowerAndPropertiesOrTheTopGrade) {

@@ -380,6 +380,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITitleContentItem);
     ZT_USE_SCRIPT(r, UITitleAddPowerPanel);
     ZT_USE_SCRIPT(r, UITitleHeadInfoPanel);
+    ZT_USE_SCRIPT(r, UIfashion_quailty_panel);
+    ZT_USE_SCRIPT(r, UIFashionQualityProp);
+    ZT_USE_SCRIPT(r, UInew_fashion_panel);
+    ZT_USE_SCRIPT(r, UIFashionPosItem);
+    ZT_USE_SCRIPT(r, UIFahionListItem);
+    ZT_USE_SCRIPT(r, UIColourItem);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
     ZT_USE_SCRIPT(r, UITreasurePanel);
     ZT_USE_SCRIPT(r, UITreasurePrivewPanel);

@@ -9,6 +9,7 @@
 #include "features/social/UImarry_award_panel.h"
 #include "features/social/UImarry_buy_candy.h"
 #include "features/social/UImarry_march.h"
+#include "features/social/UImarry_panel.h"
 #include "testing/PrefabParts.h"
 
 namespace zt::testing {
@@ -144,6 +145,31 @@ std::unique_ptr<PrefabBuilder> MarryAwardPanelPrefab() {
     rowPaths.At(R::StatusPath);
     prefabparts::Button(paths.At(P::ClosePath));
     root.Add(P::PanelName);
+    return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MarryMainPanelPrefab() {
+    using P = UImarry_panel;
+    using R = UIMarryActivityItem;
+    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths paths(root);
+    for (const char* view : {P::SingleAvatarPath, P::LeftAvatarPath, P::RightAvatarPath}) paths.At(view).Add("ZtUIAvatar");
+    for (const char* label : {P::SingleNamePath, P::LeftNamePath, P::RightNamePath, P::DatePath, P::TogetherPath,
+                              P::IntimacyPath})
+        prefabparts::Label(paths.At(label));
+    paths.At(P::LeftTypePath).Add("UISprite");
+    paths.At(P::RightTypePath).Add("UISprite");
+    for (const char* button : {P::MatchmakerButtonPath, P::ClosePath, P::RulePath}) prefabparts::Button(paths.At(button));
+    PrefabNode& row = paths.At(P::RowPath);
+    paths.At(P::ListPath).Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    PrefabNodePaths rowPaths(row);
+    rowPaths.At(R::IconPath).Add("UISprite");
+    for (const char* label : {R::NamePath, R::DesPath, R::ButtonLabelPath}) prefabparts::Label(rowPaths.At(label));
+    prefabparts::Button(rowPaths.At(R::ButtonPath));
+    rowPaths.At(R::RedPath);
+    root.Add("UImarry_panel");
     return prefab;
 }
 

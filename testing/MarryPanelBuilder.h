@@ -27,5 +27,10 @@ std::unique_ptr<PrefabBuilder> MarryCandyShopPrefab();
 // (item slot, reward name, requirement, red dot, button and status mark with
 // their labels) and the close button.
 std::unique_ptr<PrefabBuilder> MarryAwardPanelPrefab();
+// The marriage window: the single and couple views with their model views,
+// names and stage icons, the matchmaker and wedding groups, the activity
+// list with its row template (icon, name, text, button with label and red
+// dot), the rule and close buttons.
+std::unique_ptr<PrefabBuilder> MarryMainPanelPrefab();
 
 }  // namespace zt::testing

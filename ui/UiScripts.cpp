@@ -466,6 +466,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIMarryGiftItem);
     ZT_USE_SCRIPT(r, UIMarryKeyDayGiftItem);
     ZT_USE_SCRIPT(r, UIMarryPointGiftItem);
+    ZT_USE_SCRIPT(r, UImarry_panel);
+    ZT_USE_SCRIPT(r, UIMarryActivityItem);
     ZT_USE_SCRIPT(r, PetPropertyTabItem);
     ZT_USE_SCRIPT(r, PetPropertyZizhiTemplate);
     ZT_USE_SCRIPT(r, PetPropertyPriviewItem);

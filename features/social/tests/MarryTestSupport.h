@@ -81,6 +81,11 @@ struct MarryObjects {
         client.Message(14, Row()
                                .Message(1, Row().Int32(1, 0).Int32(2, 30).String(3, "newly wed").String(4, "a1"))
                                .Message(1, Row().Int32(1, 30).Int32(2, 0).String(3, "old couple").String(4, "b1")));
+        client.Message(11, Row().String(1, "gift").String(2, "Free gift").String(3, "a rose a day").String(4, "take")
+                               .String(6, "OnClickRoseLove").String(7, "CheckRoseLoveRedPoint"));
+        client.Message(11, Row().String(2, "Anniversary").String(4, "see").String(5, "GetJiNianRiDesFunc")
+                               .String(6, "OnClickJiNianRi").String(7, "CheckJiNianRiRedPoint"));
+        client.Message(11, Row().String(2, "Unknown").String(5, "Nothing").String(6, "Nothing").String(7, "Nothing"));
         client.Int32(16, 77).Int32(17, 12);
         items.Object(MarryConfig::MarryClientConfigName, "ConfRuntime.PBMarryClientConfig", client.bytes());
     }

@@ -1,5 +1,6 @@
 #include "testing/MarryPanelBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "features/social/CMarryHeadInfo.h"
@@ -26,27 +27,12 @@ void RichLabel(PrefabNode& node) { node.Add("NewUIRichLabel").Set("mWidth", 400)
 
 }  // namespace
 
-std::unique_ptr<PrefabBuilder> MarryAffirmPanelPrefab() {
-    using P = UImarry_affirm_panel;
-    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
-    PrefabNode& root = prefab->root();
-    root.Add("UIPanel");
-    PrefabNodePaths paths(root);
-    paths.At(P::MainPath).Add("TweenScale").Set("duration", 0.3f);
-    for (int i = 0; i < 2; ++i) Head(paths.At(std::string(P::HeadPrefix) + std::to_string(i)));
-    prefabparts::Button(paths.At(P::AgreeButtonPath));
-    prefabparts::Label(paths.At(P::AgreeLabelPath));
-    paths.At(P::CostPath);
-    RichLabel(paths.At(P::CostTextPath));
-    paths.At(P::RingPath).Add("UIItemNormalScr");
-    prefabparts::Button(paths.At(P::ClosePath));
-    root.Add(P::PanelName);
-    return prefab;
-}
-
-std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab() {
-    using P = UIbreak_marry_panel;
-    auto prefab = std::make_unique<PrefabBuilder>(P::PanelName);
+// The parts both confirmations share, with `extra` for the panel's own,
+// and the panel script `script`.
+static std::unique_ptr<PrefabBuilder> ConfirmPanelPrefab(const char* name, const char* script,
+                                                         const std::function<void(PrefabNodePaths&)>& extra) {
+    using P = MarryConfirmPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(name);
     PrefabNode& root = prefab->root();
     root.Add("UIPanel");
     PrefabNodePaths paths(root);
@@ -56,10 +42,22 @@ std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab() {
     prefabparts::Label(paths.At(P::ButtonLabelPath));
     paths.At(P::CostPath);
     RichLabel(paths.At(P::CostTextPath));
-    prefabparts::Label(paths.At(P::TipPath));
     prefabparts::Button(paths.At(P::ClosePath));
-    root.Add(P::PanelName);
+    extra(paths);
+    root.Add(script);
     return prefab;
+}
+
+std::unique_ptr<PrefabBuilder> MarryAffirmPanelPrefab() {
+    return ConfirmPanelPrefab(UImarry_affirm_panel::PanelName, "UImarry_affirm_panel", [](PrefabNodePaths& paths) {
+        paths.At(UImarry_affirm_panel::RingPath).Add("UIItemNormalScr");
+    });
+}
+
+std::unique_ptr<PrefabBuilder> BreakMarryPanelPrefab() {
+    return ConfirmPanelPrefab(UIbreak_marry_panel::PanelName, "UIbreak_marry_panel", [](PrefabNodePaths& paths) {
+        prefabparts::Label(paths.At(UIbreak_marry_panel::TipPath));
+    });
 }
 
 std::unique_ptr<PrefabBuilder> ForceBreakPanelPrefab() {

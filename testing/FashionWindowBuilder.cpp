@@ -1,9 +1,13 @@
 #include "testing/FashionWindowBuilder.h"
 
 #include <string>
+#include <utility>
 
 #include "features/fashion/FashionManager.h"
 #include "features/fashion/UIfashion_quailty_panel.h"
+#include "features/fashion/UIFashionColourPanel.h"
+#include "features/fashion/UIRandomColorPanel.h"
+#include "features/fashion/UISelectColorPanel.h"
 #include "features/fashion/UInew_fashion_panel.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/PrefabParts.h"
@@ -77,7 +81,66 @@ std::unique_ptr<PrefabBuilder> FashionWindowBuilder::FashionPanel() {
     return prefab;
 }
 
+std::unique_ptr<PrefabBuilder> FashionWindowBuilder::ColourPanel() {
+    using P = UIFashionColourPanel;
+    auto prefab = std::make_unique<PrefabBuilder>(FashionManager::ColourPanelName);
+    PrefabNode& root = prefab->root();
+    root.Add("UIPanel");
+    PrefabNodePaths at(root);
+    const std::string bottom = P::BottomTabsPath;
+    at.At(bottom).Add("UITabGroup").Set("callOnStart", false);
+    for (const char* tab : {"/Colour", "/Second", "/Third"}) at.At(bottom + tab).Add("UITab");
+    Button(at.At(P::CloseBtnPath));
+    for (const char* label : {P::TitlePath, P::NamePath, P::DesPath, P::SlnCaptionPath}) Label(at.At(label));
+    at.At(P::AvatarPath);
+    const std::string list = P::FashionListPath;
+    PrefabNode& row = at.At(list + "/Row");
+    at.At(list).Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    ItemWindowFixture::ItemSlot(at.At(list + "/Row/Slot"), true, false, false, true);
+    row.Add("UIFashionItem");
+    for (const auto& [grid, item] : {std::pair{P::SlnGridPath, P::SlnTemplatePath}, std::pair{P::BlockGridPath, P::BlockTemplatePath}}) {
+        at.At(grid).Add("UIGrid");
+        const std::string slot = item;
+        at.At(slot + "/Colour").Add("UISprite");
+        at.At(slot + "/Selected");
+        at.At(slot + "/Lock");
+        Label(at.At(slot + "/Num"));
+        Button(at.At(slot));
+        at.At(slot).Add("UIFashionSlnItem");
+    }
+    at.At(P::PageTabsPath).Add("UITabGroup").Set("callOnStart", false);
+    for (const char* tab : {P::RandomTabPath, P::SelectTabPath}) at.At(tab).Add("UITab");
+    // The random colour page.
+    const std::string random = P::RandomPagePath;
+    using R = UIRandomColorPanel;
+    for (const char* button : {R::PreviewBtnPath, R::SaveBtnPath, R::RollBtnPath}) Button(at.At(random + "/" + button));
+    Label(at.At(random + "/" + R::PreviewLabelPath));
+    PrefabNode& wheel = at.At(random + "/" + R::WheelPath);
+    wheel.Add("UISprite");
+    wheel.Add("TweenRotation").Set("duration", WheelSeconds).Enabled(false);
+    ItemWindowFixture::ItemSlot(at.At(random + "/" + R::CostPath), true);
+    at.At(random).Add("UIRandomColorPanel");
+    // The colour picker page.
+    const std::string pick = P::SelectPagePath;
+    using S = UISelectColorPanel;
+    ItemWindowFixture::ItemSlot(at.At(pick + "/" + S::CostPath), true);
+    Button(at.At(pick + "/" + S::ApplyBtnPath));
+    for (const char* label : {S::PickedPath, S::NoColourPath}) Label(at.At(pick + "/" + label));
+    const std::string colours = pick + "/" + S::ListPath;
+    PrefabNode& colourRow = at.At(colours + "/Row");
+    at.At(colours).Add("UIListView").Set("itemTemplate", colourRow).Set("maxInstance", 10).Set("maxPerLine", 1);
+    at.At(colours + "/Row/Icon").Add("UISprite");
+    at.At(colours + "/Row/Selected");
+    Button(colourRow);
+    colourRow.Add("UISelectColorItem");
+    at.At(pick).Add("UISelectColorPanel");
+    root.Add("UIFashionColourPanel");
+    return prefab;
+}
+
 void FashionWindowBuilder::Install(UiPanelFixture& ui) {
+    ui.Panel(FashionManager::ColourPanelName, 2, false, true);
+    ui.Prefab(FashionManager::ColourPanelName, *ColourPanel());
     ui.Panel(FashionManager::FashionPanelName, 2);
     ui.Prefab(FashionManager::FashionPanelName, *FashionPanel());
     ui.Panel(FashionManager::QualityPanelName, 3);

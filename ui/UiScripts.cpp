@@ -386,6 +386,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIFashionPosItem);
     ZT_USE_SCRIPT(r, UIFahionListItem);
     ZT_USE_SCRIPT(r, UIColourItem);
+    ZT_USE_SCRIPT(r, UIFashionColourPanel);
+    ZT_USE_SCRIPT(r, UIFashionSlnItem);
+    ZT_USE_SCRIPT(r, UIFashionItem);
+    ZT_USE_SCRIPT(r, UIRandomColorPanel);
+    ZT_USE_SCRIPT(r, UISelectColorPanel);
+    ZT_USE_SCRIPT(r, UISelectColorItem);
     ZT_USE_SCRIPT(r, TreasureScreenEffect);
     ZT_USE_SCRIPT(r, UITreasurePanel);
     ZT_USE_SCRIPT(r, UITreasurePrivewPanel);

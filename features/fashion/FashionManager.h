@@ -108,6 +108,8 @@ public:
     static void OnCloseFashionUI();
     void SetFashionPosToSelectFashionIdDic(std::int32_t position, std::int32_t id);
     std::int32_t get_FashionPos() const { return FashionPos; }
+    // Quietly, as the colour window hands the selection back on closing.
+    void set_FashionPos(std::int32_t position) { FashionPos = position; }
     std::int32_t get_FashionId() const;
     FashionInfo* get_CurSelectFashionInfo() const;
     // 1 fashion window visible, 2 colour window visible, 3 neither.

@@ -9,18 +9,12 @@
 
 namespace zt::fashiontest {
 
-// The fashion windows from their prefabs through the UI manager; the colour
-// window stays a bare panel.
+// The fashion windows from their prefabs through the UI manager.
 class FashionWindowTest : public FashionTest {
 public:
     void InstallPanels() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
-        engine::GameObject* colour = engine::GameObject::Create(FashionManager::ColourPanelName);
-        colour->SetActive(false);
-        colour->AddComponent<UIPanelBase>();
-        panels.Panel(FashionManager::ColourPanelName, 1);
-        panels.Object(FashionManager::ColourPanelName, colour);
         testing::FashionWindowBuilder::Install(panels);
     }
     // Shows a panel and runs the frames that start it and fill its lists.

@@ -144,10 +144,14 @@ TEST_F(FashionWindowPanelTest, OpeningBuildsTheTabsAndTheListOfThePositionAndATa
     EXPECT_EQ(window->levelLabel->text(), "Lv.1");
     EXPECT_FLOAT_EQ(window->progress->value(), 0.0f);
 
-    window->OnSelectFashionPos(0);
+    tabs[0]->slot->OnPackNormalBtnClick();
     frames.Step();
     EXPECT_EQ(RowIds(window), (std::vector<int>{3001, 3002, 3003}));
     EXPECT_EQ(fashions()->get_FashionPos(), 3);
+    window->fashionList->GetInstanceList<UIFahionListItem>()[2]->slot->OnPackNormalBtnClick();
+    frames.Step();
+    EXPECT_EQ(fashions()->get_FashionId(), 3003) << "a row click chooses its piece";
+    EXPECT_TRUE(window->unlockPanel->activeSelf());
     events.Clear();
     window->OnSelectFashionPos(0);
     frames.Step();

@@ -35,7 +35,9 @@ public:
                               .grades = {{2, "9002,10"}}})
             .NoticeCode(Panel::RolledCode, "rolled")
             .NoticeCode(UIRandomColorPanel::RollEndCode, "roll end")
-            .NoticeCode(UIRandomColorPanel::NothingToPreviewCode, "nothing to preview");
+            .NoticeCode(UIRandomColorPanel::NothingToPreviewCode, "nothing to preview")
+            .NoticeCode(UISelectColorPanel::LockedCode, "locked")
+            .NoticeCode(UISelectColorPanel::SameColourCode, "same colour");
         return config;
     }
     void SetUp() override {
@@ -180,6 +182,24 @@ TEST_F(FashionColourWindowTest, ThePickerShowsTheCostAndApplyOnlyForAPickedColou
     rows[0]->OnSelectColor();
     frames.Step();
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true})) << "the same colour again clears the pick";
+}
+
+TEST_F(FashionColourWindowTest, ALockedFashionAndTheBlocksOwnColourSendNothing) {
+    Panel* panel = OpenOn(3003);
+    events.Clear();
+    panel->randomPage->OnClickColourBtn();
+    panel->selectPage->OnClickColorBtn();
+    EXPECT_EQ(events.texts, (std::vector<std::string>{"locked", "locked"}));
+
+    panel->OnClickCloseBtn();
+    panel = OpenOn(3002);
+    panel->selectPage->Fresh(false);
+    frames.Step();
+    events.Clear();
+    panel->selectPage->list->GetInstanceList<UISelectColorItem>()[0]->OnSelectColor();
+    panel->selectPage->OnClickColorBtn();
+    EXPECT_EQ(events.texts, std::vector<std::string>{"same colour"}) << "block 1 is saved in colour 3";
+    EXPECT_TRUE(Sent<pb::PBMsgC2SRandomFashionColorRequest>(pb::ID_C2S_COLOR_FASHION_RANDOM_REQUEST, 0).empty());
 }
 
 }  // namespace

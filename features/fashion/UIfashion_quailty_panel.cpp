@@ -125,7 +125,9 @@ void UIfashion_quailty_panel::ShowProps() {
         const int type = property.property_type();
         const std::string name =
             Text(1, pb::EPropertyType_IsValid(type) ? pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)) : "");
-        std::string value = ValuePrefix + std::to_string(property.property_value());
+        // Appended: GCC 12's optimiser falsely warns of an overlapping copy for literal + string.
+        std::string value = ValuePrefix;
+        value += std::to_string(property.property_value());
         // A position the next grade does not list has no rise to show.
         if (next && i < next->property().size())
             value += FormatConfigText(RiseFormat, next->property()[i].property_value() - property.property_value());

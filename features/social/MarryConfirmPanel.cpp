@@ -6,6 +6,7 @@
 #include "features/items/ConsumeManager.h"
 #include "features/social/CMarryHeadInfo.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "features/team/TeamManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/TweenScale.h"
@@ -18,20 +19,9 @@
 
 namespace zt {
 
-namespace {
-
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
-
-std::string Text(const char* key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MarryManager::TextGroup, key);
-}
-
-void OnClick(engine::GameObject* object, std::function<void()> action) {
-    if (!object) return;
-    ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
-
-}  // namespace
+using marrypanel::Marry;
+using marrypanel::Text;
+using marrypanel::OnClick;
 
 void MarryConfirmPanel::OnStart() {
     engine::GameObject* root = gameObject();

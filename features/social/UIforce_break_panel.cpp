@@ -13,6 +13,7 @@
 #include "features/social/CMarryHeadInfo.h"
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "features/social/MarryMsgHandler.h"
 #include "features/social/UImarry_affirm_panel.h"
 #include "platform/engine/GameObject.h"
@@ -30,20 +31,9 @@ namespace zt {
 
 ZT_SCRIPT(UIforce_break_panel, UIPanelBase) {}
 
-namespace {
-
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
-
-std::string Text(const char* key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MarryManager::TextGroup, key);
-}
-
-void OnClick(engine::GameObject* object, std::function<void()> action) {
-    if (!object) return;
-    ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
-
-}  // namespace
+using marrypanel::Marry;
+using marrypanel::Text;
+using marrypanel::OnClick;
 
 void UIforce_break_panel::OnStart() {
     engine::GameObject* root = gameObject();

@@ -11,6 +11,7 @@
 #include "features/items/UIItemNormalScr.h"
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "features/social/MarryMsgHandler.h"
 #include "features/social/PortraitManager.h"
 #include "features/social/PresentGiftMsgHandler.h"
@@ -37,21 +38,12 @@ ZT_SCRIPT(UIMarryPointGiftItem, UIMarryGiftItem) {}
 
 namespace {
 
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
+using marrypanel::Marry;
+using marrypanel::Text;
+using marrypanel::OnClick;
+using marrypanel::SetActive;
+
 MarryConfig* Config() { return MarryConfig::get_instance(); }
-
-std::string Text(const char* key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MarryManager::TextGroup, key);
-}
-
-void OnClick(engine::GameObject* object, std::function<void()> action) {
-    if (!object) return;
-    ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 const pb::PBPlayerMainData* OwnData() {
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();

@@ -10,6 +10,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "features/social/MarryMsgHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -30,12 +31,8 @@ ZT_SCRIPT(UICandyItem, UIListItem) {}
 
 namespace {
 
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
-
-void OnClick(engine::GameObject* object, std::function<void()> action) {
-    if (!object) return;
-    ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
+using marrypanel::Marry;
+using marrypanel::OnClick;
 
 const ConfItemBase* Item(std::int32_t id) {
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(id, true);

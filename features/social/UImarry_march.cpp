@@ -9,6 +9,7 @@
 #include "core/MonoBehaviourSingle.h"
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
@@ -25,11 +26,8 @@ ZT_SCRIPT(UImarry_march, UIPanelBase) {}
 
 namespace {
 
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
-
-std::string Text(const char* key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MarryManager::TextGroup, key);
-}
+using marrypanel::Marry;
+using marrypanel::Text;
 
 std::string TwoDigits(int value) {
     char text[16];

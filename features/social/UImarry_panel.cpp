@@ -6,6 +6,7 @@
 #include "core/ConfigTextFormat.h"
 #include "features/social/MarryConfig.h"
 #include "features/social/MarryManager.h"
+#include "features/social/MarryPanelCommon.h"
 #include "features/social/PresentGiftMsgHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -29,20 +30,10 @@ ZT_SCRIPT(UIMarryActivityItem, UIListItem) {}
 
 namespace {
 
-MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
-
-std::string Text(const char* key) {
-    return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(MarryManager::TextGroup, key);
-}
-
-void OnClick(engine::GameObject* object, std::function<void()> action) {
-    if (!object) return;
-    ZtUIEventListener::Get(object)->onClick = ZtUIEventListener::VoidDelegate([action](engine::GameObject*) { action(); });
-}
-
-void SetActive(engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using marrypanel::Marry;
+using marrypanel::Text;
+using marrypanel::OnClick;
+using marrypanel::SetActive;
 
 template <class Widget>
 void SetActive(Widget* widget, bool active) {

@@ -69,7 +69,11 @@ public:
         std::vector<std::string> slots;
         for (const UIFashionSlnItem* item : items) {
             if (!item->gameObject()->activeSelf()) continue;
-            std::string text = item->lock->activeSelf() ? "+" + std::to_string(item->number) : item->numLabel->text();
+            std::string text;
+            if (item->lock->activeSelf())
+                text.append("+").append(std::to_string(item->number));
+            else
+                text = item->numLabel->text();
             if (item->selected->activeSelf()) text += "*";
             slots.push_back(text);
         }
@@ -142,7 +146,7 @@ TEST_F(FashionColourWindowTest, ARolledColourSpinsTheWheelFromRestAndPreviewsOnI
         pb::PBMsgS2CRandomFashionColorResponse drawn;
         *drawn.mutable_fashion() = Owned(3002, {Sln(pb::EFASHION_SLN_UNLOCKED, {1, 2}),
                                                 Sln(pb::EFASHION_SLN_USING, {3, 4}, {unsaved, 4})});
-        Deliver(pb::ID_S2C_COLOR_FASHION_RANDOM_RESPONSE, drawn);
+        Deliver(pb::ID_S2C_COLOR_FASHION_RANDOM_RESPONSE, drawn, 0.0f);
         const float angle = unsaved == 7 ? 180.0f : 0.0f;
         EXPECT_EQ(page->wheelTween->to, engine::Vector3(0, 0, angle + 720)) << "two full turns, kept unnormalised";
         EXPECT_EQ(page->wheelTween->onFinished.size(), 1u);

@@ -43,7 +43,9 @@ inline testing::CompanionConfigBuilder FashionConfig(bool withCatalogue = true,
                                                       std::vector<std::pair<int, int>> create = {}) {
     testing::CompanionConfigBuilder config;
     auto dyeable = [](int id, int pos, std::string cost, std::vector<int> defaults = {}) {
-        return testing::FashionSpec{.id = id, .pos = pos, .quality = 2, .name = "F" + std::to_string(id),
+        std::string name = "F";
+        name += std::to_string(id);
+        return testing::FashionSpec{.id = id, .pos = pos, .quality = 2, .name = std::move(name),
                                     .modules = {{1, 0, 0, 0, std::move(defaults)}}, .consumeList = std::move(cost),
                                     .enableColour = true};
     };
@@ -199,11 +201,14 @@ public:
     }
 
     template <class T>
-    void Deliver(int id, const T& message) {
+    // `frameSeconds` 0 holds the game's clock while the answer travels, so
+    // what runs on game time (a tween) is where the answer left it.
+    void Deliver(int id, const T& message, float frameSeconds = testing::FrameStepper::DefaultFrame) {
         const int before = delivered;
         ASSERT_TRUE(server.Send(id, message.SerializeAsString()));
         ASSERT_TRUE(server.Send(pb::ID_MODULE_FASHION_END, ""));
-        ASSERT_TRUE(testing::PumpUntil(frames.frames, [&] { return delivered > before; }));
+        ASSERT_TRUE(testing::PumpUntil(frames.frames, [&] { return delivered > before; }, testing::LoopbackWait,
+                                       frameSeconds));
     }
     // The standard catalogue answer: 3001, 3002 (solutions in use and
     // unlocked), 3004, 3005, 3006 owned; 3003 locked.

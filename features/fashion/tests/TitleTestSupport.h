@@ -59,10 +59,13 @@ public:
                 std::string text = std::to_string(event.eventId());
                 int number = 0;
                 bool flag = false;
-                if (event.GetParameter(0, number))
-                    text += "(" + std::to_string(number) + ")";
-                else if (event.GetParameter(0, flag))
+                if (event.GetParameter(0, number)) {
+                    text += '(';
+                    text += std::to_string(number);
+                    text += ')';
+                } else if (event.GetParameter(0, flag)) {
                     text += flag ? "(true)" : "(false)";
+                }
                 raised_.push_back(text);
             });
             MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(id, listener);

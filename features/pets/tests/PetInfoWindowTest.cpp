@@ -93,7 +93,7 @@ public:
         config.Install();
         auto* strings = Singleton<StaticStringMgr>::GetInstance();
         for (int type : {10, 11, 12, 189, 190, 191})
-            strings->AddStaticString(1, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)), "p" + std::to_string(type));
+            strings->AddStaticString(1, pb::EPropertyType_Name(static_cast<pb::EPropertyType>(type)), std::string("p").append(std::to_string(type)));
         strings->AddStaticString(Info::TextGroup, Info::PowerKey, "power {0}");
         strings->AddStaticString(Info::TextGroup, Info::EnergyKey, "energy {0}");
         strings->AddStaticString(Info::TextGroup, Info::SkinNameKey, "skin {0}");

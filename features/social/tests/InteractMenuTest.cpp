@@ -66,12 +66,13 @@ protected:
     void Start(const Lists& lists, const std::vector<testing::ConfigObject>& more = {}) {
         std::vector<testing::InteractButtonSpec> buttons;
         for (int type = 0; type <= 18; ++type)
-            buttons.push_back({.type = type, .desc = "B" + std::to_string(type), .openLvId = type == 16 ? LockedTrigger : 0});
+            buttons.push_back({.type = type, .desc = std::string("B").append(std::to_string(type)),
+                               .openLvId = type == 16 ? LockedTrigger : 0});
         testing::ItemFixtureBuilder items;
         testing::AddObject(items, testing::CommonInteractiveObject(buttons, lists));
         testing::AddObject(items, testing::HudTriggerObject({LockedTrigger}));
         for (const testing::ConfigObject& object : more) testing::AddObject(items, object);
-        for (int code : {-12409, -50405, -7}) items.MsgCode(code, "code " + std::to_string(code));
+        for (int code : {-12409, -50405, -7}) items.MsgCode(code, std::string("code ").append(std::to_string(code)));
         InstallConfig(items);
         MakeUser();
         panels.InitManager();

@@ -38,7 +38,7 @@ protected:
     }
     B* AskForDivorce() {
         MarryMsgHandler::SendBreakMarryRequest();
-        if (!Pump([&] { return Visible<B>(B::PanelName) && Visible<B>(B::PanelName)->IsInit(); })) return nullptr;
+        if (!Opened([&] { return Visible<B>(B::PanelName) && Visible<B>(B::PanelName)->IsInit(); })) return nullptr;
         return Visible<B>(B::PanelName);
     }
     std::vector<pb::PBMsgC2SBreakMarryAffirmRequest> Answers(std::size_t atLeast) {
@@ -130,7 +130,7 @@ TEST_F(MarryDivorcePanelTest, TheForcedDivorceShowsTheHusbandFirstAndSendsOnConf
 TEST_F(MarryDivorcePanelTest, TheForcedDivorceClosesWhenItsTimeRunsOut) {
     Record(pb::E_MARRY_HUSBAND, 0);
     Raise(MarryManager::ForceBreakEvent);
-    ASSERT_TRUE(Pump([&] { return Visible<F>(F::PanelName) && Visible<F>(F::PanelName)->IsInit(); }));
+    ASSERT_TRUE(Opened([&] { return Visible<F>(F::PanelName) && Visible<F>(F::PanelName)->IsInit(); }));
     Run(18.0f);
     EXPECT_NE(Visible<F>(F::PanelName), nullptr);
     Run(4.0f);

@@ -220,6 +220,12 @@ protected:
         auto* ui = SingleBase<ZtUIManager>::GetInstance();
         return ui->IsPanelVisible(name) ? dynamic_cast<T*>(ui->GetPanel(name)) : nullptr;
     }
+    // Waits for a panel to open with the tick current and the game's clock
+    // held, so a countdown it starts has its whole window left.
+    bool Opened(const std::function<bool()>& shown) {
+        Singleton<ClientTime>::GetInstance()->OnUpdateTime();
+        return testing::PumpUntil(frames, shown, testing::LoopbackWait, 0.0f);
+    }
     // Frames of real time, the client's tick following each one.
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.25f) Wait(0.25f);

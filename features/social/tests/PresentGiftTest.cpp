@@ -130,7 +130,9 @@ TEST_F(PresentGiftTest, TheCostLineShowsOnlyTheMissingPiecesPricedWithTheDivisio
         EXPECT_EQ(Label(P::CountPath)->text(), std::to_string(c.count));
         EXPECT_EQ(Active(P::CostPath), c.amount != nullptr);
         EXPECT_EQ(Active(P::CostAmountPath), c.amount != nullptr);
-        if (c.amount) EXPECT_EQ(Label(P::CostAmountPath)->text(), c.amount);
+        if (c.amount) {
+            EXPECT_EQ(Label(P::CostAmountPath)->text(), c.amount);
+        }
         Close();
     }
     EXPECT_EQ(P::GiftCost(5, 3, 20, 1), 40);
@@ -257,7 +259,8 @@ TEST_F(PresentGiftTest, AHeldCountButtonRepeatsAfterAPauseNeverFasterThanItsFloo
         ASSERT_EQ(panel->count, P::MaxCount);
         ASSERT_FALSE(steps.empty());
         EXPECT_GE(steps.front(), P::FirstRepeatDelay - 1e-4f) << "still 1 for the first 0.2 s";
-        EXPECT_LT(steps.front(), P::FirstRepeatDelay + 2 * frame);
+        // Within two frames of the delay; the clock's float sums may land a hair past either.
+        EXPECT_LE(steps.front(), P::FirstRepeatDelay + 2 * frame + 1e-4f);
         for (size_t i = 1; i < steps.size(); ++i)
             EXPECT_GE(steps[i] - steps[i - 1], P::ShortestRepeatInterval - 1e-4f) << "step " << i;
         const float lastGap = steps.back() - steps[steps.size() - 2];

@@ -84,10 +84,10 @@ protected:
             view->set_data_type(kind);
             view->set_data_value(value);
         }
-        if (type == 1) record.mutable_player_main_data()->set_name("p" + std::to_string(id));
+        if (type == 1) record.mutable_player_main_data()->set_name(std::string("p").append(std::to_string(id)));
         ASSERT_NE(entities->AddEntity(0, type, record), nullptr) << id;
         if (logic) dynamic_cast<NPCEntity*>(entities->GetEntity(id))->logicType = logic;
-        entities->GetEntity(id)->entityName = "n" + std::to_string(id);
+        entities->GetEntity(id)->entityName = std::string("n").append(std::to_string(id));
     }
     static std::vector<int> Listed(Panel* panel) {
         std::vector<int> ids;
@@ -197,7 +197,9 @@ TEST_F(TargetHPPanelTest, EachTargetKindGetsItsViewAndType3HidesThemAllWithTheLi
         EXPECT_EQ(panel->get_buildingView()->activeSelf(), c.building);
         EXPECT_EQ(panel->get_playerView()->activeSelf(), c.player);
         EXPECT_EQ(panel->get_bossRankSprite()->spriteName(), c.rank);
-        if (c.boss) EXPECT_EQ(panel->get_bossNameLabel()->text(), "n" + std::to_string(c.target));
+        if (c.boss) {
+            EXPECT_EQ(panel->get_bossNameLabel()->text(), "n" + std::to_string(c.target));
+        }
     }
 
     Toggle(panel);

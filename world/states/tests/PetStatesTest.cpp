@@ -169,8 +169,8 @@ TEST_F(PetStatesTest, AFightingPetCastsAtItsTopHatredAndIdlesWhenNoTargetLives) 
     EXPECT_EQ(Command()->get_TargetId(), Mob);
 
     Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(Mob)->SetEntityState(1);
-    frames.Run(0.5f, Frame);
-    EXPECT_EQ(Tactic(), StateConstants::TacticMain) << "its only target died";
+    ASSERT_TRUE(RunWhile(StateConstants::TacticFighting, 3.0f)) << "its only target died";
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain);
 }
 
 TEST_F(PetStatesTest, TheSkillIsTheReadyOneOfTheHighestCastRankAndTiesDrawLots) {

@@ -75,12 +75,13 @@ TEST_F(MarryCandyShopTest, AHeldButtonRepeatsAfterAFifthOfASecond) {
     P* shop = Open();
     ASSERT_NE(shop, nullptr);
     Press(shop, P::AddPath, true);
-    frames.Step(0.05f);  // the press is noticed
-    frames.StepFrames(2, 0.05f);
-    EXPECT_EQ(shop->count(), 1) << "0.15 s held";
-    frames.StepFrames(2, 0.05f);
-    EXPECT_EQ(shop->count(), 2) << "0.25 s held: the first repeat";
-    frames.StepFrames(4, 0.05f);
+    // Frames of 0.06 s keep every check off the 0.2 s boundary.
+    frames.Step(0.06f);  // the press is noticed
+    frames.StepFrames(2, 0.06f);
+    EXPECT_EQ(shop->count(), 1) << "0.12 s held";
+    frames.StepFrames(2, 0.06f);
+    EXPECT_EQ(shop->count(), 2) << "0.24 s held: the first repeat";
+    frames.StepFrames(4, 0.06f);
     EXPECT_EQ(shop->count(), 6) << "then one step a frame, frames being longer than 0.02 s";
     Press(shop, P::AddPath, false);
     frames.StepFrames(4, 0.05f);

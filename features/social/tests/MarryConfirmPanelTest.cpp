@@ -26,7 +26,7 @@ protected:
     // The server proposes and the panel opens with its first countdown text.
     P* Propose() {
         MarryMsgHandler::SendMarryRequest();
-        if (!Opened([&] { return Panel() && Panel()->IsInit(); })) return nullptr;
+        if (!PumpHeld([&] { return Panel() && Panel()->IsInit(); })) return nullptr;
         return Panel();
     }
     std::vector<pb::PBMsgC2SMarryAffirmRequest> Answers(std::size_t atLeast) {

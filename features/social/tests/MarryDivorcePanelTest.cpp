@@ -38,7 +38,7 @@ protected:
     }
     B* AskForDivorce() {
         MarryMsgHandler::SendBreakMarryRequest();
-        if (!Opened([&] { return Visible<B>(B::PanelName) && Visible<B>(B::PanelName)->IsInit(); })) return nullptr;
+        if (!PumpHeld([&] { return Visible<B>(B::PanelName) && Visible<B>(B::PanelName)->IsInit(); })) return nullptr;
         return Visible<B>(B::PanelName);
     }
     std::vector<pb::PBMsgC2SBreakMarryAffirmRequest> Answers(std::size_t atLeast) {
@@ -129,8 +129,9 @@ TEST_F(MarryDivorcePanelTest, TheForcedDivorceShowsTheHusbandFirstAndSendsOnConf
 
 TEST_F(MarryDivorcePanelTest, TheForcedDivorceClosesWhenItsTimeRunsOut) {
     Record(pb::E_MARRY_HUSBAND, 0);
+    Singleton<ClientTime>::GetInstance()->OnUpdateTime();
     Raise(MarryManager::ForceBreakEvent);
-    ASSERT_TRUE(Opened([&] { return Visible<F>(F::PanelName) && Visible<F>(F::PanelName)->IsInit(); }));
+    ASSERT_TRUE(PumpHeld([&] { return Visible<F>(F::PanelName) && Visible<F>(F::PanelName)->IsInit(); }));
     Run(18.0f);
     EXPECT_NE(Visible<F>(F::PanelName), nullptr);
     Run(4.0f);

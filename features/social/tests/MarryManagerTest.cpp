@@ -49,7 +49,7 @@ TEST_F(MarryTest, TwoPlayersAgreeWithinTheWindowAndBecomeACouple) {
     // The matchmaker's option proposes; the server names the couple to both.
     Raise(MarryManager::ProposeEvent);
     ASSERT_EQ(Sent<pb::PBMsgC2SMarryRequest>(pb::ID_C2S_MARRY_REQUEST, 1).size(), 1u);
-    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusMarry; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusMarry; }));
     EXPECT_EQ(Marry()->GetRoleId(0), Groom);
     EXPECT_EQ(Marry()->GetRoleId(1), Bride);
     EXPECT_TRUE(Shown(MarryManager::AffirmPanelName));

@@ -162,6 +162,12 @@ protected:
 
     MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
     bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
+    // Waits with the tick current and the game's clock held, so a countdown
+    // started meanwhile has its whole window left however long the wait.
+    bool PumpHeld(const std::function<bool()>& done) {
+        Singleton<ClientTime>::GetInstance()->OnUpdateTime();
+        return testing::PumpUntil(frames, done, testing::LoopbackWait, 0.0f);
+    }
     bool Deliver(int id, const google::protobuf::MessageLite& record, const std::function<bool()>& done) {
         // The game's own connection is the first; a second player's may be later.
         return server.SendTo(1, id, record.SerializeAsString()) && Pump(done);
@@ -219,12 +225,6 @@ protected:
     T* Visible(const char* name) {
         auto* ui = SingleBase<ZtUIManager>::GetInstance();
         return ui->IsPanelVisible(name) ? dynamic_cast<T*>(ui->GetPanel(name)) : nullptr;
-    }
-    // Waits for a panel to open with the tick current and the game's clock
-    // held, so a countdown it starts has its whole window left.
-    bool Opened(const std::function<bool()>& shown) {
-        Singleton<ClientTime>::GetInstance()->OnUpdateTime();
-        return testing::PumpUntil(frames, shown, testing::LoopbackWait, 0.0f);
     }
     // Frames of real time, the client's tick following each one.
     void Run(float seconds) {

@@ -141,6 +141,8 @@ TEST_F(DropItemEntityTest, NamesByTypeAndCountAndTheHeadBarEvents) {
 }
 
 TEST_F(DropItemEntityTest, ShownAfterItsDelayItLandsLiesTwoSecondsThenFliesIntoThePlayer) {
+    // Seeded: the arc's random height decides how close its peak comes to 2.
+    engine::Random::InitState(3);
     DropItemEntity* drop = Drop(500, Potion, 1);
     ASSERT_NE(drop, nullptr);
     const float created = Now();

@@ -289,7 +289,10 @@ TEST_F(HeadBarTest, DisabledBarsHideTheUserPlayersAndTheirPetsOnly) {
 
 TEST_F(HeadBarTest, ADeadWildBossCountsDownInItsNameLineAndKeepsItsBar) {
     // The server's clock runs with the manual one.
-    const std::int64_t start = runtime::DateTime::UtcNow().Ticks();
+    // From a whole second, so the seconds left do not hang on where in its
+    // second the test began.
+    constexpr std::int64_t TicksPerSecond = 10000000;
+    const std::int64_t start = runtime::DateTime::UtcNow().Ticks() / TicksPerSecond * TicksPerSecond;
     runtime::DateTime::SetNowProviderForTest([start] {
         return start + static_cast<std::int64_t>(engine::Time::time() * 1e7);
     });

@@ -46,7 +46,7 @@ TEST_F(MarryConfirmPanelTest, BothAgreeThenTheTweenClosesItAndTheMainPanelOpens)
     EXPECT_NE(panel->agreeLabel()->text(), "agree (20)") << "the countdown steps once a second";
 
     Click(panel->gameObject(), P::AgreeButtonPath);
-    ASSERT_TRUE(Pump([&] { return panel->agreeLabel()->text() == "waiting"; }));
+    ASSERT_TRUE(PumpHeld([&] { return panel->agreeLabel()->text() == "waiting"; }));
     EXPECT_TRUE(panel->head(0)->agreedMark()->activeSelf());
     Click(panel->gameObject(), P::AgreeButtonPath);
     EXPECT_EQ(Answers(1).size(), 1u) << "a second tap sends nothing";
@@ -54,7 +54,7 @@ TEST_F(MarryConfirmPanelTest, BothAgreeThenTheTweenClosesItAndTheMainPanelOpens)
     pb::PBMsgC2SMarryAffirmRequest agree;
     agree.set_affirm(pb::Marry_Agree);
     ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, agree.SerializeAsString()));
-    ASSERT_TRUE(Pump([&] { return Marry()->IsAllReady(); }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsAllReady(); }));
     EXPECT_TRUE(panel->head(1)->agreedMark()->activeSelf());
     EXPECT_TRUE(panel->closingTween()->enabled()) << "the closing tween plays";
     ASSERT_TRUE(Pump([&] { return Marry()->IsMarried() && !Panel(); }));
@@ -96,7 +96,7 @@ TEST_F(MarryConfirmPanelTest, TheOtherPartnersRefusalClosesIt) {
     pb::PBMsgC2SMarryAffirmRequest refuse;
     refuse.set_affirm(pb::Marry_Refuse);
     ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, refuse.SerializeAsString()));
-    ASSERT_TRUE(Pump([&] { return !Panel(); }));
+    ASSERT_TRUE(PumpHeld([&] { return !Panel(); }));
     EXPECT_TRUE(Answers(0).empty()) << "the confirmation had already ended";
 }
 

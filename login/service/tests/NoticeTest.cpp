@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -65,15 +66,22 @@ protected:
         return std::filesystem::path(engine::Application::streamingAssetsPath()) / NoticeManager::PackedNoticeName;
     }
 
-    // Frames of game time, with a little real time for the loopback server,
-    // until `done` holds or the time is up.
+    // Frames until `done` holds or the time is up. The game's clock never runs
+    // ahead of real time, so the requests' one-second limits, counted in game
+    // time, give the loopback server at least a real second however busy the
+    // machine.
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 60.0f) {
+        using Clock = std::chrono::steady_clock;
         const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 2 * testing::LoopbackWait;
+        const auto realUntil = Clock::now() + 2 * testing::LoopbackWait;
+        auto last = Clock::now();
         while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(0.05f);
+            if (engine::Time::time() >= until || Clock::now() >= realUntil) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto now = Clock::now();
+            const float real = std::chrono::duration<float>(now - last).count();
+            last = now;
+            frames.Step(std::clamp(real, 0.001f, 0.05f));
         }
         return true;
     }

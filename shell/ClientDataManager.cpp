@@ -16,7 +16,7 @@ void ClientDataManager::InitializeServerData(const pb::PBClientData* record) {
     if (!record) return;
     clientData_ = *record;
     received_ = true;
-    Singleton<GuideManager>::GetInstance()->Init(clientData_.guideinfo());
+    GuideManager::GetInstance()->Init(clientData_.guideinfo());
     Singleton<AutoBattleDataManager>::GetInstance()->Init(clientData_.has_autobattledata() ? &clientData_.autobattledata()
                                                                                          : nullptr);
     SingleBase<HudTriggerManager>::GetInstance()->InitClientData(clientData_.hudtriggerinfo());

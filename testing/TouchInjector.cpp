@@ -72,6 +72,36 @@ void TouchInjector::Stroke(const engine::Vector2& from, const engine::Vector2& t
     engine::Input::SetTouches({});
 }
 
+void TouchInjector::HolderTouch(engine::GameObject* target, bool drag, bool doubleClick) {
+    UICamera* camera = UICamera::eventHandler();
+    if (!camera) return;
+    UICamera::MouseOrTouch touch;
+    touch.current = target;
+    touch.last = target;
+    UICamera::MouseOrTouch* before = UICamera::currentTouch();
+    UICamera::set_currentTouch(&touch);
+    if (!camera->NotifyPressHolders(UICamera::PressDown, target)) {
+        touch.pressed = target;
+        touch.dragged = target;
+        if (drag) {
+            touch.dragStarted = true;
+            camera->NotifyPressHolders(UICamera::PressDragStart, target);
+        }
+        camera->NotifyPressHolders(UICamera::PressRelease, target);
+        if (doubleClick) camera->NotifyPressHolders(UICamera::PressDoubleClick, target);
+    }
+    UICamera::set_currentTouch(before);
+}
+
+void TouchInjector::Tap(engine::GameObject* target) { HolderTouch(target, false, false); }
+
+void TouchInjector::DragOn(engine::GameObject* target) { HolderTouch(target, true, false); }
+
+void TouchInjector::DoubleTap(engine::GameObject* target) {
+    HolderTouch(target, false, false);
+    HolderTouch(target, false, true);
+}
+
 void TouchInjector::Pinch(const engine::Vector2& centre, float startDistance, float endDistance, int steps) {
     if (steps < 1) steps = 1;
     auto fingers = [&](float distance, engine::TouchPhase phase) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/engine/Vector2.h"
 #include "testing/FrameStepper.h"
 
@@ -27,6 +28,15 @@ public:
     // another; each step raises pinch in (closer) or out with the change.
     void Pinch(const engine::Vector2& centre, float startDistance, float endDistance, int steps = 1);
 
+    // One touch on an object through the event camera's press holders, as
+    // the camera calls them, between two frames: down (a true answer stops
+    // the touch there), then release; a drag starts before its release; a
+    // double tap is a tap followed by one more that reports the double click.
+    // Without an enabled event camera nothing happens.
+    void Tap(engine::GameObject* target);
+    void DragOn(engine::GameObject* target);
+    void DoubleTap(engine::GameObject* target);
+
     float frameSeconds = FrameStepper::DefaultFrame;
 
 private:
@@ -34,6 +44,7 @@ private:
     void Stroke(const engine::Vector2& from, const engine::Vector2& to, int steps, Gestures kind);
     void Frame(std::vector<engine::Touch> touches);
     static bool OnJoystick(const engine::Vector2& point);
+    void HolderTouch(engine::GameObject* target, bool drag, bool doubleClick);
 
     int pollerId_ = 0;
     std::vector<engine::Touch> pending_;

@@ -514,6 +514,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CHudMenuPanels);
     ZT_USE_SCRIPT(r, UIHudPanel);
     ZT_USE_SCRIPT(r, UIHudTriggerPanel);
+    ZT_USE_SCRIPT(r, UIGuidePanel);
+    ZT_USE_SCRIPT(r, GuideTarget);
     ZT_USE_SCRIPT(r, UInpc_shop_panel);
     ZT_USE_SCRIPT(r, UIShopGoodItem);
     ZT_USE_SCRIPT(r, UIShopExchangeItem);

@@ -31,6 +31,8 @@ public:
     const std::vector<pb::PBHudTriggerInfo>& triggers() const { return triggers_; }
 
     int HudType = 0;
+    // A reveal effect is playing.
+    bool IsTriggerState = false;
 
     // Whether the row's trigger has fired.
     bool GetHudTriggerInfo(const ConfHudTriggerInfo& info) const { return fired_.count(info.id()) > 0; }

@@ -90,6 +90,11 @@ UICamera* UICamera::eventHandler() {
     return nullptr;
 }
 
+bool UICamera::NotifyPressHolders(int kind, engine::GameObject* touched) {
+    if (!CanPress) return false;
+    return CanPress(kind, touched);
+}
+
 void UICamera::OnEnable() {
     auto& cameras = Cameras();
     if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
@@ -294,7 +299,10 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
     drag *= drag;
     click *= click;
 
-    if (pressed) {
+    if (pressed && NotifyPressHolders(PressDown, touch.current.get())) {
+        // A watcher kept the press from starting.
+        pressed = false;
+    } else if (pressed) {
         if (tooltip_) ShowTooltip(false);
         touch.pressStarted = true;
         Notify(touch.pressed.get(), "OnPress", false);
@@ -315,6 +323,7 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
             // Leaving the pressed object starts the drag whatever the distance.
             touch.dragStarted = true;
             touch.delta = touch.totalDelta;
+            NotifyPressHolders(PressDragStart, touch.current.get());
             isDragging_ = true;
             Notify(touch.dragged.get(), "OnDragStart");
             Notify(touch.last.get(), "OnDragOver", touch.dragged.get());
@@ -323,6 +332,7 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
             justStarted = true;
             touch.dragStarted = true;
             touch.delta = touch.totalDelta;
+            NotifyPressHolders(PressDragStart, touch.current.get());
         }
         if (touch.dragStarted) {
             if (tooltip_) ShowTooltip(false);
@@ -353,6 +363,7 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
         touch.pressStarted = false;
         if (tooltip_) ShowTooltip(false);
         if (touch.pressed) {
+            NotifyPressHolders(PressRelease, touch.current.get());
             if (touch.dragStarted) {
                 Notify(touch.last.get(), "OnDragOut", touch.dragged.get());
                 Notify(touch.dragged.get(), "OnDragEnd");
@@ -366,8 +377,10 @@ void UICamera::ProcessTouch(bool pressed, bool unpressed, bool isMouse) {
                     const float now = Now();
                     engine::GameObject* target = touch.pressed.get();
                     Notify(target, "OnClick");
-                    if (touch.lastClicked == target && touch.clickTime + doubleClickInterval > now)
+                    if (touch.lastClicked == target && touch.clickTime + doubleClickInterval > now) {
                         Notify(target, "OnDoubleClick");
+                        NotifyPressHolders(PressDoubleClick, target);
+                    }
                     touch.clickTime = now;
                     touch.lastClicked = target;
                 }

@@ -56,6 +56,10 @@ public:
     using VectorDelegate = runtime::Delegate<void(engine::GameObject*, engine::Vector2)>;
     using ObjectDelegate = runtime::Delegate<void(engine::GameObject*, engine::GameObject*)>;
     using KeyCodeDelegate = runtime::Delegate<void(engine::GameObject*, engine::KeyCode)>;
+    // A watcher of every touch phase with the object under the touch: kind 1
+    // down (true cancels the press), 2 release, 3 drag start, 4 double click.
+    using PressHolder = runtime::Delegate<bool(int kind, engine::GameObject* touched)>;
+    enum PressKind { PressDown = 1, PressRelease = 2, PressDragStart = 3, PressDoubleClick = 4 };
 
     // What the camera's events hit: the world or the interface, in 3D or 2D.
     enum EventType { World_3D = 0, UI_3D = 1, World_2D = 2, UI_2D = 3 };
@@ -80,8 +84,15 @@ public:
     engine::KeyCode submitKey1 = engine::KeyCode::JoystickButton0;
     std::string scrollAxisName = "Mouse ScrollWheel";
 
+    // Watchers of this camera's touches; the last one's answer counts.
+    PressHolder CanPress;
+    // Asks the watchers about one phase of the current touch; false without any.
+    bool NotifyPressHolders(int kind, engine::GameObject* touched);
+
     // ---- class-wide state ----
     static MouseOrTouch* currentTouch() { return currentTouch_; }
+    // The touch being handled, for code that plays touches without input (tests).
+    static void set_currentTouch(MouseOrTouch* touch) { currentTouch_ = touch; }
     // -1 the mouse, 0 and up a finger.
     static int currentTouchID() { return currentTouchID_; }
     static engine::Vector2 lastTouchPosition() { return lastTouchPosition_; }

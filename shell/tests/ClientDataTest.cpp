@@ -5,7 +5,7 @@
 #include "core/ClientEventManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/shop/PersonalShopManager.h"
-#include "features/tasks/GuideManager.h"
+#include "features/tasks/GuideDataManager.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
@@ -82,7 +82,7 @@ TEST_F(ClientDataTest, EntryWithoutPotionsAddsTheDefaultAndSendsOnce) {
     EXPECT_EQ(notify.client_data().guideinfo(0).guide_index(), 4);
 
     // Every owner got its part.
-    EXPECT_EQ(Singleton<GuideManager>::GetInstance()->guides().size(), 1u);
+    EXPECT_EQ(Singleton<GuideDataManager>::GetInstance()->finishedGuides().size(), 1u);
     EXPECT_EQ(SingleBase<HudTriggerManager>::GetInstance()->triggers().size(), 1u);
     EXPECT_TRUE(Singleton<AutoBattleDataManager>::GetInstance()->data()->isusemedicine());
     EXPECT_EQ(Slots(Singleton<MedicineSettingDataManager>::GetInstance()->GetMedicineSettingDataList(true)),

@@ -80,7 +80,7 @@ public:
         testing::DataRootTest::SetUp();
         testing::ItemFixtureBuilder items;
         testing::AddObject(items, testing::TeamSettingObject(4, 10.0f, 15.0f, HudListName));
-        testing::AddObject(items, testing::TeamHudFuncListObject(HudListName, HudEntries()));
+        testing::AddObject(items, HudList());
         testing::AddObject(items, testing::TeamMatchInfoObject(10, 90, {{102, 9101, 30, 60}}));
         testing::AddObject(items, testing::GuildObject());
         items.MsgCode(-999, "code {0}");
@@ -107,6 +107,8 @@ public:
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // The team function list the settings name; a test may add rows.
+    virtual testing::ConfigObject HudList() const { return testing::TeamHudFuncListObject(HudListName, HudEntries()); }
 
     // The player's own entity, and other players in view (entity id = role id + 1000).
     void MakePlayer(int roleId, bool own = false) {

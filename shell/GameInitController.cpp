@@ -18,6 +18,7 @@
 #include "features/cutscene/NPCManager.h"
 #include "features/cutscene/OpenVideoManager.h"
 #include "features/guild/GuildController.h"
+#include "features/team/TeamOperationTable.h"
 #include "login/platform/CrsahManager.h"
 #include "login/NotificationManager.h"
 #include "login/platform/PlatformManager.h"
@@ -210,6 +211,7 @@ void GameInitController::InitManager() {
         ZtQualitySetting::Init();
         Singleton<GuildController>::GetInstance()->Init();
         Singleton<AudioConfigManager>::GetInstance()->Init();
+        LogUnresolvedTeamOperationNames();
     } catch (...) {
         engine::Debug::LogWarning("GameInitController: manager start-up failed: " + What(std::current_exception()));
     }

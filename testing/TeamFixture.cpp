@@ -59,7 +59,8 @@ ConfigObject TeamMatchInfoObject(std::int32_t defaultMin, std::int32_t defaultMa
     return {"ConfTeamMatchInfo", "ConfTeamMatchInfo", info.bytes()};
 }
 
-ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries) {
+ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries,
+                                   const std::vector<TeamHudButtonSpec>& buttons) {
     RowMessage list;
     list.String(1, name);
     for (const TeamHudFuncSpec& e : entries)
@@ -69,6 +70,8 @@ ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<Te
                              .String(3, e.checkName)
                              .String(4, e.label)
                              .Int32(5, e.funcType));
+    for (const TeamHudButtonSpec& b : buttons)
+        list.Message(12, RowMessage().String(1, b.label).String(2, b.clickName).String(3, b.checkName));
     return {name, "ConfTeamHudFuncList", list.bytes()};
 }
 

@@ -43,7 +43,14 @@ struct TeamHudFuncSpec {
     std::string label{};
     std::int32_t funcType = 0;
 };
-ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries);
+// One button of the shortcut menu (hud_button_list).
+struct TeamHudButtonSpec {
+    std::string label{};
+    std::string clickName{};
+    std::string checkName{};
+};
+ConfigObject TeamHudFuncListObject(const std::string& name, const std::vector<TeamHudFuncSpec>& entries,
+                                   const std::vector<TeamHudButtonSpec>& buttons = {});
 // The HUD team list as its prefab gives it: a grid (the entries' parent,
 // cells 100 high, one column) inside a scroll view, and the three inactive
 // templates "FuncEntry" (a function entry: label and button), "MemberCard"

@@ -300,6 +300,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, SceneTalkAI);
     ZT_USE_SCRIPT(r, CNPCFuncPanel);
     ZT_USE_SCRIPT(r, UIPlayerHead);
+    ZT_USE_SCRIPT(r, TeamShortcutMenuPanel);
+    ZT_USE_SCRIPT(r, CTeamShortcutMenuButton);
+    ZT_USE_SCRIPT(r, CTeamTipsPanel);
+    ZT_USE_SCRIPT(r, CTeamTipsItem);
     ZT_USE_SCRIPT(r, UICommonInteractPanel);
     ZT_USE_SCRIPT(r, CommonInteractButton);
     ZT_USE_SCRIPT(r, UIFriendPanel);

@@ -11,6 +11,7 @@
 #include "features/team/TeamFollowAbility.h"
 #include "features/team/TeamInfo.h"
 #include "features/team/TeamOperationTable.h"
+#include "features/team/TeamQuickActionManager.h"
 #include "features/team/TeamTipsItemInfo.h"
 #include "platform/engine/Vector3.h"
 #include "platform/runtime/Box.h"
@@ -363,18 +364,6 @@ private:
     std::optional<QuickList<int>> RoleIdList;
     const ConfTeamMatchInfo* TeamMatchInfo = nullptr;
     TeamPlayerPtr assistData;
-};
-
-// The per-member action menu of the team, as far as the team window opens
-// it so far: which member was clicked, and where.
-class TeamQuickActionManager : public Singleton<TeamQuickActionManager> {
-public:
-    void ShowQuickActionPanel(int roleId, float x, float y, float z) {
-        shownRoleId = roleId;
-        shownAt = engine::Vector3(x, y, z);
-    }
-    int shownRoleId = 0;
-    engine::Vector3 shownAt;
 };
 
 }  // namespace zt

@@ -41,6 +41,19 @@ public:
     }
     bool HasCheck(std::string_view name) const { return Lookup(checks_, name) != nullptr; }
     bool HasClick(std::string_view name) const { return Lookup(clicks_, name) != nullptr; }
+    // Logs the names of one configured entry of `list` that resolve to
+    // nothing (an empty name is no name); how many did not resolve.
+    int LogUnresolved(std::string_view list, std::string_view checkName, std::string_view clickName) const {
+        int unresolved = 0;
+        auto report = [&](std::string_view field, std::string_view name) {
+            ++unresolved;
+            engine::Debug::LogWarning("TeamOperationTable: " + std::string(list) + " names " + std::string(field) +
+                                      " \"" + std::string(name) + "\", which is no operation of " + owner_);
+        };
+        if (!checkName.empty() && !HasCheck(checkName)) report("check_show_func_name", checkName);
+        if (!clickName.empty() && !HasClick(clickName)) report("click_func_name", clickName);
+        return unresolved;
+    }
 
 private:
     template <class Op>
@@ -67,5 +80,11 @@ private:
     std::vector<std::pair<std::string_view, CheckOperation>> checks_;
     std::vector<std::pair<std::string_view, ClickOperation>> clicks_;
 };
+
+// The start-up check of the team interface's configuration: logs every check
+// and click name of the function list the team settings name that its
+// class's table cannot resolve, since such an entry would silently stay
+// hidden or dead; how many there were.
+int LogUnresolvedTeamOperationNames();
 
 }  // namespace zt

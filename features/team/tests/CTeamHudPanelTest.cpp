@@ -101,9 +101,9 @@ TEST_F(CTeamHudPanelTest, EntriesFollowTheConfiguredChecksAndMembersBecomeCardsI
 
     Card(30)->OnPlayerClick();
     auto* menu = Singleton<TeamQuickActionManager>::GetInstance();
-    EXPECT_EQ(menu->shownRoleId, 30);
-    EXPECT_FLOAT_EQ(menu->shownAt.x, 5.0f);
-    EXPECT_FLOAT_EQ(menu->shownAt.y, -6.0f);
+    EXPECT_EQ(menu->RoleId, 30);
+    EXPECT_FLOAT_EQ(menu->ClickTrans.x, 5.0f);
+    EXPECT_FLOAT_EQ(menu->ClickTrans.y, -6.0f);
 
     // A rebuild replaces the entries rather than adding to them.
     const std::vector<Shown> before = Rows();

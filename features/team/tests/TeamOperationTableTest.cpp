@@ -6,7 +6,10 @@
 #include "config/ConfTeamHudFuncList.h"
 #include "features/team/TeamManager.h"
 #include "features/team/TeamOperationTable.h"
+#include "testing/ItemFixture.h"
 #include "testing/LogRecorder.h"
+#include "testing/TeamFixture.h"
+#include "testing/TempDataRoot.h"
 
 // Operation names from the team interface's configuration resolve only
 // through the fixed table of their class.
@@ -78,6 +81,34 @@ TEST(TeamOperationTableTest, TheTeamManagerAnswersTheHudEntriesItKnows) {
     EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), true);
     entry.set_check_show_func_name("GetInstance");
     EXPECT_EQ(ops.Check(team, entry.check_show_func_name(), "check_show_func_name"), std::nullopt);
+}
+
+class TeamOperationNamesTest : public testing::DataRootTest {};
+
+TEST_F(TeamOperationNamesTest, TheStartUpCheckLogsEveryConfiguredNameThatResolvesToNothing) {
+    testing::ItemFixtureBuilder items;
+    testing::AddObject(items, testing::TeamSettingObject(4, 10.0f, 15.0f, "TeamHud"));
+    testing::AddObject(items, testing::TeamHudFuncListObject(
+                                  "TeamHud",
+                                  {{"FuncEntry", "OnClickCreateTeam", "CheckNoTeam", "known", 1},
+                                   {"FuncEntry", "", "", "empty names", 1},
+                                   {"FuncEntry", "NoSuchClick", "NoSuchCheck", "unknown", 1},
+                                   {"FuncEntry", "OnClickCreateTeam", "CheckTeamFollow", "another class's check", 1}},
+                                  {{"known", "ClickLeaveTeam", "CheckLeaveTeam"},
+                                   {"empty names", "", ""},
+                                   {"unknown", "OnClickLeave", "CheckNoTeam"}}));
+    items.Install();
+    testing::LogRecorder log;
+    EXPECT_EQ(LogUnresolvedTeamOperationNames(), 5);
+    for (const char* line : {"hud_func_list names check_show_func_name \"NoSuchCheck\", which is no operation of TeamManager",
+                             "hud_func_list names click_func_name \"NoSuchClick\", which is no operation of TeamManager",
+                             "hud_func_list names check_show_func_name \"CheckTeamFollow\", which is no operation of TeamManager",
+                             "hud_button_list names check_show_func_name \"CheckNoTeam\", which is no operation of "
+                             "TeamQuickActionManager",
+                             "hud_button_list names click_func_name \"OnClickLeave\", which is no operation of "
+                             "TeamQuickActionManager"})
+        EXPECT_EQ(log.Warnings(line), 1) << line;
+    EXPECT_EQ(log.Warnings(), 5) << "empty names and resolved ones are not reported";
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ using Bar = CTeamBottomPanel;
 class CTeamBottomPanelTest : public teamtest::TeamTest {
 protected:
     testing::ConfigObject HudList() const override {
-        return testing::WithTeamPanelButtons(TeamTest::HudList(),
+        // No HUD entries: the start-up check counts the bar's rows alone.
+        return testing::WithTeamPanelButtons(testing::TeamHudFuncListObject(teamtest::HudListName, {}),
                                              {
                                                  {"Invite", "CheckInviteTeam", "ClickInviteTeam"},
                                                  {"Apply", "CheckTeamApply", "ClickTeamApply", "ShowTeamApplyRedPoint"},
@@ -37,6 +38,7 @@ protected:
                                                  {"Unknown check", "NoSuchCheck", "ClickRefresh"},
                                                  {"Empty check", "", "ClickRefresh"},
                                                  {"Dead", "CheckInviteTeam", "NoSuchClick"},
+                                                 {"Bad red point", "CheckRefresh", "ClickRefresh", "NoSuchRed"},
                                              });
     }
     void SetUp() override {
@@ -171,6 +173,10 @@ TEST_F(CTeamBottomPanelTest, TheRightAndMatchingButtonsFollowTheSituation) {
     auto cancel = Sent<pb::PBMsgC2STeamSetMatchRequest>(pb::ID_C2S_TEAM_SET_MATCH_REQUEST, 1);
     ASSERT_EQ(cancel.size(), 1u) << "in a team the button cancels the team's matching";
     EXPECT_FALSE(cancel[0].auto_match());
+}
+
+TEST_F(CTeamBottomPanelTest, TheStartUpCheckCountsTheBarsNamesThatResolveToNothing) {
+    EXPECT_EQ(LogUnresolvedTeamOperationNames(), 3) << "an unknown check, click and red-point name";
 }
 
 TEST_F(CTeamBottomPanelTest, TogglesAreNotSetFromTheManagerOnRedrawAndAutoFollowChangesOnlyForAMember) {

@@ -100,6 +100,17 @@ TEST_F(UIteam_enter_panelTest, TheServersConfirmationOfOneselfHidesTheButtonsAnd
     EXPECT_EQ(Refusals(), 1u) << "no refusal after answering";
 }
 
+TEST_F(UIteam_enter_panelTest, TheTargetIsTheTeamsOwnWhicheverDungeonIsSelected) {
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(
+        11, ETeamStaticStringTypeName(ETeamStaticStringType::TeamTargetWithDungeon), "{0}: {1}");
+    Team(30, {30, OwnRole}, 102, 9101, 2);
+    team()->OnClickDungeon(102, 9102, 2);
+    ASSERT_EQ(team()->get_SelectDungeonId(), 9102);
+    Panel* panel = StartCheck();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->targetLabel->text(), "Towers: Lower");
+}
+
 TEST_F(UIteam_enter_panelTest, TheCaptainCancelsForEverybodyAndNeverRefusesByHimself) {
     Team(OwnRole, {OwnRole, 10});
     Panel* panel = StartCheck();

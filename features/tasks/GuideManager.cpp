@@ -80,15 +80,16 @@ void GuideManager::TrackHPGuideConditionChange(const ClientEvent& event) {
 void GuideManager::IfGuideConditionMatch(const ClientEvent& event) {
     if (listUnfinishedGuides_.empty() || !Singleton<EntityManager>::GetInstance()->get_userEntity()) return;
     // Adding a guide raises 8000, whose listeners may raise tracked events
-    // again: walk a copy and ask only guides still unfinished.
-    const std::vector<GuidePtr> guides = listUnfinishedGuides_;
-    for (size_t i = guides.size(); i-- > 0;) {
-        const GuidePtr& guide = guides[i];
-        if (!guide->condition) continue;
-        auto at = std::find(listUnfinishedGuides_.begin(), listUnfinishedGuides_.end(), guide);
-        if (at == listUnfinishedGuides_.end()) continue;
-        if (!guide->condition->IfConditionMatch(event)) continue;
-        listUnfinishedGuides_.erase(at);
+    // and change the list under this walk: the index is kept within it.
+    for (size_t i = listUnfinishedGuides_.size(); i-- > 0;) {
+        if (i >= listUnfinishedGuides_.size()) {
+            i = listUnfinishedGuides_.size();
+            continue;
+        }
+        const Guide* asked = listUnfinishedGuides_[i].get();
+        if (!asked->condition || !asked->condition->IfConditionMatch(event)) continue;
+        const GuidePtr guide = listUnfinishedGuides_[i];
+        listUnfinishedGuides_.erase(listUnfinishedGuides_.begin() + static_cast<std::ptrdiff_t>(i));
         AddGuide(guide);
     }
 }

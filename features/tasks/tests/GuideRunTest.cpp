@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "features/pets/MountManager.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
@@ -219,6 +221,27 @@ TEST_F(GuideRunTest, AHudTriggerGuideStartsOnItsRevealAndAStepWithoutTargetTakes
     EXPECT_FALSE(Singleton<GuideDataManager>::GetInstance()->IsGuideFinished(3));
     LogIn({1, 2});
     EXPECT_EQ(Ids(guides()->listUnfinishedGuides()), std::vector<int>{3});
+}
+
+TEST_F(GuideRunTest, ATriggerRaisedWhileAGuideIsAddedReachesTheOtherGuides) {
+    Build(testing::SampleGuides(TaskT, HudTriggerId));
+    LogIn({});
+    ConfHudTriggerInfo reveal;
+    reveal.set_id(HudTriggerId);
+    // The first 8000 (guide 2 or 1 entering) raises guide 3's trigger at once.
+    bool raised = false;
+    const EventDelegate relay([&](const ClientEvent&) {
+        if (raised) return;
+        raised = true;
+        Raise(BaseCondition::EventHudTrigger, static_cast<const ConfHudTriggerInfo*>(&reveal));
+    });
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(GuideManager::EventGuideChanged, relay);
+    TaskStatus(TaskT, 3);
+    EXPECT_TRUE(guides()->listUnfinishedGuides().empty());
+    EXPECT_EQ(Ids(guides()->listPreparingGuides()), std::vector<int>{2});
+    std::vector<int> waiting = Ids(guides()->listWaitingGuides());
+    std::sort(waiting.begin(), waiting.end());
+    EXPECT_EQ(waiting, (std::vector<int>{1, 3}));
 }
 
 TEST_F(GuideRunTest, HealthLossIsWatchedOnlyWhileItsGuideIsUnfinished) {

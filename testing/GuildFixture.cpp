@@ -185,6 +185,7 @@ void GuildServerScript::Install(FakeGameServer& server) {
     Answer(server, pb::ID_C2S_GUILD_BUILDING_SHOW_JTD_REQUEST, &GuildServerScript::OnShowHall);
     Answer(server, pb::ID_C2S_GUILD_BUILDING_DONATE_REQUEST, &GuildServerScript::OnDonate);
     Answer(server, pb::ID_SCENE_C2S_ENTER_GUILD_MANOR_REQUEST, &GuildServerScript::OnManor);
+    Answer(server, pb::ID_C2S_GUILD_NICKNAME_REQUEST, &GuildServerScript::OnNickname);
 }
 
 namespace {
@@ -403,6 +404,14 @@ GuildServerScript::Out GuildServerScript::OnManor(const std::string& body) {
     pb::PBMsgS2CEnterGuildManorResponse answer;
     answer.set_guild_id(asked.guild_id());
     return {Frame(pb::ID_SCENE_S2C_ENTER_GUILD_MANOR_RESPONSE, answer)};
+}
+
+GuildServerScript::Out GuildServerScript::OnNickname(const std::string& body) {
+    const auto asked = Parse<pb::PBMsgC2SGuildNicknameRequest>(body);
+    pb::PBMsgS2CGuildNicknameResponse answer;
+    if (AskerTitle() != 1) answer.set_ret_code(NoRightCode);
+    else *answer.mutable_nickname_list() = asked.nickname_list();
+    return {Frame(pb::ID_S2C_GUILD_NICKNAME_RESONSE, answer)};
 }
 
 }  // namespace zt::testing

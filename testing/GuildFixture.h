@@ -63,7 +63,8 @@ ConfigObject ModuleOpenObject(std::int32_t guildLevel);
 //     one kicks a rank at or above his own);
 //   6148 buildings: 6149; 6150 hall: 6151; 6156 donate: 6157 (exp + 30,
 //     assets - 5);
-//   565 manor: 566 accepted.
+//   565 manor: 566 accepted;
+//   5652 seat names: 5653 with the names, or `NoRightCode` but for the chairman.
 class GuildServerScript {
 public:
     static constexpr int NoRightCode = 50120;
@@ -103,6 +104,7 @@ private:
     Out OnShowHall(const std::string&);
     Out OnDonate(const std::string&);
     Out OnManor(const std::string&);
+    Out OnNickname(const std::string&);
     pb::PBGuildInfo InfoLocked() const;
     std::int32_t AskerTitle() const;
     GuildMemberSpec* Member(std::int32_t roleId);

@@ -66,6 +66,9 @@ public:
     // Panels opened and closed here.
     static constexpr const char* GuildPanelName = "UIGuildPanel";
     static constexpr const char* ApplyPanelName = "UIGuildApplyPanel";
+    static constexpr const char* EditMemberPanelName = "UIGuildEditMemberPanel";
+    static constexpr const char* SettingPanelName = "UIGuildSettingPanel";
+    static constexpr const char* JuBaoTreePanelName = "UIJuBaoTreePanel";
     static constexpr const char* TerritoryPanelName = "UIGuildTerritoryPanel";
     static constexpr const char* CreatePanelName = "UIGuildCreatePanel";
     static constexpr const char* RenamePanelName = "UIGuildRenamePanel";

@@ -342,7 +342,8 @@ void CombatConfigBuilder::Install() const {
                    RowMessage().Int32(1, r.id).String(11, "shape_bone").Int32(16, r.attachFx).bytes());
     if (!scenes_.empty()) sheets.IdSheet("ConfScene");
     for (const SceneRowSpec& r : scenes_)
-        sheets.Row(r.id, "ConfScene", RowMessage().Int32(1, r.id).Message(11, RowMessage().Int32(2, r.type)).bytes());
+        sheets.Row(r.id, "ConfScene",
+                   RowMessage().Int32(1, r.id).Message(11, RowMessage().Int32(2, r.type)).Bool(12, r.needCamp).bytes());
     if (!codes_.empty()) sheets.IdSheet("ConfMsgCodeEx");
     for (const auto& [code, text] : codes_)
         sheets.Row(code, "ConfMsgCodeEx", RowMessage().Int32(1, code).String(11, "notice").String(15, text).bytes());

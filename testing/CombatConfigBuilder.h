@@ -133,9 +133,11 @@ struct CharacterSheetSpec {
 };
 
 // A scene row of the scene sheet, by its client type; drugs and automatic
-// fighting are allowed (the row's defaults).
+// fighting are allowed (the row's defaults). `needCamp`: only players of a
+// camp may enter.
 struct SceneRowSpec {
     std::int32_t id = 0, type = 0;
+    bool needCamp = false;
 };
 
 struct SkillUIRowSpec {

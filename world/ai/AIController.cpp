@@ -265,6 +265,7 @@ bool AIController::DoGatherInternal(int npcId, int mapId, int layer, bool usePor
 
 bool AIController::DoFollow(int mapId, int layer, bool usePortal, int lineId, const Vector3& position,
                             float distance) {
+    walks.emplace_back("DoFollow", std::vector<int>{mapId, layer, lineId}, usePortal, position, distance);
     auto action = Take<FollowAction>(BaseAIAction::Follow);
     if (!Prepare(*action, mapId, layer, position, NpcArriveRange, distance, 1)) return false;
     action->lineId = lineId;
@@ -273,7 +274,6 @@ bool AIController::DoFollow(int mapId, int layer, bool usePortal, int lineId, co
 }
 
 bool AIController::DoFollow(int mapId, const Vector3& position) {
-    walks.emplace_back("DoFollow", std::vector<int>{mapId}, false, position);
     return DoFollow(mapId, 0, false, 0, position, DefaultRidingDistance);
 }
 
@@ -425,6 +425,7 @@ void AIController::OnStartSceneChange() {
     if (UserEntity* user = entities->get_userEntity()) {
         if (BaseStateCommand* command = user->get_StatesCommand()) command->TemporaryBreakAutoFight(true, false);
         user->get_SkillExt()->Stop();
+        if (TeamFollowAbility* follow = user->get_teamFollowAbility()) follow->TemporaryInterrupt();
     }
     if (CharacterEntity* pet = entities->get_userPetEntity())
         if (BaseStateCommand* command = pet->get_StatesCommand()) command->TemporaryBreakAutoFight(true, false);

@@ -78,7 +78,7 @@ float ParseFloat(const std::string& text) {
 UserEntity::UserEntity() : PlayerEntity(0) {
     asUser_ = this;
     aiController_ = std::make_shared<AIController>(this);
-    teamFollowAbility = std::make_unique<TeamFollowAbility>();
+    teamFollowAbility = std::make_unique<TeamFollowAbility>(this);
     SkillAutoUse = std::make_unique<SkillAutoUseAbility>(this);
 }
 

@@ -24,10 +24,10 @@ PlayerStatesManager::PlayerStatesManager(CharacterEntity* owner, bool withTactic
       autoMove_(owner, this),
       autoClose_(owner, this),
       autoPatrol_(owner, this),
-      follows_{{{owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowIdle},
-                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowNearDisMove},
-                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowFarDisMove},
-                {owner, this, StateConstants::TeamFollowLayer, StateConstants::TeamFollowAutoFight}}},
+      followIdle_(owner, this),
+      followNear_(owner, this),
+      followFar_(owner, this),
+      followAutoFight_(owner, this),
       tacticLayer_(owner, this),
       teamFollowLayer_(owner, this) {}
 
@@ -38,9 +38,9 @@ void PlayerStatesManager::InitStates() {
         RegState(state);
     if (withTactics) {
         for (IState* state : std::initializer_list<IState*>{&autoMain_, &autoReturn_, &autoFighting_, &autoMove_,
-                                                            &autoClose_, &autoPatrol_})
+                                                            &autoClose_, &autoPatrol_, &followIdle_, &followNear_,
+                                                            &followFar_, &followAutoFight_})
             RegState(state);
-        for (SkippedFrameState& state : follows_) RegState(&state);
     }
     RegStateLayer(&actionLayer_);
     if (withTactics) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "world/ai/AutoFightClose2TargetState.h"
 #include "world/ai/AutoFightFightingState.h"
 #include "world/ai/AutoFightMainLogicState.h"
@@ -21,17 +19,12 @@
 #include "world/states/PlayerTransferState.h"
 #include "world/states/PlayerUseItemState.h"
 #include "world/states/SimpleStatesManager.h"
+#include "world/states/TeamFollowAutoFightState.h"
+#include "world/states/TeamFollowFarDisMoveState.h"
+#include "world/states/TeamFollowIdleState.h"
+#include "world/states/TeamFollowNearDisMoveState.h"
 
 namespace zt {
-
-// Holds a team-follow id in its layer and skips its frames, until the team
-// follow brings its states.
-class SkippedFrameState : public AbstractState {
-public:
-    SkippedFrameState(CharacterEntity* owner, AbstractStatesManager* manager, int layer, int stateId)
-        : AbstractState(owner, manager, layer, stateId) {}
-    void PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override { IgnoreCurrentFrame(); }
-};
 
 // The state machine of players: the live, movement and action layers and,
 // for the player's own entity (with tactics), the tactic and team-follow
@@ -74,8 +67,10 @@ private:
     AutoFightMove2TargetState autoMove_;
     AutoFightClose2TargetState autoClose_;
     AutoFightMoveAlongPathPointsState autoPatrol_;
-    // Team-follow idle, near, far and auto fight.
-    std::array<SkippedFrameState, 4> follows_;
+    TeamFollowIdleState followIdle_;
+    TeamFollowNearDisMoveState followNear_;
+    TeamFollowFarDisMoveState followFar_;
+    TeamFollowAutoFightState followAutoFight_;
     BaseTacticLayer tacticLayer_;
     BaseTeamFollowLayer teamFollowLayer_;
 };

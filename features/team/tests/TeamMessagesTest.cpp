@@ -164,7 +164,8 @@ std::vector<Row> Rows() {
          {{4016, 10}}, nullptr},
         {"3641 for a following member confirms at once", [](TeamTest& t) {
              StandardTeam(t);
-             Singleton<EntityManager>::GetInstance()->get_userEntity()->StartFollow(nullptr);
+             const pb::PBPositionData captain;
+             Singleton<EntityManager>::GetInstance()->get_userEntity()->StartFollow(&captain);
          },
          [](TeamTest& t) { t.Deliver(pb::ID_S2C_TEAM_AFFIRM_START_NOTIFY, pb::PBMsgS2CTeamAffirmStartNotify()); },
          {{4001, 0}},

@@ -62,7 +62,13 @@ TEST_F(TeamFollowStateTest, AFollowFrameRunsOnlyForALivingFollowerWithoutABlocki
         bool runs;
     } cases[] = {
         {"not following", [&] { user->get_teamFollowAbility()->StopFollow(); }, false},
-        {"following", [&] { user->get_teamFollowAbility()->StartFollow(); }, true},
+        {"following",
+         [&] {
+             const pb::PBPositionData captain;
+             user->get_teamFollowAbility()->UpdateFollowPosition(&captain);
+             user->get_teamFollowAbility()->StartFollow();
+         },
+         true},
         {"a progress bar of type 1", [&] { progress->curProgressType = 1; }, false},
         {"a progress bar of type 2", [&] { progress->curProgressType = 2; }, true},
         {"dead", [&] { user->SetEntityState(1); }, false},

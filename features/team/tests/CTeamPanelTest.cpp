@@ -99,6 +99,25 @@ TEST_F(CTeamPanelTest, WithoutATeamOpeningAsksForTheListAndShowsItsSide) {
     EXPECT_EQ(join[0].team_id(0), 5);
 }
 
+TEST_F(CTeamPanelTest, OpenArgumentsSelectTheirActivityAndDungeonAndANonNumberCountsAsZero) {
+    struct Case {
+        const char* activity;
+        const char* dungeon;
+        int aim, selectedDungeon;
+    };
+    for (const Case& c : {Case{"102", "9102", 102, 9102}, Case{"towers", "9101", 0, 9101}}) {
+        SCOPED_TRACE(c.activity);
+        ui()->ShowPanel(TeamManager::TeamPanelName, true, {},
+                        runtime::BoxArray{runtime::Box(std::string(c.activity)), runtime::Box(std::string(c.dungeon))});
+        frames.StepFrames(3);
+        EXPECT_EQ(team()->get_SelectTeamAim(), c.aim);
+        EXPECT_EQ(team()->get_SelectDungeonId(), c.selectedDungeon);
+        EXPECT_EQ(team()->get_TeamAim(), c.aim) << "without a team the selection is the team's target";
+        ui()->ShowPanel(TeamManager::TeamPanelName, false);
+        frames.Step();
+    }
+}
+
 TEST_F(CTeamPanelTest, ATeamOfTwoFillsTwoOfFourCardsAndEachFilledCardOpensTheMenuAtItsAnchor) {
     Team(OwnRole, {OwnRole, 10});
     CTeamPanel* panel = Open();

@@ -98,6 +98,35 @@ TEST_F(UICameraTest, TapPressesSelectsAndClicksThroughTheRealRay) {
     EXPECT_EQ(Count("A.OnClick"), 1);
 }
 
+TEST_F(UICameraTest, PressHoldersSeeEveryPhaseAndADownAnswerCancelsThePress) {
+    GameObject* a = Widget("A", {50, 50}, {60, 40}, 0);
+    GameObject* list = Widget("List", {150, 50}, {90, 80}, 0);
+    std::vector<std::pair<int, GameObject*>> seen;
+    bool refuse = false;
+    eventCamera->CanPress += [&](int kind, GameObject* touched) {
+        seen.emplace_back(kind, touched);
+        return kind == UICamera::PressDown && refuse;
+    };
+    UiInput input;
+    input.Tap({50, 50});
+    input.Tap({50, 50});
+    EXPECT_EQ(seen, (std::vector<std::pair<int, GameObject*>>{{1, a}, {2, a}, {1, a}, {2, a}, {4, a}}));
+
+    seen.clear();
+    input.Press({110, 50});
+    input.MoveTo({190, 50}, 2);
+    input.Release();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, GameObject*>>{{1, list}, {3, list}, {2, list}}));
+
+    seen.clear();
+    log.clear();
+    refuse = true;
+    input.Tap({50, 50});
+    EXPECT_EQ(seen, (std::vector<std::pair<int, GameObject*>>{{1, a}}));
+    EXPECT_EQ(Count("A.OnPress(1)"), 0);
+    EXPECT_EQ(Count("A.OnClick"), 0);
+}
+
 TEST_F(UICameraTest, DragPastTheThresholdDragsAndDoesNotClick) {
     Widget("List", {100, 50}, {180, 80}, 0);
     UiInput input;

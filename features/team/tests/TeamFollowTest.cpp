@@ -97,10 +97,10 @@ protected:
         player->SetPosition(at);
         return player;
     }
-    static void Team(bool withAhead) {
+    static void Team(bool withAhead, bool ownFirst = false) {
         std::vector<testing::TeamMemberSpec> members{{Captain, "cap", 30}};
         if (withAhead) members.push_back({Ahead, "ahead", 30});
-        members.push_back({Own, "me", 30});
+        members.insert(ownFirst ? members.begin() : members.end(), {Own, "me", 30});
         team()->InitTeam(std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(7, Captain, members)));
     }
     // The captain's position as the team broadcast reports it; the follow
@@ -120,8 +120,8 @@ protected:
         team()->BroadcastDynamicData(dynamic);
     }
     // A team with the captain in view at `offset` from the player, followed.
-    PlayerEntity* FollowCaptainInView(const Vector3& offset, bool withAhead = false) {
-        Team(withAhead);
+    PlayerEntity* FollowCaptainInView(const Vector3& offset, bool withAhead = false, bool ownFirst = false) {
+        Team(withAhead, ownFirst);
         PlayerEntity* captain = AddPlayer(Captain, false, Home + offset);
         pb::PBPositionData at;
         at.set_scene_id(Town);
@@ -179,13 +179,15 @@ struct ThresholdRow {
     std::optional<Vector3> ahead;
     int to;
     bool autoFight;
+    // The player leads the member order: no member ahead.
+    bool ownFirst = false;
 };
 
 class FollowThresholdTest : public TeamFollowTest, public ::testing::WithParamInterface<ThresholdRow> {};
 
 TEST_P(FollowThresholdTest, OneFrameDecidesByTheGroundDistance) {
     const ThresholdRow& c = GetParam();
-    FollowCaptainInView(c.captain, c.ahead.has_value());
+    FollowCaptainInView(c.captain, c.ahead.has_value(), c.ownFirst);
     if (c.ahead) AddPlayer(Ahead, false, Home + *c.ahead);
     team()->SetAutoFightFlag(c.captainFights);
     Enter(c.from == AutoFight ? BaseTeamFollowState::KindAutoFight
@@ -206,6 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         ThresholdRow{"24.9 away, the member ahead 2.1 away: near", Idle, {24.9f, 0, 0}, false, Vector3(0, 0, 2.1f),
                      Near, false},
         ThresholdRow{"the captain right ahead 2.1 away: near", Idle, {2.1f, 0, 0}, false, {}, Near, false},
+        ThresholdRow{"leading the order, the captain 2.1 away: near", Idle, {2.1f, 0, 0}, false, {}, Near, false,
+                     true},
+        ThresholdRow{"leading the order, the captain 2 away: stays", Idle, {0, 0, 2}, false, {}, Idle, false, true},
         ThresholdRow{"an auto-fighting captain 2.9 away", Idle, {2.9f, 0, 0}, true, {}, AutoFight, true},
         ThresholdRow{"an auto-fighting captain 3.0 away", Idle, {3.0f, 0, 0}, true, {}, Near, false},
         ThresholdRow{"an auto-fighting captain 2.9 away while near", Near, {0, 0, 2.9f}, true, {}, AutoFight, true},

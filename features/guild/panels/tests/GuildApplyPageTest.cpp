@@ -166,5 +166,17 @@ TEST_F(GuildApplyPageTest, TheWaitAfterLeavingCountsDownAndEmptiesWhenOver) {
     EXPECT_EQ(page->label(P::WaitPath)->text(), "");
 }
 
+TEST_F(GuildApplyPageTest, AServerWithoutGuildsOffersOnlyFoundingOne) {
+    OpenList();
+    Deliver(pb::ID_S2C_GUILD_LIST_RESPONSE, pb::PBMsgS2CGuildListResponse());
+    Close(GuildController::ApplyPanelName);
+    W* window = Open<W>(GuildController::ApplyPanelName);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->listPage()->gameObject()->activeSelf());
+    ASSERT_TRUE(window->emptyPage()->gameObject()->activeSelf());
+    Click(window->emptyPage()->gameObject(), GuildServerEmptyPanel::CreatePath);
+    EXPECT_TRUE(Shown(GuildController::CreatePanelName));
+}
+
 }  // namespace
 }  // namespace zt

@@ -87,6 +87,22 @@ TEST_F(GuildEditMemberWindowTest, ChoosingATitleClearsTheTogglesOfTheLastOne) {
     EXPECT_EQ(guilds()->curAppointTitle, 4);
 }
 
+TEST_F(GuildEditMemberWindowTest, WithoutViceChairmenTheHandOverShowsTheHintAndKeepsTheCandidates) {
+    script.SetGuild(OwnGuild, "Lanterns", {{OwnRole, "Wanderer", 1}, {603, "Warden", 3}, {605, "Novice", 5}});
+    GuildMsgHandler::SendGuildMemberRequest();
+    Until([&] { return guilds()->GetGuild()->GetMemberList().size() == 3; });
+    W* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    T* page = window->titlePage();
+    const std::vector<std::string> before = CandidateNames(page);
+    EXPECT_EQ(before.size(), 2u);
+    EXPECT_FALSE(page->emptyHint()->activeSelf());
+    Click(page->titleList()->GetInstance<TitleRow>(0)->gameObject());
+    EXPECT_TRUE(page->emptyHint()->activeSelf());
+    EXPECT_EQ(CandidateNames(page), before);
+    EXPECT_EQ(guilds()->curAppointTitle, 2) << "the appoint title stays";
+}
+
 TEST_F(GuildEditMemberWindowTest, ASeatEditedTwiceIsSentOnceWithItsLastNameAndAppliedByTheAnswer) {
     W* window = OpenWindow();
     ASSERT_NE(window, nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "features/guild/GuildController.h"
 #include "features/social/CommonInteractManager.h"
 #include "features/social/FriendMgr.h"
 #include "features/social/PortraitToAdd.h"
@@ -12,6 +13,9 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/messages/friend.pb.h"
+#include "protocol/ids/guild.pb.h"
+#include "protocol/messages/guild.pb.h"
+#include "testing/GuildFixture.h"
 #include "testing/TeamMenuPanelBuilder.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
@@ -160,6 +164,29 @@ TEST_F(CTeamTipsPanelTest, EachShowTypeDrawsItsRows) {
     EXPECT_EQ(Panel()->title->text(), "Match targets");
     EXPECT_FALSE(Active(P::NearbyPartPath));
     EXPECT_FALSE(Active(P::TabGroupPath));
+}
+
+TEST_F(CTeamTipsPanelTest, AGuildMemberAsksForTheMembersOnOpeningAndTheGuildTabMarksThoseLoggedOut) {
+    team()->OnClickInvite();
+    Settle();
+    Close();
+    EXPECT_TRUE(Sent<pb::PBMsgC2SGuildMemberListRequest>(pb::ID_C2S_GUILD_MEMBER_LIST_REQUEST, 0).empty())
+        << "no guild, no request";
+
+    auto* guilds = Singleton<GuildController>::GetInstance();
+    pb::PBGuildInfo info;
+    guilds->InitGuild(&info);
+    auto members = std::make_shared<pb::PBMsgS2CGuildMemberListResponse>();
+    *members->add_member_list() = testing::GuildMember({.roleId = 601, .name = "g1", .level = 50});
+    *members->add_member_list() = testing::GuildMember({.roleId = 602, .name = "g2", .level = 40, .online = false});
+    guilds->OnMemberReponse(members);
+    team()->OnClickInvite();
+    Settle();
+    EXPECT_EQ(Sent<pb::PBMsgC2SGuildMemberListRequest>(pb::ID_C2S_GUILD_MEMBER_LIST_REQUEST, 1).size(), 1u);
+    Panel()->tabs[2]->OnClick();
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (const Row& r : Rows()) shown.emplace_back(r.name, r.online);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"g1", "online"}, {"g2", "offline"}}));
 }
 
 TEST_F(CTeamTipsPanelTest, ConfirmingSendsOnlyWhatWasTickedAndCloses) {

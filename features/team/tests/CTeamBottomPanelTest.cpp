@@ -204,5 +204,23 @@ TEST_F(CTeamBottomPanelTest, TogglesAreNotSetFromTheManagerOnRedrawAndAutoFollow
     EXPECT_TRUE(team()->get_AutoFollow()) << "a disabled collider ignores the change";
 }
 
+TEST_F(CTeamBottomPanelTest, TheCaptainsAutoAcceptToggleSendsTheTeamSettingsOnlyWhileShown) {
+    Team(OwnRole, {30, OwnRole}, 102, 0, 1);
+    bar->OnShow();
+    ASSERT_TRUE(bar->autoAcceptToggle->gameObject()->activeSelf());
+    bar->autoAcceptToggle->set_value(true);
+    bar->autoAcceptToggle->set_value(false);
+    auto set = Sent<pb::PBMsgC2STeamSetRequest>(pb::ID_C2S_TEAM_SET_REQUEST, 2);
+    ASSERT_EQ(set.size(), 2u);
+    EXPECT_TRUE(set[0].auto_join());
+    EXPECT_FALSE(set[1].auto_join());
+
+    team()->OnClickDungeon(101, 0, 1);
+    bar->OnShow();
+    ASSERT_FALSE(bar->autoAcceptToggle->gameObject()->activeSelf()) << "another target is selected";
+    bar->autoAcceptToggle->set_value(true);
+    EXPECT_FALSE(team()->get_AutoJoinTeam()) << "a hidden toggle changes nothing";
+}
+
 }  // namespace
 }  // namespace zt

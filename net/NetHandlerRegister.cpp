@@ -18,6 +18,8 @@
 #include "features/growth/tianming/TianMingMsgHandler.h"
 #include "features/growth/treasure/TreasureMsgHandler.h"
 #include "features/growth/worldlevel/WorldLevelHandler.h"
+#include "features/guild/GuildChuanGongMsgHandler.h"
+#include "features/guild/GuildHotpotMsgHandler.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/PropsMsgHandler.h"
@@ -66,6 +68,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FriendMgrHandler", &Make<FriendMgrHandler>},
     NetHandlerRegister::Entry{"MailMsgHandler", &Make<MailMsgHandler>},
     NetHandlerRegister::Entry{"MarryMsgHandler", &Make<MarryMsgHandler>},
+    NetHandlerRegister::Entry{"GuildChuanGongMsgHandler", &Make<GuildChuanGongMsgHandler>},
     NetHandlerRegister::Entry{"PresentGiftMsgHandler", &Make<PresentGiftMsgHandler>},
     NetHandlerRegister::Entry{"HoldMsgHandler", &Make<HoldMsgHandler>},
     NetHandlerRegister::Entry{"PortraitMsgHandler", &Make<PortraitMsgHandler>},
@@ -82,6 +85,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FurnaceMgrHandler", &Make<FurnaceMgrHandler>},
     NetHandlerRegister::Entry{"ChargeHandler", &Make<ChargeHandler>},
     NetHandlerRegister::Entry{"WorldLevelHandler", &Make<WorldLevelHandler>},
+    NetHandlerRegister::Entry{"GuildHotpotMsgHandler", &Make<GuildHotpotMsgHandler>},
     NetHandlerRegister::Entry{"MountMsgHandler", &Make<MountMsgHandler>},
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
     NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},

@@ -51,13 +51,31 @@ ConfigObject GuildConfigObject(const GuildConfigSpec& spec) {
     liveness.Message(3, RowMessage().Int32(3, 3)).String(10, "{0}/{1}").String(11, "{0}/{1} done");
     RowMessage ruqin;
     ruqin.Float(1, 5).Float(1, 0).Float(1, 7);
+    RowMessage base;
+    base.Int32(14, spec.joinCd);
+    if (spec.hotpot) base.Int32(12, HotpotSpec::ManorSceneId);
     RowMessage guild;
-    guild.Message(11, RowMessage().Int32(14, spec.joinCd))
+    guild.Message(11, base)
         .Message(12, titles)
         .Message(14, RowMessage().Int32(3, spec.freeSummons))
         .Message(17, RowMessage().Message(1, liveness))
         .Message(18, ruqin);
     if (spec.challenge) guild.Message(16, RowMessage().Float(6, 6.0f).Int32(7, 4400));
+    if (spec.hotpot) {
+        using H = HotpotSpec;
+        guild.Message(15, RowMessage()
+                              .Int32(1, H::ActivityId)
+                              .Int32(2, H::AreaId)
+                              .Int32(3, H::EatTimes)
+                              .Int32(4, H::FeedCount)
+                              .Float(6, H::SweepMin)
+                              .Float(7, H::SweepMax)
+                              .Float(8, 10.0f)
+                              .Float(8, 0.0f)
+                              .Float(8, 20.0f)
+                              .Int32(9, H::PotSound)
+                              .Int32(10, H::TakeOutSound));
+    }
     return {"ConfGuild", "ConfGuild", guild.bytes()};
 }
 

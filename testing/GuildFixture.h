@@ -35,10 +35,27 @@ pb::PBGuildBrief GuildBrief(std::int32_t guildId, const std::string& name, std::
 // free summons, the donation liveness (limit 3, styles
 // "{0}/{1} done" and "{0}/{1}"), the invasion target (5, 0, 7) and, when
 // `challenge`, the challenge record with a hold distance of 6.
+// With `hotpot`, the manor is scene 3001 and its hot pot (`HotpotSpec`) is
+// configured.
 struct GuildConfigSpec {
     std::int32_t joinCd = 3600;
     std::int32_t freeSummons = 2;
     bool challenge = false;
+    bool hotpot = false;
+};
+// The hot pot of the manor: activity 950 in area 31, 3 eats, 2 gifts a
+// member, a sweep of 1 to 3 s, the pot at (10, 0, 20), sounds 70 (the pot)
+// and 71 (taking food out).
+struct HotpotSpec {
+    static constexpr std::int32_t ManorSceneId = 3001;
+    static constexpr std::int32_t ActivityId = 950;
+    static constexpr std::int32_t AreaId = 31;
+    static constexpr std::int32_t EatTimes = 3;
+    static constexpr std::int32_t FeedCount = 2;
+    static constexpr float SweepMin = 1.0f;
+    static constexpr float SweepMax = 3.0f;
+    static constexpr std::int32_t PotSound = 70;
+    static constexpr std::int32_t TakeOutSound = 71;
 };
 ConfigObject GuildConfigObject(const GuildConfigSpec& spec = {});
 // The buildings: hall (type 1, levels 1 and 2) and JiJianTai (type 2, level

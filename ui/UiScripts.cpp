@@ -582,6 +582,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PropertyChangeItem);
     ZT_USE_SCRIPT(r, UIrole_panel);
     ZT_USE_SCRIPT(r, UIRolePanelButton);
+    ZT_USE_SCRIPT(r, UIguild_hotpot_party_panel);
+    ZT_USE_SCRIPT(r, UIGuildHotpotGatherPanel);
+    ZT_USE_SCRIPT(r, UIGuildHotpotFoodPanel);
+    ZT_USE_SCRIPT(r, UIGuildHotpotPlayersPanel);
 }
 
 }  // namespace zt

@@ -11,7 +11,6 @@
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "protocol/ids/guild.pb.h"
-#include "protocol/messages/guild_chuangong.pb.h"
 #include "platform/engine/Debug.h"
 #include "platform/runtime/Number.h"
 #include "ui/manager/ZtUIManager.h"
@@ -531,40 +530,6 @@ bool GuildController::ShowUIPrivilege(int kind, int value) {
         default:
             return false;
     }
-}
-
-bool GuildController::GetMemberChuanGongState(int roleId, int& reason) {
-    const UserEntity* user = User();
-    const ConfGuildChuangongConfig* conf =
-        XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfGuildChuangongConfig>(ChuanGongConfigName,
-                                                                                         "GuildController");
-    const ConfGuildChuanGongBaseInfo* rules = conf ? conf->base_info() : nullptr;
-    auto refuse = [&](int why) {
-        reason = why;
-        return false;
-    };
-    if (!guild || !user || !rules) return refuse(ChuanGongNoData);
-    if (user->get_role_id() == roleId) return refuse(ChuanGongSelf);
-    const GuildMemberPtr self = guild->GetMemberByRoleId(user->get_role_id());
-    const GuildMemberPtr member = guild->GetMemberByRoleId(roleId);
-    if (!self || !member) return refuse(ChuanGongNotMember);
-    if (member->logout_time() > 0) return refuse(ChuanGongOffline);
-    const int ownLevel = user->get_RoleLevel();
-    if (ownLevel < rules->open_level()) return refuse(ChuanGongLowLevel);
-    if (ownLevel - member->role_data().role_level() < rules->diff_level()) return refuse(ChuanGongLevelGap);
-    if (self->chuangong_cnt() >= rules->chuangong_cnt()) return refuse(ChuanGongOwnCountUsed);
-    if (member->be_chuangong_cnt() >= rules->be_chuangong_cnt()) return refuse(ChuanGongMemberCountUsed);
-    reason = 0;
-    return true;
-}
-
-void GuildController::InviteChuanGong(int roleId) {
-    const UserEntity* user = User();
-    chuanGongTarget = roleId;
-    chuanGongInviter = user ? user->get_role_id() : 0;
-    pb::PBMsgC2SGuildChuangongInviteRequest request;
-    request.set_invitee_id(roleId);
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_C2S_GUILD_CHUANGONG_INVITE_REQUEST, request);
 }
 
 }  // namespace zt

@@ -28,6 +28,7 @@ class ConfGuildActivity;
 class ConfGuildBuilding;
 class ConfGuildBuildingDetail;
 class ConfGuildBuildingList;
+class ConfGuildChuangongConfig;
 class ConfGuildChallenge;
 class ConfGuildJoinLevel;
 class ConfGuildJoinLevelList;
@@ -249,17 +250,46 @@ public:
 
     // --- skill passing -------------------------------------------------------------------
     static constexpr const char* ChuanGongConfigName = "ConfGuildChuangongConfig";
-    enum ChuanGongRefusal : int {
-        ChuanGongNoData = 1, ChuanGongSelf, ChuanGongNotMember, ChuanGongOffline, ChuanGongLowLevel,
-        ChuanGongLevelGap, ChuanGongOwnCountUsed, ChuanGongMemberCountUsed
-    };
+    // Why a member may not be invited: plain markers for oneself and an
+    // offline member, else return codes; 0 when nothing was there to judge.
+    static constexpr int ChuanGongSelf = 6;
+    static constexpr int ChuanGongOffline = 7;
+    static constexpr int CodeChuanGongNoGuild = 52351;
+    static constexpr int CodeChuanGongLevelGap = 52352;
+    static constexpr int CodeChuanGongOwnCountUsed = 52353;
+    static constexpr int CodeChuanGongMemberCountUsed = 52354;
+    static constexpr int CodeChuanGongLowLevel = 52355;
+    // Counter types of the player's passings given and received today.
+    static constexpr int CounterChuanGong = 5;
+    static constexpr int CounterChuanGongBe = 6;
+    // Static texts of group 0.
+    static constexpr const char* ChuanGongInviteKey = "guild_chuangong_invite_wait";
+    static constexpr const char* ChuanGongCheckKey = "guild_chuangong_invite_check";
+    static constexpr const char* ChuanGongProgressKey = "guild_chuangong_progress";
+    static constexpr const char* BecomeFriendKey = "guild_chuangong_become_friend";
+
+    const ConfGuildChuangongConfig* GetGuildChuanGongConfig() const;
     // Whether the player may invite that member to skill passing; otherwise
-    // false with the refusal in `reason`. The server decides in the end.
+    // false with the reason in `reason`. The server decides in the end.
     bool GetMemberChuanGongState(int roleId, int& reason);
+    // Whether any member of the list may be invited.
+    bool GetGuildChuanGongState();
     // Remembers who invites whom and sends the invitation (11777).
     void InviteChuanGong(int roleId);
-    int chuanGongTarget = 0;
-    int chuanGongInviter = 0;
+    void ShowChuanGongInviteDialog();
+    void ShowChuanGongCheckDialog(const std::string& inviterName, int inviterId);
+    void ShowChuanGongProgress();
+    void LockPlayerEntity();
+    void UnLockPlayerEntity();
+    bool CheckInGuildArea() const;
+    void ShowBecomeFriendDialog(int roleId);
+    int get_InviteeId() const { return InviteeId; }
+    void set_InviteeId(int roleId) { InviteeId = roleId; }
+    int get_TargetId() const { return TargetId; }
+    void set_TargetId(int roleId) { TargetId = roleId; }
+    bool get_Dirty() const { return Dirty; }
+    void set_Dirty(bool dirty) { Dirty = dirty; }
+    void SetDirty(bool dirty) { Dirty = dirty; }
 
     // --- buildings -----------------------------------------------------------------------
     const ConfGuildBuilding* get_ConfGuildBuilding();
@@ -318,7 +348,8 @@ public:
     void OnBossAppear(int status);
     void OpenBossAppearDialog();
     void OnLoadSceneFinish(const ClientEvent& event);
-    void OnSceneLoaded(const ClientEvent& event) {}
+    // Scene loaded (37): a skill-passing report owed since the ready notice goes now.
+    void OnSceneLoaded(const ClientEvent& event);
     void OnGuildClickGotoBoss(const ClientEvent& event) { OnGotoGuildBoss(); }
     void OnGotoGuildBoss();
     void OnGotoBoss();
@@ -426,6 +457,11 @@ private:
     bool filterMeetLimit = false;
     std::string guildListPanel;
     bool listening_ = false;
+    // Skill passing: the member invited; the inviter's role (the player's own
+    // when he invites), which the loading report names; a report owed.
+    int TargetId = 0;
+    int InviteeId = 0;
+    bool Dirty = false;
 
     friend class GuildMsgHandler;
 };

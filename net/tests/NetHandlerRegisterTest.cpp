@@ -35,8 +35,8 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     EXPECT_EQ(names, (std::vector<std::string>{"LoginMsgHandler", "EntityMsgHandler", "MsgPingMgrHandler",
                                                    "SysSettingMsgHandler", "PackMsgHandler", "BattleMsgHandler",
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
-                                                   "FriendMgrHandler", "MailMsgHandler", "MarryMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
-                                                   "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "MountMsgHandler", "PetMsgHandler",
+                                                   "FriendMgrHandler", "MailMsgHandler", "MarryMsgHandler", "GuildChuanGongMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
+                                                   "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "GuildHotpotMsgHandler", "MountMsgHandler", "PetMsgHandler",
                                                    "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
                                                    "RoleMsgHandler"}));
 

@@ -93,6 +93,7 @@ public:
                          testing::GuildServerScript::NoRightCode})
             items.MsgCode(code, std::to_string(code));
         items.MsgCode(50101, "50101 {0}");
+        AddConfiguration(items);
         items.Install();
 
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
@@ -122,6 +123,8 @@ public:
         MakeUser(ownGuildId, ownTitle);
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // Further configuration rows of a derived fixture, installed with the guild's.
+    virtual void AddConfiguration(testing::ItemFixtureBuilder&) {}
 
     void MakeUser(int guildId, int title, int camp = 1, int level = 30) {
         pb::PBEntity record;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "features/activities/CountController.h"
 #include "features/chat/tests/ChatTestSupport.h"
 #include "features/guild/GuildController.h"
 #include "features/social/CommonInteractManager.h"
@@ -328,8 +329,15 @@ TEST_F(InteractMenuTest, SkillPassingShowsForAMemberTheRulesAllowAndSendsTheInvi
         guilds->Clear();
         JoinGuild(5);
         auto self = std::make_shared<pb::PBGuildMember>(testing::GuildMember({.roleId = OwnRole, .level = 30}));
-        self->set_chuangong_cnt(c.ownCount);
         guilds->GuildMemberAdd(self);
+        pb::PBCount given, received;
+        given.set_count_type(pb::COUNTER_CHUANGONG);
+        given.set_max_time(2);
+        given.set_times(c.ownCount);
+        received.set_count_type(pb::COUNTER_CHUANGONG_BE);
+        received.set_max_time(1);
+        Singleton<CountController>::GetInstance()->SetCount(given);
+        Singleton<CountController>::GetInstance()->SetCount(received);
         if (c.member) {
             auto other = std::make_shared<pb::PBGuildMember>(
                 testing::GuildMember({.roleId = OtherRole, .level = c.memberLevel, .online = c.online}));
@@ -350,8 +358,8 @@ TEST_F(InteractMenuTest, SkillPassingShowsForAMemberTheRulesAllowAndSendsTheInvi
                 server.ReceivedAs<pb::PBMsgC2SGuildChuangongInviteRequest>(pb::ID_C2S_GUILD_CHUANGONG_INVITE_REQUEST);
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].invitee_id(), OtherRole);
-            EXPECT_EQ(guilds->chuanGongTarget, OtherRole);
-            EXPECT_EQ(guilds->chuanGongInviter, OwnRole);
+            EXPECT_EQ(guilds->get_TargetId(), OtherRole);
+            EXPECT_EQ(guilds->get_InviteeId(), OwnRole);
         }
         Close();
     }

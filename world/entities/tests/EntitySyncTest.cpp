@@ -377,8 +377,7 @@ TEST_F(EntitySyncTest, MountBuffPlayerDataAndAreaNoticesReachTheCharactersParts)
     area.set_area_id(31);
     area.set_lock_fight_mode(true);
     auto* hotpot = Singleton<GuildHotpotController>::GetInstance();
-    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_ENTER_AREA_NOTIFY, area, [&] { return hotpot->areaChanges > 0; }));
-    EXPECT_EQ(hotpot->lastAreaId, 31);
+    ASSERT_TRUE(SendAndPump(pb::ID_SCENE_S2C_ENTER_AREA_NOTIFY, area, [&] { return hotpot->get_CurrentAreaId() == 31; }));
     EXPECT_EQ(entities()->get_userEntity()->AreaID, 31);
     EXPECT_TRUE(entities()->get_userEntity()->IsLockFightMode);
 }

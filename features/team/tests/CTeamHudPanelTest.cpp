@@ -2,10 +2,12 @@
 
 #include "features/social/PortraitToAdd.h"
 #include "features/social/UIPlayerHead.h"
+#include "features/tasks/CTaskTeamPanel.h"
 #include "features/team/CTeamHudPanel.h"
 #include "features/team/tests/TeamTestSupport.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "ui/controls/UITab.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/PlayerEntity.h"
@@ -149,6 +151,67 @@ TEST_F(CTeamHudPanelTest, HealthRefreshesTheCardsAskedForFromTheEntityWhileInVie
     mate->get_Attributes()->get_PropertyMgr()->set_currentHp(100);
     list->OnFreshPlayerHp(false, 0);
     EXPECT_FLOAT_EQ(Card(30)->hpBar->value(), 0.45f) << "nothing without a team";
+}
+
+// The list inside its host, the HUD's task and team box, with the member
+// cards first in the configuration.
+class CTeamHudPanelInHostTest : public CTeamHudPanelTest {
+protected:
+    testing::ConfigObject HudList() const override {
+        return testing::TeamHudFuncListObject(teamtest::HudListName,
+                                              {{"MemberCard", "", "CheckInTeam", "", 4},
+                                               {"FuncEntry", "OnAddTeamMember", "CheckAddPlayer", "Invite", 5},
+                                               {"FuncEntry", "OnClickLeave", "CheckInTeam", "Leave", 2}});
+    }
+    void SetUp() override {
+        CTeamHudPanelTest::SetUp();
+        engine::GameObject* box = engine::GameObject::Create("TaskTeam");
+        box->SetActive(false);
+        host = box->AddComponent<CTaskTeamPanel>();
+        host->teamTab = engine::GameObject::Create("TeamTab")->AddComponent<UITab>();
+        host->teamList = list;
+        box->SetActive(true);
+        frames.Step();
+        host->OnTabTeamClick();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : list->Entries()) names.push_back(entry->label->text());
+        return names;
+    }
+
+    CTaskTeamPanel* host = nullptr;
+};
+
+TEST_F(CTeamHudPanelInHostTest, AFullTeamGivesFourCardsFirstAndHealthEventsRefreshBarsButNotNames) {
+    MakePlayer(OwnRole, true);
+    Team(10, {10, OwnRole, 30, 40});
+    const std::vector<std::string> names{"p10", "p20", "p30", "p40", "Leave"};
+    EXPECT_EQ(Names(), names) << "one card per member in slot order, then the shown entries; a full team invites no one";
+
+    for (int role : {10, 30, 40}) Record(role).mutable_player_data()->set_name("renamed");
+    Record(30).set_cur_hp(25);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(4017, true, 0.0f);
+    EXPECT_FLOAT_EQ(Card(30)->hpBar->value(), 0.25f);
+    EXPECT_EQ(Card(30)->head->levelLabel->text(), "30");
+    Record(40).mutable_player_data()->set_role_level(44);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(4009, true, 0.0f);
+    EXPECT_EQ(Card(40)->head->levelLabel->text(), "44") << "a level change redraws the heads";
+
+    // A player outside the team coming into view refreshes nothing; the
+    // captain coming into view at 45 % refreshes his card from his entity.
+    Record(10).set_cur_hp(10);
+    MakePlayer(77);
+    frames.Step();
+    EXPECT_FLOAT_EQ(Card(10)->hpBar->value(), 1.0f);
+    MakePlayer(10);
+    auto* captain = Singleton<EntityManager>::GetInstance()->GetPlayerEntityByRoleId(10);
+    ASSERT_NE(captain, nullptr);
+    captain->get_Attributes()->get_PropertyMgr()->set_maxHp(2000);
+    captain->get_Attributes()->get_PropertyMgr()->set_currentHp(900);
+    frames.Step();
+    EXPECT_FLOAT_EQ(Card(10)->hpBar->value(), 0.45f);
+    EXPECT_EQ(Names(), names) << "names change with the next rebuild only";
 }
 
 }  // namespace

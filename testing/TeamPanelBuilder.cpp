@@ -98,6 +98,8 @@ void ActivityList(PrefabNode& node) {
     child.Add("CTeamActivityChildItem");
     child.Active(false);
     Button(row);
+    // What the row's play-tween opens.
+    row.Add("TweenScale", false).Set("duration", 0.2f);
     row.Add("UIPlayTween");
     row.Add("CTeamActivityItem");
     row.Active(false);

@@ -34,7 +34,8 @@ public:
     static void BottomBar(PrefabNode& node);
     static std::unique_ptr<PrefabBuilder> BottomBarPrefab();
     // The team window: the target list (a scroll view with its table, the
-    // row template with its dungeon-row template), the member part (card
+    // row template with its dungeon-row template and the disabled scale tween
+    // its play-tween opens), the member part (card
     // grid and template with every card part, anchors at (10, 20) under a
     // parent at (100, 0) and (30, 40) for the fourth card, the inactive
     // level picker with its two wheels of cell height 40), the team list

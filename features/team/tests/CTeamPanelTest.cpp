@@ -15,6 +15,7 @@
 #include "features/team/tests/TeamTestSupport.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/SpringPanel.h"
+#include "platform/widgets/TweenScale.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
@@ -232,6 +233,8 @@ TEST_F(CTeamPanelTest, PickingAnotherTargetShowsItsTeamsAndTheTeamsTargetBringsT
     EXPECT_TRUE(rows[3]->childItems.empty());
     ASSERT_EQ(rows[2]->childItems.size(), 2u);
     EXPECT_EQ(rows[2]->dungeonId, 9101) << "several dungeons: the row selects the first";
+    EXPECT_TRUE(rows[2]->gameObject()->GetComponent<TweenScale>()->enabled()) << "the team's target opens by itself";
+    EXPECT_FALSE(rows[3]->gameObject()->GetComponent<TweenScale>()->enabled());
     EXPECT_TRUE(rows[2]->selectedMark->activeSelf());
     EXPECT_TRUE(rows[2]->teamMark->activeSelf());
     EXPECT_TRUE(panel->playerPart->gameObject()->activeSelf());

@@ -96,9 +96,9 @@ std::vector<GuideSpec> SampleGuides(std::int32_t taskId, std::int32_t hudTrigger
     };
 }
 
-GuideUiTree MakeGuideUiTree() {
+GuideUiTree MakeGuideUiTree(const std::string& panelName) {
     GuideUiTree tree;
-    tree.root = engine::GameObject::Create(GuideUiTree::PanelName);
+    tree.root = engine::GameObject::Create(panelName);
     tree.root->AddComponent<ReflectionScript>()->scriptName = "GuideTreePanel";
     tree.root->AddComponent<UIPanel>();
     tree.root->AddComponent<GuideTreePanel>();

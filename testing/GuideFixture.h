@@ -59,7 +59,7 @@ struct GuideUiTree {
     engine::GameObject* go = nullptr;
     engine::GameObject* close = nullptr;
 };
-GuideUiTree MakeGuideUiTree();
+GuideUiTree MakeGuideUiTree(const std::string& panelName = GuideUiTree::PanelName);
 
 // Three guides: 1 on task `taskId` completed (forced key click on Go, then
 // a non-forced drag on Close), 2 on the same event with a higher priority

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/cutscene/CinemaManager.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
@@ -113,6 +114,73 @@ TEST_F(GuideRunTest, TaskCompletionRunsTheGuideThroughItsChecksAndTouches) {
 
     // Only the key step stored the guide, once.
     EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
+}
+
+TEST_F(GuideRunTest, LosingReadinessSendsTheTargetHomeAndClosingItsPanelEndsTheGuide) {
+    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
+    LogIn({2, 3});
+    TaskStatus(TaskT, 3);
+    ASSERT_TRUE(StepUntilProcessing(1));
+    UIGuidePanel* panel = Panel();
+    Guide* guide = guides()->processingGuide();
+    ASSERT_EQ(tree.go->transform()->parent(), panel->transform());
+
+    // A cutscene: not ready, the target back in its scroll view, the panel cleared.
+    SingleBase<CinemaManager>::GetInstance()->set_isPlaying(true);
+    frames.Step();
+    EXPECT_FALSE(guide->currStep->IsStepPrepareOK);
+    EXPECT_EQ(tree.go->transform()->parent()->gameObject()->name(), "Grid");
+    EXPECT_TRUE(tree.scroll->GetComponent<UIScrollView>()->enabled());
+    EXPECT_FALSE(panel->grayMask->activeSelf());
+    EXPECT_FALSE(panel->hand->activeSelf());
+    SingleBase<CinemaManager>::GetInstance()->set_isPlaying(false);
+    ASSERT_TRUE(StepUntilProcessing(1));
+    EXPECT_EQ(tree.go->transform()->parent(), panel->transform());
+
+    // The target's panel closes under the running guide: it ends and is stored.
+    tree.root->SetActive(false);
+    ASSERT_TRUE(frames.StepUntil([&] { return guide->IsFinished; }, 4));
+    EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
+}
+
+TEST_F(GuideRunTest, AStepOnTheMainInterfaceClosesTheWindowsAboveIt) {
+    Build({{.id = 60, .triggerType = 2, .triggerValue = TaskT,
+            .steps = {{.id = 1, .target = "UIMainPanel/Close", .stepType = 2}}}});
+    const testing::GuideUiTree main = testing::MakeGuideUiTree("UIMainPanel");
+    const testing::GuideUiTree cover = testing::MakeGuideUiTree("UICoverPanel");
+    ui.Panel("UIMainPanel", ZtUIManager::MainLayer);
+    ui.Object("UIMainPanel", main.root);
+    ui.Panel("UICoverPanel", 2);
+    ui.Object("UICoverPanel", cover.root);
+    ZtUIManager::GetInstance()->ShowPanel("UIMainPanel", true);
+    ZtUIManager::GetInstance()->ShowPanel("UICoverPanel", true);
+    frames.StepFrames(2);
+    ASSERT_TRUE(ZtUIManager::GetInstance()->IsPanelVisible("UICoverPanel"));
+    LogIn({});
+    TaskStatus(TaskT, 3);
+    ASSERT_TRUE(StepUntilProcessing(60));
+    EXPECT_FALSE(ZtUIManager::GetInstance()->IsPanelShown("UICoverPanel"));
+    EXPECT_TRUE(ZtUIManager::GetInstance()->IsPanelShown(GuideUiTree::PanelName));  // not above it
+}
+
+TEST_F(GuideRunTest, AFirstDungeonStepWaitsForThePlayerInItsRadiusAndStaysReady) {
+    Build({{.id = 70, .triggerType = 7, .triggerValue = 501,
+            .steps = {{.id = 2, .stepType = 2, .triggerPos = {10, 0, 10}, .triggerRadius = 3}}}});
+    LogIn({});
+    Raise(BaseCondition::EventSceneLoaded, 502);
+    EXPECT_EQ(Ids(guides()->listUnfinishedGuides()), std::vector<int>{70});
+    Raise(BaseCondition::EventSceneLoaded, 501);
+    Guide* guide = Preparing();
+    ASSERT_NE(guide, nullptr);
+    UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    frames.StepFrames(12);
+    ASSERT_NE(dynamic_cast<StepFirstCopy*>(guide->currStep), nullptr);
+    EXPECT_FALSE(guide->currStep->IsStepPrepareOK);
+    user->SetPosition({11, 0, 11});
+    ASSERT_TRUE(StepUntilProcessing(70));
+    user->SetPosition({30, 0, 30});
+    frames.StepFrames(6);
+    EXPECT_TRUE(guide->currStep->IsStepPrepareOK);
 }
 
 TEST_F(GuideRunTest, HigherPriorityDisplacesAPreparingGuideButWaitsForAProcessingOne) {

@@ -1,9 +1,11 @@
 #include "features/guild/GuildChallengeManager.h"
+#include "features/items/CurrencyDataMgr.h"
 #include "features/guild/panels/GuildBuildingPanel.h"
 #include "features/guild/panels/GuildInfoPanel.h"
 #include "features/guild/panels/GuildMemberPanel.h"
 #include "features/guild/panels/UIGuildPanel.h"
 #include "features/guild/panels/tests/GuildPanelTestSupport.h"
+#include "protocol/records/player.pb.h"
 #include "ui/controls/UITab.h"
 
 // The guild window: its pages by open argument and tab, the markers and
@@ -176,6 +178,17 @@ TEST_F(GuildMainWindowTest, TheManorButtonEntersOwnManorFromOutsideItOnly) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].guild_id(), OwnGuild);
     EXPECT_FALSE(Shown(GuildController::GuildPanelName));
+}
+
+TEST_F(GuildMainWindowTest, TheOwnContributionFollowsTheCurrenciesEvenWhileTheWindowIsClosed) {
+    W* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    I* info = window->infoPage();
+    Close(GuildController::GuildPanelName);
+    pb::PBPlayerNumericalData numbers;
+    numbers.set_bang_gong(77);
+    Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&numbers, true, 0);
+    EXPECT_EQ(info->label(I::OwnContributionPath)->text(), "77");
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ public:
         int unresolved = 0;
         auto report = [&](std::string_view field, std::string_view name) {
             ++unresolved;
-            engine::Debug::LogWarning("TeamOperationTable: " + std::string(list) + " names " + std::string(field) +
-                                      " \"" + std::string(name) + "\", which is no operation of " + owner_);
+            std::string line = "TeamOperationTable: ";
+            line.append(list).append(" names ").append(field).append(" \"").append(name);
+            line.append("\", which is no operation of ").append(owner_);
+            engine::Debug::LogWarning(line);
         };
         if (!checkName.empty() && !HasCheck(checkName)) report("check_show_func_name", checkName);
         if (!clickName.empty() && !HasClick(clickName)) report("click_func_name", clickName);

@@ -77,6 +77,13 @@ public:
     static constexpr const char* InvitePanelName = "UIGuildInvitePanel";
     static constexpr const char* JunTianDianPanelName = "UIGuildJunTianDianPanel";
     static constexpr const char* JiJianTaiPanelName = "UIGuildJiJianTaiPanel";
+    static constexpr const char* BossPanelName = "UIGuildBossPanel";
+    static constexpr const char* LicencePanelName = "UIGuildApplyLicencePanel";
+    static constexpr const char* PublishAdPanelName = "UIGuildPublishAdPanel";
+    static constexpr const char* CardPanelName = "UIGuildCardPanel";
+    static constexpr const char* UploadImagePanelName = "UIGuildUploadImagePanel";
+    static constexpr const char* TotemPanelName = "UIGuildTotemPanel";
+    static constexpr const char* GuardianPanelName = "UIGuildGuardianPanel";
     static constexpr const char* WorldMapPanelName = "UIminimap_world_panel";
 
     // Client events.

@@ -25,6 +25,11 @@ inline std::string Text(int kind, const char* key) {
 }
 
 inline void ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::BoxArray()); }
+// A code whose text takes arguments.
+template <class... Args>
+void ShowCode(int code, Args&&... args) {
+    SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code, runtime::MakeBoxArray(std::forward<Args>(args)...));
+}
 
 inline void ShowPanel(const std::string& name, bool show, const std::string& fromPanel = {},
                       const runtime::BoxArray& args = {}) {

@@ -28,9 +28,11 @@ void TeamFollowAbility::StartFollow() {
 }
 
 void TeamFollowAbility::StopFollow() {
-    if (!get_followMode()) return;
+    // The flag goes even while no captain position is known, or the next
+    // position would resume a following the player stopped.
+    const bool wasFollowing = get_followMode();
     followFlag = false;
-    if (owner) owner->StopFollowOperate();
+    if (wasFollowing && owner) owner->StopFollowOperate();
 }
 
 void TeamFollowAbility::TemporaryInterrupt() { interruptUntil = engine::Time::time() + InterruptSeconds; }

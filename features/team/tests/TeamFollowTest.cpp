@@ -345,5 +345,18 @@ TEST_F(TeamFollowTest, NoFollowStateActsWithinHalfASecondOfASceneChangeStart) {
     EXPECT_EQ(FollowState(), Far);
 }
 
+// A stop while no captain position is known still ends the following: the
+// next position the team reports does not restart it.
+TEST_F(TeamFollowTest, AStopWithoutACaptainPositionIsNotUndoneByTheNextPosition) {
+    pb::PBPositionData at;
+    at.set_scene_id(Town);
+    user->StartFollow(&at);
+    ASSERT_TRUE(user->get_IsFollowMode());
+    user->UpdateFollowPosition(nullptr);
+    user->StopFollow();
+    user->UpdateFollowPosition(&at);
+    EXPECT_FALSE(user->get_IsFollowMode());
+}
+
 }  // namespace
 }  // namespace zt

@@ -53,6 +53,7 @@ void GuildMsgHandler::RegisterMessageHandler() {
 #define ZT_GUILD_MSG(id, Record, Callback) \
     net->Register<pb::Record>(pb::id, ZT_DELEGATE(this, &GuildMsgHandler::Callback));
 #include "features/guild/GuildMsgHandlerTable.h"
+#include "features/guild/GuildMsgHandlerLeagueTable.h"
 #undef ZT_GUILD_MSG
     // The class operations' callbacks are made once and reused by every registration.
 #define ZT_GUILD_MSG(id, Record, Callback)                                                           \

@@ -8,7 +8,9 @@
 #include "net/MsgHandlerBase.h"
 #include "protocol/messages/guild.pb.h"
 #include "protocol/messages/guild_admin.pb.h"
+#include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/guild_building.pb.h"
+#include "protocol/messages/guild_challenge.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 
 namespace zt {
@@ -24,6 +26,7 @@ public:
 
 #define ZT_GUILD_MSG(id, Record, Callback) void Callback(int id_, const std::shared_ptr<pb::Record>& message);
 #include "features/guild/GuildMsgHandlerTable.h"
+#include "features/guild/GuildMsgHandlerLeagueTable.h"
 #undef ZT_GUILD_MSG
 #define ZT_GUILD_MSG(id, Record, Callback) static void Callback(int id_, const std::shared_ptr<pb::Record>& message);
 #include "features/guild/GuildMsgHandlerClassTable.h"
@@ -67,6 +70,19 @@ public:
     static void SendShowJJTRequest();
     static void SendJuBaoTreeInfoRequest();
     static void SendDonateInfoRequest(std::int32_t donateType);
+    // --- inter-guild challenge ---
+    static void SendGuildChallengeListRequest();
+    static void SendGuildChallengeCompetitoinRequest();
+    static void SendGuildChallengeDateRequest(std::int32_t guildId, std::int32_t competitionTime);
+    static void SendGuildChallengeDateAnswerRequest(std::int32_t guildId, std::int32_t time, bool agree);
+    static void SendGuildChallengeDateLetterRequest();
+    static void SendGuildChallengeCompetitionTimeRequest(std::int32_t guildId);
+    static void SendGuildChallengeEnterRequest();
+    static void SendGuildChallengeStruggleRequest();
+    // --- guild battle league ---
+    static void SendGuildBattleSignupRequest();
+    static void SendGuildBattleEnterRequest();
+    static void SendGuildBattleInfoRequest();
 };
 
 }  // namespace zt

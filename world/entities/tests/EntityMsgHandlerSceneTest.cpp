@@ -118,10 +118,10 @@ TEST_F(EntityMsgHandlerSceneTest, SceneTimersReachTheirCountdownsByKind) {
     EXPECT_EQ(ready[0].As<std::int32_t>(), 2) << "whole seconds, truncated";
 
     timer(6, 4500);
-    timer(7, 800);
+    timer(7, 1999);
     timer(9, 100);
-    EXPECT_EQ(SingleBase<GuildChallengeManager>::GetInstance()->kickReadyTimes, std::vector<int>{4500});
-    EXPECT_EQ(SingleBase<GuildBattleManager>::GetInstance()->readyTimes, std::vector<int>{800});
+    EXPECT_EQ(SingleBase<GuildChallengeManager>::GetInstance()->leafTime, 4);
+    EXPECT_EQ(SingleBase<GuildBattleManager>::GetInstance()->leafTime, 1);
 }
 
 TEST_F(EntityMsgHandlerSceneTest, ACutsceneNoticeDuringALoadWaitsForTheSceneAndEachPlaysOnceInOrder) {

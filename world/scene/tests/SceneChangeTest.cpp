@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ConfGuildActivity.h"
 #include "core/ComponentPool.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/pvp/CampBattleMgr.h"
@@ -299,7 +300,9 @@ TEST_F(SceneChangeTest, SameLevelMissingRowsAndTheNewcomer) {
 }
 
 TEST_F(SceneChangeTest, HudTypeByScene) {
-    SingleBase<GuildBattleManager>::GetInstance()->set_ruleId(77);
+    static ConfGuildBattleConfig battleConfig;
+    battleConfig.set_rule_id(77);
+    SingleBase<GuildBattleManager>::GetInstance()->battleConfig = &battleConfig;
     ASSERT_TRUE(scenes()->LoadScene(2000));
     ASSERT_TRUE(frames.StepUntil([] { return !scenes()->get_loadingState(); }));
     struct Case {

@@ -568,6 +568,17 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICharge_panel);
     ZT_USE_SCRIPT(r, GoodsItem);
     ZT_USE_SCRIPT(r, AddtionProItem);
+    ZT_USE_SCRIPT(r, UIGuildBattleHudPanel);
+    ZT_USE_SCRIPT(r, UIPointItem);
+    ZT_USE_SCRIPT(r, UIguildbattle_main_panel);
+    ZT_USE_SCRIPT(r, UIGuildRankItem);
+    ZT_USE_SCRIPT(r, UIGuildBattleItem);
+    ZT_USE_SCRIPT(r, UIguildbattle_award_panel);
+    ZT_USE_SCRIPT(r, UIGuildBattleGroupItem);
+    ZT_USE_SCRIPT(r, UIGuildBattleSeasonAward);
+    ZT_USE_SCRIPT(r, UIguildbattle_final_panel);
+    ZT_USE_SCRIPT(r, UIguildbattle_data_panel);
+    ZT_USE_SCRIPT(r, UIGuildBattleRoleItem);
     ZT_USE_SCRIPT(r, PropertyItem);
     ZT_USE_SCRIPT(r, CAttributeTabPanel);
     ZT_USE_SCRIPT(r, CAttributeGridList);

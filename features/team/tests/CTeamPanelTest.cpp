@@ -19,12 +19,14 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/TeamPanelBuilder.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UICenterOnChild.h"
 #include "ui/widgets/UILabel.h"
+#include "world/scene/ZtSceneManager.h"
 
 // The team window opened through the UI manager from its prefab: the side it
 // shows, the member cards, the team list, the target list and the level
@@ -36,6 +38,13 @@ using teamtest::OwnRole;
 
 class CTeamPanelTest : public teamtest::TeamTest {
 protected:
+    static constexpr int Harbour = 100;
+    // A scene row whose client record names it.
+    void MoreConfig(testing::ItemFixtureBuilder& items) const override {
+        items.SheetRow(Harbour, "ConfScene",
+                       testing::RowMessage().Int32(1, Harbour).Message(11, testing::RowMessage().String(1, "Harbour")).bytes(),
+                       ZtSceneManager::SceneSheetName);
+    }
     void SetUp() override {
         TeamTest::SetUp();
         testing::TeamPanelBuilder::Install(panels);
@@ -180,9 +189,9 @@ TEST_F(CTeamPanelTest, TheInstanceMarkComparesWithTheCaptainAndTheAssistCardTake
         pos->set_scene_id(scene);
         pos->set_instance_id(instance);
     };
-    place(OwnRole, 100, 7);
-    place(10, 100, 7);
-    place(30, 100, 8);
+    place(OwnRole, Harbour, 7);
+    place(10, Harbour, 7);
+    place(30, Harbour, 8);
     CTeamPanel* panel = Open();
     ASSERT_TRUE(panel->playerPart->gameObject()->activeSelf());
     std::vector<int> roles;
@@ -195,10 +204,12 @@ TEST_F(CTeamPanelTest, TheInstanceMarkComparesWithTheCaptainAndTheAssistCardTake
     EXPECT_TRUE(helper->assistMark->activeSelf());
     EXPECT_FALSE(Card(panel, 0)->assistMark->activeSelf());
     EXPECT_EQ(team()->GetTeamPlayerByRoleId(-1234)->pos_data().instance_id(), 7) << "the player's own position";
+    EXPECT_EQ(Card(panel, 0)->locationLabel->text(), "Harbour");
+    EXPECT_EQ(helper->locationLabel->text(), "Harbour");
 
     // A dynamic broadcast of positions redraws the places, the helper's from the player's again.
-    place(30, 100, 7);
-    place(OwnRole, 100, 9);
+    place(30, Harbour, 7);
+    place(OwnRole, Harbour, 9);
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(TeamManager::EventDynamic, true, 0.0f);
     EXPECT_EQ(Card(panel, 2)->sameInstanceMark->spriteName(), CTeamPlayerItem::OtherInstanceSprite);
     EXPECT_EQ(Card(panel, 0)->sameInstanceMark->spriteName(), CTeamPlayerItem::OtherInstanceSprite);

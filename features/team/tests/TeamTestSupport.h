@@ -84,6 +84,7 @@ public:
         testing::AddObject(items, testing::TeamMatchInfoObject(10, 90, {{102, 9101, 30, 60}}));
         testing::AddObject(items, testing::GuildObject());
         items.MsgCode(-999, "code {0}");
+        MoreConfig(items);
         items.Install();
         Singleton<ActivityManager>::GetInstance()->SetTeamActivitys(testing::TwoTeamActivities());
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
@@ -109,6 +110,8 @@ public:
     void TearDown() override { testing::DestroyNetManager(); }
     // The team function list the settings name; a test may add rows.
     virtual testing::ConfigObject HudList() const { return testing::TeamHudFuncListObject(HudListName, HudEntries()); }
+    // Further rows or objects a test needs.
+    virtual void MoreConfig(testing::ItemFixtureBuilder&) const {}
 
     // The player's own entity, and other players in view (entity id = role id + 1000).
     void MakePlayer(int roleId, bool own = false) {

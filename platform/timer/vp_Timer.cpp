@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -31,8 +32,18 @@ namespace {
 
 using EventPtr = std::shared_ptr<vp_Timer::Event>;
 
+// The index key of a timer's callback: its target (the object of a method,
+// the closure of a lambda). Equality is still decided by the delegate, so
+// several callbacks of one target just share a bucket.
+const void* KeyOf(const vp_Timer::Event& e) { return e.tick.IsEmpty() ? e.callback.Target() : e.tick.Target(); }
+
 struct State {
-    std::vector<EventPtr> active;  // in scheduling order
+    // In scheduling order; ended timers stay (id 0) until the next Update
+    // compacts the list, so ending one never walks it.
+    std::vector<EventPtr> active;
+    // Pending timers by callback key, each bucket in scheduling order.
+    std::unordered_map<const void*, std::vector<EventPtr>> byCallback;
+    int liveCount = 0;
     int lastId = 0;
     int pollerId = -1;
 };
@@ -58,9 +69,15 @@ void EnsurePolling() {
 }
 
 void End(const EventPtr& e) {
+    if (e->id == 0) return;
     e->id = 0;
-    auto& active = state().active;
-    active.erase(std::remove(active.begin(), active.end(), e), active.end());
+    --state().liveCount;
+    auto& index = state().byCallback;
+    const auto bucket = index.find(KeyOf(*e));
+    if (bucket == index.end()) return;
+    auto& list = bucket->second;
+    if (const auto found = std::find(list.begin(), list.end(), e); found != list.end()) list.erase(found);
+    if (list.empty()) index.erase(bucket);
 }
 
 EventPtr Schedule(float delay, const vp_Timer::Callback& callback, const vp_Timer::TickCallback& tick,
@@ -82,6 +99,8 @@ EventPtr Schedule(float delay, const vp_Timer::Callback& callback, const vp_Time
     e->startTime = Now();
     e->dueTime = e->startTime + e->delay;
     state().active.push_back(e);
+    state().byCallback[KeyOf(*e)].push_back(e);
+    ++state().liveCount;
     return e;
 }
 
@@ -172,14 +191,17 @@ void vp_Timer::In(float delay, const TickCallback& tick, float interval, float d
 }
 
 namespace {
+// The pending timers whose callback matches, newest first: one bucket of the
+// index, not the whole list.
 template <class Match>
-void CancelMatching(Match match, bool all) {
-    auto& active = state().active;
-    for (size_t i = active.size(); i-- > 0;) {
-        if (i >= active.size()) continue;
-        const EventPtr e = active[i];
-        if (!match(*e)) continue;
-        End(e);
+void CancelMatching(const void* key, Match match, bool all) {
+    auto& index = state().byCallback;
+    const auto bucket = index.find(key);
+    if (bucket == index.end()) return;
+    const std::vector<EventPtr> candidates = bucket->second;
+    for (size_t i = candidates.size(); i-- > 0;) {
+        if (!match(*candidates[i])) continue;
+        End(candidates[i]);
         if (!all) return;
     }
 }
@@ -187,39 +209,43 @@ void CancelMatching(Match match, bool all) {
 
 void vp_Timer::Cancel(const Callback& callback) {
     if (callback.IsEmpty()) return;
-    CancelMatching([&](const Event& e) { return e.callback == callback; }, false);
+    CancelMatching(callback.Target(), [&](const Event& e) { return e.callback == callback; }, false);
 }
 
 void vp_Timer::Cancel(const TickCallback& tick) {
     if (tick.IsEmpty()) return;
-    CancelMatching([&](const Event& e) { return e.tick == tick; }, false);
+    CancelMatching(tick.Target(), [&](const Event& e) { return e.tick == tick; }, false);
 }
 
 void vp_Timer::Cancel(Handle& handle) { handle.Cancel(); }
 
 void vp_Timer::CancelAll(const Callback& callback) {
     if (callback.IsEmpty()) return;
-    CancelMatching([&](const Event& e) { return e.callback == callback; }, true);
+    CancelMatching(callback.Target(), [&](const Event& e) { return e.callback == callback; }, true);
 }
 
 void vp_Timer::CancelAll(const TickCallback& tick) {
     if (tick.IsEmpty()) return;
-    CancelMatching([&](const Event& e) { return e.tick == tick; }, true);
+    CancelMatching(tick.Target(), [&](const Event& e) { return e.tick == tick; }, true);
 }
 
 void vp_Timer::CancelAll() {
     for (const EventPtr& e : state().active) e->id = 0;
     state().active.clear();
+    state().byCallback.clear();
+    state().liveCount = 0;
 }
 
-int vp_Timer::ActiveCount() { return static_cast<int>(state().active.size()); }
+int vp_Timer::ActiveCount() { return state().liveCount; }
 
 void vp_Timer::Update() {
     const double now = Now();
     // Timers scheduled by a callback wait for the next frame.
-    const std::vector<EventPtr> snapshot = state().active;
-    for (const EventPtr& e : snapshot) {
-        if (e->id == 0 || now < e->dueTime) continue;
+    const size_t count = state().active.size();
+    for (size_t i = 0; i < count && i < state().active.size(); ++i) {
+        const vp_Timer::Event& pending = *state().active[i];
+        if (pending.id == 0 || now < pending.dueTime) continue;
+        const EventPtr e = state().active[i];
         try {
             Fire(e, now);
         } catch (const std::exception& error) {
@@ -228,6 +254,10 @@ void vp_Timer::Update() {
             engine::Debug::LogException(std::current_exception());
         }
     }
+    auto& active = state().active;
+    if (static_cast<int>(active.size()) != state().liveCount)
+        active.erase(std::remove_if(active.begin(), active.end(), [](const EventPtr& e) { return e->id == 0; }),
+                     active.end());
 }
 
 }  // namespace zt

@@ -215,3 +215,48 @@ TEST_F(vp_TimerTest, EdgeArgumentsAndFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(vp_TimerTest, CancelByCallbackFindsItsOwnTimerAmongMany) {
+    // Many listeners, some sharing an object: each cancel stops exactly the
+    // named callback's newest timer and the count follows.
+    std::vector<Listener> listeners(50);
+    for (Listener& l : listeners) {
+        vp_Timer::In(1.0f, l.timeout(), 0);
+        vp_Timer::In(0.0f, l.tick(), 1.0f, 10.0f, l.end());
+    }
+    vp_Timer::In(1.0f, listeners[7].timeout(), 0);
+    EXPECT_EQ(vp_Timer::ActiveCount(), 101);
+    vp_Timer::Cancel(listeners[7].timeout());
+    vp_Timer::Cancel(listeners[7].end());  // only a final callback: not a timer's own callback
+    vp_Timer::Cancel(listeners[8].tick());
+    vp_Timer::CancelAll(listeners[9].timeout());
+    EXPECT_EQ(vp_Timer::ActiveCount(), 98);
+    Run(1.05f);
+    EXPECT_EQ(listeners[7].times.size(), 1u) << "its older timer runs on";
+    EXPECT_TRUE(listeners[8].ticks.empty());
+    EXPECT_EQ(listeners[8].times.size(), 1u);
+    EXPECT_TRUE(listeners[9].times.empty());
+    EXPECT_EQ(listeners[10].times.size(), 1u);
+    EXPECT_EQ(listeners[10].ticks.size(), 2u);
+
+    // Ending timers from inside a callback: one ends another, one ends everything.
+    Listener late;
+    vp_Timer::In(0.5f, vp_Timer::Callback([&] { vp_Timer::Cancel(listeners[11].timeout()); }));
+    Run(0.6f);
+    Run(1.0f);
+    EXPECT_EQ(listeners[11].times.size(), 1u);
+    EXPECT_EQ(listeners[12].times.size(), 2u);
+    vp_Timer::In(0.1f, vp_Timer::Callback([] { vp_Timer::CancelAll(); }));
+    vp_Timer::In(0.1f, late.timeout());
+    Run(0.3f);
+    EXPECT_EQ(vp_Timer::ActiveCount(), 0);
+    EXPECT_TRUE(late.times.empty()) << "ended by the callback before it";
+    // The index starts empty again.
+    vp_Timer::In(0.1f, late.timeout());
+    vp_Timer::Cancel(late.timeout());
+    EXPECT_EQ(vp_Timer::ActiveCount(), 0);
+}
+
+}  // namespace

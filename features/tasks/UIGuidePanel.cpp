@@ -166,10 +166,4 @@ void UIGuidePanel::OnClose() {
     UpdateGuideTarget(false);
 }
 
-void UIGuidePanel::OnDestroy() {
-    // A target still lifted goes home before the panel takes it down with it.
-    UpdateGuideTarget(false);
-    UIPanelBase::OnDestroy();
-}
-
 }  // namespace zt

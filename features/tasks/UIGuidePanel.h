@@ -32,8 +32,8 @@ public:
     static constexpr std::int32_t GuideNpcId = 202100397;
 
     void OnShow() override;
+    // Also on destruction: a lifted target goes home before the panel takes it down.
     void OnClose() override;
-    void OnDestroy() override;
 
     void RegisterEvent();
     void PreProcessUIObj();

@@ -143,6 +143,21 @@ TEST_F(GuideRunTest, LosingReadinessSendsTheTargetHomeAndClosingItsPanelEndsTheG
     EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
 }
 
+TEST_F(GuideRunTest, DestroyingTheGuidePanelSendsALiftedTargetHome) {
+    Build(testing::SampleGuides(TaskT, HudTriggerId));
+    LogIn({2, 3});
+    TaskStatus(TaskT, 3);
+    ASSERT_TRUE(StepUntilProcessing(1));
+    UIGuidePanel* panel = Panel();
+    ASSERT_EQ(tree.go->transform()->parent(), panel->transform());
+    engine::Ref<engine::GameObject> go = tree.go;
+    engine::Object::Destroy(panel->gameObject());
+    frames.Step();
+    ASSERT_TRUE(go);
+    EXPECT_EQ(go->transform()->parent()->gameObject()->name(), "Grid");
+    EXPECT_TRUE(tree.scroll->GetComponent<UIScrollView>()->enabled());
+}
+
 TEST_F(GuideRunTest, AStepOnTheMainInterfaceClosesTheWindowsAboveIt) {
     Build({{.id = 60, .triggerType = 2, .triggerValue = TaskT,
             .steps = {{.id = 1, .target = "UIMainPanel/Close", .stepType = 2}}}});

@@ -34,7 +34,8 @@ TEST_F(GuideTargetTest, OnDemandTargetsRegisterUnderTheAskedAndTheComputedId) {
     EXPECT_TRUE(Registered(GuideUiTree::GoPath));
 
     // Paths outside an open panel or naming nothing give no target.
-    for (const char* path : {"UIGuideTreePanel/Nothing", "UIClosedPanel/Go", "Go", ""})
+    for (const char* path : {"UIGuideTreePanel/Nothing", "UIClosedPanel/Go", "Go", "",
+                             "UIGuideTreePanel/../UIGuideTreePanel/Close"})
         EXPECT_EQ(guides()->GetGuideTarget(path), nullptr) << path;
 
     engine::Object::DestroyImmediate(tree.go);

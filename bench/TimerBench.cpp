@@ -44,10 +44,9 @@ void TimerUpdatePerFrame(benchmark::State& state) {
     std::int64_t fired = 0;
     const auto callbacks = StartTimers(fired);
     Step();
-    for (auto _ : state) {
-        engine::FrameDriver::manualClock()->Advance(Frame);
-        vp_Timer::Update();
-    }
+    fired = 0;
+    // The frame driver moves the game clock and polls the kit, as in the client.
+    for (auto _ : state) Step();
     state.counters["fired_per_frame"] =
         benchmark::Counter(static_cast<double>(fired), benchmark::Counter::kAvgIterations);
     state.counters["live"] = vp_Timer::ActiveCount();
@@ -66,7 +65,7 @@ void TimerCancelByCallbackIndexed(benchmark::State& state) {
         vp_Timer::Cancel(callback);
         state.PauseTiming();
         vp_Timer::In(1.0e6f, callback);
-        if (n % 1024 == 0) vp_Timer::Update();  // lets the kit drop the ended entries
+        if (n % 1024 == 0) Step();  // lets the kit drop the ended entries
         state.ResumeTiming();
     }
     state.counters["live"] = vp_Timer::ActiveCount();

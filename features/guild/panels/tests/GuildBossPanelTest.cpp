@@ -185,6 +185,23 @@ TEST_F(GuildBossPanelTest, AnAppearedBossOffersTheWayInOnItsOwnRowOnly) {
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildBossEnterRequest>(pb::ID_C2S_GUILD_BOSS_ENTER_REQUEST, 1).size(), 1u);
 }
 
+TEST_F(GuildBossPanelTest, AnAnswerWithoutDataListsTheBossesButShowsNoDetails) {
+    P* panel = OpenWith(Data());
+    ASSERT_NE(panel, nullptr);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(
+        GuildController::EventBossData, true, 0.0f, std::shared_ptr<const pb::PBGuildBossData>());
+    EXPECT_EQ(panel->list()->GetChildInstanceCount(), 2);
+    EXPECT_EQ(panel->bossData(), nullptr);
+    EXPECT_FALSE(Active(panel, P::CallButtonPath));
+    EXPECT_FALSE(Active(panel, P::GoButtonPath));
+    EXPECT_EQ(panel->callNumLabel()->text(), "");
+    guildtest::EventLog log;
+    panel->OnCreateBtnClick();
+    panel->OnGotoBtnClick();
+    EXPECT_TRUE(log.codes.empty());
+    EXPECT_FALSE(DialogShown());
+}
+
 TEST_F(GuildBossPanelTest, GoWithoutAnAppearedBossIsRefused) {
     guildtest::EventLog log;
     P* panel = OpenWith(Data());

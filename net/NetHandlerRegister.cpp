@@ -5,6 +5,7 @@
 
 #include "combat/skills/BattleMsgHandler.h"
 #include "features/activities/ActivityMsgHandler.h"
+#include "features/activities/NewServerMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
@@ -90,6 +91,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"PetMsgHandler", &Make<PetMsgHandler>},
     NetHandlerRegister::Entry{"RankMsgHandler", &Make<RankMsgHandler>},
     NetHandlerRegister::Entry{"ActivityMsgHandler", &Make<ActivityMsgHandler>},
+    NetHandlerRegister::Entry{"NewServerMsgHandler", &Make<NewServerMsgHandler>},
     NetHandlerRegister::Entry{"PropsMsgHandler", &Make<PropsMsgHandler>},
     NetHandlerRegister::Entry{"FashionMsgResponse", &Make<FashionMsgResponse>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},

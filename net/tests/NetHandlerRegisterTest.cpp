@@ -37,7 +37,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "GatherEntityMsgHandler", "TaskMsgHandler", "ChatMsgHandler",
                                                    "FriendMgrHandler", "MailMsgHandler", "MarryMsgHandler", "GuildChuanGongMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "GuildHotpotMsgHandler", "MountMsgHandler", "PetMsgHandler",
-                                                   "RankMsgHandler", "ActivityMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
+                                                   "RankMsgHandler", "ActivityMsgHandler", "NewServerMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
                                                    "RoleMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());

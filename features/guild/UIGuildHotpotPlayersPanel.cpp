@@ -12,7 +12,7 @@ ZT_SCRIPT(UIGuildHotpotPlayersPanel, UIPanelBase) {}
 
 void UIGuildHotpotPlayersPanel::OnStart() {
     list_ = ObjectCommon::GetChildUIListView(gameObject(), ListPath);
-    if (list_ && list_->itemTemplate) ObjectCommon::GetComponentAddIfNotExist<GuildMemberTemplate>(list_->itemTemplate.get());
+    if (list_ && list_->itemTemplate) ObjectCommon::GetComponentAddIfNotExist<UIGuildMemberTemplate>(list_->itemTemplate.get());
 }
 
 void UIGuildHotpotPlayersPanel::OnShow() { Flush(); }
@@ -24,7 +24,7 @@ void UIGuildHotpotPlayersPanel::Flush() {
     if (!members || members->empty()) return;
     gameObject()->SetActive(true);
     for (const HotpotRoleInfo& member : *members)
-        list_->AddDataItem<GuildMemberTemplate>(runtime::Box(std::make_shared<const HotpotRoleInfo>(member)));
+        list_->AddDataItem<UIGuildMemberTemplate>(runtime::Box(std::make_shared<const HotpotRoleInfo>(member)));
     list_->ChangeAllItem();
 }
 

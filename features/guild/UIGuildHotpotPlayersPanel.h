@@ -9,9 +9,8 @@ namespace zt {
 class HotpotRoleInfo;
 class UIListView;
 
-// The guild members nearby whom the player may give his food, one member
-// row each, in the controller's order. Rows carry a
-// `std::shared_ptr<const HotpotRoleInfo>`.
+// The guild members nearby whom the player may give his food, one
+// `UIGuildMemberTemplate` row each, in the controller's order.
 class UIGuildHotpotPlayersPanel : public UIPanelBase {
 public:
     static constexpr const char* ListPath = "List";

@@ -1,6 +1,7 @@
 #include "features/activities/CountController.h"
 #include "features/guild/GuildChuanGongMsgHandler.h"
 #include "features/guild/tests/GuildTestSupport.h"
+#include "protocol/messages/friend.pb.h"
 #include "protocol/messages/guild_chuangong.pb.h"
 #include "testing/ConfigContainerWriter.h"
 #include "ui/dialogs/CommonProgressManager.h"
@@ -202,6 +203,17 @@ TEST_F(ChuanGongTest, ThePassingRunsABarAndTheSceneNoticesSetAndClearTheHoldStat
     start.set_entity_id(99999);
     Deliver(pb::ID_S2C_SCENE_CHUANGONG_NOTIFY, start);
     EXPECT_EQ(record->hold_state(), 0) << "an entity out of view is ignored";
+}
+
+TEST_F(ChuanGongTest, TheFriendDialogAsksForFriendshipOnlyWhenConfirmed) {
+    guilds()->ShowBecomeFriendDialog(Member);
+    Until([&] { return DialogShown(); });
+    EXPECT_EQ(dialogs()->currentType(), DialogBoxManager::DoubleButton);
+    EXPECT_EQ(SentCount(pb::ID_FRIEND_INVITE_REQUEST), 0u);
+    dialogs()->TriggerFun(DialogBoxManager::Right);
+    const auto sent = Sent<pb::PBMsgC2SFriendInviteRequest>(pb::ID_FRIEND_INVITE_REQUEST, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].role_id(), Member);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "features/guild/UIGuildHotpotPlayersPanel.h"
 #include "features/guild/tests/HotpotTestSupport.h"
 #include "platform/engine/Random.h"
+#include "platform/timer/vp_Timer.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/UIToggle.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
+#include "shell/SoundPlayer.h"
 #include "testing/HotpotPanelBuilder.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -19,18 +21,19 @@ namespace {
 
 using C = GuildHotpotController;
 
-// The four windows with their prefabs on the layer that displaces nothing,
+// The four windows with their prefabs on the layer that opens and closes
+// without displacing others,
 // the pot's sounds, the player at the pot with the activity open.
 class HotpotPanelsTest : public HotpotTest {
 public:
     void AddPanels(testing::ItemFixtureBuilder& items) override {
-        panels.Panel(C::PartyPanelName, ZtUIManager::MainLayer);
+        panels.Panel(C::PartyPanelName, ZtUIManager::IndependentLayer);
         panels.Prefab(C::PartyPanelName, *testing::HotpotPartyPanelPrefab());
-        panels.Panel(C::GatherPanelName, ZtUIManager::MainLayer);
+        panels.Panel(C::GatherPanelName, ZtUIManager::IndependentLayer);
         panels.Prefab(C::GatherPanelName, *testing::HotpotGatherPanelPrefab());
-        panels.Panel(C::FoodPanelName, ZtUIManager::MainLayer);
+        panels.Panel(C::FoodPanelName, ZtUIManager::IndependentLayer);
         panels.Prefab(C::FoodPanelName, *testing::HotpotFoodPanelPrefab());
-        panels.Panel(C::PlayersPanelName, ZtUIManager::MainLayer);
+        panels.Panel(C::PlayersPanelName, ZtUIManager::IndependentLayer);
         panels.Prefab(C::PlayersPanelName, *testing::HotpotPlayersPanelPrefab());
         for (int sound : {Hotpot::PotSound, Hotpot::TakeOutSound})
             items.SheetRow(sound, "ConfAudio",
@@ -42,6 +45,7 @@ public:
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(C::TextGroup, UIGuildHotpotFoodPanel::RefuseKey, "Refuse");
         texts->AddStaticString(C::TextGroup, UIGuildHotpotFoodPanel::RefuseCountdownKey, "{0} {1}");
+        texts->AddStaticString(C::TextGroup, UIGuildHotpotFoodPanel::EatCountKey, "eaten {0}/{1}");
         SingleBase<SoundManager>::GetInstance()->Init();
         EnterManor(true);
         OpenActivity();
@@ -229,6 +233,50 @@ TEST_F(HotpotPanelsTest, FoodInHandIsPutBackAtOnceOrGivenThroughTheMemberList) {
     Settle();
     EXPECT_EQ(hotpot()->get_hotpotState(), C::Idle);
     EXPECT_EQ(Windows(), (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(HotpotPanelsTest, GatheredFoodIsTakenOutWithItsSoundAndTheEatCount) {
+    EventLog log;
+    Gathered(Food);
+    Settle();
+    auto* food = PanelOf<UIGuildHotpotFoodPanel>(C::FoodPanelName);
+    ASSERT_NE(food, nullptr);
+    bool takenOut = false;
+    for (SoundPlayer* player : SingleBase<SoundManager>::GetInstance()->playerList())
+        takenOut = takenOut || (player && player->AudioConfId() == Hotpot::TakeOutSound);
+    EXPECT_TRUE(takenOut) << "food of class 4 comes out with its sound";
+    UILabel* count = ObjectCommon::GetChildUILabel(food->gameObject(), UIGuildHotpotFoodPanel::EatCountPath);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "eaten 0/3");
+    EXPECT_TRUE(log.codes.empty()) << "the timing game's entry code shows only when it opens";
+
+    // Back to the timing game: its opening shows the entry code.
+    Click(food, UIGuildHotpotFoodPanel::PutBackPath);
+    Settle();
+    EXPECT_EQ(log.codes, std::vector<std::string>{"50301"});
+}
+
+TEST_F(HotpotPanelsTest, ClosedWindowsGetNoLateTicks) {
+    auto* gather = PanelOf<UIGuildHotpotGatherPanel>(C::GatherPanelName);
+    ASSERT_NE(gather, nullptr);
+    const int idle = vp_Timer::ActiveCount();
+    Click(gather, UIGuildHotpotGatherPanel::ButtonPath);
+    EXPECT_EQ(vp_Timer::ActiveCount(), idle + 1) << "the sweep";
+    hotpot()->OnAreaChangeNotify(7);
+    Settle();
+    EXPECT_FALSE(Shown(C::GatherPanelName));
+    EXPECT_EQ(vp_Timer::ActiveCount(), idle - 1) << "the sweep and the pot's refresh both ended";
+
+    // An offer's countdown ends with its window.
+    AddMember(605, "Rowan");
+    EnterManor(true);
+    Offer(605, Food);
+    Settle();
+    ASSERT_TRUE(Shown(C::FoodPanelName));
+    hotpot()->OnAreaChangeNotify(7);
+    Settle();
+    frames.Run(12.0f);
+    EXPECT_EQ(SentCount(pb::ID_C2S_HOT_POT_FEED_DEAL_REQUEST), 0u) << "no refusal from a closed window";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ public:
         for (const char* name : {GuildHotpotController::PartyPanelName, GuildHotpotController::GatherPanelName,
                                  GuildHotpotController::FoodPanelName, GuildHotpotController::PlayersPanelName})
         {
-            panels.Panel(name, ZtUIManager::MainLayer);
+            panels.Panel(name, ZtUIManager::IndependentLayer);
             panels.Prefab(name, "UIPanelBase");
         }
     }

@@ -5,6 +5,7 @@
 
 #include "combat/skills/BattleMsgHandler.h"
 #include "features/activities/ActivityMsgHandler.h"
+#include "features/activities/AwardMsgHandler.h"
 #include "features/activities/NewServerMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
@@ -96,6 +97,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FashionMsgResponse", &Make<FashionMsgResponse>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
+    NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -207,8 +207,9 @@ void UIHudPanel::RunButtonOperation(std::string_view name) { GetButtonStateByFun
 std::string UIHudPanel::GetFreshFunc(std::string_view name) {
     if (name != SevenDayFreshName) return {};
     AwardMgr* award = S<AwardMgr>();
-    if (award->SevenDayAwardList.left_time <= 0) return StaticStringMgr::GetInstance()->GetStaticString(0, SevenDayEndKey);
-    const runtime::TimeSpan left = TimeManager::GetTime(award->SecondDayTime) - TimeManager::get_CurrenTime();
+    const pb::SevenDayAwardList* list = award->get_SevenDayAwardList();
+    if (!list || list->left_time() <= 0) return StaticStringMgr::GetInstance()->GetStaticString(0, SevenDayEndKey);
+    const runtime::TimeSpan left = award->get_SecondDayTime() - TimeManager::get_CurrenTime();
     const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
     return seconds > 0 ? TimeManager::FormatTimeTo_HH_MM_SS(seconds) : std::string();
 }

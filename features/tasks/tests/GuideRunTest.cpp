@@ -7,6 +7,7 @@
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "features/tasks/GuideTarget.h"
+#include "features/tasks/HudTriggerManager.h"
 #include "features/tasks/UIGuidePanel.h"
 #include "config/ConfHeadInfoConfig.h"
 #include "features/tasks/tests/GuideTestSupport.h"
@@ -140,6 +141,24 @@ TEST_F(GuideRunTest, LosingReadinessSendsTheTargetHomeAndClosingItsPanelEndsTheG
     // The target's panel closes under the running guide: it ends and is stored.
     tree.root->SetActive(false);
     ASSERT_TRUE(frames.StepUntil([&] { return guide->IsFinished; }, 4));
+    EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
+}
+
+TEST_F(GuideRunTest, ATouchOnAPreparingGuidesTargetMakesItProcessingAndCompletesTheStep) {
+    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
+    LogIn({2, 3});
+    HudTriggerManager::GetInstance()->IsTriggerState = true;  // a reveal plays: the step is never ready
+    TaskStatus(TaskT, 3);
+    Guide* guide = Preparing();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(frames.StepUntil([&] { return guide->currStep && guide->currStep->target(); }, 12));
+    EXPECT_FALSE(guide->currStep->IsStepPrepareOK);
+    touches.DragOn(tree.go);  // the wrong kind of touch
+    EXPECT_EQ(guides()->processingGuide(), nullptr);
+    touches.Tap(tree.go);
+    EXPECT_EQ(guides()->processingGuide(), guide);
+    EXPECT_TRUE(guides()->listPreparingGuides().empty());
+    EXPECT_TRUE(guide->listStep[0]->IsFinished);
     EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
 }
 

@@ -92,5 +92,27 @@ TEST_F(GuideTargetTest, BoundsUseTheColliderCentreAndSize) {
     EXPECT_EQ(bottomRight, centre + engine::Vector3(20, -10, 0));
 }
 
+TEST_F(GuideTargetTest, VisibilityForcesTheScaleAfterItsDelayAndTheGuideScaleTweens) {
+    auto* target = tree.close->AddComponent<GuideTarget>();
+    frames.Step();
+    EXPECT_EQ(tree.close->transform()->localScale(), engine::Vector3::one());  // registering shows it
+    target->TargetVisible(false, 0.0f);
+    EXPECT_EQ(tree.close->transform()->localScale(), engine::Vector3::zero());
+    target->TargetVisible(true, 0.5f);
+    target->TargetVisible(true, 0.0f);  // a delayed show is pending: nothing at once
+    frames.Run(0.4f);
+    EXPECT_EQ(tree.close->transform()->localScale(), engine::Vector3::zero());
+    frames.Run(0.2f);
+    EXPECT_EQ(tree.close->transform()->localScale(), engine::Vector3::one());
+
+    auto* scale = tree.close->AddComponent<GuideScale>();
+    scale->from = {1, 1, 1};
+    scale->to = {2, 2, 2};
+    scale->updateTable = true;
+    scale->Sample(0.5f, false);
+    EXPECT_EQ(tree.close->transform()->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_FALSE(scale->updateTable);  // no table above it
+}
+
 }  // namespace
 }  // namespace zt::guidetest

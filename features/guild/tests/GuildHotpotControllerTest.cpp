@@ -1,5 +1,6 @@
 #include "features/guild/tests/HotpotTestSupport.h"
 #include "platform/timer/vp_Timer.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "world/states/BaseStateCommand.h"
 
@@ -278,6 +279,17 @@ TEST_F(HotpotControllerTest, OutsideTheManorTheWalkCrossesToIt) {
     EXPECT_EQ(move->mapId, Hotpot::ManorSceneId);
     EXPECT_EQ(move->targetId, 0) << "no portals";
     EXPECT_EQ(move->moveType, 1);
+}
+
+TEST_F(HotpotControllerTest, TheJoinsTextNamesJoinsLeftAndAllowed) {
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(GuildHotpotController::TextGroup,
+                                                                GuildHotpotController::JoinsKey, "{0}/{1}");
+    ActivityInfo* info = Singleton<ActivityManager>::GetInstance()->GetActivityInfo(Hotpot::ActivityId);
+    pb::PBActivity record;
+    record.set_gains_times(1);
+    record.set_buy_times(1);
+    info->activityData = record;
+    EXPECT_EQ(hotpot()->HotpotTodayOpenTimes(), "1/3") << "two configured joins and one bought";
 }
 
 }  // namespace

@@ -32,12 +32,12 @@ public:
         pb::PBMsgS2CSendTimer timer;
         timer.set_timer_type(type);
         timer.set_left_time(seconds * 1000);
-        Deliver(pb::ID_SCENE_DUNGEON_TIMER_NOTIFY, timer);
+        DeliverHeld(pb::ID_SCENE_DUNGEON_TIMER_NOTIFY, timer);
     }
     void Remain(int seconds) {
         pb::PBMsgS2CRuqinTimeRemain notice;
         notice.set_time_remain(seconds);
-        Deliver(pb::ID_S2C_RUQIN_TIMEREMAIN_NOTICE, notice);
+        DeliverHeld(pb::ID_S2C_RUQIN_TIMEREMAIN_NOTICE, notice);
     }
     // Whole seconds of game time, one frame per quarter second.
     void Seconds(float seconds) { frames.Run(seconds, 0.25f); }

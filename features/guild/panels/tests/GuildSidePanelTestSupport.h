@@ -53,6 +53,15 @@ public:
     bool Held(const std::function<bool()>& done) {
         return testing::PumpUntil(frames, done, testing::LoopbackWait, 0.0f);
     }
+    // A server message, delivered with the game's clock held, so a countdown
+    // it starts has its whole span left however long the delivery takes.
+    template <class T>
+    void DeliverHeld(int id, const T& message) {
+        const int before = delivered;
+        ASSERT_TRUE(server.Send(id, message.SerializeAsString()));
+        ASSERT_TRUE(server.Send(pb::ID_S2C_TEAM_FOLLOW_NOTIFY, ""));
+        ASSERT_TRUE(Held([&] { return delivered > before; }));
+    }
     static void AddText(int group, const char* key, const char* text) {
         Singleton<StaticStringMgr>::GetInstance()->AddStaticString(group, key, text);
     }

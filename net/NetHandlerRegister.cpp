@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/skills/BattleMsgHandler.h"
+#include "features/activities/AchievementMsgHandler.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "features/activities/AwardMsgHandler.h"
 #include "features/activities/NewServerMsgHandler.h"
@@ -98,6 +99,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
     NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
+    NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

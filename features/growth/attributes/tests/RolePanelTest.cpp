@@ -350,7 +350,13 @@ TEST_F(RolePanelTest, GoHomeFollowsTheSceneTypeAndFightStatus) {
 
 TEST_F(RolePanelTest, ConfiguredButtonsRunOnlyListedOperations) {
     Singleton<TitleManager>::GetInstance()->set_TitleWarning(true);
-    Singleton<AchievementMgr>::GetInstance()->SetHasCompleteAchive(true);
+    // An achievement waiting to be claimed.
+    pb::PBTask completed;
+    completed.set_task_id(1);
+    completed.set_task_status(3);
+    auto waiting = std::make_shared<AchievementInfo>();
+    waiting->set_Task(std::make_shared<TaskInfo>(completed));
+    Singleton<AchievementMgr>::GetInstance()->AchivementDict.Add(1, waiting);
     testing::LogRecorder log;
     Open();
     EXPECT_EQ(Icon(0), "title_icon");
@@ -377,9 +383,10 @@ TEST_F(RolePanelTest, ConfiguredButtonsRunOnlyListedOperations) {
     EXPECT_TRUE(Visible(Window::PanelName));
 
     // The achievement button opens the default achievement view and closes the window.
+    Singleton<AchievementMgr>::GetInstance()->CurrentView = 2;
     Button(1)->OnButtonClick();
     frames.Step();
-    EXPECT_EQ(Singleton<AchievementMgr>::GetInstance()->panelRequests(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(Singleton<AchievementMgr>::GetInstance()->CurrentView, 0);
     EXPECT_FALSE(Red(1));
     EXPECT_FALSE(Visible(Window::PanelName));
 }

@@ -34,6 +34,13 @@ UIGuidePanel* Panel() {
 
 class GuideRunTest : public GuideBed {
 protected:
+    // Sample guide 1 processing on its ready forced key step; null when it never gets there.
+    Guide* RunSampleGuide(bool connect) {
+        Build(testing::SampleGuides(TaskT, HudTriggerId), connect);
+        LogIn({2, 3});
+        TaskStatus(TaskT, 3);
+        return StepUntilProcessing(1) ? guides()->processingGuide() : nullptr;
+    }
     testing::TouchInjector touches;
 };
 
@@ -118,12 +125,9 @@ TEST_F(GuideRunTest, TaskCompletionRunsTheGuideThroughItsChecksAndTouches) {
 }
 
 TEST_F(GuideRunTest, LosingReadinessSendsTheTargetHomeAndClosingItsPanelEndsTheGuide) {
-    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
-    LogIn({2, 3});
-    TaskStatus(TaskT, 3);
-    ASSERT_TRUE(StepUntilProcessing(1));
+    Guide* guide = RunSampleGuide(true);
+    ASSERT_NE(guide, nullptr);
     UIGuidePanel* panel = Panel();
-    Guide* guide = guides()->processingGuide();
     ASSERT_EQ(tree.go->transform()->parent(), panel->transform());
 
     // A cutscene: not ready, the target back in its scroll view, the panel cleared.
@@ -163,10 +167,8 @@ TEST_F(GuideRunTest, ATouchOnAPreparingGuidesTargetMakesItProcessingAndCompletes
 }
 
 TEST_F(GuideRunTest, DestroyingTheGuidePanelSendsALiftedTargetHome) {
-    Build(testing::SampleGuides(TaskT, HudTriggerId));
-    LogIn({2, 3});
-    TaskStatus(TaskT, 3);
-    ASSERT_TRUE(StepUntilProcessing(1));
+    Guide* guide = RunSampleGuide(false);
+    ASSERT_NE(guide, nullptr);
     UIGuidePanel* panel = Panel();
     ASSERT_EQ(tree.go->transform()->parent(), panel->transform());
     engine::Ref<engine::GameObject> go = tree.go;
@@ -252,24 +254,19 @@ TEST_F(GuideRunTest, HigherPriorityDisplacesAPreparingGuideButWaitsForAProcessin
 }
 
 TEST_F(GuideRunTest, SceneLoadSkipsTheProcessingGuideAndStoresIt) {
-    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
-    LogIn({2, 3});
-    TaskStatus(TaskT, 3);
-    ASSERT_TRUE(StepUntilProcessing(1));
+    Guide* guide = RunSampleGuide(true);
+    ASSERT_NE(guide, nullptr);
     Raise(GuideManager::EventSceneLoading, 7);
-    EXPECT_TRUE(guides()->processingGuide()->IsFinished);
+    EXPECT_TRUE(guide->IsFinished);
     EXPECT_EQ(tree.go->transform()->parent()->gameObject()->name(), "Grid");
     ASSERT_TRUE(frames.StepUntil([&] { return !guides()->processingGuide(); }));
     EXPECT_EQ(StoredLists(), (std::vector<std::vector<int>>{{2, 3, 1}}));
 }
 
 TEST_F(GuideRunTest, SkipButtonAppearsAfterTheDelayAndItsTouchCompletesNothing) {
-    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
-    LogIn({2, 3});
-    TaskStatus(TaskT, 3);
-    ASSERT_TRUE(StepUntilProcessing(1));
+    Guide* guide = RunSampleGuide(true);
+    ASSERT_NE(guide, nullptr);
     UIGuidePanel* panel = Panel();
-    Guide* guide = guides()->processingGuide();
     frames.Run(1.9f);
     EXPECT_FALSE(panel->skipButton->activeSelf());
     ASSERT_TRUE(frames.StepUntil([&] { return panel->skipButton->activeSelf(); }, 10));
@@ -283,11 +280,8 @@ TEST_F(GuideRunTest, SkipButtonAppearsAfterTheDelayAndItsTouchCompletesNothing) 
 }
 
 TEST_F(GuideRunTest, AProcessingGuideWhoseTargetIsLostAfterFiveSecondsGivesUpAtOnce) {
-    Build(testing::SampleGuides(TaskT, HudTriggerId), true);
-    LogIn({2, 3});
-    TaskStatus(TaskT, 3);
-    ASSERT_TRUE(StepUntilProcessing(1));
-    Guide* guide = guides()->processingGuide();
+    Guide* guide = RunSampleGuide(true);
+    ASSERT_NE(guide, nullptr);
     frames.Run(5.5f);  // ready all along: the checks' time still adds up
     ASSERT_FALSE(guide->IsFinished);
     engine::Object::Destroy(tree.go);

@@ -42,8 +42,9 @@ TaskInfoPtr AchievementInfo::Task() {
 }
 
 std::int32_t AchievementInfo::Status() {
-    TaskInfoPtr task = Task();
-    return task ? task->selfStatus() : 0;
+    // Read through the cached pointer: the lists ask this of every record.
+    if (!task_) Task();
+    return task_ ? task_->selfStatus() : 0;
 }
 
 bool AchievementInfo::IsComplete() { return Status() == pb::TASK_STATUS_COMPLETED; }

@@ -188,7 +188,7 @@ TEST_F(GuildBattleHudTest, LeavingAsksFirstThenSendsTheLeaveRequest) {
     ShowHud();
     ZtUIEventListener::Get(testing::EnsureChild(root, Hud::LeavePath))->Click();
     EXPECT_TRUE(dialog()->hasTitle());
-    EXPECT_EQ(SentCount(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), 0u);
+    EXPECT_EQ(SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), 0u);
     dialog()->TriggerFun(DialogBoxManager::Right);
     EXPECT_EQ(Sent<pb::PBMsgC2SLeaveDungeonRequest>(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, 1).size(), 1u);
     ZtUIEventListener::Get(testing::EnsureChild(root, Hud::DetailPath))->Click();

@@ -234,7 +234,7 @@ TEST_F(GuildBattleTest, EnteringWarnsInATeamAndTheAnswerClosesTheLeagueWindow) {
     EXPECT_TRUE(dialog()->hasTitle());
     EXPECT_EQ(dialog()->strMessageInfo(), GuildBattleManager::InTeamMessageKey);
     dialog()->TriggerFun(DialogBoxManager::Left);
-    EXPECT_EQ(SentCount(pb::ID_C2S_GUILDBATTLE_ENTER_REQUEST), 1u) << "cancel sends nothing";
+    EXPECT_EQ(SentAfterFlush(pb::ID_C2S_GUILDBATTLE_ENTER_REQUEST), 1u) << "cancel sends nothing";
     // The server's invitation runs the same check.
     DeliverBody(pb::ID_G2C_GUILDBATTLE_CANENTER_NOTICE, "");
     EXPECT_FALSE(dialog()->hasTitle());

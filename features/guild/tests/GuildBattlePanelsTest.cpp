@@ -308,7 +308,7 @@ TEST_F(GuildBattlePanelsTest, HistoryFiltersToOwnMatchesUntilThePageIsChosenAgai
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildBattleSignupRequest>(pb::ID_C2S_GUILDBATTLE_SIGNUP_REQUEST, 1).size(), 1u);
     // Entering needs a signup.
     ZtUIEventListener::Get(testing::EnsureChild(root, Main::EnterButtonPath))->Click();
-    EXPECT_EQ(SentCount(pb::ID_C2S_GUILDBATTLE_ENTER_REQUEST), 0u);
+    EXPECT_EQ(SentAfterFlush(pb::ID_C2S_GUILDBATTLE_ENTER_REQUEST), 0u);
     main->OnClose();
     EXPECT_EQ(main->curTabType, 1);
 }
@@ -320,7 +320,7 @@ TEST_F(GuildBattlePanelsTest, TheFinalPanelLeavesOnceByItsCountdownOrAtAPress) {
     battles()->OnGuildBattleDataUpdate(notice);
     enum Way { Wait, Press, SceneLoaded };
     for (Way way : {Wait, Press, SceneLoaded}) {
-        const std::size_t before = SentCount(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST);
+        const std::size_t before = SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST);
         pb::PBMsgS2CGuildBattleClearBonusNotice bonus;
         bonus.set_win_guild_id(OwnGuild);
         DeliverHeld(pb::ID_S2C_GUILDBATTLE_CLEARBONUS_NOTICE, bonus);
@@ -336,14 +336,14 @@ TEST_F(GuildBattlePanelsTest, TheFinalPanelLeavesOnceByItsCountdownOrAtAPress) {
         if (way == Wait) {
             frames.Run(9.5f, 0.1f);
             EXPECT_TRUE(OnScreen(root));
-            EXPECT_EQ(SentCount(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), before);
+            EXPECT_EQ(SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), before);
         }
         frames.Run(2.0f, 0.1f);
         EXPECT_FALSE(OnScreen(root)) << way;
         const std::size_t expected = before + (way == SceneLoaded ? 0 : 1);
         EXPECT_EQ(Sent<pb::PBMsgC2SLeaveDungeonRequest>(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, expected).size(), expected) << way;
         frames.Run(20.0f, 0.5f);
-        EXPECT_EQ(Sent<pb::PBMsgC2SLeaveDungeonRequest>(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, 0).size(), expected) << way;
+        EXPECT_EQ(SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), expected) << way;
     }
 }
 

@@ -78,6 +78,15 @@ public:
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return delivered > before; }, testing::LoopbackWait, 0.0f));
     }
 
+    // Requests of `id` the server has, once everything sent before has
+    // arrived: a marker request sent last travels behind them.
+    std::size_t SentAfterFlush(int id) {
+        const std::size_t markers = SentCount(pb::ID_C2S_GUILD_CHALLENGE_LIST_REQUEST);
+        GuildMsgHandler::SendGuildChallengeListRequest();
+        Sent<pb::PBMsgC2SGuildChallengeListRequest>(pb::ID_C2S_GUILD_CHALLENGE_LIST_REQUEST, markers + 1);
+        return SentCount(id);
+    }
+
     static GuildBattleManager* battles() { return SingleBase<GuildBattleManager>::GetInstance(); }
     static GuildChallengeManager* challenges() { return SingleBase<GuildChallengeManager>::GetInstance(); }
     static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }

@@ -73,7 +73,6 @@ public:
             challenges()->DoUpdate(0.1f);
         }
     }
-    std::size_t HoldRequests() { return SentCount(pb::ID_C2S_HOLD_REQUEST); }
 };
 
 TEST_F(GuildChallengeTest, TheTargetListAndItsTakenTimesOpenTheWarBookUpToFive) {
@@ -257,12 +256,11 @@ TEST_F(GuildChallengeTest, TheEnemyBabyIsAskedForAtMostTwiceASecondWhileInReach)
         if (c.carried)
             Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(baby)->ChangeHugState(
                 nullptr, pb::HOLD_STATE_BE_HOLD);
-        const std::size_t before = HoldRequests();
+        const std::size_t before = SentAfterFlush(pb::ID_C2S_HOLD_REQUEST);
         Run(1.2f);
-        const auto sent = Sent<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST, before + c.requests);
-        EXPECT_EQ(sent.size() - before, c.requests) << c.what;
+        EXPECT_EQ(SentAfterFlush(pb::ID_C2S_HOLD_REQUEST) - before, c.requests) << c.what;
         if (c.requests) {
-            EXPECT_EQ(sent.back().target_id(), baby);
+            EXPECT_EQ(Sent<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST, 1).back().target_id(), baby);
         }
     }
 }
@@ -277,7 +275,7 @@ TEST_F(GuildBattleTest, NoBabyIsAskedForWithoutAConfiguredReach) {
         frames.Step(0.1f);
         challenges()->DoUpdate(0.1f);
     }
-    EXPECT_TRUE(Sent<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST, 0).empty());
+    EXPECT_EQ(SentAfterFlush(pb::ID_C2S_HOLD_REQUEST), 0u);
 }
 
 }  // namespace

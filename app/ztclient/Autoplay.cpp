@@ -40,6 +40,7 @@
 #include "features/items/PackHandleManager.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UserPetMgr.h"
+#include "features/team/CTeamPanel.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/UIplo_login_panel.h"
@@ -771,6 +772,38 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                              members += " " + member->player_data().name() + " (" + std::to_string(roleId) + ")";
                          engine::Debug::Log("autoplay: team " + std::to_string(team->get_teamInfo()->get_TeamBaseData()->team_id()) +
                                             ", captain " + std::to_string(team->GetCaptainId()) + ", members" + members);
+                     },
+                     10.0f});
+    steps.push_back({"open the team window on the team's member cards", [] { return State() == 6; },
+                     [] { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TeamManager::TeamPanelName, true); },
+                     5.0f});
+    steps.push_back({"the team window shows a card per member",
+                     [] {
+                         auto* window = dynamic_cast<CTeamPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(TeamManager::TeamPanelName));
+                         if (!window || !window->isStarted() || !window->playerPart) return false;
+                         const auto& cards = window->playerPart->Cards();
+                         int filled = 0;
+                         if (cards)
+                             for (const auto& card : *cards) filled += card && !card->empty;
+                         return filled == 2;
+                     },
+                     [] {
+                         auto* window = dynamic_cast<CTeamPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(TeamManager::TeamPanelName));
+                         std::string cards;
+                         for (const auto& card : *window->playerPart->Cards()) {
+                             if (!card) continue;
+                             cards += cards.empty() ? "" : "; ";
+                             if (card->empty) {
+                                 cards += "empty slot";
+                                 continue;
+                             }
+                             cards += card->nameLabel ? card->nameLabel->text() : std::string("?");
+                             if (card->captainMark && card->captainMark->activeSelf()) cards += " (captain)";
+                         }
+                         engine::Debug::Log("autoplay: the team window shows " + cards);
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TeamManager::TeamPanelName, false);
                      },
                      10.0f});
     steps.push_back({"tap the HUD guild button (guild information 5639, liveness 5713, the guild window)",

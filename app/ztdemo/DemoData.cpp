@@ -45,6 +45,7 @@
 #include "features/growth/starsign/UIConstellationPanel.h"
 #include "features/growth/attributes/LevelUpPropertyChangePanel.h"
 #include "features/growth/attributes/UIrole_panel.h"
+#include "features/team/TeamManager.h"
 #include "features/growth/starsign/UILuckyConstellationPanel.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
 #include "features/growth/treasure/TreasureController.h"
@@ -110,6 +111,7 @@
 #include "testing/FightServerScript.h"
 #include "testing/FurnaceWindowBuilder.h"
 #include "testing/PrefabBuilder.h"
+#include "testing/TeamPanelBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/SkillBarPrefab.h"
 #include "testing/SkillPagePrefab.h"
@@ -685,6 +687,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIrole_panel" layer="2"/>
     <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
     <panel_info name="LevelUpPropertyChangePanel" layer="4"/>
+    <panel_info name="UITeamPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -704,7 +707,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                    "\" shop_type=\"" + std::to_string(Shop::DemoShopType) + "\"/>\n    <shops_info shop_list_id=\"" + list +
                    "\" shop_id=\"" + shop + "\" shop_type=\"18\"/>\n  </shop_setting>\n"
                    "  <task_setting main_task_style=\"{0}{2}\" completed_style=\" (to hand in)\" task_item_style=\"{1}\""
-                   " main_sprite=\"task_main\"/>\n" + LevelUpShown() + "</ConfClientSetting>");
+                   " main_sprite=\"task_main\"/>\n"
+                   "  <team_setting team_player_max_num=\"4\" team_remind_time=\"10\"/>\n" +
+                   LevelUpShown() + "</ConfClientSetting>");
     // The task chain: a word with the trader, taken and handed in at him (the
     // award comes at once), then the herbs; and one activity the liveness counts.
     (void)cfg::ConfTaskInfo::descriptor();
@@ -938,6 +943,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel(UIrole_panel::PanelName, *testing::RoleWindowBuilder::Window());
     addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
     addPanel(LevelUpPropertyChangePanel::PanelName, *testing::GrowthServerScript::LevelUpPanelPrefab());
+    addPanel(TeamManager::TeamPanelName, *testing::TeamPanelBuilder::TeamPanel());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

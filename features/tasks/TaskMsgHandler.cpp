@@ -116,7 +116,7 @@ void TaskMsgHandler::OnQiyuAwardResponse(int, const std::shared_ptr<pb::PBMsgS2C
 }
 
 void TaskMsgHandler::OnQiyuUpdateNotify(int, const std::shared_ptr<pb::PBMsgS2CQiyuUpdateNotify>& message) {
-    if (message) Singleton<QiyuManager>::GetInstance()->UpdateQiyuData(message->qiyu());
+    if (message && message->has_qiyu()) Singleton<QiyuManager>::GetInstance()->UpdateQiyuData(message->qiyu());
 }
 
 }  // namespace zt

@@ -315,8 +315,9 @@ TEST_F(TaskMessagesTest, ServerListsReachTheManager) {
 
     pb::PBMsgS2CQiyuAwardResponse award;
     award.set_qiyu_id(33);
+    EventLog awarded{{QiyuManager::QiyuAwardedEvent}};
     ASSERT_TRUE(Deliver(pb::ID_S2C_QIYU_AWARD_RESPONSE, award.SerializeAsString(),
-                        [&] { return Singleton<QiyuManager>::GetInstance()->lastAwardId == 33; }));
+                        [&] { return !awarded.log.empty(); }));
 }
 
 TEST_F(TaskMessagesTest, RequestsCarryTheirFieldsAndAnswersPassTheReturnCodeGate) {

@@ -149,6 +149,39 @@ std::string LoopbackHttpServer::Request::Header(const std::string& name) const {
     return {};
 }
 
+std::string LoopbackHttpServer::Request::Param(const std::string& name) const {
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        const std::string pair = query.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (Unescape(pair.substr(0, equals)) == name)
+            return equals == std::string::npos ? std::string() : Unescape(pair.substr(equals + 1));
+        start = end + 1;
+    }
+    return {};
+}
+
+std::string LoopbackHttpServer::Unescape(const std::string& text) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && digit(text[i + 1]) >= 0 && digit(text[i + 2]) >= 0) {
+            out += static_cast<char>(digit(text[i + 1]) * 16 + digit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;

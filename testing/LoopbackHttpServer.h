@@ -31,6 +31,9 @@ public:
         std::vector<std::pair<std::string, std::string>> headers;
         // The first header of that name (case-insensitive), or empty.
         std::string Header(const std::string& name) const;
+        // The first query parameter of that name, percent-decoded as a
+        // server would ('+' stays '+'); empty when there is none.
+        std::string Param(const std::string& name) const;
         // Seconds of real time from the server's start to the request's arrival.
         double seconds = 0.0;
         // Requests being answered when this one arrived, itself included.
@@ -51,6 +54,9 @@ public:
     };
     // Runs on the connection's thread, outside the server's lock.
     using Handler = std::function<Reply(const Request&)>;
+
+    // Percent-decodes `text`; a '%' without two hex digits stays as it is.
+    static std::string Unescape(const std::string& text);
 
     LoopbackHttpServer();
     ~LoopbackHttpServer();  // Stop()

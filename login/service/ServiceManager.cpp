@@ -17,6 +17,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/WWW.h"
 #include "platform/runtime/StringFormat.h"
 #include "resources/SystemSwitchConfig.h"
 
@@ -68,20 +69,7 @@ std::unique_ptr<T> ReadRecord(const std::string& text) {
 
 }  // namespace
 
-std::string ServiceManager::UrlEscape(const std::string& text) {
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string ServiceManager::UrlEscape(const std::string& text) { return engine::WWW::EscapeURL(text); }
 
 const char* ServiceManager::CodeMeaning(int code) {
     switch (code) {

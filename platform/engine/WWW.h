@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
 
     // Aborts a running transfer at once; the download then never completes.
     void Dispose();
+
+    // Percent-encodes every byte but ASCII letters, digits and "-_.~" (a
+    // space too, as %20), so the text is safe as one query value.
+    static std::string EscapeURL(std::string_view text);
 
     // Number of transfers whose worker has not been joined yet (tests).
     static int ActiveCount();

@@ -40,6 +40,8 @@
 #include "features/items/PackHandleManager.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UserPetMgr.h"
+#include "features/guild/panels/GuildInfoPanel.h"
+#include "features/guild/panels/UIGuildPanel.h"
 #include "features/team/CTeamPanel.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
@@ -836,6 +838,30 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                                             ", chairman " + guild->get_chairmanName() + ", " +
                                             std::to_string(guild->get_curMemNum()) + " members, " +
                                             std::to_string(guilds->GetCurrentLivenessByType(2)) + " online today");
+                     },
+                     10.0f});
+    steps.push_back({"the guild window shows its information page",
+                     [] {
+                         auto* window = dynamic_cast<UIGuildPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(GuildController::GuildPanelName));
+                         GuildInfoPanel* info = window && window->isStarted() ? window->infoPage() : nullptr;
+                         const UILabel* name =
+                             info ? ObjectCommon::GetChildUILabel(info->gameObject(), GuildInfoPanel::NamePath) : nullptr;
+                         return name && !name->text().empty();
+                     },
+                     [] {
+                         auto* window = dynamic_cast<UIGuildPanel*>(
+                             SingleBase<ZtUIManager>::GetInstance()->GetPanel(GuildController::GuildPanelName));
+                         engine::GameObject* page = window->infoPage()->gameObject();
+                         auto text = [page](const char* path) {
+                             const UILabel* label = ObjectCommon::GetChildUILabel(page, path);
+                             return label ? label->text() : std::string();
+                         };
+                         engine::Debug::Log("autoplay: the guild window's information page shows " +
+                                            text(GuildInfoPanel::NamePath) + ", level " + text(GuildInfoPanel::LevelPath) +
+                                            ", members " + text(GuildInfoPanel::CountPath) + ", chairman " +
+                                            text(GuildInfoPanel::ChairmanPath));
+                         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(GuildController::GuildPanelName, false);
                      },
                      10.0f});
     steps.push_back({"ride the activated mount once the mount list has arrived",

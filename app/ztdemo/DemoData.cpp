@@ -45,6 +45,8 @@
 #include "features/growth/starsign/UIConstellationPanel.h"
 #include "features/growth/attributes/LevelUpPropertyChangePanel.h"
 #include "features/growth/attributes/UIrole_panel.h"
+#include "features/guild/GuildController.h"
+#include "features/guild/panels/GuildInfoPanel.h"
 #include "features/team/TeamManager.h"
 #include "features/growth/starsign/UILuckyConstellationPanel.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
@@ -110,6 +112,7 @@
 #include "testing/EquipPromoteTabBuilder.h"
 #include "testing/FightServerScript.h"
 #include "testing/FurnaceWindowBuilder.h"
+#include "testing/GuildPanelBuilder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/TeamPanelBuilder.h"
 #include "testing/ShopFixture.h"
@@ -364,7 +367,8 @@ void AddDemoFight(testing::DevLayoutBuilder& dev) {
     // The role window's row names and texts.
     std::string role = text(UIrole_panel::FallbackKey, "none") + text(UIrole_panel::NoTitleKey, "no title") +
                        text(UIrole_panel::GoHomeTextKey, "Go home") + text(UIrole_panel::LeaveTextKey, "Leave") +
-                       text(UIrole_panel::LevelFormatKey, "Lv.{0}") + text(UIrole_panel::LineFormatKey, "Line {0}");
+                       text(UIrole_panel::LevelFormatKey, "Lv.{0}") + text(UIrole_panel::LineFormatKey, "Line {0}") +
+                       text(GuildInfoPanel::CountKey, "{0}/{1}");
     const char* rows[] = {"Occupation", "Fighting power", "Guild", "Title", "Element", "Sect", "Kill points", "Partner"};
     for (int i = 0; i < RolePanelLabelCount; ++i)
         role += text(std::string(RolePanelLabelTypeName(static_cast<ERolePanelLabelType>(i))).c_str(), rows[i]);
@@ -688,6 +692,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     <panel_info name="UIWorldLevelTipsPanel" layer="2"/>
     <panel_info name="LevelUpPropertyChangePanel" layer="4"/>
     <panel_info name="UITeamPanel" layer="2"/>
+    <panel_info name="UIGuildPanel" layer="2"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -944,6 +949,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
     addPanel("UIWorldLevelTipsPanel", *testing::WorldLevelServerScript::TipsPanelPrefab());
     addPanel(LevelUpPropertyChangePanel::PanelName, *testing::GrowthServerScript::LevelUpPanelPrefab());
     addPanel(TeamManager::TeamPanelName, *testing::TeamPanelBuilder::TeamPanel());
+    addPanel(GuildController::GuildPanelName, *testing::GuildPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

@@ -620,6 +620,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIGuildHotpotGatherPanel);
     ZT_USE_SCRIPT(r, UIGuildHotpotFoodPanel);
     ZT_USE_SCRIPT(r, UIGuildHotpotPlayersPanel);
+    ZT_USE_SCRIPT(r, SignInItem);
+    ZT_USE_SCRIPT(r, UISignInPanel);
+    ZT_USE_SCRIPT(r, AwardTagItem);
+    ZT_USE_SCRIPT(r, UIaward_panel);
+    ZT_USE_SCRIPT(r, UIpanel_award_growup);
+    ZT_USE_SCRIPT(r, UIGrowupAward);
 }
 
 }  // namespace zt

@@ -626,6 +626,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIaward_panel);
     ZT_USE_SCRIPT(r, UIpanel_award_growup);
     ZT_USE_SCRIPT(r, UIGrowupAward);
+    ZT_USE_SCRIPT(r, UIBoxAward);
+    ZT_USE_SCRIPT(r, UICategoryItem);
+    ZT_USE_SCRIPT(r, UIActivityItem);
+    ZT_USE_SCRIPT(r, UIactivities_panel);
 }
 
 }  // namespace zt

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zt::testing {
+
+// Rows of the activities configuration object that ActivitiesConfigBytes
+// leaves out, as bytes to append to its output (repeated fields add up).
+struct LivenessRewardSpec {
+    std::int32_t value = 0;
+    std::string reward{};
+};
+std::string LivenessRewardRows(const std::vector<LivenessRewardSpec>& rewards);
+
+struct ActivityCategorySpec {
+    std::int32_t id = 0;
+    std::string selectSprite{};
+    std::string defaultSprite{};
+    std::vector<std::int32_t> activityIds{};
+};
+std::string ActivityCategoryRows(const std::vector<ActivityCategorySpec>& categories);
+
+}  // namespace zt::testing

@@ -1,6 +1,12 @@
 #include "testing/ActivityPanelFixture.h"
 
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/widgets/WidgetScripts.h"
+#include "protocol/records/entity.pb.h"
 #include "testing/ConfigContainerWriter.h"
+#include "ui/UiScripts.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt::testing {
 
@@ -26,6 +32,28 @@ std::string ActivityCategoryRows(const std::vector<ActivityCategorySpec>& catego
         rows.Message(13, row);
     }
     return rows.bytes();
+}
+
+void RegisterWindowScripts() {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+}
+
+PrefabNode& ListViewRow(PrefabNode& list) {
+    PrefabNode& row = list.Child("Content").Child("Row").Active(false);
+    list.Add("UIPanel");
+    list.Add("UIScrollView");
+    list.Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
+    return row;
+}
+
+void AddLocalPlayer(int level) {
+    pb::PBEntity user;
+    user.set_entity_id(1);
+    user.mutable_position();
+    user.mutable_player_main_data()->set_role_level(level);
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, user);
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->set_level(level);
 }
 
 }  // namespace zt::testing

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/PrefabBuilder.h"
+
 namespace zt::testing {
 
 // Rows of the activities configuration object that ActivitiesConfigBytes
@@ -21,5 +23,13 @@ struct ActivityCategorySpec {
     std::vector<std::int32_t> activityIds{};
 };
 std::string ActivityCategoryRows(const std::vector<ActivityCategorySpec>& categories);
+
+// What the activity and welfare window tests share: the widget and interface
+// scripts registered, so prefabs of kit widgets can be instantiated; a list
+// view on `list` over an inactive template row under "Content" (returned);
+// the local player entity at `level`, with the role level set alike.
+void RegisterWindowScripts();
+PrefabNode& ListViewRow(PrefabNode& list);
+void AddLocalPlayer(int level);
 
 }  // namespace zt::testing

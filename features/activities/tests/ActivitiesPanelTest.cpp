@@ -39,19 +39,10 @@ constexpr int Caves = 101, HighLevel = 102, Dungeon = 103, Arena = 104;
 constexpr int Daily = 1, Weekly = 2;
 constexpr engine::Color Green{0.0f, 1.0f, 0.0f, 1.0f};
 
-PrefabNode& ListView(PrefabNode& list) {
-    PrefabNode& row = list.Child("Content").Child("Row").Active(false);
-    list.Add("UIPanel");
-    list.Add("UIScrollView");
-    list.Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
-    return row;
-}
-
 class ActivitiesPanelTest : public bagtest::ConnectedBag {
 protected:
     void SetUp() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        testing::RegisterWindowScripts();
         auto items = bagtest::StandardItems();
         items.MsgCode(UIactivities_panel::ClaimedCode, "already claimed");
         testing::ActivitiesConfigSpec config;
@@ -68,11 +59,7 @@ protected:
         items.Object(ActivityManager::ConfigName, "ConfActivitiesConfig", bytes);
         items.Install();
         Singleton<StaticStringMgr>::GetInstance()->AddStaticString(A::LevelTextGroup, A::LevelTextKey, "opens at {0}");
-        pb::PBEntity user;
-        user.set_entity_id(1);
-        user.mutable_position();
-        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, user);
-        Singleton<EntityManager>::GetInstance()->get_userEntity()->get_Attributes()->set_level(30);
+        testing::AddLocalPlayer(30);
         activities = Singleton<ActivityManager>::GetInstance();
         NetHandlerRegister::RegisterAllHandler();
         Connect();
@@ -100,11 +87,11 @@ protected:
         }
         at.At(P::TotalPath).Add("UILabel");
         at.At(P::BarPath).Add("UIProgressBar");
-        PrefabNode& category = ListView(at.At(P::CategoryListPath));
+        PrefabNode& category = testing::ListViewRow(at.At(P::CategoryListPath));
         category.Child(UICategoryItem::NamePath).Add("UILabel");
         for (const char* sprite : {UICategoryItem::DefaultPath, UICategoryItem::SelectPath}) category.Child(sprite).Add("UISprite");
         for (const char* mark : {UICategoryItem::RedPointPath, UICategoryItem::SelectedPath}) category.Child(mark);
-        PrefabNode& row = ListView(at.At(P::ActivityListPath));
+        PrefabNode& row = testing::ListViewRow(at.At(P::ActivityListPath));
         testing::PrefabNodePaths in(row);
         for (const char* label : {A::NamePath, A::TagPath, A::LivenessPath, A::JoinPath, A::ProductPath, A::TimePath, A::LevelPath})
             in.At(label).Add("UILabel");

@@ -8,6 +8,7 @@
 #include "features/tasks/HudTriggerManager.h"
 #include "net/NetHandlerRegister.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
+#include "testing/ActivityPanelFixture.h"
 #include "testing/AwardFixture.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -46,11 +47,7 @@ protected:
         items.Object(AwardMgr::GrowupConfigName, "ConfGrowupAward",
                      testing::ConfGrowupAwardBytes({{.id = 1, .level = 10}, {.id = 2, .level = 30}, {.id = 3, .level = 50}}));
         items.Install();
-        pb::PBEntity user;
-        user.set_entity_id(1);
-        user.mutable_position();
-        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, user);
-        SetLevel(30);
+        testing::AddLocalPlayer(30);
         awards = Singleton<AwardMgr>::GetInstance();
         NetHandlerRegister::RegisterAllHandler();
         Connect();

@@ -15,6 +15,7 @@
 #include "protocol/messages/charge_activity.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "testing/ActivityPanelFixture.h"
 #include "testing/AwardFixture.h"
 #include "testing/ObjectTree.h"
 #include "testing/PrefabBuilder.h"
@@ -41,20 +42,10 @@ constexpr int SignInJump = 13, NoJump = 37, FundChargeId = 5;
 
 using testing::PrefabNode;
 
-// A list view over a template row under "Content".
-PrefabNode& ListView(PrefabNode& list) {
-    PrefabNode& row = list.Child("Content").Child("Row").Active(false);
-    list.Add("UIPanel");
-    list.Add("UIScrollView");
-    list.Add("UIListView").Set("itemTemplate", row).Set("maxInstance", 10).Set("maxPerLine", 1);
-    return row;
-}
-
 class WelfareWindowTest : public bagtest::ConnectedBag {
 protected:
     void SetUp() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        testing::RegisterWindowScripts();
         auto items = bagtest::StandardItems();
         items.MsgCode(UIGrowupAward::LevelTooLowCode, "needs level {0}").MsgCode(UIGrowupAward::NotBoughtCode, "buy first");
         items.Object(AwardMgr::AwardConfigName, "ConfAward",
@@ -69,12 +60,7 @@ protected:
         items.Install();
         Singleton<StaticStringMgr>::GetInstance()->AddStaticString(0, UIGrowupAward::LevelKey, "{0}/{1}");
         LoginManager::GetInstance()->UserAccount = "demo-account";
-        pb::PBEntity user;
-        user.set_entity_id(1);
-        user.mutable_position();
-        user.mutable_player_main_data()->set_role_level(30);
-        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, user);
-        SetLevel(30);
+        testing::AddLocalPlayer(30);
         awards = Singleton<AwardMgr>::GetInstance();
         NetHandlerRegister::RegisterAllHandler();
         Connect();
@@ -87,7 +73,7 @@ protected:
         testing::PrefabBuilder prefab(UIaward_panel::PanelName);
         prefab.root().Child(UIaward_panel::CloseBtnPath).Add("UIButton");
         prefab.root().Child(UIaward_panel::CurrencyPath);
-        PrefabNode& row = ListView(prefab.root().Child(UIaward_panel::TabListPath));
+        PrefabNode& row = testing::ListViewRow(prefab.root().Child(UIaward_panel::TabListPath));
         row.Child(AwardTagItem::RedPointPath);
         row.Child(AwardTagItem::LabelPath).Add("UILabel");
         row.Add("UIToggle");
@@ -203,7 +189,7 @@ protected:
         testing::PrefabBuilder prefab(Growup);
         prefab.root().Child(UIpanel_award_growup::BuyBtnPath).Add("UIButton");
         prefab.root().Child(UIpanel_award_growup::BoughtPath);
-        PrefabNode& row = ListView(prefab.root().Child(UIpanel_award_growup::ListPath));
+        PrefabNode& row = testing::ListViewRow(prefab.root().Child(UIpanel_award_growup::ListPath));
         for (const char* label : {UIGrowupAward::DescPath, UIGrowupAward::LevelPath}) row.Child(label).Add("UILabel");
         row.Child(UIGrowupAward::ClaimedPath);
         row.Child(UIGrowupAward::SlotPath).Add("UIItemNormalScr");

@@ -6,12 +6,14 @@
 namespace zt {
 
 int CCompareFunc::Compare(const LevelAwardItemSort& a, const LevelAwardItemSort& b) const {
+    if (a.group != b.group) return a.group > b.group ? 1 : -1;
     if (a.sortValue > b.sortValue) return 1;
     if (a.sortValue < b.sortValue) return -1;
     return 1;
 }
 
 bool CCompareFunc::Less(const LevelAwardItemSort& a, const LevelAwardItemSort& b) {
+    if (a.group != b.group) return a.group < b.group;
     const bool aNan = std::isnan(a.sortValue);
     const bool bNan = std::isnan(b.sortValue);
     if (aNan || bNan) return !aNan && bNan;

@@ -6,7 +6,7 @@
 
 namespace zt {
 
-// Orders level-award rows ascending by sort value.
+// Orders level-award rows by group, then ascending by sort value.
 class CCompareFunc {
 public:
     // The historical three-way answer: 1 when a is greater, -1 when smaller,
@@ -15,7 +15,7 @@ public:
     int Compare(const LevelAwardItemSort& a, const LevelAwardItemSort& b) const;
 
     // A strict weak order giving the same ascending result; values that
-    // cannot be ordered (NaN) go last.
+    // cannot be ordered (NaN) go last within their group.
     static bool Less(const LevelAwardItemSort& a, const LevelAwardItemSort& b);
     bool operator()(const LevelAwardItemSort& a, const LevelAwardItemSort& b) const { return Less(a, b); }
 

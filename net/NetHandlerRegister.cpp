@@ -7,6 +7,7 @@
 #include "features/activities/AchievementMsgHandler.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "features/activities/AwardMsgHandler.h"
+#include "features/activities/LevelAwardHandler.h"
 #include "features/activities/NewServerMsgHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
@@ -99,6 +100,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
     NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
+    NetHandlerRegister::Entry{"LevelAwardHandler", &Make<LevelAwardHandler>},
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
 };
 

@@ -116,4 +116,24 @@ TEST(CCompareFuncTest, SoundOrderOverTheHistoricalAnswer) {
     EXPECT_TRUE(std::isnan(rows[5].sortValue));
 }
 
+TEST(CCompareFuncTest, LevelAwardsKeepUnclaimedBeforeClaimedAcrossLevelOneHundred) {
+    struct Award {
+        int level;
+        bool claimed;
+    };
+    // Claimed 20 and unclaimed 120 once shared one key; claimed 100 came before unclaimed 190.
+    const std::vector<Award> awards{{20, true}, {120, false}, {190, false}, {100, true}, {10, false}, {90, false},
+                                    {300, true}};
+    std::vector<zt::LevelAwardItemSort> rows;
+    for (const Award& a : awards) rows.push_back(zt::LevelAwardItemSort::Of(a.level, a.claimed));
+    zt::CCompareFunc::Sort(rows);
+    std::vector<std::pair<float, int>> order;
+    for (const auto& r : rows) order.emplace_back(r.sortValue * 10.0f, r.group);
+    const std::vector<std::pair<float, int>> expected{{10, 0}, {90, 0}, {120, 0}, {190, 0}, {20, 1}, {100, 1}, {300, 1}};
+    EXPECT_EQ(order, expected);
+    const zt::CCompareFunc compare;
+    EXPECT_EQ(compare.Compare(zt::LevelAwardItemSort::Of(20, true), zt::LevelAwardItemSort::Of(120, false)), 1);
+    EXPECT_EQ(compare.Compare(zt::LevelAwardItemSort::Of(120, false), zt::LevelAwardItemSort::Of(20, true)), -1);
+}
+
 }  // namespace

@@ -1,8 +1,20 @@
 #include "testing/NewServerFixture.h"
 
+#include "config/records/static_string.pb.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/ItemFixture.h"
 
 namespace zt::testing {
+
+void AddActivityStrings(ItemFixtureBuilder& items, const std::vector<std::pair<std::string, std::string>>& entries) {
+    cfg::ConfStaticString record;
+    for (const auto& [key, value] : entries) {
+        cfg::ConfStringInfo* entry = record.add_static_str_list();
+        entry->set_key(key);
+        entry->set_value(value);
+    }
+    items.Object("Activity", "ConfStaticString", RowMessage().String(1, "Activity").bytes() + record.SerializeAsString());
+}
 
 std::string NewServerConfigBytes(const std::vector<NewServerTabSpec>& tabs) {
     RowMessage config;

@@ -7,6 +7,11 @@
 
 namespace zt::testing {
 
+class ItemFixtureBuilder;
+
+// The activity group of static strings (ConfStaticString "Activity").
+void AddActivityStrings(ItemFixtureBuilder& items, const std::vector<std::pair<std::string, std::string>>& entries);
+
 // One sub-tab of a rank tab.
 struct NewServerSubTabSpec {
     std::int32_t rankType = 0;

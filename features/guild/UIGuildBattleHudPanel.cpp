@@ -5,6 +5,7 @@
 
 #include "core/TimeManager.h"
 #include "features/guild/GuildBattleManager.h"
+#include "features/guild/GuildBattleWidgets.h"
 #include "features/guild/UIPointItem.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "platform/engine/GameObject.h"
@@ -25,26 +26,12 @@ namespace zt {
 
 ZT_SCRIPT(UIGuildBattleHudPanel, UIPanelBase) {}
 
+using namespace guildbattle;
+
 namespace {
 
 GuildBattleManager* Battles() { return SingleBase<GuildBattleManager>::GetInstance(); }
 ZtSceneManager* Scenes() { return Singleton<ZtSceneManager>::GetInstance(); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.get()) shown->SetActive(active);
-}
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "core/ConfigTextFormat.h"
 #include "features/activities/ActivityManager.h"
 #include "features/guild/GuildBattleManager.h"
+#include "features/guild/GuildBattleWidgets.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/UIguildbattle_main_panel.h"
 #include "features/items/UIItemNormalScr.h"
@@ -33,24 +34,12 @@ ZT_SCRIPT(UIguildbattle_final_panel, UIPanelBase) {}
 ZT_SCRIPT(UIguildbattle_data_panel, UIPanelBase) {}
 ZT_SCRIPT(UIGuildBattleRoleItem, UIListItem) {}
 
+using namespace guildbattle;
+
 namespace {
 
 GuildBattleManager* Battles() { return SingleBase<GuildBattleManager>::GetInstance(); }
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
-
-const engine::Color Winner(0.0f, 0.99f, 0.0f, 1.0f);
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text, const engine::Color& color) {
-    if (UILabel* shown = label.get()) {
-        shown->set_text(text);
-        shown->set_color(color);
-    }
-}
-
-void OnClick(engine::GameObject* root, const char* path, const std::function<void()>& handler) {
-    if (engine::GameObject* button = ObjectCommon::GetChild(root, path))
-        ZtUIEventListener::Get(button)->onClick = ZtUIEventListener::VoidDelegate([handler](engine::GameObject*) { handler(); });
-}
 
 }  // namespace
 

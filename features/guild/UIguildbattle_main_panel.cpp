@@ -5,6 +5,7 @@
 
 #include "core/ConfigTextFormat.h"
 #include "core/TimeManager.h"
+#include "features/guild/GuildBattleWidgets.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
@@ -34,6 +35,8 @@ ZT_SCRIPT(UIguildbattle_main_panel, UIPanelBase) {}
 ZT_SCRIPT(UIGuildRankItem, UIListItem) {}
 ZT_SCRIPT(UIGuildBattleItem, UIListItem) {}
 
+using namespace guildbattle;
+
 namespace {
 
 GuildBattleManager* Battles() { return SingleBase<GuildBattleManager>::GetInstance(); }
@@ -42,33 +45,6 @@ ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
 int MyGuildId() {
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     return user ? user->get_GuildID() : 0;
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text, const engine::Color& color) {
-    if (UILabel* shown = label.get()) {
-        shown->set_text(text);
-        shown->set_color(color);
-    }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.get()) shown->SetActive(active);
-}
-
-void SetSprite(const engine::Ref<UISprite>& sprite, const std::string& name) {
-    if (UISprite* shown = sprite.get()) shown->set_spriteName(name);
-}
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
 }
 
 engine::Ref<engine::GameObject> ChildObject(engine::GameObject* root, const char* path) {
@@ -92,8 +68,6 @@ void FillSlots(const std::vector<engine::Ref<UIItemNormalScr>>& slots, std::size
         }
     }
 }
-
-const engine::Color Winner(0.0f, 0.99f, 0.0f, 1.0f);
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
+#include "platform/widgets/UISprite.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
 #include "world/entities/EntityManager.h"
@@ -54,8 +55,9 @@ protected:
         std::string bytes = testing::ActivitiesConfigBytes(config);
         bytes += testing::LivenessRewardRows({{20, "2001,1"}, {40, "2001,2"}, {65, "2002,1"}, {80, "2001,4"},
                                               {100, "2001,5;2002,2"}, {120, "2001,6"}, {150, "2001,7"}});
-        bytes += testing::ActivityCategoryRows({{.id = Daily, .activityIds = {Caves, HighLevel, Dungeon}},
-                                                {.id = Weekly, .activityIds = {Arena}}});
+        bytes += testing::ActivityCategoryRows(
+            {{.id = Daily, .selectSprite = "daily_on", .defaultSprite = "daily_off", .activityIds = {Caves, HighLevel, Dungeon}},
+             {.id = Weekly, .activityIds = {Arena}}});
         items.Object(ActivityManager::ConfigName, "ConfActivitiesConfig", bytes);
         items.Install();
         Singleton<StaticStringMgr>::GetInstance()->AddStaticString(A::LevelTextGroup, A::LevelTextKey, "opens at {0}");
@@ -199,6 +201,15 @@ TEST_F(ActivitiesPanelTest, OpeningArgumentsPickTheDetailAndTheCategoryAndTheBac
         EXPECT_EQ(panel->categoryId, c.category);
     }
     EXPECT_NE(Row(Caves), nullptr);
+
+    // A category's red point: some activity of it has new data.
+    activities->GetActivityInfo(Dungeon)->hasNewData = true;
+    Show({});
+    auto* daily = panel->categoryList()->GetInstance<UICategoryItem>(0);
+    EXPECT_TRUE(daily->redPoint()->activeSelf());
+    EXPECT_FALSE(panel->categoryList()->GetInstance<UICategoryItem>(1)->redPoint()->activeSelf());
+    EXPECT_EQ(ObjectCommon::GetChildUISprite(daily->gameObject(), UICategoryItem::SelectPath)->spriteName(), "daily_on");
+    EXPECT_EQ(ObjectCommon::GetChildUISprite(daily->gameObject(), UICategoryItem::DefaultPath)->spriteName(), "daily_off");
 
     // A category row's selection shows its activities; the back stack reopens it without the detail.
     panel->categoryList()->GetInstance<UICategoryItem>(1)->OnClick();

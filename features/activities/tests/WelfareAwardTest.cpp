@@ -103,6 +103,19 @@ TEST_F(WelfareAwardTest, SevenDayListThenDrawRaiseTheirEventsInOrderAndARefusalR
     EXPECT_LT(left, 3660.0);
     EXPECT_TRUE(awards->CheckIsShowSevenDay());
     EXPECT_TRUE(awards->IsShowSevenDayReminder());
+    EXPECT_NE(awards->GetAwardByIndex(1), nullptr);
+    EXPECT_EQ(awards->GetAwardByIndex(2), nullptr);
+    EXPECT_EQ(awards->GetAwardByDayIndex(2), awards->GetAwardByIndex(1));
+    EXPECT_EQ(awards->GetAwardByDayIndex(3), nullptr);
+    ASSERT_NE(awards->GetSevendayAwardByDayIndex(7), nullptr);
+    EXPECT_EQ(awards->GetSevendayAwardByDayIndex(8), nullptr);
+
+    // An answer without a list changes nothing and tells no one.
+    events.log.clear();
+    awards->OnSevenDayAwardQueryReceiveRes(nullptr);
+    awards->OnSevenDayAwardQueryReceiveRes(&pb::PBMsgS2CSevenDayAwardQueryReceiveRes::default_instance());
+    EXPECT_TRUE(events.log.empty());
+    EXPECT_EQ(awards->get_SevenDayAwardList()->day_awardlist_size(), 2);
 
     // A refusal shows its text and changes nothing.
     events.log.clear();

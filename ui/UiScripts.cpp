@@ -558,6 +558,13 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIHudTriggerPanel);
     ZT_USE_SCRIPT(r, UIGuidePanel);
     ZT_USE_SCRIPT(r, GuideTarget);
+    ZT_USE_SCRIPT(r, UItask_panel);
+    ZT_USE_SCRIPT(r, UITaskDetailItem);
+    ZT_USE_SCRIPT(r, UITaskAwardItem);
+    ZT_USE_SCRIPT(r, UItaskdialog_panel);
+    ZT_USE_SCRIPT(r, UILoopTaskAwardPanel);
+    ZT_USE_SCRIPT(r, UImission_submit_item_panel);
+    ZT_USE_SCRIPT(r, UISubmitItem);
     ZT_USE_SCRIPT(r, UInpc_shop_panel);
     ZT_USE_SCRIPT(r, UIShopGoodItem);
     ZT_USE_SCRIPT(r, UIShopExchangeItem);

@@ -18,6 +18,7 @@
 #include "testing/ActivityFixture.h"
 #include "testing/ActivityPanelFixture.h"
 #include "testing/PrefabBuilder.h"
+#include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
@@ -185,6 +186,20 @@ TEST_F(ActivitiesPanelWithoutMaximumTest, TheBarStaysEmpty) {
 }
 
 TEST_F(ActivitiesPanelTest, OpeningArgumentsPickTheDetailAndTheCategoryAndTheBackStackKeepsTheCategory) {
+    // The detail panel is configured, so its opening keeps its arguments.
+    testing::UiPanelFixture panels;
+    engine::GameObject* detail = engine::GameObject::Create(ActivityManager::ActivityDetailPanelName);
+    detail->SetActive(false);
+    detail->AddComponent<UIPanelBase>();
+    panels.Panel(ActivityManager::ActivityDetailPanelName, 1);
+    panels.Object(ActivityManager::ActivityDetailPanelName, detail);
+    panels.InitManager();
+    auto detailArgs = [] {
+        std::vector<std::string> texts;
+        if (const auto* info = SingleBase<ZtUIManager>::GetInstance()->GetPanelInfo(ActivityManager::ActivityDetailPanelName))
+            for (const runtime::Box& arg : info->args) texts.push_back(arg.Get<std::string>() ? *arg.Get<std::string>() : "?");
+        return texts;
+    };
     struct Case {
         std::vector<std::string> args;
         bool detail;
@@ -198,6 +213,7 @@ TEST_F(ActivitiesPanelTest, OpeningArgumentsPickTheDetailAndTheCategoryAndTheBac
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ActivityManager::ActivityDetailPanelName, false);
         Show(c.args);
         EXPECT_EQ(Shown(ActivityManager::ActivityDetailPanelName), c.detail);
+        if (c.detail) EXPECT_EQ(detailArgs(), std::vector<std::string>{c.args[0]});
         EXPECT_EQ(panel->categoryId, c.category);
     }
     EXPECT_NE(Row(Caves), nullptr);

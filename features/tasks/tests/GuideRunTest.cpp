@@ -114,6 +114,9 @@ TEST_F(GuideRunTest, TaskCompletionRunsTheGuideThroughItsChecksAndTouches) {
     ASSERT_EQ(drag, guide->listStep[1].get());
     EXPECT_FALSE(panel->grayMask->activeSelf());  // not forced: no mask, target stays
     EXPECT_EQ(tree.close->transform()->parent(), tree.root->transform());
+    frames.Run(2.5f);  // past the skip delay: a step that is not forced offers no skip
+    EXPECT_FALSE(drag->isShowSkip);
+    EXPECT_FALSE(panel->skipButton->activeSelf());
     touches.Tap(tree.close);
     EXPECT_FALSE(drag->IsFinished);
     touches.DragOn(tree.close);

@@ -637,6 +637,19 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICategoryItem);
     ZT_USE_SCRIPT(r, UIActivityItem);
     ZT_USE_SCRIPT(r, UIactivities_panel);
+    ZT_USE_SCRIPT(r, UINewServer_panel);
+    ZT_USE_SCRIPT(r, NewServerTagItem);
+    ZT_USE_SCRIPT(r, NewServerSubTagItem);
+    ZT_USE_SCRIPT(r, UIsevendayTask);
+    ZT_USE_SCRIPT(r, SevendayChapterItem);
+    ZT_USE_SCRIPT(r, SevendayContent);
+    ZT_USE_SCRIPT(r, SevendayContentItem);
+    ZT_USE_SCRIPT(r, UISevenDay);
+    ZT_USE_SCRIPT(r, SevenDayItem);
+    ZT_USE_SCRIPT(r, UIsevenday_nextdayAward);
+    ZT_USE_SCRIPT(r, UINSRankListPanel);
+    ZT_USE_SCRIPT(r, NSRankItem);
+    ZT_USE_SCRIPT(r, NSRewardItem);
 }
 
 }  // namespace zt

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITable.h"
 #include "protocol/messages/newserver_rank.pb.h"
@@ -24,6 +25,10 @@
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
+
+ZT_SCRIPT(UINSRankListPanel, UIPanelBase) {}
+ZT_SCRIPT(NSRankItem, UIListItem) {}
+ZT_SCRIPT(NSRewardItem, UIListItem) {}
 
 namespace {
 NewServerMgr* Manager() { return Singleton<NewServerMgr>::GetInstance(); }

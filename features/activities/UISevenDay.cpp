@@ -14,6 +14,7 @@
 #include "features/pets/UserPetMgr.h"
 #include "platform/runtime/MathRound.h"
 #include "platform/runtime/StringFormat.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -26,6 +27,9 @@
 #include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
+
+ZT_SCRIPT(UISevenDay, engine::MonoBehaviour) {}
+ZT_SCRIPT(SevenDayItem, engine::MonoBehaviour) {}
 
 namespace {
 AwardMgr* Awards() { return Singleton<AwardMgr>::GetInstance(); }

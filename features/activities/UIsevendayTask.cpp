@@ -10,6 +10,7 @@
 #include "features/pets/UserPetMgr.h"
 #include "features/tasks/TaskManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -26,12 +27,17 @@
 
 namespace zt {
 
+ZT_SCRIPT(UIsevendayTask, engine::MonoBehaviour) {}
+ZT_SCRIPT(SevendayChapterItem, engine::MonoBehaviour) {}
+ZT_SCRIPT(SevendayContent, engine::MonoBehaviour) {}
+ZT_SCRIPT(SevendayContentItem, engine::MonoBehaviour) {}
+
 namespace {
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
 NewServerMgr* Manager() { return Singleton<NewServerMgr>::GetInstance(); }
 constexpr const char* NewServerPanelName = "UINewServer_panel";
 
-std::string Text(const char* key) { return StaticStringMgr::GetInstance()->GetStaticString(0, key); }
+std::string Text(const char* key) { return StaticStringMgr::GetInstance()->GetStaticString(EStaticStringType::Activity, key); }
 void SetText(UILabel* label, const std::string& text) {
     if (label) label->set_text(text);
 }

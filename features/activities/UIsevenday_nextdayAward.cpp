@@ -7,6 +7,7 @@
 #include "features/activities/AwardMgr.h"
 #include "features/activities/UISevenDay.h"
 #include "features/items/UIItemNormalScr.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/MathRound.h"
 #include "platform/widgets/UIGrid.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -17,6 +18,8 @@
 #include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
+
+ZT_SCRIPT(UIsevenday_nextdayAward, UIPanelBase) {}
 
 namespace {
 AwardMgr* Awards() { return Singleton<AwardMgr>::GetInstance(); }

@@ -77,8 +77,10 @@ void UIguildbattle_final_panel::OnRegisterEvent() {
 
 void UIguildbattle_final_panel::OnShow() {
     ShowFinalInfo();
+    // Ticks at 0 to 14 s; the end takes the place of the first firing after
+    // the duration, the one at 15 s, so the player leaves at fifteen seconds.
     vp_Timer::In(0.0f, vp_Timer::TickCallback(ZT_DELEGATE(this, &UIguildbattle_final_panel::OnLeaveTick)), 1.0f,
-                 LeaveSeconds, vp_Timer::Callback(ZT_DELEGATE(this, &UIguildbattle_final_panel::OnLeaveDungeon)),
+                 LeaveSeconds - 0.5f, vp_Timer::Callback(ZT_DELEGATE(this, &UIguildbattle_final_panel::OnLeaveDungeon)),
                  &leaveTimer);
 }
 

@@ -337,6 +337,8 @@ TEST_F(GuildBattlePanelsTest, TheFinalPanelLeavesOnceByItsCountdownOrAtAPress) {
             frames.Run(9.5f, 0.1f);
             EXPECT_TRUE(OnScreen(root));
             EXPECT_EQ(SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), before);
+            frames.Run(0.7f, 0.1f);
+            EXPECT_FALSE(OnScreen(root)) << "gone at fifteen seconds";
         }
         frames.Run(2.0f, 0.1f);
         EXPECT_FALSE(OnScreen(root)) << way;

@@ -1,6 +1,10 @@
 #include "testing/AchievementFixture.h"
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/ItemWindowFixture.h"
+#include "testing/PrefabBuilder.h"
 
 namespace zt::testing {
 
@@ -21,6 +25,14 @@ RowMessage AchievementRow(const AchievementRowSpec& a) {
 }
 
 }  // namespace
+
+engine::GameObject* PrefabItemSlot(engine::GameObject* parent, const std::string& name) {
+    PrefabBuilder prefab(name);
+    ItemWindowFixture::ItemSlot(prefab.root(), false, false, false, true);
+    engine::GameObject* slot = engine::Instantiate(prefab.Make(), parent->transform());
+    slot->SetName(name);
+    return slot;
+}
 
 std::string AchievementConfigBytes(const AchievementConfigSpec& spec) {
     RowMessage config;

@@ -4,7 +4,16 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace zt::testing {
+
+// An item slot (members 0 to 25) made from a prefab under `parent`, so the
+// copies a list or a template makes of it keep their members. Needs the
+// widget and UI scripts registered.
+engine::GameObject* PrefabItemSlot(engine::GameObject* parent, const std::string& name);
 
 // One achievement row; zero fields are left out of the row.
 struct AchievementRowSpec {

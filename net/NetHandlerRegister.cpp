@@ -9,6 +9,7 @@
 #include "features/activities/AwardMsgHandler.h"
 #include "features/activities/LevelAwardHandler.h"
 #include "features/activities/NewServerMsgHandler.h"
+#include "features/activities/OnLineTurnTableHandler.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
@@ -101,6 +102,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
     NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
     NetHandlerRegister::Entry{"LevelAwardHandler", &Make<LevelAwardHandler>},
+    NetHandlerRegister::Entry{"OnLineTurnTableHandler", &Make<OnLineTurnTableHandler>},
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
 };
 

@@ -7,6 +7,7 @@
 #include "features/activities/AchievementMgr.h"
 #include "features/activities/LevelAwardManager.h"
 #include "features/activities/NewServerMgr.h"
+#include "features/activities/OnLineTurnTableManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/cutscene/CinemaChallengeManager.h"
 #include "features/cutscene/CinemaManager.h"
@@ -50,6 +51,7 @@ void LogicManager::Init() {
     SingleBase<EvolutionManager>::GetInstance()->Init();
     SingleBase<GuildBattleManager>::GetInstance()->Init();
     Singleton<LevelAwardManager>::GetInstance();
+    Singleton<OnLineTurnTableManager>::GetInstance();
     Singleton<RechargeManager>::GetInstance();
     Singleton<NewServerMgr>::GetInstance();
     Singleton<AchievementMgr>::GetInstance();

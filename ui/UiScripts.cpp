@@ -600,6 +600,14 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, PropertyChangeItem);
     ZT_USE_SCRIPT(r, UIrole_panel);
     ZT_USE_SCRIPT(r, UIRolePanelButton);
+    ZT_USE_SCRIPT(r, UIqiyu_main_panel);
+    ZT_USE_SCRIPT(r, UIQiyuItem);
+    ZT_USE_SCRIPT(r, UIqiyu_content_panel);
+    ZT_USE_SCRIPT(r, UIQiyuContentItem);
+    ZT_USE_SCRIPT(r, UIQiyiStageItem);
+    ZT_USE_SCRIPT(r, UIqiyu_trigger_panel);
+    ZT_USE_SCRIPT(r, UIqiyu_share_panel);
+    ZT_USE_SCRIPT(r, UIqiyu_award_panel);
     ZT_USE_SCRIPT(r, UIGuildBossPanel);
     ZT_USE_SCRIPT(r, UIGuildBossItem);
     ZT_USE_SCRIPT(r, UICountdownPanel);

@@ -49,10 +49,11 @@ protected:
     void TearDown() override {
         testing::DestroyNetManager();
     }
-    // Frames pass until the server got `count` frames of `id` (bounded), then a little longer.
+    // Frames pass until the server got `count` frames of `id` (bounded), then
+    // a little longer, so one sent too many (or any, for 0) arrives too.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, size_t count) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(60));
+        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150));
         return server.ReceivedWithId(id);
     }
 
@@ -87,10 +88,10 @@ TEST_F(ClientDataTest, EntryWithoutPotionsAddsTheDefaultAndSendsOnce) {
     EXPECT_TRUE(Singleton<AutoBattleDataManager>::GetInstance()->data()->isusemedicine());
     EXPECT_EQ(Slots(Singleton<MedicineSettingDataManager>::GetInstance()->GetMedicineSettingDataList(true)),
               (std::vector<std::pair<int, int>>{{0, ClientDataManager::DefaultMedicineItem}}));
-    EXPECT_EQ(*Singleton<PersonalShopManager>::GetInstance()->searchRecord(), std::vector<int>{77});
-    // A missing channel is filled in but not handed on.
+    EXPECT_EQ(Singleton<PersonalShopManager>::GetInstance()->GetSearchRecords(), std::vector<int>{77});
+    // A missing channel is filled in and starts with no channel chosen.
     EXPECT_TRUE(ClientDataManager::GetInstance()->clientData().has_auction_channel());
-    EXPECT_FALSE(Singleton<PersonalShopManager>::GetInstance()->channel().has_value());
+    EXPECT_EQ(Singleton<PersonalShopManager>::GetInstance()->ChannelID(), 0);
 }
 
 TEST_F(ClientDataTest, EntryWithPotionsSendsNothingAndSortsTheSlots) {
@@ -100,9 +101,9 @@ TEST_F(ClientDataTest, EntryWithPotionsSendsNothingAndSortsTheSlots) {
     *record.add_medicinesettingdata() = Slot(400, 0);
     record.mutable_auction_channel()->set_channel_id(3);
     ClientDataManager::GetInstance()->InitializeServerData(&record);
-    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 1).empty());
+    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 0).empty());
     EXPECT_EQ(ClientDataManager::GetInstance()->clientData().medicinesettingdata(0).itemid(), 400);
-    EXPECT_EQ(*Singleton<PersonalShopManager>::GetInstance()->channel(), 3);
+    EXPECT_EQ(Singleton<PersonalShopManager>::GetInstance()->ChannelID(), 3);
 }
 
 // Before the server's copy arrived there is nothing to send: an empty
@@ -113,7 +114,7 @@ TEST_F(ClientDataTest, NothingIsSentBeforeEnteringTheGame) {
     data->SetAuctionADChannel(5);
     std::vector<std::int32_t> search{1, 2};
     data->SetSearchRecord(&search);
-    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 1).empty());
+    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 0).empty());
 }
 
 TEST_F(ClientDataTest, SettersThatSendAndThoseThatDoNot) {
@@ -126,7 +127,7 @@ TEST_F(ClientDataTest, SettersThatSendAndThoseThatDoNot) {
     data->SetRuneCaseData(pb::PBRuneViewData());
     data->SetMedicineSettingDataPet({Slot(9, 1)});
     data->SetSearchRecord(nullptr);
-    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 1).empty());
+    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 0).empty());
 
     std::vector<std::int32_t> empty;
     data->SetSearchRecord(&empty);
@@ -147,14 +148,14 @@ TEST_F(ClientDataTest, MedicineSettingsSendOnlyAfterAChange) {
     ClientDataManager::GetInstance()->InitializeServerData(&record);
     auto* medicine = Singleton<MedicineSettingDataManager>::GetInstance();
     medicine->SendMedicineSettingData();
-    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 1).empty());
+    EXPECT_TRUE(Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 0).empty());
 
     medicine->SetDirty();
     medicine->SetMedicineSettingData(Slot(401, 1), true);
     medicine->SendMedicineSettingData();
     medicine->SendMedicineSettingData();
-    auto sent = Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 2);
-    ASSERT_EQ(sent.size(), 1u);
+    auto sent = Sent(pb::ID_CORE_CLIENTDATA_NOTIFY, 1);
+    ASSERT_EQ(sent.size(), 1u) << "the second send finds nothing changed";
     pb::PBMsgC2SClientDataNotify notify;
     ASSERT_TRUE(notify.ParseFromString(sent[0].body));
     EXPECT_EQ(notify.client_data().medicinesettingdata_size(), 2);

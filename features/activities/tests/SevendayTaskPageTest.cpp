@@ -17,6 +17,7 @@
 #include "testing/NewServerFixture.h"
 #include "testing/ObjectTree.h"
 #include "testing/TaskFixture.h"
+#include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIScrollView.h"
@@ -238,6 +239,21 @@ TEST_F(SevendayTaskPageTest, ClaimsCommitTheTaskAndDrawAwardsByDayIndex) {
     page->OnGetAward(ClientEvent());
     EXPECT_TRUE(page->finalAwardDone->activeSelf());
     EXPECT_FALSE(page->finalAwardButton->gameObject()->activeSelf());
+}
+
+TEST_F(SevendayTaskPageTest, GoingToARunningTaskClosesTheNewServerWindow) {
+    Tasks({{FirstTask, 2}});
+    LoginDay(1);
+    page->Init();
+    OpenChapter(0);
+    ASSERT_EQ(Content()->taskGrid->transform()->childCount(), 1);
+    auto* row = Content()->taskGrid->transform()->GetChild(0)->gameObject()->GetComponent<SevendayContentItem>();
+    EXPECT_TRUE(row->goButton->gameObject()->activeSelf());
+    EXPECT_FALSE(row->claimButton->gameObject()->activeSelf());
+    auto* ui = SingleBase<ZtUIManager>::GetInstance();
+    ui->ShowPanel("UINewServer_panel", true);
+    row->ClickGetAward();
+    EXPECT_FALSE(ui->IsPanelShown("UINewServer_panel"));
 }
 
 }  // namespace

@@ -179,6 +179,20 @@ protected:
         }
         return pages;
     }
+    std::vector<UIQiyuItem*> Rows() {
+        std::vector<UIQiyuItem*> shown = rows.list->GetInstanceList<UIQiyuItem>();
+        for (UIQiyuItem* row : shown) row->Refresh();
+        return shown;
+    }
+    static std::vector<std::string> Summary(const std::vector<UIQiyuItem*>& shown) {
+        std::vector<std::string> summary;
+        for (UIQiyuItem* row : shown)
+            summary.push_back(row->titleLabel->text() + (row->lockedObject->activeSelf() ? " locked" : "") +
+                              (row->newMarker->activeSelf() ? " new" : "") +
+                              (row->completeMarker->activeSelf() ? " complete" : "") +
+                              (row->awardMarker->activeSelf() ? " reward" : ""));
+        return summary;
+    }
     std::vector<int> SlotItems(engine::GameObject* root) const {
         std::vector<int> ids;
         for (int i = 1; i <= qiyupanel::SlotCount; ++i) {
@@ -201,15 +215,8 @@ TEST_F(QiyuPanelsTest, TheListShowsCompleteRunningAndLockedRowsAndARowOpensItsDe
     Close(UIqiyu_trigger_panel::PanelName);
     Open(UIqiyu_main_panel::PanelName, 0);
     ASSERT_TRUE(list->activeSelf());
-    std::vector<UIQiyuItem*> shown = rows.list->GetInstanceList<UIQiyuItem>();
-    for (UIQiyuItem* row : shown) row->Refresh();
-    std::vector<std::string> summary;
-    for (UIQiyuItem* row : shown)
-        summary.push_back(row->titleLabel->text() + (row->lockedObject->activeSelf() ? " locked" : "") +
-                          (row->newMarker->activeSelf() ? " new" : "") +
-                          (row->completeMarker->activeSelf() ? " complete" : "") +
-                          (row->awardMarker->activeSelf() ? " reward" : ""));
-    EXPECT_EQ(summary, (std::vector<std::string>{"done complete reward", "running new", "locked locked"}));
+    std::vector<UIQiyuItem*> shown = Rows();
+    EXPECT_EQ(Summary(shown), (std::vector<std::string>{"done complete reward", "running new", "locked locked"}));
 
     shown[2]->OnClickItem();
     EXPECT_EQ(Notices(), (std::vector<std::string>{"code 51908"}));
@@ -221,6 +228,11 @@ TEST_F(QiyuPanelsTest, TheListShowsCompleteRunningAndLockedRowsAndARowOpensItsDe
     ASSERT_TRUE(content->activeSelf());
     EXPECT_EQ(Ui()->GetPanelInfo(UIqiyu_content_panel::PanelName)->fromPanel, UIqiyu_main_panel::PanelName);
     EXPECT_EQ(Text(content, "Title"), "running");
+
+    Close(UIqiyu_main_panel::PanelName);
+    Open(UIqiyu_main_panel::PanelName, 0);
+    EXPECT_EQ(Summary(Rows()), (std::vector<std::string>{"done complete reward", "running", "locked locked"}))
+        << "the opened encounter's new mark is gone once the list is built again";
 }
 
 TEST_F(QiyuPanelsTest, StoriesTakeTwoStagesAPageAndReuseTheirPagesForTheNextEncounter) {

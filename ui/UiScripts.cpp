@@ -421,6 +421,14 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITreasureJinjiePanel);
     ZT_USE_SCRIPT(r, UIWorldLevelTipsPanel);
     ZT_USE_SCRIPT(r, UIWorldLevelPanel);
+    ZT_USE_SCRIPT(r, UIAchievementPanel);
+    ZT_USE_SCRIPT(r, UIAchievementT1Item);
+    ZT_USE_SCRIPT(r, UIAchievementT2Item);
+    ZT_USE_SCRIPT(r, UIAchievementItem);
+    ZT_USE_SCRIPT(r, UIAchievementLevelPanel);
+    ZT_USE_SCRIPT(r, UIAchievementLevelItem);
+    ZT_USE_SCRIPT(r, UIAchievementPopPanel);
+    ZT_USE_SCRIPT(r, UIAchievementViewPanel);
     ZT_USE_SCRIPT(r, WorldLevelTabItem);
     ZT_USE_SCRIPT(r, WorldLevelSubItem);
     ZT_USE_SCRIPT(r, UICommonResonancePanel);

@@ -93,9 +93,7 @@ void UIAchievementPanel::OnStart() {
 
 void UIAchievementPanel::OnRegisterEvent() {
     RegisterEvent(2, AchievementMgr::PanelFlushEvent, EventDelegate([this](const ClientEvent&) { ShowSubPanel(); }));
-    RegisterEvent(2, AchievementMgr::TaskChangedEvent, EventDelegate([this](const ClientEvent&) {
-                      if (Manager()->CurrentView == 2) FlushAchiveList();
-                  }));
+    RegisterEvent(2, AchievementMgr::TaskChangedEvent, EventDelegate([this](const ClientEvent&) { FlushAchiveList(); }));
 }
 
 void UIAchievementPanel::OnShow() {

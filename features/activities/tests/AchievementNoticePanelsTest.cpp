@@ -145,6 +145,18 @@ TEST_F(AchievementNoticePanelsTest, NoticesOfOneFrameShowOneCardEachStayAndFadeT
     EXPECT_TRUE(mgr->AchiveOrLevelPopQueue.empty());
 }
 
+TEST_F(AchievementNoticePanelsTest, AReconnectionEmptiesTheQueueAndClosesTheNoticePanel) {
+    Complete(101);
+    Complete(103);
+    Frame();
+    ASSERT_TRUE(frames.StepUntil([&] { return UI()->IsPanelVisible(AchievementMgr::PopPanelName); }, 30));
+    mgr->OnReConnect();
+    EXPECT_TRUE(mgr->AchiveOrLevelPopQueue.empty());
+    EXPECT_TRUE(frames.StepUntil([&] { return !UI()->IsPanelVisible(AchievementMgr::PopPanelName); }, 30));
+    RunFor(Stay + Fade);
+    EXPECT_FALSE(UI()->IsPanelVisible(AchievementMgr::PopPanelName));
+}
+
 TEST_F(AchievementNoticePanelsTest, ASharedLinkOpensTheViewWithTheSharersTextShownAsTyped) {
     struct Case {
         std::vector<std::string> pieces;

@@ -30,12 +30,19 @@ void ClientDataManager::InitializeServerData(const pb::PBClientData* record) {
                                                                clientData_.mutable_medicinesettingdatapet());
     Singleton<SkillDataManager>::GetInstance()->InitRuneCaseData(clientData_.has_runecasedata() ? &clientData_.runecasedata()
                                                                                                : nullptr);
+    // A role without a record starts empty: keeping the previous role's
+    // searches and channels would save them into this role's client data.
+    PersonalShopManager* personalShop = Singleton<PersonalShopManager>::GetInstance();
     if (clientData_.has_search_record())
-        Singleton<PersonalShopManager>::GetInstance()->InitSearchRecord(clientData_.search_record().search_list());
-    if (!clientData_.has_auction_channel())
-        clientData_.mutable_auction_channel();
+        personalShop->InitSearchRecord(clientData_.search_record().search_list());
     else
-        Singleton<PersonalShopManager>::GetInstance()->InitChannelID(clientData_.auction_channel().channel_id());
+        personalShop->InitSearchRecord(std::vector<std::int32_t>());
+    if (!clientData_.has_auction_channel()) {
+        clientData_.mutable_auction_channel();
+        personalShop->InitChannelID(0);
+    } else {
+        personalShop->InitChannelID(clientData_.auction_channel().channel_id());
+    }
 }
 
 void ClientDataManager::SendClientData() {

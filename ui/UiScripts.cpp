@@ -666,6 +666,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UINSRankListPanel);
     ZT_USE_SCRIPT(r, NSRankItem);
     ZT_USE_SCRIPT(r, NSRewardItem);
+    ZT_USE_SCRIPT(r, LevelAwardItem);
+    ZT_USE_SCRIPT(r, UILevelAwardPanel);
+    ZT_USE_SCRIPT(r, UIOnLineTurnTable);
+    ZT_USE_SCRIPT(r, UIGiftExchangePanel);
 }
 
 }  // namespace zt

@@ -32,6 +32,8 @@
 #include "features/pets/PetMsgHandler.h"
 #include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
+#include "features/shop/MonthCardHandler.h"
+#include "features/shop/RechargeMsgHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
 #include "features/social/HoldMsgHandler.h"
@@ -101,9 +103,11 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
     NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
+    NetHandlerRegister::Entry{"MonthCardHandler", &Make<MonthCardHandler>},
     NetHandlerRegister::Entry{"LevelAwardHandler", &Make<LevelAwardHandler>},
     NetHandlerRegister::Entry{"OnLineTurnTableHandler", &Make<OnLineTurnTableHandler>},
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
+    NetHandlerRegister::Entry{"RechargeMsgHandler", &Make<RechargeMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

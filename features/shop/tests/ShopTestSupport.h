@@ -126,6 +126,7 @@ protected:
     void SetUp() override {
         testing::ItemFixtureBuilder items = ShopItems();
         ShopLists().AddTo(items);
+        AddConfig(items);
         items.Install();
         InstallTexts();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
@@ -136,6 +137,8 @@ protected:
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // Further configuration objects of a test's own.
+    virtual void AddConfig(testing::ItemFixtureBuilder&) {}
 
     // The requests of `id` the server decoded, once `count` arrived (or the wait ran out).
     template <class T>

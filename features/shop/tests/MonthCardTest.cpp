@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/activities/AwardMgr.h"
+#include "features/shop/ChargeManager.h"
+#include "features/shop/MonthCardHandler.h"
+#include "features/shop/MonthCardManager.h"
+#include "features/shop/tests/ShopTestSupport.h"
+#include "login/flow/LoginManager.h"
+#include "protocol/ids/reward_shop_rank.pb.h"
+#include "protocol/messages/charge_activity.pb.h"
+#include "testing/ConfigContainerWriter.h"
+#include "testing/ScriptedNativeFacade.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+
+// The month and forever cards over the loopback server: the reported cards,
+// what each button shows and does (claims reach the server, purchases only
+// the recorded native payment), claim answers and the page's red point.
+namespace zt {
+namespace {
+
+using namespace shoptest;
+using M = MonthCardManager;
+using Action = M::CardAction;
+constexpr int Refused = -42;
+constexpr int MonthChargeId = 7, ForeverChargeId = 9;
+
+M* Cards() { return M::GetInstance(); }
+
+struct CardSpec {
+    std::int32_t id = 0;
+    std::int32_t type = 0;
+    bool claimed = false;
+    std::int32_t days = 0;
+};
+
+pb::PBMonthCardData Card(const CardSpec& spec) {
+    pb::PBMonthCardData card;
+    card.set_id(spec.id);
+    card.set_type(spec.type);
+    card.set_is_get_award(spec.claimed);
+    card.set_remain_day_count(spec.days);
+    return card;
+}
+
+class MonthCardTest : public ShopTest {
+protected:
+    void AddConfig(testing::ItemFixtureBuilder& items) override {
+        items.MsgCode(Refused, "refused");
+        testing::RowMessage config;
+        config.Message(11, testing::RowMessage().Int32(1, 1).Int32(2, 1).String(5, "30 yuan"));
+        config.Message(11, testing::RowMessage().Int32(1, 2).Int32(2, 2).String(5, "98 yuan"));
+        items.Object(M::ConfigName, "ConfMonthCard", config.bytes());
+    }
+    void SetUp() override {
+        ShopTest::SetUp();
+        StaticStringMgr* texts = Singleton<StaticStringMgr>::GetInstance();
+        texts->AddStaticString(0, M::RenewKey, "renew");
+        texts->AddStaticString(0, M::ClaimedKey, "claimed");
+        texts->AddStaticString(0, M::ClaimKey, "claim");
+        LoginManager::GetInstance()->UserAccount = "demo-account";
+        pb::PBEntity record;
+        record.set_entity_id(1);
+        record.mutable_position();
+        record.mutable_player_main_data()->set_role_level(23);
+        Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
+        pb::PBMsgS2CChargeInfoResponse charge;
+        charge.set_user_ui(true);
+        charge.set_open_pay(true);
+        *charge.add_items() = testing::MakeChargeItem({.id = MonthChargeId, .price = 30, .showType = 2});
+        *charge.add_items() = testing::MakeChargeItem({.id = ForeverChargeId, .price = 98, .showType = 4});
+        ChargeManager::GetInstance()->OnGetChargeInfoResponse(charge);
+        Cards();
+    }
+
+    // A 10755 with these cards, once the page has been told.
+    void Report(const std::vector<CardSpec>& cards) {
+        pb::PBMsgS2CMonthCardDataNotify notify;
+        for (const CardSpec& card : cards) *notify.add_month_card() = Card(card);
+        const int before = events.Count(M::CardEvent);
+        ASSERT_TRUE(server.Send(pb::ID_S2C_MONTH_CARD_DATA_NOTIFY, notify.SerializeAsString()));
+        ASSERT_TRUE(PumpUntil([&] { return events.Count(M::CardEvent) == before + 1; }));
+    }
+    // The charge ids of the purchases started so far.
+    std::vector<std::string> Purchases() const {
+        std::vector<std::string> ids;
+        for (const auto& call : native.CallsTo("uxsdkPayWithAmount")) ids.push_back(call.arguments.at(1));
+        return ids;
+    }
+    std::vector<std::int32_t> Claims(size_t count) {
+        std::vector<std::int32_t> ids;
+        for (const auto& claim : Await<pb::PBMsgC2SMonthCardGetAwardRequest>(pb::ID_C2S_MONTH_CARD_GET_AWARD_REQUEST, count))
+            ids.push_back(claim.month_card_id());
+        return ids;
+    }
+
+    testing::ScriptedNativeFacade native;
+    EventRecorder events{{M::CardEvent, 107}};
+};
+
+TEST_F(MonthCardTest, EachButtonShowsAndDoesWhatTheCardsStateAndDaysLeftCallFor) {
+    struct Case {
+        const char* name;
+        std::vector<CardSpec> cards;
+        M::CardButton month, forever;
+    };
+    const std::vector<Case> cases = {
+        {"none bought", {}, {true, "30 yuan", Action::Buy}, {true, "98 yuan", Action::Buy}},
+        {"claimed, 4 days left",
+         {{1, 1, true, 4}, {2, 2, true}},
+         {false, "claimed", Action::None},
+         {false, "claimed", Action::None}},
+        {"claimed, 3 days left", {{1, 1, true, 3}}, {true, "renew", Action::Buy}, {true, "98 yuan", Action::Buy}},
+        {"unclaimed, 2 days left",
+         {{1, 1, false, 2}, {2, 2, false}},
+         {true, "claim", Action::Claim},
+         {true, "claim", Action::Claim}},
+        {"unclaimed, 30 days left", {{1, 1, false, 30}}, {true, "claim", Action::Claim}, {true, "98 yuan", Action::Buy}},
+    };
+    size_t claims = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report(c.cards);
+        const M::CardButton month = Cards()->MonthCardButton(), forever = Cards()->ForeverCardButton();
+        EXPECT_EQ(month.enabled, c.month.enabled);
+        EXPECT_EQ(month.caption, c.month.caption);
+        EXPECT_EQ(month.action, c.month.action);
+        EXPECT_EQ(forever.enabled, c.forever.enabled);
+        EXPECT_EQ(forever.caption, c.forever.caption);
+        EXPECT_EQ(forever.action, c.forever.action);
+
+        // The taps: a claim sends 10753 with the card id, a purchase pays for the card's product.
+        const std::vector<std::string> paidBefore = Purchases();
+        Cards()->OnMonthCardClick();
+        Cards()->OnForeverCardClick();
+        std::vector<std::string> expectedPaid = paidBefore;
+        std::vector<std::int32_t> expectedClaims;
+        if (c.month.action == Action::Buy) expectedPaid.push_back(std::to_string(MonthChargeId));
+        if (c.forever.action == Action::Buy) expectedPaid.push_back(std::to_string(ForeverChargeId));
+        if (c.month.action == Action::Claim) expectedClaims.push_back(M::MonthCardId);
+        if (c.forever.action == Action::Claim) expectedClaims.push_back(M::ForeverCardId);
+        EXPECT_EQ(Purchases(), expectedPaid);
+        const std::vector<std::int32_t> sent = Claims(claims + expectedClaims.size());
+        EXPECT_EQ(std::vector<std::int32_t>(sent.begin() + static_cast<std::ptrdiff_t>(claims), sent.end()),
+                  expectedClaims);
+        claims = sent.size();
+    }
+}
+
+TEST_F(MonthCardTest, AReportWithoutTheMonthCardKeepsItsLastDaysLeft) {
+    Report({{1, 1, true, 12}, {2, 2, false}});
+    EXPECT_TRUE(Cards()->GetCardState().monthBought);
+    EXPECT_TRUE(Cards()->IsBuyMonthCard(ChargeManager::MonthCardType));
+    EXPECT_TRUE(Cards()->IsBuyMonthCard(ChargeManager::ForeverCardType));
+    EXPECT_FALSE(Cards()->IsBuyMonthCard(1)) << "the charge show types, not the card types";
+    Report({{2, 2, true}});
+    EXPECT_FALSE(Cards()->GetCardState().monthBought);
+    EXPECT_EQ(Cards()->GetCardState().monthDaysLeft, 12);
+    EXPECT_TRUE(Cards()->GetCardState().foreverClaimed);
+    EXPECT_FALSE(Cards()->IsBuyMonthCard(ChargeManager::MonthCardType));
+}
+
+TEST_F(MonthCardTest, AClaimAnswerReplacesTheCardAndARefusalChangesNothing) {
+    Report({{1, 1, false, 12}, {2, 2, false}});
+    pb::PBMsgS2CMonthCardGetAwardResponse answer;
+    answer.set_ret_code(Refused);
+    *answer.mutable_month_card() = Card({1, 1, true, 11});
+    ASSERT_TRUE(server.Send(pb::ID_S2C_MONTH_CARD_GET_AWARD_RESPONSE, answer.SerializeAsString()));
+    ASSERT_TRUE(PumpUntil([&] { return !events.Notices().empty(); }));
+    EXPECT_EQ(events.Notices(), (std::vector<std::string>{"refused"}));
+    Settle();
+    EXPECT_EQ(events.Count(M::CardEvent), 1) << "no refresh for a refusal";
+    EXPECT_FALSE(Cards()->GetCardState().monthClaimed);
+
+    answer.set_ret_code(0);
+    ASSERT_TRUE(server.Send(pb::ID_S2C_MONTH_CARD_GET_AWARD_RESPONSE, answer.SerializeAsString()));
+    ASSERT_TRUE(PumpUntil([&] { return events.Count(M::CardEvent) == 2; }));
+    EXPECT_TRUE(Cards()->GetCardState().monthClaimed);
+    EXPECT_EQ(Cards()->GetCardState().monthDaysLeft, 11);
+    EXPECT_FALSE(Cards()->GetCardState().foreverClaimed);
+    ASSERT_EQ(events.ids.back(), M::CardEvent);
+    const int* eventType = events.args.back().at(0).Get<int>();
+    ASSERT_NE(eventType, nullptr);
+    EXPECT_EQ(*eventType, M::CardDataChanged);
+}
+
+TEST_F(MonthCardTest, TheRedPointShowsUntilThePageIsSeenAndForUnclaimedCards) {
+    EXPECT_TRUE(Cards()->IsShowRedPoint()) << "not yet seen";
+    EXPECT_TRUE(Singleton<AwardMgr>::GetInstance()->GetIsShowRedPointByIndex(AwardMgr::MonthCardIndex));
+    Cards()->OnEnterMonthCard();
+    EXPECT_FALSE(Cards()->IsShowRedPoint());
+    Report({{1, 1, false, 5}});
+    EXPECT_TRUE(Cards()->IsShowRedPoint()) << "today's month award waits";
+    Report({{1, 1, true, 5}, {2, 2, false}});
+    EXPECT_TRUE(Cards()->IsShowRedPoint()) << "today's forever award waits";
+    Report({{1, 1, true, 5}, {2, 2, true}});
+    EXPECT_FALSE(Cards()->IsShowRedPoint());
+    Cards()->Clear();
+    EXPECT_TRUE(Cards()->IsShowRedPoint()) << "unseen again after a return to login";
+    EXPECT_TRUE(Cards()->GetCardState().monthBought) << "the cards stay";
+}
+
+TEST_F(MonthCardTest, BuyingAfterAReconnectionReachesNoPaymentUntilTheListIsBack) {
+    ChargeManager::GetInstance()->OnReConnect();
+    Cards()->OnMonthCardClick();
+    Cards()->OnForeverCardClick();
+    EXPECT_TRUE(Purchases().empty()) << "no product 0 in a list that is none";
+    EXPECT_EQ(Cards()->GetPriceById(3), "") << "no such card configured";
+}
+
+}  // namespace
+}  // namespace zt

@@ -9,8 +9,10 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/TimeManager.h"
 #include "features/items/PackPredefine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/StringFormat.h"
+#include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "protocol/messages/guide_achievement.pb.h"
 #include "protocol/records/item.pb.h"
@@ -232,6 +234,24 @@ void AchievementMgr::FlushProgressBar(UIProgressBar* bar, int done, int total, c
         label->set_text(caption);
     if (UILabel* label = ObjectCommon::GetChildComponent<UILabel>(bar->gameObject(), CountLabelPath))
         label->set_text(CountText(done, total));
+}
+
+TweenAlpha* AchievementMgr::SetUpCardFade(engine::GameObject* panel, float defaultStay, float defaultFade, float& stay,
+                                          std::function<void()> faded) {
+    stay = defaultStay;
+    float fade = defaultFade;
+    if (const ConfAchievement* config = GetInstance()->AchievementConfig) {
+        stay = config->stay_time();
+        fade = config->fade_time();
+    }
+    TweenAlpha* tween = panel->GetComponent<TweenAlpha>();
+    if (!tween) tween = panel->AddComponent<TweenAlpha>();
+    tween->from = 1.0f;
+    tween->to = 0.0f;
+    tween->duration = fade;
+    tween->SetEnabled(false);
+    tween->SetOnFinished(kit::EventDelegate::Callback(std::move(faded)));
+    return tween;
 }
 
 std::string AchievementMgr::GetAwardListStrByAwards(const pb::PBPropsList* awards) {

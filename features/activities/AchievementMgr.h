@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,10 +13,15 @@
 #include "core/Singleton.h"
 #include "features/activities/AchievementInfo.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace zt {
 
 class ConfAchievement;
 class ConfAchievementLevel;
+class TweenAlpha;
 class UIProgressBar;
 
 namespace pb {
@@ -108,6 +114,12 @@ public:
     bool IsCurrentGEAchievementLevel(const ConfAchievementLevel* row) const;
 
     static void FlushProgressBar(UIProgressBar* bar, int done, int total, const std::string& caption);
+    // A card panel's fade: the panel's alpha tween (added when missing), off,
+    // from 1 to 0 over the configured fade time, calling `faded` at its end;
+    // `stay` receives the configured stay time. Without configuration the
+    // panel's own defaults hold.
+    static TweenAlpha* SetUpCardFade(engine::GameObject* panel, float defaultStay, float defaultFade, float& stay,
+                                     std::function<void()> faded);
     static std::string CountText(int done, int total);
     static std::string GetAwardListStrByAwards(const pb::PBPropsList* awards);
     template <class Map>

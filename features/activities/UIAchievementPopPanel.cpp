@@ -27,19 +27,8 @@ void UIAchievementPopPanel::OnStart() {
     levelCard_ = ObjectCommon::GetChildComponentAddIfNotExist<UIItemNormalScr>(root, LevelCardPath);
     achieveCard_ = ObjectCommon::GetChildComponentAddIfNotExist<UIItemNormalScr>(root, AchieveCardPath);
     effect_ = ObjectCommon::GetChildComponent<UIParticleController>(root, EffectPath);
-    float fade = DefaultFadeTime;
-    if (const ConfAchievement* config = Manager()->AchievementConfig) {
-        stayTime_ = config->stay_time();
-        fade = config->fade_time();
-    }
-    TweenAlpha* tween = GetComponent<TweenAlpha>();
-    if (!tween) tween = gameObject()->AddComponent<TweenAlpha>();
-    tween->from = 1.0f;
-    tween->to = 0.0f;
-    tween->duration = fade;
-    tween->SetEnabled(false);
-    tween->SetOnFinished([this] { ReFlushPanel(); });
-    tween_ = tween;
+    tween_ = AchievementMgr::SetUpCardFade(gameObject(), DefaultStayTime, DefaultFadeTime, stayTime_,
+                                           [this] { ReFlushPanel(); });
 }
 
 void UIAchievementPopPanel::OnClose() { vp_Timer::Cancel(FadeCallback()); }

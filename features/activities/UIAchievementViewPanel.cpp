@@ -39,19 +39,8 @@ std::string Number(float value) { return runtime::Format("{0}", value); }
 
 void UIAchievementViewPanel::OnStart() {
     card_ = ObjectCommon::GetChildComponentAddIfNotExist<UIItemNormalScr>(gameObject(), CardPath);
-    float fade = DefaultFadeTime;
-    if (const ConfAchievement* config = Manager()->AchievementConfig) {
-        stayTime_ = config->stay_time();
-        fade = config->fade_time();
-    }
-    TweenAlpha* tween = GetComponent<TweenAlpha>();
-    if (!tween) tween = gameObject()->AddComponent<TweenAlpha>();
-    tween->from = 1.0f;
-    tween->to = 0.0f;
-    tween->duration = fade;
-    tween->SetEnabled(false);
-    tween->SetOnFinished([this] { ClosePanel(); });
-    tween_ = tween;
+    tween_ = AchievementMgr::SetUpCardFade(gameObject(), DefaultStayTime, DefaultFadeTime, stayTime_,
+                                           [this] { ClosePanel(); });
 }
 
 void UIAchievementViewPanel::OnClose() { vp_Timer::Cancel(FadeCallback()); }

@@ -33,6 +33,7 @@
 #include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/MonthCardHandler.h"
+#include "features/shop/PersonalShopMsgHandler.h"
 #include "features/shop/RechargeMsgHandler.h"
 #include "features/shop/ShopMsgHandler.h"
 #include "features/social/FriendMgrHandler.h"
@@ -102,6 +103,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"FashionMsgResponse", &Make<FashionMsgResponse>},
     NetHandlerRegister::Entry{"GuildMsgHandler", &Make<GuildMsgHandler>},
     NetHandlerRegister::Entry{"RoleMsgHandler", &Make<RoleMsgHandler>},
+    NetHandlerRegister::Entry{"PersonalShopMsgHandler", &Make<PersonalShopMsgHandler>},
     NetHandlerRegister::Entry{"AwardMsgHandler", &Make<AwardMsgHandler>},
     NetHandlerRegister::Entry{"MonthCardHandler", &Make<MonthCardHandler>},
     NetHandlerRegister::Entry{"LevelAwardHandler", &Make<LevelAwardHandler>},

@@ -77,11 +77,14 @@ protected:
         ASSERT_TRUE(Deliver(pb::ID_S2C_ONLINE_WHEEL_DRAW_RESPONSE, answer.SerializeAsString(),
                             [&] { return events.Of(OnLineTurnTableManager::WheelEvent).size() > before; }));
     }
-    // Award claims the server got, counted once a draw request sent behind them has arrived.
+    // Award claims the server got, counted once a draw request sent behind
+    // them has arrived; the clock is held meanwhile, so a spin does not move.
     std::size_t ClaimsSent() {
         const std::size_t markers = server.ReceivedWithId(pb::ID_C2S_ONLINE_WHEEL_DRAW_REQUEST).size();
         OnLineTurnTableHandler::StartTurnRequest();
-        EXPECT_EQ(Sent(pb::ID_C2S_ONLINE_WHEEL_DRAW_REQUEST, markers + 1).size(), markers + 1);
+        EXPECT_TRUE(testing::PumpUntil(
+            frames, [&] { return server.ReceivedWithId(pb::ID_C2S_ONLINE_WHEEL_DRAW_REQUEST).size() > markers; },
+            testing::LoopbackWait, 0.0f));
         return server.ReceivedWithId(pb::ID_C2S_ONLINE_WHEEL_GET_AWARD_REQUEST).size();
     }
     void BuildPanel() {

@@ -5,6 +5,7 @@
 #include "features/activities/AwardMsgHandler.h"
 #include "features/activities/SignInManager.h"
 #include "features/items/tests/BagTestSupport.h"
+#include "features/shop/MonthCardManager.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/NetHandlerRegister.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
@@ -226,12 +227,14 @@ TEST_F(WelfareAwardTest, CheckNewRewardNeedsTheFundBoughtAndALevelAboveTheAward)
 
 TEST_F(WelfareAwardTest, RedPointsByTabIndexAskTheirFeatures) {
     awards->set_firstTipState(false);
+    EXPECT_TRUE(awards->GetIsShowRedPointByIndex(3)) << "the month card's page not yet seen";
+    MonthCardManager::GetInstance()->OnEnterMonthCard();
     struct Case {
         int index;
         bool expected;
     };
     // Not signed today: the sign-in tab asks to be opened; the wheel, level
-    // awards and month card have nothing yet; the fund is not bought.
+    // awards and the seen month card have nothing yet; the fund is not bought.
     for (const Case& c : std::vector<Case>{{-1, false}, {0, true}, {1, false}, {2, false}, {3, false}, {4, false}, {5, false}}) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(awards->GetIsShowRedPointByIndex(c.index), c.expected);

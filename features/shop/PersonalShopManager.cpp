@@ -25,6 +25,8 @@ const ConfItemBase* ClientRow(std::int32_t tplId) {
 void PersonalShopManager::OnInit() { InitTradeConf(); }
 
 void PersonalShopManager::InitTradeConf() {
+    searchIndex_.clear();
+    searchIndexBuilt_ = false;
     tradeConfig_ = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfTradeConfig>(tradeConfigName,
                                                                                            "PersonalShopManager");
 }
@@ -94,13 +96,17 @@ const ConfTradeItemDetail* PersonalShopManager::GetItemListByTplID(std::int32_t 
 std::unique_ptr<std::vector<const ConfTradeItemDetail*>> PersonalShopManager::GetItemListByKeyword(
     const std::string& keyword) const {
     if (keyword.empty() || !tradeConfig_ || !tradeConfig_->trade_info()) return nullptr;
+    if (!searchIndexBuilt_) {
+        for (const ConfTradeItem& entry : tradeConfig_->trade_info()->trade_item())
+            for (const ConfTradeItemDetail& detail : entry.item())
+                if (const ConfItemBase* row = ClientRow(detail.tpl_id()))
+                    searchIndex_.emplace_back(&detail, row->item_client()->ui_name());
+        searchIndexBuilt_ = true;
+    }
     auto found = std::make_unique<std::vector<const ConfTradeItemDetail*>>();
     // Byte-wise search on UTF-8 finds exactly the ordinal UTF-16 matches.
-    for (const ConfTradeItem& entry : tradeConfig_->trade_info()->trade_item())
-        for (const ConfTradeItemDetail& detail : entry.item()) {
-            const ConfItemBase* row = ClientRow(detail.tpl_id());
-            if (row && row->item_client()->ui_name().find(keyword) != std::string::npos) found->push_back(&detail);
-        }
+    for (const auto& [detail, name] : searchIndex_)
+        if (name.find(keyword) != std::string::npos) found->push_back(detail);
     return found;
 }
 

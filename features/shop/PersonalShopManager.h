@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -64,6 +65,10 @@ public:
 
 private:
     const ConfTradeConfig* tradeConfig_ = nullptr;
+    // The searchable details with their names, in configuration order, made
+    // on the first search: the search runs on every change of the search box.
+    mutable std::vector<std::pair<const ConfTradeItemDetail*, std::string>> searchIndex_;
+    mutable bool searchIndexBuilt_ = false;
     std::vector<std::int32_t> searchRecords_;
     std::int32_t channelId_ = 0;
 };

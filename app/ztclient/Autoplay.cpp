@@ -40,6 +40,7 @@
 #include "features/items/PackHandleManager.h"
 #include "features/pets/MountManager.h"
 #include "features/pets/UserPetMgr.h"
+#include "features/activities/ExchangeCodeMgr.h"
 #include "features/guild/panels/GuildInfoPanel.h"
 #include "features/guild/panels/UIGuildPanel.h"
 #include "features/team/CTeamPanel.h"
@@ -49,6 +50,7 @@
 #include "login/role/UISelectPlayer.h"
 #include "login/role/UIpcp_charcreate_panel.h"
 #include "login/service/UInotice_panel.h"
+#include "net/HttpAccessorManager.h"
 #include "richtext/NewUIRichLabel.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
@@ -401,6 +403,9 @@ void LogNpcEvents() {
 }
 
 bool gatherCompleted = false;
+// The code the demo redeems; the demo's code service takes any.
+constexpr const char* DemoGiftCode = "WELCOME2027";
+bool giftCodeSent = false;
 
 // The scene change behind the loading screen, as the player sees it.
 bool sceneReady = false;
@@ -734,9 +739,13 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                          for (const auto& piece : furnace->get_SelectedItemDict())
                              if (piece) line += " " + piece->ItemName();
                          line += "; cost " + std::to_string(furnace->GetCost()) + ", gains";
-                         for (const auto& gain : furnace->get_GainItemList())
-                             line += " " + std::to_string(gain->templateId) + "x" + std::to_string(gain->count) +
-                                     (gain->bindFlag ? " bound" : "");
+                         for (const auto& gain : furnace->get_GainItemList()) {
+                             line += ' ';
+                             line += std::to_string(gain->templateId);
+                             line += 'x';
+                             line += std::to_string(gain->count);
+                             if (gain->bindFlag) line += " bound";
+                         }
                          engine::Debug::Log(line);
                          ZtUIEventListener::Get(window->refineButton->gameObject())->Click();
                          if (furnace->HasBetter()) DialogBoxManager::GetInstance()->TriggerFun(DialogBoxManager::Right);
@@ -1044,6 +1053,21 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
                      },
                      10.0f});
     AddMessageSteps(steps);
+    steps.push_back({"redeem a gift code at the channel's code service",
+                     [] { return State() == 6 && !Singleton<ExchangeCodeMgr>::GetInstance()->GetDefaultActivationCodeURL().empty(); },
+                     [] {
+                         giftCodeSent = Singleton<ExchangeCodeMgr>::GetInstance()->SendRequire(DemoGiftCode);
+                         engine::Debug::Log(std::string("autoplay: gift code ") + DemoGiftCode +
+                                            (giftCodeSent ? " sent to the code service" : " not sent"));
+                     },
+                     5.0f});
+    steps.push_back({"the code service answered",
+                     [] {
+                         return giftCodeSent && !HttpAccessorManager::GetInstance()->IsLoading(
+                                                    Singleton<ExchangeCodeMgr>::GetInstance()->CreateActivationRequestURL(DemoGiftCode));
+                     },
+                     [] { engine::Debug::Log("autoplay: the gift-code service answered the code"); },
+                     10.0f});
     steps.push_back({"tap the HUD's store button", [] { return State() == 6; },
                      [] {
                          // The HUD's own operation table answers the tap.

@@ -37,6 +37,7 @@
 #include "config/records/friend.pb.h"
 #include "config/records/head_info_config.pb.h"
 #include "config/records/mail.pb.h"
+#include "config/records/story_config.pb.h"
 #include "config/records/tian_ming.pb.h"
 #include "config/records/treasure.pb.h"
 #include "config/records/ui.pb.h"
@@ -45,6 +46,7 @@
 #include "features/growth/starsign/UIConstellationPanel.h"
 #include "features/growth/attributes/LevelUpPropertyChangePanel.h"
 #include "features/growth/attributes/UIrole_panel.h"
+#include "features/activities/ExchangeCodeMgr.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/panels/GuildInfoPanel.h"
 #include "features/team/TeamManager.h"
@@ -496,7 +498,7 @@ void AddDemoLevels(testing::BundleSetBuilder& bundles) {
 
 }  // namespace
 
-void PrepareDemoData(const std::filesystem::path& dataRoot) {
+void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCodePort) {
     engine::Application::SetDataRoot(dataRoot);
     // The weather's effects are built-in resources of the client.
     testing::WeatherServerScript::WriteEffectPrefabs();
@@ -513,6 +515,13 @@ void PrepareDemoData(const std::filesystem::path& dataRoot) {
                "<PBFightSettingConfig>\n  <warningInfo radius=\"20\" change_target_radius=\"6\"/>\n"
                "  <autoFight attackRange=\"20\" useMedicineHp=\"30\" useMedicineHpPet=\"30\"><buttonInfoList skill_id=\"" + N(Fight::DemoServerSkill) +
                    "\" isSelect=\"true\" castRank=\"1\"/></autoFight>\n</PBFightSettingConfig>");
+    if (giftCodePort) {
+        (void)cfg::ConfUserComment::descriptor();
+        dev.Object(ExchangeCodeMgr::ConfigName, "ConfUserComment",
+                   std::string("<ConfUserComment>\n  <user_comment_list CHID=\"") + ExchangeCodeMgr::ChannelId +
+                       "\" ActivationCodeURL=\"http://127.0.0.1:" + std::to_string(giftCodePort) + DemoGiftCodePath +
+                       "\"/>\n</ConfUserComment>");
+    }
     dev.Object("Marry", "ConfRuntime.PBMarryConfig", R"(<PBMarryConfig>
   <marry_base limit_lv="30"/>
 </PBMarryConfig>)");

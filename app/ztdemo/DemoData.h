@@ -49,8 +49,12 @@ void SetUpDemoMailbox(testing::SocialServerScript& social, const pb::PBPlayerMai
 // The demo scene's block file: rooms joined by doors, air walls along the walls.
 std::vector<std::uint8_t> DemoBlockFileBytes();
 
+// Where the demo's gift-code service answers, on the start-up data set's server.
+constexpr const char* DemoGiftCodePath = "/giftcode";
+
 // The demo's game configuration and packaged bundle set: what a data root needs besides the start-up
-// files for the client to start without any outside service.
-void PrepareDemoData(const std::filesystem::path& dataRoot);
+// files for the client to start without any outside service. With a port, the channel's gift-code
+// service is the loopback server's `DemoGiftCodePath` on it.
+void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCodePort = 0);
 
 }  // namespace zt::app

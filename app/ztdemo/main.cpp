@@ -120,9 +120,11 @@ int Serve(const std::filesystem::path& dataRoot, const std::filesystem::path& re
     // Every run starts from a fresh install: nothing of an earlier run is kept.
     engine::Application::SetDataRoot(dataRoot);
     std::filesystem::remove_all(engine::Application::persistentDataPath());
-    zt::app::PrepareDemoData(dataRoot);
-    zt::app::PrepareDemoUpdateSite(dataRoot);
     zt::testing::LoopbackHttpServer server;
+    zt::app::PrepareDemoData(dataRoot, server.port());
+    zt::app::PrepareDemoUpdateSite(dataRoot);
+    // The publisher's gift-code service takes any code.
+    server.Answer(zt::app::DemoGiftCodePath, "1");
     // The game's login and scene ports; the roles created are kept beside the
     // data, so a second run finds them.
     zt::testing::LoginGameServer game(dataRoot / "demo-roles.bin");

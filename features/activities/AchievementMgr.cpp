@@ -188,7 +188,8 @@ void AchievementMgr::UpdateFiltedAchiveList() {
         if (!IsShowAll && record->IsCompleteOrCommited()) continue;
         FiltedAchiveList.push_back(record);
     }
-    std::ranges::stable_partition(FiltedAchiveList, [](const AchievementInfoPtr& r) { return r->IsComplete(); });
+    std::stable_partition(FiltedAchiveList.begin(), FiltedAchiveList.end(),
+                          [](const AchievementInfoPtr& r) { return r->IsComplete(); });
 }
 
 int AchievementMgr::GetHeightByIndex(int index) const {

@@ -59,7 +59,7 @@ engine::GameObject* MakeTree() {
         ++made;
     }
     for (int branch = 1; made < TreeObjects; ++branch) {
-        engine::GameObject* node = Child(root, "B" + std::to_string(branch));
+        engine::GameObject* node = Child(root, std::string("B").append(std::to_string(branch)));
         ++made;
         for (int row = 0; row < 30 && made < TreeObjects; ++row) {
             engine::GameObject* item = Child(node, "Row" + std::to_string(row));

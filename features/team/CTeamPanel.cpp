@@ -149,8 +149,10 @@ void CTeamPlayerPanel::Awake() {
         {MatchBtnPath, &CTeamPlayerPanel::OnClickMatchBtn},
         {SetLevelBtnPath, &CTeamPlayerPanel::OnClickSetLevelBtn},
     };
-    for (const auto& [path, handler] : buttons)
+    for (const auto& [path, action] : buttons) {
+        const auto handler = action;  // a lambda may not capture a structured binding in C++20
         teampanel::Bind(ObjectCommon::GetChild(go, path), [this, handler] { (this->*handler)(); });
+    }
 }
 
 void CTeamPlayerPanel::OnShow() {
@@ -251,8 +253,10 @@ void CTeamPanel::OnRegisterEvent() {
         {TeamManager::EventToldLeft, &CTeamPanel::FreshActivityListHandler},
         {TeamManager::EventDynamic, &CTeamPanel::FreshPlayerInfo},
     };
-    for (const auto& [id, handler] : handlers)
+    for (const auto& [id, action] : handlers) {
+        const auto handler = action;  // a lambda may not capture a structured binding in C++20
         RegisterEvent(2, id, EventDelegate([this, handler](const ClientEvent&) { (this->*handler)(); }));
+    }
 }
 
 bool CTeamPanel::ShowsMembers() { return Team()->CheckInTeam() && Team()->SelectAimIsTeamAim(); }

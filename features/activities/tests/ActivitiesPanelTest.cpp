@@ -213,7 +213,9 @@ TEST_F(ActivitiesPanelTest, OpeningArgumentsPickTheDetailAndTheCategoryAndTheBac
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ActivityManager::ActivityDetailPanelName, false);
         Show(c.args);
         EXPECT_EQ(Shown(ActivityManager::ActivityDetailPanelName), c.detail);
-        if (c.detail) EXPECT_EQ(detailArgs(), std::vector<std::string>{c.args[0]});
+        if (c.detail) {
+            EXPECT_EQ(detailArgs(), std::vector<std::string>{c.args[0]});
+        }
         EXPECT_EQ(panel->categoryId, c.category);
     }
     EXPECT_NE(Row(Caves), nullptr);

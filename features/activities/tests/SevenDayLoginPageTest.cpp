@@ -99,7 +99,9 @@ TEST_F(SevenDayLoginPageTest, ThePageFeaturesTheLoginDayAndSinksDrawnDays) {
         const int day = row->dayIndex;
         EXPECT_EQ(row->dayLabel->text(), "day " + std::to_string(day));
         EXPECT_EQ(row->claimButton->gameObject()->activeSelf(), day >= 3) << day;
-        if (day >= 3) EXPECT_EQ(row->claimButton->isEnabled(), day == 3) << "future days are disabled: " << day;
+        if (day >= 3) {
+            EXPECT_EQ(row->claimButton->isEnabled(), day == 3) << "future days are disabled: " << day;
+        }
         EXPECT_EQ(row->doneMarker->activeSelf(), day <= 2) << day;
     }
     Rows(page)[0]->ClickGetAward();

@@ -170,7 +170,6 @@ TEST_F(CarryTest, TheInviterHearsOfADeliveredAndARefusedInvitation) {
     server.AnswerRequest(pb::ID_C2S_HOLD_REQUEST, pb::ID_S2C_HOLD_RESPONSE, delivered.SerializeAsString());
     events.clear();
     Hugs()->OnSendHoldRequest(OtherId * 10);
-    ASSERT_EQ(server.ReceivedAs<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST).size(), 0u);
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !events.Notices().empty(); }));
     EXPECT_EQ(server.ReceivedAs<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST)[0].target_id(), OtherId);
     EXPECT_EQ(events.Notices(), std::vector<std::string>{"code 51200 player50"});

@@ -90,7 +90,7 @@ protected:
         record.set_entity_type(own ? 0 : 1);
         record.mutable_position()->set_x(at.x);
         record.mutable_position()->set_z(at.z);
-        *record.mutable_player_main_data() = testing::Player(roleId, "p" + std::to_string(roleId), 30);
+        *record.mutable_player_main_data() = testing::Player(roleId, std::string("p").append(std::to_string(roleId)), 30);
         EntityManager* entities = Singleton<EntityManager>::GetInstance();
         entities->AddEntity(0, own ? 0 : 1, record);
         PlayerEntity* player = own ? entities->get_userEntity() : entities->GetPlayerEntityByRoleId(roleId);
@@ -322,7 +322,9 @@ TEST_P(FollowNearTest, SteersWithinSixPathFindsBeyondAndStandsBelowOne) {
     Enter(BaseTeamFollowState::KindNearDisMove);
     Step();
     EXPECT_EQ(ai->get_curAction() != nullptr, c.pathFinds);
-    if (!c.pathFinds) EXPECT_NEAR(user->get_position().x - Home.x, c.steps ? Speed * Frame : 0.0f, 1e-3f);
+    if (!c.pathFinds) {
+        EXPECT_NEAR(user->get_position().x - Home.x, c.steps ? Speed * Frame : 0.0f, 1e-3f);
+    }
     EXPECT_EQ(user->get_position().z, Home.z);
     EXPECT_EQ(FollowState(), c.to);
 }

@@ -198,7 +198,7 @@ TEST_F(TargetHPPanelTest, EachTargetKindGetsItsViewAndType3HidesThemAllWithTheLi
         EXPECT_EQ(panel->get_playerView()->activeSelf(), c.player);
         EXPECT_EQ(panel->get_bossRankSprite()->spriteName(), c.rank);
         if (c.boss) {
-            EXPECT_EQ(panel->get_bossNameLabel()->text(), "n" + std::to_string(c.target));
+            EXPECT_EQ(panel->get_bossNameLabel()->text(), std::string("n").append(std::to_string(c.target)));
         }
     }
 

@@ -63,7 +63,7 @@ TEST_F(GuildApplyPageTest, RowsShowTheJoinConditionAndTheDetailsFollowTheClicked
     pb::PBMsgS2CGuildListResponse list;
     for (auto [id, minLevel] : {std::pair{31, -1}, {32, 0}, {33, 30}}) {
         pb::PBGuildBrief* brief = list.add_guild_list();
-        *brief = testing::GuildBrief(id, "G" + std::to_string(id), minLevel);
+        *brief = testing::GuildBrief(id, std::string("G").append(std::to_string(id)), minLevel);
         brief->set_mem_num(3);
         brief->set_mem_num_max(20);
         *brief->mutable_chairman() = testing::Player(700 + id, "Head" + std::to_string(id));

@@ -30,7 +30,7 @@ protected:
         return Panel();
     }
     std::vector<pb::PBMsgC2SMarryAffirmRequest> Answers(std::size_t atLeast) {
-        return Own<pb::PBMsgC2SMarryAffirmRequest>(pb::ID_C2S_MARRY_AFFIRM_REQUEST, atLeast);
+        return Sent<pb::PBMsgC2SMarryAffirmRequest>(pb::ID_C2S_MARRY_AFFIRM_REQUEST, atLeast);
     }
 };
 

@@ -42,7 +42,7 @@ protected:
         return Visible<B>(B::PanelName);
     }
     std::vector<pb::PBMsgC2SBreakMarryAffirmRequest> Answers(std::size_t atLeast) {
-        return Own<pb::PBMsgC2SBreakMarryAffirmRequest>(pb::ID_C2S_BREAK_MARRY_AFFIRM_REQUEST, atLeast);
+        return Sent<pb::PBMsgC2SBreakMarryAffirmRequest>(pb::ID_C2S_BREAK_MARRY_AFFIRM_REQUEST, atLeast);
     }
 };
 

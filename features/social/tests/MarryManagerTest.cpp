@@ -67,13 +67,13 @@ TEST_F(MarryTest, TwoPlayersAgreeWithinTheWindowAndBecomeACouple) {
     // Each answer is only recorded when the server's notice comes back.
     MarryMsgHandler::SendMarryAffirmRequest(pb::Marry_Agree);
     EXPECT_FALSE(Marry()->IsUserReady());
-    ASSERT_TRUE(Pump([&] { return Marry()->IsUserReady(); }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsUserReady(); }));
     EXPECT_EQ(events.Count(MarryManager::MarryAnswerEvent), 1);
     EXPECT_FALSE(Marry()->IsAllReady());
     pb::PBMsgC2SMarryAffirmRequest agree;
     agree.set_affirm(pb::Marry_Agree);
     ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, agree.SerializeAsString()));
-    ASSERT_TRUE(Pump([&] { return Marry()->IsMarried(); }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsMarried(); }));
     EXPECT_TRUE(Marry()->IsAllReady());
     EXPECT_EQ(events.Count(MarryManager::MarryAnswerEvent), 2);
     EXPECT_EQ(events.Count(MarryManager::MarryDataEvent), 1);
@@ -102,7 +102,7 @@ TEST_F(MarryTest, ARefusalOrTheServersTimeOutEndsTheConfirmation) {
     ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
     auto propose = [&] {
         MarryMsgHandler::SendMarryRequest();
-        ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusMarry; }));
+        ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusMarry; }));
     };
 
     // The bride refuses.
@@ -110,7 +110,7 @@ TEST_F(MarryTest, ARefusalOrTheServersTimeOutEndsTheConfirmation) {
     pb::PBMsgC2SMarryAffirmRequest refuse;
     refuse.set_affirm(pb::Marry_Refuse);
     ASSERT_TRUE(bride.Send(pb::ID_C2S_MARRY_AFFIRM_REQUEST, refuse.SerializeAsString()));
-    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
     EXPECT_EQ(Marry()->GetRoleId(0), 0);
     EXPECT_EQ(Marry()->LeftTime(), 0.0f);
 
@@ -120,7 +120,7 @@ TEST_F(MarryTest, ARefusalOrTheServersTimeOutEndsTheConfirmation) {
     const auto answers = Sent<pb::PBMsgC2SMarryAffirmRequest>(pb::ID_C2S_MARRY_AFFIRM_REQUEST, 1);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].affirm(), pb::Marry_Refuse);
-    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
 
     // An answer from a third role sets nothing.
     propose();
@@ -261,7 +261,7 @@ TEST_F(MarryTest, TheFreeGiftOpensOncePerLocalDay) {
     events.clear();
     script.freeGiftCode = -7;
     MarryManager::InvokeDoFunc("OnClickRoseLove");
-    ASSERT_TRUE(Pump([&] { return events.Count(MarryManager::FreeGiftDotEvent) == 1; }));
+    ASSERT_TRUE(PumpHeld([&] { return events.Count(MarryManager::FreeGiftDotEvent) == 1; }));
     EXPECT_EQ(events.notices, std::vector<std::string>{"code -7"});
     EXPECT_FALSE(Marry()->FreeGiftRedPoint().HasRedPoint());
     EXPECT_EQ(Marry()->GetMarryData()->last_free_gift(), Noon - 2 * Day);
@@ -270,7 +270,7 @@ TEST_F(MarryTest, TheFreeGiftOpensOncePerLocalDay) {
     script.freeGiftCode = 0;
     script.freeGiftTime = Noon;
     MarryManager::InvokeDoFunc("OnClickRoseLove");
-    ASSERT_TRUE(Pump([&] { return Marry()->GetMarryData()->last_free_gift() == Noon; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->GetMarryData()->last_free_gift() == Noon; }));
     events.clear();
     MarryManager::InvokeDoFunc("OnClickRoseLove");
     EXPECT_EQ(events.notices, std::vector<std::string>{"code 52303"});
@@ -285,14 +285,14 @@ TEST_F(MarryTest, IntimacyGiftsAreClaimedByIndexAndARefusalKeepsTheList) {
     Events events({MsgCodeManager::NoticeEvent, MarryManager::PointGiftEvent});
 
     MarryMsgHandler::SendGetPointGiftRequest(0);
-    ASSERT_TRUE(Pump([&] { return events.Count(MarryManager::PointGiftEvent) == 1; }));
+    ASSERT_TRUE(PumpHeld([&] { return events.Count(MarryManager::PointGiftEvent) == 1; }));
     EXPECT_TRUE(Marry()->HasGetPointGift(0));
     EXPECT_FALSE(Marry()->InvokeCheckFunc("CheckFriedPointRedPoint")) << "500 is not reached";
     EXPECT_EQ(Sent<pb::PBMsgC2SGetPointGiftRequest>(pb::ID_C2S_GET_POINT_GIFT_REQUEST, 1)[0].index(), 0);
 
     script.pointGiftCode = -7;
     MarryMsgHandler::SendGetPointGiftRequest(1);
-    ASSERT_TRUE(Pump([&] { return !events.notices.empty(); }));
+    ASSERT_TRUE(PumpHeld([&] { return !events.notices.empty(); }));
     frames.Step();
     EXPECT_EQ(events.notices, std::vector<std::string>{"code -7"});
     EXPECT_FALSE(Marry()->HasGetPointGift(1));
@@ -318,7 +318,7 @@ TEST_F(MarryTest, TheMarchRunsOnServerSecondsAndHandsOutCandy) {
     const auto starts = Sent<pb::PBMsgC2SMarchRequest>(pb::ID_C2S_MARCH_REQUEST, 1);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0].march_type(), pb::E_MARCH_NORMAL);
-    ASSERT_TRUE(Pump([&] { return Marry()->IsInMarryMarch(); }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsInMarryMarch(); }));
     EXPECT_EQ(Marry()->GetMarchLeftTime(), 600);
     EXPECT_TRUE(Shown(MarryManager::MarchPanelName));
     ASSERT_TRUE(bride.WaitFor(pb::ID_S2C_MARCH_DATA_NOTIFY)) << "both see the march";
@@ -332,7 +332,7 @@ TEST_F(MarryTest, TheMarchRunsOnServerSecondsAndHandsOutCandy) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].xitang_type(), 2);
     EXPECT_EQ(handed[0].count(), 1);
-    ASSERT_TRUE(Pump([&] { return Marry()->GetCurCandyData() && Marry()->GetCurCandyData()->count() == 1; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->GetCurCandyData() && Marry()->GetCurCandyData()->count() == 1; }));
     EXPECT_EQ(events.notices, std::vector<std::string>{"code 52421"});
 
     // The time runs out on the server's clock.
@@ -449,7 +449,7 @@ TEST_F(MarryTest, DivorceByAgreementAndByForce) {
     script.forceBreakCode = -7;
     MarryMsgHandler::SendForceBreakMarryRequest();
     ASSERT_EQ(Sent<pb::PBMsgC2SForceBreakMarryRequest>(pb::ID_C2S_FORCE_BREAK_MARRY_REQUEST, 1).size(), 1u);
-    ASSERT_TRUE(Pump([&] { return !events.notices.empty(); }));
+    ASSERT_TRUE(PumpHeld([&] { return !events.notices.empty(); }));
     EXPECT_EQ(events.notices, std::vector<std::string>{"code -7"});
 
     // By agreement: both see the divorce confirmation and each answer.
@@ -457,17 +457,17 @@ TEST_F(MarryTest, DivorceByAgreementAndByForce) {
     ASSERT_TRUE(bride.Connect(server.host(), server.port()));
     ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
     Raise(MarryManager::BreakEvent);
-    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusBreak; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusBreak; }));
     EXPECT_TRUE(Shown(MarryManager::BreakPanelName));
     ASSERT_TRUE(bride.WaitFor(pb::ID_S2C_BREAK_MARRY_NOTIFY));
     pb::PBMsgC2SBreakMarryAffirmRequest agree;
     agree.set_affirm(pb::Marry_Agree);
     ASSERT_TRUE(bride.Send(pb::ID_C2S_BREAK_MARRY_AFFIRM_REQUEST, agree.SerializeAsString()));
-    ASSERT_TRUE(Pump([&] { return Marry()->IsReady(1); }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsReady(1); }));
     EXPECT_FALSE(Marry()->IsUserReady());
     EXPECT_EQ(events.Count(MarryManager::BreakAnswerEvent), 1);
     MarryMsgHandler::SendBreakMarryAffirmRequest(pb::Marry_Refuse);
-    ASSERT_TRUE(Pump([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->get_MarryStatus() == MarryManager::StatusNone; }));
     EXPECT_EQ(events.Count(MarryManager::BreakAnswerEvent), 2);
 }
 

@@ -161,23 +161,33 @@ protected:
     void TearDown() override { testing::DestroyNetManager(); }
 
     MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
+    // Frames at full speed: game time runs far ahead of real time, which
+    // tweens need but a confirmation waiting on a delivery must not see.
     bool Pump(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
     // Waits with the tick current and the game's clock held, so a countdown
-    // started meanwhile has its whole window left however long the wait.
+    // started meanwhile has its whole window left however long the wait: a
+    // slow delivery must not run out the confirmation, whose panel then
+    // refuses on the player's behalf.
     bool PumpHeld(const std::function<bool()>& done) {
         Singleton<ClientTime>::GetInstance()->OnUpdateTime();
         return testing::PumpUntil(frames, done, testing::LoopbackWait, 0.0f);
     }
     bool Deliver(int id, const google::protobuf::MessageLite& record, const std::function<bool()>& done) {
         // The game's own connection is the first; a second player's may be later.
-        return server.SendTo(1, id, record.SerializeAsString()) && Pump(done);
+        return server.SendTo(1, id, record.SerializeAsString()) && PumpHeld(done);
     }
-    // The requests `id` the client sent, waited for without running game time.
+    // The requests `id` the game's own connection sent (a second player's
+    // count not), waited for without running game time.
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
-        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                         std::chrono::milliseconds(atLeast ? 3000 : 150));
-        return server.ReceivedAs<T>(id);
+        auto own = [&] {
+            std::vector<T> records;
+            for (const auto& frame : server.ReceivedWithId(id))
+                if (frame.connection == 1) records.emplace_back().ParseFromString(frame.body);
+            return records;
+        };
+        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
+        return own();
     }
     static bool Shown(const char* panel) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(panel); }
     // Real time passes on the manual clock and the client's tick follows.
@@ -229,18 +239,6 @@ protected:
     // Frames of real time, the client's tick following each one.
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.25f) Wait(0.25f);
-    }
-    // The requests `id` this client sent (the bride's connection is the second).
-    template <class T>
-    std::vector<T> Own(int id, std::size_t atLeast) {
-        auto own = [&] {
-            std::vector<T> records;
-            for (const auto& frame : server.ReceivedWithId(id))
-                if (frame.connection == 1) records.emplace_back().ParseFromString(frame.body);
-            return records;
-        };
-        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
-        return own();
     }
     static void Click(engine::GameObject* root, const char* path) {
         engine::GameObject* button = ObjectCommon::GetChild(root, path);

@@ -1,0 +1,11 @@
+#include "features/shop/CPersonalSellShopPanel.h"
+
+namespace zt {
+
+void CPersonalSellShopPanel::OnStart() {}
+
+void CPersonalSellShopPanel::OnRemove() {}
+
+void CPersonalSellShopPanel::ShowPanel() {}
+
+}  // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/pvp/UITangledFightHudPanel.h"
 #include "ui/hud/HudInterfaces.h"
 
 namespace zt {
@@ -14,12 +15,6 @@ class UIDamageStatePanel : public HudSubPanel {
 public:
     void WildBossState(bool show, const void*) { wildBossShown = show; }
     bool wildBossShown = false;
-};
-
-class UITangledFightHudPanel : public HudSubPanel {
-public:
-    void SetStageState(bool shown) { stageShown = shown; }
-    bool stageShown = true;
 };
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/pvp/UICampBattleDungeonPanel.h"
 #include "features/pvp/UITangledFightHudPanel.h"
 #include "ui/hud/HudInterfaces.h"
 
@@ -9,7 +10,6 @@ namespace zt {
 // what the HUD asked of them.
 class UIDungeonHudPanel : public HudSubPanel {};
 class UIpvphud_panel : public HudSubPanel {};
-class UICampBattleDungeonPanel : public HudSubPanel {};
 
 class UIDamageStatePanel : public HudSubPanel {
 public:

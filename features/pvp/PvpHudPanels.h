@@ -2,6 +2,7 @@
 
 #include "features/pvp/UICampBattleDungeonPanel.h"
 #include "features/pvp/UITangledFightHudPanel.h"
+#include "features/pvp/UIpvphud_panel.h"
 #include "ui/hud/HudInterfaces.h"
 
 namespace zt {
@@ -9,7 +10,6 @@ namespace zt {
 // The HUD's dungeon, PvP and battle overlays; for now least forms that keep
 // what the HUD asked of them.
 class UIDungeonHudPanel : public HudSubPanel {};
-class UIpvphud_panel : public HudSubPanel {};
 
 class UIDamageStatePanel : public HudSubPanel {
 public:

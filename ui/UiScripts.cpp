@@ -582,6 +582,14 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ChargePanelToAdd);
     ZT_USE_SCRIPT(r, UICharge_panel);
     ZT_USE_SCRIPT(r, GoodsItem);
+    ZT_USE_SCRIPT(r, UIRechargePanel);
+    ZT_USE_SCRIPT(r, RechargeTagItem);
+    ZT_USE_SCRIPT(r, UIFirstRechargePanel);
+    ZT_USE_SCRIPT(r, UIFirstRechargeItem);
+    ZT_USE_SCRIPT(r, UIEverydayRechargePanel);
+    ZT_USE_SCRIPT(r, UIEverydayRechargeItem);
+    ZT_USE_SCRIPT(r, UIRechargeAwardPanel);
+    ZT_USE_SCRIPT(r, UIRechargeAwardItem);
     ZT_USE_SCRIPT(r, AddtionProItem);
     ZT_USE_SCRIPT(r, UIGuildBattleHudPanel);
     ZT_USE_SCRIPT(r, UIPointItem);

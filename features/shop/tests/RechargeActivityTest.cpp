@@ -7,6 +7,7 @@
 #include "config/ConfExpAdd.h"
 #include "features/shop/RechargeManager.h"
 #include "features/shop/RechargeMsgHandler.h"
+#include "features/shop/tests/RechargeTestSupport.h"
 #include "features/shop/tests/ShopTestSupport.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
 #include "protocol/messages/charge_activity.pb.h"
@@ -23,43 +24,6 @@ using namespace shoptest;
 using Item = pb::PBChargeActiveInfo;
 using R = RechargeManager;
 constexpr int Refused = -48;
-
-struct ItemSpec {
-    std::int32_t id = 0;
-    std::int32_t current = 0;
-    std::int32_t target = 0;
-    std::int32_t got = 0;
-    std::int32_t can = 1;
-    bool progress = true;
-};
-
-Item MakeItem(const ItemSpec& spec) {
-    Item item;
-    item.set_active_id(spec.id);
-    item.set_get_awards_times(spec.got);
-    item.set_can_get_awards_times(spec.can);
-    if (spec.progress) {
-        pb::PBCondCheck* check = item.mutable_cond_check_list()->add_cond_check();
-        check->set_check_value(spec.current);
-        check->mutable_cond()->set_value(spec.target);
-    }
-    return item;
-}
-
-pb::PBChargeActive Kind(std::int32_t kind, const std::vector<ItemSpec>& items) {
-    pb::PBChargeActive active;
-    active.set_charge_active_type(kind);
-    pb::PBChargeActiveList* list = active.add_charge();
-    for (const ItemSpec& spec : items) *list->add_item() = MakeItem(spec);
-    return active;
-}
-
-pb::PBMsgChargeActiveResponse Answer(const std::vector<pb::PBChargeActive>& kinds, std::int32_t code = 0) {
-    pb::PBMsgChargeActiveResponse answer;
-    for (const auto& kind : kinds) *answer.add_charge_active() = kind;
-    answer.set_return_code(code);
-    return answer;
-}
 
 std::vector<std::int32_t> Ids(const R::ItemList* list) {
     std::vector<std::int32_t> ids;

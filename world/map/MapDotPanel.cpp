@@ -101,9 +101,7 @@ void MapDotPanel::UpdateTeamDot() {
 }
 
 void MapDotPanel::ShowDaMoWangDot() {
-    const auto& score = Singleton<TangledFightManager>::GetInstance()->score;
-    if (!score || !score->has_damowang()) return;
-    const pb::PBMsgDaluandouDaMoWang& record = score->damowang();
+    const pb::PBMsgDaluandouDaMoWang& record = Singleton<TangledFightManager>::GetInstance()->daMoWang;
     if (!record.has_role_data() || !record.has_role_pos()) return;
     const int roleId = record.role_data().role_id();
     const engine::Vector3 position = PBPositionExtension::ToVector3(record.role_pos());

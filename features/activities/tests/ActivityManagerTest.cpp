@@ -282,11 +282,11 @@ TEST_F(ActivityManagerTest, HubPassesRecordsToTheirManagers) {
     pb::PBMsgS2CCastDaluandouSkillResponse cast;
     cast.set_scene_gift(4);
     cast.set_scene_gift2(5);
-    ASSERT_TRUE(Deliver(pb::ID_S2C_DALUANDOU_CAST_SKILL_RESPONSE, cast, [&] { return melee->sceneGift2 == 5; }));
+    ASSERT_TRUE(Deliver(pb::ID_S2C_DALUANDOU_CAST_SKILL_RESPONSE, cast, [&] { return melee->updateData.sceneGift2 == 5; }));
     pb::PBMsgS2CDaluandouMatchCancelResponse cancelRefused;
     cancelRefused.set_ret_code(-3);
     ASSERT_TRUE(Deliver(pb::ID_S2C_DALUANDOU_MATCHCANCEL_RESPONSE, cancelRefused, [&] { return !Notices().empty(); }));
-    EXPECT_EQ(melee->sceneGift, 4) << "a refused cancel keeps the melee data";
+    EXPECT_EQ(melee->updateData.sceneGift, 4) << "a refused cancel keeps the melee data";
 
     pb::PBMsgS2CXinmoReceiveAwawdResponse award;
     award.set_xinmo_group(8);

@@ -20,6 +20,7 @@
 #include "testing/ItemFixture.h"
 #include "testing/LogRecorder.h"
 #include "testing/RecordingEntityManager.h"
+#include "testing/TangledFightFixture.h"
 #include "testing/TempDataRoot.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -175,12 +176,12 @@ protected:
                       "ConfPet");
         testing::AddObject(config, testing::ItemClassObject({"ffffff", "00ff00"}));
         testing::AddObject(config, testing::GuildConfigObject());
+        testing::AddObject(config, testing::TangledFightConfigObject({.skills = {{.id = 3, .name = "Thunder"}}}));
         config.Install();
         auto* strings = StaticStringMgr::GetInstance();
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::RedCampKey, "Red");
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::BlueCampKey, "Blue");
         strings->AddStaticString(static_cast<int>(EStaticStringType::EquipSlot), "EQUIP_WEAPON", "Weapon");
-        TangledFightManager::GetInstance()->SetGiftName(3, "Thunder");
         StringEnricherMgr::GetInstance()->Init();
     }
     static std::string Enrich(const std::string& text) { return StringEnricherMgr::EnrichString(text); }

@@ -583,6 +583,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIshop_goods_panel);
     ZT_USE_SCRIPT(r, UIShopTargetItem);
     ZT_USE_SCRIPT(r, UIshop_ad_panel);
+    ZT_USE_SCRIPT(r, CPersonalSellShopPanel);
+    ZT_USE_SCRIPT(r, UIPersonalShopItemBase);
+    ZT_USE_SCRIPT(r, UISelledItemBase);
+    ZT_USE_SCRIPT(r, UIPersonalShopSellItemPanel);
+    ZT_USE_SCRIPT(r, UIPersonalShopADPanel);
     ZT_USE_SCRIPT(r, ChargePanelToAdd);
     ZT_USE_SCRIPT(r, UICharge_panel);
     ZT_USE_SCRIPT(r, GoodsItem);

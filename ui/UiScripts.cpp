@@ -599,6 +599,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIEverydayRechargeItem);
     ZT_USE_SCRIPT(r, UIRechargeAwardPanel);
     ZT_USE_SCRIPT(r, UIRechargeAwardItem);
+    ZT_USE_SCRIPT(r, UIMonthCard);
     ZT_USE_SCRIPT(r, AddtionProItem);
     ZT_USE_SCRIPT(r, UIGuildBattleHudPanel);
     ZT_USE_SCRIPT(r, UIPointItem);

@@ -4,15 +4,28 @@
 #include <vector>
 
 #include "features/activities/AwardMgr.h"
+#include "features/activities/AwardTagItem.h"
+#include "features/activities/UIaward_panel.h"
+#include "features/items/UIItemNormalScr.h"
+#include "features/shop/ChargeHandler.h"
 #include "features/shop/ChargeManager.h"
 #include "features/shop/MonthCardHandler.h"
 #include "features/shop/MonthCardManager.h"
+#include "features/shop/UIMonthCard.h"
 #include "features/shop/tests/ShopTestSupport.h"
 #include "login/flow/LoginManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
 #include "protocol/messages/charge_activity.pb.h"
+#include "testing/ActivityPanelFixture.h"
+#include "testing/AwardFixture.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/PrefabBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "testing/UiPanelFixture.h"
+#include "ui/UIListView.h"
+#include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -209,6 +222,132 @@ TEST_F(MonthCardTest, BuyingAfterAReconnectionReachesNoPaymentUntilTheListIsBack
     Cards()->OnForeverCardClick();
     EXPECT_TRUE(Purchases().empty()) << "no product 0 in a list that is none";
     EXPECT_EQ(Cards()->GetPriceById(3), "") << "no such card configured";
+}
+
+
+// The page as the welfare window hosts it: its tab (index 3) names the page
+// panel, which draws what the manager decides and wires the taps.
+class MonthCardPageTest : public MonthCardTest {
+protected:
+    void AddConfig(testing::ItemFixtureBuilder& items) override {
+        MonthCardTest::AddConfig(items);
+        items.Object(AwardMgr::AwardConfigName, "ConfAward",
+                     testing::ConfAwardBytes({{.index = AwardMgr::MonthCardIndex, .des = "cards", .weight = 1,
+                                               .param1 = UIMonthCard::PanelName}}));
+    }
+    void SetUp() override {
+        MonthCardTest::SetUp();
+        testing::RegisterWindowScripts();
+        testing::PrefabBuilder prefab(UIMonthCard::PanelName);
+        prefab.root().Add("UIMonthCard");
+        for (const char* button : {UIMonthCard::MonthButtonPath, UIMonthCard::ForeverButtonPath}) {
+            testing::PrefabNode& node = prefab.root().Child(button);
+            node.Add("UIButton");
+            node.Child("Label").Add("UILabel");
+        }
+        for (const char* marker : {UIMonthCard::MonthBoughtPath, UIMonthCard::ForeverBoughtPath})
+            prefab.root().Child(marker).Add("UIWidget");
+        prefab.root().Child(UIMonthCard::DaysLeftPath).Add("UILabel");
+        panels.Panel(UIMonthCard::PanelName, 2);
+        panels.Prefab(UIMonthCard::PanelName, prefab);
+        panels.InitManager();
+    }
+    // The welfare window, shown, with its month card page loaded.
+    void ShowWelfare() {
+        testing::PrefabBuilder prefab(UIaward_panel::PanelName);
+        testing::PrefabNode& row = testing::ListViewRow(prefab.root().Child(UIaward_panel::TabListPath));
+        row.Child(AwardTagItem::RedPointPath);
+        row.Child(AwardTagItem::LabelPath).Add("UILabel");
+        prefab.root().Active(false);
+        welfare = engine::Instantiate(prefab.Make())->AddComponent<UIaward_panel>();
+        welfare->gameObject()->SetActive(true);
+        frames.Step();
+        ASSERT_TRUE(frames.StepUntil([&] { return Page() && Page()->isStarted(); }, 10));
+    }
+    UIMonthCard* Page() const {
+        return dynamic_cast<UIMonthCard*>(SingleBase<ZtUIManager>::GetInstance()->GetPanel(UIMonthCard::PanelName));
+    }
+    AwardTagItem* Tab() const { return welfare->tabList()->GetInstance<AwardTagItem>(0); }
+
+    testing::UiPanelFixture panels;
+    UIaward_panel* welfare = nullptr;
+};
+
+TEST_F(MonthCardPageTest, ShowingThePageOnceClearsItsRedPointInTheWelfareWindow) {
+    ASSERT_TRUE(Cards()->IsShowRedPoint());
+    ShowWelfare();
+    EXPECT_FALSE(Cards()->IsShowRedPoint());
+    ASSERT_NE(Tab(), nullptr);
+    EXPECT_FALSE(Tab()->redPoint()->activeSelf()) << "the page refreshed the welfare red points";
+    // A bought card not claimed today lights it again, through the page's redraw.
+    Report({{1, 1, false, 10}});
+    EXPECT_TRUE(Tab()->redPoint()->activeSelf());
+}
+
+TEST_F(MonthCardPageTest, ThePageDrawsEachCardsButtonAndItsTapsClaimOrBuy) {
+    ShowWelfare();
+    UIMonthCard* page = Page();
+    struct Look {
+        bool enabled;
+        const char* caption;
+    };
+    struct Case {
+        const char* name;
+        std::vector<CardSpec> cards;
+        Look month, forever;
+        const char* days;
+        std::vector<std::string> paid;      // charge ids a tap on each button pays for
+        std::vector<std::int32_t> claimed;  // card ids a tap on each button claims
+    };
+    const std::string month = std::to_string(MonthChargeId), forever = std::to_string(ForeverChargeId);
+    const std::vector<Case> cases = {
+        {"none bought", {}, {true, "30 yuan"}, {true, "98 yuan"}, "0", {month, forever}, {}},
+        {"claimed, 4 days left", {{1, 1, true, 4}, {2, 2, true}}, {false, "claimed"}, {false, "claimed"}, "4", {}, {}},
+        {"claimed, 3 days left", {{1, 1, true, 3}, {2, 2, false}}, {true, "renew"}, {true, "claim"}, "3", {month}, {2}},
+        {"unclaimed, 30 days left", {{1, 1, false, 30}}, {true, "claim"}, {true, "98 yuan"}, "30", {forever}, {1}},
+    };
+    size_t claims = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report(c.cards);
+        EXPECT_EQ(page->monthButton()->isEnabled(), c.month.enabled);
+        EXPECT_EQ(page->monthCaption()->text(), c.month.caption);
+        EXPECT_EQ(page->foreverButton()->isEnabled(), c.forever.enabled);
+        EXPECT_EQ(page->foreverCaption()->text(), c.forever.caption);
+        EXPECT_EQ(page->daysLeft()->text(), c.days);
+        EXPECT_EQ(page->monthBought()->Active(), Cards()->GetCardState().monthBought);
+        EXPECT_EQ(page->foreverBought()->Active(), Cards()->GetCardState().foreverBought);
+
+        const std::vector<std::string> before = Purchases();
+        page->OnMonthCardClickCallBack();
+        page->OnForeverCardClickCallBack();
+        std::vector<std::string> expected = before;
+        expected.insert(expected.end(), c.paid.begin(), c.paid.end());
+        EXPECT_EQ(Purchases(), expected);
+        const std::vector<std::int32_t> sent = Claims(claims + c.claimed.size());
+        EXPECT_EQ(std::vector<std::int32_t>(sent.begin() + static_cast<std::ptrdiff_t>(claims), sent.end()), c.claimed);
+        claims = sent.size();
+    }
+    // Another card event type leaves the page as it is.
+    page->daysLeft()->set_text("untouched");
+    Events()->PushEvent(M::CardEvent, true, 0.0f, 1);
+    EXPECT_EQ(page->daysLeft()->text(), "untouched");
+}
+
+TEST_F(MonthCardPageTest, BuyingAfterAReconnectionWaitsForTheChargeListAndThenPaysForTheCard) {
+    ShowWelfare();
+    ChargeManager::GetInstance()->OnReConnect();
+    Page()->OnMonthCardClickCallBack();
+    EXPECT_TRUE(Purchases().empty()) << "no charge list, no product to pay for";
+    pb::PBMsgS2CChargeInfoResponse charge;
+    charge.set_user_ui(true);
+    charge.set_open_pay(true);
+    *charge.add_items() = testing::MakeChargeItem({.id = MonthChargeId, .price = 30, .showType = 2});
+    script.charge = charge;
+    ChargeHandler::GetGoodsRequest();
+    ASSERT_TRUE(PumpUntil([] { return ChargeManager::GetInstance()->ChargeList.has_value(); }));
+    Page()->OnMonthCardClickCallBack();
+    EXPECT_EQ(Purchases(), (std::vector<std::string>{std::to_string(MonthChargeId)}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "features/items/PropsMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pvp/CampMsgHandler.h"
 #include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/MonthCardHandler.h"
@@ -110,6 +111,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"OnLineTurnTableHandler", &Make<OnLineTurnTableHandler>},
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
     NetHandlerRegister::Entry{"RechargeMsgHandler", &Make<RechargeMsgHandler>},
+    NetHandlerRegister::Entry{"CampMsgHandler", &Make<CampMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

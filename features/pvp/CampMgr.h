@@ -1,66 +1,74 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <utility>
 
 #include "config/Confchange_camp.h"
-
-#include "platform/engine/StaticState.h"
+#include "core/Singleton.h"
+#include "protocol/messages/camp.pb.h"
 
 namespace zt {
 
 namespace ConfRuntime {
 class PBCampConfig;
 }
+class ClientEvent;
 
-// The camps of the camp battles. For now it names the camps it was told
-// about; an unknown camp has the empty name.
-class CampMgr {
+// The player's camp membership as the camp answers last told it, and every
+// look-up of the camp configuration ("CampConfig"). Two sources tell the
+// camp: the own entity's camp id (kept current by the entity messages; read
+// by `hasCamp` and the selection panels) and `CampID`, the last information
+// or change answer (read by the information panel and the rank list).
+// Values change only with answers: a return to login keeps them.
+class CampMgr : public Singleton<CampMgr> {
 public:
-    static std::unordered_map<int, std::string>& campNames() {
-        static std::unordered_map<int, std::string> names;
-        return names;
-    }
-    // The head-block icon of a known camp ("camp_head_<id>"); empty for others.
-    static std::string GetCampHeadIconByID(int campId) {
-        return campNames().count(campId) ? "camp_head_" + std::to_string(campId) : std::string();
-    }
-    // The player has joined a camp; the camp messages set it.
-    static bool& hasCamp() {
-        static bool joined = false;
-        return joined;
-    }
+    static constexpr const char* campConfigName = "CampConfig";
+    static constexpr const char* JoinedPanelName = "UIcampJoined_panel";
+    static constexpr int CampInfoEvent = 9021;
+    static constexpr int CampChangedEvent = 9022;
+    static constexpr int EnterCampBattleEvent = 9023;
+
+    ~CampMgr() override;
+    void OnInit() override;
+
+    std::int32_t CampID = 0;
+    // Seconds until the camp may change again, as last sent; never counted here.
+    std::int32_t ChangeCD = 0;
+    std::int32_t JunGong = 0;
+    std::int32_t JunXianValue = 0;
+    std::int32_t JunXian = 0;
+
+    // The own entity exists and belongs to a camp.
+    static bool hasCamp();
     static bool get_hasCamp() { return hasCamp(); }
-    // The camp settings; null until loaded. Their stronghold client part paces
-    // the screen prompts' assist notices.
-    static const ConfRuntime::PBCampConfig*& confCamp() {
-        static const ConfRuntime::PBCampConfig* loaded = []() -> const ConfRuntime::PBCampConfig* {
-            engine::StaticState::AddResetHook([] { confCamp() = nullptr; });
-            return nullptr;
-        }();
-        return loaded;
-    }
+    // The cached configuration object, fetched when none is cached yet (a
+    // failed fetch is tried again on the next call). The slot itself is
+    // handed out so a caller with an object of its own can put it in place.
+    static const ConfRuntime::PBCampConfig*& confCamp();
     static const ConfRuntime::PBCampConfig* get_confCamp() { return confCamp(); }
-    // The configuration item of a camp, or none; set by whoever loads the
-    // camp table.
-    static std::unordered_map<int, ConfcampItem>& campItems() {
-        static std::unordered_map<int, ConfcampItem>& items = []() -> std::unordered_map<int, ConfcampItem>& {
-            static std::unordered_map<int, ConfcampItem> made;
-            engine::StaticState::AddResetHook([] { made.clear(); });
-            return made;
-        }();
-        return items;
-    }
-    static void SetCampItem(int campId, ConfcampItem item) { campItems()[campId] = std::move(item); }
-    static const ConfcampItem* GetCampItemByID(int campId) {
-        const auto found = campItems().find(campId);
-        return found == campItems().end() ? nullptr : &found->second;
-    }
-    static std::string GetCampNameByID(int campId) {
-        const auto found = campNames().find(campId);
-        return found == campNames().end() ? std::string() : found->second;
-    }
+
+    // The first camp entry of that id; none for id 0, a missing list or no match.
+    static const ConfcampItem* GetCampItemByID(std::int32_t id);
+    static std::string GetCampNameByID(std::int32_t id);
+    static std::string GetCampIconByID(std::int32_t id);
+    static std::string GetCampTexByID(std::int32_t id);
+    static std::string GetCampHeadIconByID(std::int32_t id);
+    // The first military rank row of that level, or none.
+    static const Confjunxian* GetJunXianItemByLv(std::int32_t level);
+    // The own entity has reached the level a change needs.
+    static bool IsCanChangeCamp();
+
+    static void SendGetCampInfoRequest();
+    static void SendJoinCamp(std::int32_t camp);
+    static void SendChangeCamp(std::int32_t camp);
+
+    void OnCampInfoResponse(const pb::PBMsgS2CCampInfoResponse* answer);
+    void OnCampJoinResponse(const pb::PBMsgS2CCampJoinResponse* answer);
+    void OnCampChangeResponse(const pb::PBMsgS2CCampChangeResponse* answer);
+    void OnEnterCampBattleEvent(const ClientEvent& event);
+
+private:
+    const ConfRuntime::PBCampConfig* confCamp_ = nullptr;
 };
 
 }  // namespace zt

@@ -2,7 +2,6 @@
 
 #include "features/items/PackDataManager.h"
 #include "features/items/tests/BagTestSupport.h"
-#include "features/pvp/CampMgr.h"
 #include "features/tasks/OpenFunctionManager.h"
 #include "features/tasks/TaskPack.h"
 #include "protocol/messages/item.pb.h"
@@ -62,7 +61,7 @@ protected:
 };
 
 TEST_F(OpenFunctionManagerTest, ConditionsRunInOrderAndTheFirstFailureShowsItsTextAndRunsTheFailedEvent) {
-    CampMgr::hasCamp() = true;
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->set_CampID(1);
     struct Case {
         const char* name;
         int level;
@@ -84,7 +83,7 @@ TEST_F(OpenFunctionManagerTest, ConditionsRunInOrderAndTheFirstFailureShowsItsTe
         EXPECT_EQ(Opened(), (std::vector<std::string>{c.event}));
     }
     SetLevel(25);
-    CampMgr::hasCamp() = false;
+    Singleton<EntityManager>::GetInstance()->get_userEntity()->set_CampID(0);
     notices.log.clear();
     functions->OpenFunctionById(106);
     ASSERT_EQ(notices.Of(NoticeEvent).size(), 1u);

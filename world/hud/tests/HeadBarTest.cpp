@@ -7,6 +7,7 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/ConfCommonProgress.h"
+#include "config/PBCampConfig.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -199,11 +200,12 @@ TEST_F(HeadBarTest, NameColoursFollowRedNamesAndCampsButATeammateKeepsTheNormalO
 }
 
 TEST_F(HeadBarTest, TheCampLineNamesCampGuildAndNickname) {
-    // The camp names are process-wide: taken back however the test ends.
-    struct CampName {
-        CampName() { CampMgr::campNames()[3] = "Dawn"; }
-        ~CampName() { CampMgr::campNames().erase(3); }
-    } dawn;
+    ConfRuntime::PBCampConfig camps;
+    ConfcampItem dawn;
+    dawn.set_id(3);
+    dawn.set_name("Dawn");
+    camps.mutable_camplist()->mutable_campitem()->push_back(dawn);
+    CampMgr::confCamp() = &camps;
     auto* texts = Singleton<StaticStringMgr>::GetInstance();
     texts->AddStaticString(UIHeadInfo::TextGroup, UIHeadInfo::CampKey, "A:{0}");
     texts->AddStaticString(UIHeadInfo::TextGroup, UIHeadInfo::PlayerCampKey, "B:{0}");

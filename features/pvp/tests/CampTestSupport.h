@@ -5,6 +5,14 @@
 #include <vector>
 
 #include "features/pvp/CampMgr.h"
+#include "features/pvp/UIcampSelect_panel.h"
+#include "platform/widgets/TweenAlpha.h"
+#include "platform/widgets/TweenPosition.h"
+#include "platform/widgets/UITexture.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UITextureController.h"
 #include "features/pvp/tests/PvpTestSupport.h"
 #include "testing/CampFixture.h"
 #include "testing/NoticeRecorder.h"
@@ -14,6 +22,48 @@ namespace zt::camptest {
 using namespace pvptest;
 
 inline CampMgr* Camps() { return CampMgr::GetInstance(); }
+
+inline std::string Under(const char* side, const char* part) { return std::string(side) + "/" + part; }
+inline void Label(engine::GameObject* root, const std::string& path) { Child(root, path)->AddComponent<UILabel>(); }
+inline void Button(engine::GameObject* root, const std::string& path) { Child(root, path)->AddComponent<UIButton>(); }
+inline void Picture(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* node = Child(root, path);
+    node->AddComponent<UITexture>();
+    node->AddComponent<UITextureController>();
+}
+inline bool Active(engine::GameObject* root, const std::string& path) { return Child(root, path)->activeSelf(); }
+inline std::string TextAt(engine::GameObject* root, const std::string& path) {
+    UILabel* label = Child(root, path)->GetComponent<UILabel>();
+    return label ? label->text() : "<none>";
+}
+inline void Click(engine::GameObject* root, const std::string& path) { ZtUIEventListener::Get(Child(root, path))->Click(); }
+
+// The selection window as its prefab holds it: both sides with every widget.
+inline void BuildSelectPanel(engine::GameObject* root) {
+    using P = UIcampSelect_panel;
+    Child(root, P::ContentPath)->AddComponent<TweenPosition>();
+    for (const char* side : {P::SideAPath, P::SideBPath}) {
+        Picture(root, Under(side, P::TexturePath));
+        for (const char* label : {P::NamePath, P::CostPath, P::TipPath}) Label(root, Under(side, label));
+        for (const char* node : {P::ChosenPath, P::IdlePath, P::OwnMarkPath}) Child(root, Under(side, node));
+        for (const char* button : {P::SelectPath, P::ConfirmPath, P::CancelPath}) Button(root, Under(side, button));
+    }
+    Child(root, P::JoinTitlePath);
+    Child(root, P::ChangeTitlePath);
+    Label(root, P::GuildTipPath);
+    Child(root, P::GuildTipPath)->SetActive(false);
+    Button(root, P::ClosePath);
+    for (const char* spare : P::SparePaths) Child(root, spare);
+}
+
+// The joined window: the picture with its fade, and two effects per camp.
+inline void BuildJoinedPanel(engine::GameObject* root, float fadeSeconds) {
+    using P = UIcampJoined_panel;
+    Picture(root, P::TexturePath);
+    Child(root, P::TexturePath)->AddComponent<TweenAlpha>()->duration = fadeSeconds;
+    for (const char* effects : {P::Camp1EffectsPath, P::Camp2EffectsPath})
+        for (const char* part : {"Glow", "Flag"}) Child(root, Under(effects, part))->AddComponent<TweenAlpha>()->duration = 2.0f;
+}
 
 // The camp configuration, return codes 51701 and 60001, the UI manager
 // with the panels the test adds, every handler, and a loopback server

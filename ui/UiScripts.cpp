@@ -391,6 +391,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIofflinearena_final_panel);
     ZT_USE_SCRIPT(r, UIcampSelect_panel);
     ZT_USE_SCRIPT(r, UIcampJoined_panel);
+    ZT_USE_SCRIPT(r, UIcampInfo_panel);
+    ZT_USE_SCRIPT(r, UIcampMilitaryRankList);
+    ZT_USE_SCRIPT(r, UIcampMilitaryRankItem);
     ZT_USE_SCRIPT(r, UItangledfight_main_panel);
     ZT_USE_SCRIPT(r, UItangledfight_data_panel);
     ZT_USE_SCRIPT(r, UItangledfight_final_panel);

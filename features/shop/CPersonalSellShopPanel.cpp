@@ -252,9 +252,9 @@ void UISelledItemBase::ShowItem() {
         label->set_text(text);
     }
     if (UILabel* label = price_.get()) label->set_text(std::to_string(info->sale_price()));
-    // Other statuses leave the mark as it was.
-    if (info->item_status() == pb::EStatus_TimeOut) SetActive(timeOut_.get(), true);
-    if (info->item_status() == pb::EStatus_Sale) SetActive(timeOut_.get(), false);
+    // Rows are reused: every status sets the mark, or a re-listed listing
+    // could keep the mark of the timed-out one the row showed before.
+    SetActive(timeOut_.get(), info->item_status() == pb::EStatus_TimeOut);
 }
 
 void UISelledItemBase::OnAdvertBtnClick() {

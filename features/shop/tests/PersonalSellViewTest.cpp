@@ -179,6 +179,17 @@ TEST_F(PersonalSellViewTest, AListingRowShowsItsItemNamePriceAndTimeOut) {
     const auto* slot = ObjectCommon::GetChildComponent<UIItemNormalScr>(timedOut->gameObject(), UISelledItemBase::SlotPath);
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->TplID(), Sword);
+
+    // The next list reuses the rows: a re-listed or withdrawn listing shows no time-out mark.
+    Raise(PersonalShopMsgHandler::OwnListEvent,
+          runtime::MakeBoxArray(std::vector<pb::PBAuctionItemInfo>{Listing(23, pb::EStatus_ReSale, 5),
+                                                                   Listing(24, pb::EStatus_Cancel, 5)}));
+    ASSERT_EQ(ListingRows(), (Ids{23, 24}));
+    for (int i = 0; i < 2; ++i) {
+        const auto* row = RowOf<UISelledItemBase>(V::ListingListPath, i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(ObjectCommon::GetChild(row->gameObject(), UISelledItemBase::TimeOutPath)->activeSelf()) << i;
+    }
 }
 
 // The rows hand the dialogs what they need to list, re-list, withdraw or advertise.

@@ -605,6 +605,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRechargeAwardPanel);
     ZT_USE_SCRIPT(r, UIRechargeAwardItem);
     ZT_USE_SCRIPT(r, UIMonthCard);
+    ZT_USE_SCRIPT(r, UIshortcut_shopping_panel);
+    ZT_USE_SCRIPT(r, UIShortcutOpenPanel);
+    ZT_USE_SCRIPT(r, UIShortcutBuyPanel);
     ZT_USE_SCRIPT(r, AddtionProItem);
     ZT_USE_SCRIPT(r, UIGuildBattleHudPanel);
     ZT_USE_SCRIPT(r, UIPointItem);

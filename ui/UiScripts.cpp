@@ -398,6 +398,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UItangledfight_data_panel);
     ZT_USE_SCRIPT(r, UItangledfight_final_panel);
     ZT_USE_SCRIPT(r, UITangledFightRoleItem);
+    ZT_USE_SCRIPT(r, UITangledFightHudPanel);
+    ZT_USE_SCRIPT(r, UITangledFightSkill);
+    ZT_USE_SCRIPT(r, UITangledFightSkillItem);
+    ZT_USE_SCRIPT(r, UITangledFightGiftItem);
+    ZT_USE_SCRIPT(r, UITangledFightStage);
+    ZT_USE_SCRIPT(r, UItangledfight_gifttip_panel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
     ZT_USE_SCRIPT(r, UIScreenFxControl);

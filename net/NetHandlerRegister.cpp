@@ -30,6 +30,7 @@
 #include "features/items/PropsMsgHandler.h"
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/PetMsgHandler.h"
+#include "features/pvp/CampBattleMsgHandler.h"
 #include "features/pvp/CampMsgHandler.h"
 #include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
@@ -112,6 +113,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
     NetHandlerRegister::Entry{"RechargeMsgHandler", &Make<RechargeMsgHandler>},
     NetHandlerRegister::Entry{"CampMsgHandler", &Make<CampMsgHandler>},
+    NetHandlerRegister::Entry{"CampBattleMsgHandler", &Make<CampBattleMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

@@ -20,6 +20,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/BlockBundleWriter.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
@@ -349,14 +350,18 @@ TEST_F(SceneChangeTest, TheCampTipInACampScene) {
     ASSERT_TRUE(scenes()->LoadScene(1013));
     ASSERT_TRUE(frames.StepUntil([] { return !scenes()->get_loadingState(); }));
     // A camp in the player's area counts only in a camp scene.
-    Singleton<CampBattleMgr>::GetInstance()->SetAreaCamp(4, "North");
+    auto owner = std::make_shared<pb::PBMsgS2CJudianDataNotify>();
+    owner->set_camp_id(4);
+    owner->set_guild_name("North");
+    Singleton<CampBattleMgr>::GetInstance()->OnCampBattleNotify(owner);
+    StaticStringMgr::GetInstance()->AddStaticString(0, CampBattleMgr::AreaOwnerKey, "held by {0}");
     ASSERT_TRUE(scenes()->LoadScene(2002));  // another level, so it arrives again
     ASSERT_TRUE(frames.StepUntil([] { return !scenes()->get_loadingState(); }));
     EXPECT_EQ(tips, (std::vector<std::string>{"103 scene1013", "103 scene2002"}));
     tips.clear();
     ASSERT_TRUE(scenes()->LoadScene(1013));
     ASSERT_TRUE(frames.StepUntil([] { return !scenes()->get_loadingState(); }));
-    EXPECT_EQ(tips, std::vector<std::string>{"127 North 4"});
+    EXPECT_EQ(tips, std::vector<std::string>{"127 held by North 4"});
 }
 
 TEST_F(SceneChangeTest, TheLoginLevel) {

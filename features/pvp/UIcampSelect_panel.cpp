@@ -1,6 +1,7 @@
 #include "features/pvp/UIcampSelect_panel.h"
 
 #include <string>
+#include <type_traits>
 
 #include "config/PBCampConfig.h"
 #include "core/TimeManager.h"

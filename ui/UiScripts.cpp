@@ -410,6 +410,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIBattleTips);
     ZT_USE_SCRIPT(r, UIAssistsTips);
     ZT_USE_SCRIPT(r, UICampAreaTips);
+    ZT_USE_SCRIPT(r, UICampBattleDungeonPanel);
     ZT_USE_SCRIPT(r, UITitleHubPanel);
     ZT_USE_SCRIPT(r, UITitleSwitchPanel);
     ZT_USE_SCRIPT(r, UITitleItem);

@@ -1,0 +1,218 @@
+#include "features/pvp/tests/CampBattleTestSupport.h"
+
+#include <string>
+#include <vector>
+
+#include "core/TimeManager.h"
+#include "features/pvp/UICampAreaTips.h"
+#include "features/pvp/UICampBattleDungeonPanel.h"
+#include "features/social/UIHeadIcon.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UISprite.h"
+#include "protocol/ids/scene.pb.h"
+#include "protocol/messages/scene_world.pb.h"
+#include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "ui/ZtUIEventListener.h"
+#include "ui/dialogs/DialogBoxManager.h"
+#include "ui/widgets/UILabel.h"
+#include "ui/widgets/UIParticleController.h"
+
+// The camp battle's HUD part on the manual clock, and the stronghold area
+// banner.
+namespace zt::pvptest {
+namespace {
+
+using Hud = UICampBattleDungeonPanel;
+
+class CampBattleHudTest : public CampBattleTest {
+protected:
+    void AddPanels() override { panels.DialogPanel(); }
+    void SetUp() override {
+        CampBattleTest::SetUp();
+        auto* texts = StaticStringMgr::GetInstance();
+        for (auto [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {Hud::StageKeyCmgf, "breach"},
+                 {Hud::StageKeyJjbw, "hold"},
+                 {Hud::StageKeyDqzd, "flag"},
+                 {Hud::StageKeyOther, "prepare"},
+                 {Hud::ResourceKey, "{0}/{1}"},
+                 {UICampAreaTips::DefaultOwnerKey1, "unheld one"},
+                 {UICampAreaTips::DefaultOwnerKey2, "unheld two"}})
+            texts->AddStaticString(0, key, text);
+        texts->AddStaticString(10, Hud::LeaveMessageKey, "leave the stronghold?");
+        texts->AddStaticString(10, Hud::LeaveTitleKey, "leave");
+    }
+    // The HUD part with every widget, shown.
+    Hud* ShowHud() {
+        root = engine::GameObject::Create("CampBattleHud");
+        for (const char* path : {Hud::ZhanziLabelPath, Hud::ResourceLabelPath, Hud::LeftTimeLabelPath, Hud::StageLabelPath})
+            Child(root, path)->AddComponent<UILabel>();
+        for (const char* path : {Hud::RankBtnPath, Hud::RuleBtnPath, Hud::LeaveBtnPath, Hud::BattleOlderIconPath,
+                                 Hud::ResourceIconPath})
+            Child(root, path);
+        Child(root, Hud::FlagProgressPath)->AddComponent<UIProgressBar>();
+        Child(root, Hud::PickerHeadPath)->AddComponent<UIHeadIcon>();
+        Child(root, Hud::AttackEffectPath)->AddComponent<UIParticleController>();
+        root->SetActive(false);
+        Hud* hud = root->AddComponent<Hud>();
+        root->SetActive(true);
+        frames.Step();
+        return hud;
+    }
+    std::string Text(const char* path) { return Child(root, path)->GetComponent<UILabel>()->text(); }
+    bool Active(const char* path) { return Child(root, path)->activeInHierarchy(); }
+    float Bar() { return Child(root, Hud::FlagProgressPath)->GetComponent<UIProgressBar>()->value(); }
+    // Its last call was a play.
+    bool EffectPlaying() {
+        const auto& calls = Child(root, Hud::AttackEffectPath)->GetComponent<UIParticleController>()->calls;
+        return !calls.empty() && calls.back() == "Play";
+    }
+    // The bar after each of `seconds` whole seconds; callers start half a
+    // second after a notice, so each sample falls between ticks.
+    std::vector<float> BarEachSecond(int seconds) {
+        std::vector<float> seen;
+        for (int i = 0; i < seconds; ++i) {
+            frames.Run(1.0f, 0.1f);
+            seen.push_back(Bar());
+        }
+        return seen;
+    }
+
+    engine::GameObject* root = nullptr;
+};
+
+TEST_F(CampBattleHudTest, TheStageDecidesWhatIsShownAndWhichText) {
+    struct Case {
+        int stage;
+        const char* text;
+        bool nodes, flag;
+    } cases[] = {
+        {0, "prepare", false, false}, {1, "prepare", false, false}, {2, "prepare", true, false},
+        {3, "prepare", true, false},  {4, "breach", true, false},   {5, "hold", true, false},
+        {6, "flag", true, true},
+    };
+    ShowHud();
+    for (const Case& c : cases) {
+        Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(c.stage, 100));
+        EXPECT_EQ(Text(Hud::StageLabelPath), c.text) << c.stage;
+        EXPECT_EQ(Child(root, Hud::StageNodeAPath)->activeSelf(), c.nodes) << c.stage;
+        EXPECT_EQ(Child(root, Hud::StageNodeBPath)->activeSelf(), c.nodes) << c.stage;
+        EXPECT_EQ(Child(root, Hud::FlagProgressPath)->activeSelf(), c.flag) << c.stage;
+        EXPECT_FALSE(Child(root, Hud::PickerHeadPath)->activeSelf()) << c.stage << ": nobody holds the flag";
+    }
+}
+
+TEST_F(CampBattleHudTest, TheWarScoreAndTheStageCountdownFollowTheNotices) {
+    Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(4, 65));
+    ShowHud();
+    frames.Step();
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(65));
+    pb::PBMsgS2CJudianZhanziNotify score;
+    score.set_zhanzi(4321);
+    Deliver(pb::ID_S2C_JUDIAN_ZHANZI_NOTIFY, score);
+    EXPECT_EQ(Text(Hud::ZhanziLabelPath), "4321");
+    frames.Run(3.5f, 0.1f);
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(62));
+    // A new stage restarts the count from its own seconds.
+    Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(5, 3));
+    frames.Step();
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(3));
+    frames.Run(2.5f, 0.1f);
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(1));
+    frames.Run(5.0f, 0.1f);
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(0));
+}
+
+TEST_F(CampBattleHudTest, AnAttackerMakesTheFlagBarFallEachSecondAndADefenderFreezesIt) {
+    ShowHud();
+    Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(6, 600, 1));
+    // A defender (camp 1 owns the stronghold) holds it: the bar stays at the share still needed.
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(2, 10, 501, 1));
+    EXPECT_FLOAT_EQ(Bar(), 0.8f);
+    EXPECT_FALSE(EffectPlaying());
+    frames.Run(0.5f, 0.1f);
+    EXPECT_EQ(BarEachSecond(3), (std::vector<float>{0.8f, 0.8f, 0.8f}));
+    // An attacker takes it: the bar falls a tenth a second, to 0, with the effect.
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(6, 10, 502, 2));
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+    EXPECT_TRUE(EffectPlaying());
+    frames.Run(0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(Bar(), 0.4f);
+    const std::vector<float> falling = BarEachSecond(6);
+    const std::vector<float> expected{0.3f, 0.2f, 0.1f, 0.0f, 0.0f, 0.0f};
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(falling[i], expected[i], 1e-5f) << i;
+    // The defender takes it back: the falling count stops where the manager says.
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(3, 10, 501, 1));
+    EXPECT_FALSE(EffectPlaying());
+    frames.Run(0.5f, 0.1f);
+    EXPECT_EQ(BarEachSecond(2), (std::vector<float>{0.7f, 0.7f}));
+    // Nothing to hold for: a full bar.
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(0, 0, 502, 2));
+    EXPECT_FLOAT_EQ(Bar(), 1.0f);
+}
+
+TEST_F(CampBattleHudTest, TheToggleShrinksThePartAndItsCountdownRunsOn) {
+    Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(4, 30));
+    Hud* hud = ShowHud();
+    hud->ChagneToggleValue("another part", false);
+    EXPECT_EQ(root->transform()->localScale(), engine::Vector3::one());
+    hud->ChagneToggleValue(root->name(), false);
+    EXPECT_EQ(root->transform()->localScale(), engine::Vector3(0.01f, 0.01f, 0.01f));
+    EXPECT_TRUE(root->activeSelf());
+    frames.Run(5.5f, 0.1f);
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(25));
+    hud->ChagneToggleValue(root->name(), true);
+    EXPECT_EQ(root->transform()->localScale(), engine::Vector3::one());
+}
+
+TEST_F(CampBattleHudTest, LeavingAsksFirstThenChangesToTheExitScene) {
+    ShowHud();
+    ZtUIEventListener::Get(Child(root, Hud::LeaveBtnPath))->onClick(Child(root, Hud::LeaveBtnPath));
+    auto* dialog = Singleton<DialogBoxManager>::GetInstance();
+    EXPECT_EQ(dialog->strMessageInfo(), "leave the stronghold?");
+    dialog->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty(); },
+                                 testing::LoopbackWait));
+    const auto sent = server.ReceivedAs<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].scene_id(), testing::CampBattleConfigSpec().exitSceneId);
+    EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty()) << "not the dungeon leave";
+}
+
+TEST_F(CampBattleHudTest, TheAreaBannerTakesTheOwnersLayoutAndHidesAfterItsTime) {
+    struct Case {
+        int camp;
+        const char* owner;
+        const char* shownOwner;
+        const char* ownerPath;
+        const char* scenePath;
+        const char* otherNode;
+    } cases[] = {
+        {1, "", "unheld one", UICampAreaTips::OwnerLabel1Path, UICampAreaTips::SceneLabel1Path, UICampAreaTips::Camp2NodePath},
+        {1, "held by Lanterns", "held by Lanterns", UICampAreaTips::OwnerLabel1Path, UICampAreaTips::SceneLabel1Path,
+         UICampAreaTips::Camp2NodePath},
+        {2, "", "unheld two", UICampAreaTips::OwnerLabel2Path, UICampAreaTips::SceneLabel2Path, UICampAreaTips::Camp1NodePath},
+        {5, "held by Ravens", "held by Ravens", UICampAreaTips::OwnerLabel2Path, UICampAreaTips::SceneLabel2Path,
+         UICampAreaTips::Camp1NodePath},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* banner = engine::GameObject::Create("CampAreaTips");
+        for (const char* path : {UICampAreaTips::SceneLabel1Path, UICampAreaTips::OwnerLabel1Path,
+                                 UICampAreaTips::SceneLabel2Path, UICampAreaTips::OwnerLabel2Path})
+            Child(banner, path)->AddComponent<UILabel>();
+        banner->SetActive(false);
+        auto* tips = banner->AddComponent<UICampAreaTips>();
+        tips->SetName("Fort", c.owner, c.camp, 2.0f);
+        EXPECT_EQ(Child(banner, c.ownerPath)->GetComponent<UILabel>()->text(), c.shownOwner) << c.camp << c.owner;
+        EXPECT_EQ(Child(banner, c.scenePath)->GetComponent<UILabel>()->text(), "Fort") << c.camp;
+        EXPECT_FALSE(Child(banner, c.otherNode)->activeSelf()) << c.camp;
+        frames.Run(1.8f, 0.1f);
+        EXPECT_TRUE(banner->activeSelf()) << c.camp;
+        frames.Run(0.5f, 0.1f);
+        EXPECT_FALSE(banner->activeSelf()) << c.camp;
+        engine::Object::Destroy(banner);
+    }
+}
+
+}  // namespace
+}  // namespace zt::pvptest

@@ -60,22 +60,23 @@ inline void SetPower(pb::PBItem& item, int power) {
 }
 
 // The personal shop's configuration with an equipment template, the item
-// classes' arrows and the sell texts; the sell view and both dialogs as
-// panels of the UI manager; a connection to the loopback server.
-class PersonalSellTest : public testing::DataRootTest {
+// classes' arrows and the sell texts, and the two dialogs as panels of the
+// UI manager.
+class PersonalSellTest : public PersonalShopTest {
 protected:
-    void SetUp() override {
+    testing::ItemFixtureBuilder Items() const override {
         testing::ItemFixtureBuilder items = PersonalShopItems();
         items.Item({.id = Blade, .family = 1, .type = 100, .itemClass = 3, .level = 10, .occupations = "10",
                     .name = "Blade", .equipType = 1, .equipSlot = 1});
         testing::ItemWindowFixture::ItemClasses(items);
-        items.Install();
-        SingleBase<MsgCodeManager>::GetInstance()->Init();
+        return items;
+    }
+    void SetUp() override {
+        PersonalShopTest::SetUp();
         StaticStringMgr* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(CPersonalSellShopPanel::TextGroup, CPersonalSellShopPanel::CountTextKey, CountText);
         texts->AddStaticString(UIPersonalShopSellItemPanel::TextGroup, UIPersonalShopSellItemPanel::EndTimeTextKey,
                                EndText);
-        Manager();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         panels.Panel(UIPersonalShopSellItemPanel::PanelName, 3);
@@ -83,10 +84,7 @@ protected:
         panels.Panel(UIPersonalShopADPanel::PanelName, 3);
         panels.Prefab(UIPersonalShopADPanel::PanelName, *testing::PersonalShopADPanelPrefab());
         panels.InitManager();
-        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-        handler.RegisterMessageHandler();
     }
-    void TearDown() override { testing::DestroyNetManager(); }
 
     // The main bag holding these grids.
     static void HaveBag(const std::vector<pb::PBPropsGrid>& grids) {
@@ -132,19 +130,7 @@ protected:
     }
     bool Shown(const std::string& name) const { return Ui()->IsPanelShown(name); }
 
-    template <class T>
-    std::vector<T> Await(int id, size_t count = 1) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        return server.ReceivedAs<T>(id);
-    }
-    bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
-    void Settle() { testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150)); }
-
     testing::UiPanelFixture panels;
-    testing::FakeGameServer server;
-    testing::FrameStepper frames;
-    NetManager* net = nullptr;
-    PersonalShopMsgHandler handler;
 };
 
 }  // namespace zt::personalselltest

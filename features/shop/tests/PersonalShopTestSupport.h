@@ -106,13 +106,15 @@ public:
 class PersonalShopTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
-        PersonalShopItems().Install();
+        Items().Install();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         Manager();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
         handler.RegisterMessageHandler();
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // The configuration installed; fixtures that need more items extend it.
+    virtual testing::ItemFixtureBuilder Items() const { return PersonalShopItems(); }
 
     template <class T>
     std::vector<T> Await(int id, size_t count = 1) {

@@ -411,6 +411,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIAssistsTips);
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UICampBattleDungeonPanel);
+    ZT_USE_SCRIPT(r, UICampBattleRankPanel);
+    ZT_USE_SCRIPT(r, CBRankItem);
+    ZT_USE_SCRIPT(r, UICampBattleFinalPanel);
+    ZT_USE_SCRIPT(r, CBResultRankItem);
     ZT_USE_SCRIPT(r, UITitleHubPanel);
     ZT_USE_SCRIPT(r, UITitleSwitchPanel);
     ZT_USE_SCRIPT(r, UITitleItem);

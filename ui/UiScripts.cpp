@@ -607,6 +607,15 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, ChargePanelToAdd);
     ZT_USE_SCRIPT(r, UICharge_panel);
     ZT_USE_SCRIPT(r, GoodsItem);
+    ZT_USE_SCRIPT(r, UIPersonalShopPanel);
+    ZT_USE_SCRIPT(r, CPersonalBuyShopPanel);
+    ZT_USE_SCRIPT(r, UIPersonalShopItemGather);
+    ZT_USE_SCRIPT(r, UIPersonalShopItem);
+    ZT_USE_SCRIPT(r, PersonalShopLeftMainItem);
+    ZT_USE_SCRIPT(r, PersonalShopLeftChildItem);
+    ZT_USE_SCRIPT(r, UIPersonalShopBuyItemPanel);
+    ZT_USE_SCRIPT(r, UIPersonalShopSearchPanel);
+    ZT_USE_SCRIPT(r, UITradeDetailItem);
     ZT_USE_SCRIPT(r, UIRechargePanel);
     ZT_USE_SCRIPT(r, RechargeTagItem);
     ZT_USE_SCRIPT(r, UIFirstRechargePanel);

@@ -45,6 +45,12 @@ constexpr const char* EverydayPage = "UIEverydayRechargePanel";
 constexpr const char* AwardPage = "UIRechargeAwardPanel";
 
 R* Recharge() { return Singleton<R>::GetInstance(); }
+// A numbered text, built by appending (GCC 12's optimiser warns falsely on a literal plus a string).
+std::string Numbered(const char* prefix, int n) {
+    std::string text = prefix;
+    text += std::to_string(n);
+    return text;
+}
 bool Shown(const std::string& name) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(name); }
 
 class RechargeWindowTest : public ShopTest {
@@ -54,10 +60,10 @@ protected:
         const char* pages[] = {FirstPage, EverydayPage, AwardPage};
         for (int index : {1, 2, 3}) {
             testing::RowMessage tag;
-            tag.Int32(1, index).String(2, "tab " + std::to_string(index)).String(3, pages[index - 1]);
+            tag.Int32(1, index).String(2, Numbered("tab ", index)).String(3, pages[index - 1]);
             // Every item id 1..9 of the kind has a description.
             for (int id = 1; id <= 9; ++id)
-                tag.Message(5, testing::RowMessage().Int32(1, index * 10 + id).String(2, "item " + std::to_string(index * 10 + id)));
+                tag.Message(5, testing::RowMessage().Int32(1, index * 10 + id).String(2, Numbered("item ", index * 10 + id)));
             config.Message(11, tag);
         }
         items.Object(R::ConfigName, "ConfRecharge", config.bytes());
@@ -247,7 +253,7 @@ TEST_F(RechargeWindowTest, RowsShowProgressInTenthsAndTheirButtonGoesToTheCharge
         UIRechargeItemBase* row = c.kind == 1 ? static_cast<UIRechargeItemBase*>(Rows<UIFirstRechargeItem>(first).at(0))
                                               : Rows<UIRechargeAwardItem>(award).at(0);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->description()->text(), "item " + std::to_string(c.item.id));
+        EXPECT_EQ(row->description()->text(), Numbered("item ", c.item.id));
         EXPECT_EQ(ObjectCommon::GetChildUILabel(row->gameObject(), UIRechargeItemBase::ProgressPath)->text(), c.progress);
         EXPECT_EQ(row->claimButton()->activeSelf(), c.caption != nullptr);
         EXPECT_EQ(row->claimedMarker()->activeSelf(), c.caption == nullptr);
@@ -319,7 +325,7 @@ TEST_F(RechargeWindowTest, ARowReusedFromAClaimedItemShowsItsButtonAgain) {
     EXPECT_EQ(slot->TplID(), Gem);
 }
 
-TEST_F(RechargeWindowTest, TheFirstRechargePageShowsTheMountOnceAndRedrawsOnlyItsRowsOn1092) {
+TEST_F(RechargeWindowTest, TheFirstRechargePageShowsTheMountOnceAndItsRefreshRedrawsOnlyTheRows) {
     auto* page = BuildPage<UIFirstRechargePanel>(FirstPage, UIFirstRechargeItem::DescPath);
     ASSERT_NE(page->avatar(), nullptr) << "added to its child";
     EXPECT_EQ(page->avatar()->shownMountId, UIFirstRechargePanel::MountId);

@@ -225,6 +225,25 @@ TEST_F(PersonalSellViewTest, RowsOpenTheDialogsWithTheirItem) {
     EXPECT_EQ((Ids{ad->auctionId, ad->tplId}), (Ids{31, Shield}));
 }
 
+// A prefab without the view's widgets still keeps the listings and asks for them.
+TEST_F(PersonalSellViewTest, AViewWithoutItsWidgetsSkipsThem) {
+    engine::GameObject* bare = engine::GameObject::Create("BareSellView");
+    auto* other = bare->AddComponent<V>();
+    other->OnStart();
+    HaveBag({{.pos = 1, .tpl = Sword}});
+    other->ShowPanel();
+    Raise(PersonalShopMsgHandler::OwnListEvent,
+          runtime::MakeBoxArray(std::vector<pb::PBAuctionItemInfo>{Listing(61, pb::EStatus_Sale, 1)}));
+    Raise(PersonalShopMsgHandler::SaleEvent, runtime::MakeBoxArray(Listing(62, pb::EStatus_Sale, 2)));
+    Raise(PersonalShopMsgHandler::ReSaleEvent, runtime::MakeBoxArray(61, 9, 9));
+    Raise(PersonalShopMsgHandler::CancelEvent, runtime::MakeBoxArray(62));
+    ASSERT_TRUE(other->ownListings.has_value());
+    ASSERT_EQ(other->ownListings->size(), 1u);
+    EXPECT_EQ(other->ownListings->at(0).sale_price(), 9);
+    EXPECT_EQ(Await<pb::PBMsgC2SOwnerAuctionListRequest>(pb::ID_AUCTION_C2S_OWNERLIST_REQUEST).size(), 1u);
+    other->OnRemove();
+}
+
 TEST_F(PersonalSellViewTest, ARemovedViewNoLongerFollowsTheAnswers) {
     const auto ownList = [] {
         Raise(PersonalShopMsgHandler::OwnListEvent,

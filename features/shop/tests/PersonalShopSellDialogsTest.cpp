@@ -107,6 +107,14 @@ TEST_F(ListingDialogTest, ThePriceStartsAtOneThenKeepsToTheServerBounds) {
     }
 }
 
+TEST_F(ListingDialogTest, FewerThanSixArgumentsShowNothing) {
+    P* dialog = Open<P>(P::PanelName, runtime::MakeBoxArray(ItemOf(Sword, 3), 10));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->item.has_value());
+    Settle();
+    EXPECT_TRUE(server.ReceivedWithId(pb::ID_AUCTION_C2S_PRICE_REQUEST).empty());
+}
+
 TEST_F(ListingDialogTest, NoAdvisedPriceShowsTheHintAndCrossedBoundsKeepTheMaximum) {
     Bounds(90, 80, 0);
     P* dialog = OpenAnswered(Sword, 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/skills/TargetManager.h"
 #include "core/TimeManager.h"
 #include "features/pvp/UICampAreaTips.h"
 #include "features/pvp/UICampBattleDungeonPanel.h"
@@ -149,6 +150,29 @@ TEST_F(CampBattleHudTest, AnAttackerMakesTheFlagBarFallEachSecondAndADefenderFre
     // Nothing to hold for: a full bar.
     Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(0, 0, 502, 2));
     EXPECT_FLOAT_EQ(Bar(), 1.0f);
+}
+
+TEST_F(CampBattleHudTest, TheFlagHoldersHeadTargetsTheHolderOnlyWhileInView) {
+    AddHero(OwnGuild);
+    Hud* hud = ShowHud();
+    Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(6, 600, 1));
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(3, 10, 501, 2));
+    EXPECT_FALSE(Child(root, Hud::PickerHeadPath)->activeSelf()) << "the holder is not in view";
+    auto* targets = Singleton<TargetManager>::GetInstance();
+    hud->OnPickFlagTargetClick(501);
+    EXPECT_EQ(targets->GetTargetID(), 0);
+
+    pb::PBEntity record;
+    record.set_entity_id(1501);
+    record.set_entity_type(1);
+    record.set_camp_id(2);
+    record.mutable_position();
+    record.mutable_player_main_data()->set_role_id(501);
+    record.mutable_player_main_data()->set_name("Bearer");
+    Singleton<EntityManager>::GetInstance()->AddEntity(0, 1, record);
+    ASSERT_NE(battle()->OnGetFlagPicker(), nullptr);
+    Child(root, Hud::PickerHeadPath)->GetComponent<UIHeadIcon>()->onClick(501);
+    EXPECT_EQ(targets->GetTargetID(), 1501);
 }
 
 TEST_F(CampBattleHudTest, TheToggleShrinksThePartAndItsCountdownRunsOn) {

@@ -199,6 +199,17 @@ TEST_F(CampSelectPanelTest, TheCostShowsOnlyForExactlyOneEntry) {
     }
 }
 
+TEST_F(CampSelectPanelTest, ACampListWithOneEntryLeavesBothSidesBare) {
+    ConfRuntime::PBCampConfig conf = *CampMgr::confCamp();
+    conf.mutable_camplist()->mutable_campitem()->resize(1);
+    CampMgr::confCamp() = &conf;
+    Open(0, 10, 0);
+    EXPECT_EQ(TextAt(select, A(Select::NamePath)), "");
+    EXPECT_EQ(TextAt(select, B(Select::NamePath)), "");
+    EXPECT_EQ(Child(select, A(Select::TexturePath))->GetComponent<UITextureController>()->textureName, "");
+    EXPECT_TRUE(Active(select, A(Select::SelectPath))) << "the window still opens for a join";
+}
+
 TEST_F(CampSelectPanelTest, ConfirmingTheOwnCampWhileChangingSendsNothingAndKeepsTheWindow) {
     Open(2, 50, 0);
     Window()->chosenCamp = 2;

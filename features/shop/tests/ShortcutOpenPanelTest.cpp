@@ -16,8 +16,10 @@
 #include "testing/ActivityPanelFixture.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiPanelFixture.h"
+#include "ui/ZtUIEventListener.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/ObjectCommon.h"
 
 // The box-opening shortcut opened by the bag's use of a box that needs keys:
 // what one press on "open" does for the keys and boxes owned.
@@ -160,14 +162,31 @@ TEST_F(ShortcutOpenPanelTest, OnePressOpensABoxAsTheKeysAndBoxesOwnedAllow) {
     }
 }
 
+TEST_F(ShortcutOpenPanelTest, TwoBoxesTakeTwoPressesAndThePanelClosesAfterTheLast) {
+    Fill({2, false}, {{4, false}});
+    UseBox();
+    ZtUIEventListener::Get(ObjectCommon::GetChild(Panel()->openPart()->gameObject(), UIShortcutOpenPanel::OpenButtonPath))->Click();
+    AwaitUses(1);
+    ASSERT_EQ(Uses(), 1u);
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(PanelName)) << "a box is left";
+    // The server's answer: one box and two keys used.
+    Fill({1, false}, {{2, false}});
+    Panel()->openPart()->OnButtonClick();
+    AwaitUses(2);
+    ASSERT_EQ(Uses(), 2u);
+    EXPECT_EQ(UsedPositions(), (std::vector<int>{BoxPos, BoxPos}));
+    EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(PanelName));
+}
+
 TEST_F(ShortcutOpenPanelTest, TheKeyIconShowsTheKeysTipsOnlyWhenNoKeyIsOwned) {
     auto* tips = Singleton<ItemTipsManager>::GetInstance();
     Fill({1, false}, {{1, false}});
     UseBox();
-    Panel()->openPart()->OnKeyItemClick(Key);
+    ZtUIEventListener* keyIcon = ZtUIEventListener::Get(Panel()->openPart()->keyIcon()->gameObject());
+    keyIcon->Click();
     EXPECT_TRUE(tips->shownItems().empty());
     Fill({1, false}, {});
-    Panel()->openPart()->OnKeyItemClick(Key);
+    keyIcon->Click();
     EXPECT_EQ(tips->shownItems(), std::vector<int>{Key});
 }
 

@@ -11,11 +11,13 @@
 #include "features/social/UIHeadIcon.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "features/social/UIPlayerHead.h"
+#include "features/team/TeamManager.h"
 #include "platform/engine/Random.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/task_activity.pb.h"
+#include "testing/TeamFixture.h"
 #include "ui/UIListView.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/ZtUIEventListener.h"
@@ -92,6 +94,8 @@ protected:
         texts->AddStaticString(TangledFightManager::TextGroup, Match::MatchingKey, "matching");
         texts->AddStaticString(TangledFightManager::TextGroup, Match::IdleKey, "match");
         texts->AddStaticString(TangledFightManager::TextGroup, Final::RankKey, "rank {0}");
+        texts->AddStaticString(TangledFightManager::TextGroup, Match::FinishedKey, "finished");
+        texts->AddStaticString(TangledFightManager::TextGroup, Match::InTeamKey, "in team");
     }
     void Open(const char* panel) {
         UI()->ShowPanel(panel, true);
@@ -192,9 +196,32 @@ TEST_F(TangledFightWindowsTest, TheMatchButtonJoinsAloneAndWarnsInATeamOrWhenFin
     info->canJoinNum = 1;
     info->maxJoinNum = 3;
     Singleton<ActivityManager>::GetInstance()->SetActivityInfo(info);
+    DialogBoxManager* dialogs = Singleton<DialogBoxManager>::GetInstance();
+    dialogs->Clear();
     Click(match, Match::MatchPath);
     ASSERT_TRUE(Await([&] { return server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).size() == 1; }));
-    EXPECT_FALSE(UI()->IsPanelShown(DialogBoxManager::DialogPanelName));
+    EXPECT_EQ(dialogs->strMessageInfo(), "") << "alone and not finished: no question";
+
+    // Finished: the warning first; its confirm joins.
+    info->state = 3;
+    Click(match, Match::MatchPath);
+    EXPECT_EQ(dialogs->strMessageInfo(), "finished");
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(Await([&] { return server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).size() == 2; }));
+
+    // In a team: the titled warning; cancelling sends nothing.
+    info->state = 0;
+    Singleton<TeamManager>::GetInstance()->InitTeam(
+        std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(3, 77, {{77, "Hero", 30}, {61, "Mate", 30}})));
+    ASSERT_TRUE(Singleton<TeamManager>::GetInstance()->CheckInTeam());
+    Click(match, Match::MatchPath);
+    EXPECT_EQ(dialogs->strMessageInfo(), "in team");
+    dialogs->TriggerFun(DialogBoxManager::Left);
+    Hold();
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).size(), 2u);
+    Click(match, Match::MatchPath);
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(Await([&] { return server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).size() == 3; }));
 }
 
 TEST_F(TangledFightWindowsTest, ScoreRowsShowATeamRankOnceAndTheOwnRowInGreen) {

@@ -1,5 +1,6 @@
 #include "features/pvp/UICampAreaTips.h"
 
+#include "features/pvp/CampBattleWidgets.h"
 #include "platform/engine/Time.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -7,16 +8,7 @@
 
 namespace zt {
 
-namespace {
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.get()) shown->SetActive(active);
-}
-
-}  // namespace
+using namespace campbattle;
 
 void UICampAreaTips::Awake() {
     engine::GameObject* root = gameObject();

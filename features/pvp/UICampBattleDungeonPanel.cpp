@@ -9,6 +9,7 @@
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/pvp/CampBattleMgr.h"
+#include "features/pvp/CampBattleWidgets.h"
 #include "features/pvp/CampMgr.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "features/social/UIHeadIcon.h"
@@ -36,31 +37,14 @@ namespace zt {
 
 ZT_SCRIPT(UICampBattleDungeonPanel, UIPanelBase) {}
 
+using namespace campbattle;
+
 namespace {
 
 CampBattleMgr* Battle() { return Singleton<CampBattleMgr>::GetInstance(); }
 const ConfjudianClient* Settings() {
     const ConfRuntime::PBCampConfig* camp = CampMgr::get_confCamp();
     return camp ? camp->judian_client() : nullptr;
-}
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-template <class T>
-void SetActive(const engine::Ref<T>& widget, bool active) {
-    if (T* shown = widget.get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) {
-            shown->SetActive(active);
-        } else {
-            shown->gameObject()->SetActive(active);
-        }
-    }
-}
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    if (engine::GameObject* button = ObjectCommon::GetChild(root, path))
-        ZtUIEventListener::Get(button)->onClick =
-            ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
 }
 template <class Owner>
 void OnIconClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)(engine::GameObject*)) {
@@ -88,9 +72,9 @@ void UICampBattleDungeonPanel::InitComponents() {
     resourceLabel = ObjectCommon::GetChildUILabel(root, ResourceLabelPath);
     leftTimeLabel = ObjectCommon::GetChildUILabel(root, LeftTimeLabelPath);
     stageLabel = ObjectCommon::GetChildUILabel(root, StageLabelPath);
-    OnClick(root, RankBtnPath, this, &UICampBattleDungeonPanel::OnRankBtnClick);
-    OnClick(root, RuleBtnPath, this, &UICampBattleDungeonPanel::OnRuleBtnClick);
-    OnClick(root, LeaveBtnPath, this, &UICampBattleDungeonPanel::OnLeaveBtnClick);
+    OnClick(root, RankBtnPath, [this] { OnRankBtnClick(); });
+    OnClick(root, RuleBtnPath, [this] { OnRuleBtnClick(); });
+    OnClick(root, LeaveBtnPath, [this] { OnLeaveBtnClick(); });
     OnIconClick(root, BattleOlderIconPath, this, &UICampBattleDungeonPanel::OnBattleOlderBtnClick);
     OnIconClick(root, ResourceIconPath, this, &UICampBattleDungeonPanel::OnJudianResBtnClick);
     flagProgress = ObjectCommon::GetChildComponent<UIProgressBar>(root, FlagProgressPath);
@@ -151,8 +135,8 @@ void UICampBattleDungeonPanel::CheckShow() {
     SetActive(stageNodeB, show);
     ClientEventManager::GetInstance()->PushEvent(HudStateEvent, true, 0.0f,
                                                  SingleBase<HudTriggerManager>::GetInstance()->HudType, show);
-    SetActive(pickerHead, Battle()->IsShowTargetUI());
-    SetActive(flagProgress, Battle()->IsShowFlagProgress());
+    SetShown(pickerHead, Battle()->IsShowTargetUI());
+    SetShown(flagProgress, Battle()->IsShowFlagProgress());
 }
 
 std::string UICampBattleDungeonPanel::GetStageString() {

@@ -7,6 +7,7 @@
 #include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pvp/CampBattleMgr.h"
+#include "features/pvp/CampBattleWidgets.h"
 #include "features/pvp/CampMgr.h"
 #include "features/social/UIHeadIcon.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,8 @@
 
 namespace zt {
 
+using namespace campbattle;
+
 ZT_SCRIPT(UICampBattleRankPanel, UIPanelBase) {}
 ZT_SCRIPT(UICampBattleFinalPanel, UIPanelBase) {}
 ZT_SCRIPT(CBRankItem, UIListItem) {}
@@ -34,22 +37,6 @@ namespace {
 
 CampBattleMgr* Battle() { return Singleton<CampBattleMgr>::GetInstance(); }
 const UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* shown = object.get()) shown->SetActive(active);
-}
-template <class T>
-void SetShown(const engine::Ref<T>& widget, bool active) {
-    if (T* shown = widget.get()) shown->gameObject()->SetActive(active);
-}
-void OnClick(engine::GameObject* root, const char* path, std::function<void()> handler) {
-    if (engine::GameObject* button = ObjectCommon::GetChild(root, path))
-        ZtUIEventListener::Get(button)->onClick =
-            ZtUIEventListener::VoidDelegate([handler = std::move(handler)](engine::GameObject*) { handler(); });
-}
 
 std::string ListTitle(std::int32_t type) {
     return StaticStringMgr::GetInstance()->GetStaticString(

@@ -43,6 +43,7 @@ void AddList(engine::GameObject* root, const char* path) {
     list->itemTemplate = row;
 }
 
+std::string GuildName(int id) { return std::string("g").append(std::to_string(id)); }
 std::string Own(const std::string& text) { return PackPredefine::GetStringWithColor(Row::OwnClass, text); }
 std::string Other(const std::string& text) { return PackPredefine::GetStringWithColor(Row::OtherClass, text); }
 
@@ -98,7 +99,7 @@ TEST_F(CampBattleRankPanelsTest, GuildRowsShowMedalsForTheFirstThreeAndTheOwnGui
     struct Case {
         int rank, guildId, camp;
     } cases[] = {{1, 21, 1}, {3, 22, 2}, {4, OwnGuild, 1}, {0, 23, 2}};
-    for (const Case& c : cases) *guilds.add_data() = testing::JudianGuild(c.rank, c.guildId, "g" + std::to_string(c.guildId), c.camp, 99);
+    for (const Case& c : cases) *guilds.add_data() = testing::JudianGuild(c.rank, c.guildId, GuildName(c.guildId), c.camp, 99);
     guilds.set_zhanzi_xianzongmen(700);
     guilds.set_zhanzi_xueyuedao(450);
     script.SetGuilds(guilds);
@@ -122,7 +123,7 @@ TEST_F(CampBattleRankPanelsTest, GuildRowsShowMedalsForTheFirstThreeAndTheOwnGui
         } else {
             EXPECT_EQ(Text(row, Row::RankLabelPath), own ? Own(std::to_string(c.rank)) : Other(std::to_string(c.rank)));
         }
-        const std::string name = "g" + std::to_string(c.guildId);
+        const std::string name = GuildName(c.guildId);
         EXPECT_EQ(Text(row, Row::NameLabelPath), own ? Own(name) : Other(name)) << c.rank;
         EXPECT_EQ(Text(row, Row::ZhanziLabelPath), own ? Own("99") : Other("99")) << c.rank;
         EXPECT_EQ(Active(row, Row::BlueBgPath), c.camp == 1) << c.rank;
@@ -148,7 +149,7 @@ TEST_F(CampBattleRankPanelsTest, SwitchingToRolesOfTheSameCountRebindsTheRowsInP
     pb::PBMsgS2CJudianRoleDataResponse roles;
     for (int i = 1; i <= 3; ++i) {
         *guilds.add_data() = testing::JudianGuild(i, 30 + i, "guild", 2, 10);
-        *roles.add_data() = testing::JudianRole(i, i == 2 ? OwnRole : 500 + i, "role" + std::to_string(i), 1, 10);
+        *roles.add_data() = testing::JudianRole(i, i == 2 ? OwnRole : 500 + i, std::string("role").append(std::to_string(i)), 1, 10);
     }
     script.SetGuilds(guilds);
     script.SetRoles(roles);

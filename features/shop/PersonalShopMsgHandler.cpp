@@ -150,6 +150,13 @@ std::int32_t PersonalShopMsgHandler::ClampSalePrice(std::int32_t price, std::int
 
 void PersonalShopMsgHandler::OnAuctionSaleResponse(int, const std::shared_ptr<pb::PBMsgS2CAuctionSaleResponse>& message) {
     if (!message || !Accepted(message->ret_code())) return;
+    // Without its listing the event carries none: the default record would
+    // stand for a listing that does not exist.
+    if (!message->has_auction_info()) {
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEventArray(SaleEvent, true, 0.0f,
+                                                                               runtime::BoxArray{runtime::Box()});
+        return;
+    }
     Raise(SaleEvent, message->auction_info());
 }
 

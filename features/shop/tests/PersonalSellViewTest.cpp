@@ -225,6 +225,22 @@ TEST_F(PersonalSellViewTest, RowsOpenTheDialogsWithTheirItem) {
     EXPECT_EQ((Ids{ad->auctionId, ad->tplId}), (Ids{31, Shield}));
 }
 
+// An accepted sale answer that lacks its listing adds no empty row.
+TEST_F(PersonalSellViewTest, ASaleAnswerWithoutItsListingAddsNothing) {
+    Raise(PersonalShopMsgHandler::OwnListEvent,
+          runtime::MakeBoxArray(std::vector<pb::PBAuctionItemInfo>{Listing(51, pb::EStatus_Sale, 1)}));
+    EventRecorder sales{{PersonalShopMsgHandler::SaleEvent}};
+    pb::PBMsgS2CAuctionSaleResponse bare;
+    bare.set_sale_pos(3);
+    bare.set_sale_count(1);
+    pb::PBMsgS2CAuctionSaleResponse full = bare;
+    *full.mutable_auction_info() = Listing(52, pb::EStatus_Sale, 2);
+    ASSERT_TRUE(server.Send(pb::ID_AUCTION_S2C_SALE_RESPONSE, bare.SerializeAsString()));
+    ASSERT_TRUE(server.Send(pb::ID_AUCTION_S2C_SALE_RESPONSE, full.SerializeAsString()));
+    ASSERT_TRUE(PumpUntil([&] { return sales.ids.size() >= 2; }));
+    EXPECT_EQ(ListingRows(), (Ids{52, 51}));
+}
+
 // A prefab without the view's widgets still keeps the listings and asks for them.
 TEST_F(PersonalSellViewTest, AViewWithoutItsWidgetsSkipsThem) {
     engine::GameObject* bare = engine::GameObject::Create("BareSellView");

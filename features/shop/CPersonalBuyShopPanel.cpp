@@ -50,6 +50,7 @@ std::string UiName(const ConfItemBase* row) {
 }
 
 std::string ColouredName(const ConfItemBase* row) {
+    if (!row) return {};
     const std::int32_t itemClass = row && row->item_basiscs() ? row->item_basiscs()->item_class() : 0;
     return PackPredefine::GetStringWithColor(itemClass, UiName(row));
 }

@@ -133,6 +133,9 @@ TEST_F(PersonalShopBuyViewTest, OpeningShowsTheSellTabAndTheBuyTabChoosesTheFirs
     for (const char* box : {B::OccupationPath, B::ClassPath, B::LevelPath}) EXPECT_TRUE(FilterShown(box)) << box;
     EXPECT_EQ(FilterTexts(), (Texts{"occ3", "all classes", "11-30"}));
     EXPECT_EQ(FilterValues(), (Ids{3, 7, 11, 30}));
+
+    ZtUIEventListener::Get(ObjectCommon::GetChild(shop, P::ClosePath))->Click();
+    EXPECT_FALSE(UI()->IsPanelShown(P::PanelName));
 }
 
 TEST_F(PersonalShopBuyViewTest, FiltersFollowTheSubCategoryAndArePreselectedAgainOnReturn) {

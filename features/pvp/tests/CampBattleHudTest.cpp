@@ -6,6 +6,7 @@
 #include "combat/skills/TargetManager.h"
 #include "core/TimeManager.h"
 #include "features/pvp/UICampAreaTips.h"
+#include "features/tasks/HudTriggerManager.h"
 #include "features/pvp/UICampBattleDungeonPanel.h"
 #include "features/social/UIHeadIcon.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -93,9 +94,14 @@ TEST_F(CampBattleHudTest, TheStageDecidesWhatIsShownAndWhichText) {
         {6, "flag", true, true},
     };
     ShowHud();
+    SingleBase<HudTriggerManager>::GetInstance()->HudType = 7;
+    EventRecorder hudState({Hud::HudStateEvent});
     for (const Case& c : cases) {
         Deliver(pb::ID_S2C_JUDIAN_STATE_NOTIFY, *Stage(c.stage, 100));
         EXPECT_EQ(Text(Hud::StageLabelPath), c.text) << c.stage;
+        ASSERT_FALSE(hudState.args.empty());
+        EXPECT_EQ(hudState.args.back().at(0).Get<int>() ? *hudState.args.back().at(0).Get<int>() : -1, 7) << c.stage;
+        EXPECT_EQ(hudState.args.back().at(1).Get<bool>() && *hudState.args.back().at(1).Get<bool>(), c.nodes) << c.stage;
         EXPECT_EQ(Child(root, Hud::StageNodeAPath)->activeSelf(), c.nodes) << c.stage;
         EXPECT_EQ(Child(root, Hud::StageNodeBPath)->activeSelf(), c.nodes) << c.stage;
         EXPECT_EQ(Child(root, Hud::FlagProgressPath)->activeSelf(), c.flag) << c.stage;
@@ -187,6 +193,10 @@ TEST_F(CampBattleHudTest, TheToggleShrinksThePartAndItsCountdownRunsOn) {
     EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(25));
     hud->ChagneToggleValue(root->name(), true);
     EXPECT_EQ(root->transform()->localScale(), engine::Vector3::one());
+    // Closed, the countdown stops where it was.
+    root->SetActive(false);
+    frames.Run(3.0f, 0.1f);
+    EXPECT_EQ(Text(Hud::LeftTimeLabelPath), TimeManager::GetResidueTimeFormat(25));
 }
 
 TEST_F(CampBattleHudTest, LeavingAsksFirstThenChangesToTheExitScene) {

@@ -409,6 +409,11 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIScreenFxControl);
     ZT_USE_SCRIPT(r, UIBattleTips);
     ZT_USE_SCRIPT(r, UIAssistsTips);
+    ZT_USE_SCRIPT(r, UIpvp_panel);
+    ZT_USE_SCRIPT(r, UIpvphud_panel);
+    ZT_USE_SCRIPT(r, UIpvpdata_panel);
+    ZT_USE_SCRIPT(r, UIpvpfinal_panel);
+    ZT_USE_SCRIPT(r, UIBattleRoleItem);
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UICampBattleDungeonPanel);
     ZT_USE_SCRIPT(r, UICampBattleRankPanel);

@@ -67,15 +67,14 @@ void UIHudActivityState::ShowTangledFightState() {
 }
 
 void UIHudActivityState::UpdateMatchTime() {
-    BattlefiledManager* queue = Singleton<BattlefiledManager>::GetInstance();
-    --queue->leafMatchTime;
-    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(queue->leafMatchTime));
+    // The manager counts the matching time; a view only shows it.
+    const int left = Singleton<BattlefiledManager>::GetInstance()->leafMatchTime;
+    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(left));
 }
 
 void UIHudActivityState::UpdateTangledTime() {
-    TangledFightManager* queue = Singleton<TangledFightManager>::GetInstance();
-    --queue->leafMatchTime;
-    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(queue->leafMatchTime));
+    const int left = Singleton<TangledFightManager>::GetInstance()->leafMatchTime;
+    if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(left));
 }
 
 void UIHudActivityState::Reset() {

@@ -202,24 +202,28 @@ TEST_F(TopLeftTest, TheLineLabelFollowsLineChangesAndTheLineButtonOpensTheSelect
 
 class MatchIndicatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto* root = GameObject::Create("Match");
-        for (const char* name : {UIHudActivityState::TitlePath, UIHudActivityState::TimePath,
+    void SetUp() override { indicator = AddIndicator("Match"); }
+    static UIHudActivityState* AddIndicator(const char* name) {
+        auto* root = GameObject::Create(name);
+        for (const char* path : {UIHudActivityState::TitlePath, UIHudActivityState::TimePath,
                                  UIHudActivityState::CountPath})
-            Child(root, name)->AddComponent<UILabel>();
-        indicator = root->AddComponent<UIHudActivityState>();
+            Child(root, path)->AddComponent<UILabel>();
+        auto* shown = root->AddComponent<UIHudActivityState>();
         root->SetActive(false);
+        return shown;
     }
     testing::FrameStepper frames;
     UIHudActivityState* indicator = nullptr;
 };
 
-TEST_F(MatchIndicatorTest, TheBattlefieldCountdownRunsOnTheTimerAndHidesAtTheEnd) {
+// The manager counts the matching time once a second; indicators only show
+// it, so two of them on screen do not make it fall twice as fast.
+TEST_F(MatchIndicatorTest, TwoShownIndicatorsShowTheBattlefieldCountdownWithoutCountingIt) {
     auto* queue = Singleton<BattlefiledManager>::GetInstance();
-    queue->CurMatcherCount = 3;
-    queue->maxMatcherCount = 10;
-    queue->leafMatchTime = 3;
+    UIHudActivityState* second = AddIndicator("Match2");
+    queue->OnMatchPlayerChange(3, 10, 5);
     indicator->ShowMatchState(1);
+    second->ShowMatchState(1);
     EXPECT_TRUE(indicator->get_show());
     EXPECT_EQ(indicator->countLabel->text(), "3/10");
     const int timers = vp_Timer::ActiveCount();
@@ -227,13 +231,19 @@ TEST_F(MatchIndicatorTest, TheBattlefieldCountdownRunsOnTheTimerAndHidesAtTheEnd
     EXPECT_EQ(vp_Timer::ActiveCount(), timers) << "a shown indicator keeps its one timer";
 
     frames.Step(0.01f);
-    EXPECT_EQ(queue->leafMatchTime, 2) << "the first tick comes without delay";
-    EXPECT_EQ(indicator->timeLabel->text(), TimeManager::GetResidueTimeFormat(2));
-    frames.Run(2.5f, 0.1f);
+    EXPECT_EQ(queue->leafMatchTime, 4) << "the first second is counted at once";
+    for (UIHudActivityState* view : {indicator, second})
+        EXPECT_EQ(view->timeLabel->text(), TimeManager::GetResidueTimeFormat(4));
+    frames.Run(2.0f, 0.1f);
+    EXPECT_EQ(queue->leafMatchTime, 2) << "one second a second";
+    EXPECT_EQ(second->timeLabel->text(), TimeManager::GetResidueTimeFormat(2));
+    frames.Run(2.0f, 0.1f);
     EXPECT_EQ(queue->leafMatchTime, 0);
     EXPECT_TRUE(indicator->get_show());
     frames.Run(1.0f, 0.1f);
     EXPECT_FALSE(indicator->get_show()) << "the final call hides it";
+    EXPECT_FALSE(second->get_show());
+    EXPECT_EQ(queue->leafMatchTime, 0);
 }
 
 TEST_F(MatchIndicatorTest, NoTimeLeftOtherStatesAndReset) {
@@ -254,7 +264,7 @@ TEST_F(MatchIndicatorTest, NoTimeLeftOtherStatesAndReset) {
     indicator->Reset();
     EXPECT_FALSE(indicator->get_show());
     frames.Run(2.0f, 0.1f);
-    EXPECT_EQ(tangled->leafMatchTime, 5) << "the reset cancelled the countdown before its first tick";
+    EXPECT_EQ(indicator->timeLabel->text(), "") << "the reset cancelled the countdown before its first tick";
 
     indicator->ShowMatchState(2);
     EXPECT_EQ(indicator->matchState, 2);

@@ -86,7 +86,8 @@ protected:
         lines = prompt->AddComponent<CPromptPanel>();
         restart = Child(root, Panel::SceneRestartPath)->AddComponent<RestartCounter>();
         Child(Child(root, Panel::MultiKillTipsPath), "Label")->AddComponent<UILabel>();
-        for (const char* bare : {Panel::TelevationWallPath, Panel::AssistsTipsPath, Panel::BattleTipsPath,
+        Child(Child(root, Panel::AssistsTipsPath), UIAssistsTips::LabelPath)->AddComponent<UILabel>();
+        for (const char* bare : {Panel::TelevationWallPath, Panel::BattleTipsPath,
                                  Panel::TreasureEffectPath, Panel::TitleHubPath, Panel::CampAreaTipsPath})
             Child(root, bare);
         Child(Child(Child(root, Panel::PromptItemPanelPath), "Template"), "Label")->AddComponent<UILabel>();
@@ -229,12 +230,14 @@ TEST_F(ScreenPromptTest, AwardShowTypesGoToThePromptLinesOrTheSpecialAwards) {
 
 TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMeanwhile) {
     auto* battlefield = Singleton<BattlefiledManager>::GetInstance();
+    // Counted as the assist notify counts, without its own prompt, which this test raises.
+    auto count = [battlefield] { battlefield->set_AssistsNum(battlefield->get_AssistsNum() + 1); };
     UIAssistsTips* tips = panel->assistsTips.get();
     Raise(Panel::AssistsEvent);
     EXPECT_EQ(tips->shows, 0) << "no assists counted";
 
-    battlefield->OnAssistsChange();
-    battlefield->OnAssistsChange();
+    count();
+    count();
     Raise(Panel::AssistsEvent);
     EXPECT_EQ(tips->shows, 1);
     EXPECT_EQ(tips->shownCount, 2);
@@ -242,9 +245,9 @@ TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMean
     EXPECT_TRUE(tips->gameObject()->activeSelf());
     EXPECT_EQ(battlefield->get_AssistsNum(), 0);
 
-    battlefield->OnAssistsChange();
+    count();
     stepper.Run(2.0f);
-    battlefield->OnAssistsChange();
+    count();
     Raise(Panel::AssistsEvent);
     EXPECT_EQ(tips->shows, 1) << "inside the interval";
     EXPECT_EQ(battlefield->get_AssistsNum(), 2) << "still counting";
@@ -254,7 +257,7 @@ TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMean
     EXPECT_EQ(tips->shownCount, 2) << "the sum of the quiet interval";
 
     // Closing ends the quiet interval.
-    battlefield->OnAssistsChange();
+    count();
     root->SetActive(false);
     root->SetActive(true);
     Raise(Panel::AssistsEvent);
@@ -265,7 +268,7 @@ TEST_F(ScreenPromptTest, AssistTipsWaitOutTheirIntervalAndShowWhatWasCountedMean
     root->SetActive(true);
     ConfRuntime::PBCampConfig bare;
     CampMgr::confCamp() = &bare;
-    battlefield->OnAssistsChange();
+    count();
     Raise(Panel::AssistsEvent);
     EXPECT_EQ(tips->shows, 3);
     EXPECT_EQ(battlefield->get_AssistsNum(), 1);

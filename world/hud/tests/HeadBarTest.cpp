@@ -486,7 +486,10 @@ TEST_F(HeadBarTest, InPvPDungeonsHostilityColoursBothLinesAndSidesShowTheirFlag)
     auto* scene = Singleton<ZtSceneManager>::GetInstance();
     scene->set_MapRelation(pb::RELATION_ENEMY);  // every player is hostile here
     scene->set_scene_type(5);                     // a battlefield
-    Singleton<BattlefiledManager>::GetInstance()->roleCamps = {{801, 1}, {802, 2}};
+    auto sides = std::make_shared<pb::PBMsgS2CBattleFighterNotify>();
+    sides->add_role_data_red()->set_role_id(801);
+    sides->add_role_data_blue()->set_role_id(802);
+    Singleton<BattlefiledManager>::GetInstance()->fighters = sides;
     Add(PlayerRecord(81, 801, "Red"));
     Add(PlayerRecord(82, 802, "Blue"));
     Add(PlayerRecord(83, 803, "Unplaced"));

@@ -12,6 +12,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "features/pvp/UItangledfight_main_panel.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -34,13 +35,6 @@ void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
     if (UILabel* shown = label.get()) shown->set_text(text);
 }
 
-template <class Owner>
-void OnClick(engine::GameObject* button, Owner* owner, void (Owner::*handler)()) {
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
-
 }  // namespace
 
 // --- the gift skill button ---------------------------------------------------------------------
@@ -50,7 +44,7 @@ void UITangledFightSkill::Awake() {
     icon = ObjectCommon::GetChildUISprite(root, IconPath);
     mask = ObjectCommon::GetChildUISprite(root, MaskPath);
     cdLabel = ObjectCommon::GetChildUILabel(root, CdLabelPath);
-    OnClick(root, this, &UITangledFightSkill::OnSkillBtnClick);
+    OnTangledFightClick(root, [this] { OnSkillBtnClick(); });
 }
 
 void UITangledFightSkill::SetSkill(std::int32_t gift, std::int32_t giftSlot) {
@@ -114,7 +108,7 @@ void UITangledFightSkillItem::Awake() {
     engine::GameObject* root = gameObject();
     icon = ObjectCommon::GetChildUISprite(root, IconPath);
     countLabel = ObjectCommon::GetChildUILabel(root, CountPath);
-    OnClick(root, this, &UITangledFightSkillItem::OnIconBtnClick);
+    OnTangledFightClick(root, [this] { OnIconBtnClick(); });
 }
 
 void UITangledFightSkillItem::SetSkillItem(std::int32_t gift, std::int32_t count) {
@@ -164,8 +158,8 @@ void UITangledFightHudPanel::OnStart() {
     resourceLabel = ObjectCommon::GetChildUILabel(root, ResourcePath);
     firstSkill = ObjectCommon::GetChildComponent<UITangledFightSkill>(root, FirstSkillPath);
     secondSkill = ObjectCommon::GetChildComponent<UITangledFightSkill>(root, SecondSkillPath);
-    OnClick(ObjectCommon::GetChild(root, RulePath), this, &UITangledFightHudPanel::OnRuleBtnClick);
-    OnClick(ObjectCommon::GetChild(root, DetailPath), this, &UITangledFightHudPanel::OnDetailBtnClick);
+    OnTangledFightClick(ObjectCommon::GetChild(root, RulePath), [this] { OnRuleBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, DetailPath), [this] { OnDetailBtnClick(); });
     UpdateSkillIcon(0, 0);
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "features/pvp/TangledFightManager.h"
+#include "features/pvp/UItangledfight_main_panel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UISprite.h"
-#include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -24,8 +24,7 @@ void UItangledfight_gifttip_panel::OnStart() {
     icon = ObjectCommon::GetChildUISprite(root, IconPath);
     nameLabel = ObjectCommon::GetChildUILabel(root, NamePath);
     descLabel = ObjectCommon::GetChildUILabel(root, DescPath);
-    if (engine::GameObject* button = ObjectCommon::GetChild(root, ClosePath))
-        ZtUIEventListener::Get(button)->onClick = ZtUIEventListener::VoidDelegate([this](engine::GameObject*) { OnCloseBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, ClosePath), [this] { OnCloseBtnClick(); });
 }
 
 void UItangledfight_gifttip_panel::OnShow() {

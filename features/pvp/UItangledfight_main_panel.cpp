@@ -47,15 +47,13 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* target = object.get()) target->SetActive(shown);
 }
 
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
+}  // namespace
+
+void OnTangledFightClick(engine::GameObject* button, std::function<void()> handler) {
     if (!button) return;
     ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
+        ZtUIEventListener::VoidDelegate([handler = std::move(handler)](engine::GameObject*) { handler(); });
 }
-
-}  // namespace
 
 void ShowTangledFightAwards(const std::vector<engine::Ref<UIItemNormalScr>>& slots,
                             const std::optional<std::vector<ConsumeInfo>>& list) {
@@ -97,9 +95,9 @@ void UItangledfight_main_panel::OnStart() {
     playerIcons.clear();
     for (int i = 1; i <= IconCount; ++i)
         playerIcons.emplace_back(ObjectCommon::GetChildComponent<UIPlayerIcon>(root, runtime::Format(PlayerPathFormat, i)));
-    OnClick(root, ExitPath, this, &UItangledfight_main_panel::OnExitBtnClick);
-    OnClick(root, MatchPath, this, &UItangledfight_main_panel::OnMatchBtnClick);
-    OnClick(root, RulePath, this, &UItangledfight_main_panel::OnRuleBtnClick);
+    OnTangledFightClick(ObjectCommon::GetChild(root, ExitPath), [this] { OnExitBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, MatchPath), [this] { OnMatchBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, RulePath), [this] { OnRuleBtnClick(); });
 }
 
 void UItangledfight_main_panel::OnRegisterEvent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ class ZtUIAvatar;
 void ShowTangledFightAwards(const std::vector<engine::Ref<UIItemNormalScr>>& slots,
                             const std::optional<std::vector<ConsumeInfo>>& list);
 std::vector<ConsumeInfo> TangledFightPropsToAwards(const pb::PBPropsList& props);
+// Runs `handler` on a click of `button`; a missing button is skipped.
+void OnTangledFightClick(engine::GameObject* button, std::function<void()> handler);
 
 // The tangled fight's match window: joins, time and awards of the activity,
 // the own model, the match button with the matching progress and countdown,

@@ -15,7 +15,6 @@
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/UIListView.h"
-#include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -34,14 +33,6 @@ namespace {
 
 TangledFightManager* Melee() { return Singleton<TangledFightManager>::GetInstance(); }
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
 
 std::vector<engine::Ref<UIItemNormalScr>> FindSlots(engine::GameObject* root, const char* format) {
     std::vector<engine::Ref<UIItemNormalScr>> slots;
@@ -83,8 +74,8 @@ void UItangledfight_data_panel::OnStart() {
     roleList = ObjectCommon::GetChildUIListView(root, ListPath);
     resultGroup = ObjectCommon::GetChild(root, ResultPath);
     awardSlots = FindSlots(root, AwardPathFormat);
-    OnClick(root, ExitPath, this, &UItangledfight_data_panel::OnExitBtnClick);
-    OnClick(root, LeavePath, this, &UItangledfight_data_panel::OnLeaveBtnClick);
+    OnTangledFightClick(ObjectCommon::GetChild(root, ExitPath), [this] { OnExitBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, LeavePath), [this] { OnLeaveBtnClick(); });
 }
 
 void UItangledfight_data_panel::OnRegisterEvent() {
@@ -117,8 +108,8 @@ void UItangledfight_final_panel::OnStart() {
     rankLabel = ObjectCommon::GetChildUILabel(root, RankPath);
     roleList = ObjectCommon::GetChildUIListView(root, ListPath);
     awardSlots = FindSlots(root, AwardPathFormat);
-    OnClick(root, LeavePath, this, &UItangledfight_final_panel::OnLeaveBtnClick);
-    OnClick(root, WaitPath, this, &UItangledfight_final_panel::OnWaitBtnClick);
+    OnTangledFightClick(ObjectCommon::GetChild(root, LeavePath), [this] { OnLeaveBtnClick(); });
+    OnTangledFightClick(ObjectCommon::GetChild(root, WaitPath), [this] { OnWaitBtnClick(); });
 }
 
 void UItangledfight_final_panel::OnShow() {

@@ -8,6 +8,7 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "testing/LogRecorder.h"
+#include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/widgets/UILabel.h"
@@ -214,6 +215,38 @@ TEST_F(TangledFightHudTest, TheGiftIconOpensItsTipAtTheIcon) {
     UI()->ShowPanel(TangledFightManager::GiftTipPanelName, true, {}, {runtime::Box(3)});
     frames.StepFrames(4, 0.0f);
     EXPECT_FALSE(UI()->IsPanelShown(TangledFightManager::GiftTipPanelName)) << "one argument closes the tip";
+}
+
+TEST_F(TangledFightHudTest, ResourceRowsAndTheStageWidgetShowTheirGiftThroughAGiftIcon) {
+    engine::GameObject* root = engine::GameObject::Create("GiftRows");
+    auto* list = Child(root, "List")->AddComponent<UIListView>();
+    engine::GameObject* row = Child(root, "List/Row");
+    Child(row, UITangledFightSkillItem::IconPath)->AddComponent<UISprite>();
+    Child(row, UITangledFightSkillItem::CountPath)->AddComponent<UILabel>();
+    row->AddComponent<UITangledFightGiftItem>();
+    row->SetActive(false);
+    list->itemTemplate = row;
+    pb::PBMsgDaluandouResource entry;
+    entry.set_id(4);
+    entry.set_count(7);
+    list->AddDataItem<UITangledFightGiftItem>(runtime::Box(entry));
+    frames.StepFrames(2, 0.0f);
+    UITangledFightGiftItem* shown = list->GetInstance<UITangledFightGiftItem>(0);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->skillItem->giftId, 4);
+    EXPECT_EQ(TextOf(shown->gameObject(), UITangledFightSkillItem::CountPath), "x7");
+    EXPECT_EQ(Sprite(shown->gameObject(), UITangledFightSkillItem::IconPath)->spriteName(), "ico_stone");
+
+    engine::GameObject* stageObject = Child(root, "Stage");
+    engine::GameObject* gift = Child(stageObject, UITangledFightStage::ItemPath);
+    Child(gift, UITangledFightSkillItem::CountPath)->AddComponent<UILabel>();
+    gift->AddComponent<UITangledFightSkillItem>();
+    auto* stage = stageObject->AddComponent<UITangledFightStage>();
+    stage->SetStage(3, 1);
+    EXPECT_EQ(stage->skillItem->giftId, 3);
+    EXPECT_EQ(TextOf(gift, UITangledFightSkillItem::CountPath), "x0");
+    stage->SetActive(false);
+    EXPECT_FALSE(stageObject->activeSelf());
 }
 
 }  // namespace

@@ -298,13 +298,15 @@ void UIHudPanel::SetHudPanelsByList(bool applyStartState) {
         engine::GameObject* go = object.get();
         if (!go) continue;
         const std::string& lookup = (bar0 && bar1 && name == bar1Name) ? bar0Name : name;
-        auto row = hudNameInfos.find(lookup);
-        const bool wanted = row != hudNameInfos.end();
+        const auto row = hudNameInfos.find(lookup);
+        // Read before waking the part: a part that tells the HUD of its state
+        // as it shows switches the HUD again, which rebuilds the name table.
+        const ConfPanelHudName* info = row != hudNameInfos.end() ? row->second : nullptr;
+        const bool wanted = info != nullptr;
         go->SetActive(wanted);
         IHudPanelToggleChange* toggle = panelToggles[name];
         toggle->SwitchState(hudType);
-        if (applyStartState && wanted && row->second->group_id() != 0)
-            toggle->ChagneToggleValue(name, row->second->start_state());
+        if (applyStartState && wanted && info->group_id() != 0) toggle->ChagneToggleValue(name, info->start_state());
     }
 }
 

@@ -7,6 +7,8 @@
 #include "core/TimeManager.h"
 #include "features/pvp/UICampAreaTips.h"
 #include "features/tasks/HudTriggerManager.h"
+#include "testing/HudBuilder.h"
+#include "ui/hud/UIHudPanel.h"
 #include "features/pvp/UICampBattleDungeonPanel.h"
 #include "features/social/UIHeadIcon.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -245,6 +247,33 @@ TEST_F(CampBattleHudTest, TheAreaBannerTakesTheOwnersLayoutAndHidesAfterItsTime)
         frames.Run(0.5f, 0.1f);
         EXPECT_FALSE(banner->activeSelf()) << c.camp;
         engine::Object::Destroy(banner);
+    }
+}
+
+// The part tells the HUD of its stage as it is shown, which the HUD hears
+// while it is still switching its parts: coming back to the stronghold's HUD
+// type must survive that.
+TEST(CampBattleHudSwitchTest, ReturningToTheStrongholdHudSurvivesThePartsOwnNotice) {
+    testing::TempDataRoot dataRoot;
+    testing::FrameStepper frames;
+    using P = UIHudPanel::Paths;
+    SingleBase<HudTriggerManager>::GetInstance()->Init();
+    testing::HudDataSet data;
+    data.normal = {{P::Joystick}};
+    data.types[13] = {{P::CampBattle}};
+    data.Write();
+    testing::HudBuilder hud;
+    hud.Activate();
+    frames.Step();
+    auto enter = [&](int type) {
+        SingleBase<HudTriggerManager>::GetInstance()->HudType = type;
+        ClientEventManager::GetInstance()->PushEvent(HudTriggerManager::EventHudType, true, 0.0f, type, true);
+        frames.Step();
+    };
+    engine::GameObject* part = hud.root()->transform()->Find(P::CampBattle)->gameObject();
+    for (int type : {13, 1, 13, 1, 13}) {
+        enter(type);
+        EXPECT_EQ(part->activeSelf(), type == 13) << type;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
 
@@ -213,6 +214,23 @@ TEST_F(CampBattleHudTest, LeavingAsksFirstThenChangesToTheExitScene) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].scene_id(), testing::CampBattleConfigSpec().exitSceneId);
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty()) << "not the dungeon leave";
+}
+
+TEST_F(CampBattleHudTest, WithoutTheStrongholdSettingsTheRuleAndLeaveButtonsDoNothing) {
+    ShowHud();
+    auto* rules = Singleton<CommonRuleManager>::GetInstance();
+    auto click = [&](const char* path) { ZtUIEventListener::Get(Child(root, path))->onClick(Child(root, path)); };
+    click(Hud::RuleBtnPath);
+    ASSERT_EQ(rules->shownRules().size(), 1u);
+    EXPECT_EQ(rules->shownRules()[0], std::make_pair(testing::CampBattleConfigSpec().ruleId, false));
+
+    CampMgr::confCamp() = nullptr;
+    click(Hud::RuleBtnPath);
+    EXPECT_EQ(rules->shownRules().size(), 1u);
+    click(Hud::LeaveBtnPath);
+    Singleton<DialogBoxManager>::GetInstance()->TriggerFun(DialogBoxManager::Right);
+    server.WaitUntil([] { return false; }, std::chrono::milliseconds(150));
+    EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());
 }
 
 TEST_F(CampBattleHudTest, TheAreaBannerTakesTheOwnersLayoutAndHidesAfterItsTime) {

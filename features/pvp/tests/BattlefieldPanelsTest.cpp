@@ -10,6 +10,7 @@
 #include "features/activities/ActivityManager.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pvp/BattlefiledManager.h"
+#include "features/pvp/UIAssistsTips.h"
 #include "features/pvp/UIpvp_panel.h"
 #include "features/pvp/UIpvp_windows.h"
 #include "features/pvp/UIpvphud_panel.h"
@@ -304,6 +305,33 @@ TEST_F(BattlefieldPanelsTest, TheFinalPanelShowsDrawWinOrLoseWithUpToFourAwardsA
     Click(final, Final::LeavePath);
     EXPECT_FALSE(UI()->IsPanelShown(Field::FinalPanelName));
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).size() == 1; }));
+}
+
+
+TEST_F(BattlefieldPanelsTest, TheAssistTipShowsItsCountForItsTimeAndNeedsItsLabel) {
+    StaticStringMgr::GetInstance()->AddStaticString(static_cast<int>(EStaticStringType::Social), UIAssistsTips::AssistsKey,
+                                                     "{0} assists");
+    auto* bare = engine::GameObject::Create("BareTip")->AddComponent<UIAssistsTips>();
+    bare->ShowAssists(3, 2.0f);
+    EXPECT_EQ(bare->shows, 0) << "without its label nothing happens";
+
+    auto* root = engine::GameObject::Create("Tip");
+    Child(root, UIAssistsTips::LabelPath)->AddComponent<UILabel>();
+    auto* tip = root->AddComponent<UIAssistsTips>();
+    frames.Step();
+    EXPECT_FALSE(root->activeSelf()) << "nothing to show";
+    root->SetActive(true);  // as the prompt panel shows it
+    tip->ShowAssists(3, 0.5f);
+    EXPECT_EQ(TextOf(root, UIAssistsTips::LabelPath), "3 assists");
+    frames.Run(0.3f, 0.1f);
+    EXPECT_TRUE(root->activeSelf());
+    frames.Run(0.4f, 0.1f);
+    EXPECT_FALSE(root->activeSelf()) << "hidden once its time has run out";
+
+    root->SetActive(true);
+    tip->ShowAssists(1, 0.0f);
+    frames.Step();
+    EXPECT_FALSE(root->activeSelf()) << "a show time of 0 hides it on the next frame";
 }
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "features/pvp/UIpvp_windows.h"
 #include "features/pvp/UIpvphud_panel.h"
 #include "features/pvp/tests/PvpTestSupport.h"
+#include "features/team/TeamManager.h"
 #include "platform/timer/vp_Timer.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "testing/BattlefieldFixture.h"
+#include "testing/TeamFixture.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -109,6 +111,7 @@ protected:
         texts->AddStaticString(social, Match::MatchingKey, "matching");
         texts->AddStaticString(social, Match::IdleKey, "match");
         texts->AddStaticString(social, Match::FinishedKey, "no joins left");
+        texts->AddStaticString(social, Match::InTeamKey, "in a team");
         texts->AddStaticString(social, Hud::TimePastKey, "over");
         hero = AddHero();
     }
@@ -190,10 +193,27 @@ TEST_F(BattlefieldPanelsTest, TheMatchButtonCancelsWarnsWhenFinishedAndOtherwise
     dialogs->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size() == 1; }));
 
+    // In a team: the titled question first, after the finished warning.
+    Singleton<TeamManager>::GetInstance()->InitTeam(
+        std::make_shared<pb::PBMsgS2CTeamInit>(testing::TeamInit(3, 77, {{77, "Hero", 30}, {61, "Mate", 30}})));
+    ASSERT_TRUE(Singleton<TeamManager>::GetInstance()->CheckInTeam());
+    Click(match, Match::MatchPath);
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    EXPECT_EQ(dialogs->strMessageInfo(), "in a team");
+    EXPECT_TRUE(dialogs->hasTitle());
+    dialogs->TriggerFun(DialogBoxManager::Left);
+    Settle();
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 1u) << "cancelled";
+    activity->state = ActivityInfo::StateOpen;
+    Click(match, Match::MatchPath);
+    EXPECT_EQ(dialogs->strMessageInfo(), "in a team");
+    dialogs->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size() == 2; }));
+
     Singleton<ActivityManager>::GetInstance()->set_matchType(1);
     Click(match, Match::MatchPath);
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCHCANCEL_REQUEST).size() == 1; }));
-    EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 1u);
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 2u) << "matching: only the cancel";
 }
 
 TEST_F(BattlefieldPanelsTest, TheBattleHudShowsScoresAndPlaceAndCountsTheSceneTimeWhileShown) {

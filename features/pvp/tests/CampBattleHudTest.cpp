@@ -182,6 +182,15 @@ TEST_F(CampBattleHudTest, TheFlagHoldersHeadTargetsTheHolderOnlyWhileInView) {
     ASSERT_NE(battle()->OnGetFlagPicker(), nullptr);
     Child(root, Hud::PickerHeadPath)->GetComponent<UIHeadIcon>()->onClick(501);
     EXPECT_EQ(targets->GetTargetID(), 1501);
+
+    // The head shows only for a hostile holder.
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(4, 10, 501, 2));
+    EXPECT_FALSE(battle()->IsShowTargetUI());
+    EXPECT_FALSE(Child(root, Hud::PickerHeadPath)->activeSelf()) << "a holder in view but not hostile";
+    scenes()->set_MapRelation(pb::RELATION_ENEMY);  // a map where players fight
+    Deliver(pb::ID_S2C_DAQI_STATE_NOTIFY, *Flag(5, 10, 501, 2));
+    EXPECT_TRUE(battle()->IsShowTargetUI());
+    EXPECT_TRUE(Child(root, Hud::PickerHeadPath)->activeSelf());
 }
 
 TEST_F(CampBattleHudTest, TheToggleShrinksThePartAndItsCountdownRunsOn) {

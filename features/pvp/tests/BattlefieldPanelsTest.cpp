@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "features/activities/ActivityInfo.h"
 #include "features/activities/ActivityManager.h"
+#include "config/ConfActivitiesConfig.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/pvp/BattlefiledManager.h"
 #include "features/pvp/UIAssistsTips.h"
@@ -91,6 +92,7 @@ protected:
                 Labels(root, {Match::TimePath, Match::MatchLabelPath, Match::MatcherLabelPath, Match::JoinLabelPath});
                 for (const char* path : {Match::ExitPath, Match::RulePath, Match::ShopPath}) Child(root, path);
                 Child(root, Match::AvatarPath)->AddComponent<ZtUIAvatar>();
+                for (int i = 1; i <= Match::Slots; ++i) Child(root, "Award/Slot" + std::to_string(i))->AddComponent<UIItemNormalScr>();
             });
             data = AddPanel<UIpvpdata_panel>(Field::DataPanelName, [](engine::GameObject* root) {
                 Child(root, UIpvpdata_panel::ExitPath);
@@ -214,6 +216,33 @@ TEST_F(BattlefieldPanelsTest, TheMatchButtonCancelsWarnsWhenFinishedAndOtherwise
     Click(match, Match::MatchPath);
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCHCANCEL_REQUEST).size() == 1; }));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 2u) << "matching: only the cancel";
+}
+
+TEST_F(BattlefieldPanelsTest, TheMatchPanelShowsTheActivitysJoinsAwardsAndTheOwnModel) {
+    ConfActivityInfo row;
+    row.set_id(Field::ActivityId);
+    row.set_join_times(3);
+    row.mutable_award()->set_props("1,5;2001,2");
+    auto activity = std::make_shared<ActivityInfo>(&row);
+    pb::PBActivity joins;
+    joins.set_activity_id(Field::ActivityId);
+    joins.set_gains_times(1);
+    activity->activityData = joins;
+    Singleton<ActivityManager>::GetInstance()->SetActivityInfo(activity);
+    UI()->ShowPanel(Field::MatchPanelName, true);
+    ASSERT_TRUE(PumpUntil([&] { return match->GetComponent<Match>()->timeLabel.get() != nullptr; }));
+    Match* panel = match->GetComponent<Match>();
+    EXPECT_TRUE(panel->avatar->shownUser);
+    EXPECT_EQ(TextOf(match, Match::JoinLabelPath), "1/3");
+    const std::vector<std::int32_t> shown = {1, 2001, 0, 0};
+    for (int i = 0; i < Match::Slots; ++i) {
+        SCOPED_TRACE(i);
+        UIItemNormalScr* slot = panel->awardSlots[i].get();
+        EXPECT_EQ(slot->gameObject()->activeSelf(), shown[i] != 0);
+        if (shown[i] != 0) {
+            EXPECT_EQ(slot->TplID(), shown[i]);
+        }
+    }
 }
 
 TEST_F(BattlefieldPanelsTest, TheBattleHudShowsScoresAndPlaceAndCountsTheSceneTimeWhileShown) {

@@ -84,8 +84,8 @@ void UIHudActivityState::Reset() {
 }
 
 void UIHudActivityState::OnMatchStateBtnClick() {
-    if (matchState == 3) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TangledMatchPanel, true);
-    if (matchState == 1) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattlefieldMatchPanel, true);
+    if (matchState == 3) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TangledFightManager::MatchPanelName, true);
+    if (matchState == 1) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattlefiledManager::MatchPanelName, true);
 }
 
 }  // namespace zt

@@ -17,8 +17,6 @@ public:
     static constexpr const char* BattlefieldTitleKey = "hud_match_battlefield";
     static constexpr const char* TangledTitleKey = "hud_match_tangled";
     static constexpr const char* CountFormat = "{0}/{1}";
-    static constexpr const char* BattlefieldMatchPanel = "UIBattlefieldMatchPanel";
-    static constexpr const char* TangledMatchPanel = "UITangledFightMatchPanel";
 
     bool get_show() const;
     void set_show(bool show);

@@ -260,7 +260,7 @@ TEST_F(MatchIndicatorTest, NoTimeLeftOtherStatesAndReset) {
     indicator->ShowMatchState(3);
     EXPECT_TRUE(indicator->get_show());
     indicator->OnMatchStateBtnClick();
-    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(UIHudActivityState::TangledMatchPanel));
+    EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(TangledFightManager::MatchPanelName));
     indicator->Reset();
     EXPECT_FALSE(indicator->get_show());
     frames.Run(2.0f, 0.1f);
@@ -269,7 +269,7 @@ TEST_F(MatchIndicatorTest, NoTimeLeftOtherStatesAndReset) {
     indicator->ShowMatchState(2);
     EXPECT_EQ(indicator->matchState, 2);
     indicator->OnMatchStateBtnClick();
-    EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(UIHudActivityState::BattlefieldMatchPanel));
+    EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(BattlefiledManager::MatchPanelName));
 }
 
 }  // namespace

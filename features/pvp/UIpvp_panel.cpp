@@ -22,6 +22,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/WidgetOps.h"
 #include "world/hud/ZtUIAvatar.h"
 
 namespace zt {
@@ -30,25 +31,13 @@ ZT_SCRIPT(UIpvp_panel, UIPanelBase) {}
 
 namespace {
 
+using widgets::OnClick;
+using widgets::SetActive;
+using widgets::SetText;
+
 BattlefiledManager* Field() { return Singleton<BattlefiledManager>::GetInstance(); }
 
 std::string Text(const char* key) { return StaticStringMgr::GetInstance()->GetStaticString(EStaticStringType::Social, key); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
 
 }  // namespace
 
@@ -115,12 +104,12 @@ void UIpvp_panel::OnMatchDataChange(const ClientEvent&) {
 void UIpvp_panel::ShowMatchState(bool matching) { SetText(matchLabel, Text(matching ? MatchingKey : IdleKey)); }
 
 void UIpvp_panel::ShowMatchNum(bool matching) {
-    SetShown(matcherGroup.get(), matching);
+    SetActive(matcherGroup.get(), matching);
     if (matching) SetText(matcherLabel, runtime::Format(CountFormat, Field()->CurMatcherCount, Field()->maxMatcherCount));
 }
 
 void UIpvp_panel::ShowMatchTime(bool matching) {
-    SetShown(countdownGroup.get(), matching);
+    SetActive(countdownGroup.get(), matching);
     UpdateFinalTime();
     if (!matching) return;
     const int seconds = Field()->leafMatchTime;

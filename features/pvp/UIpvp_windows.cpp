@@ -19,6 +19,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UISpriteMirror.h"
+#include "ui/widgets/WidgetOps.h"
 #include "world/entities/EntityMsgHandler.h"
 
 namespace zt {
@@ -29,24 +30,12 @@ ZT_SCRIPT(UIpvpfinal_panel, UIPanelBase) {}
 
 namespace {
 
+using widgets::OnClick;
+using widgets::SetActive;
+using widgets::SetText;
+
 BattlefiledManager* Field() { return Singleton<BattlefiledManager>::GetInstance(); }
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
 
 }  // namespace
 
@@ -85,7 +74,7 @@ void UIBattleRoleItem::SetBattleRoleInfo(const pb::PBBattleFiledRoleData* record
     const pb::PBPlayerMainData* fighter = nullptr;
     if (!Field()->GetPlayerMainData(record->role_id(), camp, fighter)) return;
     const bool red = camp == BattlefiledManager::RedCamp;
-    SetShown(myCamp.get(), camp == Field()->get_myCamp());
+    SetActive(myCamp.get(), camp == Field()->get_myCamp());
     if (UISpriteMirror* bg = campBg.get()) bg->set_spriteName(red ? RedBgSprite : BlueBgSprite);
     if (UISpriteMirror* shown = tint.get()) shown->set_color(red ? redColor : blueColor);
     SetText(campNameLabel, red ? BattlefiledManager::redCampName() : BattlefiledManager::blueCampName());

@@ -14,6 +14,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "ui/widgets/WidgetOps.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/scene/ZtSceneManager.h"
 
@@ -23,19 +24,11 @@ ZT_SCRIPT(UIpvphud_panel, UIPanelBase) {}
 
 namespace {
 
+using widgets::OnClick;
+using widgets::SetActive;
+using widgets::SetText;
+
 BattlefiledManager* Field() { return Singleton<BattlefiledManager>::GetInstance(); }
-
-void SetText(const engine::Ref<UILabel>& label, const std::string& text) {
-    if (UILabel* shown = label.get()) shown->set_text(text);
-}
-
-template <class Owner>
-void OnClick(engine::GameObject* root, const char* path, Owner* owner, void (Owner::*handler)()) {
-    engine::GameObject* button = ObjectCommon::GetChild(root, path);
-    if (!button) return;
-    ZtUIEventListener::Get(button)->onClick =
-        ZtUIEventListener::VoidDelegate([owner, handler](engine::GameObject*) { (owner->*handler)(); });
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "features/pvp/BattlefiledManager.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/RankBoardManager.h"
+#include "features/pvp/SettleMgr.h"
 #include "features/pvp/TangledFightManager.h"
 #include "features/pvp/WildBossManager.h"
 #include "features/pvp/XinmoManager.h"
@@ -71,6 +72,7 @@ void ActivityMsgHandler::RegisterMessageHandler() {
     ZT_ACTIVITY_MSG(ID_S2C_BATTLEFIELD_SCORE_NOTIFY, PBMsgS2CBattlefiledScoreNotify, OnBattlefieldScoreNotify)
     ZT_ACTIVITY_MSG(ID_S2C_BATTLEFIELD_CLEAR_BONUS_NOTIFY, PBMsgS2CBattlefieldClearBonus, OnBattlefieldClearBonus)
     ZT_ACTIVITY_MSG(ID_S2C_RUQIN_TIMEREMAIN_NOTICE, PBMsgS2CRuqinTimeRemain, OnRuqinTimeRemain)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_CLEAR_BONUS_NOTIFY, PBMsgS2CJianmenClearBonusNotify, OnJianmenClearBonusNotify)
     net->Register<pb::PBMsgS2CChallengeTianmoResponse>(
         pb::ID_S2C_CHALLENGE_TIANMO_RESPONSE,
         MsgPBCallbackDelegate<pb::PBMsgS2CChallengeTianmoResponse>(
@@ -312,6 +314,12 @@ void ActivityMsgHandler::OnRuqinTimeRemain(int, const std::shared_ptr<pb::PBMsgS
     if (!message) return;
     Singleton<GuildController>::GetInstance()->set_ruqinFlushTime(message->time_remain());
     Events()->PushEvent(RuqinTimeEvent, true, 0.0f, static_cast<int>(message->time_remain()));
+}
+
+void ActivityMsgHandler::OnJianmenClearBonusNotify(int, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message) {
+    if (!message) return;
+    Singleton<SettleMgr>::GetInstance()->OnJianmenStaticsNotify(message->statics(), message->has_addition() ? &message->addition() : nullptr,
+                                                              message->index() >= message->max_index());
 }
 
 void ActivityMsgHandler::OnWildBossDataResponse(int, const std::shared_ptr<pb::PBMsgS2CWildBossDataResponse>& message) {

@@ -74,6 +74,7 @@ public:
     void OnBattlefieldScoreNotify(int id, const std::shared_ptr<pb::PBMsgS2CBattlefiledScoreNotify>& message);
     void OnBattlefieldClearBonus(int id, const std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus>& message);
     void OnRuqinTimeRemain(int id, const std::shared_ptr<pb::PBMsgS2CRuqinTimeRemain>& message);
+    void OnJianmenClearBonusNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message);
     void OnWildBossDataResponse(int id, const std::shared_ptr<pb::PBMsgS2CWildBossDataResponse>& message);
     void OnWildBossDamageNotify(int id, const std::shared_ptr<pb::PBMsgS2CWildBossDamageNotify>& message);
     void OnWildBossStateNotify(int id, const std::shared_ptr<pb::PBWildBossStateNotify>& message);

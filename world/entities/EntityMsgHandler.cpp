@@ -355,7 +355,8 @@ void EntityMsgHandler::OnDungeonLose(int id, const std::shared_ptr<pb::PBMsgS2CD
 }
 
 void EntityMsgHandler::OnDungeonStaticsNotify(int, const std::shared_ptr<pb::PBMsgS2CDungeonStaticsNotify>& message) {
-    if (message) Singleton<SettleMgr>::GetInstance()->OnDungeonStaticsNotify(message->statics(), message->addition());
+    if (message)
+        Singleton<SettleMgr>::GetInstance()->OnDungeonStaticsNotify(message->statics(), message->has_addition() ? &message->addition() : nullptr);
 }
 
 void EntityMsgHandler::OnSendTimer(int, const std::shared_ptr<pb::PBMsgS2CSendTimer>& message) {

@@ -312,7 +312,7 @@ TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
     EXPECT_EQ(Singleton<HugManager>::GetInstance()->notices, (std::vector<HugManager::HugNotice>{{2, 8, 9}}));
 
     handler.OnDungeonLose(0, Make<pb::PBMsgS2CDungeonLose>([](auto& m) { m.set_reason(4); }));
-    EXPECT_EQ(Singleton<SettleMgr>::GetInstance()->loseReasons, std::vector<int>{4});
+    EXPECT_EQ(Singleton<SettleMgr>::GetInstance()->get_loseReason(), 4);
 
     handler.OnPreloadNotify(0, Make<pb::PBMsgS2CPreloadNotify>([](auto& m) {
                                 m.set_pre_cinema(12);

@@ -413,6 +413,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIpvphud_panel);
     ZT_USE_SCRIPT(r, UIpvpdata_panel);
     ZT_USE_SCRIPT(r, UIpvpfinal_panel);
+    ZT_USE_SCRIPT(r, CDungeonEnterPanel);
+    ZT_USE_SCRIPT(r, UIDungeonHudPanel);
     ZT_USE_SCRIPT(r, UIBattleRoleItem);
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UICampBattleDungeonPanel);

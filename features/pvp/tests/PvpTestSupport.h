@@ -81,6 +81,7 @@ protected:
         items.Item({.id = 1, .family = 2, .type = 202, .name = "silver"}).Item({.id = 2001, .family = 3, .type = 301, .name = "Potion"});
         for (int code : {51900, 60001}) items.MsgCode(code, "code " + std::to_string(code));
         conf.AddTo(items);
+        MoreConfig(items);
         items.Install();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         if (addPanels) addPanels();
@@ -90,6 +91,8 @@ protected:
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     void TearDown() override { testing::DestroyNetManager(); }
+    // Further configuration of a suite, written with the rest.
+    virtual void MoreConfig(testing::ItemFixtureBuilder&) const {}
 
     // A code-built panel shown by name through the UI manager.
     template <class T>

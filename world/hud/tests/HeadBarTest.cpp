@@ -54,6 +54,14 @@ constexpr int Monster = 501;  // a monster's sheet row
 constexpr int Templates = 3;
 constexpr float HideDistance = 30;
 constexpr float IconFactor = 0.01f;
+
+// A wild-boss configuration listing one monster; it outlives every test.
+const ConfWildBossConfig* WildBossListing(int monster) {
+    static ConfWildBossConfig listing;
+    listing.mutable_wild_boss()->resize(1);
+    listing.mutable_wild_boss()->back().set_boss_id(monster);
+    return &listing;
+}
 // Logic types configured with a template index out of range: -1 and the count.
 constexpr int BelowTemplates = 70, PastTemplates = 71;
 
@@ -300,9 +308,7 @@ TEST_F(HeadBarTest, ADeadWildBossCountsDownInItsNameLineAndKeepsItsBar) {
     });
     Singleton<StaticStringMgr>::GetInstance()->AddStaticString(UIHeadInfo::CountDownGroup, UIHeadInfo::CountDownKey,
                                                                "revives in {0}");
-    pb::PBWildBossData boss;
-    boss.set_boss_id(Monster);
-    SingleBase<WildBossManager>::GetInstance()->bossData.push_back(boss);
+    SingleBase<WildBossManager>::GetInstance()->wilBossConfig = WildBossListing(Monster);
     NPCEntity* npc = AddNpc(50, 51);
     npc->get_pbEntity()->set_wild_boss_revive_time(TimeManager::ConvertDateTimeInt(TimeManager::get_CurrenTime()) + 65);
     npc->SetEntityState(1);
@@ -333,8 +339,6 @@ TEST_F(HeadBarTest, ADeadWildBossCountsDownInItsNameLineAndKeepsItsBar) {
 }
 
 TEST_F(HeadBarTest, AWildBossWearsTheDecorationOfItsKind) {
-    pb::PBWildBossData boss;
-    boss.set_boss_id(Monster);
     const std::vector<std::string> stopped{"Stop"}, played{"Stop", "Play"};
     struct Case {
         int logicType;
@@ -348,8 +352,7 @@ TEST_F(HeadBarTest, AWildBossWearsTheDecorationOfItsKind) {
     int id = 130;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "logic type " << c.logicType << (c.wild ? ", wild" : ""));
-        SingleBase<WildBossManager>::GetInstance()->bossData.clear();
-        if (c.wild) SingleBase<WildBossManager>::GetInstance()->bossData.push_back(boss);
+        SingleBase<WildBossManager>::GetInstance()->wilBossConfig = c.wild ? WildBossListing(Monster) : nullptr;
         AddNpc(++id, c.logicType);
         frames.Step();
         ASSERT_NE(Bar(id), nullptr);

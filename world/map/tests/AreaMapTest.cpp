@@ -40,9 +40,10 @@ protected:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         WriteMapData();
-        pb::PBWildBossData boss;
-        boss.set_boss_id(kBoss);
-        SingleBase<WildBossManager>::GetInstance()->bossData = {boss};
+        static ConfWildBossConfig wild;
+        wild.mutable_wild_boss()->resize(1);
+        wild.mutable_wild_boss()->back().set_boss_id(kBoss);
+        SingleBase<WildBossManager>::GetInstance()->wilBossConfig = &wild;
         user = AddUser(100, 0);
         testing::UiInput::PixelEventCamera(700, 700);
     }

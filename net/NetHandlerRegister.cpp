@@ -32,6 +32,7 @@
 #include "features/pets/PetMsgHandler.h"
 #include "features/pvp/CampBattleMsgHandler.h"
 #include "features/pvp/CampMsgHandler.h"
+#include "features/pvp/PlayerPKMsgHandler.h"
 #include "features/pvp/RankMsgHandler.h"
 #include "features/shop/ChargeHandler.h"
 #include "features/shop/MonthCardHandler.h"
@@ -114,6 +115,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"RechargeMsgHandler", &Make<RechargeMsgHandler>},
     NetHandlerRegister::Entry{"CampMsgHandler", &Make<CampMsgHandler>},
     NetHandlerRegister::Entry{"CampBattleMsgHandler", &Make<CampBattleMsgHandler>},
+    NetHandlerRegister::Entry{"PlayerPKMsgHandler", &Make<PlayerPKMsgHandler>},
 };
 
 // Handlers bind their own methods as callbacks, so they live as long as the

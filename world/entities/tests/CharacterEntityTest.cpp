@@ -357,9 +357,11 @@ TEST_F(CharacterEntityTest, RelationRulesDecideInTheirOrder) {
         {"a monster that cannot be attacked", [](UserEntity*) { return Npc(30, 603); }, pb::RELATION_NETURAL},
         {"a duel opponent in a safe area",
          [&](UserEntity*) {
-             PlayerEntity* other = player(30);
+             PlayerEntity* other = player(30, 300);
              other->get_pbEntity()->set_area_type(1);
-             Singleton<PlayerPKManager>::GetInstance()->set_pkTargetId(30);
+             PlayerPKManager* duels = Singleton<PlayerPKManager>::GetInstance();
+             duels->curPkRoleId = 300;
+             duels->stateManager()->ChangeState(CPlayerPKStateManager::StateProcess);
              return other;
          },
          pb::RELATION_ENEMY},
@@ -468,7 +470,7 @@ TEST_F(CharacterEntityTest, RelationRulesDecideInTheirOrder) {
         entities()->RemoveAllEntity();
         scene()->set_MapRelation(3);
         scene()->set_freshman_protec(false);
-        Singleton<PlayerPKManager>::GetInstance()->set_pkTargetId(0);
+        Singleton<PlayerPKManager>::GetInstance()->curPkRoleId = 0;
         UserEntity* user = User();
         CharacterEntity* other = c.arrange(user);
         ASSERT_NE(other, nullptr);

@@ -389,6 +389,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIofflinearena_award_panel);
     ZT_USE_SCRIPT(r, UIOfflineRewardItem);
     ZT_USE_SCRIPT(r, UIofflinearena_final_panel);
+    ZT_USE_SCRIPT(r, UIvictory_single_panel);
+    ZT_USE_SCRIPT(r, ExpAddTagItem);
+    ZT_USE_SCRIPT(r, UIcheckallaward_panel);
+    ZT_USE_SCRIPT(r, UIMessionFailedPanel);
     ZT_USE_SCRIPT(r, UIcampSelect_panel);
     ZT_USE_SCRIPT(r, UIcampJoined_panel);
     ZT_USE_SCRIPT(r, UIcampInfo_panel);
@@ -404,6 +408,12 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITangledFightGiftItem);
     ZT_USE_SCRIPT(r, UITangledFightStage);
     ZT_USE_SCRIPT(r, UItangledfight_gifttip_panel);
+    ZT_USE_SCRIPT(r, UIWildBossPanel);
+    ZT_USE_SCRIPT(r, UIWildBossItem);
+    ZT_USE_SCRIPT(r, UIWildBossLineItem);
+    ZT_USE_SCRIPT(r, UIWildBossDamagePanel);
+    ZT_USE_SCRIPT(r, UIDamageBar);
+    ZT_USE_SCRIPT(r, UIDamageStatePanel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
     ZT_USE_SCRIPT(r, UIScreenFxControl);
@@ -415,6 +425,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIpvpfinal_panel);
     ZT_USE_SCRIPT(r, CDungeonEnterPanel);
     ZT_USE_SCRIPT(r, UIDungeonHudPanel);
+    ZT_USE_SCRIPT(r, UIXinmoBoss);
+    ZT_USE_SCRIPT(r, UIXinmoBossGroup);
+    ZT_USE_SCRIPT(r, UIXinmoPanel);
     ZT_USE_SCRIPT(r, UIBattleRoleItem);
     ZT_USE_SCRIPT(r, UICampAreaTips);
     ZT_USE_SCRIPT(r, UICampBattleDungeonPanel);

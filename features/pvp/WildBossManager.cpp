@@ -94,7 +94,7 @@ engine::Color32 WildBossManager::GetBossStyle(int bossId) const {
 }
 
 const ConfCharacterSheet* WildBossManager::GetBossInfo(int bossId) {
-    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(bossId, true);
+    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(bossId, "ConfCharacterSheet", true);
 }
 
 // --- boss data ---------------------------------------------------------------------

@@ -289,6 +289,7 @@ bool AIController::DoEnterDungeon(int mapId, int layer, int dungeonId, bool useP
 
 bool AIController::DoChangeLine(int mapId, int layer, int lineId, bool usePortal, const Vector3& position,
                                 float distance) {
+    walks.emplace_back("DoChangeLine", std::vector<int>{mapId, layer, lineId}, usePortal, position, distance);
     auto action = Take<ChangeLineAction>(BaseAIAction::ChangeLine);
     if (!Prepare(*action, mapId, layer, position, NpcArriveRange, distance, 0)) return false;
     action->lineId = lineId;

@@ -37,6 +37,8 @@ using Row = UIXinmoBossGroup;
 using Boss = UIXinmoBoss;
 
 constexpr int NoticeEvent = 107;
+// The configured activity whose joins the window shows; the challenge reads its own.
+constexpr int JoinsActivityId = 1001010020;
 
 XinmoManager* Xinmo() { return SingleBase<XinmoManager>::GetInstance(); }
 
@@ -78,7 +80,7 @@ protected:
         items.MsgCode(Boss::LockedCode, "locked");
         testing::AddObject(items, testing::PowerStyleObject("weak {0}", "equal {0}", "strong {0}"));
         testing::AddObject(items, testing::XinmoConfigObject(
-                                      {.activityId = Panel::ChallengeActivityId,
+                                      {.activityId = JoinsActivityId,
                                        .groups = {{.groupId = 1, .name = "Fear", .bosses = {{.bossId = 1}, {.bossId = 2}}},
                                                   {.groupId = 2,
                                                    .name = "Anger",
@@ -139,14 +141,15 @@ protected:
         return {XinmoGroup(1, {{1, true}, {2, true}}, true, pb::AWARD_CAN_RECEIVE, {2001}), second,
                 XinmoGroup(3, {{7, false}}, false)};
     }
-    void SetChallengeActivity(int state) {
+    static void SetActivity(int id, int state, int used = 0, int allowed = 0) {
         auto info = std::make_shared<ActivityInfo>();
-        info->id = Panel::ChallengeActivityId;
+        info->id = id;
         info->state = state;
-        info->canJoinNum = 2;
-        info->maxJoinNum = 3;
+        info->canJoinNum = used;
+        info->maxJoinNum = allowed;
         Singleton<ActivityManager>::GetInstance()->SetActivityInfo(info);
     }
+    static void SetChallengeActivity(int state) { SetActivity(Panel::ChallengeActivityId, state); }
 
     engine::GameObject* window = nullptr;
     UserEntity* hero = nullptr;
@@ -171,10 +174,14 @@ TEST_F(XinmoPanelsTest, TheListOpensAtTheGroupAfterTheLastPassedOne) {
 }
 
 TEST_F(XinmoPanelsTest, RowsShowLocksPassMarksPortraitsAndTheLevelALockedGroupNeeds) {
-    SetChallengeActivity(ActivityInfo::StateOpen);
+    SetActivity(Panel::ChallengeActivityId, ActivityInfo::StateOpen, 1, 9);
+    SetActivity(JoinsActivityId, ActivityInfo::StateOpen, 2, 3);
     Open();
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_XINMO_DATA_REQUEST).size() == 1; }));
     EXPECT_EQ(TextOf(window, Panel::TimesPath), "2/3");
+    SetActivity(JoinsActivityId, ActivityInfo::StateFinished, 3, 3);
+    Events()->PushEvent(Panel::ActivityDataEvent, true, 0.0f);
+    EXPECT_EQ(TextOf(window, Panel::TimesPath), "3/3");
     SetGroups(Ladder());
     ASSERT_EQ(List()->datas().size(), 3u);
 
@@ -248,7 +255,8 @@ TEST_F(XinmoPanelsTest, ABeatenBossAskedAgainWithTheJoinsUsedUpNeedsConfirmation
     SetGroups(Ladder());
     size_t sent = 0;
     auto challenges = [&] { return Sent<pb::PBMsgC2SXinmoChallengeRequest>(pb::ID_C2S_XINMO_CHALLENGE_REQUEST); };
-    // Without the activity nothing goes.
+    // Without the activity nothing goes, though the configured one is used up.
+    SetActivity(JoinsActivityId, ActivityInfo::StateFinished, 3, 3);
     Window()->selectedBossId = 4;
     Click(window, Panel::ChallengeBtnPath);
     EXPECT_EQ(dialogs->strMessageInfo(), "");

@@ -13,6 +13,7 @@
 #include "features/pvp/WildBossManager.h"
 #include "features/pvp/tests/PvpTestSupport.h"
 #include "platform/runtime/StringFormat.h"
+#include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/ids/task_activity.pb.h"
@@ -96,6 +97,11 @@ protected:
                 Child(row, BossRow::SelectPath);
                 Child(row, BossRow::DotPath);
             });
+            auto* slide = Child(root, Window::LineTweenPath)->AddComponent<TweenPosition>();
+            slide->from = engine::Vector3::zero();
+            slide->to = engine::Vector3(300, 0, 0);
+            slide->duration = 0.5f;
+            slide->SetEnabled(false);
             RowList<LineRow>(root, Window::LineListPath, [](engine::GameObject* row) {
                 Child(row, LineRow::LinePath)->AddComponent<UILabel>();
                 Child(row, LineRow::DeadPath)->AddComponent<UILabel>();
@@ -202,6 +208,20 @@ TEST_F(WildBossPanelsTest, OpeningAsksForTheBossesAndSelectsTheNamedBossOrElseTh
     Bosses()->OnInitWildBossData(Data({{.bossId = Ogre, .lineId = 1, .state = 2}, {.bossId = Wyrm, .lineId = 1, .state = 2}}));
     EXPECT_EQ(SelectedBoss(), Wyrm);
     EXPECT_EQ(TextOf(window, Window::NamePath), "Wyrm");
+}
+
+TEST_F(WildBossPanelsTest, TheLinesSlideInAndOutAndTheHideButtonShowsOnlyWhileTheyAreIn) {
+    OpenAnswered();
+    Window* panel = window->GetComponent<Window>();
+    engine::GameObject* hide = Child(window, Window::HidePath);
+    EXPECT_TRUE(panel->linesHidden);
+    EXPECT_FALSE(hide->activeSelf()) << "the lines start out";
+    Click(Child(window, Window::GotoPath));
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !panel->linesHidden; }, testing::LoopbackWait, 0.1f));
+    EXPECT_TRUE(hide->activeSelf());
+    Click(hide);
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return panel->linesHidden; }, testing::LoopbackWait, 0.1f));
+    EXPECT_FALSE(hide->activeSelf());
 }
 
 TEST_F(WildBossPanelsTest, UpToFourRewardsShowAndTheSlotsPastThemHide) {

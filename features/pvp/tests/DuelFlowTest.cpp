@@ -42,6 +42,38 @@ TEST_F(DuelTest, TheChallengerKeepsHisOwnInvitationWithoutADialog) {
     EXPECT_TRUE(Duels()->pkDataList.empty());
 }
 
+TEST_F(DuelTest, AChallengerAtAnotherClientIsAnsweredThroughTheServer) {
+    StartDuel(testing::DuelConfigSpec{});
+    testing::LoopbackGameClient ann;
+    ASSERT_TRUE(ann.Connect(server.host(), server.port()));
+    pb::PBMsgC2SPlayerPkStartRequest invite;
+    invite.set_dec_role_id(77);
+    ASSERT_TRUE(ann.Send(pb::ID_C2S_PLAYERPK_START_REQUEST, invite.SerializeAsString()));
+    ASSERT_TRUE(ann.WaitFor(pb::ID_S2C_PLAYERPK_START_RESPONSE));
+    ASSERT_TRUE(Wait([] {
+        return UI()->IsPanelVisible(DialogBoxManager::DialogPanelName) && Dialogs()->strMessageInfo() == "duel Ann?";
+    }));
+    ASSERT_EQ(Duels()->pkDataList.size(), 1u);
+    EXPECT_FALSE(Duels()->pkDataList.front().isSrcSelf);
+    EXPECT_EQ(Duels()->pkDataList.front().srcRoleId, 5);
+
+    Answer(true);
+    const auto replies = server.ReceivedWithId(pb::ID_C2S_PLAYERPK_REPLY_REQUEST);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].connection, 1) << "the player answers, not Ann";
+    ASSERT_TRUE(Wait([] { return DuelState() == CPlayerPKStateManager::StateStart; }));
+    EXPECT_EQ(Duels()->curPkRoleId, 5);
+    EXPECT_EQ(Duels()->curPkRoleName, "Ann");
+    // Ann hears the agreement as well.
+    auto heard = ann.WaitFor(pb::ID_S2C_PLAYERPK_REPLY_NOTIFY);
+    ASSERT_TRUE(heard);
+    pb::PBMsgS2CPlayerPkReplyNotify agreed;
+    ASSERT_TRUE(agreed.ParseFromString(*heard));
+    EXPECT_EQ(agreed.src_role_id(), 5);
+    EXPECT_EQ(agreed.dec_role_id(), 77);
+    EXPECT_EQ(agreed.reply_type(), pb::EnReply_Agree);
+}
+
 TEST_F(DuelTest, InvitationsOfOtherPlayersAndRepeatedOnesKeepOneRecordPerPair) {
     StartDuel(testing::DuelConfigSpec{.requestLastTime = 20});
     // Neither side is the player: ignored.

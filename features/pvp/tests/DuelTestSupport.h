@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "testing/DuelFixture.h"
+#include "testing/LoopbackGameClient.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -62,7 +63,8 @@ protected:
         panels.DialogPanel();
         panels.InitManager();
         NetHandlerRegister::RegisterAllHandler();
-        duelScript.roles = {{1, 77}};
+        // The game's own connection is the first; a second client plays Ann.
+        duelScript.roles = {{1, 77}, {2, 5}};
         duelScript.names = {{77, "Hero"}, {5, "Ann"}, {6, "Bob"}};
         duelScript.Install(server);
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));

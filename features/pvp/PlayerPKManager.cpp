@@ -33,7 +33,9 @@ std::int32_t OwnRoleId(const UserEntity* user) { return user ? user->get_role_id
 }  // namespace
 
 void PlayerPKManager::OnInit() {
-    Clear();
+    // Made on first use, possibly while another feature's ready countdown
+    // shows: a new manager has no duel to end, so nothing is closed here.
+    pkDataList.clear();
     if (!playerPKStateManager) playerPKStateManager = std::make_unique<CPlayerPKStateManager>();
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "combat/DynamicMesh.h"
+#include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/tests/DuelTestSupport.h"
+#include "platform/widgets/TweenScale.h"
+#include "ui/widgets/UILabel.h"
 
 // Duel invitations, answers and results through the loopback server: the
 // records kept on both sides, their expiry on scaled time, the dialog's
@@ -203,6 +207,54 @@ TEST_F(DuelTest, ResultsShowTheOwnSideAndEndTheDuel) {
     server.Send(pb::ID_S2C_PLAYERPK_RESULT_NOTIFY, result.SerializeAsString());
     Settle();
     EXPECT_TRUE(codes->texts.empty());
+}
+
+TEST_F(DuelTest, AWonDuelShowsTheKillPromptAndItsTextWhenThePromptCloses) {
+    using Kill = UICommonKillPromptPanel;
+    StartDuel(testing::DuelConfigSpec{}, [this] {
+        AddPanel<Kill>(Kill::PanelName, [](engine::GameObject* root) {
+            for (const char* path : {Kill::TitlePath, Kill::RoleNamePath}) pvptest::Child(root, path)->AddComponent<UILabel>();
+            auto* tween = pvptest::Child(root, Kill::TweenPaths[0])->AddComponent<TweenScale>();
+            tween->duration = 1.0f;
+        });
+    });
+    AddRival(5, "Ann");
+    Duels()->DealPKRequest(testing::DuelInvitation(5, "Ann", 77, "Hero"));
+    Duels()->DealPKReply(5, 77, pb::EnReply_Agree, 3);
+    codes->texts.clear();
+    // The player replied, so his result is the dec side's.
+    pb::PBMsgS2CPlayerPkResultNotify result;
+    result.set_src_roleid(5);
+    result.set_src_result(pb::Result_Lose);
+    result.set_dec_roleid(77);
+    result.set_dec_result(pb::Result_Win);
+    server.Send(pb::ID_S2C_PLAYERPK_RESULT_NOTIFY, result.SerializeAsString());
+    ASSERT_TRUE(Wait([] { return Duels()->curPkRoleId == 0; }));
+    ASSERT_TRUE(Wait([] { return UI()->IsPanelVisible(Kill::PanelName); }));
+    EXPECT_TRUE(codes->texts.empty()) << "the text waits for the prompt";
+    frames.Run(1.5f);
+    EXPECT_EQ(codes->texts, (std::vector<std::string>{"51501 Ann"}));
+}
+
+TEST_F(DuelTest, TheDuelAreaIsAGreenCircleOfTheRadiusGoneWithTheDuel) {
+    StartDuel(testing::DuelConfigSpec{.radius = 8, .pkTotalTime = 60});
+    AddRival(5, "Ann", engine::Vector3(4, 0, 6));
+    Duels()->DealPKRequest(testing::DuelInvitation(5, "Ann", 77, "Hero"));
+    Duels()->DealPKReply(5, 77, pb::EnReply_Agree, 3);
+    Duels()->DrawWarnningArea();
+    DynamicMesh* mesh = Duels()->dynamicMesh.get();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_TRUE(mesh->circleMesh());
+    EXPECT_FLOAT_EQ(mesh->circleMesh()->radius, 8.0f);
+    EXPECT_FLOAT_EQ(mesh->circleMesh()->color.g, 1.0f);
+    EXPECT_FLOAT_EQ(mesh->circleMesh()->color.a, 0.7f);
+    EXPECT_FLOAT_EQ(mesh->gameObject()->transform()->position().x, 2.0f);
+    EXPECT_FLOAT_EQ(mesh->gameObject()->transform()->position().z, 3.0f);
+    frames.Run(1.0f);
+    EXPECT_NEAR(mesh->gameObject()->transform()->localScale().x, 1.0f, 1e-3f) << "grown to full size";
+    Duels()->CancelPK();
+    frames.Step();
+    EXPECT_FALSE(Duels()->dynamicMesh);
 }
 
 }  // namespace

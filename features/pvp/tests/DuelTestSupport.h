@@ -46,7 +46,8 @@ inline PlayerEntity* AddRival(std::int32_t roleId, const std::string& name, engi
 // and Bob (6); the ready countdown and the dialog box are real panels.
 class DuelTest : public pvptest::PvpTest {
 protected:
-    void StartDuel(std::optional<testing::DuelConfigSpec> conf) {
+    // `addPanels` adds a test's own panels before the UI manager starts.
+    void StartDuel(std::optional<testing::DuelConfigSpec> conf, const std::function<void()>& addPanels = {}) {
         // The dialog box's prefab names its scripts.
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         testing::ItemFixtureBuilder items;
@@ -61,6 +62,7 @@ protected:
             pvptest::Child(root, UICommonReadyPanel::TimeLabelPath);
         });
         panels.DialogPanel();
+        if (addPanels) addPanels();
         panels.InitManager();
         NetHandlerRegister::RegisterAllHandler();
         // The game's own connection is the first; a second client plays Ann.

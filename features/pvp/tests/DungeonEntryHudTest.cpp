@@ -115,32 +115,37 @@ TEST_F(DungeonEntryHudTest, TheHudTimeFallsFromTheServersTimeAndHidesAtItsEnd) {
     engine::GameObject* hud = BuildHud();
     hud->SetActive(true);
     frames.StepFrames(2, 0.01f);  // started, then the first tick
-    EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(600));
     EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), "10:00");
     EXPECT_EQ(scene->get_costTime(), 1) << "the first tick counts at once";
     frames.Run(2.0f, 0.1f);
     EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(598));
     EXPECT_EQ(scene->get_costTime(), 3);
-
-    // A new timer message restarts the countdown from the server's value.
-    SendTimer(5000);
-    frames.StepFrames(1, 0.01f);
-    EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(5));
-    EXPECT_EQ(scene->get_costTime(), 1);
+    frames.Run(597.0f, 0.25f);
+    EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(1));
+    frames.Run(1.0f, 0.1f);
+    EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(0));
     EXPECT_TRUE(Child(hud, Hud::TimeNodePath)->activeSelf());
-    frames.Run(6.0f, 0.1f);
-    EXPECT_FALSE(Child(hud, Hud::TimeNodePath)->activeSelf()) << "hidden once the time is used up";
+    frames.Run(1.0f, 0.1f);
+    EXPECT_FALSE(Child(hud, Hud::TimeNodePath)->activeSelf()) << "the ten minutes are used up";
     const int spent = scene->get_costTime();
     frames.Run(2.0f, 0.1f);
     EXPECT_EQ(scene->get_costTime(), spent) << "the countdown ended with it";
 
-    // Showing again brings the display back.
+    // Shown again, the display comes back; a new timer message restarts it
+    // from the server's value.
     hud->SetActive(false);
-    SendTimer(3000);
+    SendTimer(5000);
     hud->SetActive(true);
     frames.StepFrames(2, 0.01f);
     EXPECT_TRUE(Child(hud, Hud::TimeNodePath)->activeSelf());
+    EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(5));
+    frames.Run(2.0f, 0.1f);
+    SendTimer(3000);
+    frames.StepFrames(1, 0.01f);
     EXPECT_EQ(TextOf(hud, Hud::TimeLabelPath), TimeManager::GetResidueTimeFormat(3));
+    EXPECT_EQ(scene->get_costTime(), 1);
+    frames.Run(4.5f, 0.1f);
+    EXPECT_FALSE(Child(hud, Hud::TimeNodePath)->activeSelf());
 }
 
 TEST_F(DungeonEntryHudTest, TheGoalShowsOnDemandAndShowingTheHudHidesIt) {

@@ -162,6 +162,18 @@ TEST_F(DuelStateTest, TheTimeLimitRunsOnUnscaledTimeWarnsOnceEachAndEndsWithoutA
     EXPECT_EQ(GiveUps(), 0u) << "a timeout sends nothing";
 }
 
+TEST_F(DuelStateTest, LosingThePlayersEntityEndsTheDuelAndDropsTheInvitations) {
+    Agree({.radius = 10});
+    RunCountdown();
+    Duels()->DealPKRequest(testing::DuelInvitation(6, "Bob", 77, "Hero"));
+    ASSERT_EQ(Duels()->pkDataList.size(), 1u);
+    Singleton<EntityManager>::GetInstance()->RemoveEntity(hero->get_entityId());
+    Ticks(0.15f);
+    EXPECT_EQ(DuelState(), 0);
+    EXPECT_EQ(Duels()->curPkRoleId, 0);
+    EXPECT_TRUE(Duels()->pkDataList.empty());
+}
+
 TEST_F(DuelStateTest, WithoutATimeLimitTheDuelLastsThreeMinutes) {
     Agree({.radius = 10, .pkTotalTime = 0});
     EXPECT_FLOAT_EQ(Duels()->curPkTotalTime - engine::Time::unscaledTime(), 180.0f);

@@ -46,7 +46,9 @@ void CDungeonEnterPanel::ShowDungeonInfo(std::int32_t id) {
     if (!client) return;
     SetText(nameLabel, client->name());
     SetText(descLabel, client->desc());
-    SetText(battleLabel, GetBattleStyle(client->suggest_battle()));
+    // Without the player's entity there is no power to compare: the line stays as it was.
+    if (Singleton<EntityManager>::GetInstance()->get_userEntity())
+        SetText(battleLabel, GetBattleStyle(client->suggest_battle()));
 }
 
 std::string CDungeonEnterPanel::GetBattleStyle(std::int32_t suggested) {

@@ -107,6 +107,12 @@ TEST_F(DungeonEntryHudTest, ThePortalsSceneFillsTheEntranceAndEnterAsksForThatSc
     ASSERT_TRUE(PumpUntil([&] { return enter->activeSelf(); }));
     EXPECT_EQ(TextOf(enter, Enter::NameLabelPath), "Cave");
     EXPECT_EQ(enter->GetComponent<Enter>()->sceneId, 4242);
+
+    // Without the player the names show and the difficulty line stays.
+    Singleton<EntityManager>::GetInstance()->RemoveEntity(1);
+    enter->GetComponent<Enter>()->battleLabel->set_text("before");
+    enter->GetComponent<Enter>()->ShowDungeonInfo(Cave);
+    EXPECT_EQ(TextOf(enter, Enter::BattleLabelPath), "before");
 }
 
 TEST_F(DungeonEntryHudTest, TheHudTimeFallsFromTheServersTimeAndHidesAtItsEnd) {

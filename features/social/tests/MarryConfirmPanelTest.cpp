@@ -57,7 +57,10 @@ TEST_F(MarryConfirmPanelTest, BothAgreeThenTheTweenClosesItAndTheMainPanelOpens)
     ASSERT_TRUE(PumpHeld([&] { return Marry()->IsAllReady(); }));
     EXPECT_TRUE(panel->head(1)->agreedMark()->activeSelf());
     EXPECT_TRUE(panel->closingTween()->enabled()) << "the closing tween plays";
-    ASSERT_TRUE(Pump([&] { return Marry()->IsMarried() && !Panel(); }));
+    // The record comes in a message of its own: the tween, on game time, must
+    // not end before it has arrived.
+    ASSERT_TRUE(PumpHeld([&] { return Marry()->IsMarried(); }));
+    ASSERT_TRUE(Pump([&] { return !Panel(); }));
     EXPECT_TRUE(Shown(MarryManager::MainPanelName));
     const auto answers = Answers(1);
     ASSERT_EQ(answers.size(), 1u) << "an agreed player's panel closes without a message";

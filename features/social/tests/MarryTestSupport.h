@@ -195,7 +195,12 @@ protected:
         frames.Step(seconds);
         Singleton<ClientTime>::GetInstance()->OnUpdateTime();
     }
-    static void ServerNow(int seconds) { Singleton<ClientTime>::GetInstance()->SetServerTime(seconds); }
+    // The server's clock anchored at the current tick: frames run since the
+    // last tick update (the connection's, say) do not count as server time.
+    static void ServerNow(int seconds) {
+        Singleton<ClientTime>::GetInstance()->OnUpdateTime();
+        Singleton<ClientTime>::GetInstance()->SetServerTime(seconds);
+    }
     void Record(pb::PBMarryType type, int marryTime, std::vector<int> keyDays = {}, std::vector<int> points = {},
                 int lastFree = 0) {
         pb::PBRoleMarryData data;

@@ -148,9 +148,11 @@ protected:
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return UI()->IsPanelVisible(name); }));
         frames.StepFrames(3);
     }
+    // Waits with the game's clock held: a slow delivery must not run a
+    // countdown the answer starts (or ends) before it arrives.
     void Answer(int id, const google::protobuf::MessageLite& body, const std::function<bool()>& arrived) {
         ASSERT_TRUE(server.Send(id, body.SerializeAsString()));
-        ASSERT_TRUE(testing::PumpUntil(frames, arrived));
+        ASSERT_TRUE(testing::PumpUntil(frames, arrived, testing::LoopbackWait, 0.0f));
     }
     void AnswerData(const pb::PBMsgS2CWorldLevelDataResponse& data) {
         const auto* before = Manager()->worldLevelResponse();
@@ -162,7 +164,8 @@ protected:
                [&] { return Manager()->GetRankListByLevel(ranks.world_level()) != before; });
     }
     std::size_t Sent(int id, std::size_t atLeast) {
-        EXPECT_TRUE(testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= atLeast; }));
+        EXPECT_TRUE(testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= atLeast; },
+                                       testing::LoopbackWait, 0.0f));
         return server.ReceivedWithId(id).size();
     }
     static std::string Text(engine::GameObject* root, const std::string& path) {

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "config/ConfUIInfo.h"
+#include "platform/engine/GameObject.h"
 #include "testing/PrefabBuilder.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace zt::testing {
 
@@ -25,6 +23,19 @@ public:
     void Prefab(const std::string& name, const std::string& script);
     // An object built by code that the next load of the name hands over.
     void Object(const std::string& name, engine::GameObject* object);
+    // A code-built panel: `build` lays out the inactive root, which then gets
+    // the panel class `T`, its configuration row on `layer` and its hand-over.
+    template <class T>
+    engine::GameObject* CodePanel(const std::string& name, int layer,
+                                  const std::function<void(engine::GameObject*)>& build = {}) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        if (build) build(root);
+        root->SetActive(false);
+        root->AddComponent<T>();
+        Panel(name, layer);
+        Object(name, root);
+        return root;
+    }
     // Runs the manager's start-up (parents, event 40, the preload).
     void InitManager();
     // One frame: requested loads arrive.

@@ -31,13 +31,11 @@ void CampBattleMsgHandler::RegisterMessageHandler() {
 }
 
 void CampBattleMsgHandler::SendCBGuildRequest() {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_C2S_JUDIAN_GUILD_DATA_REQUEST,
-                                                         pb::PBMsgC2SJudianGuildDataRequest());
+    SendToServer(pb::ID_C2S_JUDIAN_GUILD_DATA_REQUEST, pb::PBMsgC2SJudianGuildDataRequest());
 }
 
 void CampBattleMsgHandler::SendCBRoleRequest() {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_C2S_JUDIAN_ROLE_DATA_REQUEST,
-                                                         pb::PBMsgC2SJudianRoleDataRequest());
+    SendToServer(pb::ID_C2S_JUDIAN_ROLE_DATA_REQUEST, pb::PBMsgC2SJudianRoleDataRequest());
 }
 
 void CampBattleMsgHandler::OnCampBattleNotify(int, const std::shared_ptr<pb::PBMsgS2CJudianDataNotify>& message) {

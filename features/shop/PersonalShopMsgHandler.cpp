@@ -24,11 +24,6 @@ void Raise(int id, Args&&... args) {
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(id, true, 0.0f, std::forward<Args>(args)...);
 }
 
-template <class T>
-void Send(int id, const T& record) {
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(id, record);
-}
-
 std::vector<pb::PBAuctionItemInfo> Listings(const pb::PBAuctionItemList& list) {
     return {list.auction_list().begin(), list.auction_list().end()};
 }
@@ -71,33 +66,33 @@ void PersonalShopMsgHandler::SendAuctionSaleRequest(std::int32_t pos, std::int32
     request.set_sale_pos(pos);
     request.set_sale_count(count);
     request.set_sale_price(price);
-    Send(pb::ID_AUCTION_C2S_SALE_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_SALE_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionCancelRequest(std::int32_t auctionId) {
     pb::PBMsgC2SAuctionCancelRequest request;
     request.set_auction_id(auctionId);
-    Send(pb::ID_AUCTION_C2S_CANCEL_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_CANCEL_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionListRequest(const std::vector<std::int32_t>& types, bool hot) {
     pb::PBMsgC2SAuctionListRequest request;
     for (std::int32_t type : types) request.add_item_type(type);
     request.set_is_hot(hot);
-    Send(pb::ID_AUCTION_C2S_LIST_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_LIST_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionBuyRequest(std::int32_t auctionId, std::int32_t count) {
     pb::PBMsgC2SAuctionBuyRequest request;
     request.set_auction_id(auctionId);
     request.set_buy_count(count);
-    Send(pb::ID_AUCTION_C2S_BUY_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_BUY_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionPriceRequest(std::int32_t tplId) {
     pb::PBMsgC2SAuctionPriceRequest request;
     request.set_tpl_id(tplId);
-    Send(pb::ID_AUCTION_C2S_PRICE_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_PRICE_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionListItemRequest(std::int32_t tplId, pb::EnAuctionOrder order,
@@ -107,25 +102,25 @@ void PersonalShopMsgHandler::SendAuctionListItemRequest(std::int32_t tplId, pb::
     request.set_order_rule(order);
     request.set_start_index(start);
     request.set_get_num(count);
-    Send(pb::ID_AUCTION_C2S_LIST_ITEM_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_LIST_ITEM_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionItemRequest(std::int32_t auctionId, std::int32_t tplId) {
     pb::PBMsgC2SAuctionItemRequest request;
     request.set_auction_id(auctionId);
     request.set_tpl_id(tplId);
-    Send(pb::ID_AUCTION_C2S_ITEM_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_ITEM_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendAuctionReSaleRequest(std::int32_t auctionId, std::int32_t price) {
     pb::PBMsgC2SAuctionReSaleRequest request;
     request.set_auction_id(auctionId);
     request.set_sale_price(price);
-    Send(pb::ID_AUCTION_C2S_RESALE_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_RESALE_REQUEST, request);
 }
 
 void PersonalShopMsgHandler::SendOwnerAuctionListRequest() {
-    Send(pb::ID_AUCTION_C2S_OWNERLIST_REQUEST, pb::PBMsgC2SOwnerAuctionListRequest());
+    SendToServer(pb::ID_AUCTION_C2S_OWNERLIST_REQUEST, pb::PBMsgC2SOwnerAuctionListRequest());
 }
 
 void PersonalShopMsgHandler::SendAuctionItemADRequest(std::int32_t auctionId, std::int32_t tplId,
@@ -134,7 +129,7 @@ void PersonalShopMsgHandler::SendAuctionItemADRequest(std::int32_t auctionId, st
     request.set_auction_id(std::to_string(auctionId));
     request.set_tpl_id(std::to_string(tplId));
     request.set_show_chat(channels);
-    Send(pb::ID_AUCTION_C2S_SHOW_REQUEST, request);
+    SendToServer(pb::ID_AUCTION_C2S_SHOW_REQUEST, request);
 }
 
 std::int32_t PersonalShopMsgHandler::ClampSalePrice(std::int32_t price, std::int32_t minPrice, std::int32_t maxPrice) {

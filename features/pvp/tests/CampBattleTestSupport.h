@@ -54,13 +54,7 @@ protected:
 
     template <class T>
     engine::GameObject* AddPanel(const std::string& name, const std::function<void(engine::GameObject*)>& build = {}) {
-        engine::GameObject* root = engine::GameObject::Create(name);
-        if (build) build(root);
-        root->SetActive(false);
-        root->AddComponent<T>();
-        panels.Panel(name, 1);
-        panels.Object(name, root);
-        return root;
+        return panels.CodePanel<T>(name, 1, build);
     }
 
     // Delivers through the server without letting game time pass.

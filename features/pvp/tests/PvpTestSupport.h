@@ -97,13 +97,7 @@ protected:
     // A code-built panel shown by name through the UI manager.
     template <class T>
     engine::GameObject* AddPanel(const std::string& name, const std::function<void(engine::GameObject*)>& build = {}) {
-        engine::GameObject* root = engine::GameObject::Create(name);
-        if (build) build(root);
-        root->SetActive(false);
-        root->AddComponent<T>();
-        panels.Panel(name, 1);
-        panels.Object(name, root);
-        return root;
+        return panels.CodePanel<T>(name, 1, build);
     }
     template <class T>
     std::vector<T> Sent(int id) {

@@ -111,13 +111,7 @@ protected:
 
     template <class T>
     engine::GameObject* AddPanel(const std::string& name, int layer, void (*build)(engine::GameObject*)) {
-        engine::GameObject* root = engine::GameObject::Create(name);
-        build(root);
-        root->SetActive(false);
-        root->AddComponent<T>();
-        panels.Panel(name, layer);
-        panels.Object(name, root);
-        return root;
+        return panels.CodePanel<T>(name, layer, build);
     }
     static void AddPlayer() {
         pb::PBEntity record;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -278,6 +279,18 @@ void WWW::Poll() {
     error_ = std::move(job_->error);
     responseCode_ = job_->code;
     done_ = true;
+}
+
+bool WWW::WaitUntilDone(double maxSeconds) {
+    if (done_) return true;
+    if (disposed_) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (!job_->finished.load(std::memory_order_acquire)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Poll();
+    return done_;
 }
 
 int WWW::ActiveCount() { return activeJobs.load(); }

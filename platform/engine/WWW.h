@@ -70,6 +70,12 @@ public:
     // Aborts a running transfer at once; the download then never completes.
     void Dispose();
 
+    // Blocks the calling (main) thread until the transfer has finished and
+    // publishes its result in place, without waiting for a frame; gives up
+    // after `maxSeconds` of real time (then false, and the download runs on).
+    // For the few synchronous reads that cannot wait for the frame poller.
+    bool WaitUntilDone(double maxSeconds);
+
     // Percent-encodes every byte but ASCII letters, digits and "-_.~" (a
     // space too, as %20), so the text is safe as one query value.
     static std::string EscapeURL(std::string_view text);

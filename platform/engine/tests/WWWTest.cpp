@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/engine/TextAsset.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WWW.h"
 #include "platform/engine/bundle/AssetBundle.h"
 #include "testing/AssetBundleBuilder.h"
@@ -139,6 +140,26 @@ TEST_F(WWWTest, DestroyingARunningDownloadJoinsItsWorker) {
         ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() == 1; }));
     }
     EXPECT_EQ(WWW::ActiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WWWTest, WaitUntilDonePublishesWithoutAFrameAndGivesUpAtItsBound) {
+    server.Answer("/sync", "now");
+    server.Silent("/never");
+    WWW www(server.Url("/sync"));
+    const int frame = engine::Time::frameCount();
+    ASSERT_TRUE(www.WaitUntilDone(zt::testing::LoopbackWait.count() / 1000.0));
+    EXPECT_EQ(engine::Time::frameCount(), frame);
+    EXPECT_TRUE(www.isDone());
+    EXPECT_EQ(www.text(), "now");
+    EXPECT_EQ(www.error(), "");
+
+    WWW stuck(server.Url("/never"));
+    EXPECT_FALSE(stuck.WaitUntilDone(0.05));
+    EXPECT_FALSE(stuck.isDone());
 }
 
 }  // namespace

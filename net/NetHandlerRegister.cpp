@@ -7,6 +7,7 @@
 #include "features/activities/AchievementMsgHandler.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "features/activities/AwardMsgHandler.h"
+#include "features/activities/CountMsgHandler.h"
 #include "features/activities/LevelAwardHandler.h"
 #include "features/activities/NewServerMsgHandler.h"
 #include "features/activities/OnLineTurnTableHandler.h"
@@ -114,6 +115,7 @@ constexpr std::array kHandlers{
     NetHandlerRegister::Entry{"AchievementMsgHandler", &Make<AchievementMsgHandler>},
     NetHandlerRegister::Entry{"RechargeMsgHandler", &Make<RechargeMsgHandler>},
     NetHandlerRegister::Entry{"CampMsgHandler", &Make<CampMsgHandler>},
+    NetHandlerRegister::Entry{"CountMsgHandler", &Make<CountMsgHandler>},
     NetHandlerRegister::Entry{"CampBattleMsgHandler", &Make<CampBattleMsgHandler>},
     NetHandlerRegister::Entry{"PlayerPKMsgHandler", &Make<PlayerPKMsgHandler>},
 };

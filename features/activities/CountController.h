@@ -1,27 +1,36 @@
 #pragma once
 
-#include <map>
+#include <optional>
 
 #include "core/Singleton.h"
 #include "protocol/records/item.pb.h"
 
 namespace zt {
 
-// The player's daily counters by counter type, as the server last reported
-// them. So far it keeps what it is handed; the counter messages land later.
+// The player's counters (uses so far and the limit) as the server last sent
+// them in full, with its partial updates applied. The list outlives a
+// reconnection and a return to the login screen: only a new full list
+// replaces it.
 class CountController : public Singleton<CountController> {
 public:
-    // The counter of that type, or null when none was reported.
-    const pb::PBCount* GetPBCountByCounterType(int counterType) const {
-        const auto found = counts.find(counterType);
-        return found == counts.end() ? nullptr : &found->second;
-    }
-    // Stores (or replaces) one counter under its type.
-    void SetCount(const pb::PBCount& count) { counts[count.count_type()] = count; }
-    void Clear() override { counts.clear(); }
+    // Makes the record the current list.
+    void InitCountData(const pb::PBS2CRoleCountNofity& record) { counts = record; }
+    // Replaces, per update entry, the first entry of the same type; types the
+    // list lacks are dropped, and nothing happens before a full list.
+    void UpdateCountData(const pb::PBS2CRoleCountNofity& update);
+
+    // The first counter of that type (or id), null while no list arrived.
+    const pb::PBCount* GetPBCountByCounterType(int counterType) const;
+    const pb::PBCount* GetPBCountByCounterId(int counterId) const;
+
+    // Puts one counter in place by type, starting a list when there is none:
+    // for callers that hand counters over without a server message.
+    void SetCount(const pb::PBCount& count);
 
 private:
-    std::map<int, pb::PBCount> counts;
+    pb::PBCount* FindByType(int counterType);
+
+    std::optional<pb::PBS2CRoleCountNofity> counts;
 };
 
 }  // namespace zt

@@ -38,7 +38,7 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
                                                    "FriendMgrHandler", "MailMsgHandler", "MarryMsgHandler", "GuildChuanGongMsgHandler", "PresentGiftMsgHandler", "HoldMsgHandler", "PortraitMsgHandler", "PlayerInfoMsgHandler", "TeamMsgHandler", "ShopMsgHandler",
                                                    "EquipPromoteMsgHandler", "GemMsgHandler", "TreasureMsgHandler", "TianMingMsgHandler", "AwakenHandler", "ConstellationMsgHandler", "SoulStarMsgHandler", "FurnaceMgrHandler", "ChargeHandler", "WorldLevelHandler", "GuildHotpotMsgHandler", "MountMsgHandler", "PetMsgHandler",
                                                    "RankMsgHandler", "ActivityMsgHandler", "NewServerMsgHandler", "PropsMsgHandler", "FashionMsgResponse", "GuildMsgHandler",
-                                                   "RoleMsgHandler", "PersonalShopMsgHandler", "AwardMsgHandler", "MonthCardHandler", "LevelAwardHandler", "OnLineTurnTableHandler", "AchievementMsgHandler", "RechargeMsgHandler", "CampMsgHandler", "CampBattleMsgHandler", "PlayerPKMsgHandler"}));
+                                                   "RoleMsgHandler", "PersonalShopMsgHandler", "AwardMsgHandler", "MonthCardHandler", "LevelAwardHandler", "OnLineTurnTableHandler", "AchievementMsgHandler", "RechargeMsgHandler", "CampMsgHandler", "CountMsgHandler", "CampBattleMsgHandler", "PlayerPKMsgHandler"}));
 
     EXPECT_FALSE(MonoBehaviourSingle<NetManager>::HasInstance());
     NetHandlerRegister::RegisterAllHandler();

@@ -47,7 +47,7 @@ public:
         other->set_be_chuangong_cnt(received);
         guilds()->GuildMemberAdd(other);
         auto* counts = Singleton<CountController>::GetInstance();
-        counts->Clear();
+        counts->InitCountData(pb::PBS2CRoleCountNofity());
         if (!counters) return;
         pb::PBCount own, be;
         own.set_count_type(pb::COUNTER_CHUANGONG);

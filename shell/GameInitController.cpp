@@ -20,7 +20,7 @@
 #include "features/guild/GuildController.h"
 #include "features/team/TeamOperationTable.h"
 #include "login/platform/CrsahManager.h"
-#include "login/NotificationManager.h"
+#include "login/platform/NotificationManager.h"
 #include "login/platform/PlatformManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"

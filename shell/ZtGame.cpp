@@ -7,7 +7,7 @@
 #include "core/TimerSimple.h"
 #include "platform/cutscene/DirectorRuntimeHelper.h"
 #include "login/platform/BIManager.h"
-#include "login/NotificationManager.h"
+#include "login/platform/NotificationManager.h"
 #include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"

@@ -7,7 +7,7 @@
 #include "config/ConfSystemSetting.h"
 #include "config/XmlConfigManager.h"
 #include "core/PlayerPrefsUtils.h"
-#include "login/NotificationManager.h"
+#include "login/platform/NotificationManager.h"
 #include "platform/engine/StaticState.h"
 #include "shell/SoundManager.h"
 #include "ui/UIScreenFxControl.h"

@@ -10,7 +10,7 @@
 #include "features/guild/GuildController.h"
 #include "features/social/CommonInteractManager.h"
 #include "features/team/TeamManager.h"
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 #include "net/MsgCodeManager.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"

@@ -6,7 +6,7 @@
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "features/social/FriendMgrHandler.h"
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "world/entities/EntityManager.h"

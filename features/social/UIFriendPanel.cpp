@@ -6,7 +6,7 @@
 #include "features/social/CommonInteractManager.h"
 #include "features/social/FriendMgr.h"
 #include "features/social/PortraitManager.h"
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIInput.h"

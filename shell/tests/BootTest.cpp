@@ -14,7 +14,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
-#include "login/NotificationManager.h"
+#include "login/platform/NotificationManager.h"
 #include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"

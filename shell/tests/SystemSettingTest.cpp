@@ -8,7 +8,7 @@
 #include "combat/effects/ParticleManager.h"
 #include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
-#include "login/NotificationManager.h"
+#include "login/platform/NotificationManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

@@ -17,7 +17,7 @@
 #include "features/pvp/SettleMgr.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/social/HugManager.h"
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 #include "login/platform/BIManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/runtime/StringFormat.h"

@@ -15,7 +15,7 @@
 #include "features/pvp/SettleMgr.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/social/HugManager.h"
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"

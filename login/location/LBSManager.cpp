@@ -1,4 +1,4 @@
-#include "login/LBSManager.h"
+#include "login/location/LBSManager.h"
 
 #include "world/entities/EntityManager.h"
 

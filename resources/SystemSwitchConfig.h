@@ -1,14 +1,4 @@
 #pragma once
 
-#include <string>
-
-namespace zt {
-
-// Switches of the running system; so far where the packaged files are.
-class SystemSwitchConfig {
-public:
-    // The streaming-assets folder as an address ("file:///…"), to which packaged file names are appended.
-    static std::string streamingAssetPath();
-};
-
-}  // namespace zt
+// Older include path; the switches live with the loading layer.
+#include "resources/loading/SystemSwitchConfig.h"

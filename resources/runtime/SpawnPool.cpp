@@ -2,77 +2,70 @@
 
 #include <algorithm>
 
+#include "core/Log.h"
 #include "platform/engine/GameObject.h"
 
 namespace zt {
 
 namespace {
-// Instances destroyed by someone else drop out of the lists.
-void DropDestroyed(std::vector<engine::Ref<engine::Transform>>& list) {
-    std::erase_if(list, [](const engine::Ref<engine::Transform>& t) { return t == nullptr; });
+int Live(const std::vector<engine::Ref<engine::Transform>>& list) {
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const engine::Ref<engine::Transform>& t) { return t != nullptr; }));
 }
 }  // namespace
 
-template <class Pools>
-auto* SpawnPool::PoolOf(Pools& pools, const engine::Transform* prefab) {
-    for (auto& pool : pools)
+const PrefabPool* SpawnPool::PoolOf(const engine::Transform* prefab) const {
+    for (const PrefabPool& pool : pools)
         if (pool.prefab.get() == prefab) return &pool;
-    return static_cast<decltype(&pools.front())>(nullptr);
+    return nullptr;
 }
 
 engine::Transform* SpawnPool::Spawn(engine::Transform* prefab, engine::Transform* parent,
                                     const engine::Vector3& position, const engine::Quaternion& rotation) {
     if (prefab == nullptr) return nullptr;
+    // A prefab destroyed meanwhile takes its pool's unused copies with it.
     std::erase_if(pools, [](const PrefabPool& pool) { return pool.prefab == nullptr; });
-    PrefabPool* pool = PoolOf(pools, prefab);
-    if (pool == nullptr) {
-        pools.push_back(PrefabPool{prefab, {}, {}});
-        pool = &pools.back();
-    }
-    DropDestroyed(pool->despawned);
     engine::Transform* instance = nullptr;
-    if (!pool->despawned.empty()) {
-        instance = pool->despawned.back().get();
-        pool->despawned.pop_back();
+    auto found = std::find_if(pools.begin(), pools.end(), [prefab](const PrefabPool& p) { return p.prefab.get() == prefab; });
+    if (found != pools.end()) {
+        instance = found->SpawnInstance(position, rotation);
+        if (instance == nullptr) {
+            Log::err("SpawnPool: the pool of " + prefab->gameObject()->name() + " gave no instance");
+            return nullptr;
+        }
     } else {
-        engine::GameObject* copy = engine::Instantiate(prefab->gameObject());
-        if (copy == nullptr) return nullptr;
-        instance = copy->transform();
+        pools.emplace_back(prefab);
+        instance = pools.back().SpawnInstance(position, rotation);
+        if (instance == nullptr) return nullptr;
     }
-    instance->SetParent(parent, false);
-    instance->SetPosition(position);
-    instance->SetRotation(rotation);
+    // Kept from the original: the world values become the local ones under the parent.
+    if (parent != nullptr) instance->SetParent(parent, false);
     instance->gameObject()->SetActive(true);
-    DropDestroyed(pool->spawned);
-    pool->spawned.emplace_back(instance);
     return instance;
 }
 
 void SpawnPool::Despawn(engine::Transform* instance) {
     if (instance == nullptr) return;
     for (PrefabPool& pool : pools) {
-        auto it = std::find_if(pool.spawned.begin(), pool.spawned.end(),
-                               [instance](const engine::Ref<engine::Transform>& t) { return t.get() == instance; });
-        if (it == pool.spawned.end()) continue;
-        pool.spawned.erase(it);
+        if (!pool.HasSpawned(instance)) continue;
+        pool.DespawnInstance(instance);
         instance->gameObject()->SetActive(false);
-        pool.despawned.emplace_back(instance);
-        return;
     }
 }
 
+void SpawnPool::Release() {
+    for (PrefabPool& pool : pools) pool.Release();
+    pools.clear();
+}
+
 int SpawnPool::SpawnedCount(const engine::Transform* prefab) const {
-    const PrefabPool* pool = PoolOf(pools, prefab);
-    if (pool == nullptr) return 0;
-    return static_cast<int>(std::count_if(pool->spawned.begin(), pool->spawned.end(),
-                                          [](const engine::Ref<engine::Transform>& t) { return t != nullptr; }));
+    const PrefabPool* pool = PoolOf(prefab);
+    return pool ? Live(pool->spawned) : 0;
 }
 
 int SpawnPool::DespawnedCount(const engine::Transform* prefab) const {
-    const PrefabPool* pool = PoolOf(pools, prefab);
-    if (pool == nullptr) return 0;
-    return static_cast<int>(std::count_if(pool->despawned.begin(), pool->despawned.end(),
-                                          [](const engine::Ref<engine::Transform>& t) { return t != nullptr; }));
+    const PrefabPool* pool = PoolOf(prefab);
+    return pool ? Live(pool->despawned) : 0;
 }
 
 }  // namespace zt

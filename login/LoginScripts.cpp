@@ -1,6 +1,7 @@
 #include "login/LoginScripts.h"
 
 #include "login/flow/UIplo_login_panel.h"
+#include "login/location/UIGetGPSPanel.h"
 #include "login/role/UISelectPlayer.h"
 #include "login/role/UIpcp_charcreate_panel.h"
 #include "login/service/DemoUIServer.h"
@@ -20,6 +21,7 @@ void RegisterLoginScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UINoticePanel);
     ZT_USE_SCRIPT(r, UIpcp_charcreate_panel);
     ZT_USE_SCRIPT(r, UISelectPlayer);
+    ZT_USE_SCRIPT(r, UIGetGPSPanel);
 }
 
 }  // namespace zt

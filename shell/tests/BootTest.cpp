@@ -14,7 +14,6 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
-#include "login/platform/NotificationManager.h"
 #include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Application.h"
@@ -35,6 +34,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
+#include "testing/LocationFixture.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 #include "ui/manager/ZtUIManager.h"
@@ -72,8 +72,12 @@ protected:
         journal.clear();
         zt::testing::LoginDataSet(8000, 9000).WriteLocal(engine::Application::streamingAssetsPath());
         nativeSide.UseDemoPreset();
-        // An empty configuration: start-up needs the two containers to exist.
+        // A configuration with two reminders only: start-up needs the two containers to exist.
+        const zt::testing::ConfigObject reminders = zt::testing::LocalNotificationObject(
+            {{.id = 1, .type = 0, .repeatInterval = 2, .hour = 20, .text = "daily"},
+             {.id = 2, .type = 1, .repeatInterval = 0, .hour = 1, .text = "come back"}});
         zt::testing::ObjectContainerBuilder(zt::BinaryFileConfigManager::FileName)
+            .Add(reminders.name, reminders.typeName, reminders.message)
             .Build()
             .WriteTo(zt::HotfixManager::GetConfigPath(zt::BinaryFileConfigManager::FileName));
         zt::testing::SheetContainerBuilder(zt::BinarySheetConfigManager::FileName)
@@ -215,11 +219,19 @@ TEST_F(BootTest, StartUpWithoutAnyServerListStopsWithAClearError) {
 
 TEST_F(BootTest, FocusSchedulesAndCancelsNotificationsAndQuitShutsDown) {
     ASSERT_TRUE(Boot());
-    auto* notifications = zt::Singleton<zt::NotificationManager>::GetInstance();
+    // Start-up scheduled the repeating reminder; losing focus schedules the
+    // one-shot one, coming back withdraws it.
+    auto named = [this](const std::string& function) {
+        std::vector<std::string> ids;
+        for (const zt::testing::NativeCall& call : nativeSide.CallsTo(function)) ids.push_back(call.arguments.at(0));
+        return ids;
+    };
+    EXPECT_EQ(named("createRepeatLocalNotification"), std::vector<std::string>{"1"});
     engine::FrameDriver::SetFocus(false);
+    EXPECT_EQ(named("createDisposableLocalNotification"), std::vector<std::string>{"2"});
+    EXPECT_TRUE(named("removeLocalNotifications").empty());
     engine::FrameDriver::SetFocus(true);
-    EXPECT_EQ(notifications->scheduledCount(1), 1);
-    EXPECT_EQ(notifications->clearedCount(1), 1);
+    EXPECT_EQ(named("removeLocalNotifications"), std::vector<std::string>{"2"});
 
     // A record still queued for sending is dropped when the network manager is
     // cleared: its release shows what the shut-down had done by then. The

@@ -8,7 +8,6 @@
 #include "combat/effects/ParticleManager.h"
 #include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
-#include "login/platform/NotificationManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -132,7 +131,6 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     EXPECT_TRUE(audio()->get_voice_guild());
     EXPECT_EQ(TPCamera::get_instance()->get_cameraView(), 1);
     EXPECT_FALSE(op()->get_enable_rocker());
-    EXPECT_EQ(Singleton<NotificationManager>::GetInstance()->clearedCount(0), 1);
     // Level 1's graphic record is applied to the engine.
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 11);
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), 200);

@@ -500,7 +500,7 @@ void EntityMsgHandler::OnUpdateLBSResponse(int, const std::shared_ptr<pb::PBMsgC
 }
 
 void EntityMsgHandler::OnClearLBSResponse(int, const std::shared_ptr<pb::PBMsgC2SLbsInfoClearResponse>& message) {
-    if (message && ReturnCodeOk(message->ret_code())) Singleton<LBSManager>::GetInstance()->ClearLBSInfoResult(0);
+    if (message && ReturnCodeOk(message->ret_code())) Singleton<LBSManager>::GetInstance()->ClearLBSInfoResult();
 }
 
 void EntityMsgHandler::OnSeatChangeNotify(int, const std::shared_ptr<pb::PBMsgS2CSeatChangeNotify>& message) {

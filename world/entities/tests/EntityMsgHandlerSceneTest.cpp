@@ -342,14 +342,17 @@ TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
     EXPECT_EQ(texts, std::vector<std::string>{"refused"}) << "a refused mode change shows its code";
     texts.clear();
 
+    pb::PBEntity own = testing::EntityRecord(1, 0);
+    own.mutable_player_main_data()->set_role_id(77);
+    entities()->AddEntity(1, 0, own);
     LBSManager* lbs = Singleton<LBSManager>::GetInstance();
     handler.OnUpdateLBSResponse(0, Make<pb::PBMsgC2SLbsInfoReportResponse>([](auto& m) { m.set_ret_code(-1); }));
-    EXPECT_FALSE(lbs->hasConfirmedInfo) << "a refused report is only shown";
+    EXPECT_FALSE(lbs->get_IsLBSInfo()) << "a refused report is only shown";
     EXPECT_EQ(texts, std::vector<std::string>{"refused"});
-    handler.OnUpdateLBSResponse(0, Make<pb::PBMsgC2SLbsInfoReportResponse>([](auto& m) { m.mutable_lbs_info(); }));
-    EXPECT_TRUE(lbs->hasConfirmedInfo);
+    handler.OnUpdateLBSResponse(0, Make<pb::PBMsgC2SLbsInfoReportResponse>([](auto& m) { m.mutable_lbs_info()->set_city("C"); }));
+    EXPECT_TRUE(lbs->IsSameLocation("C"));
     handler.OnClearLBSResponse(0, Make<pb::PBMsgC2SLbsInfoClearResponse>([](auto&) {}));
-    EXPECT_FALSE(lbs->hasConfirmedInfo);
+    EXPECT_FALSE(lbs->get_IsLBSInfo());
 }
 
 // Every request goes over a real connection and is decoded by the loopback server.

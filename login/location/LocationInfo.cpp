@@ -1,0 +1,92 @@
+#include "login/location/LocationInfo.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace zt {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Text(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? std::string() : it->get<std::string>();
+}
+
+template <class T>
+T Number(const Json& object, const char* key, T fallback) {
+    const auto it = object.find(key);
+    return it == object.end() || it->is_null() ? fallback : it->get<T>();
+}
+
+// The record under `key` when it is there as an object.
+const Json* Member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return nullptr;
+    if (!it->is_object()) throw std::runtime_error(std::string("\"") + key + "\" is not an object");
+    return &*it;
+}
+
+std::vector<std::string> List(const Json& object, const char* key) {
+    std::vector<std::string> entries;
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return entries;
+    if (!it->is_array()) throw std::runtime_error(std::string("\"") + key + "\" is not a list");
+    for (const Json& entry : *it) entries.push_back(entry.dump());
+    return entries;
+}
+
+AddressComponent ReadComponent(const Json& json) {
+    AddressComponent component;
+    component.country = Text(json, "country");
+    component.country_code = Number(json, "country_code", -1);
+    component.province = Text(json, "province");
+    component.city = Text(json, "city");
+    component.district = Text(json, "district");
+    component.town = Text(json, "town");
+    component.postcode = Text(json, "postcode");
+    component.street = Text(json, "street");
+    component.street_number = Text(json, "street_number");
+    component.direction = Text(json, "direction");
+    component.distance = Text(json, "distance");
+    return component;
+}
+
+DetailResult ReadResult(const Json& json) {
+    DetailResult result;
+    result.location.reset();
+    if (const Json* location = Member(json, "location"))
+        result.location = GPSInfo{Number(*location, "lng", 0.0), Number(*location, "lat", 0.0)};
+    result.formatted_address = Text(json, "formatted_address");
+    result.business = Text(json, "business");
+    result.addressComponent.reset();
+    if (const Json* component = Member(json, "address_component")) result.addressComponent = ReadComponent(*component);
+    result.pois = List(json, "pois");
+    result.roads = List(json, "roads");
+    result.regions = List(json, "regions");
+    result.description = Text(json, "description");
+    result.cityCode = Number(json, "city_code", -1);
+    return result;
+}
+
+}  // namespace
+
+LocationInfo LocationInfo::Read(const std::string& text) {
+    if (text.size() > MaxAnswerBytes)
+        throw std::runtime_error("answer of " + std::to_string(text.size()) + " bytes is over the bound");
+    try {
+        const Json json = Json::parse(text);
+        if (!json.is_object()) throw std::runtime_error("the answer is not an object");
+        LocationInfo info;
+        info.status = Number(json, "status", -1);
+        info.result.reset();
+        if (const Json* result = Member(json, "result")) info.result = ReadResult(*result);
+        return info;
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
+}  // namespace zt

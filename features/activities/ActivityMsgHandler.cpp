@@ -1,6 +1,7 @@
 #include "features/activities/ActivityMsgHandler.h"
 
 #include "core/ClientEventManager.h"
+#include "core/TaskScheduler.h"
 #include "features/activities/ActivityManager.h"
 #include "features/guild/GuildController.h"
 #include "features/items/PackDataManager.h"
@@ -11,6 +12,7 @@
 #include "features/pvp/TangledFightManager.h"
 #include "features/pvp/WildBossManager.h"
 #include "features/pvp/XinmoManager.h"
+#include "features/tasks/TaskManager.h"
 #include "features/team/TeamManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
@@ -18,7 +20,11 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/ladder.pb.h"
+#include "platform/runtime/StringFormat.h"
+#include "richtext/strings/StaticStringMgr.h"
+#include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -72,7 +78,13 @@ void ActivityMsgHandler::RegisterMessageHandler() {
     ZT_ACTIVITY_MSG(ID_S2C_BATTLEFIELD_SCORE_NOTIFY, PBMsgS2CBattlefiledScoreNotify, OnBattlefieldScoreNotify)
     ZT_ACTIVITY_MSG(ID_S2C_BATTLEFIELD_CLEAR_BONUS_NOTIFY, PBMsgS2CBattlefieldClearBonus, OnBattlefieldClearBonus)
     ZT_ACTIVITY_MSG(ID_S2C_RUQIN_TIMEREMAIN_NOTICE, PBMsgS2CRuqinTimeRemain, OnRuqinTimeRemain)
-    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_CLEAR_BONUS_NOTIFY, PBMsgS2CJianmenClearBonusNotify, OnJianmenClearBonusNotify)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_TASK_INIT_NOTIFY, PBMsgS2CJianmenTaskInitNotify, OnJianmenChallengeInitNotify)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_TASK_NOTIFY, PBMsgS2CJianmenTaskNotify, OnJianmenChallengeTaskNotify)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_INDEX_NOTIFY, PBMsgS2CJianmenIndexNotify, OnJianmenChallengeIndexNotify)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_CLEAR_BONUS_NOTIFY, PBMsgS2CJianmenClearBonusNotify,
+                    OnJianmenChallengeClearBonusNotify)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_CHALLENGE_RESPONSE, PBMsgS2CJianmenChallengeResponse, OnJianmenChallengeResponse)
+    ZT_ACTIVITY_MSG(ID_S2C_JIANMEN_ACCEPT_RESPONSE, PBMsgS2CJianmenAcceptResponse, OnJianmenChallengeAcceptResponse)
     net->Register<pb::PBMsgS2CChallengeTianmoResponse>(
         pb::ID_S2C_CHALLENGE_TIANMO_RESPONSE,
         MsgPBCallbackDelegate<pb::PBMsgS2CChallengeTianmoResponse>(
@@ -316,10 +328,86 @@ void ActivityMsgHandler::OnRuqinTimeRemain(int, const std::shared_ptr<pb::PBMsgS
     Events()->PushEvent(RuqinTimeEvent, true, 0.0f, static_cast<int>(message->time_remain()));
 }
 
-void ActivityMsgHandler::OnJianmenClearBonusNotify(int, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message) {
+void ActivityMsgHandler::OnJianmenChallengeInitNotify(int,
+                                                      const std::shared_ptr<pb::PBMsgS2CJianmenTaskInitNotify>& message) {
+    if (!message) return;
+    Singleton<TaskManager>::GetInstance()->AddLoopTask(message->has_task() ? &message->task() : nullptr,
+                                                       message->cur_index(), message->max_loop(), false);
+}
+
+void ActivityMsgHandler::OnJianmenChallengeTaskNotify(int, const std::shared_ptr<pb::PBMsgS2CJianmenTaskNotify>& message) {
+    if (!message) return;
+    Singleton<TaskManager>::GetInstance()->RemoveLoopTask();
+    const bool inDungeon = Singleton<ZtSceneManager>::GetInstance()->InDungeon();
+    if (message->cur_index() != 0 && message->has_task()) {
+        // The next stage starts once the player is out of the dungeon.
+        const std::shared_ptr<pb::PBMsgS2CJianmenTaskNotify> notice = message;
+        const OnTaskFinished update(
+            [notice] { UpdateJianmenTask(notice->task(), notice->cur_index(), notice->max_loop()); });
+        if (inDungeon)
+            TaskScheduler::GetInstance()->StartNew(ActivityManager::SceneLoadedEvent, update);
+        else
+            update();
+        return;
+    }
+    if (inDungeon)
+        TaskScheduler::GetInstance()->StartNew(ActivityManager::SceneLoadedEvent, OnTaskFinished(&ActivityMsgHandler::AgainTryJianmenActivity));
+    else
+        AgainTryJianmenActivity();
+}
+
+void ActivityMsgHandler::UpdateJianmenTask(const pb::PBTask& task, std::int32_t curIndex, std::int32_t maxLoop) {
+    Singleton<TaskManager>::GetInstance()->AddLoopTask(&task, curIndex, maxLoop,
+                                                       Singleton<TeamManager>::GetInstance()->ImCaptain());
+    Events()->PushEvent(TaskTeamTabEvent, true, 0.0f, true);
+    SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(JianmenStageCode);
+}
+
+namespace {
+void AcceptJianmenAgain(const runtime::Box&) { ActivityMsgHandler::SendJianmenChallengeAcceptRequest(); }
+void DeclineJianmenAgain(const runtime::Box&) {}
+}  // namespace
+
+void ActivityMsgHandler::AgainTryJianmenActivity() {
+    TeamManager* team = Singleton<TeamManager>::GetInstance();
+    if (!team->CheckInTeam()) return;
+    const ActivityInfo* jianmen = Activities()->GetActivityInfo(ActivityManager::JianmenActivityId);
+    if (!jianmen || jianmen->get_state() != 1) return;
+    if (!team->ImCaptain()) return;
+    static const DialogBoxManager::ParamDelegate accept(&AcceptJianmenAgain), decline(&DeclineJianmenAgain);
+    std::string confirm = StaticStringMgr::GetLangString(EStaticStringKey::Confirm);
+    confirm += JianmenConfirmSuffix;
+    // Running out accepts too: the captain's team goes on unless he declines.
+    Singleton<DialogBoxManager>::GetInstance()->ShowCountDownDoubleButton(
+        0, StaticStringMgr::GetInstance()->GetStaticString(JianmenTextGroup, JianmenAgainKey), "",
+        StaticStringMgr::GetLangString(EStaticStringKey::Cancel), confirm, decline, accept, accept, runtime::Box(),
+        JianmenRetryDialogSeconds);
+}
+
+void ActivityMsgHandler::OnJianmenChallengeIndexNotify(int, const std::shared_ptr<pb::PBMsgS2CJianmenIndexNotify>& message) {
+    if (!message) return;
+    const std::string text = runtime::Format(
+        StaticStringMgr::GetInstance()->GetStaticString(JianmenTextGroup, JianmenStageKey), message->index(),
+        message->max_index());
+    Events()->PushEvent(AreaTipEvent, false, JianmenTipDelay, text, 1.0f);
+}
+
+void ActivityMsgHandler::OnJianmenChallengeClearBonusNotify(
+    int, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message) {
     if (!message) return;
     Singleton<SettleMgr>::GetInstance()->OnJianmenStaticsNotify(message->statics(), message->has_addition() ? &message->addition() : nullptr,
                                                               message->index() >= message->max_index());
+}
+
+void ActivityMsgHandler::OnJianmenChallengeResponse(int,
+                                                    const std::shared_ptr<pb::PBMsgS2CJianmenChallengeResponse>& message) {
+    // A refusal shows nothing: the loop task is simply tried again later.
+    if (message && message->ret_code() != 0) Activities()->TryagainJianmenChallenge();
+}
+
+void ActivityMsgHandler::OnJianmenChallengeAcceptResponse(
+    int, const std::shared_ptr<pb::PBMsgS2CJianmenAcceptResponse>& message) {
+    if (message) Passes(message->ret_code());
 }
 
 void ActivityMsgHandler::OnWildBossDataResponse(int, const std::shared_ptr<pb::PBMsgS2CWildBossDataResponse>& message) {

@@ -26,6 +26,15 @@ public:
     static constexpr int MeleeCancelEvent = 6592, MeleeGiftEvent = 6594;
     static constexpr int NextMapCode = 51901;
     static constexpr int CangbaotuChildType = 625;
+    // The Jianmen loop: the area tip (delayed 3 s), the HUD's task tab, the
+    // new-stage notice and the texts of group 14.
+    static constexpr int AreaTipEvent = 103, TaskTeamTabEvent = 7025, JianmenStageCode = 51800;
+    static constexpr float JianmenTipDelay = 3.0f, JianmenRetryDialogSeconds = 15.0f;
+    static constexpr int JianmenTextGroup = 14;
+    static constexpr const char* JianmenAgainKey = "JianmenAgainChallenge";
+    static constexpr const char* JianmenStageKey = "JianmenStageIndex";
+    // Follows the confirm label; the dialog writes the seconds left into it.
+    static constexpr const char* JianmenConfirmSuffix = "({0})";
 
     void RegisterMessageHandler() override;
     void RegisterOfflineArenaMessages();
@@ -74,7 +83,17 @@ public:
     void OnBattlefieldScoreNotify(int id, const std::shared_ptr<pb::PBMsgS2CBattlefiledScoreNotify>& message);
     void OnBattlefieldClearBonus(int id, const std::shared_ptr<pb::PBMsgS2CBattlefieldClearBonus>& message);
     void OnRuqinTimeRemain(int id, const std::shared_ptr<pb::PBMsgS2CRuqinTimeRemain>& message);
-    void OnJianmenClearBonusNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message);
+    // The Jianmen loop: the stage's loop task, the end of a chain (the
+    // captain's countdown question), the stage tip and settlement, and the
+    // retry after a refused challenge.
+    void OnJianmenChallengeInitNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenTaskInitNotify>& message);
+    void OnJianmenChallengeTaskNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenTaskNotify>& message);
+    void OnJianmenChallengeIndexNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenIndexNotify>& message);
+    void OnJianmenChallengeClearBonusNotify(int id, const std::shared_ptr<pb::PBMsgS2CJianmenClearBonusNotify>& message);
+    void OnJianmenChallengeResponse(int id, const std::shared_ptr<pb::PBMsgS2CJianmenChallengeResponse>& message);
+    void OnJianmenChallengeAcceptResponse(int id, const std::shared_ptr<pb::PBMsgS2CJianmenAcceptResponse>& message);
+    static void UpdateJianmenTask(const pb::PBTask& task, std::int32_t curIndex, std::int32_t maxLoop);
+    static void AgainTryJianmenActivity();
     void OnWildBossDataResponse(int id, const std::shared_ptr<pb::PBMsgS2CWildBossDataResponse>& message);
     void OnWildBossDamageNotify(int id, const std::shared_ptr<pb::PBMsgS2CWildBossDamageNotify>& message);
     void OnWildBossStateNotify(int id, const std::shared_ptr<pb::PBWildBossStateNotify>& message);

@@ -171,7 +171,7 @@ TEST_F(SettleMgrTest, AJianmenNoticeSetsTheStageResultAndKeepsBonusesWithoutAnAd
         if (c.withAddition) {
             for (size_t i = 0; i < (c.index == 3 ? 2u : 1u); ++i) *notice->mutable_addition()->add_addition_list() = Addition(1, 100);
         }
-        handler.OnJianmenClearBonusNotify(0, notice);
+        handler.OnJianmenChallengeClearBonusNotify(0, notice);
         EXPECT_EQ(Settle()->get_settleType(), SettleMgr::Jianmen);
         EXPECT_EQ(Settle()->get_finalResult(), c.finalResult);
         EXPECT_EQ(Settle()->GetExp(), c.index * 10);

@@ -7,6 +7,7 @@
 #include "native/sdk/bridge/UxSDK.h"
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/common/TextValues.h"
+#include "native/sdk/notifications/LocalNotification.h"
 #include "native/sdk/portrait/HeadImagePicker.h"
 #include "native/sdk/tracking/RvTrack.h"
 #include "native/voice/VoiceNativeFacade.h"
@@ -65,5 +66,18 @@ void UxNativeBridge::StartUploadHeadImage(int useCamera, const std::string& file
     HeadImagePicker::StartUploadHeadImage(useCamera, fileId);
 }
 void UxNativeBridge::DeleteHeadImage(const std::string& fileId) { HeadImagePicker::DeleteHeadImage(fileId); }
+
+void UxNativeBridge::setUserData(double seconds) { LocalNotification::setUserData(seconds); }
+void UxNativeBridge::registerUserNotification() { LocalNotification::registerUserNotification(); }
+void UxNativeBridge::cancelAllLocalNotifications() { LocalNotification::cancelAllLocalNotifications(); }
+void UxNativeBridge::createDisposableLocalNotification(const std::string& key, const std::string& message,
+                                                       double seconds) {
+    LocalNotification::createDisposableLocalNotification(key, message, seconds);
+}
+void UxNativeBridge::createRepeatLocalNotification(const std::string& key, const std::string& message, int day,
+                                                   int weekday, int hour, int minute, int unit) {
+    LocalNotification::createRepeatLocalNotification(key, message, day, weekday, hour, minute, unit);
+}
+void UxNativeBridge::removeLocalNotifications(const std::string& key) { LocalNotification::removeLocalNotifications(key); }
 
 }  // namespace zt

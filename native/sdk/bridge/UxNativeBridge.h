@@ -31,17 +31,19 @@ public:
     bool IsLowDeviceByFlag(const std::string& flag) override;
 
     // The portrait photo calls go to the photo module's stand-in
-    // (native/sdk/portrait); the notification functions are not built on
-    // this system yet: those calls are taken and do nothing.
+    // (native/sdk/portrait), the notification calls to LocalNotification
+    // (native/sdk/notifications).
     void QCloudInit(const std::string& receiver) override;
     void StartUploadHeadImage(int useCamera, const std::string& fileId) override;
     void DeleteHeadImage(const std::string& fileId) override;
-    void setUserData(double) override {}
-    void registerUserNotification() override {}
-    void cancelAllLocalNotifications() override {}
-    void createDisposableLocalNotification(const std::string&, const std::string&, double) override {}
-    void createRepeatLocalNotification(const std::string&, const std::string&, int, int, int, int, int) override {}
-    void removeLocalNotifications(const std::string&) override {}
+    void setUserData(double seconds) override;
+    void registerUserNotification() override;
+    void cancelAllLocalNotifications() override;
+    void createDisposableLocalNotification(const std::string& key, const std::string& message,
+                                           double seconds) override;
+    void createRepeatLocalNotification(const std::string& key, const std::string& message, int day, int weekday,
+                                       int hour, int minute, int unit) override;
+    void removeLocalNotifications(const std::string& key) override;
 };
 
 }  // namespace zt

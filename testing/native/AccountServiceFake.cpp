@@ -1,5 +1,7 @@
 #include "testing/native/AccountServiceFake.h"
 
+#include "platform/ios/Base64.h"
+
 namespace zt::testing {
 
 namespace {
@@ -86,8 +88,27 @@ std::optional<AccountServiceFake::Account> AccountServiceFake::FindAccount(const
 
 std::string AccountServiceFake::SmsCode(const std::string& to) const {
     std::lock_guard lock(mutex_);
-    auto it = codes_.find(to);
+    auto it = lastCodes_.find(to);
+    return it == lastCodes_.end() ? "" : it->second;
+}
+
+std::string AccountServiceFake::SmsCode(const std::string& purpose, const std::string& to) const {
+    std::lock_guard lock(mutex_);
+    auto it = codes_.find(purpose + "|" + to);
     return it == codes_.end() ? "" : it->second;
+}
+
+std::vector<AccountServiceFake::CrashLog> AccountServiceFake::CrashLogs() const {
+    std::vector<CrashLog> logs;
+    for (const auto& call : Calls("postClientLog")) {
+        CrashLog log{call.request.body, std::nullopt};
+        const std::string& body = call.request.body;
+        if (body.rfind("data=", 0) == 0 && body.size() > 5 && body.back() == '&')
+            if (auto json = iOS::Base64::Decode(std::string_view(body).substr(5, body.size() - 6)))
+                log.record = iOS::JSONSerialization::Parse(*json);
+        logs.push_back(std::move(log));
+    }
+    return logs;
 }
 
 void AccountServiceFake::Script(const std::string& route, Reply reply) {
@@ -119,10 +140,16 @@ std::optional<AccountServiceFake::Call> AccountServiceFake::LastCall(const std::
     return calls.back();
 }
 
-std::string AccountServiceFake::Issue(const std::string& to) {
+std::string AccountServiceFake::Issue(const std::string& purpose, const std::string& to) {
     std::string code = std::to_string(100000 + (++issued_ * 7919) % 900000);
-    codes_[to] = code;
+    codes_[purpose + "|" + to] = code;
+    lastCodes_[to] = code;
     return code;
+}
+
+bool AccountServiceFake::Accepts(const std::string& purpose, const std::string& to, const std::string& code) const {
+    auto it = codes_.find(purpose + "|" + to);
+    return it != codes_.end() && !code.empty() && it->second == code;
 }
 
 AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, const LoopbackHttpServer::Request& request) {
@@ -180,27 +207,27 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
     }
     if (route == "sendMsgForUserReg") {
         if (accounts_.count(field("phoneNum"))) return Code(-1407);
-        Issue(field("phoneNum"));
+        Issue(RegisterCode, field("phoneNum"));
         return Code(1);
     }
     if (route == "userRegForPhone") {
         std::string phone = field("passportName");
         if (accounts_.count(phone)) return Code(-1407);
         auto password = clear("password");
-        if (codes_[phone].empty() || field("validate") != codes_[phone] || !password) return Code(-1303);
+        if (!Accepts(RegisterCode, phone, field("validate")) || !password) return Code(-1303);
         accounts_[phone] = Account{*password, true, phone, "", field("userMAC")};
         return Code(1);
     }
     if (route == "bindUserSendMessage") {
         if (!known) return Code(-1406);
         if (!account->second.phone.empty()) return Code(-1304);
-        Issue(field("phoneNum"));
+        Issue(BindCode, field("phoneNum"));
         return Code(1);
     }
     if (route == "bindPhoneForUser") {
         if (!known) return Code(-1406);
         std::string phone = field("phoneNum");
-        if (codes_[phone].empty() || field("valiCode") != codes_[phone]) return Code(-1303);
+        if (!Accepts(BindCode, phone, field("valiCode"))) return Code(-1303);
         account->second.phone = phone;
         return Code(1);
     }
@@ -211,17 +238,13 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
     }
     if (route == "sendMsgForModifyUserPwd") {
         if (!known) return Code(-1406);
-        Issue(field("passportName"));
+        Issue(ResetCode, field("passportName"));
         return Code(1);
     }
-    if (route == "validatMsgCode") {
-        std::string code = codes_[field("passportName")];
-        return Code(!code.empty() && code == field("msgCode") ? 1 : -1303);
-    }
+    if (route == "validatMsgCode") return Code(Accepts(ResetCode, field("passportName"), field("msgCode")) ? 1 : -1303);
     if (route == "phoneModifyUserPWD") {
-        std::string code = codes_[field("passportName")];
         auto password = clear("newPW");
-        if (!known || code.empty() || code != field("phoneValiCode") || !password) return Code(-1303);
+        if (!known || !Accepts(ResetCode, field("passportName"), field("phoneValiCode")) || !password) return Code(-1303);
         account->second.password = *password;
         return Code(104);
     }
@@ -241,7 +264,7 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
     }
     if (route == "sendMsgForPerfectIDCard") {
         if (!known || account->second.phone.empty()) return Code(-1307);
-        Issue(field("passportName"));
+        Issue(IdentityCode, field("passportName"));
         return Code(1);
     }
     if (route == "checkUserIsModifyIDINFOS") {
@@ -252,9 +275,13 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
     if (route == "modifyIdInfosWithBindPhoneCheck") {
         if (!known) return Code(-1406);
         if (!account->second.idCode.empty()) return Code(-1417);
-        std::string code = codes_[field("passportName")];
-        if (code.empty() || code != field("msgCode")) return Code(-1303);
+        // The code sent to the bound phone for this, or the one that has just bound the phone.
+        std::string code = field("msgCode");
+        bool accepted = Accepts(IdentityCode, account->first, code) ||
+                        (!account->second.phone.empty() && Accepts(BindCode, account->second.phone, code));
+        if (!accepted) return Code(-1303);
         account->second.idCode = field("idCode");
+        account->second.realName = field("realName");
         return Code(1);
     }
     if (route == "getSDKConfig") return iOS::Value{{"result", 1}, {"info", iOS::Value::array()}};

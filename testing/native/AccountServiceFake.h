@@ -30,6 +30,19 @@ public:
         std::string phone;
         std::string idCode;
         std::string userMAC;
+        // The legal name recorded with the identity number.
+        std::string realName;
+    };
+    // What the SMS codes are issued for; a code serves only its purpose.
+    static constexpr const char* RegisterCode = "register";
+    static constexpr const char* BindCode = "bind";
+    static constexpr const char* ResetCode = "reset";
+    static constexpr const char* IdentityCode = "identity";
+    // One "postClientLog" post: the body as received and the record it carries
+    // (the "data" field read as the client writes it: Base64 not percent-decoded).
+    struct CrashLog {
+        std::string body;
+        std::optional<iOS::Value> record;
     };
     struct Call {
         std::string path;  // the route, without the base
@@ -50,6 +63,10 @@ public:
     std::optional<Account> FindAccount(const std::string& name) const;
     // The last code issued for a phone number or an account name.
     std::string SmsCode(const std::string& phoneOrAccount) const;
+    // The last code issued for that purpose.
+    std::string SmsCode(const std::string& purpose, const std::string& phoneOrAccount) const;
+    // Every crash log posted, oldest first ("postClientLog" answers "ok" unless scripted).
+    std::vector<CrashLog> CrashLogs() const;
 
     // The next reply of the route (queued; the model answers once the queue is empty).
     void Script(const std::string& route, Reply reply);
@@ -71,13 +88,16 @@ public:
 private:
     Reply Handle(const std::string& route, const LoopbackHttpServer::Request& request);
     iOS::Value Model(const std::string& route, const std::map<std::string, std::string>& form);
-    std::string Issue(const std::string& to);
+    std::string Issue(const std::string& purpose, const std::string& to);
+    // Whether `code` is the live code of the purpose for `to`.
+    bool Accepts(const std::string& purpose, const std::string& to, const std::string& code) const;
 
     const NativeKeys& keys_;
     LoopbackHttpServer server_;
     mutable std::mutex mutex_;
     std::map<std::string, Account> accounts_;
-    std::map<std::string, std::string> codes_;
+    std::map<std::string, std::string> codes_;  // "purpose|to" -> code
+    std::map<std::string, std::string> lastCodes_;
     std::map<std::string, std::deque<Reply>> scripted_;
     std::map<std::string, Reply> always_;
     std::vector<Call> calls_;

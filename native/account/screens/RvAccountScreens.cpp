@@ -63,6 +63,14 @@ void RvCertificationViewController::viewDidLoad() {
     auto screen = top.empty() ? nullptr : std::dynamic_pointer_cast<RvCertificationView>(top.front());
     if (!screen) return;
     certificationView = screen;
+    std::weak_ptr<RvCertificationViewController> self =
+        std::static_pointer_cast<RvCertificationViewController>(shared_from_this());
+    screen->delegate.closeBtnClickCallBack = [self] {
+        if (auto controller = self.lock()) controller->closeBtnClickCallBack();
+    };
+    screen->delegate.certificationComplete = [self] {
+        if (auto controller = self.lock()) controller->certificationComplete();
+    };
     screen->setFrame(RvTipsHelper::frameWithKey("certificationView_frame"));
     auto bounds = UIScreen::mainScreen().bounds();
     double longer = std::max(bounds.size.width, bounds.size.height);
@@ -124,23 +132,15 @@ void RvAccountScreens::RegisterLayouts() {
             return std::vector<std::shared_ptr<UIView>>{view};
         });
     RegisterBackScreen<RvRegistBg>("RvRegistBg");
-    RegisterBackScreen<RvResetPasswordView>("RvResetPasswordView", [](NibContext& nib, RvResetPasswordView& view) {
-        auto field = nib.Make<UITextField>(CGRectMake(20, 60, 280, 40));
-        view.addSubview(field);
-        view.accountTextField = field;
-    });
-    // Step 2 of the reset leaves through the views manager's way back to the login screen.
-    if (!NibLoader::hasNib("RvResetPassword"))
-        NibLoader::registerNib("RvResetPassword", [](NibContext& nib) {
-            return std::vector<std::shared_ptr<UIView>>{nib.Make<RvResetPassword>(CGRectMake(0, 0, 320, 300))};
-        });
-    RegisterBackScreen<RvAlterPassword>("RvAlterPasswordView");
-    RegisterBackScreen<RvBindAccountView>("RvbindAccountView");
-    RegisterBackScreen<RvUserCenterView>("RvUserCenterView");
-    RegisterBackScreen<RvUserCenterView>("RvRadomUserCenterView");
-    RegisterBackScreen<RvModifyIdInfos>("RvModifyIdInfos");
-    RegisterBackScreen<RvBindingMobilePhoneView>("RvBindingMobilePhoneView");
-    RegisterBackScreen<RvCertificationView>("RvCertificationView");
+    RvPhoneRegistView::RegisterLayout();
+    RvResetPasswordView::RegisterLayout();
+    RvResetPassword::RegisterLayout();
+    RvAlterPassword::RegisterLayout();
+    RvBindAccountView::RegisterLayout();
+    RvUserCenterView::RegisterLayouts();
+    RvModifyIdInfos::RegisterLayout();
+    RvBindingMobilePhoneView::RegisterLayout();
+    RvCertificationView::RegisterLayout();
     RvServiceRuleView::RegisterLayout();
 }
 

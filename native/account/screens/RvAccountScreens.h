@@ -5,6 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "native/account/screens/RvAlterPassword.h"
+#include "native/account/screens/RvBindAccountView.h"
+#include "native/account/screens/RvBindingMobilePhoneView.h"
+#include "native/account/screens/RvCertificationView.h"
+#include "native/account/screens/RvModifyIdInfos.h"
+#include "native/account/screens/RvPhoneRegistView.h"
+#include "native/account/screens/RvResetPassword.h"
+#include "native/account/screens/RvResetPasswordView.h"
+#include "native/account/screens/RvUserCenterView.h"
 #include "native/account/views/RvView.h"
 #include "platform/ios/UIButton.h"
 #include "platform/ios/UITextField.h"
@@ -35,43 +44,6 @@ class RvRegistBg : public RvView {
 public:
     std::weak_ptr<iOS::UIButton> backBtn;
 };
-
-class RvResetPasswordView : public RvView {
-public:
-    std::weak_ptr<iOS::UITextField> accountTextField;
-    std::weak_ptr<iOS::UIButton> cancelBtn;
-};
-
-class RvResetPassword : public RvView {
-public:
-    std::string veritifyCode;
-    std::string account;
-};
-
-class RvAlterPassword : public RvView {};
-
-class RvBindAccountView : public RvView {
-public:
-    bool openFromLoading = false;
-    bool openFromUserCenter = false;
-    bool openFromPayment = false;
-};
-
-class RvUserCenterView : public RvView {
-public:
-    bool isFormalUC = false;
-    void setIsFormalUC(bool formal) { isFormalUC = formal; }
-};
-
-class RvModifyIdInfos : public RvView {
-public:
-    unsigned long openFromFormalUserCenter = 0;
-    void setOpenFromFormalUserCenter(unsigned long type) { openFromFormalUserCenter = type; }
-};
-
-class RvBindingMobilePhoneView : public RvView {};
-
-class RvCertificationView : public RvView {};
 
 // The host of the certification screen, presented by the views manager.
 // Closing or completing dismisses it and tells the delegate.

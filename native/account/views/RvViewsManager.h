@@ -127,6 +127,11 @@ public:
     std::shared_ptr<HbNoticeView> noticeView() const { return noticeView_.lock(); }
     bool ufoBtnIsOpen() const { return ufoBtnIsOpen_; }
     bool userCenterIsOpen() const { return userCenterIsOpen_; }
+    void setUserCenterIsOpen(bool open) { userCenterIsOpen_ = open; }
+    // Drops the top entry of the back stack; what the container shows stays.
+    void removeLastView() {
+        if (!views_.empty()) views_.pop_back();
+    }
 
     void Reset();
 

@@ -33,6 +33,9 @@ std::string ActivitiesConfigBytes(const ActivitiesConfigSpec& spec) {
                 dungeons.Message(2, RowMessage().Int32(1, dungeon).Int32(3, level));
             row.Message(30, dungeons);
         }
+        if (!a.description.empty()) row.String(13, a.description);
+        if (!a.icon.empty()) row.String(16, a.icon);
+        if (!a.award.empty()) row.Message(32, RowMessage().String(1, a.award));
         if (!a.event.empty()) row.String(33, a.event);
         if (a.activityType) row.Int32(37, a.activityType);
         for (const auto& [begin, end] : a.times) row.Message(38, RowMessage().Int32(1, begin).Int32(2, end));

@@ -21,6 +21,8 @@ struct ActivityRowSpec {
     std::vector<std::pair<std::int32_t, std::int32_t>> times{};
     // (dungeon id, join level).
     std::vector<std::pair<std::int32_t, std::int32_t>> dungeons{};
+    // The award text ("id,count;..."), the icon sprite and the description.
+    std::string award{}, icon{}, description{};
 };
 
 struct ActivityPushSpec {

@@ -721,6 +721,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICategoryItem);
     ZT_USE_SCRIPT(r, UIActivityItem);
     ZT_USE_SCRIPT(r, UIactivities_panel);
+    ZT_USE_SCRIPT(r, UICalendarItem);
+    ZT_USE_SCRIPT(r, UIactivitycalendar_panel);
+    ZT_USE_SCRIPT(r, UIactivitydetail_panel);
     ZT_USE_SCRIPT(r, UINewServer_panel);
     ZT_USE_SCRIPT(r, NewServerTagItem);
     ZT_USE_SCRIPT(r, NewServerSubTagItem);

@@ -287,6 +287,22 @@ Component* GameObject::GetComponent(const Type& type) const {
 }
 
 void GameObject::SendMessage(std::string_view method, const runtime::Box& argument, SendMessageOptions options) {
+    if (!DeliverMessage(method, argument) && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + std::string(method) + " has no receiver!");
+}
+
+void GameObject::SendMessageUpwards(std::string_view method, const runtime::Box& argument, SendMessageOptions options) {
+    // The chain is taken first: a handler may destroy or reparent an object on it.
+    std::vector<std::shared_ptr<detail::ObjectHandle>> chain;
+    for (Transform* at = transform(); at; at = at->parent()) chain.push_back(at->gameObject()->handle());
+    bool received = false;
+    for (auto& h : chain)
+        if (auto* object = static_cast<GameObject*>(h->object)) received |= object->DeliverMessage(method, argument);
+    if (!received && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessageUpwards " + std::string(method) + " has no receiver!");
+}
+
+bool GameObject::DeliverMessage(std::string_view method, const runtime::Box& argument) {
     bool received = false;
     std::vector<std::shared_ptr<detail::ObjectHandle>> scripts;
     for (auto& c : components_)
@@ -302,8 +318,7 @@ void GameObject::SendMessage(std::string_view method, const runtime::Box& argume
             Debug::LogException(std::current_exception());
         }
     }
-    if (!received && options == SendMessageOptions::RequireReceiver)
-        Debug::LogError("SendMessage " + std::string(method) + " has no receiver!");
+    return received;
 }
 
 int GameObject::sceneHandle() const { return World::Get().SceneOf(this); }

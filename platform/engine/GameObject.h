@@ -84,6 +84,9 @@ public:
     // Calls the handler named `method` on every script of this object.
     void SendMessage(std::string_view method, const runtime::Box& argument = {},
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);
+    // The same on this object, then on each of its parents up to the root.
+    void SendMessageUpwards(std::string_view method, const runtime::Box& argument = {},
+                            SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
     // Handle of the scene the object belongs to (the scene of its root).
     int sceneHandle() const;
@@ -92,6 +95,8 @@ private:
     friend class detail::World;
     friend class Transform;
     explicit GameObject(std::string name);
+    // True when a script of this object handled the message.
+    bool DeliverMessage(std::string_view method, const runtime::Box& argument);
 
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out) const {

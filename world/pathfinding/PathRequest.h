@@ -29,6 +29,8 @@ public:
     void Update(double elapsedSeconds);
     bool IsReadyToReplan() const { return replanTimer <= 0.0f; }
     void RestartReplanTimer() { replanTimer = planParams.ReplanInterval(); }
+    // A new start (and the goal asked of the target again) for a replan.
+    void UpdateStartAndGoalPos(const engine::Vector3& start) { planParams.UpdateStartAndGoalPos(start); }
     // Higher priority first.
     int CompareTo(const PathRequest& other) const {
         return Priority > other.Priority ? -1 : Priority < other.Priority ? 1 : 0;

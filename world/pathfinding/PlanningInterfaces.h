@@ -35,10 +35,16 @@ public:
                                                  const engine::Vector3& toward) const = 0;
 };
 
-// A walker that asked for a path; the component layer gives it its members.
+class IPathRequestQuery;
+
+// A walker that asked for a path: where it stands for a replan, and the end
+// of its request.
 class IPathAgent {
 public:
     virtual ~IPathAgent() = default;
+    virtual engine::Vector3 GetPathAgentFootPos(const engine::Vector3& toward) const = 0;
+    virtual void OnPathAgentRequestSucceeded(IPathRequestQuery* request) = 0;
+    virtual void OnPathAgentRequestFailed() = 0;
 };
 
 }  // namespace zt

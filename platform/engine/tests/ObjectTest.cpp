@@ -156,6 +156,31 @@ TEST(SendMessage, ReachesNamedHandlerOrReportsMissingReceiver) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+TEST(SendMessage, UpwardsReachesTheObjectAndEachParentButNoChild) {
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle");
+    auto* leaf = GameObject::Create("leaf");
+    auto* below = GameObject::Create("below");
+    middle->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(middle->transform());
+    below->transform()->SetParent(leaf->transform());
+    std::vector<std::string> seen;
+    for (GameObject* object : {root, middle, leaf, below}) {
+        auto* script = object->AddComponent<Counter>();
+        script->RegisterMessage("onUp", [&seen, object](const runtime::Box&) { seen.push_back(object->name()); });
+    }
+    leaf->SendMessageUpwards("onUp");
+    EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "middle", "root"}));
+    std::vector<std::string> errors;
+    engine::Application::logMessageReceived += [&](const std::string& text, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error) errors.push_back(text);
+    };
+    leaf->SendMessageUpwards("onNothing", {}, engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_TRUE(errors.empty());
+    leaf->SendMessageUpwards("onNothing");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST(Transform, WorldPlacementFollowsParent) {
     auto* parent = GameObject::Create("p");
     parent->transform()->SetPosition(engine::Vector3(10, 0, 0));

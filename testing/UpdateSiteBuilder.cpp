@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "resources/UpdateControl.h"
+#include "resources/legacy/AutoUpdate.h"
 #include "resources/loading/ResourceConst.h"
 #include "resources/update/FileToCRC32.h"
 #include "resources/update/UpdateConst.h"
@@ -73,6 +74,37 @@ void UpdateSiteBuilder::Write() const {
     for (const auto& [name, bytes] : files_) WriteBytes(root_.string() + PathOf(name), bytes);
     WriteBytes(root_.string() + ListPath(),
                listBundleSet_ ? listBundle_ : FileListBundle("filelist", UpdateConst::FileListAssetName, ListJson()));
+}
+
+UpdateSiteBuilder& UpdateSiteBuilder::AddLegacyFile(LegacyFile file) {
+    legacyFiles_.push_back(std::move(file));
+    return *this;
+}
+
+std::string UpdateSiteBuilder::LegacyManifest() const { return LegacyManifest(legacyFiles_); }
+
+std::string UpdateSiteBuilder::LegacyManifest(const std::vector<LegacyFile>& files) {
+    legacy::VersionInfo manifest;
+    for (const LegacyFile& file : files) {
+        const std::string& listed = file.listed ? *file.listed : file.bytes;
+        manifest.add_filenames(file.name.empty() ? file.fullPath : file.name);
+        manifest.add_fullpaths(file.fullPath);
+        manifest.add_md5s(legacy::AutoUpdate::bytesMD5Value(listed));
+        manifest.add_sizes(static_cast<int32_t>(listed.size()));
+    }
+    return manifest.SerializeAsString();
+}
+
+void UpdateSiteBuilder::WriteLegacy(const std::string& folder, int64_t version, std::optional<std::string> checkMd5) const {
+    const std::string base = root_.string() + "/" + folder + "/";
+    const std::string manifest = LegacyManifest();
+    legacy::VersionForCheck check;
+    check.set_version(version);
+    check.set_md5(checkMd5 ? *checkMd5 : legacy::AutoUpdate::bytesMD5Value(manifest));
+    WriteBytes(base + legacy::AutoUpdate::CheckName, check.SerializeAsString());
+    WriteBytes(base + legacy::AutoUpdate::ManifestName, manifest);
+    for (const LegacyFile& file : legacyFiles_)
+        if (file.served) WriteBytes(base + file.fullPath, file.bytes);
 }
 
 }  // namespace zt::testing

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -44,11 +45,30 @@ public:
     std::string ListPath() const;
     std::string ListJson() const;
 
+    // The older updater's site: a file listed in its manifest under `fullPath`
+    // with the MD5 and size of `listed` (by default its own bytes), served
+    // unless `served` is false.
+    struct LegacyFile {
+        std::string fullPath;
+        std::string bytes;
+        std::optional<std::string> listed;
+        bool served = true;
+        std::string name;  // the registered name; the path when empty
+    };
+    UpdateSiteBuilder& AddLegacyFile(LegacyFile file);
+    // The manifest's bytes (of these files).
+    std::string LegacyManifest() const;
+    static std::string LegacyManifest(const std::vector<LegacyFile>& files);
+    // Below `folder` of the root: the check record (with the manifest's MD5,
+    // or `checkMd5` when given), the manifest and the served files.
+    void WriteLegacy(const std::string& folder, int64_t version, std::optional<std::string> checkMd5 = {}) const;
+
 private:
     std::filesystem::path root_;
     int dataVersion_;
     std::vector<std::pair<std::string, std::string>> files_;
     std::vector<std::tuple<std::string, uint32_t, int32_t>> entries_;
+    std::vector<LegacyFile> legacyFiles_;
     std::string listText_;
     std::string listBundle_;
     bool listTextSet_ = false;

@@ -4,8 +4,8 @@
 
 namespace zt::testing {
 
-LoopbackPortraitStore::LoopbackPortraitStore() {
-    server_.Handle(kPath, [this](const LoopbackHttpServer::Request& request) { return Serve(request); });
+LoopbackPortraitStore::LoopbackPortraitStore(std::string bucket) : bucket_(std::move(bucket)) {
+    server_.Handle(Path(), [this](const LoopbackHttpServer::Request& request) { return Serve(request); });
 }
 
 bool LoopbackPortraitStore::IsValidId(const std::string& id) {
@@ -14,8 +14,9 @@ bool LoopbackPortraitStore::IsValidId(const std::string& id) {
 }
 
 LoopbackHttpServer::Reply LoopbackPortraitStore::Serve(const LoopbackHttpServer::Request& request) {
-    const std::string id = request.path.substr(std::string(kPath).size());
+    const std::string id = request.path.substr(Path().size());
     if (!IsValidId(id)) return {400, "bad id"};
+    if (request.method != "GET" && request.Header("Authorization").empty()) return {401, "no signature"};
     std::lock_guard lock(mutex_);
     if (request.method == "PUT") {
         if (request.body.size() > kMaxBodyBytes) return {413, "too large"};
@@ -36,6 +37,11 @@ std::optional<std::string> LoopbackPortraitStore::Photo(const std::string& id) c
     std::lock_guard lock(mutex_);
     const auto it = photos_.find(id);
     return it == photos_.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+void LoopbackPortraitStore::Put(const std::string& id, std::string bytes) {
+    std::lock_guard lock(mutex_);
+    photos_[id] = std::move(bytes);
 }
 
 std::size_t LoopbackPortraitStore::PhotoCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -7,11 +8,16 @@
 
 namespace zt::iOS {
 
+struct ImageBitmap;
+
 // A picture by name; there are no pixels. imageNamed finds the file in the
-// main bundle ("<name>", "<name>.png", "<name>@2x.png").
+// main bundle ("<name>", "<name>.png", "<name>@2x.png"). Pictures made in
+// memory (camera, album, drawing; platform/ios/ImageKit.h) carry their
+// pixels instead.
 struct UIImage {
     std::string name;
     std::string path;
+    std::shared_ptr<const ImageBitmap> bitmap;
 
     static std::optional<UIImage> imageNamed(const std::string& name);
 };

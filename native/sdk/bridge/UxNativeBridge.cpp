@@ -8,7 +8,7 @@
 #include "native/sdk/common/RvDeviceInfo.h"
 #include "native/sdk/common/TextValues.h"
 #include "native/sdk/notifications/LocalNotification.h"
-#include "native/sdk/portrait/HeadImagePicker.h"
+#include "native/sdk/portrait/ImageHelper.h"
 #include "native/sdk/tracking/RvTrack.h"
 #include "native/voice/VoiceNativeFacade.h"
 #include "platform/engine/Debug.h"
@@ -61,11 +61,11 @@ bool UxNativeBridge::IsLowDeviceByFlag(const std::string& flag) {
     return RvDeviceInfo::isLowDeviceByFlag(TextValues::integerValue(flag));
 }
 
-void UxNativeBridge::QCloudInit(const std::string& receiver) { HeadImagePicker::QCloudInit(receiver); }
+void UxNativeBridge::QCloudInit(const std::string& receiver) { QCloudFunctions::QCloudInit(receiver); }
 void UxNativeBridge::StartUploadHeadImage(int useCamera, const std::string& fileId) {
-    HeadImagePicker::StartUploadHeadImage(useCamera, fileId);
+    QCloudFunctions::StartUploadHeadImage(useCamera, fileId);
 }
-void UxNativeBridge::DeleteHeadImage(const std::string& fileId) { HeadImagePicker::DeleteHeadImage(fileId); }
+void UxNativeBridge::DeleteHeadImage(const std::string& fileId) { QCloudFunctions::DeleteHeadImage(fileId); }
 
 void UxNativeBridge::setUserData(double seconds) { LocalNotification::setUserData(seconds); }
 void UxNativeBridge::registerUserNotification() { LocalNotification::registerUserNotification(); }

@@ -30,7 +30,7 @@ public:
     void RvTrackEvent(const std::string& eventType, const std::string& eventValue) override;
     bool IsLowDeviceByFlag(const std::string& flag) override;
 
-    // The portrait photo calls go to the photo module's stand-in
+    // The portrait photo calls go to the portrait storage
     // (native/sdk/portrait), the notification calls to LocalNotification
     // (native/sdk/notifications).
     void QCloudInit(const std::string& receiver) override;

@@ -418,6 +418,10 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIDamageStatePanel);
     ZT_USE_SCRIPT(r, UIFightPowerUp);
     ZT_USE_SCRIPT(r, UITelevationWallPanel);
+    ZT_USE_SCRIPT(r, UITelevationWallInfo);
+    ZT_USE_SCRIPT(r, UIRulePanel);
+    ZT_USE_SCRIPT(r, UIRuleImagePanel);
+    ZT_USE_SCRIPT(r, UIRuleItem);
     ZT_USE_SCRIPT(r, UIScreenFxControl);
     ZT_USE_SCRIPT(r, UIBattleTips);
     ZT_USE_SCRIPT(r, UIAssistsTips);

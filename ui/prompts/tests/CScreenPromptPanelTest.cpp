@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -73,7 +74,12 @@ protected:
         StyleConfigManager::GetInstance()->SetStyleInfo("gold", gold);
         root = engine::GameObject::Create("UIScreenPromptPanel");
         fx = Child(root, Panel::ScreenFxPath)->AddComponent<UIScreenFxControl>();
-        power = Child(root, Panel::FightPowerUpPath)->AddComponent<UIFightPowerUp>();
+        auto* notice = Child(root, Panel::FightPowerUpPath);
+        for (const char* label : {UIFightPowerUp::PowerPath, UIFightPowerUp::UpLabelPath, UIFightPowerUp::DownLabelPath})
+            Child(notice, label)->AddComponent<UILabel>();
+        for (const char* mark : {UIFightPowerUp::UpMarkPath, UIFightPowerUp::DownMarkPath})
+            Child(notice, mark)->AddComponent<UISprite>();
+        power = notice->AddComponent<UIFightPowerUp>();
         area = Child(root, Panel::AreaTipsPath)->AddComponent<UIAreaTips>();
         awards = Child(root, Panel::SpecialAwardTipsPath)->AddComponent<UISpecialAwardTips>();
         auto* box = Child(root, Panel::BoxTipsPath);
@@ -131,14 +137,16 @@ TEST_F(ScreenPromptTest, FightPowerChangesShowOnlyRealRises) {
     } cases[] = {{5000, 5000, false}, {0, 300, false}, {300, -1, false}, {5000, 5200, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.first) + " -> " + std::to_string(c.second));
-        power->changes.clear();
+        power->isCounting = false;
         Raise(Panel::FightPowerEvent, c.first, c.second);
-        EXPECT_EQ(power->changes.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(power->isCounting, c.shown);
         EXPECT_EQ(power->gameObject()->activeSelf(), c.shown);
     }
+    power->isLingering = true;
     Raise(Panel::FightPowerEvent, 5200, 5600);
-    EXPECT_EQ(power->hides, 1) << "a running notice is hidden first";
-    EXPECT_EQ(power->changes.back(), std::make_pair(5200, 5600));
+    EXPECT_FALSE(power->isLingering) << "a running notice is hidden first";
+    EXPECT_TRUE(power->isCounting);
+    EXPECT_EQ(std::make_pair(power->toPower, power->fromPower), std::make_pair(5200, 5600));
 }
 
 TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
@@ -164,10 +172,10 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
              UICampAreaTips* tips = panel->campAreaTips.get();
              return tips->gameObject()->activeSelf() && tips->showTime > 3.0f;
          }},
-        {"1214 television wall", [] { Raise(Panel::TelevationWallEvent, 7); },
+        {"1214 television wall", [] { Raise(Panel::TelevationWallEvent, std::string("Castle taken")); },
          [&] {
              return panel->televationWallPanel->gameObject()->activeSelf() &&
-                    panel->televationWallPanel->handled == std::vector<int>{Panel::TelevationWallEvent};
+                    panel->televationWallPanel->pendingTexts == std::deque<std::string>{"Castle taken"};
          }},
         {"1216 title", [] { Raise(Panel::TitleAddEvent, 77); },
          [&] {

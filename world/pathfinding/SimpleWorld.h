@@ -57,6 +57,10 @@ public:
     int GetValue(int row, int column) const {
         return IsInBounds(row, column) ? solidList[static_cast<size_t>(row * wide + column)] : 0;
     }
+    // Rewrites one cell byte in place (the painting tools); outside the grid nothing.
+    void SetValue(int row, int column, std::uint8_t value) {
+        if (IsInBounds(row, column)) solidList[static_cast<size_t>(row * wide + column)] = value;
+    }
 
     // Indexing.
     int GetIndexByPos(const engine::Vector3& position) const;

@@ -44,6 +44,7 @@ public:
     void RemoveTask(std::int32_t id);
     void AddHistoryTask(std::int32_t id);
 
+    const TaskList& get_AllTaskList() const { return AllTaskList; }
     TaskInfoPtr GetTaskById(std::int32_t id) const;
     TaskInfoPtr GetCurrentTask(std::int32_t id) const;
     // A new task on every call: callers must not rely on identity.

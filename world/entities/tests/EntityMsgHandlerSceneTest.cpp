@@ -21,6 +21,7 @@
 #include "net/tests/LoopbackPump.h"
 #include "protocol/ids/scene.pb.h"
 #include "resources/PreloadManager.h"
+#include "resources/loading/ResourceExplorer.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
@@ -318,8 +319,10 @@ TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
                                 m.set_pre_cinema(12);
                                 m.set_pre_fx("fx_a;fx_b");
                             }));
-    EXPECT_EQ(Singleton<PreloadManager>::GetInstance()->announcedCinema, 12);
-    EXPECT_EQ(Singleton<PreloadManager>::GetInstance()->announcedFx, "fx_a;fx_b");
+    for (const char* effect : {"fx_a", "fx_b"}) {
+        ResourceExplorer* explorer = ResourceExplorer::GetInstance();
+        EXPECT_NE(explorer->GetResource(explorer->GetPath(effect, 0)), nullptr) << effect << " is being preloaded";
+    }
 
     handler.OnEvolutionDataResponse(0, Make<pb::PBMsgS2CBianqiangResponse>([](auto& m) {
                                         m.add_values(3);

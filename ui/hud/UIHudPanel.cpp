@@ -55,7 +55,7 @@
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/map/UIMainMapPanel.h"
-#include "world/movement/UIBehaviourState.h"
+#include "world/states/UIBehaviourState.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {

@@ -139,10 +139,12 @@ TEST_F(AutoUpdateTest, FailuresEndTheUpdateAndCallBack) {
         bool badCheckMd5;
         bool badFile;
         bool noSite;
+        bool badPath = false;
     };
     for (const Case& c : {Case{"manifest md5 differs from the check record", true, false, false},
                           Case{"a file differs from its md5 and size", false, true, false},
-                          Case{"no check record", false, false, true}}) {
+                          Case{"no check record", false, false, true},
+                          Case{"a path that leads out of the folder", false, false, false, true}}) {
         SCOPED_TRACE(c.name);
         testing::TempDataRoot root;
         testing::UpdateSiteBuilder legacySite(root.path() / "site", 1);
@@ -150,6 +152,7 @@ TEST_F(AutoUpdateTest, FailuresEndTheUpdateAndCallBack) {
         WWWPathManager::GetInstance()->Awake();
         legacySite.AddLegacyFile({"good.txt", "good"});
         legacySite.AddLegacyFile({"bad.txt", c.badFile ? "tampered" : "bad", std::string("bad")});
+        if (c.badPath) legacySite.AddLegacyFile({"../evil.txt", "evil"});
         if (!c.noSite)
             legacySite.WriteLegacy("legacy", 2, c.badCheckMd5 ? std::optional<std::string>("0123") : std::nullopt);
         // A missing check record is tried again after 1, 2 and 4 s of real time.
@@ -157,7 +160,8 @@ TEST_F(AutoUpdateTest, FailuresEndTheUpdateAndCallBack) {
         EXPECT_EQ(overs, 1);
         EXPECT_TRUE(update->get_failed());
         EXPECT_TRUE(update->get_over());
-        EXPECT_FALSE(fs::exists(Downloads() / "bad.txt"));
+        EXPECT_EQ(fs::exists(Downloads() / "bad.txt"), c.badPath);
+        EXPECT_FALSE(fs::exists((Downloads() / "../evil.txt").lexically_normal()));
         // Kept as it was, so the next check fetches again.
         EXPECT_FALSE(fs::exists(Downloads() / AutoUpdate::ManifestName));
         if (c.badFile) EXPECT_EQ(ReadFile(Downloads() / "good.txt"), "good");

@@ -17,6 +17,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/PackagedContentBuilder.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt::legacy {
@@ -192,6 +193,29 @@ TEST_F(ResLoaderMicroTest, ReadsThroughThePoolAndBlocking) {
     EXPECT_EQ(reads[1], std::nullopt);
 }
 
+TEST_F(ResLoaderMicroTest, ReadsByNameResolveThroughThePathManager) {
+    testing::WriteBytes(fs::path(WWWPathManager::GetDownLoadDiretory()) / "conf/text.txt", "caf\xc3\xa9");
+    WWWPathManager::GetInstance()->RigisterLoadPath("conf/text.txt", "conf/text.txt", 1);
+    EXPECT_EQ(ResLoader_Micro::SynReadBytesByName("conf/text.txt", false), "caf\xc3\xa9");
+    EXPECT_EQ(ResLoader_Micro::SynReadBytesByName("conf/none.txt", false), std::nullopt);
+
+    std::vector<std::string> texts;
+    auto text = EndReadText([&](const std::string& value, runtime::Box) { texts.push_back(value); });
+    loader->AsynReadUTF8ByName("conf/text.txt", text, {}, true);
+    // An unregistered name reads nothing; the older form answers null at once.
+    loader->AsynReadUTF8ByName("conf/none.txt", text, {}, true);
+    int nulls = 0;
+    loader->OldAsynReadBytesByName("conf/none.txt", EndReadBytes([&](const std::string* bytes, runtime::Box) {
+                                       if (!bytes) ++nulls;
+                                   }),
+                                   {}, false);
+    EXPECT_EQ(nulls, 1);
+    ASSERT_TRUE(Await([&] { return texts.size() == 1; }));
+    EXPECT_EQ(texts[0], "caf\xc3\xa9");
+    frames.StepFrames(3);
+    EXPECT_EQ(texts.size(), 1u);
+}
+
 TEST_F(ResLoaderMicroTest, FailedDownloadIsRetriedAfterOneTwoAndFourSecondsThenReported) {
     testing::LoopbackHttpServer server;
     testing::LogRecorder log;
@@ -269,7 +293,7 @@ TEST_F(SaveThreadTest, WritesQueuedFilesAndAppendsRecords) {
     const std::string expected = std::string("alpha") + ResLoader_Micro::RecordTerminator + ResLoader_Micro::RecordTerminator;
     ASSERT_TRUE(testing::WaitFor([&] { return ReadFile(Folder() / "logs/trace.txt") == expected; }));
     // A record whose name climbs out is refused; the thread goes on.
-    EXPECT_FALSE(fs::exists(Folder().parent_path() / "outside.txt"));
+    EXPECT_FALSE(fs::exists((Folder() / "../outside.txt").lexically_normal()));
     EXPECT_TRUE(loader->get_saveThreadRunning());
 
     loader->AddSaveToFile("third.bin", "three");

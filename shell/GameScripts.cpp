@@ -1,6 +1,7 @@
 #include "shell/GameScripts.h"
 
 #include "combat/CombatScripts.h"
+#include "platform/cutscene/CutsceneKitScripts.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "shell/lua/HotBase.h"
@@ -12,6 +13,7 @@ namespace zt {
 
 void InstallGameScripts() {
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
+    engine::ScriptRegistry::Install(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterUiScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterWorldScripts);
     engine::ScriptRegistry::Install(engine::ScriptOrigin::Game, &RegisterAvatarScripts);

@@ -43,10 +43,15 @@
 #include "combat/ui/UISkillPanel.h"
 #include "combat/ui/UISkillRuneBoardPanel.h"
 #include "features/items/AwardTip.h"
+#include "features/cutscene/CCutsceneInfoList.h"
+#include "features/cutscene/CDialogPanel.h"
+#include "features/cutscene/CinemaEvents.h"
+#include "features/cutscene/CinemaPanels.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
 #include "features/cutscene/UIBubbleTalkInfo.h"
 #include "features/cutscene/UIBubbleTalkPanel.h"
+#include "features/cutscene/UIDialogTips.h"
 #include "features/cutscene/UIInteractionPanel.h"
 #include "features/cutscene/UINPCFuncItem.h"
 #include "world/hud/ZtUIAvatar.h"
@@ -335,6 +340,31 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UITeammateInfo);
     ZT_USE_SCRIPT(r, UINPCFuncItem);
     ZT_USE_SCRIPT(r, UIBranchItem);
+    ZT_USE_SCRIPT(r, CDialogPanel);
+    ZT_USE_SCRIPT(r, UIDialogTips);
+    ZT_USE_SCRIPT(r, PlayTitleEvent);
+    ZT_USE_SCRIPT(r, HideTitleEvent);
+    ZT_USE_SCRIPT(r, PlayPlotEvent);
+    ZT_USE_SCRIPT(r, HidePlotEvent);
+    ZT_USE_SCRIPT(r, PlayAsideEvent);
+    ZT_USE_SCRIPT(r, HideAsideEvent);
+    ZT_USE_SCRIPT(r, PlaySubtitleEvent);
+    ZT_USE_SCRIPT(r, HideSubtitleEvent);
+    ZT_USE_SCRIPT(r, PlayDialogeEvent);
+    ZT_USE_SCRIPT(r, PlayBubbleTalkEvent);
+    ZT_USE_SCRIPT(r, PlayMusicEvent);
+    ZT_USE_SCRIPT(r, PlayRvAnimator);
+    ZT_USE_SCRIPT(r, ShakeCameraEvent);
+    ZT_USE_SCRIPT(r, CCutSceneNPC);
+    ZT_USE_SCRIPT(r, CCutSceneUser);
+    ZT_USE_SCRIPT(r, CCutsceneInfoList);
+    ZT_USE_SCRIPT(r, UIcinema_aside_panel);
+    ZT_USE_SCRIPT(r, UIcinema_black_panel);
+    ZT_USE_SCRIPT(r, UIcinema_chapter_panel);
+    ZT_USE_SCRIPT(r, UIcinema_plot_panel);
+    ZT_USE_SCRIPT(r, UICinemaTitlePanel);
+    ZT_USE_SCRIPT(r, CCinemaSkipPanel);
+    RegisterCinemaItemTypes();
     ZT_USE_SCRIPT(r, UIInteractionPanel);
     ZT_USE_SCRIPT(r, ZtUIAvatar);
     ZT_USE_SCRIPT(r, AwardTip);
@@ -656,6 +686,9 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIShortcutBuyPanel);
     ZT_USE_SCRIPT(r, AddtionProItem);
     ZT_USE_SCRIPT(r, UIGuildBattleHudPanel);
+    ZT_USE_SCRIPT(r, UIKickGuildHudPanel);
+    ZT_USE_SCRIPT(r, UIkickguild_final_panel);
+    ZT_USE_SCRIPT(r, UIkickguild_baby_panel);
     ZT_USE_SCRIPT(r, UIPointItem);
     ZT_USE_SCRIPT(r, UIguildbattle_main_panel);
     ZT_USE_SCRIPT(r, UIGuildRankItem);
@@ -728,6 +761,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICalendarItem);
     ZT_USE_SCRIPT(r, UIactivitycalendar_panel);
     ZT_USE_SCRIPT(r, UIactivitydetail_panel);
+    ZT_USE_SCRIPT(r, UIdig_treasure_panel);
     ZT_USE_SCRIPT(r, UINewServer_panel);
     ZT_USE_SCRIPT(r, NewServerTagItem);
     ZT_USE_SCRIPT(r, NewServerSubTagItem);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/cutscene/UIDialogTips.h"
 #include "ui/hud/HudInterfaces.h"
 
 namespace zt {
@@ -29,27 +30,6 @@ public:
 
     engine::Ref<UIButton> talkButton;
     std::int32_t npcEntityId = 0;
-};
-
-// The HUD's dialog line from a return code; for now a least form that keeps
-// the dialog and calls its finish step on request.
-class UIDialogTips : public UIPanelBase {
-public:
-    using Finished = runtime::Delegate<void()>;
-    void SetDialogInfo(int id, const std::string& name, const std::string& text, float seconds) {
-        dialogId = id;
-        speaker = name;
-        line = text;
-        duration = seconds;
-    }
-    void Finish() {
-        if (onFinished) onFinished();
-    }
-    int dialogId = 0;
-    std::string speaker;
-    std::string line;
-    float duration = 0.0f;
-    Finished onFinished;
 };
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 
 namespace zt {
 
@@ -84,9 +86,22 @@ ZT_TIMELINE_TRACK(MultiActorItemTrack)
         std::vector<std::string> fixedTrackTypes() const override;                     \
     };
 ZT_TRACK_GROUP(DirectorGroup)
-ZT_TRACK_GROUP(ActorTrackGroup)
 ZT_TRACK_GROUP(CharacterTrackGroup)
 ZT_TRACK_GROUP(MultiActorTrackGroup)
 #undef ZT_TRACK_GROUP
+
+// The group of one actor's tracks; its actor is what the items act on, and
+// what the game's actor replacement swaps.
+class ActorTrackGroup : public TrackGroup {
+public:
+    static constexpr const char* TypeName = "ActorTrackGroup";
+    const char* groupTypeName() const override { return TypeName; }
+    std::vector<TrackGenre> allowedTrackGenres() const override;
+    std::vector<std::string> fixedTrackTypes() const override;
+    engine::Transform* get_Actor() const { return actor.get(); }
+    void set_Actor(engine::Transform* value) { actor = value; }
+
+    engine::Ref<engine::Transform> actor;
+};
 
 }  // namespace zt

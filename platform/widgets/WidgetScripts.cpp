@@ -267,6 +267,7 @@ void RegisterWidgetScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, TweenColor);
     ZT_USE_SCRIPT(r, TweenWidth);
     ZT_USE_SCRIPT(r, TweenHeight);
+    ZT_USE_SCRIPT(r, TypewriterEffect);
     ZT_USE_SCRIPT(r, SpringPanel);
     ZT_USE_SCRIPT(r, SpringPosition);
     ZT_USE_SCRIPT(r, EasyTouch);

@@ -346,11 +346,10 @@ TEST_F(TaskExecutionTest, CommitHandsInAtOnceWhenNearOrDailyAndWalksOtherwise) {
     // A cutscene that may play once does not play again.
     auto* cinema = SingleBase<CinemaManager>::GetInstance();
     Task(NearStory)->PlayCutscene();
-    EXPECT_EQ(cinema->playingId, 310);
-    cinema->StopCutsceneInternal();
-    EXPECT_EQ(events.Of(17).size(), 1u);
+    EXPECT_EQ(cinema->cutsceneId, 310);
+    EXPECT_EQ(events.Of(17).size(), 1u) << "its one action is no step: it ends at once";
     Task(NearStory)->PlayCutscene();
-    EXPECT_EQ(cinema->playingId, 0);
+    EXPECT_EQ(events.Of(17).size(), 1u);
 }
 
 TEST_F(TaskExecutionTest, AutomaticTrackingFollowsStatusChangesOutsideDungeons) {

@@ -237,12 +237,12 @@ TEST_F(AIControllerWalkTest, ACutscenePausesTheWalkUntilItIsResumed) {
     EXPECT_EQ(ai->GetState(), AIController::StatePaused);
     ai->Resume();
 
-    SingleBase<CinemaManager>::GetInstance()->playingId = 5;
+    SingleBase<CinemaManager>::GetInstance()->set_isPlaying(true);
     Tick();
     EXPECT_EQ(ai->GetState(), AIController::StatePaused);
     const Vector3 held = user->get_position();
     for (int i = 0; i < 20; ++i) Tick();
-    SingleBase<CinemaManager>::GetInstance()->playingId = 0;
+    SingleBase<CinemaManager>::GetInstance()->set_isPlaying(false);
     for (int i = 0; i < 20; ++i) Tick();
     EXPECT_EQ(ai->GetState(), AIController::StatePaused) << "only a resume goes on";
     EXPECT_LE(FlatDistance(user->get_position(), held), Step + 1e-3f);

@@ -138,12 +138,12 @@ TEST_F(EntityMsgHandlerSceneTest, ACutsceneNoticeDuringALoadWaitsForTheSceneAndE
     notice(0, kCutscene);
     notice(2, -1);
     notice(2, kRevivedHereText);
-    EXPECT_EQ(cinema->playingId, 0);
+    EXPECT_EQ(cinema->cutsceneId, 0);
     EXPECT_TRUE(texts.empty());
 
     scene->set_loadingState(false);
     events()->PushEvent(EntityMsgHandler::SceneLoadedEvent, true, 0.0f, 1);
-    EXPECT_EQ(cinema->playingId, kCutscene);
+    EXPECT_EQ(cinema->cutsceneId, kCutscene);
     EXPECT_EQ(texts, (std::vector<std::string>{"refused", "revived where you fell"}));
     events()->PushEvent(EntityMsgHandler::SceneLoadedEvent, true, 0.0f, 1);
     EXPECT_EQ(texts.size(), 2u) << "a deferred notice runs once";

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/skills/TargetManager.h"
+#include "features/cutscene/CinemaBaseAction.h"
+#include "features/cutscene/CinemaManager.h"
+#include "features/cutscene/CutsceneResMgr.h"
+#include "features/cutscene/DialogMgr.h"
+#include "features/cutscene/tests/CutsceneTestSupport.h"
+#include "features/cutscene/tests/NpcTestSupport.h"
+#include "platform/cutscene/CameraPathBezierAnimator.h"
+#include "platform/cutscene/Cutscene.h"
+#include "platform/cutscene/CutsceneKitScripts.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "protocol/ids/scene.pb.h"
+#include "protocol/messages/scene_world.pb.h"
+#include "shell/SoundManager.h"
+#include "testing/LogRecorder.h"
+#include "testing/ManualResourceLoads.h"
+#include "testing/NoticeRecorder.h"
+#include "ui/manager/ZtUIManager.h"
+#include "world/CustomManager.h"
+#include "platform/engine/RenderSettings.h"
+
+namespace zt {
+namespace {
+
+using namespace cutscenetest;
+using testing::CutsceneActionSpec;
+using testing::ManualResourceLoads;
+
+constexpr int kOnce = 70, kTwice = 71, kSeen = 72, kThree = 73, kCamera = 74, kQuiet = 75, kShows = 76, kTimeline = 77;
+constexpr int kNoRow = 79, kDialog = 701, kNpc = 9501;
+constexpr float kFlight = 2.0f;
+
+std::pair<float, float> RenderSettingsFog() {
+    return {engine::RenderSettings::fogStartDistance, engine::RenderSettings::fogEndDistance};
+}
+
+CutsceneActionSpec Title(const char* id) { return {.type = 4, .titleId = id}; }
+
+class CinemaManagerTest : public npctest::LoopbackTest {
+protected:
+    void SetUp() override {
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
+        testing::CutsceneConfigBuilder cinema;
+        cinema.Cutscene({.id = kOnce, .actions = {Title("t")}, .musicVolume = 0.5f})
+            .Cutscene({.id = kTwice, .triggerCount = 2, .actions = {Title("t")}})
+            .Cutscene({.id = kSeen, .actions = {Title("t")}})
+            .Cutscene({.id = kThree,
+                       .actions = {Title("first"), {.type = 2, .id = kDialog}, Title("third")},
+                       .triggerEvent = true,
+                       .startMusic = 0,
+                       .modifyFog = true,
+                       .fogStart = 5,
+                       .fogEnd = 50})
+            .Cutscene({.id = kCamera, .actions = {Title("t"), {.type = 2, .id = kDialog}, {.type = 1, .resName = "path_a"}}})
+            .Cutscene({.id = kQuiet, .actions = {Title("t")}, .skipable = false})
+            .Cutscene({.id = kShows, .actions = {{.type = 4, .startShow = 0, .endShow = 1, .titleId = "t"}}})
+            .Cutscene({.id = kTimeline, .actions = {{.type = 3, .resName = "tl_a"}, Title("after")}})
+            .Story({.id = kDialog, .items = {{.content = "Hello"}}})
+            .MsgCode(CinemaManager::NoCutsceneCode, "no cutscene {0}");
+        Install(cinema, [](testing::ObjectContainerBuilder&, testing::SheetContainerBuilder& sheets) {
+            sheets.IdSheet("ConfCharacterSheet");
+            sheets.Row(kNpc, "ConfCharacterSheet", testing::NpcConfigBuilder::SheetRow({.id = kNpc, .showName = "Npc"}).bytes());
+        });
+        testing::RecordNotices(MsgCodeManager::NoticeEvent, notices);
+        Events()->RegisterEvent(CinemaManager::CutsceneEndEvent, EventDelegate([this](const ClientEvent& e) {
+                                    ended.push_back(e.GetParameter<int>(0));
+                                }));
+        Cinema()->Init();
+        user = npctest::AddUser();
+    }
+    static CinemaManager* Cinema() { return SingleBase<CinemaManager>::GetInstance(); }
+    static ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
+    static bool Shown(const char* panel) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(panel); }
+    void Play(int id) { Cinema()->PlayCutscene(id, [this] { ++callbacks; }); }
+    void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.1f) frames.Step(0.1f);
+    }
+    // A camera path prefab whose flight lasts kFlight seconds.
+    static std::shared_ptr<engine::Prefab> PathPrefab() {
+        testing::PrefabBuilder prefab("path_a");
+        prefab.root().Add("CameraPathBezierAnimator").Set("duration", kFlight);
+        return engine::Prefab::Create(prefab.Build());
+    }
+
+    UserEntity* user = nullptr;
+    std::vector<std::string> notices;
+    std::vector<int> ended;
+    int callbacks = 0;
+};
+
+TEST_F(CinemaManagerTest, StartRulesFollowThePlayedListAndTheTriggerCount) {
+    Cinema()->InitCinema({kSeen});
+    struct Case {
+        const char* name;
+        int id;
+        bool plays;
+        size_t notices;
+    } cases[] = {{"FirstPlay", kOnce, true, 0},  {"SecondRequestOfAOnce", kOnce, false, 0}, {"InThePlayedList", kSeen, false, 0},
+                 {"TwiceAllowed", kTwice, true, 0}, {"AndAgain", kTwice, true, 0},          {"NoRow", kNoRow, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        callbacks = 0;
+        Play(c.id);
+        EXPECT_EQ(Cinema()->IsPlaying(), c.plays);
+        EXPECT_EQ(notices.size(), c.notices);
+        if (c.plays) {
+            Cinema()->StopCutscene();
+            EXPECT_EQ(callbacks, 1);
+        }
+        EXPECT_EQ(callbacks, c.plays ? 1 : 0) << "a refused cutscene never calls back";
+    }
+    EXPECT_EQ(notices, std::vector<std::string>{"no cutscene 79"});
+    EXPECT_EQ(Cinema()->playedIds, (std::vector<int>{kSeen, kOnce, kTwice}));
+}
+
+TEST_F(CinemaManagerTest, TheGameLogicIsHeldWhilePlayingAndGivenBackAtTheEnd) {
+    SoundManager* sound = SingleBase<SoundManager>::GetInstance();
+    sound->set_music_volume(0.8f);
+    TargetManager* targets = Singleton<TargetManager>::GetInstance();
+    struct Case {
+        int id;
+        float musicWhilePlaying;
+        bool skipPanel;
+    } cases[] = {{kOnce, 0.5f, true}, {kQuiet, 0.8f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Play(c.id);
+        ASSERT_EQ(Cinema()->state, CinemaManager::StatePlaying);
+        EXPECT_FLOAT_EQ(sound->get_music_volume(), c.musicWhilePlaying) << "-1 leaves the player's volume";
+        EXPECT_FALSE(targets->get_canPickTarget());
+        EXPECT_EQ(Shown(CinemaManager::SkipPanelName), c.skipPanel);
+        EXPECT_TRUE(Cinema()->get_isPlaying());
+        Run(CinemaTitleAction::ShowSeconds + 0.2f);
+        EXPECT_EQ(Cinema()->state, CinemaManager::StateIdle) << "the title step ends by itself";
+        EXPECT_FLOAT_EQ(sound->get_music_volume(), 0.8f);
+        EXPECT_TRUE(targets->get_canPickTarget());
+        EXPECT_FALSE(Shown(CinemaManager::SkipPanelName)) << "closed at every end";
+        EXPECT_FALSE(Cinema()->IsPlaying());
+    }
+    EXPECT_EQ(ended, (std::vector<int>{kOnce, kQuiet}));
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(CinemaManagerTest, ASkipDuringTheFirstOfThreeStepsEndsOnceAndTellsTheServer) {
+    Connect();
+    testing::LogRecorder log;
+    Play(kThree);
+    ASSERT_TRUE(Shown(CinemaManager::TitlePanelName));
+    EXPECT_EQ(RenderSettingsFog(), (std::pair<float, float>{5, 50}));
+    Play(kOnce);
+    EXPECT_EQ(log.Warnings("refused"), 1) << "a second request while one plays is refused";
+    EXPECT_EQ(Cinema()->cutsceneId, kThree);
+
+    Cinema()->StopCutscene();
+    EXPECT_FALSE(Shown(CinemaManager::TitlePanelName)) << "the first step's Stop ran";
+    EXPECT_EQ(SingleBase<DialogMgr>::GetInstance()->lastDialogId, 0) << "the second step never ran";
+    EXPECT_EQ(ended, std::vector<int>{kThree});
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_NE(RenderSettingsFog(), (std::pair<float, float>{5, 50})) << "the scene's own fog again";
+    const auto bodies = Await(pb::ID_SCENE_VEDIO_PLAY_FINISH);
+    ASSERT_EQ(bodies.size(), 1u);
+    pb::PBMsgC2SVedioPlayFinish finish;
+    ASSERT_TRUE(finish.ParseFromString(bodies[0]));
+    EXPECT_EQ(finish.vedio_id(), kThree);
+
+    // The stopped title's timer still runs out, into a later cutscene.
+    Play(kTwice);
+    Run(CinemaTitleAction::ShowSeconds - 0.5f);
+    EXPECT_EQ(Cinema()->state, CinemaManager::StatePlaying) << "a stale finish notice is ignored";
+    Cinema()->StopCutscene();
+    EXPECT_EQ(ended, (std::vector<int>{kThree, kTwice}));
+}
+
+TEST_F(CinemaManagerTest, StepsRunInOrderWithTheCameraPathRequestedAtTheStart) {
+    ManualResourceLoads loads;
+    const int before = ManualResourceLoads::ApplyCount();
+    Play(kCamera);
+    EXPECT_EQ(ManualResourceLoads::ApplyCount(), before + 1) << "the camera path is asked for at the start";
+    EXPECT_TRUE(Shown(CinemaManager::TitlePanelName));
+    ASSERT_TRUE(ManualResourceLoads::Complete(CinemaCameraAction::GetPath("path_a"), PathPrefab()));
+    auto* camera = dynamic_cast<CinemaCameraAction*>(Cinema()->actionStack.front().get());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->pathAnimator);
+    EXPECT_TRUE(camera->pathObject->activeSelf()) << "ready while the earlier steps run";
+    EXPECT_FALSE(camera->pathAnimator->isPlaying()) << "the flight waits for its turn";
+
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    EXPECT_FALSE(Shown(CinemaManager::TitlePanelName));
+    EXPECT_EQ(SingleBase<DialogMgr>::GetInstance()->lastDialogId, kDialog) << "then the dialogue";
+    SingleBase<DialogMgr>::GetInstance()->EndDialog(0);
+    ASSERT_TRUE(Cinema()->currentAction.get() == camera);
+    EXPECT_TRUE(camera->pathAnimator->isPlaying()) << "then the flight";
+    engine::Ref<engine::GameObject> path = camera->pathObject;
+    Run(kFlight + 0.2f);
+    EXPECT_FALSE(path) << "the path is gone with its step";
+    EXPECT_EQ(ended, std::vector<int>{kCamera});
+}
+
+TEST_F(CinemaManagerTest, ASkipDuringTheFlightEndsTheCutsceneOnce) {
+    ManualResourceLoads loads;
+    Play(kCamera);
+    ASSERT_TRUE(ManualResourceLoads::Complete(CinemaCameraAction::GetPath("path_a"), PathPrefab()));
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    SingleBase<DialogMgr>::GetInstance()->EndDialog(0);
+    ASSERT_TRUE(dynamic_cast<CinemaCameraAction*>(Cinema()->currentAction.get()));
+    Cinema()->StopCutscene();
+    EXPECT_EQ(ended, std::vector<int>{kCamera}) << "the animator's finish raised by Stop ends nothing";
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Cinema()->state, CinemaManager::StateIdle);
+}
+
+TEST_F(CinemaManagerTest, ShowStatesHideTheModelsDuringAStepAndShowThemAfter) {
+    NPCEntity* npc = npctest::AddNpc(20, kNpc, 3.0f);
+    ASSERT_NE(npc, nullptr);
+    Play(kShows);
+    EXPECT_EQ(npc->ShowState, 0);
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    EXPECT_EQ(npc->ShowState, 1);
+}
+
+TEST_F(CinemaManagerTest, ATimelineWithoutItsResourceEndsItsStepAtOnceAndTheSequenceGoesOn) {
+    ManualResourceLoads loads;
+    testing::LogRecorder log;
+    Play(kTimeline);
+    ASSERT_TRUE(ManualResourceLoads::Fail(CutsceneResMgr::GetPath("tl_a")));
+    EXPECT_EQ(log.Warnings("ends at once"), 1);
+    EXPECT_TRUE(Shown(CinemaManager::TitlePanelName)) << "the next step plays";
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    EXPECT_EQ(ended, std::vector<int>{kTimeline});
+}
+
+}  // namespace
+}  // namespace zt

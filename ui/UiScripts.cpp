@@ -762,6 +762,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIactivitycalendar_panel);
     ZT_USE_SCRIPT(r, UIactivitydetail_panel);
     ZT_USE_SCRIPT(r, UIdig_treasure_panel);
+    ZT_USE_SCRIPT(r, UIdig_treasure_panel);
     ZT_USE_SCRIPT(r, UINewServer_panel);
     ZT_USE_SCRIPT(r, NewServerTagItem);
     ZT_USE_SCRIPT(r, NewServerSubTagItem);

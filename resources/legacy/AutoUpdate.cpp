@@ -133,7 +133,7 @@ void AutoUpdate::CB_EndReadVersionFile(const std::string* bytes) {
 
 engine::IEnumerator AutoUpdate::DownloadPackManifest(std::optional<VersionInfo>& manifest, std::string* md5) {
     std::string path = WWWPathManager::GetStreamDirectoryName() + ManifestName;
-    if (!path.starts_with(LocalScheme)) path = LocalScheme + path;
+    if (!path.starts_with(LocalScheme)) path = std::string(LocalScheme) + path;
     auto download = std::make_unique<engine::WWW>(path);
     engine::WWW* current = download.get();
     co_yield engine::WaitUntil([current] { return current->isDone(); });
@@ -159,7 +159,7 @@ void AutoUpdate::BegainCheckVersion() {
 }
 
 void AutoUpdate::Fail(const std::string& reason) {
-    engine::Debug::LogError("AutoUpdate: " + reason);
+    engine::Debug::LogError(std::string("AutoUpdate: ") + reason);
     // The caller waits for onOver: a failed update ends like any other, marked failed.
     failed = true;
     DoOver();
@@ -167,7 +167,7 @@ void AutoUpdate::Fail(const std::string& reason) {
 
 void AutoUpdate::CheckVersion(engine::WWW* download) {
     if (!download || !download->error().empty()) {
-        Fail("the check record could not be downloaded: " + (download ? download->error() : std::string()));
+        Fail(std::string("the check record could not be downloaded: ") + (download ? download->error() : std::string()));
         return;
     }
     VersionForCheck check;
@@ -186,7 +186,7 @@ void AutoUpdate::CheckVersion(engine::WWW* download) {
         nothingToUpdate = check.md5() == packManifestMd5;
     if (nothingToUpdate) {
         updating = true;
-        engine::Debug::Log("AutoUpdate: nothing to update at " + std::to_string(engine::Time::time()) + " " + DebugTime());
+        engine::Debug::Log(std::string("AutoUpdate: nothing to update at ") + std::to_string(engine::Time::time()) + " " + DebugTime());
         return;
     }
     engine::Debug::LogWarning("AutoUpdate: the manifest changed, fetching it");
@@ -200,12 +200,12 @@ void AutoUpdate::CheckVersion(engine::WWW* download) {
 
 void AutoUpdate::DownloadVersionFile(engine::WWW* download) {
     if (!download || !download->error().empty()) {
-        Fail("the manifest could not be downloaded: " + (download ? download->error() : std::string()));
+        Fail(std::string("the manifest could not be downloaded: ") + (download ? download->error() : std::string()));
         return;
     }
     const std::string md5 = bytesMD5Value(download->bytes());
     if (md5 != AsciiLower(serverCheck->md5())) {
-        Fail("the manifest's md5 " + md5 + " differs from the check record's " + serverCheck->md5());
+        Fail(std::string("the manifest's md5 ") + md5 + " differs from the check record's " + serverCheck->md5());
         return;
     }
     serverManifestBytes = download->bytes();
@@ -267,7 +267,7 @@ engine::IEnumerator AutoUpdate::CheckUF(int index) {
     const std::string streamFolder = WWWPathManager::GetStreamDirectoryName();
     if (!SafePath::IsSafeName(fullPath)) {
         // Neither registered nor fetched: the update cannot complete.
-        engine::Debug::LogError("AutoUpdate: refused the path \"" + fullPath + "\"");
+        engine::Debug::LogError(std::string("AutoUpdate: refused the path \"") + fullPath + "\"");
         failed = true;
     } else if (localManifest) {
         const int at = IndexOf(*localManifest, fullPath);
@@ -308,7 +308,7 @@ engine::IEnumerator AutoUpdate::UpdateNewVersion() {
     updating = true;
     totalBytes = 0;
     for (int64_t size : downloadSizes) totalBytes += size;
-    engine::Debug::LogError("AutoUpdate: " + std::to_string(totalBytes) + " bytes to download, " +
+    engine::Debug::LogError(std::string("AutoUpdate: ") + std::to_string(totalBytes) + " bytes to download, " +
                             std::to_string(downloadIndexes.size()) + " files, " + std::to_string(downloadSizes.size()) +
                             " sizes");
     downloadedBytes = 0;
@@ -336,7 +336,7 @@ void AutoUpdate::DownloadRes(engine::WWW* download, const runtime::Box& param) {
     ++doneFiles;
     currentFileBytes = 0;
     if (!download || !download->error().empty()) {
-        engine::Debug::LogError("AutoUpdate: " + serverManifest->fullpaths(i) + " failed: " +
+        engine::Debug::LogError(std::string("AutoUpdate: ") + serverManifest->fullpaths(i) + " failed: " +
                                 (download ? download->error() : std::string()));
         failed = true;
         return;
@@ -345,7 +345,7 @@ void AutoUpdate::DownloadRes(engine::WWW* download, const runtime::Box& param) {
     // Only what the manifest announced is kept.
     if (static_cast<int64_t>(bytes.size()) != serverManifest->sizes(i) ||
         bytesMD5Value(bytes) != AsciiLower(serverManifest->md5s(i))) {
-        engine::Debug::LogError("AutoUpdate: " + serverManifest->fullpaths(i) + " does not match its md5 and size");
+        engine::Debug::LogError(std::string("AutoUpdate: ") + serverManifest->fullpaths(i) + " does not match its md5 and size");
         failed = true;
         return;
     }
@@ -361,7 +361,7 @@ void AutoUpdate::DownloadRes(engine::WWW* download, const runtime::Box& param) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + path);
+        if (!out) throw std::runtime_error(std::string("cannot write ") + path);
         downloadedBytes += serverManifest->sizes(i);
     } catch (const std::exception& exception) {
         engine::Debug::LogError(std::string("AutoUpdate: ") + exception.what());

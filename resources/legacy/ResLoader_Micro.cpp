@@ -115,14 +115,14 @@ void ResLoader_Micro::SaveDataToFile(std::shared_ptr<SaveState> state, std::stri
             DownLoadInfo info;
             if (state->saveQueue.Dequeue(info)) {
                 took = true;
-                engine::Debug::Log("ResLoader_Micro: saving " + info.name);
+                engine::Debug::Log(std::string("ResLoader_Micro: saving ") + info.name);
                 const std::string path = SafePath::Join(folder, FileNamePart(info.name), "ResLoader_Micro");
                 if (!path.empty()) {
                     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-                    if (!out) throw std::runtime_error("cannot write " + path);
+                    if (!out) throw std::runtime_error(std::string("cannot write ") + path);
                     out.write(info.bytes.data(), static_cast<std::streamsize>(info.bytes.size()));
                     out.close();
-                    if (!out) throw std::runtime_error("cannot write " + path);
+                    if (!out) throw std::runtime_error(std::string("cannot write ") + path);
                     if (iPhone) iOS::Device::SetNoBackupFlag(path);
                 }
                 std::lock_guard lock(state->saveLock);
@@ -135,10 +135,10 @@ void ResLoader_Micro::SaveDataToFile(std::shared_ptr<SaveState> state, std::stri
                 const std::string path = SafePath::Join(folder, context.fileName, "ResLoader_Micro");
                 if (!path.empty()) {
                     std::ofstream out(path, std::ios::binary | std::ios::app);
-                    if (!out) throw std::runtime_error("cannot append to " + path);
+                    if (!out) throw std::runtime_error(std::string("cannot append to ") + path);
                     out << context.text << RecordTerminator;
                     out.close();
-                    if (!out) throw std::runtime_error("cannot append to " + path);
+                    if (!out) throw std::runtime_error(std::string("cannot append to ") + path);
                     if (iPhone) iOS::Device::SetNoBackupFlag(path);
                 }
             }
@@ -152,7 +152,7 @@ void ResLoader_Micro::SaveDataToFile(std::shared_ptr<SaveState> state, std::stri
         }
     } catch (...) {
         const std::string text = ExceptionText(std::current_exception());
-        engine::Debug::LogError("ResLoader_Micro: the save thread failed: " + text);
+        engine::Debug::LogError(std::string("ResLoader_Micro: the save thread failed: ") + text);
         std::function<void(const std::string&)> callback;
         {
             std::lock_guard lock(errorCallbackMutex);
@@ -185,7 +185,7 @@ bool ResLoader_Micro::get_saveFileOver() const { return save_->saveFileOver.load
 
 std::string ResLoader_Micro::BuildUrl(const std::string& path) {
     if (path.size() >= 4 && path[0] == 'j' && path[1] == 'a' && path[2] == 'r') return path;
-    return LocalPrefix + path;
+    return std::string(LocalPrefix) + path;
 }
 
 const Request* ResLoader_Micro::FindRequest(const std::string& name) const {
@@ -217,7 +217,7 @@ void ResLoader_Micro::LoadSyn(const std::string& name, EndLoad callback, runtime
 
 void ResLoader_Micro::AddToCached(Request& request, EndLoad callback, runtime::Box param) {
     if (request.refCount < 0) {
-        engine::Debug::LogError("ResLoader_Micro: negative reference count " + std::to_string(request.refCount));
+        engine::Debug::LogError(std::string("ResLoader_Micro: negative reference count ") + std::to_string(request.refCount));
         request.refCount = 0;
     }
     ++request.refCount;
@@ -260,12 +260,12 @@ engine::IEnumerator ResLoader_Micro::DoLoad(std::string name, EndLoad callback, 
             StartCoroutine(CreateAssetBundle(current->bytes(), name, url, request, std::move(callback),
                                              std::move(param), serial, keepBundle));
         } else {
-            engine::Debug::LogError("ResLoader_Micro: load failed " + url + " : " + current->error());
+            engine::Debug::LogError(std::string("ResLoader_Micro: load failed ") + url + " : " + current->error());
             RemoveEntry(name);
             if (serial) serialBusy = false;
         }
     } catch (...) {
-        engine::Debug::LogError("ResLoader_Micro: load failed: " + ExceptionText(std::current_exception()));
+        engine::Debug::LogError(std::string("ResLoader_Micro: load failed: ") + ExceptionText(std::current_exception()));
     }
     download->Dispose();
 }
@@ -274,7 +274,7 @@ void ResLoader_Micro::BundleArrived(const std::shared_ptr<engine::AssetBundle>& 
                                     const std::string& url, const std::shared_ptr<Request>& request, EndLoad callback,
                                     runtime::Box param, bool serial, bool keepBundle) {
     if (!bundle) {
-        engine::Debug::LogError("ResLoader_Micro: no bundle in " + url + " (ignored)");
+        engine::Debug::LogError(std::string("ResLoader_Micro: no bundle in ") + url + " (ignored)");
         // Only while the entry is still this load's: a forced removal may have replaced it.
         auto found = requests.find(name);
         if (found != requests.end() && found->second == request) requests.erase(found);
@@ -318,9 +318,9 @@ void ResLoader_Micro::BeginLoad1Syn(const std::string& name, EndLoad callback, r
     engine::WWW download(url);
     try {
         if (!download.WaitUntilDone(BlockingLimitSeconds))
-            engine::Debug::LogError("ResLoader_Micro: blocking load gave up on " + url);
+            engine::Debug::LogError(std::string("ResLoader_Micro: blocking load gave up on ") + url);
         if (!download.isDone() || !download.error().empty()) {
-            engine::Debug::LogError("ResLoader_Micro: load failed " + url + " : " +
+            engine::Debug::LogError(std::string("ResLoader_Micro: load failed ") + url + " : " +
                                     (download.isDone() ? download.error() : std::string("timed out")));
             RemoveEntry(name);
             if (serial) serialBusy = false;
@@ -331,7 +331,7 @@ void ResLoader_Micro::BeginLoad1Syn(const std::string& name, EndLoad callback, r
                           std::move(callback), std::move(param), serial, keepBundle);
         }
     } catch (...) {
-        engine::Debug::LogError("ResLoader_Micro: load failed: " + ExceptionText(std::current_exception()));
+        engine::Debug::LogError(std::string("ResLoader_Micro: load failed: ") + ExceptionText(std::current_exception()));
     }
     download.Dispose();
 }
@@ -383,7 +383,7 @@ bool ResLoader_Micro::RemoveCache(const std::string& name, bool immediately, boo
             }
         }
     } catch (...) {
-        engine::Debug::LogError("ResLoader_Micro: removal failed: " + ExceptionText(std::current_exception()));
+        engine::Debug::LogError(std::string("ResLoader_Micro: removal failed: ") + ExceptionText(std::current_exception()));
     }
     return true;
 }
@@ -455,14 +455,14 @@ void ResLoader_Micro::UnloadAsset(const std::shared_ptr<engine::Object>& asset) 
             else if (auto* childRenderer = copy->GetComponentInChildren<engine::Renderer>())
                 UnloadRenderer(childRenderer);
             else
-                engine::Debug::LogError("ResLoader_Micro: nothing to unload in " + prefab->name());
+                engine::Debug::LogError(std::string("ResLoader_Micro: nothing to unload in ") + prefab->name());
             engine::Object::DestroyImmediate(copy);
         } else if (std::dynamic_pointer_cast<engine::Texture>(asset) ||
                    std::dynamic_pointer_cast<engine::AudioClip>(asset)) {
             engine::Resources::UnloadAsset(asset);
         }
     } catch (...) {
-        engine::Debug::LogError("ResLoader_Micro: unload failed: " + ExceptionText(std::current_exception()));
+        engine::Debug::LogError(std::string("ResLoader_Micro: unload failed: ") + ExceptionText(std::current_exception()));
     }
 }
 
@@ -504,7 +504,7 @@ void ResLoader_Micro::OldAsynReadBytesByName(const std::string& name, EndReadByt
     if (name.empty()) return;
     std::optional<std::string> path = WWWPathManager::GetInstance()->GetWWWLoadPath(name);
     if (!path || path->empty()) {
-        engine::Debug::LogError("ResLoader_Micro: no path for a read on " + gameObject()->name());
+        engine::Debug::LogError(std::string("ResLoader_Micro: no path for a read on ") + gameObject()->name());
         if (callback) callback(nullptr, param);
         return;
     }
@@ -531,7 +531,7 @@ std::optional<std::string> ResLoader_Micro::SynReadBytesByPath(const std::string
     try {
         engine::WWW download(url);
         if (!download.WaitUntilDone(BlockingLimitSeconds))
-            engine::Debug::LogError("ResLoader_Micro: blocking read gave up on " + url);
+            engine::Debug::LogError(std::string("ResLoader_Micro: blocking read gave up on ") + url);
         if (download.isDone() && download.error().empty()) {
             std::string bytes = download.bytes();
             download.Dispose();
@@ -540,7 +540,7 @@ std::optional<std::string> ResLoader_Micro::SynReadBytesByPath(const std::string
         }
         download.Dispose();
     } catch (...) {
-        engine::Debug::LogError("ResLoader_Micro: blocking read failed: " + ExceptionText(std::current_exception()));
+        engine::Debug::LogError(std::string("ResLoader_Micro: blocking read failed: ") + ExceptionText(std::current_exception()));
     }
     return std::nullopt;
 }
@@ -575,7 +575,7 @@ engine::IEnumerator ResLoader_Micro::DoDownload(std::string url, EndDownload cal
             std::erase_if(progressBars, [current](const auto& entry) { return entry.first == current; });
         }
         if (current->error().empty()) break;
-        engine::Debug::LogError("ResLoader_Micro: download failed " + url + " : " + current->error());
+        engine::Debug::LogError(std::string("ResLoader_Micro: download failed ") + url + " : " + current->error());
         if (attempt >= std::size(RetryDelays)) break;
         co_yield engine::WaitForSecondsRealtime{RetryDelays[attempt]};
     }

@@ -13,7 +13,7 @@ engine::IEnumerator ResourceLoader::BeginLoad() {
     co_yield request;
     asset = request->asset;
     isDone = true;
-    error = asset ? std::string() : NotFoundText + url;
+    error = asset ? std::string() : std::string(NotFoundText) + url;
     ActionComplete();
     allowDelete = true;
     DestoryLoader();

@@ -26,7 +26,7 @@ engine::IEnumerator WwwWorkItem::Download() {
             Resource = current->bytes();
             if (pool) pool->notify(this, 0);
         } else {
-            engine::Debug::LogWarning("WwwWorkpool: download failed: " + url);
+            engine::Debug::LogWarning(std::string("WwwWorkpool: download failed: ") + url);
             if (pool) pool->notify(this, 1);
         }
     } catch (const std::exception& exception) {

@@ -67,6 +67,7 @@ TEST_F(FileUtilsTest, CopiesSkipEmptyFoldersAndOverwrite) {
         {"missing source file", docs / "none.txt", docs / "x.txt", false, false},
         {"a folder is no source file", docs / "src", docs / "x.txt", false, false},
         {"destination under a file", docs / "src/top.txt", docs / "blocker/top.txt", false, false},
+        {"destination is a folder", docs / "src/top.txt", docs / "src/sub", false, false},
         {"missing source folder", docs / "nowhere", docs / "dst2", true, false},
         {"a tree whose copy is blocked", docs / "src", docs / "blocker", true, false},
     };

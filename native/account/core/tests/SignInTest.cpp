@@ -326,11 +326,14 @@ TEST_F(SignIn, LogoutSignedInAnswersTheGameAndSignedOutOnlyShowsAnAlert) {
     EXPECT_FALSE(Views().loginStatus());
     EXPECT_EQ(RvAlertViewManager::defaultAlertManager().current()->message, "你已经成功退出登录!");
 
+    // Each message first slides the one before out.
     Sdk().RvSDKLogout();
+    frames.Run(0.35f, 0.05f);
     EXPECT_EQ(game.events.size(), 1u);
     EXPECT_EQ(RvAlertViewManager::defaultAlertManager().current()->message, "还未登录，请先登录");
     // The user centre needs a signed-in account too.
     Sdk().RvSDKUserCenterWithParams("");
+    frames.Run(0.35f, 0.05f);
     EXPECT_EQ(RvAlertViewManager::defaultAlertManager().shown().size(), 3u);
 }
 
@@ -395,8 +398,10 @@ TEST_F(SignIn, LeavingClosingAndSwitchingReachTheGameInTheirForms) {
     Sdk().RvSDKLogout();
     EXPECT_EQ(quiet.events.size(), 2u);
     EXPECT_FALSE(Views().loginStatus());
-    // A success reported without a signed-in account has no text.
+    // A success reported without a signed-in account has no text; it is
+    // reported once the sign-out message has slid away.
     center.post("loginSuccessCallBack");
+    frames.Run(0.35f, 0.05f);
     ASSERT_EQ(quiet.events.size(), 3u);
     EXPECT_EQ(quiet.events[2].callback, "RvloginSuccessWithResult");
     EXPECT_FALSE(quiet.events[2].text);

@@ -1,5 +1,8 @@
 #include "testing/native/AccountServiceFake.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/ios/Base64.h"
 
 namespace zt::testing {
@@ -32,6 +35,33 @@ std::string Unescape(const std::string& text) {
 
 iOS::Value Code(long long code) { return iOS::Value{{"resultCode", code}}; }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The install report's query as the client writes it: "data=<encoded JSON>",
+// a second "?", then "name=value&" pairs; only percent escapes are decoded.
+std::map<std::string, std::string> ActivationForm(const std::string& query) {
+    std::map<std::string, std::string> form;
+    std::size_t mark = query.find('?');
+    std::string data = query.substr(0, mark);
+    if (data.rfind("data=", 0) == 0) form["data"] = LoopbackHttpServer::Unescape(data.substr(5));
+    if (mark == std::string::npos) return form;
+    std::size_t start = mark + 1;
+    while (start < query.size()) {
+        std::size_t end = query.find('&', start);
+        std::string pair = query.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t equals = pair.find('=');
+        if (!pair.empty())
+            form[pair.substr(0, equals)] =
+                equals == std::string::npos ? "" : LoopbackHttpServer::Unescape(pair.substr(equals + 1));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return form;
+}
+
 }  // namespace
 
 std::vector<std::string> AccountServiceFake::Routes() {
@@ -40,7 +70,7 @@ std::vector<std::string> AccountServiceFake::Routes() {
             "phoneModifyUserPWD", "directModifyUserPWD", "regRandomLogin", "getPassportByMac",
             "sendMsgForPerfectIDCard", "randomUser", "getGameInfo", "postClientLog", "activationSdkIos",
             "getInfoByMac", "isBindPhoneNum", "checkUserIsModifyIDINFOS", "modifyIdInfosWithBindPhoneCheck",
-            "getSDKConfig"};
+            "getSDKConfig", "getnotice"};
 }
 
 AccountServiceFake::AccountServiceFake(const NativeKeys& keys) : keys_(keys) {
@@ -154,7 +184,8 @@ bool AccountServiceFake::Accepts(const std::string& purpose, const std::string& 
 
 AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, const LoopbackHttpServer::Request& request) {
     // A GET carries its values in the query, a POST in its form body.
-    auto form = ParseForm(request.method == "GET" ? request.query : request.body);
+    auto form = route == "activationSdkIos" ? ActivationForm(request.query)
+                                            : ParseForm(request.method == "GET" ? request.query : request.body);
     std::lock_guard lock(mutex_);
     calls_.push_back({route, form, request});
     if (auto it = scripted_.find(route); it != scripted_.end() && !it->second.empty()) {
@@ -164,6 +195,8 @@ AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, c
     }
     if (auto it = always_.find(route); it != always_.end()) return it->second;
     if (route == "postClientLog") return Reply{200, "ok"};
+    if (route == "activationSdkIos") return Reply{200, "ok"};
+    if (route == "getnotice") return Reply{200, "<html><body><p>Notice of game " + form["id"] + "</p></body></html>"};
     return Reply{200, Model(route, form).dump()};
 }
 
@@ -177,7 +210,12 @@ iOS::Value AccountServiceFake::Model(const std::string& route, const std::map<st
     bool known = account != accounts_.end();
 
     if (route == "userLogin") {
-        if (!known) return Code(-1406);
+        // A name registered as typed signs in with the lower-case name the client saved.
+        if (!known)
+            account = std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& entry) {
+                return Lower(entry.first) == Lower(field("passportName"));
+            });
+        if (account == accounts_.end()) return Code(-1406);
         auto password = clear("password");
         if (!password || *password != account->second.password) return Code(-1402);
         std::string token = "T" + std::to_string(++tokens_);

@@ -18,6 +18,9 @@ namespace zt::testing {
 // (accounts with clear passwords after decrypting the wire values, guests per
 // device, readable SMS codes) unless a test scripted the next replies of a
 // route (result codes, statuses, bodies that are no JSON, stalls, resets).
+// It also stands for the SDK service's install report ("activationSdkIos",
+// its query read as the client writes it, answered "ok") and the notice page
+// ("getnotice?id=").
 //   AccountServiceFake fake;
 //   BundleBuilder().AccountService(fake.BaseUrl()).Write();
 //   fake.AddAccount("player01", "secret1");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <unordered_set>
 
 #include "core/AsciiText.h"
 #include "core/SafePath.h"
@@ -399,14 +400,16 @@ void AutoUpdate::DeletePreviousFiles() {
     std::vector<std::string> files;
     for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error))
         if (it->is_regular_file(error)) files.push_back(it->path().lexically_relative(root).generic_string());
+    std::unordered_set<std::string> kept, listedBefore;
+    if (serverManifest) kept.insert(serverManifest->fullpaths().begin(), serverManifest->fullpaths().end());
+    if (localManifest) listedBefore.insert(localManifest->fullpaths().begin(), localManifest->fullpaths().end());
     deletedFiles = 0;
     // Counted in an int: a folder may hold any number of files.
     for (int i = 0; i < static_cast<int>(files.size()); ++i) {
         const std::string& relative = files[i];
-        if (relative == ManifestName || StaticFunc::IsUnDeleteFile(relative)) continue;
-        if (serverManifest && ListsPath(*serverManifest, relative)) continue;
+        if (relative == ManifestName || StaticFunc::IsUnDeleteFile(relative) || kept.contains(relative)) continue;
         // Only what the old manifest put there: the site cannot delete anything else.
-        if (!localManifest || !ListsPath(*localManifest, relative)) continue;
+        if (!listedBefore.contains(relative)) continue;
         const std::string path = SafePath::Join(root, relative, "AutoUpdate");
         std::error_code removeError;
         if (!path.empty() && fs::remove(path, removeError)) ++deletedFiles;

@@ -207,5 +207,22 @@ TEST_F(AutoUpdateTest, OnlyFilesTheOldManifestListedAreDeleted) {
     EXPECT_EQ(fs::path(*path).lexically_normal(), (Streaming() / "packaged.txt").lexically_normal());
 }
 
+TEST_F(AutoUpdateTest, CleanUpCountsPastSixteenBits) {
+    // More files than a 16-bit counter reaches, all listed by the old manifest only.
+    std::vector<LegacyFile> old;
+    fs::create_directories(Downloads() / "old");
+    for (int i = 0; i < 32770; ++i) {
+        old.push_back({"old/" + std::to_string(i), ""});
+        std::ofstream(Downloads() / "old" / std::to_string(i), std::ios::binary).flush();
+    }
+    testing::WriteBytes(Downloads() / AutoUpdate::ManifestName, testing::UpdateSiteBuilder::LegacyManifest(old));
+    site.AddLegacyFile({"new.txt", "fresh"});
+    site.WriteLegacy("legacy", 4);
+    Run();
+    EXPECT_FALSE(update->get_failed());
+    EXPECT_EQ(update->get_deletedFiles(), 32770);
+    EXPECT_FALSE(fs::exists(Downloads() / "old/32769"));
+}
+
 }  // namespace
 }  // namespace zt::legacy

@@ -215,6 +215,19 @@ TEST_F(PortraitStorageTest, StoredPortraitIsDeletedWithAOneTimeSignatureThenUplo
     EXPECT_EQ(store.Photo("me-1")->substr(0, 2), "\xFF\xD8") << "the new JPEG replaced the old portrait";
 }
 
+// The stored portrait goes before the new one is sent, so a refused upload
+// leaves the player with none (the game reads the id back from the address).
+TEST_F(PortraitStorageTest, AFailedUploadAfterTheDeleteLeavesNoPortrait) {
+    Init();
+    store.Put("me-1", "the old portrait");
+    Kit::ScriptNext(Kit::Operation::Upload, -70);
+    auto clip = PickFromAlbum("me-1", Picture(400, 300));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(Confirm(*clip), (Answer{"onSelectPhotoFinish", ""}));
+    EXPECT_EQ(store.Photo("me-1"), std::nullopt);
+    EXPECT_TRUE(fs::exists(Saved("me-1"))) << "the local JPEG stays";
+}
+
 TEST_F(PortraitStorageTest, ASecondStartDoesNotRenameTheConfirmedPicture) {
     Init();
     auto clip = PickFromAlbum("first-1", Picture(400, 300));

@@ -13,6 +13,10 @@
 #include "features/cutscene/tests/CutsceneTestSupport.h"
 #include "features/tasks/TaskInfo.h"
 #include "features/tasks/TaskManager.h"
+#include "core/ComponentPool.h"
+#include "platform/engine/GameObject.h"
+#include "testing/NpcConfigBuilder.h"
+#include "world/avatar/ActorInstance.h"
 #include "protocol/records/entity.pb.h"
 #include "resources/loading/ResourceExplorer.h"
 #include "world/entities/EntityManager.h"
@@ -22,7 +26,7 @@ namespace {
 
 using testing::RowMessage;
 
-constexpr int TaskA = 300, TaskB = 301, CutsceneA = 40;
+constexpr int TaskA = 300, TaskB = 301, CutsceneA = 40, NpcSheet = 501;
 
 RowMessage Ranged(const std::string& key, int min, int max) {
     return RowMessage().String(1, key).Int32(2, min).Int32(3, max);
@@ -42,14 +46,20 @@ protected:
         cinema.Cutscene({.id = CutsceneA, .actions = {{.type = 3, .resName = "tl_task"}}});
         RowMessage config;
         config.String(11, "fx_start")
+            .Int32(13, NpcSheet)
             .Message(14, Ranged("fx_level", 10, 20))
             .Message(16, Ranged("npc_x", 0, 100))
+            .Message(16, Ranged(std::to_string(NpcSheet), 50, 100))
             .Message(17, RowMessage().Int32(1, TaskA).Message(2, TaskStatus(2, "fx_a2", CutsceneA))
                                                     .Message(2, TaskStatus(3, "fx_a3", 0)))
             .Message(17, RowMessage().Int32(1, TaskA).Message(2, TaskStatus(2, "fx_a2_more", 0)))
             .Message(17, RowMessage().Int32(1, TaskB).Message(2, TaskStatus(1, "fx_b1", 0)));
-        cutscenetest::Install(cinema, [&](testing::ObjectContainerBuilder& objects, testing::SheetContainerBuilder&) {
+        testing::NpcConfigBuilder npcs;
+        npcs.Sheet({.id = NpcSheet, .showName = "Guard"});
+        cutscenetest::Install(cinema, [&](testing::ObjectContainerBuilder& objects, testing::SheetContainerBuilder& sheets) {
             objects.Add(PreloadManager::ConfigName, "ConfPreload", config.bytes());
+            sheets.IdSheet("ConfCharacterSheet");
+            npcs.AddTo(objects, sheets);
         });
     }
     static PreloadManager* Preloads() { return Singleton<PreloadManager>::GetInstance(); }
@@ -95,6 +105,32 @@ TEST_F(PreloadManagerTest, StartEffectsArePreloadedOncePerRunAndOutliveClear) {
     EXPECT_TRUE(Preloads()->startPreloaded);
     Preloads()->StartGamePreloadRes();
     EXPECT_TRUE(Preloads()->startPreloaded);
+}
+
+// Kept from the original: the start-of-game models stay in the scene,
+// inactive and untracked; only the enter-game ones go back to the pool.
+TEST_F(PreloadManagerTest, OnlyTheEnterGameNpcModelsAreGivenBackByClear) {
+    Preloads()->StartGamePreloadRes();
+    engine::Ref<engine::GameObject> started;
+    for (engine::GameObject* go : engine::AllGameObjects())
+        if (go->name() == PreloadManager::NpcInstanceName) started = go;
+    ASSERT_NE(started, nullptr);
+    EXPECT_FALSE(started->activeSelf());
+    EXPECT_TRUE(Preloads()->preloadedNpcs.empty());
+
+    SetPlayerLevel(60);
+    Preloads()->EnterGamePreloadRes();
+    ASSERT_EQ(Preloads()->preloadedNpcs.size(), 1u);
+    engine::Ref<ActorInstance> kept = Preloads()->preloadedNpcs[0];
+    EXPECT_NE(kept->gameObject(), started.get());
+    EXPECT_EQ(kept->gameObject()->name(), PreloadManager::NpcInstanceName);
+    EXPECT_FALSE(kept->gameObject()->activeSelf());
+
+    const std::size_t pooled = SingleBase<ComponentPool>::GetInstance()->PendingCount();
+    Preloads()->Clear();
+    EXPECT_TRUE(Preloads()->preloadedNpcs.empty());
+    EXPECT_EQ(SingleBase<ComponentPool>::GetInstance()->PendingCount(), pooled + 1) << "the kept model only";
+    EXPECT_NE(started, nullptr);
 }
 
 TEST_F(PreloadManagerTest, EnterGameLevelRangesAreInclusive) {

@@ -1,0 +1,245 @@
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "native/account/core/RvIADDDeviceIdentifier.h"
+#include "native/account/core/RvSDK.h"
+#include "native/account/core/RvUncaughtExceptionHandler.h"
+#include "platform/engine/Application.h"
+#include "platform/ios/Base64.h"
+#include "platform/ios/FileManager.h"
+#include "platform/ios/HttpClient.h"
+#include "platform/ios/MainQueue.h"
+#include "platform/ios/UserDefaults.h"
+#include "testing/TempDataRoot.h"
+#include "testing/native/AccountServiceFake.h"
+#include "testing/native/BundleBuilder.h"
+#include "testing/native/RecordingRvSDKDelegate.h"
+
+namespace zt {
+namespace {
+
+using namespace iOS;
+using Handler = RvUncaughtExceptionHandler;
+
+// A death test's child runs the test again from its start in a new process:
+// it finds the parent's data root here, so the crash lands where the parent reads.
+constexpr const char* RootVariable = "ZT_CRASH_TEST_ROOT";
+
+class CrashCapture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        if (const char* root = std::getenv(RootVariable)) {
+            engine::Application::SetDataRoot(root);
+        } else {
+            dataRoot.emplace();
+            ::setenv(RootVariable, dataRoot->path().c_str(), 1);
+            Package(true).Write();
+            WriteInfo(true);
+        }
+        MainQueue::Attach();
+    }
+    void TearDown() override {
+        HttpClient::WaitIdle();
+        if (dataRoot) ::unsetenv(RootVariable);
+    }
+    testing::BundleBuilder Package(bool exceptions) {
+        testing::BundleBuilder builder;
+        builder.AccountService(fake.BaseUrl());
+        std::string test = fake.BaseUrl();
+        test.pop_back();
+        builder.Setting(Handler::TestUrlSetting, test);
+        builder.UxConfigLine(exceptions ? "isException=1" : "isException=0");
+        return builder;
+    }
+    static void WriteInfo(bool withGameId) {
+        std::string info = R"({"CFBundleIdentifier": "com.example.game", "CFBundleVersion": "17")";
+        if (withGameId) info += R"(, "UxGameID": "1001")";
+        std::ofstream(FileManager::applicationDirectory() / "Info.json", std::ios::binary) << info << "}";
+    }
+    static std::optional<Value> Stored() { return UserDefaults::standard().objectForKey(Handler::RecordKey); }
+    // The next start's share of the install: the crash file into the record, then its upload.
+    void NextStart() {
+        UserDefaults::ReloadFromDisk();
+        Handler::RecordPendingCrash();
+        Handler().sendRequestForPutCrashInfo();
+    }
+    // Waits until `count` logs have arrived and their answers were handled.
+    bool Posted(std::size_t count) {
+        bool arrived = MainQueue::PumpUntil([&] { return fake.CrashLogs().size() >= count; }, 10.0);
+        HttpClient::WaitIdle();
+        MainQueue::RunPending();
+        return arrived;
+    }
+    static std::string Decoded(const Value& record, const char* key) {
+        return Base64::Decode(record.value(key, "")).value_or("not base64");
+    }
+
+    std::optional<testing::TempDataRoot> dataRoot;
+    testing::AccountServiceFake fake;
+};
+
+TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart) {
+    EXPECT_EXIT(
+        {
+            Handler::InstallUncaughtExceptionHandler();
+            std::thread([] { std::raise(SIGSEGV); }).join();
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    ASSERT_TRUE(std::filesystem::exists(Handler::CrashFilePath()));
+
+    NextStart();
+    EXPECT_FALSE(std::filesystem::exists(Handler::CrashFilePath()));
+    auto record = Stored();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value("gameId", ""), "1001");
+    EXPECT_EQ(record->value("versionCode", ""), "17");
+    EXPECT_EQ(record->value("deviceId", ""), RvIADDDeviceIdentifier::getUniqueIdentifier());
+    EXPECT_EQ(record->value("deviceModel", ""), "iPhone7,2");
+    EXPECT_EQ(record->value("deviceOS", ""), "9.3.5");
+    EXPECT_TRUE(std::regex_match(record->value("localTime", ""), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
+    EXPECT_EQ(record->value("breakReason", ""), "Signal 11 was raised.");
+    EXPECT_EQ(record->value("platform", ""), "Rv");
+    EXPECT_EQ(record->value("platformversion", ""), "UxSDK-V2.0.1.13");
+    EXPECT_EQ(record->value("bundleid", ""), "com.example.game");
+    std::string stack = Decoded(*record, "breakMessage");
+    EXPECT_TRUE(std::regex_match(stack, std::regex("\\(\n(    \"[^\"\n]+\",\n){0,4}    \"[^\"\n]+\"\n\\)"))) << stack;
+
+    ASSERT_TRUE(Posted(1));
+    auto log = fake.CrashLogs().front();
+    EXPECT_EQ(log.body.rfind("data=", 0), 0u);
+    EXPECT_EQ(log.body.back(), '&');
+    ASSERT_TRUE(log.record);
+    EXPECT_EQ(*log.record, *record);
+    // Answered "ok": gone, also from the file.
+    UserDefaults::ReloadFromDisk();
+    EXPECT_FALSE(Stored());
+}
+
+TEST_F(CrashCapture, AnUncaughtExceptionIsRecordedWithItsTextAndEndsInTheRuntimesAbort) {
+    EXPECT_EXIT(
+        {
+            Handler::InstallUncaughtExceptionHandler();
+            std::thread([] { throw std::runtime_error("ledger broke"); }).join();
+        },
+        ::testing::KilledBySignal(SIGABRT), "ledger broke");
+    NextStart();
+    auto record = Stored();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value("breakReason", ""), "ledger broke");
+    EXPECT_EQ(record->value("gameId", ""), "1001");
+}
+
+TEST_F(CrashCapture, OnlyTheFirstEntrySavesALaterOneReRaisesAtOnce) {
+    EXPECT_EXIT(
+        {
+            Handler::InstallUncaughtExceptionHandler();
+            // The first entry's own signal waits, blocked, as inside a handler.
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGSEGV);
+            pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+            Handler::unityUncaughtExceptionHandler(SIGSEGV);
+            Handler::unityUncaughtExceptionHandler(SIGFPE);
+        },
+        ::testing::KilledBySignal(SIGFPE), "");
+    NextStart();
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->value("breakReason", ""), "Signal 11 was raised.");
+}
+
+TEST_F(CrashCapture, ALaterCrashReplacesARecordNotYetDeliveredAndAMissingGameIdIsLeftOut) {
+    WriteInfo(false);
+    fake.Always("postClientLog", testing::AccountServiceFake::Reply{500, "busy"});
+    EXPECT_EXIT(
+        {
+            Handler::InstallUncaughtExceptionHandler();
+            std::thread([] { std::raise(SIGFPE); }).join();
+        },
+        ::testing::KilledBySignal(SIGFPE), "");
+    EXPECT_EXIT(
+        {
+            Handler::InstallUncaughtExceptionHandler();
+            std::thread([] { std::raise(SIGILL); }).join();
+        },
+        ::testing::KilledBySignal(SIGILL), "");
+    NextStart();
+    auto record = Stored();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->value("breakReason", ""), "Signal 4 was raised.");
+    EXPECT_FALSE(record->contains("gameId"));
+    for (const char* key : {"versionCode", "deviceId", "deviceModel", "deviceOS", "localTime", "breakMessage", "platform",
+                            "platformversion", "bundleid"})
+        EXPECT_TRUE(record->contains(key)) << key;
+    ASSERT_TRUE(Posted(1));
+    EXPECT_TRUE(Stored());
+}
+
+TEST_F(CrashCapture, OnlyTheExactAnswerOkRemovesTheRecord) {
+    UserDefaults::standard().setObject(Handler::RecordKey, Handler::Record("Signal 6 was raised.", {"frame a"}, 1767000000));
+    const testing::AccountServiceFake::Reply kept[] = {{200, "OK"}, {200, "ok\n"}, {200, "ok "}, {500, ""}};
+    std::size_t posts = 0;
+    for (const auto& reply : kept) {
+        fake.Script("postClientLog", reply);
+        Handler().sendRequestForPutCrashInfo();
+        ASSERT_TRUE(Posted(++posts));
+        EXPECT_TRUE(Stored()) << reply.body;
+    }
+    // A connection that fails reaches the completion as its error text.
+    {
+        testing::AccountServiceFake::Reply reset;
+        reset.reset = true;
+        fake.Script("postClientLog", reset);
+    }
+    Handler().sendRequestForPutCrashInfo();
+    ASSERT_TRUE(Posted(++posts));
+    EXPECT_TRUE(Stored());
+
+    Handler().sendRequestForPutCrashInfo();
+    ASSERT_TRUE(Posted(++posts));
+    EXPECT_FALSE(Stored());
+    // Nothing stored: nothing sent.
+    Handler().sendRequestForPutCrashInfo();
+    HttpClient::WaitIdle();
+    EXPECT_EQ(fake.CrashLogs().size(), posts);
+}
+
+TEST_F(CrashCapture, WithCaptureOffAStoredRecordIsNotSentAndARecordThatIsNoObjectNeither) {
+    UserDefaults::standard().setObject(Handler::RecordKey, Handler::Record("Signal 6 was raised.", {}, 1767000000));
+    UserDefaults::standard().synchronize();
+    Package(false).Write();
+    testing::RecordingRvSDKDelegate game;
+    int installs = Handler::installCount();
+    RvSDK::defaultSDK().RvSDKInitWithGameId_withDelegate("G", game.delegate());
+    HttpClient::WaitIdle();
+    MainQueue::RunPending();
+    EXPECT_EQ(Handler::installCount(), installs);
+    EXPECT_TRUE(fake.CrashLogs().empty());
+    EXPECT_TRUE(Stored());
+
+    UserDefaults::standard().setObject(Handler::RecordKey, Value("not a record"));
+    Handler().sendRequestForPutCrashInfo();
+    HttpClient::WaitIdle();
+    EXPECT_TRUE(fake.CrashLogs().empty());
+}
+
+TEST_F(CrashCapture, TheStackTextQuotesEachEntryOnItsOwnLine) {
+    EXPECT_EQ(Handler::StackText({"a (+0x1) [0x2]", "b"}), "(\n    \"a (+0x1) [0x2]\",\n    \"b\"\n)");
+    EXPECT_EQ(Handler::StackText({}), "(\n)");
+    EXPECT_LE(Handler::backtrace().size(), 5u);
+    EXPECT_FALSE(Handler::backtrace().empty());
+}
+
+}  // namespace
+}  // namespace zt

@@ -1,9 +1,12 @@
 #include "platform/engine/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/engine/AnimationCurve.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace engine {
 
@@ -156,11 +159,22 @@ void Animation::Sample(float seconds) {
         std::string function, parameter;
     };
     std::vector<Due> due;
+    struct Written {
+        std::string property;
+        float value;
+    };
+    std::vector<Written> written;
     for (auto& state : states_) {
         if (!state.enabled) continue;
         const float from = state.time_;
         const float step = seconds * state.speed;
         state.time_ += step;
+        if (state.clip() && !state.clip()->floatCurves().empty()) {
+            float at = state.time_;
+            if (state.length() > 0.0f) at = Loops(state) ? std::fmod(at, state.length()) : std::min(at, state.length());
+            for (const AnimationFloatCurve& binding : state.clip()->floatCurves())
+                if (binding.curve) written.push_back({binding.property, binding.curve->Evaluate(at)});
+        }
         if (state.clip() && state.length() > 0.0f && step > 0.0f)
             for (const AnimationEvent& e : detail::EventsCrossed(*state.clip(), from / state.length(),
                                                                  state.time_ / state.length(), state.fresh_))
@@ -183,6 +197,16 @@ void Animation::Sample(float seconds) {
             state.queued_ = false;
             Start(state);
         }
+    if (!written.empty() && gameObject()) {
+        for (const auto& component : gameObject()->components()) {
+            auto* script = dynamic_cast<MonoBehaviour*>(component.get());
+            const ScriptType* type = script ? ScriptRegistry::TypeOf(*script) : nullptr;
+            if (!type) continue;
+            for (const Written& w : written)
+                if (const FieldInfo* field = ScriptRegistry::FindField(*type, w.property))
+                    field->set(*script, SerializedValue::Float(w.value));
+        }
+    }
     for (const Due& d : due) {
         if (!handle->object || !gameObject()) return;
         gameObject()->SendMessage(d.function, runtime::Box(d.parameter), SendMessageOptions::DontRequireReceiver);

@@ -15,6 +15,15 @@ void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
     events_ = std::move(events);
 }
 
+void AnimationClip::SetFloatCurve(std::string property, std::shared_ptr<const AnimationCurve> curve) {
+    for (auto& binding : floatCurves_)
+        if (binding.property == property) {
+            binding.curve = std::move(curve);
+            return;
+        }
+    floatCurves_.push_back({std::move(property), std::move(curve)});
+}
+
 void AnimationClip::AddEvent(const AnimationEvent& event) {
     auto at = std::upper_bound(events_.begin(), events_.end(), event.time,
                                [](float time, const AnimationEvent& e) { return time < e.time; });

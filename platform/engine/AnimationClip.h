@@ -22,6 +22,15 @@ struct AnimationEvent {
 // One clip asset. It is shared (std::shared_ptr) by every animator, legacy
 // animation and controller that plays it, so a change to its events is seen
 // by all of them, as with the engine's clip objects.
+class AnimationCurve;
+
+// A curve that drives a float field, by name, of the scripts on the object
+// that plays the clip.
+struct AnimationFloatCurve {
+    std::string property;
+    std::shared_ptr<const AnimationCurve> curve;
+};
+
 class AnimationClip final : public Object {
 public:
     AnimationClip() = default;
@@ -39,8 +48,14 @@ public:
     // Kept ordered by time, as the engine kept them.
     void AddEvent(const AnimationEvent& event);
 
+    // Legacy playback writes each curve's value at the play time into the
+    // float field of that name (script registry fields) every frame.
+    const std::vector<AnimationFloatCurve>& floatCurves() const { return floatCurves_; }
+    void SetFloatCurve(std::string property, std::shared_ptr<const AnimationCurve> curve);
+
 private:
     std::vector<AnimationEvent> events_;
+    std::vector<AnimationFloatCurve> floatCurves_;
     bool looping_ = false;
 };
 

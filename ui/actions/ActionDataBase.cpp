@@ -32,6 +32,13 @@ ActionDataSequence* ActionDataSequence::Create(const std::vector<ActionDataBase*
     return node;
 }
 
+ActionDataSequence* ActionDataSequence::Create(std::vector<ActionDataBase*>&& children) {
+    ActionDataSequence* node = pool().Take().release();
+    node->actions_.clear();
+    node->actions_.swap(children);
+    return node;
+}
+
 void ActionDataSequence::Cache(ActionDataSequence* node) {
     if (!node) return;
     DeleteAll(node->actions_);
@@ -49,6 +56,13 @@ ActionDataSpawn* ActionDataSpawn::Create(const std::vector<ActionDataBase*>& chi
     ActionDataSpawn* node = pool().Take().release();
     node->actions_.clear();
     node->actions_.insert(node->actions_.end(), children.begin(), children.end());
+    return node;
+}
+
+ActionDataSpawn* ActionDataSpawn::Create(std::vector<ActionDataBase*>&& children) {
+    ActionDataSpawn* node = pool().Take().release();
+    node->actions_.clear();
+    node->actions_.swap(children);
     return node;
 }
 
@@ -93,6 +107,14 @@ ActionDataCallFunc* ActionDataCallFunc::Create(const std::string& funcName, cons
     return node;
 }
 
+ActionDataCallFunc* ActionDataCallFunc::Create(const std::string& funcName, std::vector<std::string>&& arguments) {
+    ActionDataCallFunc* node = pool().Take().release();
+    node->funcName_ = funcName;
+    node->parameters_.clear();
+    node->parameters_.swap(arguments);
+    return node;
+}
+
 void ActionDataCallFunc::Cache(ActionDataCallFunc* node) {
     if (!node) return;
     node->funcName_.clear();
@@ -111,6 +133,16 @@ ActionDataGerenic* ActionDataGerenic::Create(const std::string& actionName, cons
     node->actionName_ = actionName;
     node->parameters_.clear();
     node->parameters_.insert(node->parameters_.end(), parameters.begin(), parameters.end());
+    node->ease_ = ease;
+    return node;
+}
+
+ActionDataGerenic* ActionDataGerenic::Create(const std::string& actionName, std::vector<std::string>&& parameters,
+                                             Ease ease) {
+    ActionDataGerenic* node = pool().Take().release();
+    node->actionName_ = actionName;
+    node->parameters_.clear();
+    node->parameters_.swap(parameters);
     node->ease_ = ease;
     return node;
 }

@@ -65,8 +65,10 @@ public:
     ~ActionDataSequence() override;
     const std::vector<ActionDataBase*>& actions() const { return actions_; }
 
-    // Takes over the children.
+    // Takes over the children. The moving form trades lists with the node,
+    // so the caller gets the pooled node's room back for its next list.
     static ActionDataSequence* Create(const std::vector<ActionDataBase*>& children);
+    static ActionDataSequence* Create(std::vector<ActionDataBase*>&& children);
     // Back to the pool, deleting any child still held.
     static void Cache(ActionDataSequence* node);
     static ActionNodePool<ActionDataSequence, 64>& pool();
@@ -85,6 +87,7 @@ public:
     const std::vector<ActionDataBase*>& actions() const { return actions_; }
 
     static ActionDataSpawn* Create(const std::vector<ActionDataBase*>& children);
+    static ActionDataSpawn* Create(std::vector<ActionDataBase*>&& children);
     static void Cache(ActionDataSpawn* node);
     static ActionNodePool<ActionDataSpawn, 64>& pool();
 
@@ -121,6 +124,7 @@ public:
     const std::vector<std::string>& parameters() const { return parameters_; }
 
     static ActionDataCallFunc* Create(const std::string& funcName, const std::vector<std::string>& arguments);
+    static ActionDataCallFunc* Create(const std::string& funcName, std::vector<std::string>&& arguments);
     static void Cache(ActionDataCallFunc* node);
     static ActionNodePool<ActionDataCallFunc, 32>& pool();
 
@@ -140,6 +144,7 @@ public:
 
     static ActionDataGerenic* Create(const std::string& actionName, const std::vector<std::string>& parameters,
                                      Ease ease);
+    static ActionDataGerenic* Create(const std::string& actionName, std::vector<std::string>&& parameters, Ease ease);
     static void Cache(ActionDataGerenic* node);
     static ActionNodePool<ActionDataGerenic, 128>& pool();
 

@@ -54,16 +54,6 @@ const std::unordered_map<std::string, Ease>& EaseNames() {
     return names;
 }
 
-using OwnedNodes = std::vector<std::unique_ptr<ActionDataBase>>;
-
-std::vector<ActionDataBase*> Release(OwnedNodes& owned) {
-    std::vector<ActionDataBase*> nodes;
-    nodes.reserve(owned.size());
-    for (auto& node : owned) nodes.push_back(node.release());
-    owned.clear();
-    return nodes;
-}
-
 }  // namespace
 
 ActionScriptAnalysis& ActionScriptAnalysis::Instance() {
@@ -74,6 +64,8 @@ ActionScriptAnalysis& ActionScriptAnalysis::Instance() {
 ActionScriptAnalysis::ActionScriptAnalysis() {
     if (constructed) throw ActionScriptException(ActionScriptException::SecondParser, "There is one action script parser only", -1);
     constructed = true;
+    // Sized once: a deeper level must not move the lists of the levels above.
+    scratch_.resize(MaxNesting + 1);
 }
 
 bool ActionScriptAnalysis::GetEase(std::string_view text, Ease& ease) {
@@ -131,9 +123,18 @@ char ActionScriptAnalysis::getNextChar(const std::string& text, int index) {
 }
 
 std::pair<std::string, bool> ActionScriptAnalysis::getParam(const std::string& text, int& position) {
+    std::string param;
+    const bool more = ReadParam(text, position, param);
+    return {std::move(param), more};
+}
+
+// Every character but the terminator belongs to the parameter, so it is one
+// stretch of the text, trimmed at both ends.
+bool ActionScriptAnalysis::ReadParam(const std::string& text, int& position, std::string& param) {
     const int length = static_cast<int>(text.size());
     if (position >= length) Fail(ActionScriptException::UnexpectedEnd, "Unexpected end of action script", text, -1);
-    std::string param;
+    const int start = position;
+    int end = length;
     int depth = 0;
     bool more = true;
     while (position < length) {
@@ -141,17 +142,21 @@ std::pair<std::string, bool> ActionScriptAnalysis::getParam(const std::string& t
         if (c == ')') {
             if (--depth < 0) {
                 more = false;
+                end = position - 1;
                 break;
             }
-            param += c;
         } else if (c == ',' && depth <= 0) {
+            end = position - 1;
             break;
-        } else {
-            param += c;
-            if (c == '(') ++depth;
+        } else if (c == '(') {
+            ++depth;
         }
     }
-    return {Trim(param), more};
+    int first = start;
+    while (first < end && IsBlank(text[first])) ++first;
+    while (end > first && IsBlank(text[end - 1])) --end;
+    param.assign(text, static_cast<size_t>(first), static_cast<size_t>(end - first));
+    return more;
 }
 
 std::pair<ActionDataBase*, bool> ActionScriptAnalysis::getSubAction(const std::string& text, int& position, int depth) {
@@ -190,35 +195,47 @@ ActionDataBase* ActionScriptAnalysis::Get(const std::string& text, int& position
             continue;
         }
         ++position;
-        std::vector<std::string> params;
-        OwnedNodes children;
+        // Lists of this level, kept between parses so their room is reused.
+        Scratch& lists = scratch_[depth];
+        std::vector<std::string>& params = lists.params;
+        std::vector<ActionDataBase*>& children = lists.children;
+        params.clear();
+        children.clear();
+        // Children already built are freed when the parse fails below them.
+        struct Owner {
+            std::vector<ActionDataBase*>& nodes;
+            ~Owner() {
+                for (ActionDataBase* node : nodes) delete node;
+                nodes.clear();
+            }
+        } owner{children};
         const bool list = name == SequenceKeyword || name == SpawnKeyword;
         const bool repeat = name == RepeatKeyword;
         if (repeat) {
-            auto [count, more] = getParam(text, position);
-            if (!more || count.empty())
+            params.emplace_back();
+            if (!ReadParam(text, position, params.back()) || params.back().empty())
                 Fail(ActionScriptException::RepeatCountMissing, "Repeat count missing", text, position);
-            params.push_back(std::move(count));
         }
         if (list || repeat) {
             for (bool more = true; more;) {
                 auto [child, next] = getSubAction(text, position, depth + 1);
-                if (child) children.emplace_back(child);
+                if (child) children.push_back(child);
                 more = next;
             }
         } else {
             for (bool more = true; more;) {
-                auto [param, next] = getParam(text, position);
-                params.push_back(std::move(param));
-                more = next;
+                params.emplace_back();
+                more = ReadParam(text, position, params.back());
             }
         }
-        if (name == SequenceKeyword) return ActionDataSequence::Create(Release(children));
-        if (name == SpawnKeyword) return ActionDataSpawn::Create(Release(children));
+        if (name == SequenceKeyword) return ActionDataSequence::Create(std::move(children));
+        if (name == SpawnKeyword) return ActionDataSpawn::Create(std::move(children));
         if (repeat) {
             if (params.size() != 1 || children.size() != 1)
                 Fail(ActionScriptException::RepeatMalformed, "Repeat takes a count and one action", text, position);
-            return ActionDataRepeat::Create(params.front(), children.front().release());
+            ActionDataBase* node = ActionDataRepeat::Create(params.front(), children.front());
+            children.clear();
+            return node;
         }
         if (name == CallKeyword) {
             if (params.empty() || params.size() > 6)
@@ -226,11 +243,11 @@ ActionDataBase* ActionScriptAnalysis::Get(const std::string& text, int& position
                      text, position);
             std::string funcName = std::move(params.front());
             params.erase(params.begin());
-            return ActionDataCallFunc::Create(funcName, params);
+            return ActionDataCallFunc::Create(funcName, std::move(params));
         }
         Ease ease = Ease::easeLinear;
         if (!params.empty() && GetEase(params.back(), ease)) params.pop_back();
-        return ActionDataGerenic::Create(name, params, ease);
+        return ActionDataGerenic::Create(name, std::move(params), ease);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/EaseFunctions.h"
 #include "platform/runtime/Exceptions.h"
@@ -76,9 +77,18 @@ public:
     static std::pair<std::string, bool> getParam(const std::string& text, int& position);
 
 private:
+    struct Scratch {
+        std::vector<std::string> params;
+        std::vector<ActionDataBase*> children;
+    };
+
+    static bool ReadParam(const std::string& text, int& position, std::string& param);
     ActionDataBase* Get(const std::string& text, int& position, int depth);
     // One nested action, and true when more follow (',' after it).
     std::pair<ActionDataBase*, bool> getSubAction(const std::string& text, int& position, int depth);
+
+    // One pair of lists per nesting level.
+    std::vector<Scratch> scratch_;
 };
 
 }  // namespace zt

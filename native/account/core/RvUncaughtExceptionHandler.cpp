@@ -251,7 +251,11 @@ void RvUncaughtExceptionHandler::RecordPendingCrash() {
         if (auto slot = format.find("%d"); slot != std::string::npos) reason.replace(slot, 2, std::to_string(sig));
     }
     auto record = Record(reason, stack, seconds);
-    engine::Debug::Log("---------- handleException  error:" + reason + " " + StackText(stack));
+    std::string line = "---------- handleException  error:";
+    line += reason;
+    line += " ";
+    line += StackText(stack);
+    engine::Debug::Log(line);
     auto& defaults = iOS::UserDefaults::standard();
     defaults.setObject(RecordKey, record);
     defaults.synchronize();
@@ -261,7 +265,9 @@ void RvUncaughtExceptionHandler::sendRequestForPutCrashInfo() {
     auto& defaults = iOS::UserDefaults::standard();
     auto record = defaults.objectForKey(RecordKey);
     if (!record) return;
-    engine::Debug::Log("上次崩溃信息 ------ " + iOS::JSONSerialization::WriteCompact(*record));
+    std::string line = "上次崩溃信息 ------ ";
+    line += iOS::JSONSerialization::WriteCompact(*record);
+    engine::Debug::Log(line);
     auto json = toJSONData(*record);
     if (!json) return;
     RvNetworkManager::Params params{{"data", base64StringWithString(*json)}};
@@ -270,20 +276,26 @@ void RvUncaughtExceptionHandler::sendRequestForPutCrashInfo() {
     if (online) {
         if (auto base = NativeSettings::Get(OnlineBaseUrlSetting)) url = *base + Path;
     } else if (auto test = NativeSettings::Get(TestUrlSetting)) {
-        url = *test + "/" + Path;
+        url = *test;
+        *url += "/";
+        *url += Path;
     }
     engine::Debug::Log(std::string("ISONLINE==") + (online ? "1" : "0") + "==");
     if (!url) {
         engine::Debug::Log("crash capture: no address of the log service; the record stays");
         return;
     }
-    engine::Debug::Log("CRASHURL===:" + *url);
+    line = "CRASHURL===:";
+    line += *url;
+    engine::Debug::Log(line);
     RvNetworkManager::init()->sendMessageToBaseURL_WithParams_AndMethod_AndDataDictionary_FinishCallbackBlock(
         *url, params, RvNetworkManager::MethodPost, {}, [](const std::optional<std::string>& answer) {
             auto& defaults = iOS::UserDefaults::standard();
             if (answer && *answer == "ok") defaults.removeObjectForKey(RecordKey);
             defaults.synchronize();
-            engine::Debug::Log("crash_collect_returncode===" + answer.value_or("(null)"));
+            std::string line = "crash_collect_returncode===";
+            line += answer.value_or("(null)");
+            engine::Debug::Log(line);
         });
 }
 

@@ -300,6 +300,21 @@ bool ValidUtf8(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
+int FileAccessManager::DecodeText(std::span<const std::uint8_t> bytes, std::optional<TextEncoding> encoding,
+                                  std::string& text) {
+    const std::optional<TextEncoding> use = EncodingOr(encoding);
+    if (use && Decode(bytes, *use, text)) return Success;
+    text.clear();
+    return DecodeFailed;
+}
+
+int FileAccessManager::StoredForm(std::span<const std::uint8_t> bytes, const std::string& entryName, int zipType,
+                                  int encryptType, Bytes& stored) {
+    Bytes encrypted;
+    const int status = EncryptFile(bytes, encrypted, encryptType);
+    return status != Success ? status : CompressFile(encrypted, entryName, stored, zipType);
+}
+
 FileAccessManager::Bytes FileAccessManager::Encode(const std::string& text, TextEncoding encoding) {
     Bytes bytes(text.begin(), text.end());
     if (encoding == TextEncoding::Ascii) {
@@ -336,13 +351,7 @@ int FileAccessManager::ReadFile(const std::string& fileName, std::string& text, 
     text.clear();
     Bytes bytes;
     const int status = ReadByteFile(fileName, bytes, fileType);
-    if (status != Success) return status;
-    const std::optional<TextEncoding> use = EncodingOr(encoding);
-    if (!use || !Decode(bytes, *use, text)) {
-        text.clear();
-        return DecodeFailed;
-    }
-    return Success;
+    return status != Success ? status : DecodeText(bytes, encoding, text);
 }
 
 int FileAccessManager::ReadByteFile(const std::string& fileName, Bytes& bytes, int fileType) {
@@ -364,13 +373,7 @@ int FileAccessManager::ReadFileAllPath(const std::string& path, std::string& tex
     text.clear();
     Bytes bytes;
     const int status = ReadFileByteAllPath(path, bytes, zipType, encryptType);
-    if (status != Success) return status;
-    const std::optional<TextEncoding> use = EncodingOr(encoding);
-    if (!use || !Decode(bytes, *use, text)) {
-        text.clear();
-        return DecodeFailed;
-    }
-    return Success;
+    return status != Success ? status : DecodeText(bytes, encoding, text);
 }
 
 int FileAccessManager::ReadFileByteAllPath(const std::string& path, Bytes& bytes, int zipType, int encryptType) {
@@ -448,11 +451,9 @@ int FileAccessManager::WriteByteFileContent(const std::string& fileName, std::sp
 
 int FileAccessManager::WriteFileContentPath(const std::string& path, std::span<const std::uint8_t> bytes, int,
                                             std::optional<TextEncoding> encoding) {
-    Bytes encrypted;
-    int status = EncryptFile(bytes, encrypted, SystemSwitchConfig::get_EncryptType());
-    if (status != Success) return status;
     Bytes stored;
-    status = CompressFile(encrypted, FilePathHelper::GetFileName(path), stored, SystemSwitchConfig::get_ZipType());
+    const int status = StoredForm(bytes, FilePathHelper::GetFileName(path), SystemSwitchConfig::get_ZipType(),
+                                  SystemSwitchConfig::get_EncryptType(), stored);
     if (status != Success) return status;
     return FileHelper::SaveByteFile(SystemSwitchConfig::SetFileSuffixByZipType(path), stored, encoding);
 }
@@ -466,11 +467,8 @@ int FileAccessManager::WriteFileAllPath(const std::string& path, const std::stri
 
 int FileAccessManager::WriteFileContentAllPath(const std::string& path, std::span<const std::uint8_t> bytes,
                                                int zipType, int encryptType, std::optional<TextEncoding> encoding) {
-    Bytes encrypted;
-    int status = EncryptFile(bytes, encrypted, encryptType);
-    if (status != Success) return status;
     Bytes stored;
-    status = CompressFile(encrypted, FilePathHelper::GetFileName(path), stored, zipType);
+    const int status = StoredForm(bytes, FilePathHelper::GetFileName(path), zipType, encryptType, stored);
     if (status != Success) return status;
     return FileHelper::SaveByteFile(path, stored, encoding);
 }

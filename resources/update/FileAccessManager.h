@@ -74,6 +74,13 @@ public:
     // Text and bytes in an encoding; false when the bytes are not valid in it.
     static Bytes Encode(const std::string& text, TextEncoding encoding);
     static bool Decode(std::span<const std::uint8_t> bytes, TextEncoding encoding, std::string& text);
+
+private:
+    // The text of the bytes in `encoding` (empty: the switches'), else DecodeFailed.
+    static int DecodeText(std::span<const std::uint8_t> bytes, std::optional<TextEncoding> encoding, std::string& text);
+    // Enciphered, then compressed.
+    static int StoredForm(std::span<const std::uint8_t> bytes, const std::string& entryName, int zipType,
+                          int encryptType, Bytes& stored);
 };
 
 }  // namespace zt

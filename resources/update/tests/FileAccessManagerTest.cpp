@@ -59,11 +59,13 @@ TEST_F(FileAccessManagerTest, EveryCompressionAndCipherPairRoundTripsByName) {
             ASSERT_EQ(Files::WriteFile(name, Text, 1), 0);
             const std::string stored = ReadAll(StoredPath(name));
             ASSERT_FALSE(stored.empty());
-            if (zip == 1) EXPECT_EQ(stored.substr(0, 2), "\x1F\x8B") << "a GZip stream";
-            if (zip == 0) EXPECT_EQ(stored.substr(0, 3), "BZh");
-            if (zip == 2) EXPECT_EQ(stored.substr(0, 4), std::string("PK\x03\x04", 4));
-            if (zip == 3 && cipher == 2) EXPECT_EQ(stored, Text) << "both off: the encoded text unchanged";
-            if (cipher != 2) EXPECT_EQ(stored.find("42</root>"), std::string::npos) << "the content is enciphered";
+            if (zip == 1) { EXPECT_EQ(stored.substr(0, 2), "\x1F\x8B") << "a GZip stream"; }
+            if (zip == 0) { EXPECT_EQ(stored.substr(0, 3), "BZh"); }
+            if (zip == 2) { EXPECT_EQ(stored.substr(0, 4), std::string("PK\x03\x04", 4)); }
+            if (zip == 3 && cipher == 2) { EXPECT_EQ(stored, Text) << "both off: the encoded text unchanged"; }
+            if (cipher != 2) {
+                EXPECT_EQ(stored.find("42</root>"), std::string::npos) << "the content is enciphered";
+            }
 
             std::string text = "stale";
             EXPECT_EQ(Files::ReadFile(name, text, 1), 0);

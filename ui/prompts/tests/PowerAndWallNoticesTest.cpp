@@ -11,6 +11,7 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
 #include "testing/FrameStepper.h"
+#include "testing/ObjectTree.h"
 #include "ui/UiScripts.h"
 #include "ui/controls/UIFeedbackInfo.h"
 #include "ui/prompts/UIFightPowerUp.h"
@@ -21,12 +22,6 @@
 namespace zt {
 namespace {
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
-    auto* go = engine::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    return go;
-}
-
 class NoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,16 +31,16 @@ protected:
     UIFightPowerUp* PowerNotice() {
         auto* root = engine::GameObject::Create("FightPowerUp");
         for (const char* label : {UIFightPowerUp::PowerPath, UIFightPowerUp::UpLabelPath, UIFightPowerUp::DownLabelPath})
-            Child(root, label)->AddComponent<UILabel>();
+            testing::EnsureChild(root, label)->AddComponent<UILabel>();
         for (const char* mark : {UIFightPowerUp::UpMarkPath, UIFightPowerUp::DownMarkPath})
-            Child(root, mark)->AddComponent<UISprite>();
+            testing::EnsureChild(root, mark)->AddComponent<UISprite>();
         return root->AddComponent<UIFightPowerUp>();
     }
     UITelevationWallPanel* Wall() {
         auto* root = engine::GameObject::Create("TelevationWall");
-        auto* line = Child(root, UITelevationWallPanel::TemplatePath);
-        Child(line, "Label")->AddComponent<NewUIRichLabel>();
-        Child(line, "Background")->AddComponent<UISprite>();
+        auto* line = testing::EnsureChild(root, UITelevationWallPanel::TemplatePath);
+        testing::EnsureChild(line, "Label")->AddComponent<NewUIRichLabel>();
+        testing::EnsureChild(line, "Background")->AddComponent<UISprite>();
         return root->AddComponent<UITelevationWallPanel>();
     }
     static bool Shown(engine::Component* part) { return part->gameObject()->activeSelf(); }
@@ -140,7 +135,7 @@ TEST_F(NoticesTest, AScrollingLineWiderThanItsPanelCrossesItInTenSeconds) {
     int finished = 0;
     UITelevationWallInfo::SetPanelRange([&] { ++finished; }, 200.0f, 0.0f);
     auto* root = engine::GameObject::Create("WallInfo");
-    Child(root, UITelevationWallInfo::LabelPath)->AddComponent<NewUIRichLabel>()->set_width(300);
+    testing::EnsureChild(root, UITelevationWallInfo::LabelPath)->AddComponent<NewUIRichLabel>()->set_width(300);
     auto* line = root->AddComponent<UITelevationWallInfo>();
     line->SetData("news", -20.0f);
     EXPECT_EQ(line->transform()->localPosition(), engine::Vector3(100, 0, 0));

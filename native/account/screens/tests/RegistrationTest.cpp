@@ -161,6 +161,12 @@ TEST_F(Registration, TheBoxTogglesItsImageAndATabChangeBuildsAFreshFormWithTheRu
     EXPECT_EQ(Text(form->accountTextField), "");
     EXPECT_TRUE(form->selected);
     EXPECT_TRUE(form->passwordTextField.lock()->secureTextEntry);
+
+    // Return in the account field goes on to the password field.
+    auto account = form->accountTextField.lock();
+    account->becomeFirstResponder();
+    EXPECT_TRUE(account->pressReturn());
+    EXPECT_TRUE(form->passwordTextField.lock()->isFirstResponder());
 }
 
 TEST_F(Registration, ScreensUnder375PointsGiveTheTabsFixedFrames) {

@@ -8,6 +8,7 @@
 #include "native/account/core/RvPlatform.h"
 #include "native/account/views/RvAlertViewManager.h"
 #include "platform/ios/MainQueue.h"
+#include "platform/ios/NotificationCenter.h"
 #include "platform/ios/UIView.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
@@ -184,6 +185,13 @@ TEST_F(AlertViews, ATitleAloneIsCentredAndLongerMessagesGrowDownwards) {
     auto message = content->subviews().at(1);
     EXPECT_EQ(message->frame().origin.y, titleHeight);
     EXPECT_GT(message->frame().size.height, 2 * titleHeight);
+}
+
+TEST_F(AlertViews, ATurnOfTheStatusBarSwapsTheNoticesCentreSoItStaysInTheMiddle) {
+    Show("a", 1, false, 0.0);
+    ASSERT_EQ(Alerts().alertView()->center(), (CGPoint{284, 160}));
+    NotificationCenter::defaultCenter().post("UIApplicationDidChangeStatusBarOrientationNotification");
+    EXPECT_EQ(Alerts().alertView()->center(), (CGPoint{160, 284}));
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ ConfigObject GuildConfigObject(const GuildConfigSpec& spec) {
         .Message(14, RowMessage().Int32(3, spec.freeSummons))
         .Message(17, RowMessage().Message(1, liveness))
         .Message(18, ruqin);
-    if (spec.challenge) guild.Message(16, RowMessage().Float(6, 6.0f).Int32(7, 4400));
+    if (spec.challenge)
+        guild.Message(16, RowMessage().Float(6, 6.0f).Int32(7, 4400).Int32(9, 7001).Int32(11, 10).Int32(12, 3));
     if (spec.hotpot) {
         using H = HotpotSpec;
         guild.Message(15, RowMessage()

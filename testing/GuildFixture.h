@@ -34,7 +34,9 @@ pb::PBGuildBrief GuildBrief(std::int32_t guildId, const std::string& name, std::
 // vice 2, guard 2, special 3, member 50), the join cooldown, the boss's
 // free summons, the donation liveness (limit 3, styles
 // "{0}/{1} done" and "{0}/{1}"), the invasion target (5, 0, 7) and, when
-// `challenge`, the challenge record with a hold distance of 6.
+// `challenge`, the challenge record: a hold distance of 6, activity 4400,
+// the guild's assets shown as item 7001, a result shown for 10 s and the
+// baby announced for 3 s.
 // With `hotpot`, the manor is scene 3001 and its hot pot (`HotpotSpec`) is
 // configured.
 struct GuildConfigSpec {

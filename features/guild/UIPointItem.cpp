@@ -9,6 +9,7 @@
 #include "world/ai/AIController.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -18,9 +19,8 @@ void UIPointItem::Awake() {
     engine::GameObject* root = gameObject();
     fillSprite = ObjectCommon::GetChildComponent<UISprite>(root, FillPath);
     stateSprite = ObjectCommon::GetChildComponent<UISprite>(root, StatePath);
-    if (engine::GameObject* button = ObjectCommon::GetChild(root, ButtonPath))
-        ZtUIEventListener::Get(button)->onClick =
-            ZtUIEventListener::VoidDelegate([this](engine::GameObject*) { OnTrackBtnClick(); });
+    ZtUIEventListener::Get(root)->onClick =
+        ZtUIEventListener::VoidDelegate([this](engine::GameObject*) { OnTrackBtnClick(); });
 }
 
 void UIPointItem::SetPointData(const pb::PBGuildBattlePointData& point) {
@@ -28,7 +28,8 @@ void UIPointItem::SetPointData(const pb::PBGuildBattlePointData& point) {
     std::int32_t state = 0;
     const float ratio = SingleBase<GuildBattleManager>::GetInstance()->GetPointPorgress(point.point_value(), state);
     if (UISprite* fill = fillSprite.get()) fill->set_fillAmount(ratio);
-    if (UISprite* mark = stateSprite.get()) mark->set_spriteName(StateSprites[state >= 0 && state <= 2 ? state : 0]);
+    if (UISprite* mark = stateSprite.get())
+        mark->set_spriteName(state >= 0 && state <= 2 ? StateSprites[state] : std::string());
 }
 
 void UIPointItem::OnTrackBtnClick() {
@@ -36,7 +37,8 @@ void UIPointItem::OnTrackBtnClick() {
     UserEntity* user = entities->get_userEntity();
     const EntityBase* point = entities->GetEntity(pointEntityId);
     if (!user || !point || !user->get_AIController()) return;
-    user->get_AIController()->DoMove(point->get_position(), false);
+    user->get_AIController()->DoMove(Singleton<ZtSceneManager>::GetInstance()->get_scene_id(), 0, 1,
+                                     point->get_position());
 }
 
 }  // namespace zt

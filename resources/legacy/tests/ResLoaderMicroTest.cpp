@@ -226,14 +226,14 @@ TEST_F(ResLoaderMicroTest, FailedDownloadIsRetriedAfterOneTwoAndFourSecondsThenR
         server.Url("/file"), EndDownload([&](engine::WWW* download, runtime::Box) { errors.push_back(download->error()); }),
         {}, UpdatePBar([&](float value) { progress.push_back(value); })));
     for (size_t tries = 1; tries <= 4; ++tries) {
-        // Held clock: no retry comes before its delay.
         ASSERT_TRUE(Await([&] { return log.Errors("download failed") == static_cast<int>(tries); }));
+        if (tries == 4) break;
+        // Short of its delay, no retry comes.
+        frames.Step(ResLoader_Micro::RetryDelays[tries - 1] - 0.1f);
         testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f);
         EXPECT_EQ(server.RequestCount(), tries);
-        if (tries < 4) {
-            EXPECT_TRUE(errors.empty());
-            frames.Step(static_cast<float>(ResLoader_Micro::RetryDelays[tries - 1]));
-        }
+        EXPECT_TRUE(errors.empty());
+        frames.Step(0.2f);
     }
     ASSERT_TRUE(Await([&] { return errors.size() == 1; }));
     EXPECT_FALSE(errors[0].empty());

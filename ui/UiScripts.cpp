@@ -47,6 +47,7 @@
 #include "features/cutscene/CDialogPanel.h"
 #include "features/cutscene/CinemaEvents.h"
 #include "features/cutscene/CinemaPanels.h"
+#include "features/cutscene/ScreenshotCapture.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
 #include "features/cutscene/UIBubbleTalkInfo.h"
@@ -364,6 +365,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIcinema_plot_panel);
     ZT_USE_SCRIPT(r, UICinemaTitlePanel);
     ZT_USE_SCRIPT(r, CCinemaSkipPanel);
+    ZT_USE_SCRIPT(r, ScreenshotCapture);
     RegisterCinemaItemTypes();
     ZT_USE_SCRIPT(r, UIInteractionPanel);
     ZT_USE_SCRIPT(r, ZtUIAvatar);
@@ -689,9 +691,6 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIKickGuildHudPanel);
     ZT_USE_SCRIPT(r, UIkickguild_final_panel);
     ZT_USE_SCRIPT(r, UIkickguild_baby_panel);
-    ZT_USE_SCRIPT(r, UIKickGuildHudPanel);
-    ZT_USE_SCRIPT(r, UIkickguild_final_panel);
-    ZT_USE_SCRIPT(r, UIkickguild_baby_panel);
     ZT_USE_SCRIPT(r, UIPointItem);
     ZT_USE_SCRIPT(r, UIguildbattle_main_panel);
     ZT_USE_SCRIPT(r, UIGuildRankItem);
@@ -764,7 +763,6 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICalendarItem);
     ZT_USE_SCRIPT(r, UIactivitycalendar_panel);
     ZT_USE_SCRIPT(r, UIactivitydetail_panel);
-    ZT_USE_SCRIPT(r, UIdig_treasure_panel);
     ZT_USE_SCRIPT(r, UIdig_treasure_panel);
     ZT_USE_SCRIPT(r, UINewServer_panel);
     ZT_USE_SCRIPT(r, NewServerTagItem);

@@ -151,7 +151,7 @@ void UIcinema_black_panel::ShowGradient(std::int32_t type) {
             const std::uint64_t showing = showing_;
             vp_Timer::In(alpha->delay + alpha->duration, vp_Timer::Callback([weak, showing] {
                              auto* panel = weak.get();
-                             if (panel && panel->showing_ == showing && panel->IsActive) panel->OnChangeAlphaFinished();
+                             if (panel && panel->showing_ == showing) panel->OnChangeAlphaFinished();
                          }));
             break;
         }

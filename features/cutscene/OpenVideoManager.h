@@ -4,10 +4,18 @@
 
 namespace zt {
 
-// Manager of the opening video; for now it only initialises.
+// The opening video's manager: it is in the shell's manager list, and this
+// client plays no video.
 class OpenVideoManager : public SingleBase<OpenVideoManager> {
 public:
-    void Init() override { SetInited(true); }
+    void Init() override {
+        playing = true;
+        SetInited(true);
+    }
+    void playVideo() {}
+    bool get_playing() const { return playing; }
+
+    bool playing = false;
 };
 
 }  // namespace zt

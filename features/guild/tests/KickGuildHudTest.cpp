@@ -1,12 +1,15 @@
 #include "features/guild/tests/GuildBattleTestSupport.h"
 
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/UIKickGuildHudPanel.h"
 #include "features/guild/UIkickguild_final_panel.h"
+#include "features/guild/UIkickguild_member_panel.h"
+#include "ui/UIListView.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -220,6 +223,44 @@ TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCo
         engine::Object::Destroy(final);
         frames.Step(0.0f);
     }
+}
+
+TEST_F(KickGuildHudTest, StatisticsListTheOwnGuildsFightersAgainstTheSidesMaximum) {
+    using M = UIkickguild_member_panel;
+    using Row = UIKickGuildMember;
+    engine::GameObject* window = engine::GameObject::Create("UIkickguild_member_panel");
+    for (const char* path : {M::SidePath, M::CountPath}) testing::EnsureChild(window, path)->AddComponent<UILabel>();
+    auto* list = testing::EnsureChild(window, M::ListPath)->AddComponent<UIListView>();
+    engine::GameObject* row = testing::EnsureChild(window, std::string(M::ListPath) + "/Row");
+    for (const char* path : {Row::KillPath, Row::HoldPath, Row::DeathPath}) testing::EnsureChild(row, path)->AddComponent<UILabel>();
+    testing::EnsureChild(row, Row::KickBtnPath);
+    row->AddComponent<Row>();
+    row->SetActive(false);
+    list->itemTemplate = row;
+    window->SetActive(false);
+    window->AddComponent<M>();
+
+    auto notice = std::make_shared<pb::PBMsgS2CGuildChallengeFightDataNotify>();
+    const int guild = user()->get_GuildID();
+    for (const auto& [role, guildId, kills] : std::vector<std::tuple<int, int, int>>{{601, guild, 3}, {701, guild + 1, 9}, {602, guild, 1}}) {
+        pb::PBGuildChallengeRoleData* entry = notice->add_role_data();
+        entry->mutable_role_data()->set_role_id(role);
+        entry->mutable_role_data()->set_guild_id(guildId);
+        entry->set_kill(kills);
+        entry->set_hold_times(2);
+        entry->set_death(kills + 1);
+    }
+    challenge()->OnGuildChallengeFightDataNotify(notice);
+    window->SetActive(true);
+    frames.Step(0.0f);
+    frames.Step(0.0f);
+    std::vector<std::string> kills;
+    for (Row* shown : list->GetInstanceList<Row>()) {
+        kills.push_back(testing::EnsureChild(shown->gameObject(), Row::KillPath)->GetComponent<UILabel>()->text());
+        EXPECT_FALSE(testing::EnsureChild(shown->gameObject(), Row::KickBtnPath)->activeSelf());
+    }
+    EXPECT_EQ(kills, (std::vector<std::string>{"3", "1"})) << "only the own guild, in server order";
+    EXPECT_EQ(testing::EnsureChild(window, M::CountPath)->GetComponent<UILabel>()->text(), "2/0");
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "features/cutscene/CDialogPanel.h"
 #include "features/cutscene/CinemaEvents.h"
 #include "features/cutscene/CinemaPanels.h"
+#include "features/cutscene/CinemaTools.h"
 #include "features/cutscene/ScreenshotCapture.h"
 #include "features/cutscene/CNPCFuncPanel.h"
 #include "features/cutscene/SceneTalkAI.h"
@@ -366,6 +367,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UICinemaTitlePanel);
     ZT_USE_SCRIPT(r, CCinemaSkipPanel);
     ZT_USE_SCRIPT(r, ScreenshotCapture);
+    ZT_USE_SCRIPT(r, CinemaTools);
     RegisterCinemaItemTypes();
     ZT_USE_SCRIPT(r, UIInteractionPanel);
     ZT_USE_SCRIPT(r, ZtUIAvatar);

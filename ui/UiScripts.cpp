@@ -695,6 +695,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIkickguild_baby_panel);
     ZT_USE_SCRIPT(r, UIKickGuildMember);
     ZT_USE_SCRIPT(r, UIkickguild_member_panel);
+    ZT_USE_SCRIPT(r, UIWarBookEmailItem);
+    ZT_USE_SCRIPT(r, UIkickguild_warmsg_panel);
     ZT_USE_SCRIPT(r, UIPointItem);
     ZT_USE_SCRIPT(r, UIguildbattle_main_panel);
     ZT_USE_SCRIPT(r, UIGuildRankItem);

@@ -697,6 +697,7 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIkickguild_member_panel);
     ZT_USE_SCRIPT(r, UIWarBookEmailItem);
     ZT_USE_SCRIPT(r, UIkickguild_warmsg_panel);
+    ZT_USE_SCRIPT(r, UIkickguild_receivebook_panel);
     ZT_USE_SCRIPT(r, UIPointItem);
     ZT_USE_SCRIPT(r, UIguildbattle_main_panel);
     ZT_USE_SCRIPT(r, UIGuildRankItem);

@@ -1,9 +1,13 @@
 #include "features/guild/tests/GuildTestSupport.h"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "features/guild/GuildChallengeManager.h"
+#include "features/guild/EKickTabType.h"
+#include "features/guild/UIkickguild_receivebook_panel.h"
 #include "features/guild/UIkickguild_warmsg_panel.h"
 #include "protocol/ids/guild.pb.h"
 #include "protocol/messages/guild_challenge.pb.h"
@@ -12,7 +16,8 @@
 #include "ui/UIListView.h"
 #include "ui/widgets/UILabel.h"
 
-// The answers to the war books the guild sent, over the loopback server.
+// A received war book and the answers to the war books the guild sent,
+// over the loopback server.
 namespace zt::guildtest {
 namespace {
 
@@ -65,6 +70,83 @@ TEST_F(WarBookRepliesTest, RepliesAreAskedForAtEveryShowingAndDrawnWithTheirOwnT
     window->SetActive(true);
     frames.Step(0.0f);
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildChallengeDateLetterRequest>(pb::ID_C2S_GUILD_CHALLENGE_DATE_LETTER_REQUEST, 2).size(), 2u);
+}
+
+// Pins the process time zone to three hours east of UTC for one test.
+class FixedTimeZone {
+public:
+    FixedTimeZone() {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", "XST-3", 1);
+        tzset();
+    }
+    ~FixedTimeZone() {
+        if (previous_) {
+            setenv("TZ", previous_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+TEST_F(WarBookRepliesTest, AReceivedWarBookIsAnsweredOnceByAcceptOrRefuseAndExitAnswersNothing) {
+    using R = UIkickguild_receivebook_panel;
+    FixedTimeZone zone;
+    auto* texts = StaticStringMgr::GetInstance();
+    texts->AddStaticString(KickDateText::TextType, KickDateText::DateKey, "{0}/{1} {2} {3}:{4}");
+    texts->AddStaticString(KickDateText::WeekdayTextType, "Tuesday", "Tue");
+    engine::GameObject* book = engine::GameObject::Create(R::PanelName);
+    for (const char* path : {R::NamePath, R::DatePath, R::AssetsPath, R::PowerPath})
+        testing::EnsureChild(book, path)->AddComponent<UILabel>();
+    book->SetActive(false);
+    R* panel = book->AddComponent<R>();
+    panels.Panel(R::PanelName, 2);
+    auto label = [&](const char* path) { return testing::EnsureChild(book, path)->GetComponent<UILabel>()->text(); };
+
+    struct Case {
+        const char* name;
+        void (R::*press)();
+        std::vector<bool> answers;
+        bool withHelper;
+    };
+    const std::vector<Case> cases = {
+        {"exit", &R::OnExitBtnClick, {}, true},
+        {"accept", &R::OnAcceptBtnClick, {true}, false},
+        {"refuse", &R::OnRefuseBtnClick, {true, false}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pb::PBGuildChallengeLetter letter;
+        letter.set_competition_time(1767096000);  // 2025-12-30 12:00 UTC, a Tuesday
+        letter.mutable_attacker()->set_guild_id(77);
+        letter.mutable_attacker()->set_guild_name("Pines");
+        letter.mutable_attacker()->set_assets(1234);
+        if (c.withHelper) letter.mutable_attacker()->mutable_xiaoshimei()->set_user_cp(5000);
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(R::PanelName, false);
+        panel->args = {runtime::Box(letter)};
+        book->SetActive(true);
+        frames.Step(0.0f);
+        EXPECT_EQ(label(R::NamePath), "Pines");
+        EXPECT_EQ(label(R::DatePath), "12/30 Tue 15:00") << "local time, three hours east";
+        EXPECT_EQ(label(R::AssetsPath), "1234");
+        EXPECT_EQ(label(R::PowerPath), "5000") << "without a helper the last strength stays";
+        (panel->*c.press)();
+        EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(R::PanelName));
+        std::vector<bool> answers;
+        for (const auto& sent : Sent<pb::PBMsgC2SGuildChallengeDateAnswerRequest>(
+                 pb::ID_C2S_GUILD_CHALLENGE_DATE_ANSWER_REQUEST, c.answers.size())) {
+            EXPECT_EQ(sent.guild_id(), 77);
+            EXPECT_EQ(sent.time(), 1767096000);
+            answers.push_back(sent.agree());
+        }
+        EXPECT_EQ(answers, c.answers);
+        book->SetActive(false);
+        frames.Step(0.0f);
+    }
 }
 
 }  // namespace

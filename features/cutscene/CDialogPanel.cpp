@@ -134,7 +134,7 @@ void CDialogPanel::ShowSpeaker(const std::string& speaker) {
     }
     try {
         int id = 0;
-        if (!ReadNumber(speaker, id)) throw std::invalid_argument("speaker is not a character id: " + speaker);
+        if (!ReadNumber(speaker, id)) throw std::invalid_argument(std::string("speaker is not a character id: ") + speaker);
         const ConfCharacterSheet* row = Character(id);
         if (row && row->clientinfo() && name) name->set_text(row->clientinfo()->showName());
         if (view) view->ShowAvatarByNpcId(id);

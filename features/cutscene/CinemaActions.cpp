@@ -153,7 +153,7 @@ void CinemaCameraAction::Stop() {
 }
 
 void CinemaCameraAction::EndAtOnce(const std::string& why) {
-    engine::Debug::LogWarning("CinemaCameraAction: " + (cameraItem ? cameraItem->res_name() : std::string()) + " ends at once: " + why);
+    engine::Debug::LogWarning(std::string("CinemaCameraAction: ") + (cameraItem ? cameraItem->res_name() : std::string()) + " ends at once: " + why);
     ended_ = true;
     Clear();
     // Before its turn the step ends as soon as it is played.
@@ -290,7 +290,7 @@ void CinemaCutsceneAction::Stop() {
 }
 
 void CinemaCutsceneAction::EndAtOnce(const std::string& why) {
-    engine::Debug::LogWarning("CinemaCutsceneAction: " + resName + " ends at once: " + why);
+    engine::Debug::LogWarning(std::string("CinemaCutsceneAction: ") + resName + " ends at once: " + why);
     ended_ = true;
     const bool playing = playRequested;
     Clear();

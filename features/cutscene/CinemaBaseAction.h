@@ -32,6 +32,8 @@ public:
     virtual void Preload() {}
     virtual void Play() {}
     virtual void Stop() {}
+    // For the log.
+    virtual const char* Name() const = 0;
 
     std::int32_t startEntityShow = 0;
     std::int32_t endEntityShow = 0;
@@ -58,6 +60,7 @@ protected:
 // Flies a camera along a Bezier path.
 class CinemaCameraAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "camera"; }
     static constexpr const char* CameraName = "CinemaCamera";
     static constexpr const char* CameraTag = "MainCamera";
 
@@ -91,6 +94,7 @@ private:
 // A plot dialogue.
 class CinemaDialogAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "dialogue"; }
     CinemaDialogAction(const ConfDialogItem* item, bool skipable, std::int32_t startShow, std::int32_t endShow,
                        OnCinemaActionFinished finished);
     void Play() override;
@@ -104,6 +108,7 @@ public:
 // A timeline of the cutscene kit with the player and NPCs cast into it.
 class CinemaCutsceneAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "timeline"; }
     CinemaCutsceneAction(const ConfCinemaItem* item, std::int32_t startShow, std::int32_t endShow,
                          OnCinemaActionFinished finished);
     void Preload() override;
@@ -133,6 +138,7 @@ private:
 // A title card for 3 seconds.
 class CinemaTitleAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "title"; }
     static constexpr float ShowSeconds = 3.0f;
     CinemaTitleAction(const ConfTitleItem* item, std::int32_t startShow, std::int32_t endShow, OnCinemaActionFinished finished);
     void Play() override;
@@ -148,6 +154,7 @@ private:
 // A plot text, ended by its panel.
 class CinemaPlotAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "plot"; }
     CinemaPlotAction(const ConfPlotItem* item, std::int32_t startShow, std::int32_t endShow, OnCinemaActionFinished finished);
     void Play() override;
     void Stop() override;
@@ -159,6 +166,7 @@ public:
 // A black fade, ended by its panel (a ping-pong fade after one tween length).
 class CinemaBlackAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "black"; }
     CinemaBlackAction(const ConfBlackItem* item, std::int32_t startShow, std::int32_t endShow, OnCinemaActionFinished finished);
     void Play() override;
     void Stop() override;
@@ -173,6 +181,7 @@ private:
 // A chapter card, ended by its panel.
 class CinemaChapterAction : public CinemaBaseAction {
 public:
+    const char* Name() const override { return "chapter"; }
     CinemaChapterAction(std::int32_t chapterId, std::int32_t startShow, std::int32_t endShow, OnCinemaActionFinished finished);
     void Play() override;
     void Stop() override;

@@ -52,7 +52,7 @@ void CinemaManager::Init() {
 
 void CinemaManager::InitCinema(std::vector<int> dramaIds) {
     playedIds = std::move(dramaIds);
-    engine::Debug::Log("CinemaManager: " + std::to_string(playedIds.size()) + " cutscenes already seen");
+    engine::Debug::Log(std::string("CinemaManager: ") + std::to_string(playedIds.size()) + " cutscenes already seen");
 }
 
 void CinemaManager::PlayCutscene(int id, std::function<void()> onFinished) {
@@ -64,7 +64,7 @@ void CinemaManager::PlayCutscene(int id, std::function<void()> onFinished) {
     // Taken on, it would push its steps over the running ones and keep the
     // running cutscene's music volume as the player's.
     if (state == StatePreparing || state == StatePlaying) {
-        engine::Debug::LogWarning("CinemaManager: cutscene " + std::to_string(id) + " refused while cutscene " +
+        engine::Debug::LogWarning(std::string("CinemaManager: cutscene ") + std::to_string(id) + " refused while cutscene " +
                                   std::to_string(cutsceneId) + " plays");
         return;
     }
@@ -85,7 +85,7 @@ void CinemaManager::PlayCutscene(int id, std::function<void()> onFinished) {
     triggerEvent = row->trigger_event();
     state = StatePreparing;
     ++serial;
-    engine::Debug::Log("CinemaManager: cutscene " + std::to_string(id) + " starts with " +
+    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(id) + " starts with " +
                        std::to_string(row->actions().size()) + " steps");
     if (UserEntity* user = User())
         if (const auto& ai = user->get_AIController()) ai->OnPlayCutscene();
@@ -144,7 +144,7 @@ void CinemaManager::PlayNext() {
         return;
     }
     currentAction = next;
-    engine::Debug::Log("CinemaManager: cutscene " + std::to_string(cutsceneId) + " step " + typeid(*next).name());
+    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) + " step " + next->Name());
     next->Play();
 }
 
@@ -171,7 +171,7 @@ void CinemaManager::StopCutsceneInternal() {
     std::function<void()> done = std::move(finishCallback);
     finishCallback = nullptr;
     if (done) done();
-    engine::Debug::Log("CinemaManager: cutscene " + std::to_string(cutsceneId) + " ended");
+    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) + " ended");
     Events()->PushEvent(CutsceneEndEvent, true, 0.0f, cutsceneId);
 }
 

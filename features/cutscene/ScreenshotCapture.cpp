@@ -37,12 +37,12 @@ void ScreenshotCapture::Start() {
     if (PlainName(folder)) {
         output_ /= folder;
     } else {
-        engine::Debug::LogWarning("ScreenshotCapture: the folder \"" + folder + "\" is no plain name; capturing into " +
+        engine::Debug::LogWarning(std::string("ScreenshotCapture: the folder \"") + folder + "\" is no plain name; capturing into " +
                                   output_.string());
     }
     std::error_code error;
     std::filesystem::create_directories(output_, error);
-    if (error) engine::Debug::LogWarning("ScreenshotCapture: cannot create " + output_.string() + ": " + error.message());
+    if (error) engine::Debug::LogWarning(std::string("ScreenshotCapture: cannot create ") + output_.string() + ": " + error.message());
 }
 
 void ScreenshotCapture::Update() {

@@ -156,6 +156,24 @@ TEST_F(ResLoaderMicroTest, EmptyNamesAndBlockingLoads) {
     EXPECT_EQ(loader->FindRequest(name)->refCount, 1);
 }
 
+TEST_F(ResLoaderMicroTest, HelpLoadAssetTakesANamedAssetFromAKeptBundle) {
+    const std::string name = WriteBundle("helped");
+    loader->BeginLoad(name, Record(), {}, false, true);
+    ASSERT_TRUE(Await([&] { return loader->Search(name) != nullptr; }));
+    auto bundle = std::dynamic_pointer_cast<engine::AssetBundle>(loader->Search(name));
+    std::vector<std::string> texts;
+    auto record = HelpLoadCallback([&](engine::AssetBundleRequest* request, runtime::Box param) {
+        texts.push_back(Text(request->asset) + param.As<std::string>());
+    });
+    loader->HelpLoadAsset(bundle, "second", record, std::string("!"), {});
+    // Without a bundle or a callback nothing starts.
+    loader->HelpLoadAsset(nullptr, "second", record, {}, {});
+    loader->HelpLoadAsset(bundle, "second", HelpLoadCallback(), {}, {});
+    ASSERT_TRUE(Await([&] { return !texts.empty(); }));
+    frames.StepFrames(3);
+    EXPECT_EQ(texts, std::vector<std::string>{"second!"});
+}
+
 TEST_F(ResLoaderMicroTest, LocalPrefixAndFreshSeeds) {
     struct Case {
         std::string path;

@@ -263,16 +263,25 @@ bool AStarMapPathShow::ExportPng(std::string_view name, std::span<const engine::
 
 // --- the brush ---------------------------------------------------------------------------------
 
-void AStarMapPathBrush::Brush_Map() {
-    engine::GameObject* object = engine::GameObject::FindWithTag(BrushTag);
+namespace {
+// The object the brush goes on, while the game runs; null (and an error) otherwise.
+engine::GameObject* BrushHolder() {
+    engine::GameObject* object = engine::GameObject::FindWithTag(AStarMapPathBrush::BrushTag);
     if (!object) {
-        engine::Debug::LogError(std::string("AStarMapPathBrush: no object is tagged ") + BrushTag);
-        return;
+        engine::Debug::LogError(std::string("AStarMapPathBrush: no object is tagged ") + AStarMapPathBrush::BrushTag);
+        return nullptr;
     }
     if (!engine::Application::isPlaying()) {
         engine::Debug::LogError("AStarMapPathBrush: the brush paints only while the game runs");
-        return;
+        return nullptr;
     }
+    return object;
+}
+}  // namespace
+
+void AStarMapPathBrush::Brush_Map() {
+    engine::GameObject* object = BrushHolder();
+    if (!object) return;
     if (object->GetComponent<AStarMapPathBrush>())
         engine::Debug::Log("AStarMapPathBrush: the brush is there already");
     else
@@ -280,15 +289,8 @@ void AStarMapPathBrush::Brush_Map() {
 }
 
 void AStarMapPathBrush::Brush_Map_Remove() {
-    engine::GameObject* object = engine::GameObject::FindWithTag(BrushTag);
-    if (!object) {
-        engine::Debug::LogError(std::string("AStarMapPathBrush: no object is tagged ") + BrushTag);
-        return;
-    }
-    if (!engine::Application::isPlaying()) {
-        engine::Debug::LogError("AStarMapPathBrush: the brush paints only while the game runs");
-        return;
-    }
+    engine::GameObject* object = BrushHolder();
+    if (!object) return;
     if (auto* brush = object->GetComponent<AStarMapPathBrush>()) engine::Object::Destroy(brush);
 }
 

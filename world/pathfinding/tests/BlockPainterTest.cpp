@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GUI.h"
 #include "platform/engine/GameObject.h"
@@ -171,6 +172,21 @@ TEST_F(BlockPainterTest, ThePanelReadsTheTypedMapAndTheViewerDrawsOneQuadPerShow
         EXPECT_EQ(ShowCube::GetLayerBlock(0x09), 2) << "an air wall on every layer of the debug display";
     }
     ShowCube::SetBlockLayer(0);
+}
+
+TEST_F(BlockPainterTest, TheBrushGoesOnTheTaggedObjectOnceAndComesOffAgain) {
+    testing::LogRecorder log;
+    AStarMapPathBrush::Brush_Map();
+    EXPECT_EQ(log.Errors("no object is tagged"), 1);
+    engine::GameObject* holder = engine::GameObject::Create("holder");
+    holder->SetTag(AStarMapPathBrush::BrushTag);
+    AStarMapPathBrush::Brush_Map();
+    if (!engine::Application::isPlaying()) GTEST_SKIP() << "the brush goes on only while the game runs";
+    AStarMapPathBrush::Brush_Map();
+    EXPECT_EQ(holder->GetComponents<AStarMapPathBrush>().size(), 1u);
+    AStarMapPathBrush::Brush_Map_Remove();
+    frames.Step(0.0f);
+    EXPECT_EQ(holder->GetComponent<AStarMapPathBrush>(), nullptr);
 }
 
 TEST_F(BlockPainterTest, APictureShowsTheCellsByStateAndThePathOverThem) {

@@ -1,6 +1,7 @@
 #include "world/pathfinding/PathDebugDisplay.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 
@@ -11,8 +12,10 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/RenderLog.h"
 #include "platform/engine/Shader.h"
 #include "world/pathfinding/Block2D.h"
+#include "world/pathfinding/CellGridPicture.h"
 #include "world/pathfinding/RuntimePathSmoother.h"
 #include "world/pathfinding/SimpleWorld.h"
 
@@ -33,8 +36,12 @@ void SetBit(std::uint8_t& cell, int bit, bool on) {
         cell = static_cast<std::uint8_t>(cell & ~(1u << bit));
 }
 
-void Line(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& colour) {
-    engine::DebugDraw::DrawLine(from, to, colour);
+// One immediate draw of line pairs (start, end, start, end...) in one colour.
+void Lines(std::initializer_list<engine::Vector3> ends, const engine::Color& colour) {
+    engine::GL::Begin(engine::GL::LINES);
+    engine::GL::Color(colour);
+    for (const engine::Vector3& end : ends) engine::GL::Vertex(end);
+    engine::GL::End();
 }
 
 }  // namespace
@@ -167,22 +174,19 @@ void ShowWire::DrawWireCube(const engine::Vector3& centre, const engine::Color& 
     const engine::Vector3 b = centre + engine::Vector3(h, 0.0f, -h);
     const engine::Vector3 c = centre + engine::Vector3(h, 0.0f, h);
     const engine::Vector3 d = centre + engine::Vector3(-h, 0.0f, h);
-    Line(a, b, colour);
-    Line(b, c, colour);
-    Line(c, d, colour);
-    Line(d, a, colour);
+    Lines({a, b, b, c, c, d, d, a}, colour);
 }
 
 void ShowWire::RenderPath(RuntimePathSmoother& follower, const engine::Color& colour) const {
     const std::vector<engine::Vector3>& points = follower.GetShowPath();
     if (points.size() < 2) return;
+    engine::GL::Begin(engine::GL::LINES);
+    engine::GL::Color(colour);
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        engine::Vector3 from = points[i];
-        engine::Vector3 to = points[i + 1];
-        from.y = drawHeight;
-        to.y = drawHeight;
-        Line(from, to, colour);
+        engine::GL::Vertex3(points[i].x, drawHeight, points[i].z);
+        engine::GL::Vertex3(points[i + 1].x, drawHeight, points[i + 1].z);
     }
+    engine::GL::End();
 }
 
 void ShowWire::OnPostRender() {
@@ -193,6 +197,7 @@ void ShowWire::OnPostRender() {
     const std::vector<std::uint8_t>& marks = world->GetDynSolidList();
     const size_t cells = static_cast<size_t>(wide) * static_cast<size_t>(hight);
     if (!lineMaterial || wide <= 0 || hight <= 0 || grid.size() < cells) return;
+    engine::GL::PushMatrix();
     lineMaterial->SetPass(0);
     const float size = SimpleWorld::cellSize;
     auto centre = [&](int r, int c) {
@@ -217,9 +222,9 @@ void ShowWire::OnPostRender() {
                 const auto& corners = rectangle->corners;
                 if (corners.empty()) continue;
                 auto at = [&](const engine::Vector2& p) { return engine::Vector3(p.x, drawHeight, p.y); };
-                Line(at(corners.back()), at(corners.front()), engine::Color::yellow());
+                Lines({at(corners.back()), at(corners.front())}, engine::Color::yellow());
                 for (size_t i = 0; i + 1 < corners.size(); ++i)
-                    Line(at(corners[i]), at(corners[i + 1]), engine::Color::yellow());
+                    Lines({at(corners[i]), at(corners[i + 1])}, engine::Color::yellow());
             } else if (const auto* circle = dynamic_cast<const Circle*>(shape.get()); circle && circle->radius > 0.0f) {
                 constexpr int sides = 20;
                 auto rim = [&](int k) {
@@ -227,11 +232,31 @@ void ShowWire::OnPostRender() {
                     return engine::Vector3(circle->position.x + circle->radius * std::cos(angle), drawHeight,
                                            circle->position.y + circle->radius * std::sin(angle));
                 };
-                for (int k = 0; k < sides; ++k) Line(rim(k), rim(k + 1), engine::Color::yellow());
+                for (int k = 0; k < sides; ++k) Lines({rim(k), rim(k + 1)}, engine::Color::yellow());
             }
         }
     for (const auto& [id, follower] : paths)
         if (follower) RenderPath(*follower, engine::Color::white());
+    engine::GL::PopMatrix();
+}
+
+bool ShowWire::ExportPng(const std::filesystem::path& file, int scale) const {
+    const SimpleWorld* world = SimpleWorld::GetInstance();
+    // The picture knows air walls on layer 0 only; the display shows them on
+    // every layer, so each cell goes in as the layer-0 byte of its state here.
+    std::vector<std::uint8_t> states;
+    states.reserve(world->GetSolidList().size());
+    for (const std::uint8_t cell : world->GetSolidList()) {
+        const int state = GetLayerBlock(cell);
+        states.push_back(state == 2 ? 0x08 : state == 1 ? 0x01 : 0x00);
+    }
+    CellGridPicture picture(states, world->GetNumberOfSide_wide(), world->GetNumberOfSide_hight(), 0, scale);
+    for (const auto& [id, follower] : paths) {
+        if (!follower) continue;
+        const std::vector<engine::Vector3>& points = follower->GetShowPath();
+        if (points.size() > 1) picture.DrawPath(points);
+    }
+    return picture.WritePng(file);
 }
 
 }  // namespace zt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -61,7 +62,8 @@ private:
 };
 
 // Draws, after the main camera rendered, the free and air-wall cells, the
-// dynamic marks and stored shapes, and registered walking paths as lines.
+// dynamic marks and stored shapes, and registered walking paths as
+// immediate-mode lines (engine::GL) in the game view.
 class ShowWire : public engine::MonoBehaviour {
 public:
     static constexpr const char* lineShaderName = "Debug/Lines";
@@ -84,6 +86,10 @@ public:
     int GetLayerBlock(int cellByte) const;
     static void DrawWireCube(const engine::Vector3& centre, const engine::Color& colour, float size);
     void RenderPath(RuntimePathSmoother& follower, const engine::Color& colour) const;
+    // A PNG (CellGridPicture, `scale` pixels a cell) of the cells on shownLayer
+    // with every registered path over them; false without a grid or when the
+    // file cannot be written.
+    bool ExportPng(const std::filesystem::path& file, int scale = 1) const;
 
     const std::map<int, std::shared_ptr<RuntimePathSmoother>>& Paths() const { return paths; }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -10,7 +14,11 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Physics.h"
+#include "platform/engine/RenderLog.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
+#include "testing/TempDataRoot.h"
+#include "world/pathfinding/CellGridPicture.h"
 #include "world/pathfinding/Block2D.h"
 #include "world/pathfinding/PathDebugDisplay.h"
 #include "world/pathfinding/RuntimePathSmoother.h"
@@ -28,6 +36,7 @@ class PathDebugDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DebugDraw::Clear();
+        engine::RenderLog::Clear();
         ShowCube::SetBlockLayer(0);
     }
     void TearDown() override {
@@ -44,10 +53,13 @@ protected:
         return go->AddComponent<engine::Camera>();
     }
 
+    // Immediate-mode lines drawn in the colour since the log was cleared.
     static int LinesOf(const Color& colour) {
         int n = 0;
-        for (const auto& line : DebugDraw::lines())
-            if (line.color == colour) ++n;
+        for (const auto& entry : engine::RenderLog::entries())
+            if (entry.kind == engine::RenderLogEntry::Kind::Draw && entry.mode == engine::GL::LINES)
+                for (size_t i = 0; i + 1 < entry.vertices.size(); i += 2)
+                    if (entry.vertices[i].color == colour) ++n;
         return n;
     }
 };
@@ -143,15 +155,15 @@ TEST_F(PathDebugDisplayTest, PaintingEditsTheGridWorldsCells) {
 TEST_F(PathDebugDisplayTest, WireDrawsCellsMarksShapesAndPathsAfterTheCamera) {
     EXPECT_EQ(ShowWire::GetInstance(), nullptr);
     SimpleWorld* world = LoadRows({".#~", "...", "..."});
-    MainCamera({0, 20, 0}, engine::Quaternion::Euler(90, 0, 0));
+    engine::Camera* camera = MainCamera({0, 20, 0}, engine::Quaternion::Euler(90, 0, 0));
     ShowWire* wire = ShowWire::GetInstance();
     ASSERT_NE(wire, nullptr);
     EXPECT_EQ(ShowWire::GetInstance(), wire);
 
     // Without the line shader there is no material and nothing is drawn.
     wire->Init();
-    wire->OnPostRender();
-    EXPECT_TRUE(DebugDraw::lines().empty());
+    camera->Render();
+    EXPECT_EQ(LinesOf(Color::green()), 0);
 
     engine::ShaderDescription lines;
     lines.name = ShowWire::lineShaderName;
@@ -173,13 +185,69 @@ TEST_F(PathDebugDisplayTest, WireDrawsCellsMarksShapesAndPathsAfterTheCamera) {
     follower->Init(path, path[0], 3.0f);
     wire->SetRuntimePathSmoother(7, follower);
 
-    wire->OnPostRender();
+    engine::RenderLog::Clear();
+    camera->Render();
     EXPECT_EQ(LinesOf(Color::green()), 4 * 7);  // seven free cells
     EXPECT_EQ(LinesOf(Color::black()), 4);      // one air wall
     EXPECT_EQ(LinesOf(Color::red()), 4 * 5);    // cell 3, and the four cells the circle touches (the box one of them)
     EXPECT_EQ(LinesOf(Color::yellow()), 4 + 20);
     ASSERT_EQ(LinesOf(Color::white()), 1);      // one segment, one line
-    for (const auto& line : DebugDraw::lines()) EXPECT_FLOAT_EQ(line.start.y, -0.1f);
+    EXPECT_EQ(engine::GL::matrixDepth(), 0);
+    for (const auto& entry : engine::RenderLog::entries()) {
+        if (entry.kind != engine::RenderLogEntry::Kind::Draw) continue;
+        EXPECT_EQ(entry.material, wire->lineMaterial.get());
+        EXPECT_EQ(entry.pass, 0);
+        for (const auto& vertex : entry.vertices) EXPECT_FLOAT_EQ(vertex.position.y, -0.1f);
+    }
+    // The green outline of cell (0, 0) goes round its centre, a unit square.
+    const auto& entries = engine::RenderLog::entries();
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [](const auto& e) { return e.kind == engine::RenderLogEntry::Kind::Draw; });
+    ASSERT_NE(first, entries.end());
+    ASSERT_EQ(first->vertices.size(), 8u);
+    EXPECT_EQ(first->vertices[0].position, Vector3(0, -0.1f, 0));
+    EXPECT_EQ(first->vertices[3].position, Vector3(1, -0.1f, 1));
+    EXPECT_TRUE(DebugDraw::lines().empty()) << "the game view's lines are not the scene view's debug lines";
+}
+
+TEST_F(PathDebugDisplayTest, WirePictureShowsTheShownLayerAirWallsEverywhereAndThePaths) {
+    testing::TempDataRoot root;
+    // Row 0: free, 0x02 (blocked on layer 1 only), 0x09 (air wall on every layer); row 1 free.
+    LoadRows({".29", "..."});
+    MainCamera({0, 20, 0}, engine::Quaternion::Euler(90, 0, 0));
+    ShowWire* wire = ShowWire::GetInstance();
+    ASSERT_NE(wire, nullptr);
+    auto follower = std::make_shared<RuntimePathSmoother>();
+    const std::vector<Vector3> path{{0.5f, 0, 1.5f}, {2.5f, 0, 1.5f}};
+    follower->Init(path, path[0], 3.0f);
+    wire->SetRuntimePathSmoother(1, follower);
+
+    struct Case {
+        int layer;
+        engine::Color32 second, third;
+    } cases[] = {
+        {0, CellGridPicture::Free, CellGridPicture::AirWall},
+        {1, CellGridPicture::Blocked, CellGridPicture::AirWall},
+        {2, CellGridPicture::Free, CellGridPicture::AirWall},
+    };
+    const std::filesystem::path file = root.path() / "wire.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "layer " << c.layer);
+        wire->shownLayer = c.layer;
+        ASSERT_TRUE(wire->ExportPng(file, 2));
+        std::ifstream in(file, std::ios::binary);
+        engine::Texture2D picture(1, 1);
+        ASSERT_TRUE(picture.LoadImage(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {})));
+        ASSERT_EQ(picture.width(), 6);
+        ASSERT_EQ(picture.height(), 4);
+        EXPECT_EQ(picture.GetPixel32(0, 0), CellGridPicture::Free);
+        EXPECT_EQ(picture.GetPixel32(3, 1), c.second);
+        EXPECT_EQ(picture.GetPixel32(5, 0), c.third);
+        // The path runs along the middle of row 1, over its cells.
+        EXPECT_EQ(picture.GetPixel32(1, 3), CellGridPicture::Path);
+        EXPECT_EQ(picture.GetPixel32(4, 3), CellGridPicture::Path);
+        EXPECT_EQ(picture.GetPixel32(4, 2), CellGridPicture::Free);
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIRevivePanel);
     ZT_USE_SCRIPT(r, UITargetHPPanel);
     ZT_USE_SCRIPT(r, SelectPlayersTagItem);
+    ZT_USE_SCRIPT(r, UIShortcutOption_panel);
+    ZT_USE_SCRIPT(r, ShortcutOptionItem);
 }
 
 }  // namespace zt

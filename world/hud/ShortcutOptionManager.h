@@ -5,6 +5,7 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
 #include "world/entities/CharacterEntity.h"
 
 namespace zt {
@@ -12,8 +13,8 @@ namespace zt {
 class UILabel;
 
 // The candidates of the last tap on the world, from which the option pop-up
-// would let the player pick. Least form until the pop-up is built: it keeps
-// the list and opens the pop-up only when a tap hit more than one candidate.
+// lets the player pick. It keeps the list and asks for the pop-up only when
+// a tap hit more than one candidate.
 class ShortcutOptionManager : public Singleton<ShortcutOptionManager> {
 public:
     static constexpr const char* PanelName = "UIShortcutOption_panel";
@@ -47,7 +48,12 @@ public:
     engine::Color get_enemyPlayerColor() const;
     engine::Color get_teammatePlayerColor() const;
     engine::Color get_slaughterPlayerColor() const;
-    void ShowPanel() { ++panelShows; }
+    // Interface position of the top left corner of a box of that size (in
+    // interface units) hung at the last touch point and moved back inside
+    // the screen where it would leave it.
+    engine::Vector3 Position(int width, int height) const;
+    // Opens the option pop-up by its name.
+    void ShowPanel();
     int panelShows = 0;
 
 private:

@@ -234,4 +234,12 @@ AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
     return layer == 0 && next_ ? InfoOf(*next_) : AnimatorStateInfo{};
 }
 
+std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) const {
+    if (layer != 0 || !controller_ || current_.state < 0) return {};
+    AnimationClipPtr clip = controller_->ClipOf(controller_->states()[current_.state]);
+    if (!clip) return {};
+    const float weight = next_ && fadeDuration_ > 0.0 ? static_cast<float>(1.0 - fadeElapsed_ / fadeDuration_) : 1.0f;
+    return {AnimatorClipInfo{std::move(clip), weight}};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/RuntimeAnimatorController.h"
@@ -25,6 +26,12 @@ struct AnimatorStateInfo {
 
     int nameHash() const { return fullPathHash; }
     bool IsName(std::string_view name) const;
+};
+
+// A clip the animator plays, with its share of the pose.
+struct AnimatorClipInfo {
+    AnimationClipPtr clip;
+    float weight = 1.0f;
 };
 
 // The animator without poses. Its model, as the game relies on it:
@@ -74,6 +81,8 @@ public:
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // Empty (hashes 0) when no cross-fade runs.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    // The clip of the current state; its weight falls from 1 to 0 over a cross-fade.
+    std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
 
 protected:
     void OnActiveInHierarchyChanged(bool active) override;

@@ -8,6 +8,7 @@ void RegisterHudHeadScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CHeadNamePanel);
     ZT_USE_SCRIPT(r, UIHeadDynamicInfo);
     ZT_USE_SCRIPT(r, FloatTextAnimController);
+    ZT_USE_SCRIPT(r, FixAnimation);
     ZT_USE_SCRIPT(r, UIRoamHeadInfoBase);
     ZT_USE_SCRIPT(r, UIHeadConciseNamePanel);
     ZT_USE_SCRIPT(r, UIBloodHeadInfoPanel);

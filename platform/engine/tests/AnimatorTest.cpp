@@ -203,6 +203,27 @@ TEST(AnimatorTest, OverrideControllerReplacesAStatesClip) {
     EXPECT_EQ(overrides->ClipOf(overrides->states()[2]), rig.attack);
 }
 
+TEST(AnimatorTest, CurrentClipInfoNamesTheCurrentStatesClipFadingOutOverACrossFade) {
+    Rig rig;
+    auto clips = [&] { return rig.animator->GetCurrentAnimatorClipInfo(0); };
+    ASSERT_EQ(clips().size(), 1u);
+    EXPECT_EQ(clips()[0].clip, rig.idle);
+    EXPECT_FLOAT_EQ(clips()[0].weight, 1.0f);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorClipInfo(1).empty());
+    rig.animator->Play("run");
+    rig.animator->CrossFadeInFixedTime("attack", 0.4f);
+    rig.animator->Update(0.1f);
+    ASSERT_EQ(clips().size(), 1u);
+    EXPECT_EQ(clips()[0].clip, rig.run) << "the source stays current during the fade";
+    EXPECT_NEAR(clips()[0].weight, 0.75f, 1e-5f);
+    rig.animator->Update(0.4f);
+    ASSERT_EQ(clips().size(), 1u);
+    EXPECT_EQ(clips()[0].clip, rig.attack);
+    EXPECT_FLOAT_EQ(clips()[0].weight, 1.0f);
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<Animator>();
+    EXPECT_TRUE(bare->GetCurrentAnimatorClipInfo(0).empty());
+}
+
 TEST(AnimatorTest, ClipEventsFireWhenCrossed) {
     Rig rig;
     rig.run->AddEvent({0.0f, "OnStep", "left"});

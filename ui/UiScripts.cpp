@@ -429,6 +429,8 @@ void RegisterUiScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, UIMessionFailedPanel);
     ZT_USE_SCRIPT(r, UIBattleModePanel);
     ZT_USE_SCRIPT(r, UIBattleModeItem);
+    ZT_USE_SCRIPT(r, UIAutoBattlePanel);
+    ZT_USE_SCRIPT(r, UIAutoBattleItem);
     ZT_USE_SCRIPT(r, UIcampSelect_panel);
     ZT_USE_SCRIPT(r, UIcampJoined_panel);
     ZT_USE_SCRIPT(r, UIcampInfo_panel);

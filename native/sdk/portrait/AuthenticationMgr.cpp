@@ -43,7 +43,8 @@ AuthenticationMgr& AuthenticationMgr::shareInstance() {
 
 void AuthenticationMgr::init() {
     appId = QCloudFunctions::GetConfigWithKey("app_id").value_or("");
-    userId = "0";
+    // assign(), not operator= with a literal: GCC 12 warns falsely (-Wrestrict) on the latter.
+    userId.assign(1, '0');
     bucket = QCloudFunctions::GetConfigWithKey("space_name").value_or("");
 }
 

@@ -177,23 +177,7 @@ void CDialogPanel::CacheFuncBtn(UIBranchItem* item) {
 }
 
 UIBranchItem* CDialogPanel::CreateFuncBtn() {
-    UIGrid* grid = branchGrid.get();
-    const UIBranchItem* original = branchTemplate.get();
-    if (!grid || !original) return nullptr;
-    UIBranchItem* button = nullptr;
-    while (!button && !freeButtons.empty()) {
-        button = freeButtons.front().get();
-        freeButtons.erase(freeButtons.begin());
-    }
-    if (!button) button = engine::Instantiate(original);
-    if (!button) return nullptr;
-    engine::Transform* t = button->transform();
-    t->SetParent(grid->transform(), false);
-    t->SetAsLastSibling();
-    t->SetLocalPosition(engine::Vector3::zero());
-    t->SetLocalScale(engine::Vector3::one());
-    button->gameObject()->SetActive(true);
-    return button;
+    return TakeGridButton(branchGrid.get(), branchTemplate.get(), freeButtons);
 }
 
 void CDialogPanel::AddBranchItem(const ConfStoryBranch& branch) {

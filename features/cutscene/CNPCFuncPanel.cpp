@@ -141,24 +141,7 @@ std::int32_t CNPCFuncPanel::AddFuncItem(const ConfFunctionItem& item) {
 }
 
 UINPCFuncItem* CNPCFuncPanel::CreateFuncBtn() {
-    UIGrid* grid = funcGrid.get();
-    const UINPCFuncItem* original = funcItemTemplate.get();
-    if (!grid || !original) return nullptr;
-    UINPCFuncItem* button = nullptr;
-    while (!button && !funcItemPool.empty()) {
-        button = funcItemPool.front().get();
-        funcItemPool.erase(funcItemPool.begin());
-    }
-    if (!button) button = engine::Instantiate(original);
-    if (!button) return nullptr;
-    engine::Transform* t = button->transform();
-    t->SetParent(grid->transform(), false);
-    // The grid lays its children out in order: a reused button goes after those added before it.
-    t->SetAsLastSibling();
-    t->SetLocalPosition(engine::Vector3::zero());
-    t->SetLocalScale(engine::Vector3::one());
-    button->gameObject()->SetActive(true);
-    return button;
+    return TakeGridButton(funcGrid.get(), funcItemTemplate.get(), funcItemPool);
 }
 
 void CNPCFuncPanel::CacheFuncBtn(UINPCFuncItem* item) {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/ConfStoryConfig.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/runtime/Delegate.h"
+#include "platform/widgets/UIGrid.h"
 
 namespace zt {
 
@@ -57,5 +60,28 @@ public:
     const ConfStoryBranch* branch = nullptr;
     Click onClick;
 };
+
+// A button of a panel's grid: the oldest live one of `pool` (taken out of
+// it), else a new copy of `original`, placed last under the grid and shown.
+// The grid lays its children out in order, so a reused button goes after
+// those added before it.
+template <class Item>
+Item* TakeGridButton(UIGrid* grid, const Item* original, std::vector<engine::Ref<Item>>& pool) {
+    if (!grid || !original) return nullptr;
+    Item* button = nullptr;
+    while (!button && !pool.empty()) {
+        button = pool.front().get();
+        pool.erase(pool.begin());
+    }
+    if (!button) button = engine::Instantiate(original);
+    if (!button) return nullptr;
+    engine::Transform* t = button->transform();
+    t->SetParent(grid->transform(), false);
+    t->SetAsLastSibling();
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalScale(engine::Vector3::one());
+    button->gameObject()->SetActive(true);
+    return button;
+}
 
 }  // namespace zt

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 #include "core/FileHelper.h"
 #include "platform/engine/Application.h"
@@ -27,23 +25,6 @@ namespace zt {
 
 namespace {
 SimpleWorld* World() { return SimpleWorld::GetInstance(); }
-
-bool WriteAtomically(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) return false;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (!error) return true;
-    std::filesystem::remove(temporary, error);
-    return false;
-}
 }  // namespace
 
 // --- the viewer --------------------------------------------------------------------------------
@@ -140,7 +121,7 @@ void AStarMapPathShow::WriteMapData(const std::string& name) {
                                        static_cast<std::uint8_t>(hight >> 8), static_cast<std::uint8_t>(hight)};
     const auto& cells = world->GetSolidList();
     bytes.insert(bytes.end(), cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(wide) * hight);
-    if (!WriteAtomically(*file, bytes)) {
+    if (!WriteFileAtomically(*file, bytes)) {
         engine::Debug::LogError("AStarMapPathShow: " + file->string() + " cannot be written");
         return;
     }
@@ -248,16 +229,11 @@ void AStarMapPathShow::OnPostRender() {
 }
 
 bool AStarMapPathShow::ExportPng(std::string_view name, std::span<const engine::Vector3> path, int scale) const {
-    if (!IsValidMapName(name)) {
-        MapFile(name);
-        return false;
-    }
+    if (!MapFile(name)) return false;
     const SimpleWorld* world = World();
     CellGridPicture picture(world->GetSolidList(), world->GetNumberOfSide_wide(), world->GetNumberOfSide_hight(),
                             viewLayer, scale);
     picture.DrawPath(path);
-    std::error_code error;
-    std::filesystem::create_directories(ToolFolder(), error);
     return picture.WritePng(ToolFolder() / (std::string(name) + ".png"));
 }
 

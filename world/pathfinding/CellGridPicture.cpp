@@ -63,16 +63,20 @@ std::vector<std::uint8_t> CellGridPicture::EncodeToPNG() const {
 
 bool CellGridPicture::WritePng(const std::filesystem::path& file) const {
     const std::vector<std::uint8_t> png = EncodeToPNG();
-    if (png.empty()) return false;
+    return !png.empty() && WriteFileAtomically(file, png);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) return false;
     }
-    std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (!error) return true;
     std::filesystem::remove(temporary, error);

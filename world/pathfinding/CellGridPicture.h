@@ -45,4 +45,9 @@ private:
     std::vector<engine::Color32> pixels_;
 };
 
+// Writes `bytes` to a temporary file beside `file`, then renames it over
+// `file` (making the folder first), so a reader never sees half a file; false
+// when it cannot be written. The block-map tools write through it.
+bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
 }  // namespace zt

@@ -84,7 +84,6 @@ void PathManagerComponent::Awake() {
     activeRequests.clear();
     completedRequests.clear();
     finishedRequests.clear();
-    inUse.clear();
     instance_ = this;
 }
 
@@ -146,7 +145,6 @@ PathRequest* PathManagerComponent::RequestPathPlan(const PathPlanParams& given, 
     PathRequest* request = requestPool.front();
     requestPool.pop_front();
     request->Set(params, planner, agent);
-    inUse.push_back(request);
     activeRequests.push_front(request);
     StartPlanner(request, pathTerrain);
     return request;
@@ -234,9 +232,9 @@ void PathManagerComponent::RemoveRequest(const IPathRequestQuery* query) {
     }
     PathRequest* request = GetPathRequest(query);
     if (!request) return;
-    const auto held = std::find(inUse.begin(), inUse.end(), request);
-    if (held == inUse.end()) return;
-    inUse.erase(held);
+    // A request already back in the pool was released before: a callback may
+    // ask again, and so release, while the manager finishes the request.
+    if (std::find(requestPool.begin(), requestPool.end(), request) != requestPool.end()) return;
     completedRequests.remove(request);
     activeRequests.remove(request);
     plannerPool->Return(request->PathPlanner().index);

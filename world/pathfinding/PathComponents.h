@@ -112,8 +112,6 @@ private:
     std::vector<PathRequest*> finishedRequests;
     IPathTerrain* pathTerrain = nullptr;
     bool initialized_ = false;
-    // Requests handed out and not yet released: a second release is ignored.
-    std::vector<const PathRequest*> inUse;
     inline static engine::Ref<PathManagerComponent> instance_;
 };
 

@@ -278,12 +278,16 @@ TEST_F(AssetBundleTest, AsynchronousRequestsFinishAfterTheSetFramesUnlessStalled
 }
 
 TEST_F(AssetBundleTest, DataAssetsAreMadeOnlyForRegisteredClasses) {
+    // Registered kinds stay for the process: each repeat of the test takes a kind of its own.
+    static int round = 0;
+    std::string laterKind = "LaterKind";
+    laterKind += std::to_string(++round);
     AssetBundleBuilder builder("conf/scene");
     builder
         .AddScriptableObject("assets/conf/city.asset", "SceneConfData",
                              {{"sceneName", "City"}, {"excluded", PrefabValue::List({"fx", "npc"})}, {"unknown", 1}})
         .AddScriptableObject("assets/conf/other.asset", "NotRegistered", {})
-        .Add("assets/conf/later.atlas", "LaterKind", engine::pb::TextAssetData());
+        .Add("assets/conf/later.atlas", laterKind, engine::pb::TextAssetData());
     auto bundle = AssetBundle::LoadFromMemory(builder.Bytes());
     ASSERT_NE(bundle, nullptr);
     auto conf = bundle->LoadAsset<bundletest::SceneConfData>("city");
@@ -295,8 +299,10 @@ TEST_F(AssetBundleTest, DataAssetsAreMadeOnlyForRegisteredClasses) {
     EXPECT_EQ(log.Warnings("unknown data class NotRegistered"), 1);
     // A kind no module registered yet: nothing, with a warning; a later module adds it.
     EXPECT_EQ(bundle->LoadAsset("later"), nullptr);
-    EXPECT_EQ(log.Warnings("unknown kind LaterKind"), 1);
-    engine::AssetKinds::Register("LaterKind", [](const engine::pb::Asset& asset, engine::AssetContext&) {
+    std::string unknown = "unknown kind ";
+    unknown += laterKind;
+    EXPECT_EQ(log.Warnings(unknown), 1);
+    engine::AssetKinds::Register(laterKind, [](const engine::pb::Asset& asset, engine::AssetContext&) {
         return std::make_shared<engine::TextAsset>(asset.name(), "atlas");
     });
     EXPECT_NE(bundle->LoadAsset("later"), nullptr);

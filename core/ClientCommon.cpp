@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "combat/DynamicMesh.h"
+#include "combat/effects/DynamicMesh.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/DynamicMesh.h"
+#include "combat/effects/DynamicMesh.h"
 #include "core/ClientCommon.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/DynamicMesh.h"
+#include "combat/effects/DynamicMesh.h"
 #include "combat/skills/TargetManager.h"
 #include "config/PBCampConfig.h"
 #include "config/XmlConfigManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/DynamicMesh.h"
+#include "combat/effects/DynamicMesh.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/tests/DuelTestSupport.h"
 #include "platform/widgets/TweenScale.h"

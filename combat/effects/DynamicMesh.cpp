@@ -1,4 +1,4 @@
-#include "combat/DynamicMesh.h"
+#include "combat/effects/DynamicMesh.h"
 
 #include "platform/engine/Time.h"
 

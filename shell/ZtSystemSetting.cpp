@@ -10,7 +10,7 @@
 #include "login/platform/NotificationManager.h"
 #include "platform/engine/StaticState.h"
 #include "shell/SoundManager.h"
-#include "ui/UIScreenFxControl.h"
+#include "combat/ui/UIScreenFxControl.h"
 #include "world/entities/EntityManager.h"
 #include "world/camera/TPCamera.h"
 

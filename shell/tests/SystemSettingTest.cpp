@@ -24,7 +24,7 @@
 #include "shell/ZtSystemSetting.h"
 #include "shell/tests/ShellConfig.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UIScreenFxControl.h"
+#include "combat/ui/UIScreenFxControl.h"
 #include "world/BloomSetting.h"
 #include "world/entities/EntityManager.h"
 #include "testing/CameraRig.h"

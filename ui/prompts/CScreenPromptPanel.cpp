@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "richtext/NewUIRichLabel.h"
-#include "ui/UIScreenFxControl.h"
+#include "combat/ui/UIScreenFxControl.h"
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"

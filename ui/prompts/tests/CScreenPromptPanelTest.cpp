@@ -24,7 +24,7 @@
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/StyleConfigManager.h"
 #include "testing/FrameStepper.h"
-#include "ui/UIScreenFxControl.h"
+#include "combat/ui/UIScreenFxControl.h"
 #include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"

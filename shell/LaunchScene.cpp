@@ -3,7 +3,7 @@
 #include <fstream>
 #include <filesystem>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"

@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "core/CommonDelegate.h"
 #include "features/cutscene/CCutsceneInfoList.h"
 #include "features/cutscene/CinemaBaseAction.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/ParticleInstance.h"
 #include "combat/effects/ParticleManager.h"

@@ -1,6 +1,6 @@
 #include "login/role/CreatePlayerMgr.h"
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "config/ConfMountSheet.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "core/LayerUtils.h"

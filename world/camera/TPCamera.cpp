@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "core/ExtensionMethods.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"

@@ -12,7 +12,7 @@
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
 #include "features/equip/EquipAdvanceManager.h"
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "features/fashion/TitleManager.h"
 #include "features/pets/UserPetMgr.h"
 #include "platform/engine/Debug.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/SkillExpressManager.h"
 #include "combat/skills/SkillCdExt.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "core/ComponentPool.h"
 #include "core/LayerUtils.h"
 #include "login/role/CreatePlayerConfig.h"

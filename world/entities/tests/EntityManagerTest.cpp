@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "platform/engine/GameObject.h"
 #include "testing/CameraRig.h"
 #include "world/entities/DropItemEntity.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ShadowRender.h"
+#include "combat/effects/ShadowRender.h"
 #include "combat/effects/ShadowExt.h"
 #include "combat/skills/TargetManager.h"
 #include "config/BinarySheetConfigManager.h"

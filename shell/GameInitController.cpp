@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "combat/fight/ActionReportManager.h"
-#include "combat/ShadowManager.h"
+#include "combat/effects/ShadowManager.h"
 #include "config/ConfAllSheetProto.h"
 #include "config/ConfigStream.h"
 #include "config/ProtoBufInheritSupport.h"

@@ -1,4 +1,4 @@
-#include "combat/ShadowManager.h"
+#include "combat/effects/ShadowManager.h"
 
 namespace zt {
 

@@ -1,6 +1,7 @@
 #include "shell/ZtQualitySetting.h"
 
 #include "combat/effects/ParticleManager.h"
+#include "combat/render/BloomSetting.h"
 #include "config/ConfQuality.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/QualitySettings.h"
@@ -10,7 +11,6 @@
 #include "shell/DevicesQuality.h"
 #include "shell/QualityInfoConfigManager.h"
 #include "shell/ZtSystemSetting.h"
-#include "world/BloomSetting.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {

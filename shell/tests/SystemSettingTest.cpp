@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/effects/ParticleManager.h"
+#include "combat/render/BloomSetting.h"
 #include "config/ConfDeviceInfoConfig.h"
 #include "core/PlayerPrefsUtils.h"
 #include "platform/engine/Application.h"
@@ -25,7 +26,6 @@
 #include "shell/tests/ShellConfig.h"
 #include "testing/TempDataRoot.h"
 #include "combat/ui/UIScreenFxControl.h"
-#include "world/BloomSetting.h"
 #include "world/entities/EntityManager.h"
 #include "testing/CameraRig.h"
 #include "world/camera/TPCamera.h"
@@ -134,7 +134,7 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     // Level 1's graphic record is applied to the engine.
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 11);
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), 200);
-    EXPECT_TRUE(BloomSetting::bloomActive());
+    EXPECT_TRUE(BloomSetting::bloomAllowed());
     EXPECT_EQ(Singleton<EntityManager>::GetInstance()->get_ShowRuntimeShadow(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->fxLevel(), 1);
     EXPECT_EQ(Singleton<ParticleManager>::GetInstance()->otherActiveCount(), 11);

@@ -1,11 +1,13 @@
 #include "platform/engine/GUI.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <variant>
 
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Texture.h"
 #include "platform/runtime/StringFormat.h"
 
 namespace engine {
@@ -95,6 +97,24 @@ void GUILayout::Label(std::string_view text, float width) { Record("label", text
 void GUILayout::FlexibleSpace() { Record("space", {}, {}, 0.0f); }
 void GUILayout::BeginHorizontal(float width) { Record("row", {}, {}, width); }
 void GUILayout::EndHorizontal() { Record("end row", {}, {}, 0.0f); }
+
+namespace {
+std::string RectText(const Rect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%g,%g,%g,%g", r.x, r.y, r.width, r.height);
+    return text;
+}
+}  // namespace
+
+void GUI::DrawTexture(const Rect& position, const Texture* texture) {
+    Record("texture", texture ? texture->name() : std::string(), RectText(position), position.width);
+}
+
+std::string GUI::TextArea(const Rect& position, const std::string& text) {
+    std::string value = Take<std::string>(text).value_or(text);
+    Record("text area", value, RectText(position), position.width);
+    return value;
+}
 
 void GUIScript::Click(std::string_view caption) { State().pending.emplace(std::string(caption), Input(true)); }
 void GUIScript::SetToggle(std::string_view caption, bool on) { State().pending.emplace(std::string(caption), Input(on)); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Rect.h"
 #include "platform/engine/Tracked.h"
 
 namespace engine {
@@ -19,7 +20,9 @@ public:
 
 // One control as a panel laid it out this frame.
 struct GUIControl {
-    std::string kind;  // "toggle", "button", "text", "slider", "grid", "label", "space", "row", "end row"
+    // "toggle", "button", "text", "slider", "grid", "label", "space", "row",
+    // "end row"; placed ones: "texture", "text area" (value "x,y,w,h")
+    std::string kind;
     std::string name;  // the caption, or the field's name
     std::string value;  // what it showed, as text
     float width = 0.0f;
@@ -39,6 +42,15 @@ public:
     static void FlexibleSpace();
     static void BeginHorizontal(float width = 0.0f);
     static void EndHorizontal();
+};
+
+class Texture;
+
+// Controls at a fixed place on the screen, recorded as the layout ones are.
+class GUI {
+public:
+    static void DrawTexture(const Rect& position, const Texture* texture);
+    static std::string TextArea(const Rect& position, const std::string& text);
 };
 
 // The user of the panels, as tests and tools script it: each input is taken

@@ -13,6 +13,10 @@ namespace zt {
 struct FxConf {
     engine::Ref<engine::GameObject> fxObject;
     int levelMask = 0;
+    // As a 32-bit shift, the level wraps modulo 32.
+    bool IsPlay(int level) const {
+        return (static_cast<unsigned>(levelMask) >> (static_cast<unsigned>(level) & 31u)) & 1u;
+    }
     static void Fields(engine::RecordFields<FxConf>& fields) {
         fields.Field("fxObject", &FxConf::fxObject).Field("levelMask", &FxConf::levelMask);
     }
@@ -25,14 +29,14 @@ public:
 
     void ApplyFx(int level) {
         for (FxConf& conf : mFxConfList)
-            if (engine::GameObject* object = conf.fxObject.get()) object->SetActive(Plays(conf, level));
+            if (engine::GameObject* object = conf.fxObject.get()) object->SetActive(conf.IsPlay(level));
     }
     // For low-end devices: parts that do not play are destroyed for good.
     void ApplyFx2Low(int level) {
         for (FxConf& conf : mFxConfList) {
             engine::GameObject* object = conf.fxObject.get();
             if (!object) continue;
-            if (Plays(conf, level)) {
+            if (conf.IsPlay(level)) {
                 object->SetActive(true);
             } else {
                 engine::Object::Destroy(object);
@@ -42,13 +46,6 @@ public:
     }
 
     std::vector<FxConf> mFxConfList;
-
-private:
-    // As a 32-bit shift, the level wraps modulo 32.
-    static bool Plays(const FxConf& conf, int level) {
-        const unsigned bit = static_cast<unsigned>(level) & 31u;
-        return (static_cast<unsigned>(conf.levelMask) >> bit) & 1u;
-    }
 };
 
 }  // namespace zt

@@ -558,6 +558,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     steps.push_back({"the scene change arrives behind the loading screen", SceneArrived, LogArrival, 30.0f});
     AddWeatherSteps(steps);
     AddMapSteps(steps);
+    AddBloomSteps(steps);
     AddStateSteps(steps);
     steps.push_back({"the scene's characters stand in it",
                      [] { return SceneCharacter(0) && SceneCharacter(1) && SceneCharacter(2); },

@@ -88,6 +88,8 @@ private:
     static void AddPromoteSteps(std::vector<Step>& steps);
     // The minimap step: the HUD minimap's dot count logged whenever it changes.
     static void AddMapSteps(std::vector<Step>& steps);
+    // The bloom step: the world camera's bloom switched on and its first frame's passes logged.
+    static void AddBloomSteps(std::vector<Step>& steps);
     // The state step: the scene characters' live and movement states logged as they change.
     static void AddStateSteps(std::vector<Step>& steps);
     // The rebirth step: the character the server kills lies dead and is reborn.

@@ -56,6 +56,10 @@ public:
     static void SetFixedDeltaTime(float seconds);
     // Game time of the fixed step running or last run.
     static float fixedTime();
+    // Above 0, each frame advances game time by 1/captureFramerate (times the
+    // time scale) whatever real time passed, so frame captures come at an even rate.
+    static int captureFramerate();
+    static void SetCaptureFramerate(int framesPerSecond);
 };
 
 }  // namespace engine

@@ -134,6 +134,7 @@ void World::Reset() {
     deltaTime = unscaledDeltaTime = 0.0f;
     timeScale = 1.0f;
     maximumDeltaTime = 1.0f / 3.0f;
+    captureFramerate = 0;
     fixedDeltaTime = 0.02f;
     fixedTime = 0.0;
     frameCount = 0;
@@ -977,7 +978,8 @@ void World::Step() {
     lastFrameReal = now;
     unscaledDeltaTime = static_cast<float>(unscaled);
     unscaledTime += unscaled;
-    double scaled = std::min(unscaled, static_cast<double>(maximumDeltaTime)) * timeScale;
+    double scaled = captureFramerate > 0 ? timeScale / static_cast<double>(captureFramerate)
+                                         : std::min(unscaled, static_cast<double>(maximumDeltaTime)) * timeScale;
     deltaTime = static_cast<float>(scaled);
     time += scaled;
     ++frameCount;
@@ -1194,6 +1196,8 @@ float Time::timeScale() { return World::Get().timeScale; }
 void Time::SetTimeScale(float scale) { World::Get().timeScale = scale < 0.0f ? 0.0f : scale; }
 float Time::maximumDeltaTime() { return World::Get().maximumDeltaTime; }
 void Time::SetMaximumDeltaTime(float seconds) { World::Get().maximumDeltaTime = seconds; }
+int Time::captureFramerate() { return World::Get().captureFramerate; }
+void Time::SetCaptureFramerate(int framesPerSecond) { World::Get().captureFramerate = framesPerSecond > 0 ? framesPerSecond : 0; }
 float Time::fixedDeltaTime() { return World::Get().fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0.0f) World::Get().fixedDeltaTime = seconds;

@@ -95,6 +95,7 @@ public:
     float unscaledDeltaTime = 0.0f;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    int captureFramerate = 0;
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0.0;
     int frameCount = 0;

@@ -440,4 +440,26 @@ TEST(Lifecycle, FixedStepsReachEachScriptAfterOthersLeaveTheLists) {
     EXPECT_EQ(step(), (std::vector<std::string>{"a", "c"}));
 }
 
+TEST(Lifecycle, ACaptureFramerateAdvancesGameTimeByItsStepWhateverRealTimePassed) {
+    zt::testing::FrameStepper frames;
+    frames.Step(0.0f);
+    engine::Time::SetCaptureFramerate(4);
+    const double gameStart = engine::Time::timeAsDouble();
+    const float realStart = engine::Time::unscaledTime();
+    for (float real : {0.01f, 0.25f, 2.0f}) {  // fast, even, and a stall far beyond the frame cap
+        frames.Step(real);
+        EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.25f) << real;
+    }
+    EXPECT_DOUBLE_EQ(engine::Time::timeAsDouble() - gameStart, 0.75);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime() - realStart, 2.26f);
+    engine::Time::SetTimeScale(0.5f);
+    frames.Step(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.125f);
+    engine::Time::SetTimeScale(1.0f);
+    // Back to 0, real time drives again.
+    engine::Time::SetCaptureFramerate(0);
+    frames.Step(0.1f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.1f);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/SceneConfData.h"
 
+#include "net/DataHolder.h"
 #include "world/camera/TPCameraListData.h"
 
 namespace zt {
@@ -10,6 +11,21 @@ void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     ZT_USE_SCRIPT(registration, TPCamera);
     ZT_USE_SCRIPT(registration, CameraCollider);
     ZT_USE_SCRIPT(registration, CameraShake);
+    registration.AddScriptable<DataHolder>("DataHolder");
+    ZT_USE_SCRIPT(registration, PersonCamera);
+    ZT_USE_SCRIPT(registration, PersonController);
+    ZT_USE_SCRIPT(registration, CameraSmoothFollow);
+    ZT_USE_SCRIPT(registration, BaseAreaTrigger);
+    ZT_USE_SCRIPT(registration, FogAreaTrigger);
+    ZT_USE_SCRIPT(registration, AreaTrigger);
+    ZT_USE_SCRIPT(registration, WeatherTimer);
+    ZT_USE_SCRIPT(registration, SnowDrop);
+    ZT_USE_SCRIPT(registration, WeatherSystemBak);
+    ZT_USE_SCRIPT(registration, SwapMeshRain);
+    ZT_USE_SCRIPT(registration, GraphicFacade);
+    ZT_USE_SCRIPT(registration, USceneEditor);
+    ZT_USE_SCRIPT(registration, FlyAITrigger);
+    ZT_USE_SCRIPT(registration, FlyAIObject);
     ZT_USE_SCRIPT(registration, UIMainMapPanel);
     ZT_USE_SCRIPT(registration, UIDotItem);
 }

@@ -56,8 +56,8 @@ void Flashscale::UpdateTime() {
         const bool fellBack = !rising;
         rising = !rising;
         elapsed = 0.0f;
-        if (fellBack) ++flashesDone;
-        if (flashesDone == flashCount) OnFinish();
+        // Counted only as a flash ends, so a count of 0 or below never matches.
+        if (fellBack && ++flashesDone == flashCount) OnFinish();
         return;
     }
     currentScale = (rising ? elapsed : half - elapsed) / half * brightness + 1.0f;

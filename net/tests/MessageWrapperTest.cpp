@@ -52,12 +52,12 @@ TEST(MessageWrapperTest, HandlerTableReturnCodes) {
 TEST(DataHolderTest, DefaultsInOrder) {
     zt::DataHolder holder;
     const float expected[] = {7, 4, 75, -75, 1, 1, 1.1f, 1, 15, 10, 10, 10, 10};
-    const float actual[] = {holder.distance,     holder.height,      holder.maxPitch,   holder.minPitch,
-                            holder.rotateDamping, holder.heightDamping, holder.zoomSpeed, holder.zoomDamping,
-                            holder.maxDistance,  holder.pitchSpeed,  holder.yawSpeed,   holder.followSpeed,
+    const float actual[] = {holder.distance,     holder.dragSensitivity, holder.pitchMax,    holder.pitchMin,
+                            holder.rotateDamping, holder.groundHeight,   holder.zoomMin,     holder.scaleSensitivity,
+                            holder.zoomMax,      holder.lastDistance,    holder.lastYaw,     holder.lastPitch,
                             holder.lookSpeed};
     for (int i = 0; i < 13; ++i) EXPECT_EQ(actual[i], expected[i]) << i;
-    EXPECT_FALSE(holder.targetBoneName.empty());
+    EXPECT_EQ(holder.cameraMode, zt::DataHolder::FreeModeName);
 }
 
 }  // namespace

@@ -25,6 +25,17 @@ inline constexpr const char* RainParticlePrefab = "Weather/RainParticle";
 inline constexpr const char* SnowPrefab = "Weather/Snow";
 inline constexpr const char* WindPrefab = "Weather/Wind";
 
+// Timed scene weather: the world-mapped textures, the snow's own globals,
+// and the snow screen effect's material (found by fragment, faded by float).
+inline constexpr const char* WeatherWorldMap = "_WeatherWorldMap";
+inline constexpr const char* RainTexture = "_RainTex";
+inline constexpr const char* RainTexture2 = "_RainTex2";
+inline constexpr const char* SnowTexture = "_SnowTex";
+inline constexpr const char* SnowTiling = "_SnowTiling";
+inline constexpr const char* SnowVector = "_SnowVector";
+inline constexpr const char* SnowShaderFragment = "Weather/Snow";
+inline constexpr const char* SnowMaterialFloat = "_SnowAmount";
+
 // Time of day: the lightmap blend.
 inline constexpr const char* LightmapBlendKeyword = "LIGHTMAP_DAYNIGHT_BLEND";
 inline constexpr const char* BlendFactor = "_DayNightBlend";

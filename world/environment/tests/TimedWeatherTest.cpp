@@ -1,0 +1,161 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Time.h"
+#include "testing/FrameStepper.h"
+#include "testing/TempDataRoot.h"
+#include "world/environment/ShaderNames.h"
+#include "world/environment/SwapMeshRain.h"
+#include "world/environment/WeatherSystemBak.h"
+#include "world/environment/WeatherTimer.h"
+
+namespace zt {
+namespace {
+
+using engine::Vector3;
+
+// Writes down the hooks the timer calls, with the time line's position.
+class RecordingTimer : public WeatherTimer {
+public:
+    std::vector<std::string> heard;
+    float lastK = -1.0f;
+
+protected:
+    void onInit() override { heard.push_back("init"); }
+    void onPlay(bool on) override { heard.push_back(on ? "play on" : "play off"); }
+    void onStatusChange(int p) override { heard.push_back("phase " + std::to_string(p)); }
+    void onUpdata(int, float k) override { lastK = k; }
+};
+
+class TimedWeatherTest : public testing::DataRootTest {
+protected:
+    TimedWeatherTest() {
+        auto* rig = engine::GameObject::Create("Rig");
+        auto* view = engine::GameObject::Create("Main Camera");
+        view->transform()->SetParent(rig->transform());
+        view->AddComponent<engine::Camera>();
+        view->SetTag("MainCamera");
+        engine::Random::InitState(3);
+    }
+    engine::Transform* player = engine::GameObject::Create("Player")->transform();
+    testing::FrameStepper frames;
+};
+
+TEST_F(TimedWeatherTest, StartFitsTheTimesToTheirFades) {
+    struct Case {
+        float weather, begin, end;
+        float expectWeather, expectBegin, expectEnd;
+    };
+    const std::vector<Case> cases = {
+        {20, 8, 20, 29, 8, 20},  // no longer than both fades: one second more
+        {28, 8, 20, 29, 8, 20},  // exactly both fades is still too short
+        {60, 8, 20, 60, 8, 20},
+        {5, 0, -1, 5, 1, 1},     // fades of 0 or less become a second
+    };
+    for (const Case& c : cases) {
+        auto* timer = engine::GameObject::Create("Timer")->AddComponent<RecordingTimer>();
+        timer->_weatherTime = c.weather;
+        timer->_transitBeginTime = c.begin;
+        timer->_transitEndTime = c.end;
+        frames.Step(0.25f);
+        EXPECT_EQ(timer->_weatherTime, c.expectWeather) << c.weather;
+        EXPECT_EQ(timer->_transitBeginTime, c.expectBegin) << c.weather;
+        EXPECT_EQ(timer->_transitEndTime, c.expectEnd) << c.weather;
+    }
+}
+
+TEST_F(TimedWeatherTest, TimerRunsItsCycleOnceTheTargetIsThere) {
+    ASSERT_LT(engine::Time::realtimeSinceStartup(), 0.5f);
+    auto* timer = engine::GameObject::Create("Timer")->AddComponent<RecordingTimer>();
+    timer->_spaceTime = 1.0f;
+    timer->_weatherTime = 4.0f;
+    timer->_transitBeginTime = 1.0f;
+    timer->_transitEndTime = 1.0f;
+    frames.StepFrames(2, 0.25f);
+    EXPECT_TRUE(timer->heard.empty()) << "nothing runs without the target it requires";
+
+    timer->SetTarget(player);
+    EXPECT_EQ(timer->heard, (std::vector<std::string>{"init", "play off"})) << "started in the wait";
+    timer->heard.clear();
+    frames.StepFrames(2, 0.25f);  // from 0.5 s to 1.0 s: still the wait
+    EXPECT_TRUE(timer->heard.empty());
+    frames.Step(0.25f);
+    EXPECT_EQ(timer->heard, (std::vector<std::string>{"play on", "phase 1"}));
+    EXPECT_FLOAT_EQ(timer->lastK, 0.25f);
+    frames.StepFrames(4, 0.25f);  // 2.25 s: full
+    EXPECT_EQ(timer->heard.back(), "phase 2");
+    frames.StepFrames(8, 0.25f);  // 4.25 s: fading out
+    EXPECT_EQ(timer->heard.back(), "phase 3");
+    EXPECT_FLOAT_EQ(timer->lastK, 0.75f);
+    frames.StepFrames(4, 0.25f);  // past 5 s: off and back to the start
+    EXPECT_EQ(timer->heard.back(), "play off");
+    EXPECT_FALSE(timer->get_running());
+    EXPECT_EQ(timer->get_passTime(), 0.0f);
+    EXPECT_EQ(timer->get_phase(), 3) << "the phase is kept to the next cycle";
+}
+
+TEST_F(TimedWeatherTest, AOneShotRainHalvesShortFadesAndEndsForGood) {
+    auto* weather = engine::GameObject::Create("Weather")->AddComponent<WeatherSystemBak>();
+    weather->userTarget = player;
+    frames.Step(0.25f);
+    weather->rainDay(10.0f, 0.0f);
+    EXPECT_EQ(weather->rain.begin, 5.0f);
+    EXPECT_EQ(weather->rain.end, 5.0f);
+    EXPECT_FALSE(weather->enableSnow);
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::SnowKeyword));
+    EXPECT_FLOAT_EQ(engine::Shader::GetGlobalFloat(ShaderNames::RainStrength), 1.2f);
+
+    frames.StepFrames(10, 0.25f);  // 2.5 s into the fade-in
+    EXPECT_EQ(weather->rain.phase, 1);
+    EXPECT_NEAR(weather->rainVector.y, 0.5f, 1e-4f) << "(0.5 k, 1.0 k) with k = 0.5";
+    frames.StepFrames(20, 0.25f);  // 7.5 s: fading out
+    EXPECT_EQ(weather->rain.phase, 3);
+    EXPECT_TRUE(weather->enableRain);
+    frames.StepFrames(12, 0.25f);  // past 10 s
+    EXPECT_FALSE(weather->enableRain) << "a one-shot rain does not loop";
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
+    frames.StepFrames(60, 0.25f);
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword)) << "and never comes back";
+}
+
+TEST_F(TimedWeatherTest, RainMeshesLeapfrogSoEachStaysTwoIntervals) {
+    auto* mesh = engine::GameObject::Create("RainMesh");
+    auto* swap = engine::GameObject::Create("Swap")->AddComponent<SwapMeshRain>();
+    swap->rainMesh = mesh;
+    swap->target = player;
+    player->SetPosition(Vector3(100, 0, 100));
+    frames.Step(0.25f);
+    engine::GameObject* second = swap->secondMesh.get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->transform()->parent(), mesh->transform()->parent());
+
+    // Frames of 0.25 s: a swap on every fifth frame (the timer must exceed 1 s).
+    std::vector<engine::GameObject*> moved;
+    Vector3 lastMesh = mesh->transform()->position();
+    Vector3 lastSecond = second->transform()->position();
+    for (int i = 0; i < 20; ++i) {
+        frames.Step(0.25f);
+        const Vector3 nowMesh = mesh->transform()->position();
+        const Vector3 nowSecond = second->transform()->position();
+        if (nowMesh != lastMesh) moved.push_back(mesh);
+        if (nowSecond != lastSecond) moved.push_back(second);
+        for (const Vector3& p : {nowMesh, nowSecond})
+            if (p != Vector3::zero()) {
+                EXPECT_LE(std::abs(p.x - 100.0f), 2.0f);
+                EXPECT_LE(std::abs(p.z - 100.0f), 2.0f);
+            }
+        lastMesh = nowMesh;
+        lastSecond = nowSecond;
+    }
+    EXPECT_EQ(moved, (std::vector<engine::GameObject*>{second, mesh, second, mesh}));
+}
+
+}  // namespace
+}  // namespace zt

@@ -119,7 +119,7 @@ void CinemaCameraAction::CreateShadow() {
     if (!own) own = cameraObject->AddComponent<ShadowRender>();
     gameShadow->set_centerTarget(cameraObject->transform());
     own->setShadowQuality(gameShadow->get_shadowQuality());
-    own->SetViewDistance(gameShadow->get_normalViewDistance());
+    own->SetViewDistance(gameShadow->get_viewDistance());
 }
 
 void CinemaCameraAction::PlayInternal() {

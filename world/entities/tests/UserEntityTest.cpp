@@ -410,7 +410,7 @@ TEST_F(UserEntityTest, AboveZeroTheShadowSettingCentresTheRigsRealTimeShadowOnTh
     Entities()->set_ShowRuntimeShadow(1);
     EXPECT_EQ(user->get_shadowExt(), nullptr) << "the body's own shadow goes";
     EXPECT_EQ(shadow->get_centerTarget(), user->get_tran());
-    EXPECT_TRUE(shadow->get_normalViewDistance()) << "on foot";
+    EXPECT_EQ(shadow->get_viewDistance(), 1) << "on foot";
 
     Entities()->set_ShowRuntimeShadow(0);
     EXPECT_NE(user->get_shadowExt(), nullptr);

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "platform/engine/Object.h"
 #include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 
-// The projector shadow under a character; drawing comes with the shadows.
+class ProjectorShadow;
+
+// A character's blob shadow: the ProjectorShadow on its model, moved with the
+// entity each update. Disposing forgets it; the component stays on the
+// pooled model, no longer updated, so its quad is no longer drawn.
 class ShadowExt : public BaseEntityExt {
 public:
     using BaseEntityExt::BaseEntityExt;
-    void Init() { ++inits; }
-    void OnUpdate() { ++updates; }
-    void Dispose() { ++disposes; }
+    // Nothing while the entity shows no model.
+    void Init();
+    void OnUpdate();
+    void Dispose();
 
-    int inits = 0;
-    int updates = 0;
-    int disposes = 0;
+    ProjectorShadow* get_projector() const;
+
+private:
+    engine::Ref<ProjectorShadow> projector;
 };
 
 }  // namespace zt

@@ -1,19 +1,36 @@
 #pragma once
 
+#include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
 namespace zt {
 
-// Shows or hides the characters' shadows.
+class ProjectorShadow;
+class ShadowMesh;
+
+// The one owner of the characters' blob shadows: a component on its own root
+// object that survives scene loads, with the merged shadow mesh on a child
+// made on first registration.
 class ShadowManager : public engine::MonoBehaviour {
 public:
-    // The component on its own object that survives scene loads, created on first use.
+    static constexpr const char* RootName = "ShadowManager";
+    static constexpr const char* MeshObjectName = "ShadowMesh";
+
+    // Created on first call.
     static ShadowManager* Manager();
-    void ShowShadow(bool visible) { visible_ = visible; }
-    bool visible() const { return visible_; }
+    static engine::GameObject* get_shadowRoot();
+
+    void RegisterGeometry(ProjectorShadow* shadow);
+    void RemoveGeometry(ProjectorShadow* shadow);
+    void ClearGeometry();
+    // Shows or hides the merged mesh and the manager's objects; nothing
+    // before the first shadow made the mesh.
+    void ShowShadow(bool show);
+
+    ShadowMesh* get_shadowMesh() const;
 
 private:
-    bool visible_ = false;
+    engine::Ref<ShadowMesh> shadowMesh;
 };
 
 }  // namespace zt

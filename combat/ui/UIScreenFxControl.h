@@ -1,51 +1,50 @@
 #pragma once
 
-#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "combat/ui/ScreenFxInfo.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Transform.h"
 
 namespace zt {
 
-// Full-screen effects: the settings' off switch, and (least form) the
-// effects the screen prompts asked for, played at once or queued behind a
-// playing one; an optional queued effect is dropped while effects are off.
+class UIScreenFxInfo;
+
+// The screen effects of the screen prompt panel: each request plays at once
+// over whatever plays, or waits in line until every effect on display has
+// ended. Effect objects come from the component pool, sit under the anchor
+// of their position and go back to the pool when they have run.
+//   control->AddUIScreenFxInfo("fx_victory:12", ScreenUIEffectPos_Default, false, true);
 class UIScreenFxControl : public engine::MonoBehaviour {
 public:
-    struct FxInfo {
-        std::string name;
-        std::int32_t position = 0;
-    };
-
-    static void set_disableScreenEffect(bool disable) { Hook(); disableScreenEffect_ = disable; }
-    static bool disableScreenEffect() { return disableScreenEffect_; }
-
-    void AddUIScreenFxInfo(const std::string& name, std::int32_t position, bool queue, bool optional) {
-        if (name.empty()) return;
-        if (queue && !played.empty()) {
-            if (optional && disableScreenEffect()) return;
-            queued.push_back({name, position});
-            return;
-        }
-        played.push_back({name, position});
-    }
-    // The panel's effects go with it.
-    void OnClose() {
-        queued.clear();
-        ++closes;
-    }
-    void OnRemove() {
-        queued.clear();
-        played.clear();
-        ++removes;
+    // The player's display setting; shared by every control.
+    static bool get_disableScreenEffect() { return disableScreenEffect_; }
+    static void set_disableScreenEffect(bool disable) {
+        Hook();
+        disableScreenEffect_ = disable;
     }
 
-    std::vector<FxInfo> played;
-    std::vector<FxInfo> queued;
-    int closes = 0;
-    int removes = 0;
+    engine::Transform* get_tran();
+
+    void AddUIScreenFxInfo(const std::string& fxSpec, ScreenUIEffectPos pos, bool queued, bool checkDisable);
+    void PlayScreenFxAtOnce(const std::string& fxSpec, ScreenUIEffectPos pos, bool checkDisable);
+    void PlayScreenFxQuene();
+    // Takes a finished effect back to the pool; the last one lets the next waiting request play.
+    void Add2Cache(UIScreenFxInfo* fx);
+    engine::Transform* GetTransform(ScreenUIEffectPos pos);
+
+    void OnClose();
+    void OnRemove();
+
+    // One per position index, from the prefab; a null slot leaves the effect where the pool put it.
+    std::vector<engine::Ref<engine::Transform>> anchors;
+    std::deque<ScreenFxInfo> fxQueue;
+    std::vector<engine::Ref<UIScreenFxInfo>> playingFx;
+    engine::Ref<engine::Transform> cachedTran;
 
 private:
     // Class-level state goes back to its start for every test.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "combat/ui/ScreenFxInfo.h"
+
 namespace zt {
 
 // The screen effect that ends a ready countdown. Its name is the key of the
@@ -15,9 +17,6 @@ inline std::string_view CountDownEffectName(ECountDownEffect effect) {
     }
     return {};
 }
-
-// Where a screen effect is drawn; every request asks for the default place.
-enum ScreenUIEffectPos : std::int32_t { ScreenUIEffectPos_Default = 0 };
 
 // Result pictures of the common result prompt.
 enum class ECommonResult : int { Draw = 0, Win = 1, Lose = 2 };

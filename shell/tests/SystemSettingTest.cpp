@@ -122,7 +122,7 @@ TEST_F(SystemSettingTest, FirstStartTakesConfigAndTierRecordAndAppliesThem) {
     // The switches come from the configuration and are applied.
     EXPECT_TRUE(Singleton<EntityManager>::GetInstance()->disableHeadInfo);
     EXPECT_TRUE(Singleton<ParticleManager>::GetInstance()->disableEffect());
-    EXPECT_TRUE(UIScreenFxControl::disableScreenEffect());
+    EXPECT_TRUE(UIScreenFxControl::get_disableScreenEffect());
     auto* sound = SingleBase<SoundManager>::GetInstance();
     EXPECT_FALSE(sound->get_enable_music());
     EXPECT_FLOAT_EQ(sound->get_music_volume(), 0.5f);

@@ -31,7 +31,6 @@ namespace zt {
 ZT_SCRIPT(CScreenPromptPanel, UIPanelBase) { t.Method(CScreenPromptPanel::ResetAssistsMethod, &CScreenPromptPanel::ResetShowAssits); }
 ZT_SCRIPT(UIFightPowerUp, engine::MonoBehaviour) {}
 ZT_SCRIPT(UITelevationWallPanel, engine::MonoBehaviour) {}
-ZT_SCRIPT(UIScreenFxControl, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIBattleTips, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIAssistsTips, engine::MonoBehaviour) {}
 ZT_SCRIPT(UICampAreaTips, engine::MonoBehaviour) {}
@@ -118,7 +117,8 @@ void CScreenPromptPanel::OnRegisterEvent() {
 void CScreenPromptPanel::OnAddUIEffect(const ClientEvent& event) {
     if (!screenFxControl) return;
     Show(screenFxControl.get());
-    screenFxControl->AddUIScreenFxInfo(event.GetParameter<std::string>(0), event.GetParameter<int>(1),
+    screenFxControl->AddUIScreenFxInfo(event.GetParameter<std::string>(0),
+                                       static_cast<ScreenUIEffectPos>(event.GetParameter<int>(1)),
                                        event.GetParameter<bool>(2), event.GetParameter<bool>(3));
 }
 

@@ -25,6 +25,8 @@
 #include "richtext/StyleConfigManager.h"
 #include "testing/FrameStepper.h"
 #include "combat/ui/UIScreenFxControl.h"
+#include "combat/ui/UIScreenFxInfo.h"
+#include "ui/widgets/UIParticleController.h"
 #include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"
@@ -156,7 +158,10 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
         std::function<bool()> reached;
     } cases[] = {
         {"101 screen effect", [] { Raise(Panel::UIEffectEvent, std::string("fx_win"), 0, false, false); },
-         [&] { return fx->gameObject()->activeSelf() && fx->played.size() == 1 && fx->played[0].name == "fx_win"; }},
+         [&] {
+             return fx->gameObject()->activeSelf() && fx->playingFx.size() == 1 && fx->playingFx[0]->particle &&
+                    fx->playingFx[0]->particle->m_EffectName == "fx_win";
+         }},
         {"103 area name", [] { Raise(Panel::AreaTipEvent, std::string("Old Town"), 3.0f); },
          [&] { return area->gameObject()->activeSelf() && area->remainTime == 3.0f; }},
         {"109 battle tip", [] { Raise(Panel::BattleTipsEvent, std::string("Hold the bridge")); },
@@ -206,7 +211,7 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
     EXPECT_EQ(panel->multiKillTips->shownCount, 4);
     EXPECT_EQ(panel->titleHubPanel->shownNodeId, 77);
     EXPECT_EQ(lines->pendingTexts.size(), 1u);
-    EXPECT_EQ(fx->closes, 1) << "closing the panel closes its effects";
+    EXPECT_TRUE(fx->playingFx.empty()) << "closing the panel returns its effects";
 }
 
 TEST_F(ScreenPromptTest, AnEmptyPromptTextOnlyShowsThePromptLines) {

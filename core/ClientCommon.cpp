@@ -121,7 +121,7 @@ DynamicMesh* ClientCommon::DrawCircleWarnningArea(const engine::Vector3& positio
         TweenScale::Begin(go, growTime, engine::Vector3::one());
     }
     auto* mesh = go->AddComponent<DynamicMesh>();
-    mesh->CreateCircleMeshByParam(color, radius, circleValue, lifeTime);
+    mesh->CreateCircleMeshByParam(color.r, color.g, color.b, color.a, radius, circleValue, lifeTime);
     return mesh;
 }
 

@@ -1,37 +1,38 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 
+#include "combat/effects/CCustomMeshParam.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Renderer.h"
 
 namespace zt {
 
-// What a circle mesh was made with: its colour, radius, the circle value the
-// circle material receives and the engine time at which it is over.
-struct CircleMeshParam {
-    engine::Color color;
-    float radius = 0.0f;
-    float circleValue = 0.0f;
-    float endTime = 0.0f;
-};
-
-// A mesh built at run time on its object for ground markings such as the
-// warning circle of a skill. No pixels: the component keeps what it was asked to build.
+// A ground marking generated at run time on its own object (the warning
+// circle of a skill, the duel area), drawn by a dedicated shader; the object
+// destroys itself when the lifetime is over and hands its description back
+// to the factory's pool.
+//   auto* circle = area->AddComponent<DynamicMesh>();
+//   circle->CreateCircleMeshByParam(1, 0, 0, 0.5f, 3.0f, 0.0f, 2.0f);  // gone after 2 s
 class DynamicMesh : public engine::MonoBehaviour {
 public:
-    // The circle material's value when the caller gives none (0 or less).
-    static constexpr float DefaultCircleValue = 0.3f;
+    void CreateCircleMeshByParam(float r, float g, float b, float a, float radius, float shapeParam, float lifeTime);
+    void InitMesh();
+    void ChangeColor(const engine::Color& color);
+    // Ends the lifetime: the object goes at its next update.
+    void Clear() { expireTime = 0.0f; }
 
-    // Builds a circle mesh lasting `lifeTime` seconds of game time from now;
-    // nothing when the component is not on an object.
-    std::optional<CircleMeshParam> CreateCircleMeshByParam(const engine::Color& color, float radius,
-                                                           float circleValue, float lifeTime);
+    void Update() override;
+    void OnDestroy() override;
 
-    const std::optional<CircleMeshParam>& circleMesh() const { return circleMesh_; }
-
-private:
-    std::optional<CircleMeshParam> circleMesh_;
+    engine::MeshPtr mesh;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
+    std::unique_ptr<CCustomMeshParam> meshParam;
+    float expireTime = 0.0f;
+    bool autoDestroy = false;
 };
 
 }  // namespace zt

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/effects/CCircleMeshParam.h"
 #include "combat/effects/DynamicMesh.h"
 #include "core/ClientCommon.h"
 #include "platform/engine/Application.h"
@@ -148,11 +149,13 @@ TEST(WarningAreaTest, GrowsFromNothingAndCarriesTheCircle) {
     EXPECT_EQ(area->position(), Vector3(1, 0, 2));
     EXPECT_EQ(area->rotation(), Quaternion::identity());
     EXPECT_EQ(area->localScale(), Vector3::zero());
-    ASSERT_TRUE(mesh->circleMesh().has_value());
-    EXPECT_EQ(mesh->circleMesh()->color, red);
-    EXPECT_EQ(mesh->circleMesh()->radius, 3.0f);
-    EXPECT_EQ(mesh->circleMesh()->circleValue, zt::DynamicMesh::DefaultCircleValue) << "0 or less";
-    EXPECT_FLOAT_EQ(mesh->circleMesh()->endTime, engine::Time::time() + 2.0f);
+    auto* circle = dynamic_cast<zt::CCircleMeshParam*>(mesh->meshParam.get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->color, red);
+    EXPECT_EQ(circle->radius, 3.0f);
+    EXPECT_EQ(circle->material->GetFloat(zt::CCircleMeshParam::ShapeProperty), zt::CCircleMeshParam::DefaultShapeParam)
+        << "0 or less";
+    EXPECT_FLOAT_EQ(mesh->expireTime, engine::Time::time() + 2.0f);
 
     frames.StepFrames(5, 0.05f);
     EXPECT_NEAR(area->localScale().x, 0.5f, 0.11f);
@@ -162,7 +165,7 @@ TEST(WarningAreaTest, GrowsFromNothingAndCarriesTheCircle) {
     zt::DynamicMesh* flat = ClientCommon::DrawCircleWarnningArea(Vector3::zero(), 1.0f, 0.8f, red, 1.0f, 0.0f);
     EXPECT_EQ(flat->transform()->localScale(), Vector3::one()) << "no grow time: full size at once";
     EXPECT_EQ(flat->GetComponent<zt::TweenScale>(), nullptr);
-    EXPECT_EQ(flat->circleMesh()->circleValue, 0.8f);
+    EXPECT_EQ(static_cast<zt::CCircleMeshParam*>(flat->meshParam.get())->shapeParam, 0.8f);
 }
 
 }  // namespace

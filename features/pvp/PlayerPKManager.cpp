@@ -244,7 +244,7 @@ void PlayerPKManager::DrawWarnningArea() {
     engine::GameObject* area = engine::GameObject::Create("PlayerPKArea");
     area->transform()->SetPosition(curPkOriginPos);
     DynamicMesh* mesh = area->AddComponent<DynamicMesh>();
-    mesh->CreateCircleMeshByParam(engine::Color(0, 1, 0, 0.7f), conf->radius(), 10,
+    mesh->CreateCircleMeshByParam(0, 1, 0, 0.7f, conf->radius(), 10,
                                   curPkTotalTime - engine::Time::time());
     dynamicMesh = mesh;
     area->transform()->SetLocalScale(engine::Vector3::zero());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/effects/CCircleMeshParam.h"
 #include "combat/effects/DynamicMesh.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/tests/DuelTestSupport.h"
@@ -244,10 +245,11 @@ TEST_F(DuelTest, TheDuelAreaIsAGreenCircleOfTheRadiusGoneWithTheDuel) {
     Duels()->DrawWarnningArea();
     DynamicMesh* mesh = Duels()->dynamicMesh.get();
     ASSERT_NE(mesh, nullptr);
-    ASSERT_TRUE(mesh->circleMesh());
-    EXPECT_FLOAT_EQ(mesh->circleMesh()->radius, 8.0f);
-    EXPECT_FLOAT_EQ(mesh->circleMesh()->color.g, 1.0f);
-    EXPECT_FLOAT_EQ(mesh->circleMesh()->color.a, 0.7f);
+    auto* circle = dynamic_cast<CCircleMeshParam*>(mesh->meshParam.get());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_FLOAT_EQ(circle->radius, 8.0f);
+    EXPECT_FLOAT_EQ(circle->color.g, 1.0f);
+    EXPECT_FLOAT_EQ(circle->color.a, 0.7f);
     EXPECT_FLOAT_EQ(mesh->gameObject()->transform()->position().x, 2.0f);
     EXPECT_FLOAT_EQ(mesh->gameObject()->transform()->position().z, 3.0f);
     frames.Run(1.0f);

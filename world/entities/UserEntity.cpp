@@ -189,7 +189,7 @@ void UserEntity::OnEntityRemove(const ClientEvent& event) {
 }
 
 void UserEntity::OnChangeScene(const ClientEvent&) {
-    if (EntityZoneEffectMgr* zone = get_zoneEffectMgr()) zone->ResetZoneEffectInfo();
+    if (EntityZoneEffectMgr* zone = get_zoneEffectMgr()) zone->ResetZoneEffect();
     if (BaseStateCommand* command = get_StatesCommand()) command->OnSceneChanged();
 }
 

@@ -241,20 +241,20 @@ TEST_F(SceneTriggerActionsTest, CharacterZoneFollowsTheCharacterInAndOut) {
     trigger->triggerType = ETriggerType::CharacterZone;
 
     Enter();
+    EXPECT_EQ(character->get_zoneEffectMgr()->zoneType, 0) << "an object without a character component";
     Exit();
-    EXPECT_TRUE(character->get_zoneEffectMgr()->zones.empty()) << "an object without a character component";
 
     auto* instance = player->AddComponent<CharacterInstance>();
     instance->set_entityId(3);
     Enter();
+    EXPECT_EQ(character->get_zoneEffectMgr()->zoneType, 0) << "a component naming no entity in view";
     Exit();
-    EXPECT_TRUE(character->get_zoneEffectMgr()->zones.empty()) << "a component naming no entity in view";
 
     instance->set_entityId(2);
     Enter();
-    EXPECT_EQ(character->get_zoneEffectMgr()->zones, std::vector<int>{1});
+    EXPECT_EQ(character->get_zoneEffectMgr()->zoneType, 1);
     Exit();
-    EXPECT_EQ(character->get_zoneEffectMgr()->zones, (std::vector<int>{1, 0}));
+    EXPECT_EQ(character->get_zoneEffectMgr()->zoneType, 0);
 }
 
 TEST_F(SceneTriggerActionsTest, EventTriggerRaisesTheNamedEvent) {

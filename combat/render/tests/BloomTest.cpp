@@ -155,6 +155,16 @@ TEST_F(BloomTest, FullResolutionNeverBlends) {
     EXPECT_EQ(Property(Composite(), "_BloomWeight"), std::to_string(1.0f));
 }
 
+TEST_F(BloomTest, StepCountsOutsideTheChainStayWithinItsSixSlots) {
+    for (int iterations : {0, 9}) {
+        bloom->blurIterations = iterations;
+        Frame(2560, 1280);  // every temporary back, nothing written past the chain
+        int downsamples = 0;
+        for (const Pass& pass : Blits()) downsamples += pass.pass == 4 ? 1 : 0;
+        EXPECT_EQ(downsamples, iterations == 0 ? 1 : BloomOptimized::kChainSlots) << iterations;
+    }
+}
+
 TEST_F(BloomTest, WithoutMaterialTheImagePassesThrough) {
     bloom->bloomMaterial.reset();
     Frame();

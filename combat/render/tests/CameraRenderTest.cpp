@@ -238,13 +238,15 @@ TEST_F(AttachmentMountTest, WithReplaceTheBoneIsClearedButAnAttachmentAlreadyThe
     auto* old = Child(bone, "old shield");
     old->AddComponent<engine::MeshRenderer>();
     auto* sword = Child(bone, "sword");
+    auto* blade = sword->AddComponent<engine::MeshRenderer>();
     Child(sword, "MountPoint");
     // Mounting through the bone list: AttachObjectTo would first take the sword off the bone.
     EXPECT_FALSE(CameraRender::AttackObjectTo(model->GetComponentsInChildren<engine::Transform>(true), "WeaponBone",
                                               sword, "MountPoint", true));
     EXPECT_FALSE(old->GetComponent<engine::MeshRenderer>()->enabled());
     EXPECT_TRUE(old->IsDestroying());
-    EXPECT_FALSE(sword->IsDestroying());
+    EXPECT_FALSE(sword->IsDestroying()) << "never destroyed to make room for itself";
+    EXPECT_TRUE(blade->enabled());
 
     EXPECT_FALSE(CameraRender::AttachObjectTo(model, "NoSuchBone", sword, "MountPoint", false));
     EXPECT_FALSE(CameraRender::AttachObjectTo(model, "", sword, "MountPoint", false));

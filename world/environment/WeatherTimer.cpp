@@ -112,7 +112,7 @@ void WeatherTimer::Update() {
 engine::GameObject* WeatherTimer::loadGameObject(const std::string& path, engine::Transform* parent) {
     auto prefab = engine::Resources::Load<engine::Prefab>(path);
     if (!prefab) {
-        engine::Debug::LogError("WeatherTimer: no prefab at " + path);
+        engine::Debug::LogError(std::string("WeatherTimer: no prefab at ") + path);
         return nullptr;
     }
     engine::GameObject* made = engine::Instantiate(prefab);

@@ -11,8 +11,10 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Shader.h"
 #include "testing/FrameStepper.h"
+#include "world/SceneConfData.h"
 #include "world/environment/AreaTrigger.h"
 #include "world/environment/FogAreaTrigger.h"
 #include "world/scene/TriggerDef.h"
@@ -144,7 +146,7 @@ TEST_F(FogAreaTriggerTest, DistanceModeFollowsThePlayerAndKeepsTheFogOnLeaving) 
     for (const Case& c : cases) {
         player->transform()->SetPosition(Vector3(c.x, 0, 0));
         fog->OnTriggerStay(playerCollider);
-        ExpectFog(FogNow(), c.expected, "at " + std::to_string(c.x));
+        ExpectFog(FogNow(), c.expected, std::string("at ") + std::to_string(c.x));
     }
     EXPECT_EQ(RenderSettings::fogColor.a, 1.0f) << "the alpha is the area's own";
 }
@@ -250,6 +252,25 @@ TEST_F(AreaTriggerTest, ShowAndHideModesRunEachRenderersTimer) {
     frames.StepFrames(4, 0.05f);
     EXPECT_TRUE(timer->finished);
     EXPECT_EQ(piece->sharedMaterial(), saved) << "hidden in mode 1: the saved material comes back";
+}
+
+TEST_F(AreaTriggerTest, HideModeSwapsTheShaderAtOnceAndResetsTheCountDownASecondLater) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    auto* piece = Piece("piece");
+    AreaTrigger* area = Area(2, {piece});
+    engine::MaterialPtr own = piece->sharedMaterial();
+    EXPECT_EQ(own->shader()->name(), AreaTrigger::FadeShaderName);
+    own->SetFloat(AreaTrigger::CountDownProperty, 0.5f);
+    frames.StepFrames(10, 0.05f);
+    EXPECT_EQ(own->GetFloat(AreaTrigger::CountDownProperty), 0.5f);
+    frames.StepFrames(12, 0.05f);
+    EXPECT_EQ(own->GetFloat(AreaTrigger::CountDownProperty), -1.0f);
+
+    area->OnEnterAreaTrigger();
+    auto* timer = piece->GetComponent<ShaderTimer>();
+    EXPECT_FALSE(timer->descending) << "entering hides";
+    area->OnExitAreaTrigger();
+    EXPECT_TRUE(timer->descending) << "leaving shows";
 }
 
 TEST_F(AreaTriggerTest, DistanceTestEntersAndLeavesOnce) {

@@ -29,7 +29,7 @@ public:
 protected:
     void onInit() override { heard.push_back("init"); }
     void onPlay(bool on) override { heard.push_back(on ? "play on" : "play off"); }
-    void onStatusChange(int p) override { heard.push_back("phase " + std::to_string(p)); }
+    void onStatusChange(int p) override { heard.push_back(std::string("phase ") + std::to_string(p)); }
     void onUpdata(int, float k) override { lastK = k; }
 };
 

@@ -15,15 +15,17 @@ int CellGridPicture::CellState(std::uint8_t cell, int layer) {
     return 0;
 }
 
-CellGridPicture::CellGridPicture(std::span<const std::uint8_t> cells, int wide, int hight, int layer, int scale)
+CellGridPicture::CellGridPicture(std::span<const std::uint8_t> cells, int wide, int hight, int layer, int scale,
+                                 StateOf stateOf)
     : scale_(std::max(scale, 1)) {
+    if (!stateOf) stateOf = &CellState;
     if (wide <= 0 || hight <= 0 || cells.size() < static_cast<size_t>(wide) * static_cast<size_t>(hight)) return;
     width_ = wide * scale_;
     height_ = hight * scale_;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Free);
     for (int row = 0; row < hight; ++row)
         for (int column = 0; column < wide; ++column) {
-            const int state = CellState(cells[static_cast<size_t>(row * wide + column)], layer);
+            const int state = stateOf(cells[static_cast<size_t>(row * wide + column)], layer);
             const engine::Color32 colour = state == 2 ? AirWall : state == 1 ? Blocked : Free;
             for (int dy = 0; dy < scale_; ++dy)
                 for (int dx = 0; dx < scale_; ++dx)

@@ -21,8 +21,13 @@ public:
     inline static const engine::Color32 AirWall{255, 220, 0, 255};
     inline static const engine::Color32 Path{0, 80, 255, 255};
 
-    // `cells` row-major (row × wide + column), as the block file holds them.
-    CellGridPicture(std::span<const std::uint8_t> cells, int wide, int hight, int layer, int scale = 1);
+    // A cell's state on a layer: 2 air wall, 1 blocked, 0 free.
+    using StateOf = int (*)(std::uint8_t cell, int layer);
+
+    // `cells` row-major (row × wide + column), as the block file holds them;
+    // `stateOf` tells the states apart (the game's rule by default).
+    CellGridPicture(std::span<const std::uint8_t> cells, int wide, int hight, int layer, int scale = 1,
+                    StateOf stateOf = &CellGridPicture::CellState);
 
     // A polyline in world units (one unit a cell), drawn one pixel wide.
     void DrawPath(std::span<const engine::Vector3> points, const engine::Color32& colour = Path);

@@ -28,6 +28,8 @@ void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     ZT_USE_SCRIPT(registration, FlyAIObject);
     ZT_USE_SCRIPT(registration, UIMainMapPanel);
     ZT_USE_SCRIPT(registration, UIDotItem);
+    ZT_USE_SCRIPT(registration, UIminimap_world_panel);
+    ZT_USE_SCRIPT(registration, UIMapItem);
 }
 
 }  // namespace zt

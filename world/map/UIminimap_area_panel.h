@@ -21,7 +21,7 @@ class UITextureController;
 class UIminimap_area_panel : public MapDotPanel {
 public:
     static constexpr const char* PanelName = "UIminimap_area_panel";
-    static constexpr const char* WorldMapPanelName = "UIworldmap_panel";
+    static constexpr const char* WorldMapPanelName = "UIminimap_world_panel";
     static constexpr const char* ExitButtonPath = "ExitButton";
     static constexpr const char* WorldButtonPath = "WorldButton";
     static constexpr const char* MapButtonPath = "MapButton";

@@ -33,6 +33,7 @@ std::string ScreenshotCapture::FileName(int frame) {
 }
 
 void ScreenshotCapture::Start() {
+    engine::Time::SetCaptureFramerate(frameRate);
     output_ = engine::Application::dataRoot() / CaptureRoot;
     if (PlainName(folder)) {
         output_ /= folder;

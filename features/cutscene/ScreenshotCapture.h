@@ -7,9 +7,11 @@
 
 namespace zt {
 
-// Records the screen frame by frame: one PNG per rendered frame, named by the
-// frame number, in a folder under the data root's capture folder. A folder
-// name that would leave it (a path, "..") is refused for the capture folder.
+// Records the screen frame by frame at a fixed game-time rate: Start sets the
+// engine's capture frame rate to frameRate, then one PNG per rendered frame,
+// named by the frame number, goes to a folder under the data root's capture
+// folder. A folder name that would leave it (a path, "..") is refused for the
+// capture folder.
 class ScreenshotCapture : public engine::MonoBehaviour {
 public:
     static constexpr const char* CaptureRoot = "capture";

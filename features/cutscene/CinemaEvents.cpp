@@ -1,6 +1,7 @@
 #include "features/cutscene/CinemaEvents.h"
 
 #include "platform/cutscene/CutsceneTracks.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
@@ -79,12 +80,22 @@ void PlayRvAnimator::Update() {
     if (!customDuration) duration = length;
 }
 
+bool PlayRvAnimator::Resolves(engine::Animator& target) {
+    // The timeline names the state: only one the animator has is played.
+    if (layer <= 0 && target.HasState(0, engine::Animator::StringToHash(stateName))) return true;
+    engine::Debug::LogWarning(std::string("PlayRvAnimator: the animator of ") + target.gameObject()->name() + " has no state \"" +
+                              stateName + "\" on layer " + std::to_string(layer) + "; the action is skipped");
+    return false;
+}
+
 void PlayRvAnimator::Trigger(engine::GameObject*) {
-    if (engine::Animator* a = animator.get()) a->Play(stateName, layer);
+    engine::Animator* a = animator.get();
+    skipped_ = a && !Resolves(*a);
+    if (a && !skipped_) a->Play(stateName, layer);
 }
 
 void PlayRvAnimator::UpdateTime(engine::GameObject*, float time, float) {
-    if (engine::Animator* a = animator.get()) a->PlayInFixedTime(stateName, layer, time);
+    if (engine::Animator* a = animator.get(); a && !skipped_) a->PlayInFixedTime(stateName, layer, time);
 }
 
 void ShakeCameraEvent::Trigger(engine::GameObject* actor) {

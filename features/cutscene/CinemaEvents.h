@@ -67,7 +67,8 @@ ZT_CINEMA_EVENT(PlayMusicEvent, void(const std::string&))
 #undef ZT_CINEMA_EVENT
 
 // Drives an animator state along the timeline: the state plays at the
-// action's own time, so scrubbing shows the matching moment.
+// action's own time, so scrubbing shows the matching moment. A state the
+// animator does not have is warned about once and the action skipped.
 class PlayRvAnimator : public CinemaActorAction {
 public:
     void Update() override;
@@ -80,6 +81,10 @@ public:
     std::string stateName;
     float length = 1.0f;
     bool customDuration = false;
+
+private:
+    bool Resolves(engine::Animator& target);
+    bool skipped_ = false;
 };
 
 // Holds the actor's rotation during the action (types 2 and 3) and puts it

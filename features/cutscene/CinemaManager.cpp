@@ -163,7 +163,11 @@ void CinemaManager::StopCutscene() {
 
 void CinemaManager::StopCutsceneInternal() {
     if (state == StateIdle) return;
-    if (triggerEvent) EntityMsgHandler::SendVedioPlayEndRequest(cutsceneId);
+    if (triggerEvent) {
+        EntityMsgHandler::SendVedioPlayEndRequest(cutsceneId);
+        engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) +
+                           " tracked: its end goes to the server (524)");
+    }
     RecoverLogicAction();
     state = StateIdle;
     actionStack.clear();
@@ -271,11 +275,28 @@ void CinemaManager::UnRegister() {
     HideAsideEvent::handle -= HideAsideEvent::Handle(&CinemaManager::StopAside);
 }
 
-void CinemaManager::PlayTitle(const std::string& titleId, const engine::Vector3&) { Open(TitlePanelName, runtime::MakeBoxArray(titleId)); }
+namespace {
+// A timeline names its cards by id: one the cinema configuration lacks opens nothing.
+bool Known(bool found, const char* what, const std::string& id) {
+    if (!found)
+        engine::Debug::LogWarning(std::string("CinemaManager: the timeline names the unknown ") + what + " \"" + id +
+                                  "\"; the event is skipped");
+    return found;
+}
+}  // namespace
+
+void CinemaManager::PlayTitle(const std::string& titleId, const engine::Vector3&) {
+    if (!Known(GetInstance()->GetCinemaTitle(titleId) != nullptr, "title", titleId)) return;
+    Open(TitlePanelName, runtime::MakeBoxArray(titleId));
+}
 void CinemaManager::HideTitle() { Close(TitlePanelName); }
-void CinemaManager::PlayPlot(std::int32_t plotId) { Open(PlotPanelName, runtime::MakeBoxArray(plotId, nullptr)); }
+void CinemaManager::PlayPlot(std::int32_t plotId) {
+    if (!Known(GetInstance()->GetCinemaPlot(plotId) != nullptr, "plot", std::to_string(plotId))) return;
+    Open(PlotPanelName, runtime::MakeBoxArray(plotId, nullptr));
+}
 void CinemaManager::StopPlot() { Close(PlotPanelName); }
 void CinemaManager::PlayAside(std::int32_t asideId) {
+    if (!Known(GetInstance()->GetCinemaAside(asideId) != nullptr, "aside", std::to_string(asideId))) return;
     Open(AsidePanelName, runtime::MakeBoxArray(asideId));
     Events()->PushEvent(AsideShownEvent, true, 0.0f, asideId);
 }

@@ -10,10 +10,20 @@
 #include "features/cutscene/tests/CutsceneTestSupport.h"
 #include "platform/cutscene/Cutscene.h"
 #include "platform/cutscene/CutsceneTracks.h"
+#include "platform/cutscene/CutsceneKitScripts.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/RuntimeAnimatorController.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/bundle/AssetBundle.h"
+#include "testing/AssetBundleBuilder.h"
+#include "testing/LogRecorder.h"
+#include "testing/PrefabBuilder.h"
+#include "ui/UiScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "testing/NpcConfigBuilder.h"
+#include "testing/NoticeRecorder.h"
+#include "features/cutscene/tests/NpcTestSupport.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt {
@@ -27,7 +37,9 @@ constexpr int kFirstNpc = 9601, kSecondNpc = 9602;
 class CinemaTimelineTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
-        Install(testing::CutsceneConfigBuilder(), [](testing::ObjectContainerBuilder&, testing::SheetContainerBuilder& sheets) {
+        testing::CutsceneConfigBuilder cinema;
+        cinema.Title({.id = "authored", .name = "Hero"}).Plot({.id = 3, .content = "plot"}).Aside({.id = 7, .content = "aside"});
+        Install(cinema, [](testing::ObjectContainerBuilder&, testing::SheetContainerBuilder& sheets) {
             sheets.IdSheet("ConfCharacterSheet");
             for (int id : {kFirstNpc, kSecondNpc})
                 sheets.Row(id, "ConfCharacterSheet", testing::NpcConfigBuilder::SheetRow({.id = id}).bytes());
@@ -43,6 +55,13 @@ protected:
         PlayTitleEvent::handle = nullptr;
         PlaySubtitleEvent::handle = nullptr;
         PlaySubtitleEvent::iconHandle = nullptr;
+        PlayMusicEvent::handle = nullptr;
+        PlayPlotEvent::handle = nullptr;
+        PlayAsideEvent::handle = nullptr;
+    }
+    void TearDown() override {
+        // The hooks are class-wide: none may keep a test's captures.
+        PlayPlotEvent::handle = nullptr;
         PlayMusicEvent::handle = nullptr;
     }
     template <class T>
@@ -209,6 +228,103 @@ TEST_F(CinemaTimelineTest, TheNewActorTakesTheOldActorsPlaceAndTheOldOneIsGone) 
     EXPECT_EQ(model->layer(), 9);
     EXPECT_EQ(model->transform()->GetChild(0)->gameObject()->layer(), 9);
     EXPECT_FALSE(CCutSceneInfo::ReplaceActor(nullptr, model->transform()));
+}
+
+TEST_F(CinemaTimelineTest, ItemsNamingWhatTheGameLacksAreWarnedAboutAndSkipped) {
+    SingleBase<CinemaManager>::GetInstance()->Init();
+    auto* animator = actor->AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::RuntimeAnimatorController>("fake");
+    controller->AddState("idle", std::make_shared<engine::AnimationClip>("idle", 1.0f, true));
+    controller->AddState("wave", std::make_shared<engine::AnimationClip>("wave", 1.0f, true));
+    animator->SetRuntimeAnimatorController(controller);
+    npctest::EventRecorder asides({CinemaManager::AsideShownEvent});
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    struct Case {
+        const char* name;
+        std::function<TimelineItem*()> add;
+        const char* warned;  // null: a known name, which plays
+        std::function<bool()> played;
+    };
+    auto rv = [&](const char* state) {
+        return [this, animator, state]() -> TimelineItem* {
+            auto* item = Item<PlayRvAnimator>(0.2f);
+            item->animator = animator;
+            item->stateName = state;
+            item->layer = -1;
+            return item;
+        };
+    };
+    const Case cases[] = {
+        {"KnownState", rv("wave"), nullptr, [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("wave"); }},
+        {"UnknownState", rv("fly"), "fly", [&] { return !animator->GetCurrentAnimatorStateInfo(0).IsName("idle"); }},
+        {"UnknownTitle", [&]() -> TimelineItem* {
+             auto* item = Item<PlayTitleEvent>(0.2f);
+             item->titleId = "nobody";
+             return item;
+         }, "nobody", [&] { return ui->IsPanelShown(CinemaManager::TitlePanelName); }},
+        {"KnownPlot", [&]() -> TimelineItem* { auto* item = Item<PlayPlotEvent>(0.2f); item->plotId = 3; return item; }, nullptr,
+         [&] { return ui->IsPanelShown(CinemaManager::PlotPanelName); }},
+        {"UnknownPlot", [&]() -> TimelineItem* { auto* item = Item<PlayPlotEvent>(0.2f); item->plotId = 404; return item; }, "404",
+         [&] { return ui->IsPanelShown(CinemaManager::PlotPanelName); }},
+        {"UnknownAside", [&]() -> TimelineItem* { auto* item = Item<PlayAsideEvent>(0.2f); item->asideId = 405; return item; }, "405",
+         [&] { return ui->IsPanelShown(CinemaManager::AsidePanelName) || asides.Count(CinemaManager::AsideShownEvent) > 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        animator->Play("idle");
+        for (const char* panel : {CinemaManager::TitlePanelName, CinemaManager::PlotPanelName, CinemaManager::AsidePanelName})
+            ui->ShowPanel(panel, false);
+        asides.clear();
+        testing::LogRecorder log;
+        TimelineItem* item = c.add();
+        timeline->Play();
+        Run(0.6f);
+        if (c.warned) {
+            EXPECT_EQ(log.Warnings(c.warned), 1) << "one warning, naming it";
+            EXPECT_FALSE(c.played());
+        } else {
+            EXPECT_EQ(log.Warnings(), 0);
+            EXPECT_TRUE(c.played());
+        }
+        engine::Object::DestroyImmediate(item->gameObject());
+    }
+}
+
+TEST_F(CinemaTimelineTest, ATimelineAssetLoadsFromItsBundleLeavingOutClassesAndFieldsNothingKnows) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    testing::PrefabBuilder prefab("story_a");
+    prefab.root().Add("Cutscene").Set("duration", 2.0f);
+    testing::PrefabComponentHandle fake = prefab.root().Child("Fake").Add("Transform");
+    testing::PrefabNode& groupNode = prefab.root().Child("Group");
+    groupNode.Add("ActorTrackGroup").Set("actor", fake);
+    groupNode.Child("Plot").Add("PlayPlotEvent").Set("firetime", 0.5f).Set("plotId", 3).Set("bogus", 1);
+    groupNode.Child("Odd").Add("NoSuchEvent").Set("firetime", 0.2f);
+    groupNode.Child("Music").Add("PlayMusicEvent").Set("firetime", 1.0f).Set("musicName", "theme");
+    testing::AssetBundleBuilder bundle("cinema/story_a");
+    bundle.Add("assets/cinema/story_a.prefab", "CutsceneTimeline", prefab.Build());
+    std::shared_ptr<engine::AssetBundle> loaded = engine::AssetBundle::LoadFromMemory(bundle.Bytes());
+    ASSERT_NE(loaded, nullptr);
+    auto asset = loaded->LoadAsset<engine::Prefab>("story_a");
+    ASSERT_NE(asset, nullptr) << "the timeline kind gives a prefab";
+
+    testing::LogRecorder log;
+    engine::GameObject* instance = engine::Instantiate(asset);
+    EXPECT_EQ(log.Warnings("NoSuchEvent"), 1);
+    EXPECT_EQ(log.Warnings("bogus"), 1);
+    Cutscene* played = instance->GetComponent<Cutscene>();
+    ASSERT_NE(played, nullptr);
+    std::vector<std::string> fired;
+    PlayPlotEvent::handle += PlayPlotEvent::Handle([&](std::int32_t id) { fired.push_back("plot " + std::to_string(id)); });
+    PlayMusicEvent::handle += PlayMusicEvent::Handle([&](const std::string& name) { fired.push_back("music " + name); });
+    int finished = 0;
+    played->CutsceneFinished += runtime::Delegate<void()>([&] { ++finished; });
+    instance->SetActive(true);
+    played->Play();
+    Run(2.3f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"plot 3", "music theme"})) << "the rest of the timeline plays";
+    EXPECT_EQ(finished, 1);
+    loaded->Unload(true);
 }
 
 }  // namespace

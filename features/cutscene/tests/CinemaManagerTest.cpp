@@ -16,7 +16,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "shell/SoundData.h"
 #include "shell/SoundManager.h"
+#include "shell/SoundPlayer.h"
+#include "world/scene/ZtSceneManager.h"
 #include "testing/LogRecorder.h"
 #include "testing/ManualResourceLoads.h"
 #include "testing/NoticeRecorder.h"
@@ -33,6 +36,7 @@ using testing::ManualResourceLoads;
 
 constexpr int kOnce = 70, kTwice = 71, kSeen = 72, kThree = 73, kCamera = 74, kQuiet = 75, kShows = 76, kTimeline = 77;
 constexpr int kNoRow = 79, kDialog = 701, kNpc = 9501;
+constexpr int kMusic = 78, kStartMusic = 8801, kEndMusic = 8802, kSceneWithCutscene = 3301;
 constexpr float kFlight = 2.0f;
 
 std::pair<float, float> RenderSettingsFog() {
@@ -61,10 +65,22 @@ protected:
             .Cutscene({.id = kShows, .actions = {{.type = 4, .startShow = 0, .endShow = 1, .titleId = "t"}}})
             .Cutscene({.id = kTimeline, .actions = {{.type = 3, .resName = "tl_a"}, Title("after")}})
             .Story({.id = kDialog, .items = {{.content = "Hello"}}})
+            .Cutscene({.id = kMusic, .actions = {Title("t")}, .startMusic = kStartMusic, .endMusic = kEndMusic})
             .MsgCode(CinemaManager::NoCutsceneCode, "no cutscene {0}");
         Install(cinema, [](testing::ObjectContainerBuilder&, testing::SheetContainerBuilder& sheets) {
             sheets.IdSheet("ConfCharacterSheet");
             sheets.Row(kNpc, "ConfCharacterSheet", testing::NpcConfigBuilder::SheetRow({.id = kNpc, .showName = "Npc"}).bytes());
+            sheets.IdSheet(SoundData::AudioSheetName);
+            // Each on its own audio type, so the end music does not take the start music's player.
+            for (int audio : {kStartMusic, kEndMusic})
+                sheets.Row(audio, SoundData::AudioSheetName,
+                           testing::RowMessage().Int32(1, audio).String(11, "music").Int32(16, audio - kStartMusic + 301).bytes());
+            sheets.IdSheet("ConfScene");
+            sheets.Row(kSceneWithCutscene, "ConfScene",
+                       testing::RowMessage()
+                           .Int32(1, kSceneWithCutscene)
+                           .Message(11, testing::RowMessage().String(1, "Vale").Int32(11, kOnce))
+                           .bytes());
         });
         testing::RecordNotices(MsgCodeManager::NoticeEvent, notices);
         Events()->RegisterEvent(CinemaManager::CutsceneEndEvent, EventDelegate([this](const ClientEvent& e) {
@@ -233,6 +249,34 @@ TEST_F(CinemaManagerTest, ATimelineWithoutItsResourceEndsItsStepAtOnceAndTheSequ
     EXPECT_TRUE(Shown(CinemaManager::TitlePanelName)) << "the next step plays";
     Run(CinemaTitleAction::ShowSeconds + 0.2f);
     EXPECT_EQ(ended, std::vector<int>{kTimeline});
+}
+
+TEST_F(CinemaManagerTest, TheStartMusicPlaysWithTheCutsceneAndTheEndMusicAfterIt) {
+    SoundManager* sound = SingleBase<SoundManager>::GetInstance();
+    sound->Init();
+    auto played = [&] {
+        std::vector<int> ids;
+        for (SoundPlayer* player : sound->playerList())
+            if (player && player->AudioConfId() != 0) ids.push_back(player->AudioConfId());
+        return ids;
+    };
+    Play(kMusic);
+    EXPECT_EQ(played(), std::vector<int>{kStartMusic});
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    ASSERT_EQ(ended, std::vector<int>{kMusic});
+    EXPECT_EQ(played(), (std::vector<int>{kStartMusic, kEndMusic}));
+}
+
+TEST_F(CinemaManagerTest, ASceneLoadStopsTheRunningCutsceneAndPlaysTheScenesOwn) {
+    Play(kThree);
+    ASSERT_TRUE(Cinema()->IsPlaying());
+    // The scene's level is the one already loaded, so it is ready (37) inside the call.
+    ASSERT_TRUE(Singleton<ZtSceneManager>::GetInstance()->LoadScene(kSceneWithCutscene));
+    EXPECT_EQ(ended, std::vector<int>{kThree}) << "stopped";
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_TRUE(Cinema()->IsPlaying());
+    EXPECT_EQ(Cinema()->cutsceneId, kOnce) << "the scene's own";
+    EXPECT_TRUE(Shown(CinemaManager::TitlePanelName));
 }
 
 }  // namespace

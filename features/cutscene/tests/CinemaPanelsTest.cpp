@@ -15,7 +15,11 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "testing/BundleSetBuilder.h"
 #include "testing/CodeItemSlot.h"
+#include "resources/loading/ResourceExplorer.h"
+#include "resources/runtime/UIResourceManager.h"
+#include "platform/engine/Texture.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
@@ -215,6 +219,31 @@ TEST_F(CinemaPanelsTest, ATitleShowsItsLayoutAndClosesAfterFiveSeconds) {
     Open(CinemaManager::TitlePanelName, runtime::MakeBoxArray(std::string("none")));
     panels.Pump();
     EXPECT_FALSE(Visible(CinemaManager::TitlePanelName)) << "an unknown title closes at once";
+}
+
+TEST_F(CinemaPanelsTest, ATitleOfLayoutTwoLoadsItsTwoPicturesAndTheThirdSlotKeepsItsOwn) {
+    testing::BundleSetBuilder set;
+    const std::pair<const char*, int> pictures[] = {{"picA", 4}, {"picB", 8}};
+    for (auto [name, size] : pictures)
+        set.Bundle(2, UIResourceManager::TextureKey(UICinemaTitlePanel::TextureKey, name))
+            .AddTexture(std::string("assets/cinema/") + name + ".png", engine::Texture2D(size, size));
+    set.Write();
+    int started = 0;
+    ResourceExplorer::GetInstance()->Init([&started] { ++started; });
+    ASSERT_TRUE(frames.StepUntil([&] { return started > 0; }, 50));
+
+    auto* panel = title->GetComponent<UICinemaTitlePanel>();
+    auto own = std::make_shared<engine::Texture2D>(2, 2);
+    panel->slots2[2]->set_mainTexture(own);
+    Open(CinemaManager::TitlePanelName, runtime::MakeBoxArray(std::string("A")));
+    auto width = [&](int slot) {
+        std::shared_ptr<engine::Texture> texture = panel->slots2[static_cast<size_t>(slot)]->mainTexture();
+        return texture ? texture->width() : 0;
+    };
+    ASSERT_TRUE(frames.StepUntil([&] { return width(0) != 0 && width(1) != 0; }, 50));
+    EXPECT_EQ(width(0), 4) << "A";
+    EXPECT_EQ(width(1), 8) << "B";
+    EXPECT_EQ(panel->slots2[2]->mainTexture(), own);
 }
 
 }  // namespace

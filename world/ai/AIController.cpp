@@ -128,9 +128,8 @@ std::optional<Vector3> AIController::NpcGoal(int mapId, int npcId) {
     const auto* sheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(npcId, true);
     if (!sheet) return std::nullopt;
     if (sheet->creature_type() == SimulatedCreatureType) {
-        const auto& simulated = Singleton<SimpleServerEntityManager>::GetInstance()->entities;
-        const auto it = simulated.find(npcId);
-        return it != simulated.end() ? it->second.position : Vector3();
+        const SimpleServerEntity* simulated = Singleton<SimpleServerEntityManager>::GetInstance()->GetSimpleEntity(npcId);
+        return simulated ? simulated->get_position() : Vector3();
     }
     return ZtSceneManager::GetTrackPosition(mapId, npcId);
 }

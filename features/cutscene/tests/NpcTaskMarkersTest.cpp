@@ -10,6 +10,7 @@
 #include "resources/update/HotfixManager.h"
 #include "testing/TaskFixture.h"
 #include "world/entities/SimpleServerEntityManager.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 namespace {
@@ -178,22 +179,23 @@ TEST_F(NpcTaskMarkersTest, BehavioursReactToTheExactStatusAndAgainWhenTheirNpcRe
 }
 
 TEST_F(NpcTaskMarkersTest, TheEscortIsCreatedFollowsMovesAndLeavesWithTheTask) {
-    auto& escorts = Singleton<SimpleServerEntityManager>::GetInstance()->entities;
+    auto* simulated = Singleton<SimpleServerEntityManager>::GetInstance();
     Set({{kErrand, 1}}, true);
     Set({{kErrand, 2}});
-    ASSERT_TRUE(escorts.contains(kEscort));
-    EXPECT_EQ(escorts[kEscort].mapId, 5);
-    EXPECT_FLOAT_EQ(escorts[kEscort].position.z, 2);
-    EXPECT_FLOAT_EQ(escorts[kEscort].angle, 90);
-    EXPECT_TRUE(escorts[kEscort].isFollow);
+    const SimpleServerEntity* escort = simulated->GetSimpleEntity(kEscort);
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(escort->get_mapId(), Singleton<ZtSceneManager>::GetInstance()->get_scene_id()) << "a follower goes along";
+    EXPECT_FLOAT_EQ(escort->get_position().z, 2);
+    EXPECT_FLOAT_EQ(escort->get_angle(), 90);
+    EXPECT_TRUE(escort->get_isFollow());
 
     Set({{kErrand, 3}});
-    EXPECT_EQ(escorts[kEscort].mapId, 6);
-    EXPECT_FLOAT_EQ(escorts[kEscort].position.x, 3);
-    EXPECT_FALSE(escorts[kEscort].isFollow);
+    EXPECT_EQ(escort->get_mapId(), 6);
+    EXPECT_FLOAT_EQ(escort->get_position().x, 3);
+    EXPECT_TRUE(escort->get_isFollow()) << "re-placing leaves the follow flag alone";
 
     Set({{kErrand, 4}});
-    EXPECT_FALSE(escorts.contains(kEscort));
+    EXPECT_FALSE(simulated->IsExist(kEscort));
 }
 
 // At the first task list each client-side NPC is set up from every state
@@ -210,7 +212,8 @@ TEST(NpcTaskSetUp, ClientSideNpcsStartFromTheReachedStatesInListOrder) {
         {"created then destroyed", {{kDone, 2, {{.type = 4, .mapId = 5}}}, {kDone, 3, {{.type = 7}}}}, false, false, 0},
         {"destroyed then created", {{kDone, 3, {{.type = 7}}}, {kDone, 2, {{.type = 4, .mapId = 5}}}}, true, false, 5},
         {"not yet reached", {{kRunning, 3, {{.type = 4, .mapId = 5}}}}, false, false, 0},
-        {"following", {{kRunning, 2, {{.type = 4, .mapId = 5}, {.type = 5}}}}, true, true, 5},
+        // A follower's map is the player's current one (none here).
+        {"following", {{kRunning, 2, {{.type = 4, .mapId = 5}, {.type = 5}}}}, true, true, 0},
         {"moved on, no longer following",
          {{kDone, 1, {{.type = 4, .mapId = 5}, {.type = 5}}}, {kDone, 2, {{.type = 8, .mapId = 7}}}}, true, false, 7},
         {"stopped following", {{kRunning, 1, {{.type = 4, .mapId = 5}, {.type = 5}}}, {kRunning, 2, {{.type = 6, .mapId = 8}}}},
@@ -239,15 +242,15 @@ TEST(NpcTaskSetUp, ClientSideNpcsStartFromTheReachedStatesInListOrder) {
     *tasks.Add() = testing::MakeTask(kRunning, 2);
     Singleton<TaskManager>::GetInstance()->OnTaskInitNotify(tasks);
 
-    auto& escorts = Singleton<SimpleServerEntityManager>::GetInstance()->entities;
+    auto* simulated = Singleton<SimpleServerEntityManager>::GetInstance();
     npcId = firstNpc;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int id = npcId++;
-        ASSERT_EQ(escorts.contains(id), c.created);
+        const SimpleServerEntity* escort = simulated->GetSimpleEntity(npcId++);
+        ASSERT_EQ(escort != nullptr, c.created);
         if (!c.created) continue;
-        EXPECT_EQ(escorts[id].isFollow, c.follows);
-        EXPECT_EQ(escorts[id].mapId, c.mapId);
+        EXPECT_EQ(escort->get_isFollow(), c.follows);
+        EXPECT_EQ(escort->get_mapId(), c.mapId);
     }
 }
 

@@ -289,6 +289,9 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
         EntityMsgHandler::EventSceneChanged,
         EventDelegate([&](const ClientEvent&) { atSceneEvent = entities()->get_entityIdList().size(); }));
     ASSERT_TRUE(InVision({UserRecord(1001, 77, 10, 10), EntityRecord(2002, 1), EntityRecord(2003, 2, 0, 0, 501)}, 3));
+    // Without a sheet row it sends nothing, so the view below is the server's alone.
+    const SimpleServerEntity* simulated = Singleton<SimpleServerEntityManager>::GetInstance()->CreateEntity(9999, 12, 0, 0, 0, 0);
+    ASSERT_FALSE(simulated->get_valid());
 
     pb::PBMsgS2CChangeScene change;
     change.set_scene_id(12);
@@ -310,12 +313,13 @@ TEST_F(EntitySyncTest, ASceneChangeReplacesTheViewInOneFrame) {
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 1) << "the scene load was asked for";
     EXPECT_TRUE(MonoBehaviourSingle<WeatherSystem>::GetInstance()->get_weatherChanged()) << "the weather is asked for last";
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 3);
-    EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->lastSceneId, 12) << "the simulated server follows";
+    EXPECT_TRUE(simulated->get_valid() && simulated->get_visible()) << "the simulated server follows";
 }
 
 TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
     testing::EventLog events({ZtSceneManager::EventSceneChangeStart});
     pb::PBMsgS2CChangeScene change;
+    const SimpleServerEntity* simulated = Singleton<SimpleServerEntityManager>::GetInstance()->CreateEntity(9999, 12, 0, 0, 0, 0);
     change.set_scene_id(12);
     change.set_line_id(6);
     change.add_revive_info()->set_revive_type(1);
@@ -324,7 +328,7 @@ TEST_F(EntitySyncTest, ASceneChangeWithoutAUserOnlySetsLineAndReviveData) {
                             [&] { return SingleBase<ReviveMgr>::GetInstance()->changes() > 0; }));
     EXPECT_EQ(Singleton<SwitchLineMgr>::GetInstance()->get_CurLine(), 6);
     EXPECT_EQ(events.Count(ZtSceneManager::EventSceneChangeStart), 0);
-    EXPECT_EQ(Singleton<SimpleServerEntityManager>::GetInstance()->sceneChanges, 0);
+    EXPECT_FALSE(simulated->get_valid()) << "the simulated server is not told";
     EXPECT_TRUE(entities()->get_entityIdList().empty());
 }
 

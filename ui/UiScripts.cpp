@@ -224,7 +224,6 @@ ZT_SCRIPT(ReflectionScript, engine::MonoBehaviour) {
 }
 // Classes whose behaviour comes with their own folders; the binder tests them by identity.
 ZT_SCRIPT(UIEffectSubTemplete, engine::MonoBehaviour) {}
-ZT_SCRIPT(LoadUIEntity, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIConnectingPanel, UIPanelBase) {}
 ZT_SCRIPT(UIMaskPanel, UIPanelBase) {}
 ZT_SCRIPT(UILoading, UIPanel) {}

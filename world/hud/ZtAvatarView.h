@@ -12,6 +12,7 @@
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/runtime/Delegate.h"
+#include "world/entities/LoadUIEntity.h"
 
 namespace zt {
 
@@ -21,9 +22,6 @@ class UIAtlas;
 class UICustomMaterial;
 class UISprite;
 class UIWidget;
-
-// Run once a shown model has loaded.
-using OnLoadUIEntity = runtime::Delegate<void()>;
 
 // What the two model views of windows share: a live model, far from the
 // scene, shown either through a render texture on a sprite of a one-sprite

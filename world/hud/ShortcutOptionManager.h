@@ -12,24 +12,42 @@ namespace zt {
 
 class UILabel;
 
+namespace ConfRuntime {
+class PBWarning;
+}
+
 // The candidates of the last tap on the world, from which the option pop-up
-// lets the player pick. It keeps the list and asks for the pop-up only when
-// a tap hit more than one candidate.
+// lets the player pick, and the questions the touch controller and the
+// target panels ask of a character: task NPC, player, boss or building, and
+// the colour and health-bar sprite a player gets by its relation. The hit
+// list keeps entity ids, so a character leaving view meanwhile is simply
+// not found.
 class ShortcutOptionManager : public Singleton<ShortcutOptionManager> {
 public:
     static constexpr const char* PanelName = "UIShortcutOption_panel";
+    // Raised (immediate, false) when the pop-up is asked for.
+    static constexpr int EventPanelShown = 117;
+    static constexpr float DefaultDesignHeight = 720.0f;
 
     void ClearList() { hitList.clear(); }
     void AddList(CharacterEntity* entity) {
         if (entity) hitList.push_back(entity->get_entityId());
     }
     const std::vector<int>& get_EntityHitList() const { return hitList; }
-    bool IsTargetPlayer(const CharacterEntity* entity) const { return entity && entity->IsPlayer() && !entity->IsUser(); }
-    bool IsTaskNpc(const CharacterEntity* entity) const { return entity && entity->IsNpc(); }
-    bool IsHanderTarget(const CharacterEntity* entity) const { return entity != nullptr; }
-    bool IfShowPanel(int /*entityId*/) const { return hitList.size() > 1; }
-    // Whether a new target gets the target panel: anyone but the player.
-    bool IsShowTargetView(const CharacterEntity* entity) const { return entity && !entity->IsUser(); }
+    // Creature type 1 (NPC) or 6 (client NPC) in its sheet row.
+    bool IsTaskNpc(CharacterEntity* entity) const;
+    bool IsTargetPlayer(const CharacterEntity* entity) const {
+        return entity && (entity->IsPlayer() || entity->IsRobotPlayer());
+    }
+    // False only when the tap hit several characters and this one is a task NPC: the pop-up picks then.
+    bool IsHanderTarget(CharacterEntity* entity) const { return !(hitList.size() > 1 && IsTaskNpc(entity)); }
+    // Several hits, or one that is still in view and is not `entityId`.
+    bool IfShowPanel(int entityId) const;
+    // Whether a new target gets the target panel.
+    bool IsShowTargetView(const CharacterEntity* entity) const {
+        return entity && (entity->IsBoss() || entity->IsPlayer() || entity->IsRobotPlayer() || entity->IsSelfBuilding() ||
+                          entity->IsEnemyBuilding());
+    }
     // Which view of the target panel a character gets.
     bool IsShowBossUI(const CharacterEntity* entity) const { return entity && entity->IsBoss(); }
     bool IsShowBuildingUI(const CharacterEntity* entity) const {
@@ -48,16 +66,17 @@ public:
     engine::Color get_enemyPlayerColor() const;
     engine::Color get_teammatePlayerColor() const;
     engine::Color get_slaughterPlayerColor() const;
-    // Interface position of the top left corner of a box of that size (in
-    // interface units) hung at the last touch point and moved back inside
-    // the screen where it would leave it.
+    // Kept once the auto-battle settings have them.
+    const ConfRuntime::PBWarning* get_warningConf() const;
+    // Centre of a panel of that size near the last touch, in interface units
+    // from the screen's middle, with the screen's edge rules of the pop-up.
     engine::Vector3 Position(int width, int height) const;
     // Opens the option pop-up by its name.
     void ShowPanel();
-    int panelShows = 0;
 
 private:
     std::vector<int> hitList;
+    mutable const ConfRuntime::PBWarning* warningConf = nullptr;
 };
 
 }  // namespace zt

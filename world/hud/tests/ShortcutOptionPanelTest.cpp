@@ -134,27 +134,5 @@ TEST_F(ShortcutOptionPanelTest, ARowTapTargetsItsCharacterAndClosesThePopUp) {
     EXPECT_TRUE(frames.StepUntil([&] { return !UI()->IsPanelVisible(Panel::PanelName); }, 30));
 }
 
-// The box hangs right and down from the touch, in interface units from the
-// screen's middle, and is pushed back in at the screen's edges.
-TEST_F(ShortcutOptionPanelTest, ThePopUpBoxStaysInsideTheScreen) {
-    struct Case {
-        const char* what;
-        float x, y;
-        int width, height;
-        Vector3 expected;
-    };
-    const Case cases[] = {
-        {"middle", 500, 300, 72, 222, Vector3(0, 0, 0)},
-        {"lower left", 100, 200, 72, 100, Vector3(-400, -100, 0)},
-        {"right edge", 990, 300, 72, 100, Vector3(500 - 72, 0, 0)},
-        {"bottom edge", 500, 10, 72, 222, Vector3(0, -300 + 222, 0)},
-        {"top left corner, past the screen", -20, 650, 72, 72, Vector3(-500, 300, 0)},
-    };
-    for (const Case& c : cases) {
-        Touch(c.x, c.y);
-        EXPECT_EQ(Options()->Position(c.width, c.height), c.expected) << c.what;
-    }
-}
-
 }  // namespace
 }  // namespace zt

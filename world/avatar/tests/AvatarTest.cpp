@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "config/ConfCameraRenderProperty.h"
@@ -71,6 +73,54 @@ TEST(AvatarTest, ALaterInitReframesAndRemasksButKeepsTheFirstTexture) {
     EXPECT_TRUE(camera->orthographic) << "the projection is set when the camera is made only";
     EXPECT_EQ(avatar.GetFullRenderTextureWH(), engine::Vector2(400, 300));
     EXPECT_EQ(avatar.get_users().size(), 1u) << "a user counts once";
+}
+
+// Each camera type frames with its own offset from the model, turn and size;
+// any type other than head (2) and half (1) is a full shot.
+TEST(AvatarTest, TheCameraTypeChoosesHeadHalfOrFullFraming) {
+    ConfCameraRenderProperty prop;
+    auto turn = [](ConfQuaternion* q, float x, float y, float z, float w) {
+        q->set_x(x);
+        q->set_y(y);
+        q->set_z(z);
+        q->set_w(w);
+    };
+    prop.set_headCameraPos({0, 1.7f, 0.8f});
+    prop.set_headcameraorthographicsize(0.3f);
+    turn(prop.mutable_headcamerarot(), 0, 1, 0, 0);
+    prop.set_halfCameraPos({0, 1.2f, 1.6f});
+    prop.set_halfcameraorthographicsize(0.6f);
+    turn(prop.mutable_halfcamerarot(), 0.70710677f, 0, 0, 0.70710677f);
+    prop.set_fullCameraPos({0, 0.9f, 3});
+    prop.set_fullcameraorthographicsize(1.1f);
+    struct Case {
+        int cameraType;
+        Vector3 offset;
+        engine::Quaternion rotation;
+        float size;
+    } cases[] = {
+        {2, {0, 1.7f, 0.8f}, engine::Quaternion(0, 1, 0, 0), 0.3f},
+        {1, {0, 1.2f, 1.6f}, engine::Quaternion(0.70710677f, 0, 0, 0.70710677f), 0.6f},
+        {0, {0, 0.9f, 3}, engine::Quaternion::identity(), 1.1f},
+        {3, {0, 0.9f, 3}, engine::Quaternion::identity(), 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cameraType);
+        Avatar avatar;
+        GameObject* model = Model();
+        model->transform()->SetPosition(Vector3(5, -2000, 1));
+        ASSERT_TRUE(avatar.Init(model, AvatarLayer, c.cameraType, nullptr, &prop, 600, 600, model));
+        engine::Camera* camera = avatar.get_AvatarCamera();
+        EXPECT_EQ(avatar.get_modelPosition(), Vector3(5, -2000, 1));
+        const Vector3 at = camera->transform()->position();
+        EXPECT_NEAR(at.x, 5 + c.offset.x, 1e-3f);
+        EXPECT_NEAR(at.y, -2000 + c.offset.y, 1e-3f);
+        EXPECT_NEAR(at.z, 1 + c.offset.z, 1e-3f);
+        const engine::Quaternion r = camera->transform()->rotation();
+        EXPECT_NEAR(std::abs(engine::Quaternion::Dot(r, c.rotation)), 1.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.size);
+        avatar.Clear();
+    }
 }
 
 TEST(AvatarTest, TheCameraRendersUntilItsLastUserLeaves) {

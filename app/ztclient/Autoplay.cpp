@@ -559,6 +559,7 @@ std::vector<Autoplay::Step> Autoplay::DemoSteps() {
     AddWeatherSteps(steps);
     AddMapSteps(steps);
     AddBloomSteps(steps);
+    AddShadowSteps(steps);
     AddStateSteps(steps);
     steps.push_back({"the scene's characters stand in it",
                      [] { return SceneCharacter(0) && SceneCharacter(1) && SceneCharacter(2); },

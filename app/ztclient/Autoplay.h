@@ -90,6 +90,8 @@ private:
     static void AddMapSteps(std::vector<Step>& steps);
     // The bloom step: the world camera's bloom switched on and its first frame's passes logged.
     static void AddBloomSteps(std::vector<Step>& steps);
+    // The shadow step: the blob shadows of the characters in view logged whenever their count changes.
+    static void AddShadowSteps(std::vector<Step>& steps);
     // The state step: the scene characters' live and movement states logged as they change.
     static void AddStateSteps(std::vector<Step>& steps);
     // The rebirth step: the character the server kills lies dead and is reborn.

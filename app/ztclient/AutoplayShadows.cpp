@@ -26,7 +26,7 @@ public:
         const int vertices = ShadowVertices();
         if (vertices == logged) return;
         logged = vertices;
-        engine::Debug::Log("autoplay: blob shadows: " + std::to_string(vertices / 4) + " entities, " +
+        engine::Debug::Log(std::string("autoplay: blob shadows: ") + std::to_string(vertices / 4) + " entities, " +
                            std::to_string(vertices) + " vertices");
     }
     int logged = -1;

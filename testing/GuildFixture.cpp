@@ -60,8 +60,18 @@ ConfigObject GuildConfigObject(const GuildConfigSpec& spec) {
         .Message(14, RowMessage().Int32(3, spec.freeSummons))
         .Message(17, RowMessage().Message(1, liveness))
         .Message(18, ruqin);
-    if (spec.challenge)
-        guild.Message(16, RowMessage().Float(6, 6.0f).Int32(7, 4400).Int32(9, 7001).Int32(11, 10).Int32(12, 3));
+    if (spec.challenge) {
+        RowMessage challenge;
+        challenge.String(1, spec.challengeCost);
+        for (const auto& [weekDay, times] : spec.challengeDays) {
+            RowMessage day;
+            day.Int32(1, weekDay);
+            for (const std::string& time : times) day.String(2, time);
+            challenge.Message(5, day);
+        }
+        challenge.Float(6, 6.0f).Int32(7, 4400).Int32(9, 7001).Int32(11, 10).Int32(12, 3);
+        guild.Message(16, challenge);
+    }
     if (spec.hotpot) {
         using H = HotpotSpec;
         guild.Message(15, RowMessage()
@@ -98,7 +108,20 @@ ConfigObject GuildBuildingObject(std::int32_t ordinaryMax, const std::string& do
     RowMessage building;
     building.Message(11, RowMessage().Message(2, hall).Message(2, jjt))
         .Message(12, RowMessage().Message(1, base).Message(2, slots))
-        .Message(13, RowMessage().Message(2, RowMessage().Int32(1, ordinaryMax).String(2, donateCost)));
+        .Message(13, RowMessage()
+                         .Message(1, RowMessage().Int32(1, 500).Int32(2, 1000))
+                         .Message(2, RowMessage()
+                                         .Int32(1, ordinaryMax)
+                                         .String(2, donateCost)
+                                         .String(3, "7101,2")
+                                         .String(4, "50")
+                                         .String(5, "20"))
+                         .Message(3, RowMessage()
+                                         .Int32(1, 3)
+                                         .String(2, "3,100")
+                                         .String(3, "7102,1")
+                                         .String(4, "100")
+                                         .String(5, "300")));
     return {"ConfGuildBuilding", "ConfGuildBuilding", building.bytes()};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/records/guild.pb.h"
@@ -36,7 +37,8 @@ pb::PBGuildBrief GuildBrief(std::int32_t guildId, const std::string& name, std::
 // "{0}/{1} done" and "{0}/{1}"), the invasion target (5, 0, 7) and, when
 // `challenge`, the challenge record: a hold distance of 6, activity 4400,
 // the guild's assets shown as item 7001, a result shown for 10 s and the
-// baby announced for 3 s.
+// baby announced for 3 s, and the war book's days `challengeDays` (week
+// day, "hh:mm:ss" texts) at the cost `challengeCost`.
 // With `hotpot`, the manor is scene 3001 and its hot pot (`HotpotSpec`) is
 // configured.
 struct GuildConfigSpec {
@@ -44,6 +46,8 @@ struct GuildConfigSpec {
     std::int32_t freeSummons = 2;
     bool challenge = false;
     bool hotpot = false;
+    std::vector<std::pair<std::int32_t, std::vector<std::string>>> challengeDays;
+    std::string challengeCost;
 };
 // The hot pot of the manor: activity 950 in area 31, 3 eats, 2 gifts a
 // member, a sweep of 1 to 3 s, the pot at (10, 0, 20), sounds 70 (the pot)
@@ -63,7 +67,10 @@ ConfigObject GuildConfigObject(const GuildConfigSpec& spec = {});
 // The buildings: hall (type 1, levels 1 and 2) and JiJianTai (type 2, level
 // 1); slots 11 (levels 0 to 2, levels listed out of order, level 2 needs
 // JiJianTai level 3) and 12 (levels 1 and 2) in one base group; the
-// ordinary donation at most `ordinaryMax` a day, costing `donateCost`.
+// ordinary donation at most `ordinaryMax` a day, costing `donateCost`. The
+// treasure tree caps the day's gains at 500 experience and 1000 assets; an
+// ordinary donation gives two of item 7101, 50 experience and 20 assets,
+// a luxury one (at most 3, costing "3,100") item 7102, 100 and 300.
 ConfigObject GuildBuildingObject(std::int32_t ordinaryMax = 2, const std::string& donateCost = {});
 ConfigObject ModuleOpenObject(std::int32_t guildLevel);
 

@@ -238,7 +238,8 @@ void DrawCubeByMapId::Draw(const std::string& path, const std::string& key, bool
         ClearCube();
         mapKey_ = key;
     }
-    if (!cubeRoot_) cubeRoot_ = engine::GameObject::Create(RootNamePrefix + std::to_string(GetBlockLayer));
+    if (!cubeRoot_)
+        cubeRoot_ = engine::GameObject::Create(std::string(RootNamePrefix) + std::to_string(GetBlockLayer));
     if (blockFilePath_.empty()) {
         engine::Debug::Log("DrawCubeByMapId: no block file to draw");
         return;
@@ -249,7 +250,7 @@ void DrawCubeByMapId::Draw(const std::string& path, const std::string& key, bool
     read.offsetZ = grid_.offsetZ;
     std::string why;
     if (!read.ReadFile(blockFilePath_, offsetForm, &why)) {
-        engine::Debug::LogError("DrawCubeByMapId: " + blockFilePath_ + " refused: " + why);
+        engine::Debug::LogError(std::string("DrawCubeByMapId: ") + blockFilePath_ + " refused: " + why);
         return;
     }
     // Arrays kept from a file of another size would not fit this one.
@@ -268,8 +269,8 @@ void DrawCubeByMapId::Draw(const std::string& path, const std::string& key, bool
             cursor_.z += 0.5f;
             DrawCube(grid_.At(r, c), r, c, cursor_.x, cursor_.y, cursor_.z);
         }
-    engine::Debug::Log("DrawCubeByMapId: " + blockFilePath_ + " drawn, " + std::to_string(grid_.rowCount) +
-                       " rows of " + std::to_string(grid_.columnCount) + " cells");
+    engine::Debug::Log(std::string("DrawCubeByMapId: ") + blockFilePath_ + " drawn, " +
+                       std::to_string(grid_.rowCount) + " rows of " + std::to_string(grid_.columnCount) + " cells");
 }
 
 float DrawCubeByMapId::GetHeight(float x, float y, float z) {
@@ -366,10 +367,10 @@ bool DrawCubeByMapId::Save(bool offsetForm) {
         return false;
     }
     if (blockFilePath_.empty() || !grid_.WriteFile(blockFilePath_, offsetForm)) {
-        engine::Debug::LogError("DrawCubeByMapId: " + blockFilePath_ + " cannot be written");
+        engine::Debug::LogError(std::string("DrawCubeByMapId: ") + blockFilePath_ + " cannot be written");
         return false;
     }
-    engine::Debug::Log("DrawCubeByMapId: saved " + blockFilePath_);
+    engine::Debug::Log(std::string("DrawCubeByMapId: saved ") + blockFilePath_);
     return true;
 }
 
@@ -399,7 +400,7 @@ void DrawCubeByMapId::RemoveAllCube() {
 std::string DrawCubeByMapId::GetObsFilePathByMapId(const std::string& mapId) {
     // The id becomes part of a path: digits only, so it cannot leave the folder.
     if (mapId.empty() || !std::all_of(mapId.begin(), mapId.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
-        engine::Debug::LogError("DrawCubeByMapId: map id \"" + mapId + "\" refused (decimal digits only)");
+        engine::Debug::LogError(std::string("DrawCubeByMapId: map id \"") + mapId + "\" refused (decimal digits only)");
         return {};
     }
     std::error_code error;

@@ -60,7 +60,7 @@ void UIMapItem::SetMapInfo(const ConfScenePortalInfo* entry) {
             iconSprite->set_spriteName(entry->open_spr());
         } else {
             if (!entry->open_spr().empty())
-                engine::Debug::LogError("UIMapItem: sprite name \"" + entry->open_spr() + "\" of scene " +
+                engine::Debug::LogError(std::string("UIMapItem: sprite name \"") + entry->open_spr() + "\" of scene " +
                                         std::to_string(sceneId) + " refused");
             iconSprite->set_spriteName({});
         }

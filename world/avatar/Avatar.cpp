@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "combat/effects/ShadowRender.h"
 #include "config/ConfCameraRenderProperty.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Shader.h"
 
 namespace zt {
@@ -44,6 +48,7 @@ bool Avatar::Init(engine::GameObject* model, int layer, int cameraType, engine::
     InitCamera(layer, projection, width, height, root, prop->fullcameraprojfov());
     modelPosition = model->transform()->position();
     SetFullCamera(*prop, cameraType);
+    if (prop->isopenshadow()) ShadowAvatar(model, *prop);
     if (prop->isopenlight()) LightAvatar(root, *prop, layer);
     return true;
 }
@@ -112,6 +117,47 @@ void Avatar::SetFullCamera(const ConfCameraRenderProperty& prop, int cameraType)
     }
 }
 
+ShadowRender* Avatar::get_shadowRender() {
+    if (ShadowRender* cached = shadowRender.get()) return cached;
+    engine::Camera* camera = avatarCamera.get();
+    if (!camera) return nullptr;
+    ShadowRender* render = camera->GetComponent<ShadowRender>();
+    if (!render) {
+        render = camera->gameObject()->AddComponent<ShadowRender>();
+        render->setUIShadowQuality(0, true);
+    }
+    shadowRender = render;
+    return render;
+}
+
+void Avatar::ShadowAvatar(engine::GameObject* model, const ConfCameraRenderProperty& prop) {
+    ShadowRender* render = get_shadowRender();
+    if (!render) return;
+    if (!shadowObj) {
+        // A missing prefab only goes without the object the shadow falls on.
+        if (auto prefab = engine::Resources::Load<engine::Prefab>(ShadowPrefabPath))
+            shadowObj = engine::Instantiate(prefab);
+    }
+    if (engine::GameObject* shadow = shadowObj.get()) {
+        engine::Transform* t = shadow->transform();
+        t->SetParent(model->transform()->parent(), false);
+        t->SetLocalPosition(model->transform()->localPosition());
+        t->SetLocalEulerAngles(engine::Vector3::zero());
+        t->SetLocalScale(engine::Vector3::one());
+    }
+    const int shadowLayer = engine::LayerMask::NameToLayer(ShadowLayerName);
+    if (shadowLayer >= 0 && shadowLayer < 32) avatarCamera->cullingMask |= 1 << shadowLayer;
+    render->lightAngles = prop.shadowLightDir();
+    render->OpenShadow(model->transform(), nullptr);
+}
+
+void Avatar::CloseShadow() {
+    // Its own map only: the shadow keyword belongs to the scene's renderer.
+    if (ShadowRender* render = shadowRender.get()) render->CloseShadow(false, true);
+    if (engine::GameObject* shadow = shadowObj.get()) engine::Object::Destroy(shadow);
+    shadowObj = nullptr;
+}
+
 void Avatar::LightAvatar(engine::Transform* root, const ConfCameraRenderProperty& prop, int layer) {
     if (!avatarLight) {
         engine::GameObject* go = engine::GameObject::Create(LightName);
@@ -168,6 +214,7 @@ void Avatar::Clear() {
     avatarCamera = nullptr;
     if (engine::Light* light = avatarLight.get()) engine::Object::DestroyImmediate(light->gameObject());
     avatarLight = nullptr;
+    CloseShadow();
 }
 
 }  // namespace zt

@@ -1,11 +1,18 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
+#include "combat/effects/ShadowRender.h"
 #include "config/ConfCameraRenderProperty.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/LayerMask.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
+#include "testing/PrefabBuilder.h"
+#include "testing/TempDataRoot.h"
 #include "world/avatar/Avatar.h"
 
 namespace zt {
@@ -159,6 +166,50 @@ TEST(AvatarTest, TheLightTakesTheColourBytesAsTheyAreAndOnlyTheAvatarLayer) {
     EXPECT_EQ(light->cullingMask, 1 << AvatarLayer);
     EXPECT_FLOAT_EQ(light->intensity, 1.5f);
     EXPECT_TRUE(sparkle->isPlaying()) << "the model's effects play in the view";
+}
+
+// The shadow falls on the shadow object beside the model, seen by the camera
+// through the shadow layer, from the record's light direction.
+TEST(AvatarTest, TheRecordsShadowPutsTheShadowObjectBesideTheModel) {
+    for (bool withPrefab : {false, true}) {
+        SCOPED_TRACE(withPrefab);
+        testing::TempDataRoot root;
+        if (withPrefab) {
+            engine::pb::Asset asset;
+            asset.set_kind("Prefab");
+            asset.set_data(testing::PrefabBuilder("shadow plane").Build().SerializeAsString());
+            const std::filesystem::path file = std::filesystem::path(engine::Application::dataPath()) / "Resources" /
+                                               (std::string(Avatar::ShadowPrefabPath) + ".asset");
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
+        }
+        ConfCameraRenderProperty prop;
+        prop.set_isopenshadow(true);
+        prop.set_shadowLightDir({50, -30, 0});
+        GameObject* stage = GameObject::Create("stage");
+        GameObject* model = Model();
+        model->transform()->SetParent(stage->transform(), false);
+        model->transform()->SetLocalPosition(Vector3(1, 0, 2));
+        Avatar avatar;
+        ASSERT_TRUE(avatar.Init(model, AvatarLayer, 0, nullptr, &prop, 600, 600, model));
+        engine::Camera* camera = avatar.get_AvatarCamera();
+        const int shadowLayer = engine::LayerMask::NameToLayer(Avatar::ShadowLayerName);
+        EXPECT_EQ(camera->cullingMask, (1 << AvatarLayer) | (1 << shadowLayer));
+        ShadowRender* shadow = avatar.get_shadowRender();
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->gameObject(), camera->gameObject());
+        EXPECT_EQ(shadow->get_centerTarget(), model->transform());
+        EXPECT_EQ(shadow->lightAngles, Vector3(50, -30, 0));
+        GameObject* plane = avatar.get_shadowObj();
+        ASSERT_EQ(plane != nullptr, withPrefab) << "a missing prefab only goes without the object";
+        if (plane) {
+            EXPECT_EQ(plane->transform()->parent(), stage->transform());
+            EXPECT_EQ(plane->transform()->localPosition(), Vector3(1, 0, 2));
+        }
+        avatar.CloseShadow();
+        EXPECT_EQ(avatar.get_shadowObj(), nullptr);
+        avatar.Clear();
+    }
 }
 
 }  // namespace

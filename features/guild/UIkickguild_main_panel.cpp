@@ -85,7 +85,7 @@ void UIKickMatchItem::OnInitItem() {
 }
 
 void UIKickMatchItem::ShowCompetition(const pb::PBGuildChallengeCompetition& competition) {
-    engine::Debug::Log("kick guild match at " + std::to_string(competition.competition_time()));
+    engine::Debug::Log(std::string("kick guild match at ") + std::to_string(competition.competition_time()));
     widgets::SetText(date_, KickDateText::Of(competition.competition_time()));
     widgets::SetActive(current_, Challenges()->curCompetitionTime == competition.competition_time());
     ShowCamp(GuildChallengeManager::IsAttacker(competition.attacker().guild_id()));
@@ -259,7 +259,7 @@ void UIkickguild_main_panel::ShowAwardInfo() {
             PackItemHelpFunction::FreshUIPackNormalItem(slot, (*awards)[i].itemId, (*awards)[i].count);
             slot->gameObject()->SetActive(true);
         } catch (const std::exception& error) {
-            engine::Debug::LogError("kick guild award slot " + std::to_string(i) + ": " + error.what());
+            engine::Debug::LogError(std::string("kick guild award slot ") + std::to_string(i) + ": " + error.what());
         }
     }
 }

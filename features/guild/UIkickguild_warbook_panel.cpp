@@ -133,7 +133,7 @@ void UIKickDate::SetDate(const ConfChallengeTime* entry, const UIKickTime::Callb
             time->SetTime(GetDateTime(entry->week_day(), texts[i]), callback);
         } catch (const std::exception& error) {
             // An hour or minute out of range in the configuration leaves this button as it was.
-            engine::Debug::LogError("kick guild challenge time \"" + texts[i] + "\": " + error.what());
+            engine::Debug::LogError(std::string("kick guild challenge time \"") + texts[i] + "\": " + error.what());
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TimeManager.h"
+#include "features/activities/ActivityManager.h"
 #include "features/guild/EKickTabType.h"
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/UIkickguild_main_panel.h"
@@ -21,6 +22,8 @@
 #include "protocol/messages/guild.pb.h"
 #include "protocol/messages/guild_challenge.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "testing/ActivityFixture.h"
+#include "testing/CodeItemSlot.h"
 #include "testing/ObjectTree.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
@@ -113,12 +116,19 @@ public:
     void AddConfiguration(testing::ItemFixtureBuilder& items) override {
         items.MsgCode(Hub::CodeNotLeader, "leaders only");
         items.MsgCode(Book::CodeNoTimeChosen, "choose a time");
+        items.Item({.id = 7101, .family = 1, .type = 1}).Item({.id = 7102, .family = 1, .type = 1});
+        // The challenge's activity (4400 in the guild configuration) pays two awards.
+        testing::ActivitiesConfigSpec activities;
+        activities.activities = {{.id = 4400, .award = "7101,2;7102,1"}};
+        items.Object(ActivityManager::ConfigName, "ConfActivitiesConfig", testing::ActivitiesConfigBytes(activities));
         for (const char* name : {Hub::LettersPanelName, Hub::ReceiveBookPanelName})
             panels.Panel(name, 2);
         hub = panels.CodePanel<Hub>(Hub::PanelName, 2, [](engine::GameObject* root) {
             for (int i = 0; i < Hub::TabCount; ++i)
                 testing::EnsureChild(root, runtime::Format(Hub::TabPathFormat, i))->AddComponent<UITab>();
             testing::EnsureChild(root, Hub::RedPointPath);
+            for (int i = 0; i < Hub::TabCount; ++i)
+                testing::CodeItemSlot(testing::EnsureChild(root, runtime::Format(Hub::AwardPathFormat, i)));
             testing::EnsureChild(root, Hub::FightEffectPath)->AddComponent<UIParticleController>()->m_EffectName = "fight";
             for (const char* path : {Hub::PlayerNumPath, Hub::InviteNumPath})
                 testing::EnsureChild(root, path)->AddComponent<UILabel>();
@@ -158,6 +168,7 @@ public:
     }
     void SetUp() override {
         GuildTest::SetUp();
+        Singleton<ActivityManager>::GetInstance()->InitActivity();
         auto* texts = StaticStringMgr::GetInstance();
         texts->AddStaticString(KickDateText::TextType, KickDateText::DateKey, "{0}/{1} {2} {3}:{4}");
         texts->AddStaticString(Hub::TextType, Hub::PlayerNumKey, "{0}/{1} fighters");
@@ -358,6 +369,9 @@ TEST_F(KickGuildWindowsTest, TheHubFollowsItsOpeningArgumentAndTheTabEvents) {
     Hub* panel = Of<Hub>(hub);
     EXPECT_EQ(panel->curTab, KickTabMatch);
     EXPECT_EQ(SelectedTabs(), (std::vector<bool>{false, false, false})) << "no argument marks no tab";
+    std::vector<bool> awards;
+    for (int i = 0; i < Hub::TabCount; ++i) awards.push_back(At(hub, runtime::Format(Hub::AwardPathFormat, i))->activeSelf());
+    EXPECT_EQ(awards, (std::vector<bool>{true, true, false})) << "two awards, the third slot hidden";
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildChallengeCompetitoinRequest>(pb::ID_C2S_GUILD_CHALLENGE_COMPETITION_REQUEST, 1).size(), 1u);
     UI()->ShowPanel(Hub::PanelName, false);
     frames.Step(0.0f);

@@ -22,6 +22,7 @@ std::unique_ptr<PrefabBuilder> ShortcutOptionPanelPrefab(float cellHeight) {
     PrefabNode& row = view.Child("Content").Child("Row");
     row.Active(false);
     prefabparts::Button(row);
+    row.Add("UIButton");  // the row answers taps only with a button of its own
     row.Add("ShortcutOptionItem");
     prefabparts::Label(row.Child(ShortcutOptionItem::NamePath));
     view.Add("UIPanel")

@@ -4,8 +4,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UIButton.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "world/CustomManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/hud/ShortcutOptionManager.h"
@@ -19,31 +21,34 @@ ShortcutOptionTagData::ShortcutOptionTagData(const CharacterEntity* entity)
 
 void ShortcutOptionItem::Awake() {
     engine::GameObject* root = gameObject();
+    if (GetComponent<UIButton>())
+        ZtUIEventListener::Get(root)->onClick =
+            ZtUIEventListener::VoidDelegate([this](engine::GameObject*) { ClickMe(); });
     nameLabel = ObjectCommon::GetChildComponent<UILabel>(root, NamePath);
-    ZtUIEventListener::Get(root)->onClick = ZtUIEventListener::VoidDelegate([this](engine::GameObject*) { ClickMe(); });
 }
 
 UILabel* ShortcutOptionItem::get_nameLabel() const { return nameLabel.get(); }
 
 void ShortcutOptionItem::OnInitItem() {
     const ShortcutOptionTagData* data = get_data().Get<ShortcutOptionTagData>();
-    entityId = data ? data->entityId : 0;
+    if (!data) return;
+    entityId = data->entityId;
     const CharacterEntity* entity =
         entityId ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(entityId) : nullptr;
-    UILabel* label = nameLabel.get();
-    if (!label) return;
-    if (!entity) {
-        label->set_text({});
-        return;
-    }
-    // Players are known by their own name, everyone else by the entity's.
-    const pb::PBEntity* record = entity->get_pbEntity();
-    label->set_text(record && record->has_player_main_data() ? record->player_main_data().name() : entity->entityName);
+    if (UILabel* label = nameLabel.get()) label->set_text(entity ? entity->entityName : std::string());
 }
 
 void ShortcutOptionItem::ClickMe() {
-    if (!entityId || !Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(entityId)) return;
-    Singleton<TargetManager>::GetInstance()->SetTargetForUserEntity(entityId);
+    CharacterEntity* entity =
+        entityId ? Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(entityId) : nullptr;
+    if (!entity || !entity->get_pbEntity()) return;
+    ShortcutOptionManager* options = Singleton<ShortcutOptionManager>::GetInstance();
+    if (options->IsTaskNpc(entity)) {
+        // As if the tap had hit it alone.
+        SingleBase<CustomManager>::GetInstance()->HandleTouchEntity(entity);
+    } else if (entity->get_pbEntity()->has_player_main_data()) {
+        Singleton<TargetManager>::GetInstance()->SetTargetForUserEntity(entityId);
+    }
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ShortcutOptionManager::PanelName, false);
 }
 

@@ -16,8 +16,9 @@ struct ShortcutOptionTagData {
     int entityId = 0;
 };
 
-// One row of the option pop-up: the character's name; a tap makes it the
-// player's target and closes the pop-up.
+// One row of the option pop-up: the character's name; a tap handles a task
+// NPC as if it had been tapped alone or makes a player the player's target,
+// and closes the pop-up.
 class ShortcutOptionItem : public UIListItem {
 public:
     static constexpr const char* NamePath = "Name";

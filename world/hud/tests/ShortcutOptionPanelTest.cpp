@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "combat/skills/TargetManager.h"
+#include "config/BinarySheetConfigManager.h"
+#include "config/XmlSheetConfigManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -11,6 +13,8 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "resources/update/HotfixManager.h"
+#include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ShortcutOptionPanelBuilder.h"
 #include "testing/TempDataRoot.h"
@@ -21,6 +25,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/NPCEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/hud/ShortcutOptionItem.h"
 #include "world/hud/ShortcutOptionManager.h"
@@ -132,6 +137,40 @@ TEST_F(ShortcutOptionPanelTest, ARowTapTargetsItsCharacterAndClosesThePopUp) {
     UICamera::Notify(rows[1]->gameObject(), "OnClick");
     EXPECT_EQ(Singleton<TargetManager>::GetInstance()->GetTargetID(), 102);
     EXPECT_TRUE(frames.StepUntil([&] { return !UI()->IsPanelVisible(Panel::PanelName); }, 30));
+}
+
+// A task NPC's row is handled as if it alone was tapped (which targets it
+// here: it has nothing to talk about); a monster's row only closes.
+TEST_F(ShortcutOptionPanelTest, ARowTapHandlesATaskNpcAndTargetsNoOneElseButPlayers) {
+    testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
+    sheets.IdSheet("ConfCharacterSheet");
+    for (auto [id, creature] : {std::pair{801, 1}, {814, 14}})
+        sheets.Row(id, "ConfCharacterSheet", testing::RowMessage().Int32(1, id).Int32(24, creature).bytes());
+    sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
+    XmlSheetConfigManager::GetInstance()->Init();
+    auto* npc = dynamic_cast<NPCEntity*>(entities->AddEntity(0, 2, testing::EntityRecord(201, 2, 2, 2, 801)));
+    auto* monster = dynamic_cast<NPCEntity*>(entities->AddEntity(0, 2, testing::EntityRecord(202, 2, 3, 3, 814)));
+    ASSERT_TRUE(npc && monster);
+    npc->logicType = 34;
+    monster->logicType = 41;
+    struct Case {
+        int row;
+        int target;
+    } cases[] = {{1, 0}, {0, 201}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Options()->ClearList();
+        Options()->AddList(npc);
+        Options()->AddList(monster);
+        Panel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        frames.Step();
+        auto rows = panel->get_optionListView()->GetInstanceList<ShortcutOptionItem>();
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(c.row));
+        UICamera::Notify(rows[static_cast<std::size_t>(c.row)]->gameObject(), "OnClick");
+        EXPECT_EQ(Singleton<TargetManager>::GetInstance()->GetTargetID(), c.target);
+        EXPECT_TRUE(frames.StepUntil([&] { return !UI()->IsPanelVisible(Panel::PanelName); }, 30));
+    }
 }
 
 }  // namespace

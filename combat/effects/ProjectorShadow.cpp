@@ -22,6 +22,11 @@ void ProjectorShadow::Awake() {
     setScaleFactor();
 }
 
+void ProjectorShadow::OnDestroy() {
+    engine::GameObject* root = ShadowManager::get_shadowRoot();
+    if (ShadowManager* manager = root ? root->GetComponent<ShadowManager>() : nullptr) manager->RemoveGeometry(this);
+}
+
 void ProjectorShadow::setScaleFactor() {
     engine::Transform* parent = transform()->parent();
     if (!parent) return;

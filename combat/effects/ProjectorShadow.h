@@ -18,6 +18,8 @@ namespace zt {
 class ProjectorShadow : public engine::MonoBehaviour {
 public:
     void Awake() override;
+    // Leaves the frame's registrations, which hold it by plain pointer.
+    void OnDestroy() override;
     // The half-diagonal: 0.8 over the model parent's x scale (0.8 for a
     // scale of 0 or below); nothing without a parent.
     void setScaleFactor();

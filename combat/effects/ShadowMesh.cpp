@@ -31,13 +31,11 @@ void ShadowMesh::RegisterGeometry(ProjectorShadow* shadow) {
         shadows.clear();
         registeredFrame = frame;
     }
-    shadows.emplace_back(shadow);
+    shadows.push_back(shadow);
 }
 
 void ShadowMesh::RemoveShadow(ProjectorShadow* shadow) {
-    shadows.erase(std::remove_if(shadows.begin(), shadows.end(),
-                                 [shadow](const engine::Ref<ProjectorShadow>& s) { return s.get() == shadow; }),
-                  shadows.end());
+    shadows.erase(std::remove(shadows.begin(), shadows.end(), shadow), shadows.end());
 }
 
 void ShadowMesh::ShowShadow(bool show) {
@@ -46,8 +44,6 @@ void ShadowMesh::ShowShadow(bool show) {
 }
 
 void ShadowMesh::CreateGeometry() {
-    // A model destroyed after it registered has no corners to give.
-    shadows.erase(std::remove(shadows.begin(), shadows.end(), nullptr), shadows.end());
     const int n = static_cast<int>(shadows.size());
     if (n == 0) {
         if (mesh && mesh->vertexCount() > 0) mesh->Clear();
@@ -83,7 +79,7 @@ void ShadowMesh::CreateGeometry() {
         changed = true;
     }
     for (int i = 0; i < n; ++i) {
-        const ProjectorShadow* shadow = shadows[i].get();
+        const ProjectorShadow* shadow = shadows[static_cast<std::size_t>(i)];
         const auto& corners = shadow->get_vertices();
         const engine::Vector3& normal = shadow->get_Normal();
         const std::size_t v = static_cast<std::size_t>(i) * 4;

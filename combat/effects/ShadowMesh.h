@@ -43,7 +43,8 @@ public:
     engine::MeshRenderer* get_meshRenderer() const { return meshRenderer.get(); }
 
 private:
-    std::vector<engine::Ref<ProjectorShadow>> shadows;
+    // Plain pointers: a shadow takes itself off the list as it is destroyed.
+    std::vector<ProjectorShadow*> shadows;
     int registeredFrame = -1;
     engine::MeshPtr mesh;
     engine::Ref<engine::MeshFilter> meshFilter;

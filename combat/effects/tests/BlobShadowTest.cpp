@@ -230,6 +230,15 @@ TEST_F(BlobShadowTest, AQuadIsRecomputedOnlyWhenItsModelMoves) {
     shadow->gameObject()->SetActive(false);
     shadow->OnUpdate(Quaternion::identity());
     EXPECT_EQ(Mesh()->get_registeredCount(), 0);
+
+    // A model destroyed after it registered leaves nothing behind to merge.
+    shadow->gameObject()->SetActive(true);
+    shadow->OnUpdate(Quaternion::identity());
+    ASSERT_EQ(Mesh()->get_registeredCount(), 1);
+    engine::Object::DestroyImmediate(shadow->gameObject());
+    EXPECT_EQ(Mesh()->get_registeredCount(), 0);
+    Mesh()->CreateGeometry();
+    EXPECT_EQ(Vertices(), 0);
 }
 
 TEST_F(BlobShadowTest, AnEntityWithoutAModelGetsNoProjector) {

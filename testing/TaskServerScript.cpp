@@ -1,7 +1,11 @@
 #include "testing/TaskServerScript.h"
 
+#include <cstdio>
+
 #include "protocol/enums/task.pb.h"
+#include "protocol/ids/scene.pb.h"
 #include "protocol/ids/task_activity.pb.h"
+#include "protocol/messages/scene_world.pb.h"
 
 namespace zt::testing {
 
@@ -70,6 +74,15 @@ std::vector<FakeGameServer::OutFrame> TaskServerScript::EnterFrames() const {
 }
 
 void TaskServerScript::Install(FakeGameServer& server) {
+    server.AnswerRequest(pb::ID_SCENE_VEDIO_PLAY_FINISH, [](const FakeGameServer::ReceivedFrame& request) {
+        pb::PBMsgC2SVedioPlayFinish finish;
+        if (finish.ParseFromString(request.body)) {
+            // One call per line: the I/O thread prints while the main thread may too.
+            std::printf("loopback server: 524 the end of cutscene %d\n", finish.vedio_id());
+            std::fflush(stdout);
+        }
+        return std::vector<FakeGameServer::OutFrame>{};
+    });
     server.AnswerRequest(pb::ID_TASK_ACCEPT_REQUEST,
                          DemoTaskAnswer<pb::PBMsgC2SAcceptTaskRequest, pb::PBMsgS2CAcceptTaskResponse>(
                              pb::ID_TASK_ACCEPT_RESPONSE, {Task(DemoTask, pb::TASK_STATUS_COMPLETED, 1)}));

@@ -16,12 +16,18 @@ namespace zt::testing {
 //     the liveness;
 //   1283 accept of 9101: 1284 with code 0, then 1328 with 9101 completed
 //     (its one target met); of any other task: 1284 with `RefusedCode`;
+//   524 the end of a cutscene: printed, not answered;
 //   1287 commit of 9101: 1288 with code 0, then 1328 with 9101 committed
 //     and 9102 acceptable, then what `handInAward` gives; of any other
 //     task: 1288 with `RefusedCode`.
 class TaskServerScript {
 public:
     static constexpr int DemoTask = 9101, DemoNextTask = 9102;
+    // The cutscene 9101 plays before it is offered (a title card, then a
+    // three-line dialogue); its end comes back as 524.
+    static constexpr int DemoCutscene = 9201, DemoStory = 9301;
+    static constexpr const char* DemoCutsceneTitle = "demo_title";
+    static constexpr int DemoStoryLines = 3;
     static constexpr int DemoActivity = 1001020001, DemoLiveness = 20;
     static constexpr int RefusedCode = -50003;
 

@@ -1,17 +1,23 @@
 // The task steps of the demo: the HUD's task tab lists the task the server
 // sent, a tap on its row walks the player to the trader along a planned
-// path, the talk window's accept is tapped, and back at the herb patch a
+// path, the task's cutscene plays there (its dialogue tapped through line by
+// line), the talk window's accept is tapped, and back at the herb patch a
 // second tap on the row walks there again and hands the task in.
 #include "app/ztclient/Autoplay.h"
 
 #include <memory>
 
+#include "config/ConfStoryConfig.h"
+#include "core/ClientEventManager.h"
 #include "features/activities/ActivityManager.h"
+#include "features/cutscene/CDialogPanel.h"
+#include "features/cutscene/CinemaManager.h"
 #include "features/tasks/CTaskHudPanel.h"
 #include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/TaskManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "protocol/enums/task.pb.h"
 #include "shell/GameStateManager.h"
@@ -20,6 +26,7 @@
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
 #include "ui/manager/ZtUIManager.h"
+#include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
 #include "ui/widgets/UIScrollView.h"
 #include "world/ai/AIController.h"
@@ -87,6 +94,32 @@ std::string RowText(const UITaskItem* row) {
 
 bool TaskDialogShown() { return SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(TaskInfo::TaskDialogPanelName); }
 
+CinemaManager* Cinema() { return SingleBase<CinemaManager>::GetInstance(); }
+
+// Event 17 of the demo cutscene, once it has come.
+bool cutsceneEnded = false;
+
+void OnCutsceneEnded(const ClientEvent& e) {
+    const int id = e.arms().empty() ? 0 : e.GetParameter<int>(0);
+    if (id != DemoTasks::DemoCutscene) return;
+    cutsceneEnded = true;
+    engine::Debug::Log(std::string("autoplay: event 17: cutscene ") + std::to_string(id) + " ended");
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->UnRegisterEvent(CinemaManager::CutsceneEndEvent,
+                                                                          EventDelegate(&OnCutsceneEnded));
+}
+
+// Line `line` of the cutscene's dialogue has been on screen for a second, as a reader would take it.
+float lineSeenAt = -1.0f;
+bool DialogLineRead(int line) {
+    const CDialogPanel* panel = CDialogPanel::Shown();
+    if (!panel || !panel->isStarted() || !panel->lines || panel->nextIndex != line + 1) {
+        lineSeenAt = -1.0f;
+        return false;
+    }
+    if (lineSeenAt < 0.0f) lineSeenAt = engine::Time::time();
+    return engine::Time::time() - lineSeenAt >= 1.0f;
+}
+
 }  // namespace
 
 void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
@@ -145,7 +178,35 @@ void Autoplay::AddTaskSteps(std::vector<Step>& steps) {
         return ai && ai->walks.size() > walksBefore && ai->walks.back().name == "DoTask" &&
                ai->GetState() == AIController::StateNone;
     };
-    steps.push_back({"the walk to the trader for the accept", walked, arrival("accept"), 10.0f});
+    // The arrival starts the task's cutscene, which holds the player's walk until it ends.
+    steps.push_back({"the walk to the trader for the accept",
+                     [walked] { return walked() || Cinema()->IsPlaying(); }, arrival("accept"), 10.0f});
+    steps.push_back({"the task's cutscene plays at the trader",
+                     [] { return Cinema()->IsPlaying() && Cinema()->cutsceneId == DemoTasks::DemoCutscene; },
+                     [] {
+                         cutsceneEnded = false;
+                         MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+                             CinemaManager::CutsceneEndEvent, EventDelegate(&OnCutsceneEnded));
+                         engine::Debug::Log(std::string("autoplay: task ") + std::to_string(DemoTasks::DemoTask) + " plays cutscene " +
+                                            std::to_string(DemoTasks::DemoCutscene) + " before it is offered");
+                     },
+                     10.0f});
+    for (int line = 0; line < DemoTasks::DemoStoryLines; ++line)
+        steps.push_back({std::string("tap through line ") + std::to_string(line + 1) + " of the cutscene's dialogue",
+                         [line] { return DialogLineRead(line); },
+                         [line] {
+                             CDialogPanel* panel = CDialogPanel::Shown();
+                             const ConfStoryItem& shown = (*panel->lines)[static_cast<std::size_t>(line)];
+                             std::string speaker = panel->nameLabel ? panel->nameLabel->text() : std::string();
+                             if (speaker.empty()) speaker.assign("speaker ").append(shown.speaker());
+                             engine::Debug::Log(std::string("autoplay: dialogue line ") + std::to_string(line + 1) + "/" +
+                                                std::to_string(panel->lines->size()) + ", " + speaker + ": \"" +
+                                                shown.content() + "\"; tapping Next");
+                             lineSeenAt = -1.0f;
+                             panel->OnNextBtnClick();
+                         },
+                         10.0f});
+    steps.push_back({"the cutscene ended", [] { return cutsceneEnded && !Cinema()->IsPlaying(); }, {}, 10.0f});
     steps.push_back({"accept in the task talk window",
                      [] { return TaskDialogShown(); },
                      [] {

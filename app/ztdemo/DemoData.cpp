@@ -10,6 +10,7 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/records/guild_activity.pb.h"
 #include "config/records/common_tips.pb.h"
+#include "config/records/cutscene.pb.h"
 #include "config/records/equip.pb.h"
 #include "config/records/equip_engrave_data.pb.h"
 #include "config/records/item_base.pb.h"
@@ -41,6 +42,8 @@
 #include "config/records/tian_ming.pb.h"
 #include "config/records/treasure.pb.h"
 #include "config/records/ui.pb.h"
+#include "features/cutscene/CinemaManager.h"
+#include "features/cutscene/DialogMgr.h"
 #include "features/equip/FurnaceMgr.h"
 #include "features/growth/soulstar/SoulStarManager.h"
 #include "features/growth/starsign/UIConstellationPanel.h"
@@ -87,6 +90,7 @@
 #include "testing/BlockMapGenerator.h"
 #include "testing/CameraRig.h"
 #include "testing/ChatFixture.h"
+#include "testing/CinemaPanelBuilder.h"
 #include "testing/AttributePageBuilder.h"
 #include "testing/AvatarPartBuilder.h"
 #include "testing/BundleSetBuilder.h"
@@ -702,6 +706,9 @@ void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCo
     <panel_info name="LevelUpPropertyChangePanel" layer="4"/>
     <panel_info name="UITeamPanel" layer="2"/>
     <panel_info name="UIGuildPanel" layer="2"/>
+    <panel_info name="CDialogPanel" layer="99"/>
+    <panel_info name="UICinemaTitlePanel" layer="99"/>
+    <panel_info name="CCinemaSkipPanel" layer="99"/>
   </panel_list>
 </ConfUIInfo>)");
     // The demo's shop list: two shops and the charge page, opened by shop
@@ -737,11 +744,35 @@ void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCo
                        "the trader\" _task_target_init=\"Talk to the trader\" _task_target=\"Talk to the trader\""
                        " _task_target_complete=\"Report to the trader\" accept_npc_id=\"" + trader + "\" accept_map_id=\"" +
                        map + "\" commit_npc_id=\"" + trader + "\" commit_map_id=\"" + map +
-                       "\"/></ConfTaskInfo>\n  <ConfTaskInfo id=\"" + std::to_string(Tasks::DemoNextTask) +
+                       "\"/><story><preaccept_story type=\"2\" story_id=\"" + std::to_string(Tasks::DemoCutscene) +
+                       "\"/></story></ConfTaskInfo>\n  <ConfTaskInfo id=\"" + std::to_string(Tasks::DemoNextTask) +
                        "\"><base_property task_type=\"1\" _task_name=\"Herbs for the trader\""
                        " _task_target_init=\"Gather at the herb patch\" accept_npc_id=\"" +
                        std::to_string(testing::NpcServerScript::DemoHerbs) + "\" accept_map_id=\"" + map +
                        "\"/></ConfTaskInfo>\n</rows>");
+    // Before the trader offers it, the task plays its cutscene: a title card
+    // for three seconds, then a word with him, tapped through line by line;
+    // its end is reported to the server.
+    (void)cfg::ConfCutscene::descriptor();
+    (void)cfg::ConfStoryConfig::descriptor();
+    (void)cfg::ConfCinemaConfig::descriptor();
+    dev.Sheet(BinarySheetConfigManager::DefaultSheet)
+        .SheetFile("ConfCutscene",
+                   "<rows>\n  <ConfCutscene id=\"" + std::to_string(Tasks::DemoCutscene) +
+                       "\" trigger_count=\"1\" trigger_event=\"true\">\n"
+                       "    <actions start_entity_show=\"1\" end_entity_show=\"1\" action_type=\"4\"><title title_id=\"" +
+                       Tasks::DemoCutsceneTitle +
+                       "\"/></actions>\n"
+                       "    <actions start_entity_show=\"1\" end_entity_show=\"1\" action_type=\"2\"><dialog id=\"" +
+                       std::to_string(Tasks::DemoStory) + "\"/></actions>\n  </ConfCutscene>\n</rows>")
+        .SheetFile("ConfStoryConfig",
+                   "<rows>\n  <ConfStoryConfig id=\"" + std::to_string(Tasks::DemoStory) + "\">\n    <items speaker=\"" +
+                       trader + "\" _content=\"A new face in Lantern Town. Looking for work?\"/>\n"
+                       "    <items speaker=\"player\" _content=\"If the pay is fair.\"/>\n    <items speaker=\"" +
+                       trader + "\" _content=\"Then have a word with me, and we shall see.\"/>\n  </ConfStoryConfig>\n</rows>");
+    dev.Object(CinemaManager::CinemaConfigName, "ConfCinemaConfig",
+               std::string("<ConfCinemaConfig>\n  <title id=\"") + Tasks::DemoCutsceneTitle +
+                   "\" _name=\"Lantern Town\" type=\"1\" des=\"Chapter one: the trader\"/>\n</ConfCinemaConfig>");
     dev.Object("ConfActivitiesConfig", "ConfActivitiesConfig",
                "<ConfActivitiesConfig max_liveness_value=\"100\">\n  <huoyuedu value=\"20\"/>\n  <activity id=\"" +
                    std::to_string(Tasks::DemoActivity) +
@@ -959,6 +990,10 @@ void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCo
     addPanel(LevelUpPropertyChangePanel::PanelName, *testing::GrowthServerScript::LevelUpPanelPrefab());
     addPanel(TeamManager::TeamPanelName, *testing::TeamPanelBuilder::TeamPanel());
     addPanel(GuildController::GuildPanelName, *testing::GuildPanelPrefab());
+    // The task's cutscene: its title card, skip button and plot dialogue.
+    addPanel(CinemaManager::TitlePanelName, *testing::TitlePanelPrefab());
+    addPanel(CinemaManager::SkipPanelName, *testing::SkipPanelPrefab());
+    addPanel(DialogMgr::PanelName, *testing::DialogPanelPrefab());
     // The task talk window stands for itself until it has widgets: autoplay taps its accept.
     testing::PrefabBuilder taskDialog("UItaskdialog_panel");
     taskDialog.root().Add("UIPanelBase");

@@ -41,6 +41,11 @@
 #include "testing/FightServerScript.h"
 #include "testing/GrowthServerScript.h"
 #include "config/ConfTreasure.h"
+#include "config/ConfCutscene.h"
+#include "config/ConfStoryConfig.h"
+#include "config/ConfTaskInfo.h"
+#include "features/cutscene/CinemaManager.h"
+#include "testing/TaskServerScript.h"
 #include "features/growth/tianming/ConfTianMingEx.h"
 #include "features/growth/treasure/TreasureController.h"
 #include "testing/FrameStepper.h"
@@ -191,6 +196,31 @@ TEST_F(DemoDataTest, TheDemoGrowthRowsResolve) {
     for (const auto& [type, stars] : Growth::DemoTianMingStars())
         for (const auto& star : stars)
             EXPECT_NE(ConfTianMingEx::GetConfTianMingStar(type, star.id), nullptr) << type << "/" << star.id;
+}
+
+// The demo task's story is its cutscene: a title card the cinema
+// configuration has, then a dialogue of three lines; its end is tracked.
+TEST_F(DemoDataTest, TheDemoTasksCutsceneRowsResolve) {
+    using Tasks = testing::TaskServerScript;
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    XmlSheetConfigManager::GetInstance()->Init();
+    const auto* task = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTaskInfo>(Tasks::DemoTask, true);
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(task->story() && task->story()->preaccept_story());
+    EXPECT_EQ(task->story()->preaccept_story()->type(), 2) << "a cutscene";
+    EXPECT_EQ(task->story()->preaccept_story()->story_id(), Tasks::DemoCutscene);
+    const auto* cutscene = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCutscene>(Tasks::DemoCutscene, true);
+    ASSERT_NE(cutscene, nullptr);
+    EXPECT_TRUE(cutscene->trigger_event());
+    ASSERT_EQ(cutscene->actions().size(), 2u);
+    ASSERT_NE(cutscene->actions()[0].title(), nullptr);
+    EXPECT_NE(SingleBase<CinemaManager>::GetInstance()->GetCinemaTitle(cutscene->actions()[0].title()->title_id()), nullptr);
+    ASSERT_NE(cutscene->actions()[1].dialog(), nullptr);
+    EXPECT_EQ(cutscene->actions()[1].dialog()->id(), Tasks::DemoStory);
+    const auto* story = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfStoryConfig>(Tasks::DemoStory, true);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->items().size(), static_cast<std::size_t>(Tasks::DemoStoryLines));
 }
 
 // The packaged HUD binds its skill bar through the script binder: every part

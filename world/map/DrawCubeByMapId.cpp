@@ -161,6 +161,27 @@ void BlockCellGrid::SetLayerBlock(std::uint8_t& cell, int layer, int state) {
 std::size_t BlockCellGrid::Fill(int row, int column, int layer, int state,
                                 const std::function<void(int, int, int)>& painted) {
     if (!Contains(row, column)) return 0;
+    std::vector<std::uint8_t> visited(cells.size(), 0);
+    return FillFrom(row, column, layer, state, painted, visited);
+}
+
+std::size_t BlockCellGrid::FillWindow(int rowMin, int rowMax, int columnMin, int columnMax, int layer, int state,
+                                      const std::function<void(int, int, int)>& painted) {
+    std::vector<std::uint8_t> visited(cells.size(), 0);
+    std::size_t count = 0;
+    for (int r = std::max(rowMin, 0); r <= rowMax && r < rowCount; ++r)
+        for (int c = std::max(columnMin, 0); c <= columnMax && c < columnCount; ++c) {
+            const int seen = CellState(At(r, c), layer);
+            if (seen == 2) break;
+            if (seen == state || visited[static_cast<std::size_t>(r) * columnCount + c]) continue;
+            count += FillFrom(r, c, layer, state, painted, visited);
+        }
+    return count;
+}
+
+std::size_t BlockCellGrid::FillFrom(int row, int column, int layer, int state,
+                                    const std::function<void(int, int, int)>& painted,
+                                    std::vector<std::uint8_t>& visited) {
     // One frame per cell being scanned: the cell and the next window slot
     // (0 to 8, row-major over the 3 × 3 window), as the recursive form kept them.
     struct Frame {
@@ -168,7 +189,6 @@ std::size_t BlockCellGrid::Fill(int row, int column, int layer, int state,
         std::uint8_t next;
     };
     std::vector<Frame> stack;
-    std::vector<std::uint8_t> visited(cells.size(), 0);
     std::size_t count = 0;
     auto paint = [&](int r, int c) {
         std::uint8_t& cell = At(r, c);
@@ -343,11 +363,20 @@ void DrawCubeByMapId::SetAllState(engine::GameObject* cube, int state) {
     if (const auto cell = CellOf(cube)) UpdateCubeData(cell->first, cell->second, state);
 }
 
+namespace {
+void Recolour(int row, int column, int state) {
+    DrawCubeByMapId::UpdateCubeColor(DrawCubeByMapId::GetCube(row, column), state);
+}
+}  // namespace
+
 void DrawCubeByMapId::UpdateCubeData(int row, int column, int state) {
     if (!hasData) return;
-    grid_.Fill(row, column, GetBlockLayer, state, [](int r, int c, int painted) {
-        UpdateCubeColor(cubes[static_cast<std::size_t>(r) * grid_.columnCount + c].get(), painted);
-    });
+    grid_.Fill(row, column, GetBlockLayer, state, &Recolour);
+}
+
+void DrawCubeByMapId::UpdateAllCubeData(int rowMin, int rowMax, int columnMin, int columnMax, int state) {
+    if (!hasData) return;
+    grid_.FillWindow(rowMin, rowMax, columnMin, columnMax, GetBlockLayer, state, &Recolour);
 }
 
 engine::GameObject* DrawCubeByMapId::cubeRoot() { return cubeRoot_.get(); }

@@ -61,6 +61,18 @@ public:
     // every painted cell in order. Answers the number of cells painted.
     std::size_t Fill(int row, int column, int layer, int state,
                      const std::function<void(int row, int column, int state)>& painted = {});
+    // The scan the fill makes around each painted cell, over any window:
+    // rows ascending, each row's columns ascending, cells outside the grid
+    // skipped, an air wall ending its row, a cell in `state` passed over and
+    // the fill run from every other one before the scan goes on. One cell is
+    // painted at most once over the whole window.
+    std::size_t FillWindow(int rowMin, int rowMax, int columnMin, int columnMax, int layer, int state,
+                           const std::function<void(int row, int column, int state)>& painted = {});
+
+private:
+    std::size_t FillFrom(int row, int column, int layer, int state,
+                         const std::function<void(int row, int column, int state)>& painted,
+                         std::vector<std::uint8_t>& visited);
 };
 
 // The block cell painter: loads a map's block file, shows each cell as a
@@ -102,6 +114,7 @@ public:
     static int GetLayerBlock(std::uint8_t cell) { return BlockCellGrid::CellState(cell, GetBlockLayer); }
     static void UpdateCubeColor(engine::GameObject* cube, int state);
     static void UpdateCubeData(int row, int column, int state);
+    static void UpdateAllCubeData(int rowMin, int rowMax, int columnMin, int columnMax, int state);
     static float GetHeight(float x, float y, float z);
     static void DrawCube(std::uint8_t cell, int row, int column, float x, float y, float z);
 

@@ -182,7 +182,24 @@ TEST_F(DrawCubeByMapIdTest, AFillOfAStateTheLayerCannotHoldPaintsEachCellOnce) {
         EXPECT_EQ(count, 9u) << "layer " << c.layer << " state " << c.state;
         EXPECT_EQ(painted, std::vector<int>(9, 1)) << "layer " << c.layer << " state " << c.state;
         for (std::uint8_t cell : grid.cells) EXPECT_EQ(BlockCellGrid::CellState(cell, c.layer), 0);
+
+        ASSERT_TRUE(grid.Read(Plain({{0x02, 0x06, 0x01}, {0x07, 0x00, 0x04}, {0x02, 0x02, 0x02}}), false));
+        EXPECT_EQ(grid.FillWindow(0, 2, 0, 2, c.layer, c.state), 9u) << "over a window, layer " << c.layer;
     }
+}
+
+TEST_F(DrawCubeByMapIdTest, AWindowFillScansRowByRowAndFillsFromEachCellNotYetInTheState) {
+    Draw({{0x00, 0x08, 0x00, 0x00},  //
+          {0x01, 0x01, 0x01, 0x01},  //
+          {0x00, 0x00, 0x00, 0x00}});
+    // Reaching past the grid on every side: the cells outside are skipped.
+    Painter::UpdateAllCubeData(-1, 5, -2, 9, 1);
+    EXPECT_EQ(Cells(), (Bytes{0x01, 0x08, 0x00, 0x00,  //
+                              0x01, 0x01, 0x01, 0x01,  //
+                              0x01, 0x01, 0x01, 0x01}))
+        << "the air wall ends row 0 of the window: the cells behind it stay free";
+    EXPECT_EQ(Shown(2, 3), 1);
+    EXPECT_EQ(Shown(0, 2), 0);
 }
 
 TEST_F(DrawCubeByMapIdTest, AnAirWallEndsTheRowOfTheWindowThatMeetsIt) {

@@ -59,8 +59,6 @@ void Autoplay::AddBloomSteps(std::vector<Step>& steps) {
                          engine::GameObject* view = engine::Camera::main()->gameObject();
                          BloomOptimized* bloom = view->GetComponent<BloomOptimized>();
                          if (!bloom) bloom = view->AddComponent<BloomOptimized>();
-                         // The rig's bloom carries its shader, as the camera prefab did.
-                         if (!bloom->fastBloomShader) bloom->fastBloomShader = BloomOptimized::BloomShader();
                          view->AddComponent<BloomPassLog>();
                          if (BloomSetting* setting = BloomSetting::instance())
                              setting->SettingBloomData();

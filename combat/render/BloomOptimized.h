@@ -41,7 +41,8 @@ public:
     bool useToneMap = false;
     ToneMapping toneMappingMode = ToneMapping::Mode0;
     float exposure = 1.0f;
-    engine::ShaderPtr fastBloomShader;
+    // The script's default reference: a bloom added at run time carries its shader.
+    engine::ShaderPtr fastBloomShader = BloomShader();
     engine::MaterialPtr bloomMaterial;
     std::shared_ptr<engine::RenderTexture> previousBloom;
     std::array<engine::RenderTexture*, kChainSlots> downsampleChain{};

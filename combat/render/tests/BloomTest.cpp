@@ -171,8 +171,12 @@ TEST_F(BloomTest, WithoutMaterialTheImagePassesThrough) {
     EXPECT_EQ(Blits(), (std::vector<Pass>{{-1, "target"}}));
 }
 
-TEST(BloomEnableTest, ABloomWithoutShaderSwitchesItselfOff) {
+TEST(BloomEnableTest, ABloomAddedAtRunTimeCarriesItsShaderAndOneWithoutSwitchesItselfOff) {
     auto* bloom = GameObject::Create("camera")->AddComponent<BloomOptimized>();
+    EXPECT_TRUE(bloom->enabled());
+    bloom->SetEnabled(false);
+    bloom->fastBloomShader = nullptr;
+    bloom->SetEnabled(true);
     EXPECT_FALSE(bloom->enabled());
 }
 

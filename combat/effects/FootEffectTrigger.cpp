@@ -1,6 +1,5 @@
 #include "combat/effects/FootEffectTrigger.h"
 
-#include "combat/effects/FootEffectMeshTrigger.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -14,8 +13,6 @@ ZT_SCRIPT(FootEffectTrigger, engine::MonoBehaviour) {
     t.Field("standEffect", &FootEffectTrigger::standEffect);
     t.Field("walkEffect", &FootEffectTrigger::walkEffect);
 }
-// The effects are the base's fields.
-ZT_SCRIPT(FootEffectMeshTrigger, FootEffectTrigger) {}
 
 namespace {
 template <class C>
@@ -34,13 +31,6 @@ void FootEffectTrigger::Start() {
 
 void FootEffectTrigger::initCollider() {
     RequireCollider<engine::BoxCollider>(gameObject())->isTrigger = true;
-    gameObject()->SetLayer(engine::LayerMask::NameToLayer(TriggerDef::triggerLayerName));
-}
-
-void FootEffectMeshTrigger::initCollider() {
-    engine::MeshCollider* collider = RequireCollider<engine::MeshCollider>(gameObject());
-    collider->convex = true;
-    collider->isTrigger = true;
     gameObject()->SetLayer(engine::LayerMask::NameToLayer(TriggerDef::triggerLayerName));
 }
 

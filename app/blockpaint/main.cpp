@@ -175,8 +175,11 @@ int Edit(const std::vector<std::string>& args) {
             i += 3;
             if (!a || !b || !state) return Usage();
             int painted = 0;
-            for (int r = std::min(a->first, b->first); r <= std::max(a->first, b->first); ++r)
-                for (int c = std::min(a->second, b->second); c <= std::max(a->second, b->second); ++c)
+            // Only the part inside the grid: corners far outside it neither loop for long nor overflow.
+            const int rowEnd = std::min(std::max(a->first, b->first), Painter::grid().rowCount - 1);
+            const int columnEnd = std::min(std::max(a->second, b->second), Painter::grid().columnCount - 1);
+            for (int r = std::max(std::min(a->first, b->first), 0); r <= rowEnd; ++r)
+                for (int c = std::max(std::min(a->second, b->second), 0); c <= columnEnd; ++c)
                     if (engine::GameObject* cube = Painter::GetCube(r, c)) {
                         Painter::SetBlockState(cube, *state);
                         ++painted;

@@ -47,6 +47,8 @@ std::string ActivitiesConfigBytes(const ActivitiesConfigSpec& spec) {
             push.Message(1, RowMessage().Int32(1, p.activityId).Bool(2, p.popPush).Int32(3, p.msgCode).Int32(4, p.funcId));
         config.Message(17, push);
     }
+    if (spec.resultAudio.first || spec.resultAudio.second)
+        config.Message(18, RowMessage().Int32(1, spec.resultAudio.first).Int32(2, spec.resultAudio.second));
     return config.bytes();
 }
 

@@ -33,7 +33,7 @@ struct ActivityPushSpec {
 };
 
 // The activities configuration object: activities, liveness boxes, one
-// category, the team category and the reminder rows.
+// category, the team category, the reminder rows and the result sounds.
 struct ActivitiesConfigSpec {
     std::vector<ActivityRowSpec> activities;
     std::vector<std::int32_t> livenessBoxes;
@@ -41,6 +41,8 @@ struct ActivitiesConfigSpec {
     std::pair<std::int32_t, std::vector<std::int32_t>> category;
     std::vector<std::int32_t> teamIds;
     std::vector<ActivityPushSpec> pushes;
+    // The audio ids of a won and of a lost fight.
+    std::pair<std::int32_t, std::int32_t> resultAudio{};
 };
 std::string ActivitiesConfigBytes(const ActivitiesConfigSpec& spec);
 

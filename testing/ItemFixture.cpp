@@ -128,7 +128,8 @@ void ItemFixtureBuilder::Install() const {
             if (!r.useConsume.empty()) function.String(11, r.useConsume);
             row.Message(13, function);
         }
-        if (r.digPlace) row.Message(16, RowMessage().Float(2, r.digPlace->first).Float(4, r.digPlace->second));
+        if (r.digPlace)
+            row.Message(16, RowMessage().Int32(1, r.digScene).Float(2, r.digPlace->first).Float(4, r.digPlace->second));
         std::string type = "ConfItemBase";
         if (r.equipType || r.equipSlot) {
             RowMessage basics;

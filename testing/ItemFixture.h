@@ -49,8 +49,9 @@ struct ItemRowSpec {
     // Equipment stages 0, 1, ... with their refine libraries (upper stage:
     // the last one).
     std::vector<std::int32_t> stageRefineLibraries{};
-    // A treasure map's dig place (x, z).
+    // A treasure map's dig place (x, z) and the scene it lies in.
     std::optional<std::pair<float, float>> digPlace{};
+    std::int32_t digScene = 0;
     // The key of the item's tips buttons.
     std::string tipsButton{};
     // What the item shows when it drops to the ground and is picked up.

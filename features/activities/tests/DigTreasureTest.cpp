@@ -35,7 +35,7 @@ namespace {
 
 using P = UIdig_treasure_panel;
 using testing::CodeChild;
-constexpr int Map = 6001, MapPos = 4, OwnRole = 7, OtherRole = 8, SceneId = 30, Line = 2;
+constexpr int Map = 6001, MapPos = 4, OwnRole = 7, OtherRole = 8, SceneId = 30, DigScene = 31, Line = 2;
 const engine::Vector3 Place{10.0f, 0.0f, 20.0f};
 
 class DigTreasureTest : public bagtest::ConnectedBag {
@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         testing::RegisterWindowScripts();
         auto items = bagtest::StandardItems();
-        items.Item({.id = Map, .family = 2, .type = 301, .usingTime = 2.9f, .digPlace = {{Place.x, Place.z}}})
+        items.Item({.id = Map, .family = 2, .type = 301, .usingTime = 2.9f, .digPlace = {{Place.x, Place.z}}, .digScene = DigScene})
             .MsgCode(P::TeamApartCode, "team apart");
         testing::ActivitiesConfigSpec config;
         config.activities = {{.id = ActivityManager::CangbaotuActivityId, .joinTimes = 5}};
@@ -131,6 +131,7 @@ TEST_F(DigTreasureTest, AwayFromThePlaceTheButtonWalksThereAndStartsNoBar) {
     Panel()->OnDigBtnClick();
     const auto& move = User()->get_AIController()->lastMove;
     ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->mapId, DigScene) << "to the map's scene, not the current one";
     EXPECT_EQ(move->position, Place);
     EXPECT_FALSE(Panel()->digging);
     EXPECT_TRUE(UI()->IsPanelShown(ActivityManager::DigTreasurePanelName)) << "it waits for a tap on arrival";

@@ -7,6 +7,7 @@
 #include "features/activities/ActivityManager.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "features/items/tests/BagTestSupport.h"
+#include "features/pvp/SettleMgr.h"
 #include "features/tasks/TaskManager.h"
 #include "features/team/TeamManager.h"
 #include "net/NetHandlerRegister.h"
@@ -262,6 +263,30 @@ TEST_F(JianmenLoopTest, RefusedChallengeRetriesTheLoopTaskUnlessThePlayerStoodFi
     EXPECT_EQ(task->executeRequests, 0);
     frames.Run(1.0f);
     EXPECT_GE(task->executeRequests, 1) << "the loop task runs again";
+}
+
+TEST_F(JianmenLoopTest, StageSettlementIsFlaggedLastFromTheMaximumIndexOn) {
+    struct Case {
+        int index, max;
+        int last;
+    };
+    SettleMgr* settle = Singleton<SettleMgr>::GetInstance();
+    int score = 100;
+    for (const Case& c : {Case{3, 5, 0}, Case{5, 5, 1}, Case{6, 5, 1}, Case{4, 5, 0}}) {
+        SCOPED_TRACE(std::to_string(c.index) + " of " + std::to_string(c.max));
+        pb::PBMsgS2CJianmenClearBonusNotify bonus;
+        bonus.set_index(c.index);
+        bonus.set_max_index(c.max);
+        pb::PBDungeonStatics* own = bonus.add_statics();
+        own->set_role_id(OwnRole);
+        own->set_score(++score);
+        bonus.mutable_addition()->add_addition_list()->set_addition(c.index);
+        ASSERT_TRUE(Deliver(pb::ID_S2C_JIANMEN_CLEAR_BONUS_NOTIFY, bonus, [&] { return settle->GetScore() == score; }));
+        EXPECT_EQ(settle->get_settleType(), SettleMgr::Jianmen);
+        EXPECT_EQ(settle->get_finalResult(), c.last);
+        ASSERT_EQ(settle->jianmenAdditions.size(), 1u);
+        EXPECT_EQ(settle->jianmenAdditions[0].addition(), c.index) << "the stage's bonus goes along";
+    }
 }
 
 }  // namespace

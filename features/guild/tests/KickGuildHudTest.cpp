@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "features/guild/GuildChallengeManager.h"
+#include "features/activities/ActivityManager.h"
 #include "features/guild/UIKickGuildHudPanel.h"
+#include "features/guild/UIkickguild_baby_panel.h"
 #include "features/guild/UIkickguild_final_panel.h"
 #include "features/guild/UIkickguild_member_panel.h"
 #include "ui/UIListView.h"
@@ -20,6 +22,11 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/guild_challenge.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "shell/SoundData.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundPlayer.h"
+#include "testing/ActivityFixture.h"
+#include "testing/ConfigContainerWriter.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/widgets/UILabel.h"
 
@@ -30,6 +37,7 @@ namespace {
 
 using Hud = UIKickGuildHudPanel;
 constexpr int OwnEntity = OwnRole + 1000, OtherEntity = 4242, HolderEntity = 4343;
+constexpr int WinSound = 81, LoseSound = 82;
 
 class KickGuildHudTest : public GuildBattleTest {
 public:
@@ -37,7 +45,16 @@ public:
     void AddConfiguration(testing::ItemFixtureBuilder& items) override {
         GuildBattleTest::AddConfiguration(items);
         panels.Panel(ScreenPromptManager::ReadyPanelName, 3);
-        panels.Panel(Hud::BabyPanelName, 2);
+        baby = panels.CodePanel<UIkickguild_baby_panel>(Hud::BabyPanelName, 2, [](engine::GameObject* root) {
+            for (const char* path : {UIkickguild_baby_panel::NamePath, UIkickguild_baby_panel::SidePath})
+                testing::EnsureChild(root, path)->AddComponent<UILabel>();
+        });
+        testing::ActivitiesConfigSpec activities;
+        activities.resultAudio = {WinSound, LoseSound};
+        items.Object(ActivityManager::ConfigName, "ConfActivitiesConfig", testing::ActivitiesConfigBytes(activities));
+        for (int sound : {WinSound, LoseSound})
+            items.SheetRow(sound, "ConfAudio", testing::RowMessage().Int32(1, sound).String(11, "result").Int32(16, 300).bytes(),
+                           SoundData::AudioSheetName);
     }
     Hud* ShowHud() {
         root = engine::GameObject::Create("KickGuildHud");
@@ -78,7 +95,15 @@ public:
     }
     static bool BarShown() { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(CommonProgressManager::PanelName); }
 
+    static bool Playing(int sound) {
+        for (SoundPlayer* player : SingleBase<SoundManager>::GetInstance()->playerList())
+            if (player && player->AudioConfId() == sound) return true;
+        return false;
+    }
+    std::string BabyLabel(const char* path) { return testing::EnsureChild(baby, path)->GetComponent<UILabel>()->text(); }
+
     engine::GameObject* root = nullptr;
+    engine::GameObject* baby = nullptr;
     int prompts = 0;
     std::vector<std::string> promptAt;
 };
@@ -121,7 +146,31 @@ TEST_F(KickGuildHudTest, ReadyCountdownAnnouncesTheBabyOnceAtFiveSecondsLeft) {
     }
 }
 
-TEST_F(KickGuildHudTest, TheAnnouncementOpensTheBabyWindowWhenItEnds) {
+TEST_F(KickGuildHudTest, ANewReadyTimeRestartsTheCountdownAndClosingTheHudStopsIt) {
+    challenge()->OnShowKickGuildReadyTime(10000);
+    Hud* hud = ShowHud();
+    Run(2.0f);
+    challenge()->OnShowKickGuildReadyTime(20000);
+    Run(0.5f);
+    EXPECT_EQ(Countdown()->text(), "20") << "counted from the new ready time";
+    root->SetActive(false);
+    frames.Step(0.0f);
+    EXPECT_FALSE(hud->readyTimerActive());
+    Run(25.0f);
+    EXPECT_EQ(prompts, 0) << "a closed HUD announces nothing";
+    EXPECT_EQ(Countdown()->text(), "20");
+}
+
+TEST_F(KickGuildHudTest, TheAnnouncementOpensTheBabyWindowForItsConfiguredSeconds) {
+    using B = UIkickguild_baby_panel;
+    auto* texts = StaticStringMgr::GetInstance();
+    texts->AddStaticString(B::TextType, B::AttackerKey, "we attack");
+    texts->AddStaticString(B::TextType, B::DefenderKey, "we defend");
+    auto notice = std::make_shared<pb::PBMsgS2CGuildChallengeFightDataNotify>();
+    notice->mutable_baobei()->set_entity_id(OtherEntity);
+    notice->mutable_baobei()->mutable_main_data()->set_name("Bao");
+    challenge()->OnGuildChallengeFightDataNotify(notice);
+
     challenge()->OnShowKickGuildReadyTime(6000);
     ShowHud();
     ASSERT_TRUE(frames.StepUntil([] { return Prompt() != -1; }, 30, 0.1f));
@@ -129,10 +178,31 @@ TEST_F(KickGuildHudTest, TheAnnouncementOpensTheBabyWindowWhenItEnds) {
     EXPECT_EQ(Prompt(), Hud::BabyAnnounceSeconds);
     EXPECT_FALSE(Shown(Hud::BabyPanelName));
     auto* info = SingleBase<ZtUIManager>::GetInstance()->GetPanelInfo(ScreenPromptManager::ReadyPanelName);
-    const auto* done = info->args.at(2).Get<CommonDelegate::ParamDelegate>();
-    ASSERT_NE(done, nullptr);
-    (*done)(runtime::BoxArray{});
-    EXPECT_TRUE(Shown(Hud::BabyPanelName));
+    const auto* doneRef = info->args.at(2).Get<CommonDelegate::ParamDelegate>();
+    ASSERT_NE(doneRef, nullptr);
+    const CommonDelegate::ParamDelegate done = *doneRef;
+
+    struct Case {
+        const char* name;
+        int attackerGuild;
+        const char* side;
+    };
+    const int own = user()->get_GuildID();
+    for (const Case& c : {Case{"attacking", own, "we attack"}, Case{"defending", own + 1, "we defend"}}) {
+        SCOPED_TRACE(c.name);
+        auto competition = std::make_shared<pb::PBGuildChallengeCompetition>();
+        competition->mutable_attacker()->set_guild_id(c.attackerGuild);
+        challenge()->curCompetition = competition;
+        done(runtime::BoxArray{});
+        ASSERT_TRUE(frames.StepUntil([this] { return Shown(Hud::BabyPanelName) && baby->GetComponent<B>()->isStarted(); }, 30,
+                                     0.0f));
+        EXPECT_EQ(BabyLabel(B::NamePath), "Bao");
+        EXPECT_EQ(BabyLabel(B::SidePath), c.side);
+        frames.Run(2.8f, 0.1f);
+        EXPECT_TRUE(Shown(Hud::BabyPanelName)) << "shown for the configured 3 s";
+        frames.Run(0.4f, 0.1f);
+        EXPECT_FALSE(Shown(Hud::BabyPanelName));
+    }
 }
 
 TEST_F(KickGuildHudTest, AHeldBabyGetsOneStruggleBarPerHoldAndItsEndAsksToBreakFree) {
@@ -175,6 +245,8 @@ TEST_F(KickGuildHudTest, AHeldBabyGetsOneStruggleBarPerHoldAndItsEndAsksToBreakF
 TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCountdown) {
     using F = UIkickguild_final_panel;
     StaticStringMgr::GetInstance()->AddStaticString(0, PackItemHelpFunction::CountFormatKey, "{0}");
+    StaticStringMgr::GetInstance()->AddStaticString(F::LeaveTextType, F::LeaveKey, "leave in {0}");
+    SingleBase<SoundManager>::GetInstance()->Init();
     struct Case {
         const char* name;
         bool win;
@@ -206,6 +278,7 @@ TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCo
         auto* reward = testing::EnsureChild(final, F::RewardPath)->GetComponent<UIItemNormalScr>();
         EXPECT_EQ(reward->TplID(), 7001);
         EXPECT_EQ(reward->MemberValue(7), "35") << "the contribution, not the guild's assets";
+        EXPECT_TRUE(Playing(c.win ? WinSound : LoseSound)) << "the result's own sound";
         if (c.byButton) {
             frames.Run(3.0f);
             panel->OnLeaveBtnClick();
@@ -213,6 +286,7 @@ TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCo
         } else {
             frames.Run(9.5f);
             EXPECT_NE(challenge()->clearBonusData, nullptr) << "not before the tenth second";
+            EXPECT_EQ(testing::EnsureChild(final, F::LeaveLabelPath)->GetComponent<UILabel>()->text(), "leave in 1");
         }
         frames.Run(12.0f);
         EXPECT_EQ(Sent<pb::PBMsgC2SLeaveDungeonRequest>(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, leavesBefore + 1).size(),

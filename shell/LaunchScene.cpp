@@ -43,10 +43,10 @@ void BuildCameraRig() {
     auto* camera = view->AddComponent<engine::Camera>();
     camera->cullingMask &= ~(1 << engine::LayerMask::NameToLayer("UI"));
     view->AddComponent<CameraCollider>();
-    // The player's real-time shadow, centred on the body when the shadow setting asks for it.
-    auto* shadow = engine::GameObject::Create(LaunchScene::ShadowRenderName);
-    shadow->transform()->SetParent(rig->transform());
-    shadow->AddComponent<ShadowRender>();
+    // The player's real-time shadow, centred on the body when the shadow
+    // setting asks for it. On the camera itself: it renders its map as that
+    // camera is about to render.
+    view->AddComponent<ShadowRender>();
     rig->SetActive(true);
 }
 

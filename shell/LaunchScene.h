@@ -10,7 +10,6 @@ public:
     static constexpr const char* CameraRigName = "GameCamera";
     static constexpr const char* CameraShakeName = "CameraShake";
     static constexpr const char* CameraName = "MainCamera";
-    static constexpr const char* ShadowRenderName = "ShadowRender";
     static void Register();
     // Builds the scene's objects into the active scene.
     static void Build();

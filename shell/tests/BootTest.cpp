@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/effects/ShadowRender.h"
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
@@ -153,7 +154,9 @@ TEST_F(BootTest, TheFirstScenesCameraRigTakesTheStartUpStateOutlivesLevelsAndSna
     EXPECT_EQ(rig->mainCamera->cullingMask & (1 << engine::LayerMask::NameToLayer("UI")), 0) << "the interface has its own cameras";
     EXPECT_NE(rig->GetCameraShake(), nullptr);
     EXPECT_NE(rig->GetCameraCollider(), nullptr);
-    EXPECT_NE(rig->GetShadowRender(), nullptr) << "the player's real-time shadow hangs under the rig";
+    zt::ShadowRender* shadow = rig->GetShadowRender();
+    ASSERT_NE(shadow, nullptr) << "the player's real-time shadow hangs under the rig";
+    EXPECT_EQ(shadow->gameObject(), rig->mainCamera->gameObject()) << "on the camera, whose render draws its map";
 
     engine::SceneManager::RegisterScene("Town", [] {});
     engine::SceneManager::LoadScene("Town");
@@ -169,8 +172,11 @@ TEST_F(BootTest, TheFirstScenesCameraRigTakesTheStartUpStateOutlivesLevelsAndSna
     const engine::Vector3 behind = engine::Vector3(0.35f, 0, -1).normalized() * rig->distance;
     EXPECT_NEAR((rig->transform()->position() - (look + behind)).magnitude(), 0.0f, 1e-3f);
     EXPECT_NEAR((rig->transform()->forward() - (-behind).normalized()).magnitude(), 0.0f, 1e-3f);
+    shadow->set_centerTarget(body->transform());
     frames.StepFrames(3);
     EXPECT_NEAR((rig->get_TargetLookAt()->position() - look).magnitude(), 0.0f, 1e-3f) << "it follows from there";
+    ASSERT_NE(shadow->get_shadowCamera(), nullptr);
+    EXPECT_GT(shadow->get_shadowCamera()->renderCount(), 0) << "the shadow map is drawn as the game camera renders";
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

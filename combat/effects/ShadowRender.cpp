@@ -7,27 +7,10 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/RenderSettings.h"
-#include "platform/engine/StaticState.h"
 
 namespace zt {
 
-namespace {
-
-engine::Ref<ShadowRender>& Instance() {
-    static engine::Ref<ShadowRender> instance;
-    static const bool registered = [] {
-        engine::StaticState::AddResetHook([] { Instance() = nullptr; });
-        return true;
-    }();
-    (void)registered;
-    return instance;
-}
-
-}  // namespace
-
-ShadowRender* ShadowRender::get_instance() { return Instance().get(); }
-
-void ShadowRender::Awake() { Instance() = this; }
+void ShadowRender::Awake() { instance = this; }
 
 void ShadowRender::LateUpdate() {
     if (!needOpen || get_instance() != this) return;
@@ -105,6 +88,23 @@ void ShadowRender::setVisiableLayer(int mask) {
     if (engine::Camera* camera = shadowCamera.get()) camera->cullingMask = mask;
 }
 
+void ShadowRender::CopySettings(const ShadowRender& source) {
+    shadowStrength = source.shadowStrength;
+    softShadow = source.softShadow;
+    borderTexels = source.borderTexels;
+    targetOffset = source.targetOffset;
+    lightAngles = source.lightAngles;
+    orthoSize = source.orthoSize;
+    farClip = source.farClip;
+    nearClip = source.nearClip;
+    visibleLayers = source.visibleLayers;
+    wrapMode = source.wrapMode;
+    resolution = source.resolution;
+    viewDistance = source.viewDistance;
+    shadowQuality = source.shadowQuality;
+    _centerTarget = source._centerTarget;
+}
+
 // --- open and close --------------------------------------------------------------------------
 
 void ShadowRender::OpenShadow(engine::Transform* target, engine::Transform* light) {
@@ -177,16 +177,21 @@ void ShadowRender::CreateShadowMap() {
 
 void ShadowRender::createShadowMapTexture() {
     if (shadowMap && createdResolution != resolution) ReleaseMap();
-    if (shadowMap) return;
-    auto map = std::make_shared<engine::RenderTexture>(resolution, resolution, 0, engine::RenderTextureFormat::Default);
-    if (!map->Create()) {
-        map = std::make_shared<engine::RenderTexture>(resolution / 2, resolution / 2, 0,
-                                                      engine::RenderTextureFormat::Default);
+    // A map of the right size is kept; only its sampling settings change.
+    std::shared_ptr<engine::RenderTexture> map = shadowMap;
+    if (!map) {
+        map = std::make_shared<engine::RenderTexture>(resolution, resolution, 0, engine::RenderTextureFormat::Default);
         if (!map->Create()) {
-            engine::Debug::LogError("real-time shadow: no shadow map can be made");
-            UnSuport();
-            return;
+            map = std::make_shared<engine::RenderTexture>(resolution / 2, resolution / 2, 0,
+                                                          engine::RenderTextureFormat::Default);
+            if (!map->Create()) {
+                engine::Debug::LogError("real-time shadow: no shadow map can be made");
+                UnSuport();
+                return;
+            }
         }
+        // A new map has new texels: its border is drawn again for them.
+        appliedBorder = 0.0f;
     }
     map->filterMode = engine::FilterMode::Bilinear;
     map->useMipMap = false;
@@ -197,8 +202,6 @@ void ShadowRender::createShadowMapTexture() {
     shadowMap = std::move(map);
     createdResolution = resolution;
     createdWrapMode = wrapMode;
-    // A new map has new texels: its border is drawn again for them.
-    appliedBorder = 0.0f;
 }
 
 void ShadowRender::createTextureMatrix() {

@@ -33,8 +33,10 @@ public:
     static constexpr const char* CameraPrefix = "ShadowCamera_";
     static constexpr const char* TexturePrefix = "ShadowMap_";
 
-    // The component that woke last; the one that opens in LateUpdate.
-    static ShadowRender* get_instance();
+    // The component itself once it has woken, none before. Each camera's
+    // renderer has its own: a cutscene or avatar camera waking a renderer of
+    // its own leaves the game camera's renderer in charge of its shadow.
+    ShadowRender* get_instance() const { return instance; }
 
     void Awake() override;
     void Start() override { needOpen = true; }
@@ -53,6 +55,10 @@ public:
     void changeResolution(int level);
     void useSoftShadow(bool on);
     void setVisiableLayer(int mask);
+    // Takes another renderer's settings and centre target (the shadow of a
+    // camera that stands in for the game camera); what it has open stays,
+    // the new settings apply from its next open.
+    void CopySettings(const ShadowRender& source);
 
     engine::Transform* get_centerTarget() const { return _centerTarget.get(); }
     void set_centerTarget(engine::Transform* target) { _centerTarget = target; }
@@ -87,6 +93,7 @@ private:
     void UnSuport();
     void ReleaseMap();
 
+    ShadowRender* instance = nullptr;
     engine::Ref<engine::Transform> _centerTarget;
     engine::Ref<engine::Transform> lightTran;
     bool needOpen = false;

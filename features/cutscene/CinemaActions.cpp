@@ -114,12 +114,12 @@ void CinemaCameraAction::CreateShadow() {
     if (!cameraObject || Singleton<EntityManager>::GetInstance()->get_ShowRuntimeShadow() > 0) return;
     TPCamera* game = TPCamera::get_instance();
     ShadowRender* gameShadow = game ? game->GetShadowRender() : nullptr;
-    if (!gameShadow || !gameShadow->get_instance()) return;
+    gameShadow = gameShadow ? gameShadow->get_instance() : nullptr;
+    if (!gameShadow) return;
     ShadowRender* own = cameraObject->GetComponent<ShadowRender>();
     if (!own) own = cameraObject->AddComponent<ShadowRender>();
     gameShadow->set_centerTarget(cameraObject->transform());
-    own->setShadowQuality(gameShadow->get_shadowQuality());
-    own->SetViewDistance(gameShadow->get_viewDistance());
+    own->CopySettings(*gameShadow);
 }
 
 void CinemaCameraAction::PlayInternal() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/effects/ShadowRender.h"
+#include "core/LayerUtils.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RenderLog.h"
@@ -99,6 +100,11 @@ TEST_F(ShadowRenderTest, AQualityChangeReopensAndRecreatesTheMapOnlyForANewSize)
     shadow->SetViewDistance(0);
     EXPECT_EQ(MapId(), small) << "the view distance keeps the map";
 
+    shadow->wrapMode = static_cast<int>(engine::TextureWrapMode::Repeat);
+    shadow->OpenShadow(target, nullptr);
+    EXPECT_EQ(MapId(), small) << "a new wrap mode keeps a map of the right size";
+    EXPECT_EQ(shadow->get_shadowMap()->wrapMode, engine::TextureWrapMode::Repeat) << "but samples it anew";
+
     shadow->changeResolution(0);
     shadow->changeResolution(5);
     EXPECT_EQ(shadow->get_resolution(), 1024) << "an unknown level leaves the resolution";
@@ -180,6 +186,76 @@ TEST_F(ShadowRenderTest, DisablingSwitchesTheKeywordOffAndEnablingReopensAtTheNe
     frames.Step();
     EXPECT_TRUE(shadow->get_isOpen());
     EXPECT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword));
+}
+
+// A cutscene's or an avatar's camera with a renderer of its own: the game
+// camera's renderer stays its own instance, so it still reopens when enabled
+// after the other camera is gone.
+TEST_F(ShadowRenderTest, ASecondCamerasRendererLeavesTheFirstInCharge) {
+    frames.Step();
+    auto* stage = engine::GameObject::Create("stage");
+    stage->SetActive(false);
+    auto* other = engine::GameObject::Create("CinemaCamera");
+    other->transform()->SetParent(stage->transform());
+    other->AddComponent<engine::Camera>();
+    ShadowRender* second = other->AddComponent<ShadowRender>();
+    EXPECT_EQ(second->get_instance(), nullptr) << "none before it wakes";
+    stage->SetActive(true);
+    EXPECT_EQ(second->get_instance(), second);
+    frames.Step();
+    EXPECT_TRUE(second->get_isOpen());
+    EXPECT_EQ(shadow->get_instance(), shadow);
+
+    engine::Object::DestroyImmediate(stage);
+    EXPECT_EQ(shadow->get_instance(), shadow);
+    shadow->SetEnabled(false);
+    shadow->CloseShadow(true, false);
+    shadow->SetEnabled(true);
+    frames.Step();
+    EXPECT_TRUE(shadow->get_isOpen());
+    EXPECT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword));
+}
+
+TEST_F(ShadowRenderTest, CopiedSettingsTakeEffectAtTheCopysOpen) {
+    shadow->setShadowQuality(2);
+    shadow->SetViewDistance(0);
+    shadow->visibleLayers = 1 << 9;
+    shadow->lightAngles = Vector3(60, 10, 0);
+    shadow->set_centerTarget(target);
+    frames.Step();
+
+    auto* other = engine::GameObject::Create("CinemaCamera");
+    other->AddComponent<engine::Camera>();
+    ShadowRender* copy = other->AddComponent<ShadowRender>();
+    copy->CopySettings(*shadow);
+    EXPECT_EQ(copy->get_shadowQuality(), 2);
+    EXPECT_EQ(copy->get_viewDistance(), 0);
+    EXPECT_EQ(copy->get_centerTarget(), target);
+    frames.Step();
+    ASSERT_TRUE(copy->get_isOpen());
+    engine::Camera* camera = copy->get_shadowCamera();
+    EXPECT_EQ(copy->get_shadowMap()->width(), 256);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 7.0f);
+    EXPECT_EQ(camera->cullingMask, 1 << 9);
+    ExpectNear(camera->transform()->position(), target->position());
+    ExpectNear(copy->get_lightTran()->localEulerAngles(), Vector3(60, 10, 0));
+    EXPECT_NE(copy->get_shadowMap(), shadow->get_shadowMap()) << "a map of its own";
+}
+
+TEST_F(ShadowRenderTest, TheInterfaceAvatarSettingsOpenNothing) {
+    shadow->visibleLayers = 1 << 3;
+    shadow->setUIShadowQuality(7, false);
+    EXPECT_EQ(shadow->visibleLayers, 1 << 3) << "the layers stay unless asked";
+    shadow->setUIShadowQuality(0, true);
+    EXPECT_EQ(shadow->get_resolution(), 256);
+    EXPECT_FLOAT_EQ(shadow->orthoSize, 1.2f);
+    EXPECT_FLOAT_EQ(shadow->targetOffset.y, 1.0f);
+    EXPECT_FALSE(shadow->softShadow);
+    const int avatar = LayerUtils::AvatarLayer();
+    ASSERT_GE(avatar, 0);
+    EXPECT_EQ(shadow->visibleLayers, 1 << avatar) << "exactly the avatars' layer";
+    EXPECT_FALSE(shadow->get_isOpen());
+    EXPECT_EQ(ShadowCamera(), nullptr);
 }
 
 TEST_F(ShadowRenderTest, ADeviceWithoutRenderTargetsClosesTheShadowWithAnError) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/effects/ShadowRender.h"
 #include "combat/skills/TargetManager.h"
 #include "features/cutscene/CinemaBaseAction.h"
 #include "features/cutscene/CinemaManager.h"
@@ -20,6 +21,7 @@
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"
 #include "world/scene/ZtSceneManager.h"
+#include "testing/CameraRig.h"
 #include "testing/LogRecorder.h"
 #include "testing/ManualResourceLoads.h"
 #include "testing/NoticeRecorder.h"
@@ -216,6 +218,34 @@ TEST_F(CinemaManagerTest, StepsRunInOrderWithTheCameraPathRequestedAtTheStart) {
     Run(kFlight + 0.2f);
     EXPECT_FALSE(path) << "the path is gone with its step";
     EXPECT_EQ(ended, std::vector<int>{kCamera});
+}
+
+// With blob shadows in use, the flying camera takes the game camera's
+// real-time shadow settings; the game camera's renderer stays woken after it.
+TEST_F(CinemaManagerTest, TheFlyingCameraTakesTheGameCamerasShadowSettings) {
+    TPCamera* rig = testing::MakeCameraRig();
+    ShadowRender* game = rig->mainCamera->gameObject()->AddComponent<ShadowRender>();
+    game->visibleLayers = 1 << 9;
+    game->SetViewDistance(0);
+    ManualResourceLoads loads;
+    Play(kCamera);
+    ASSERT_TRUE(ManualResourceLoads::Complete(CinemaCameraAction::GetPath("path_a"), PathPrefab()));
+    auto* camera = dynamic_cast<CinemaCameraAction*>(Cinema()->actionStack.front().get());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->cameraObject);
+    ShadowRender* own = camera->cameraObject->GetComponent<ShadowRender>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(game->get_centerTarget(), camera->cameraObject->transform());
+    EXPECT_EQ(own->get_centerTarget(), camera->cameraObject->transform());
+    EXPECT_EQ(own->visibleLayers, 1 << 9);
+    EXPECT_EQ(own->get_viewDistance(), 0);
+    EXPECT_FLOAT_EQ(own->orthoSize, game->orthoSize);
+
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    SingleBase<DialogMgr>::GetInstance()->EndDialog(0);
+    Run(kFlight + 0.2f);
+    ASSERT_EQ(ended, std::vector<int>{kCamera});
+    EXPECT_EQ(game->get_instance(), game) << "the game camera's shadow can still be switched on";
 }
 
 TEST_F(CinemaManagerTest, ASkipDuringTheFlightEndsTheCutsceneOnce) {

@@ -11,6 +11,7 @@
 #include "combat/effects/ShadowManager.h"
 #include "combat/effects/ShadowMesh.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/bundle/asset_bundle.pb.h"
@@ -239,6 +240,41 @@ TEST_F(BlobShadowTest, AQuadIsRecomputedOnlyWhenItsModelMoves) {
     EXPECT_EQ(Mesh()->get_registeredCount(), 0);
     Mesh()->CreateGeometry();
     EXPECT_EQ(Vertices(), 0);
+}
+
+TEST_F(BlobShadowTest, TheGroundFollowingQuadLiesOnTheSlopeBelowLiftedByItsOffset) {
+    const float one = 1;
+    const Vector3 p(0, 2, 0);
+    ProjectorShadow* shadow = Standalone(p, &one);
+    // A slope through the origin, tilted 20 degrees about x.
+    auto* slope = engine::GameObject::Create("slope");
+    slope->transform()->SetRotation(Quaternion::Euler(20, 0, 0));
+    auto* box = engine::GameObject::Create("ground");
+    box->transform()->SetParent(slope->transform(), false);
+    box->transform()->SetLocalPosition(Vector3(0, -0.5f, 0));
+    box->AddComponent<engine::BoxCollider>()->size = Vector3(10, 1, 10);
+    const auto registered = [] {
+        ShadowMesh* mesh = ShadowManager::Manager()->get_shadowMesh();
+        return mesh ? mesh->get_registeredCount() : 0;
+    };
+
+    shadow->groundLayers = 1 << 5;
+    shadow->CalculateShadowGeometry(Quaternion::identity());
+    EXPECT_EQ(registered(), 0) << "no ground in its layers: not even a registration";
+
+    shadow->groundLayers = 1 << box->layer();
+    shadow->CalculateShadowGeometry(Quaternion::identity());
+    ASSERT_EQ(registered(), 1);
+    const Vector3 n = Quaternion::Euler(20, 0, 0) * Vector3::up();
+    ExpectNear(shadow->get_Normal(), n, "the ground's normal");
+    const Vector3 flat[] = {Vector3(-0.8f, 0, 0), Vector3(0, 0, 0.8f), Vector3(0.8f, 0, 0), Vector3(0, 0, -0.8f)};
+    for (int k = 0; k < 4; ++k) {
+        const Vector3& v = shadow->get_vertices()[static_cast<size_t>(k)];
+        const std::string what = "corner " + std::to_string(k);
+        EXPECT_NEAR(v.x, p.x + flat[k].x, 1e-4f) << what;
+        EXPECT_NEAR(v.z, p.z + flat[k].z, 1e-4f) << what;
+        EXPECT_NEAR(Vector3::Dot(n, v), 0.12f * n.y, 1e-4f) << what << " on the slope, 0.12 higher";
+    }
 }
 
 TEST_F(BlobShadowTest, AnEntityWithoutAModelGetsNoProjector) {

@@ -124,8 +124,17 @@ bool AIController::Prepare(BaseAIAction& action, int mapId, int layer, const Vec
     return true;
 }
 
+namespace {
+
+// Named: the default sheet holds items, so an NPC's row is found only in its own sheet.
+const ConfCharacterSheet* Sheet(int npcId) {
+    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(npcId, "ConfCharacterSheet");
+}
+
+}  // namespace
+
 std::optional<Vector3> AIController::NpcGoal(int mapId, int npcId) {
-    const auto* sheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(npcId, true);
+    const ConfCharacterSheet* sheet = Sheet(npcId);
     if (!sheet) return std::nullopt;
     if (sheet->creature_type() == SimulatedCreatureType) {
         const SimpleServerEntity* simulated = Singleton<SimpleServerEntityManager>::GetInstance()->GetSimpleEntity(npcId);
@@ -177,14 +186,6 @@ bool AIController::DoAutoAttack(int mapId, int npcId, bool usePortal) {
     ExecuteAction(action, usePortal);
     return true;
 }
-
-namespace {
-
-const ConfCharacterSheet* Sheet(int npcId) {
-    return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(npcId, true);
-}
-
-}  // namespace
 
 bool AIController::DoTask(int mapId, int npcId, int taskId, bool usePortal) {
     walks.emplace_back("DoTask", std::vector<int>{mapId, npcId, taskId}, usePortal);

@@ -32,6 +32,7 @@
 #include "world/ai/AStarController.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
+#include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
@@ -50,8 +51,8 @@ using testing::RowMessage;
 // Scenes 10 to 13 in a portal chain 10 -> 11 -> 12 -> 13, scene 20 the
 // guild manor (client type 6); mounts are allowed everywhere.
 constexpr int Town = 10, Field = 11, Pass = 12, Valley = 13, Manor = 20;
-// Character sheets: a talking NPC and a 3 x 3 blocker.
-constexpr int Elder = 800, Gate = 801;
+// Character sheets: a talking NPC, a 3 x 3 blocker and an NPC that exists on the client only.
+constexpr int Elder = 800, Gate = 801, Companion = 802;
 constexpr float Speed = 4.0f;
 constexpr float Frame = 0.05f;
 constexpr float Step = Speed * Frame;
@@ -74,7 +75,9 @@ void WriteWorldConfig() {
         .Row(Elder, "ConfCharacterSheet", RowMessage().Int32(1, Elder).Int32(24, 1).Float(29, 2.0f).bytes())
         .Row(Gate, "ConfCharacterSheet",
              RowMessage().Int32(1, Gate).Int32(24, 1).Message(103, RowMessage().Int32(1, 2).Int32(2, 3).Int32(3, 3))
-                 .bytes());
+                 .bytes())
+        .Row(Companion, "ConfCharacterSheet",
+             RowMessage().Int32(1, Companion).Int32(24, AIController::SimulatedCreatureType).Float(29, 1.0f).bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
 
     RowMessage portals;
@@ -271,6 +274,16 @@ TEST_F(AIControllerWalkTest, AGoalWithinTheArriveRangeArrivesAtOnceWithoutAPlan)
     EXPECT_EQ(events->Count(AStarController::EventWalkStarted), 0);
     EXPECT_EQ(events->Count(AStarController::EventWalkEnded), 1);
     EXPECT_EQ(ai->get_curExecuteActionType(), -1);
+}
+
+TEST_F(AIControllerWalkTest, ATalkWithAClientOnlyNpcWalksToWhereItStands) {
+    const Vector3 standing(15.5f, 0, 5.5f);
+    ASSERT_NE(Singleton<SimpleServerEntityManager>::GetInstance()->CreateEntity(Companion, Town, standing, 0), nullptr);
+    // Its sheet row has not been asked for before: the walk finds it in the character sheet.
+    ASSERT_TRUE(ai->DoTalk(Town, Companion, 0, false));
+    ASSERT_NE(ai->get_curAction(), nullptr);
+    EXPECT_EQ(ai->get_curAction()->position, standing);
+    EXPECT_FLOAT_EQ(ai->get_curAction()->offset, 1.0f) << "stops at the NPC's talk distance";
 }
 
 TEST_F(AIControllerWalkTest, LongWalksAndSkyGoalsAreRiddenTo) {

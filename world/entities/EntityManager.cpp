@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <new>
 
 #include "config/ConfCharacterSheet.h"
@@ -27,6 +28,7 @@
 #include "world/entities/PetEntity.h"
 #include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/SimpleServerEntityManager.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/scene/TeleportEntity.h"
 
@@ -679,10 +681,19 @@ int EntityIdCreator::ApplyNewId() {
         return true;
     }();
     (void)hooked;
-    if (counter_ == 0) counter_ = seedSource_();
-    // Wraps on purpose, as a 32-bit int.
+    // The complement of a counter in [FirstCounter, LastCounter] lies in
+    // [INT32_MIN, -(MaxEntityId + 1)]: never a server id (positive) nor a
+    // simulated NPC's (-1 down to -MaxEntityId). A seed outside is folded in.
+    constexpr uint32_t FirstCounter = static_cast<uint32_t>(SimpleServerEntityManager::MaxEntityId);
+    constexpr uint32_t LastCounter = static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
+    if (counter_ == 0) {
+        const uint32_t seed = seedSource_();
+        counter_ = seed >= FirstCounter && seed <= LastCounter
+                       ? seed
+                       : FirstCounter + seed % (LastCounter - FirstCounter + 1);
+    }
     const int id = static_cast<int>(~counter_);
-    ++counter_;
+    counter_ = counter_ == LastCounter ? FirstCounter : counter_ + 1;
     return id;
 }
 

@@ -235,7 +235,8 @@ const std::vector<CharacterEntity*>& EntityManager::GetCharactersInRange(const e
 }
 
 // Ids for entities the client makes itself: they count down from the
-// complement of a clock seed, so they never meet the server's positive ids.
+// complement of a clock seed, below the simulated NPCs' range, so they never
+// meet the server's positive ids nor a simulated NPC's.
 class EntityIdCreator {
 public:
     using SeedSource = uint32_t (*)();

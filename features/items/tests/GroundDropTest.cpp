@@ -19,6 +19,8 @@ namespace zt {
 namespace {
 
 constexpr int Monster = 600, MonsterId = 77, Potion = 2001, Horn = 3001;
+// A clock seed inside the client-made ids' band, so the ids are its complement counting down.
+constexpr uint32_t DropSeed = 0x01000000u + 1000;
 const engine::Vector3 MonsterAt(10.0f, 0.0f, 20.0f);
 
 pb::PBEntity Record(int id, int type, engine::Vector3 at, int tpl = 0) {
@@ -54,7 +56,7 @@ protected:
             .Item({.id = Horn, .family = 3, .type = 607})
             .SheetRow(Monster, "ConfCharacterSheet", testing::RowMessage().Int32(1, Monster).bytes(), "ConfCharacterSheet")
             .Install();
-        EntityIdCreator::SetSeedSource([]() -> uint32_t { return 1000; });
+        EntityIdCreator::SetSeedSource([]() -> uint32_t { return DropSeed; });
         Place(10.0f);
     }
     void Place(float distance) {
@@ -84,7 +86,7 @@ TEST_F(GroundDropTest, ItemsLieOnTheRingInAtMostThreeWaves) {
     };
     const engine::Vector3 ring[8] = {{-1.5f, 0, 1.5f}, {-1.5f, 0, 0}, {-1.5f, 0, -1.5f}, {0, 0, 1.5f},
                                      {0, 0, -1.5f},    {1.5f, 0, 1.5f}, {1.5f, 0, 0},    {1.5f, 0, -1.5f}};
-    int next = ~1000;
+    int next = static_cast<int>(~DropSeed);
     for (const Case& c : cases) {
         props->Clear();
         const auto notice = Notice(c.items);

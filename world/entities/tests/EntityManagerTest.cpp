@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -15,6 +17,7 @@
 #include "world/entities/PetEntity.h"
 #include "world/entities/PickupEntity.h"
 #include "world/entities/PlayerEntity.h"
+#include "world/entities/SimpleServerEntityManager.h"
 #include "world/entities/tests/EntityFixtures.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/scene/TeleportEntity.h"
@@ -231,11 +234,31 @@ TEST_F(EntityManagerTest, BlockersRegisterOnTheSceneEventAndTheShadowSettingDriv
     }
 }
 
-TEST_F(EntityManagerTest, ClientIdsCountDownFromTheClockSeed) {
-    EntityIdCreator::SetSeedSource([]() -> uint32_t { return 41; });
-    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -42);
-    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -43);
-    EXPECT_EQ(EntityIdCreator::ApplyNewId(), -44);
+// Below the simulated NPCs' ids, whatever the clock says: a seed that would
+// reach them or the server's positive ids is folded into the band below.
+TEST_F(EntityManagerTest, ClientIdsCountDownFromTheClockSeedBelowTheSimulatedIds) {
+    constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
+    constexpr int32_t Highest = -SimpleServerEntityManager::MaxEntityId - 1;
+    struct Case {
+        uint32_t seed;
+        std::vector<int32_t> ids;
+    } cases[] = {
+        {0x01000029u, {-0x0100002A, -0x0100002B, -0x0100002C}},
+        {41, {Highest - 41, Highest - 42}},
+        {0, {Highest, Highest - 1}},
+        {0x80000005u, {-0x02000004, -0x02000005}},
+        {0x7FFFFFFEu, {Lowest + 1, Lowest, Highest}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        EntityIdCreator::Reset();
+        static uint32_t seed;
+        seed = c.seed;
+        EntityIdCreator::SetSeedSource([]() -> uint32_t { return seed; });
+        std::vector<int32_t> ids;
+        for (std::size_t i = 0; i < c.ids.size(); ++i) ids.push_back(EntityIdCreator::ApplyNewId());
+        EXPECT_EQ(ids, c.ids);
+    }
 }
 
 TEST_F(EntityManagerTest, AreaQueriesAnswerNearestFirstAndNearbyUsesTheFastDistance) {

@@ -159,6 +159,7 @@ void SimpleServerEntityManager::OnUpdate(float dt) {
         }
         if (!entity->get_visible() && distance < EnterViewDistance) {
             SendInVision(*entity);
+            if (gone()) continue;
             entity->set_visible(true);
         }
     }

@@ -316,6 +316,20 @@ TEST_F(SimpleServerEntityTest, DestroyingSaysOutOfViewAndAllOfThemStartsTheIdsAg
     EXPECT_EQ(server()->CreateEntity(Porter, Scene, 0, 0, 0, 0)->get_entityId(), -1);
 }
 
+TEST_F(SimpleServerEntityTest, AListenerMayRemoveTheEntityItIsToldOf) {
+    // A task reacting to the NPC's arrival in view by taking it away again.
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+        SimpleServerEntityManager::EventInVision,
+        EventDelegate([](const ClientEvent&) { server()->DestoryEntity(Guard); }));
+    server()->CreateEntity(Guard, Scene, Leader.x + 1, 0, Leader.z, 0);
+    server()->CreateEntity(Porter, Scene, Leader.x + 2, 0, Leader.z, 0);
+    frames.Step();
+    EXPECT_FALSE(server()->IsExist(Guard));
+    frames.Step();
+    ASSERT_TRUE(server()->IsExist(Porter));
+    EXPECT_TRUE(server()->GetSimpleEntity(Porter)->get_visible()) << "the others go on as before";
+}
+
 // A manager whose id range is nearly spent.
 class SpentIds : public SimpleServerEntityManager {
 public:

@@ -15,6 +15,10 @@ namespace zt {
 
 namespace {
 
+// The mask bit of a layer, the count taken modulo 32 as the original's shift
+// did: a view whose layer name is unknown (-1) must not shift by a negative count.
+int LayerBit(int layer) { return static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u)); }
+
 engine::Quaternion ToQuaternion(const ConfQuaternion* q) {
     return q ? engine::Quaternion(q->x(), q->y(), q->z(), q->w()) : engine::Quaternion::identity();
 }
@@ -66,7 +70,7 @@ bool Avatar::InitCamera(int layer, bool isProjection, int width, int height, eng
         renderTexture->autoGenerateMips = false;
     }
     if (avatarCamera) {
-        avatarCamera->cullingMask = 1 << layer;
+        avatarCamera->cullingMask = LayerBit(layer);
         return true;
     }
     engine::GameObject* go = engine::GameObject::Create(CameraName);
@@ -90,7 +94,7 @@ void Avatar::InitializeCamera(engine::Camera* camera, bool isProjection, int lay
     camera->orthographic = !isProjection;
     camera->set_aspect(1.0f);
     camera->fieldOfView = fov;
-    camera->cullingMask = 1 << layer;
+    camera->cullingMask = LayerBit(layer);
     camera->orthographicSize = orthographicSize;
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 100.0f;
@@ -167,7 +171,7 @@ void Avatar::LightAvatar(engine::Transform* root, const ConfCameraRenderProperty
     engine::Light* light = avatarLight.get();
     light->gameObject()->SetActive(prop.isopenlight());
     light->type = engine::LightType::Directional;
-    light->cullingMask = 1 << layer;
+    light->cullingMask = LayerBit(layer);
     const engine::Color32 c = prop.lightColor();
     // The bytes as they are, 0 to 255, as the framing tables were tuned.
     light->color = engine::Color(c.r, c.g, c.b, c.a);
@@ -194,7 +198,7 @@ void Avatar::ReleaseFullAvatar(engine::GameObject* user) {
 
 bool Avatar::AddCameraLayer(int layer) {
     if (!avatarCamera) return false;
-    avatarCamera->cullingMask |= 1 << layer;
+    avatarCamera->cullingMask |= LayerBit(layer);
     return true;
 }
 

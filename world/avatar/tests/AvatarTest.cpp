@@ -1,6 +1,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,10 @@ TEST(AvatarTest, ALaterInitReframesAndRemasksButKeepsTheFirstTexture) {
     EXPECT_TRUE(camera->orthographic) << "the projection is set when the camera is made only";
     EXPECT_EQ(avatar.GetFullRenderTextureWH(), engine::Vector2(400, 300));
     EXPECT_EQ(avatar.get_users().size(), 1u) << "a user counts once";
+
+    // A view whose layer name is unknown asks for layer -1: the top bit, no negative shift.
+    ASSERT_TRUE(avatar.Init(model, -1, 1, nullptr, &prop, 800, 800, user));
+    EXPECT_EQ(camera->cullingMask, std::numeric_limits<int>::min());
 }
 
 // Each camera type frames with its own offset from the model, turn and size;

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "testing/FrameStepper.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Panel = UITargetHPPanel;
 using engine::Vector3;
-constexpr int UserId = 1, TargetId = 100, Monster = 601;
+constexpr int UserId = 1, TargetId = 100, Monster = 601, Tower = 602;
 const Vector3 TargetAt(10, 0, 10);
 
 // The player far off, its target (a peaceful player, so never listed as an
@@ -45,7 +46,11 @@ protected:
         testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
         sheets.IdSheet("ConfCharacterSheet")
             .Row(Monster, "ConfCharacterSheet",
-                 testing::RowMessage().Int32(1, Monster).Int32(24, 14).Bool(31, true).bytes());
+                 testing::RowMessage().Int32(1, Monster).Int32(24, 14).Bool(31, true).bytes())
+            .Row(Tower, "ConfCharacterSheet",
+                 testing::RowMessage().Int32(1, Tower).Int32(24, 14).Bool(31, true)
+                     .Message(102, testing::RowMessage().Int32(19, 3))
+                     .bytes());
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
         XmlSheetConfigManager::GetInstance()->Init();
         // Players are judged by their fight modes here, not by the map.
@@ -73,12 +78,13 @@ protected:
         return panel && UI()->IsPanelVisible(Panel::PanelName) && panel->isStarted() ? panel : nullptr;
     }
     // An enemy (in kill mode) `dx` east of the target.
-    void Enemy(int id, int type, float dx, int logic = 0) {
-        Character(id, type, dx, logic);
+    void Enemy(int id, int type, float dx, int logic = 0, int sheet = 0) {
+        Character(id, type, dx, logic, sheet);
         entities->GetEntity<CharacterEntity>(id)->set_FightMode(pb::FIGHT_MODE_KILL);
     }
-    void Character(int id, int type, float dx, int logic = 0) {
-        pb::PBEntity record = testing::EntityRecord(id, type, TargetAt.x + dx, TargetAt.z, type == 2 ? Monster : 0);
+    void Character(int id, int type, float dx, int logic = 0, int sheet = 0) {
+        if (!sheet && type == 2) sheet = Monster;
+        pb::PBEntity record = testing::EntityRecord(id, type, TargetAt.x + dx, TargetAt.z, sheet);
         for (auto [kind, value] : {std::pair{pb::EVIEW_DATA_MAX_HP, 1000}, std::pair{pb::EVIEW_DATA_CUR_HP, 800}}) {
             auto* view = record.add_view_data();
             view->set_data_type(kind);
@@ -143,6 +149,47 @@ TEST_F(TargetHPPanelTest, TheEnemyListPutsBossesThenBuildingsThenPlayersWithinFi
     Toggle(panel, Panel::BossListTogglePath);
     EXPECT_FALSE(panel->get_showTargetList()) << "every view's toggle closes it too";
     EXPECT_FALSE(panel->get_targetListRoot()->activeSelf());
+}
+
+// A building's row stacks its bars as its sheet says, a player's row shows
+// the player bar and the name of its record; each row marks the target.
+TEST_F(TargetHPPanelTest, EachRowShowsTheBarOfItsKindAndMarksTheTarget) {
+    Enemy(201, 2, 1.0f, 80, Tower);
+    Enemy(102, 1, 0.5f);
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Toggle(panel);
+    frames.Step();
+    auto rows = panel->get_targetListView()->GetInstanceList<SelectPlayersTagItem>();
+    ASSERT_EQ(Listed(panel), (std::vector<int>{201, 102}));
+    ASSERT_GE(rows.size(), 2u);
+    struct Case {
+        SelectPlayersTagItem* row;
+        const char* name;
+        bool stacked;
+    } cases[] = {{rows[0], "n201", true}, {rows[1], "p102", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.row, nullptr);
+        engine::GameObject* row = c.row->gameObject();
+        engine::GameObject* stacked = ObjectCommon::GetChild(row, SelectPlayersTagItem::BossHpPath);
+        engine::GameObject* player = ObjectCommon::GetChild(row, SelectPlayersTagItem::PlayerHpPath);
+        EXPECT_EQ(c.row->get_nameLabel()->text(), c.name);
+        EXPECT_EQ(stacked->activeSelf(), c.stacked);
+        EXPECT_EQ(player->activeSelf(), !c.stacked);
+        if (c.stacked) {
+            EXPECT_EQ(stacked->GetComponent<UIProgressBarEx>()->count(), 3) << "the sheet's bar count";
+            EXPECT_FLOAT_EQ(stacked->GetComponent<UIProgressBarEx>()->value(), 0.8f);
+        } else {
+            EXPECT_FLOAT_EQ(player->GetComponent<UIProgressBar>()->value(), 0.8f);
+        }
+        EXPECT_FALSE(ObjectCommon::GetChild(row, SelectPlayersTagItem::SelectedPath)->activeSelf());
+        EXPECT_TRUE(ObjectCommon::GetChild(row, SelectPlayersTagItem::UnselectedPath)->activeSelf());
+    }
+    Targets()->SetTargetForUserEntity(102);
+    rows[1]->UpdateSelectState();
+    EXPECT_TRUE(ObjectCommon::GetChild(rows[1]->gameObject(), SelectPlayersTagItem::SelectedPath)->activeSelf());
+    EXPECT_FALSE(ObjectCommon::GetChild(rows[1]->gameObject(), SelectPlayersTagItem::UnselectedPath)->activeSelf());
 }
 
 TEST_F(TargetHPPanelTest, WithoutWarningSettingsTheListShowsAtMostTwentyRows) {

@@ -44,6 +44,11 @@ void CharacterAnimator::InitAnimator(engine::GameObject* newModel, ActorAssemble
 
 void CharacterAnimator::InitAnimator(engine::GameObject* newModel, MecanimControl* control) {
     if (!newModel) return;
+    // The released model may come back from its cache as the new one: only a
+    // different model loses what we bound to it.
+    UnbindEventNotify(mecanimatorControl.get() != control ? mecanimatorControl.get() : nullptr,
+                      model.get() != newModel ? characterAnimatorEvent.get() : nullptr);
+    if (model.get() != newModel) characterAnimatorEvent = nullptr;
     model = newModel;
     animator = newModel->GetComponent<engine::Animator>();
     if (animator) animator->cullingMode = engine::AnimatorCullingMode::CullUpdateTransforms;
@@ -60,6 +65,9 @@ void CharacterAnimator::InitAnimator(engine::GameObject* newModel, MecanimContro
 }
 
 void CharacterAnimator::Clear() {
+    UnbindEventNotify(mecanimatorControl.get(), characterAnimatorEvent.get());
+    characterAnimatorEvent = nullptr;
+    boundNotify = nullptr;
     ++clearCount;
     frameEndCount = 0;
     model = nullptr;
@@ -142,7 +150,10 @@ std::string CharacterAnimator::GetCurrentAnimationInfo() const {
 }
 
 void CharacterAnimator::BindAnimationEventNotify(const AnimationEventNotify& notify) {
-    if (MecanimControl* control = mecanimatorControl.get()) control->AnimationEventNotify = notify;
+    if (MecanimControl* control = mecanimatorControl.get()) {
+        control->AnimationEventNotify = notify;
+        boundNotify = notify;
+    }
 }
 
 void CharacterAnimator::RegisterAniEvent(const std::string& clipName, float startTime, float interval) {
@@ -215,12 +226,21 @@ CharacterAniEvent* CharacterAnimator::get_CharacterAnimatorEvent() {
 }
 
 void CharacterAnimator::BindAnimEventNotify(const AnimationEventNotify& notify) {
-    if (CharacterAniEvent* receiver = get_CharacterAnimatorEvent()) receiver->AnimationEventNotify = notify;
+    if (CharacterAniEvent* receiver = get_CharacterAnimatorEvent()) {
+        receiver->AnimationEventNotify = notify;
+        boundNotify = notify;
+    }
 }
 
 void CharacterAnimator::RegisterAnimEvent(const std::string& clipName, float startTime, float interval) {
     if (CharacterAniEvent* receiver = get_CharacterAnimatorEvent())
         receiver->RegisterAniEvent(clipName, startTime, interval);
+}
+
+void CharacterAnimator::UnbindEventNotify(MecanimControl* control, CharacterAniEvent* receiver) const {
+    // Another owner's listener, bound since, stays.
+    if (control && control->AnimationEventNotify == boundNotify) control->AnimationEventNotify = nullptr;
+    if (receiver && receiver->AnimationEventNotify == boundNotify) receiver->AnimationEventNotify = nullptr;
 }
 
 // --- both paths ----------------------------------------------------------------------------------------

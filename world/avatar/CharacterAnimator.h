@@ -92,6 +92,8 @@ public:
 private:
     // The engine animator with a controller that plays, or null.
     engine::Animator* PlayingAnimator() const;
+    // A model we let go keeps no listener of ours for its next owner.
+    void UnbindEventNotify(MecanimControl* control, CharacterAniEvent* receiver) const;
     bool IsFrameEndOf(const engine::AnimatorStateInfo& state, bool named);
 
     engine::Ref<engine::GameObject> model;
@@ -99,6 +101,7 @@ private:
     int frameEndCount = 0;
     engine::Ref<CharacterAniEvent> characterAnimatorEvent;
     engine::Ref<MecanimControl> mecanimatorControl;
+    AnimationEventNotify boundNotify;
     std::vector<std::string> preLoadAnimations;
     PlayAnimationParameter pendingPlay;
     std::optional<std::vector<QueueAnimationParameter>> pendingQueue;

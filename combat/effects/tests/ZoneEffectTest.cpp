@@ -16,8 +16,11 @@
 #include "platform/engine/Random.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"
+#include "testing/AvatarPartBuilder.h"
+#include "testing/ClipFixture.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "world/avatar/ActorInstance.h"
+#include "world/avatar/CharacterInstance.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerInfoManager.h"
@@ -34,6 +37,8 @@ constexpr int Running = 5, Idle = 1;
 // from frame 15 every 30 frames, land sounds 51 to 53, water sound 61) and
 // idles with 402; 41 (occupation 3, gender 1) runs with 411; 42 (mount 101)
 // runs with 421. Set 401 also plays sound 71. Sheet 7001 has no client info.
+// Mount 106 is an animated stag whose zone row 43 steps at frame 15 of its
+// "gallop" clip with land sound 51.
 class ZoneEffectTest : public EffectFixture {
 protected:
     void SetUp() override {
@@ -75,9 +80,18 @@ protected:
         config.Object(PlayerInfoManager::TempleteListName, "ConfPlayerTempleteList",
                       RowMessage().Message(11, RowMessage().Varint(1, 3).Message(
                                                    11, RowMessage().Varint(1, 1).Int32(4, 41))));
+        config.Row("ConfZoneStateEffect", 43, "ConfZoneStateEffect",
+                   RowMessage().Int32(1, 43).Message(11, entry("gallop", Running, 0, 15, 0, {51})));
         config.MountSheet({.id = 101, .prefab = "mount_horse", .mountBone = "Saddle", .riderBone = "Hips",
                            .zoneEffectId = 42});
         testing::RegisterModelBones("mount_horse", {"Root/Saddle"});
+        config.MountSheet({.id = 106, .prefab = "mount_stag", .mountBone = "Saddle", .riderBone = "Hips",
+                           .zoneEffectId = 43, .animations = {"gallop"}});
+        testing::SkeletonBuilder stag("mount_stag");
+        stag.Bone("Saddle");
+        testing::AvatarParts::Register(4, stag);
+        testing::WriteActorBaseController();
+        testing::HoldClip("mount_stag", {"gallop", 1.0f, true});
         config.Install();
     }
 
@@ -91,6 +105,12 @@ protected:
         record.mutable_player_main_data()->set_gender(static_cast<pb::PBGenderType>(1));
         record.mutable_player_main_data()->set_role_id(id * 10);
         return static_cast<CharacterEntity*>(Singleton<EntityManager>::GetInstance()->AddEntity(id, 1, record));
+    }
+    static CharacterEntity* User(int id) {
+        pb::PBEntity record = testing::UserRecord(id, id * 10);
+        record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(3));
+        record.mutable_player_main_data()->set_gender(static_cast<pb::PBGenderType>(1));
+        return static_cast<CharacterEntity*>(Singleton<EntityManager>::GetInstance()->AddEntity(id, 0, record));
     }
     static AttachedFxManager* Fx() { return AttachedFxManager::GetInstance(); }
     static bool Sounding(std::int64_t serial) {
@@ -152,10 +172,7 @@ TEST_F(ZoneEffectTest, TheWaterSetFollowsTheBodyAndTheStateAndLandShowsNothing) 
 }
 
 TEST_F(ZoneEffectTest, ASceneChangeTakesThePlayersWaterSetDown) {
-    pb::PBEntity record = testing::UserRecord(1, 10);
-    record.mutable_player_main_data()->set_occupation(static_cast<pb::PBOccupationType>(3));
-    record.mutable_player_main_data()->set_gender(static_cast<pb::PBGenderType>(1));
-    auto* user = static_cast<CharacterEntity*>(Singleton<EntityManager>::GetInstance()->AddEntity(1, 0, record));
+    CharacterEntity* user = User(1);
     ASSERT_NE(user, nullptr);
     EntityZoneEffectMgr* zone = user->get_zoneEffectMgr();
     zone->ChangeFsmState(Running);
@@ -252,6 +269,33 @@ TEST_F(ZoneEffectTest, FootstepsAreRegisteredInSecondsAndPlayASeededSoundOfTheZo
     zone->DoAnimationEventNotify("jump");
     EXPECT_EQ(zone->eventSoundSerial, 0);
     EXPECT_FALSE(Sounding(wet)) << "no entry: the last step stops and none plays";
+}
+
+TEST_F(ZoneEffectTest, AMountModelLeftByAGoneUserStepsNoMoreForIt) {
+    CharacterEntity* user = User(1);
+    ASSERT_NE(user, nullptr);
+    user->get_Mount()->SetRiding1(106);
+    auto* stag = dynamic_cast<CharacterInstance*>(user->get_Mount()->get_MountInstance());
+    ASSERT_NE(stag, nullptr);
+    ASSERT_TRUE(FrameUntil([&] { return stag->GetActorObj() != nullptr; }));
+    const engine::Ref<engine::GameObject> model = stag->GetActorObj();
+    EntityZoneEffectMgr* zone = user->get_zoneEffectMgr();
+    ASSERT_TRUE(stag->PlayAnim("gallop", false, 1.0f, 0.0f));
+    ASSERT_TRUE(FrameUntil([&] { return zone->eventSoundSerial != 0; }, 20)) << "the rider hears its mount step";
+    EXPECT_EQ(AudioOf(zone->eventSoundSerial), 51);
+
+    // The user leaves; its stag model goes back to the part cache and a
+    // monster rides it next, which binds nothing to it.
+    Singleton<EntityManager>::GetInstance()->RemoveEntity(1);
+    CharacterEntity* rider = Monster(2, 7001);
+    rider->get_Mount()->SetRiding1(106);
+    auto* next = dynamic_cast<CharacterInstance*>(rider->get_Mount()->get_MountInstance());
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(FrameUntil([&] { return next->GetActorObj() != nullptr; }));
+    ASSERT_EQ(next->GetActorObj(), model.get()) << "the same model, reused";
+    ASSERT_TRUE(next->PlayAnim("gallop", false, 1.0f, 0.0f));
+    Run(2.0f);
+    EXPECT_EQ(rider->get_zoneEffectMgr()->eventSoundSerial, 0);
 }
 
 }  // namespace

@@ -129,5 +129,47 @@ TEST_F(CharacterAnimatorTest, TheAnimatorPathPutsEventsOnlyOnBareClipsAndNotifie
     EXPECT_EQ(clips[1]->events().size(), 1u);
 }
 
+TEST_F(CharacterAnimatorTest, AModelLetGoKeepsNoListenerOfOursWhileOneThatComesBackKeepsIt) {
+    using Notify = CharacterAnimator::AnimationEventNotify;
+    std::vector<std::string> heard;
+    const Notify ours([&](const std::string& clip) { heard.push_back(clip); });
+    auto slotModel = [](const char* name) {
+        engine::GameObject* model = engine::GameObject::Create(name);
+        model->AddComponent<engine::Animator>();
+        return model->AddComponent<MecanimControl>();
+    };
+
+    // The clip-slot path: the listener lives on the model's control.
+    MecanimControl* first = slotModel("first");
+    MecanimControl* second = slotModel("second");
+    CharacterAnimator animator;
+    animator.InitAnimator(first->gameObject(), first);
+    animator.BindAnimationEventNotify(ours);
+    animator.InitAnimator(first->gameObject(), first);
+    EXPECT_EQ(first->AnimationEventNotify, ours) << "the same model back from its cache";
+    animator.InitAnimator(second->gameObject(), second);
+    EXPECT_FALSE(first->AnimationEventNotify) << "the model let go";
+    const Notify theirs([](const std::string&) {});
+    second->AnimationEventNotify = theirs;
+    animator.Clear();
+    EXPECT_EQ(second->AnimationEventNotify, theirs) << "bound by another since";
+    first->AniEventNotify("idle_clip");
+    EXPECT_TRUE(heard.empty());
+
+    // The animator path: the listener lives on a receiver added to the model.
+    engine::GameObject* npc = AnimatorModel();
+    engine::GameObject* other = AnimatorModel();
+    animator.InitAnimator(npc, static_cast<MecanimControl*>(nullptr));
+    animator.BindAnimEventNotify(ours);
+    animator.InitAnimator(other, static_cast<MecanimControl*>(nullptr));
+    EXPECT_FALSE(npc->GetComponent<CharacterAniEvent>()->AnimationEventNotify);
+    animator.BindAnimEventNotify(ours);
+    CharacterAniEvent* receiver = other->GetComponent<CharacterAniEvent>();
+    ASSERT_NE(receiver, nullptr) << "bound on the model it plays now";
+    EXPECT_EQ(receiver->AnimationEventNotify, ours);
+    animator.Clear();
+    EXPECT_FALSE(receiver->AnimationEventNotify) << "the body given back";
+}
+
 }  // namespace
 }  // namespace zt::testing

@@ -121,6 +121,7 @@ void TouchInjector::Pinch(const engine::Vector2& centre, float startDistance, fl
         distance = next;
     }
     Frame(fingers(distance, engine::TouchPhase::Ended));
+    EasyTouch::RaisePinchEnd(Gesture{0.0f, {}, centre});
     engine::Input::SetTouches({});
 }
 

@@ -25,7 +25,8 @@ public:
     // The same as a swipe (a drag over no object).
     void Swipe(const engine::Vector2& from, const engine::Vector2& to, int steps = 1);
     // Two fingers either side of `centre` on x, from one distance apart to
-    // another; each step raises pinch in (closer) or out with the change.
+    // another; each step raises pinch in (closer) or out with the change,
+    // and lifting the fingers raises pinch end.
     void Pinch(const engine::Vector2& centre, float startDistance, float endDistance, int steps = 1);
 
     // One touch on an object through the event camera's press holders, as

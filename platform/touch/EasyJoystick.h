@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Rect.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Vector2.h"
 #include "platform/runtime/Delegate.h"
 #include "platform/touch/EasyTouch.h"
@@ -30,6 +31,10 @@ public:
     float touchSize = 30.0f;
     // Where a finger may take the joystick, in virtual screen units.
     engine::Rect areaRect = engine::Rect(0.0f, 0.0f, 300.0f, 300.0f);
+    // The area, the thumb and the dead zone as the set-up gave them (nothing draws them headless).
+    engine::Texture2DPtr areaTexture;
+    engine::Texture2DPtr touchTexture;
+    engine::Texture2DPtr deadTexture;
 
     engine::Rect GetAreaRect() const { return areaRect; }
     engine::Vector2 joystickAxis() const { return axis_; }

@@ -21,12 +21,13 @@ class EasyTouch : public engine::MonoBehaviour {
 public:
     using GestureHandler = runtime::Delegate<void(const Gesture&)>;
 
-    static GestureHandler On_PinchIn, On_PinchOut;
+    static GestureHandler On_PinchIn, On_PinchOut, On_PinchEnd;
     static GestureHandler On_DragStart, On_Drag, On_DragEnd;
     static GestureHandler On_SwipeStart, On_Swipe, On_SwipeEnd;
 
     static void RaisePinchIn(const Gesture& g) { Raise(On_PinchIn, g); }
     static void RaisePinchOut(const Gesture& g) { Raise(On_PinchOut, g); }
+    static void RaisePinchEnd(const Gesture& g) { Raise(On_PinchEnd, g); }
     static void RaiseDragStart(const Gesture& g) { Raise(On_DragStart, g); }
     static void RaiseDrag(const Gesture& g) { Raise(On_Drag, g); }
     static void RaiseDragEnd(const Gesture& g) { Raise(On_DragEnd, g); }

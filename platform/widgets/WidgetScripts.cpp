@@ -232,6 +232,9 @@ ZT_SCRIPT(EasyJoystick, engine::MonoBehaviour) {
     t.Field("zoneRadius", &EasyJoystick::zoneRadius);
     t.Field("touchSize", &EasyJoystick::touchSize);
     t.Field("areaRect", &EasyJoystick::areaRect);
+    t.Field("areaTexture", &EasyJoystick::areaTexture);
+    t.Field("touchTexture", &EasyJoystick::touchTexture);
+    t.Field("deadTexture", &EasyJoystick::deadTexture);
 }
 
 void RegisterWidgetScripts(engine::ScriptRegistration& r) {

@@ -87,6 +87,7 @@ void CameraSmoothFollow::Subscribe(bool on) {
     const EasyJoystick::JoystickHandler move(this, &CameraSmoothFollow::On_JoystickMove);
     const EasyTouch::GestureHandler pinchIn(this, &CameraSmoothFollow::On_PinchIn);
     const EasyTouch::GestureHandler pinchOut(this, &CameraSmoothFollow::On_PinchOut);
+    const EasyTouch::GestureHandler pinchEnd(this, &CameraSmoothFollow::On_PinchEnd);
     const OnCustomDragDelegate drag(this, &CameraSmoothFollow::OnCustomDrag_Event);
     if (on) {
         EasyJoystick::On_JoystickMoveStart += start;
@@ -94,6 +95,7 @@ void CameraSmoothFollow::Subscribe(bool on) {
         EasyJoystick::On_JoystickMove += move;
         EasyTouch::On_PinchIn += pinchIn;
         EasyTouch::On_PinchOut += pinchOut;
+        EasyTouch::On_PinchEnd += pinchEnd;
         OnCustomDragEvent += drag;
     } else {
         EasyJoystick::On_JoystickMoveStart -= start;
@@ -101,6 +103,7 @@ void CameraSmoothFollow::Subscribe(bool on) {
         EasyJoystick::On_JoystickMove -= move;
         EasyTouch::On_PinchIn -= pinchIn;
         EasyTouch::On_PinchOut -= pinchOut;
+        EasyTouch::On_PinchEnd -= pinchEnd;
         OnCustomDragEvent -= drag;
     }
 }

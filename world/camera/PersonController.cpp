@@ -6,6 +6,7 @@
 #include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CharacterController.h"
+#include "platform/engine/Cursor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Mathf.h"
@@ -44,8 +45,9 @@ void PersonController::Awake() {
     kit->zoneRadius = 100.0f;
     kit->touchSize = 30.0f;
     kit->enable = true;
-    // The kit draws nothing here; the textures are still asked for, as a scene's set-up would.
-    for (const char* path : JoystickTextures) engine::Resources::Load<engine::Texture2D>(path);
+    kit->areaTexture = engine::Resources::Load<engine::Texture2D>(JoystickTextures[0]);
+    kit->touchTexture = engine::Resources::Load<engine::Texture2D>(JoystickTextures[1]);
+    kit->deadTexture = engine::Resources::Load<engine::Texture2D>(JoystickTextures[2]);
     VirtualScreen::ComputeVirtualScreen();
     engine::Object::DontDestroyOnLoad(stick);
     engine::Object::DontDestroyOnLoad(touch);
@@ -100,8 +102,7 @@ void PersonController::OnDestroy() {
     EasyJoystick::On_JoystickMoveEnd -= EasyJoystick::JoystickHandler(this, &PersonController::On_JoystickMoveEnd);
 }
 
-// The cursor it would show is not drawn headless.
-void PersonController::Start() {}
+void PersonController::Start() { engine::Cursor::set_visible(true); }
 
 void PersonController::MoveForward() {
     if (engine::CharacterController* mover = characterController.get())

@@ -37,6 +37,7 @@ protected:
         EasyTouch::On_DragEnd += [this](const Gesture&) { log.push_back("drag end"); };
         EasyTouch::On_PinchIn += [this](const Gesture& g) { log.push_back("in " + std::to_string(int(g.deltaPinch))); };
         EasyTouch::On_PinchOut += [this](const Gesture& g) { log.push_back("out " + std::to_string(int(g.deltaPinch))); };
+        EasyTouch::On_PinchEnd += [this](const Gesture&) { log.push_back("pinch end"); };
     }
 
     EasyJoystick* joystick = nullptr;
@@ -60,7 +61,7 @@ TEST_F(TouchInjectorTest, DragsElsewhereAndPinchesAreGestures) {
     log.clear();
     touches.Pinch({1000, 800}, 300, 200, 2);
     touches.Pinch({1000, 800}, 200, 260, 1);
-    EXPECT_EQ(log, (std::vector<std::string>{"in 50", "in 50", "out 60"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"in 50", "in 50", "pinch end", "out 60", "pinch end"}));
 
     joystick->enable = false;
     log.clear();

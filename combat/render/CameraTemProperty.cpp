@@ -1,6 +1,7 @@
 #include "combat/render/CameraTemProperty.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <span>
@@ -38,9 +39,18 @@ struct Writer {
 struct Reader {
     const float* floats;
     const std::uint8_t* flags;
+    bool wholeNumbers = true;
     float Next() { return *floats++; }
     void operator()(float& f) { f = Next(); }
-    void operator()(int& i) { i = static_cast<int>(Next()); }
+    // Sizes were written from ints: anything an int cannot hold (NaN, huge,
+    // fractional) did not come from us, and converting it is undefined.
+    void operator()(int& i) {
+        const double value = Next();
+        if (value >= -2147483648.0 && value < 2147483648.0 && value == std::trunc(value))
+            i = static_cast<int>(value);
+        else
+            wholeNumbers = false;
+    }
     void operator()(bool& b) { b = *flags++ != 0; }
     void operator()(engine::Vector3& v) { v.x = Next(), v.y = Next(), v.z = Next(); }
     void operator()(engine::Quaternion& q) { q.x = Next(), q.y = Next(), q.z = Next(), q.w = Next(); }
@@ -85,6 +95,7 @@ std::optional<CameraTemProperty> CameraTemProperty::Decode(std::string_view byte
     CameraTemProperty record;
     Reader reader{floats.data(), flags.data()};
     VisitFields(record, reader);
+    if (!reader.wholeNumbers) return std::nullopt;
     return record;
 }
 

@@ -68,11 +68,15 @@ TEST(CameraTemPropertyTest, ARecordComesBackWholeAndAnythingElseIsRefused) {
         const char* name;
         std::string bytes;
     };
-    std::string foreignMagic = bytes, newerVersion = bytes, moreFloats = bytes, badFlag = bytes;
+    std::string foreignMagic = bytes, newerVersion = bytes, moreFloats = bytes, badFlag = bytes, nanWidth = bytes;
     foreignMagic[0] = 'X';
     newerVersion[4] = 2;
     moreFloats[8] = 52;
     badFlag.back() = 2;
+    // The full shot's width (512) follows the header and 26 floats; a quiet NaN takes its place.
+    const std::size_t width = 16 + 26 * 4;
+    ASSERT_EQ(nanWidth.substr(width, 4), std::string("\0\0\0\x44", 4));
+    nanWidth.replace(width, 4, std::string("\0\0\xC0\x7F", 4));
     const std::vector<Bad> refused = {
         {"truncated", bytes.substr(0, bytes.size() - 1)},
         {"longer", bytes + "x"},
@@ -81,6 +85,7 @@ TEST(CameraTemPropertyTest, ARecordComesBackWholeAndAnythingElseIsRefused) {
         {"newer version", newerVersion},
         {"another field count", moreFloats},
         {"a flag neither 0 nor 1", badFlag},
+        {"a render size no int can hold", nanWidth},
     };
     for (const Bad& bad : refused) {
         Spit(path, bad.bytes);

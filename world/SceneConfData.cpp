@@ -1,6 +1,7 @@
 #include "world/SceneConfData.h"
 
 #include "net/DataHolder.h"
+#include "world/camera/PersonCameraListData.h"
 #include "world/camera/TPCameraListData.h"
 
 namespace zt {
@@ -12,6 +13,7 @@ void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     ZT_USE_SCRIPT(registration, CameraCollider);
     ZT_USE_SCRIPT(registration, CameraShake);
     registration.AddScriptable<DataHolder>("DataHolder");
+    registration.AddScriptable<PersonCameraListData>("PersonCameraListData");
     ZT_USE_SCRIPT(registration, PersonCamera);
     ZT_USE_SCRIPT(registration, PersonController);
     ZT_USE_SCRIPT(registration, CameraSmoothFollow);
@@ -24,6 +26,8 @@ void RegisterWorldScripts(engine::ScriptRegistration& registration) {
     ZT_USE_SCRIPT(registration, SwapMeshRain);
     ZT_USE_SCRIPT(registration, GraphicFacade);
     ZT_USE_SCRIPT(registration, USceneEditor);
+    ZT_USE_SCRIPT(registration, TerrainLightmapData);
+    ZT_USE_SCRIPT(registration, HeightmapComponent_UnityTerrain);
     ZT_USE_SCRIPT(registration, FlyAITrigger);
     ZT_USE_SCRIPT(registration, FlyAIObject);
     ZT_USE_SCRIPT(registration, UIMainMapPanel);

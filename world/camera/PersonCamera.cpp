@@ -35,6 +35,7 @@ ZT_SCRIPT(PersonCamera, engine::MonoBehaviour) {
     t.Field("cullingLayer", &PersonCamera::cullingLayer);
     t.Field("useCullingRay", &PersonCamera::useCullingRay);
     t.Field("cameraView", &PersonCamera::cameraView);
+    t.Field("CameraStateList", &PersonCamera::CameraStateList);
 }
 
 namespace {

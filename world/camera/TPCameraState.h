@@ -32,24 +32,27 @@ struct TPCameraState {
     float tiltZoneNear = 6.0f;
     float zoomStep = 0.2f;
 
-    static void Fields(engine::RecordFields<TPCameraState>& f) {
-        f.Field("Name", &TPCameraState::Name)
-            .Field("forward", &TPCameraState::forward)
-            .Field("right", &TPCameraState::right)
-            .Field("lockYaw", &TPCameraState::lockYaw)
-            .Field("lockPitch", &TPCameraState::lockPitch)
-            .Field("lockDistance", &TPCameraState::lockDistance)
-            .Field("fov", &TPCameraState::fov)
-            .Field("maxDistance", &TPCameraState::maxDistance)
-            .Field("minDistance", &TPCameraState::minDistance)
-            .Field("height", &TPCameraState::height)
-            .Field("lockAngleMax", &TPCameraState::lockAngleMax)
-            .Field("lockAngleMin", &TPCameraState::lockAngleMin)
-            .Field("tiltYawStep", &TPCameraState::tiltYawStep)
-            .Field("tiltPitchStep", &TPCameraState::tiltPitchStep)
-            .Field("tiltZoneFar", &TPCameraState::tiltZoneFar)
-            .Field("tiltZoneNear", &TPCameraState::tiltZoneNear)
-            .Field("zoomStep", &TPCameraState::zoomStep);
+    // Also the fields of a state type derived from this one (the person camera's).
+    template <class R>
+    static void Fields(engine::RecordFields<R>& f) {
+        const auto own = []<class M>(M TPCameraState::*member) { return static_cast<M R::*>(member); };
+        f.Field("Name", own(&TPCameraState::Name))
+            .Field("forward", own(&TPCameraState::forward))
+            .Field("right", own(&TPCameraState::right))
+            .Field("lockYaw", own(&TPCameraState::lockYaw))
+            .Field("lockPitch", own(&TPCameraState::lockPitch))
+            .Field("lockDistance", own(&TPCameraState::lockDistance))
+            .Field("fov", own(&TPCameraState::fov))
+            .Field("maxDistance", own(&TPCameraState::maxDistance))
+            .Field("minDistance", own(&TPCameraState::minDistance))
+            .Field("height", own(&TPCameraState::height))
+            .Field("lockAngleMax", own(&TPCameraState::lockAngleMax))
+            .Field("lockAngleMin", own(&TPCameraState::lockAngleMin))
+            .Field("tiltYawStep", own(&TPCameraState::tiltYawStep))
+            .Field("tiltPitchStep", own(&TPCameraState::tiltPitchStep))
+            .Field("tiltZoneFar", own(&TPCameraState::tiltZoneFar))
+            .Field("tiltZoneNear", own(&TPCameraState::tiltZoneNear))
+            .Field("zoomStep", own(&TPCameraState::zoomStep));
     }
 };
 

@@ -14,6 +14,7 @@ using engine::Vector3;
 
 ZT_SCRIPT(FlyAITrigger, engine::MonoBehaviour) {
     t.Field("count", &FlyAITrigger::count);
+    t.Field("flyClip", &FlyAITrigger::flyClip);
     t.Field("pointName", &FlyAITrigger::pointName);
     t.Field("flyHeight", &FlyAITrigger::flyHeight);
     t.Field("flyRadius", &FlyAITrigger::flyRadius);

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(HeightmapComponent_UnityTerrain, engine::MonoBehaviour) {}
 
 void HeightmapComponent_UnityTerrain::LoadHeightData(std::span<const std::uint8_t> data) {
     if (data.size() <= 1) return;

@@ -2,9 +2,12 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 
 namespace zt {
+
+ZT_SCRIPT(TerrainLightmapData, engine::MonoBehaviour) { t.Field("lightmapInfo", &TerrainLightmapData::lightmapInfo); }
 
 namespace {
 bool Apply(engine::Transform* t, const TerrainLightmapData::LightmapInfo& info) {

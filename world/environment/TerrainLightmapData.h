@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Vector4.h"
 
 namespace engine {
@@ -17,6 +18,12 @@ public:
         bool active = false;
         int index = -1;
         engine::Vector4 scaleOffset = engine::Vector4(1.0f, 1.0f, 0.0f, 0.0f);
+
+        static void Fields(engine::RecordFields<LightmapInfo>& f) {
+            f.Field("active", &LightmapInfo::active)
+                .Field("index", &LightmapInfo::index)
+                .Field("scaleOffset", &LightmapInfo::scaleOffset);
+        }
     };
 
     void Start() override { LoadLightmapData(transform(), lightmapInfo); }

@@ -20,13 +20,17 @@
 namespace zt {
 
 ZT_SCRIPT(WeatherSystemBak, engine::MonoBehaviour) {
+    t.Field("TestEvent", &WeatherSystemBak::TestEvent);
     t.Field("userTarget", &WeatherSystemBak::userTarget);
     t.Field("enableWorldTime", &WeatherSystemBak::enableWorldTime);
     t.Field("worldOffset", &WeatherSystemBak::worldOffset);
     t.Field("worldSize", &WeatherSystemBak::worldSize);
     t.Field("enableRain", &WeatherSystemBak::enableRain);
     t.Field("rainStrength", &WeatherSystemBak::rainStrength);
+    t.Field("rain", &WeatherSystemBak::rain);
     t.Field("rainColor", &WeatherSystemBak::rainColor);
+    t.Field("rainTexture1", &WeatherSystemBak::rainTexture1);
+    t.Field("rainTexture2", &WeatherSystemBak::rainTexture2);
     t.Field("rainLoop", &WeatherSystemBak::rainLoop);
     t.Field("brightness", &WeatherSystemBak::brightness);
     t.Field("flashInterval", &WeatherSystemBak::flashInterval);
@@ -34,7 +38,10 @@ ZT_SCRIPT(WeatherSystemBak, engine::MonoBehaviour) {
     t.Field("flashDuration", &WeatherSystemBak::flashDuration);
     t.Field("enableSnow", &WeatherSystemBak::enableSnow);
     t.Field("snowStrength", &WeatherSystemBak::snowStrength);
+    t.Field("snow", &WeatherSystemBak::snow);
     t.Field("snowTiling", &WeatherSystemBak::snowTiling);
+    t.Field("snowTexture1", &WeatherSystemBak::snowTexture1);
+    t.Field("snowTexture2", &WeatherSystemBak::snowTexture2);
     t.Field("snowDrop", &WeatherSystemBak::snowDrop);
     t.Field("snowLoop", &WeatherSystemBak::snowLoop);
     t.Method("OnSound2Finish", &WeatherSystemBak::OnSound2Finish);

@@ -8,6 +8,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector2.h"
@@ -36,6 +37,14 @@ public:
         float pass = 0.0f;
         bool running = false;
         int phase = 0;
+
+        // A scene sets the four times; where the time line stands is run-time state.
+        static void Fields(engine::RecordFields<Track>& f) {
+            f.Field("space", &Track::space)
+                .Field("weather", &Track::weather)
+                .Field("begin", &Track::begin)
+                .Field("end", &Track::end);
+        }
     };
 
     void Start() override;
@@ -60,6 +69,8 @@ public:
     int getTimeFlashCount() const;
     void OnSound2Finish() { soundPlaying = false; }
 
+    // An inspector value of the test header; nothing reads it.
+    int TestEvent = 0;
     engine::Ref<engine::Transform> userTarget;
     bool enableWorldTime = true;
     engine::Vector2 worldOffset{0.0f, 0.0f};

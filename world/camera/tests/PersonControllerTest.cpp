@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,15 +9,23 @@
 
 #include "combat/render/BloomOptimized.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/CharacterController.h"
+#include "platform/engine/Cursor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/bundle/asset_bundle.pb.h"
 #include "platform/touch/EasyJoystick.h"
 #include "platform/touch/EasyTouch.h"
 #include "platform/widgets/UICamera.h"
 #include "testing/FrameStepper.h"
+#include "testing/PrefabBuilder.h"
+#include "testing/TempDataRoot.h"
+#include "world/SceneConfData.h"
 #include "world/camera/CameraCollider.h"
 #include "world/camera/PersonCamera.h"
 #include "world/camera/PersonCameraHelper.h"
@@ -30,8 +40,16 @@ using engine::Vector3;
 
 // A character with a character controller and an animator whose controller
 // has the run and idle states.
-class PersonControllerTest : public ::testing::Test {
+class PersonControllerTest : public testing::DataRootTest {
 protected:
+    // A picture of the given width under the built-in resources.
+    static void WritePicture(const std::string& path, int width) {
+        const auto file = std::filesystem::path(engine::Application::dataPath()) / "Resources" / (path + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        const std::vector<std::uint8_t> png = engine::Texture2D(width, 1).EncodeToPNG();
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                    static_cast<std::streamsize>(png.size()));
+    }
     PersonController* Character() {
         auto* go = engine::GameObject::Create("Hero");
         go->AddComponent<engine::CharacterController>();
@@ -78,6 +96,21 @@ TEST_F(PersonControllerTest, BuildsItsOwnRigWhenTheSceneHasNone) {
     ASSERT_NE(view->GetComponent<BloomOptimized>(), nullptr);
     EXPECT_TRUE(runClip->isLooping()) << "every clip of the controller loops";
     EXPECT_TRUE(idleClip->isLooping());
+}
+
+TEST_F(PersonControllerTest, TheJoystickTakesItsPicturesAndStartShowsTheCursor) {
+    WritePicture(PersonController::JoystickTextures[0], 4);
+    WritePicture(PersonController::JoystickTextures[1], 2);
+    engine::Cursor::set_visible(false);
+    PersonController* person = Character();
+    EasyJoystick* kit = person->joystick.get();
+    ASSERT_NE(kit, nullptr);
+    ASSERT_NE(kit->areaTexture, nullptr);
+    EXPECT_EQ(kit->areaTexture->width(), 4);
+    ASSERT_NE(kit->touchTexture, nullptr);
+    EXPECT_EQ(kit->touchTexture->width(), 2);
+    EXPECT_EQ(kit->deadTexture, nullptr) << "a missing picture leaves its slot empty";
+    EXPECT_TRUE(engine::Cursor::visible());
 }
 
 TEST_F(PersonControllerTest, ARigInTheSceneIsTaggedAndTurnedToItsStartView) {
@@ -209,6 +242,46 @@ TEST(PersonCameraTest, MakesItsOwnStateListAndClampsPitchLikeTheGameCamera) {
     EXPECT_FLOAT_EQ(camera->pitchAngle, 80.0f);
     const ClipPlanePoints none = PersonCameraHelper::ClipPlaneAtNear(Vector3(1, 2, 3));
     EXPECT_EQ(none.UpperLeft, Vector3::zero()) << "no main camera";
+}
+
+// A rig whose content sets its state list takes it instead of making one.
+TEST(PersonCameraTest, AStateListAssetSetOnTheRigIsUsed) {
+    testing::TempDataRoot dataRoot;
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    using testing::PrefabValue;
+    engine::pb::ScriptableObjectData list;
+    list.set_type("PersonCameraListData");
+    *list.mutable_fields() =
+        PrefabValue::Record({{"Name", "person"},
+                             {"tpCameraStates", PrefabValue::List({PrefabValue::Record({{"Name", "Near"}, {"minDistance", 2.0f}}),
+                                                                   PrefabValue::Record({{"Name", "Far"}, {"maxDistance", 30.0f}})})}})
+            .value()
+            .record()
+            .fields();
+    engine::pb::Asset asset;
+    asset.set_kind("ScriptableObject");
+    asset.set_data(list.SerializeAsString());
+    const auto file = std::filesystem::path(engine::Application::dataPath()) / "Resources" / "Camera" / "PersonList.asset";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
+    auto loaded = engine::Resources::Load<PersonCameraListData>("Camera/PersonList");
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->tpCameraStates.size(), 2u) << "the data's states replace the default one";
+
+    auto* rig = engine::GameObject::Create("PersonRig");
+    rig->SetActive(false);
+    auto* camera = rig->AddComponent<PersonCamera>();
+    const engine::ScriptType* type = engine::ScriptRegistry::TypeOf(*camera);
+    ASSERT_NE(type, nullptr);
+    const engine::FieldInfo* field = engine::ScriptRegistry::FindField(*type, "CameraStateList");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->set(*camera, engine::SerializedValue::AssetRef(loaded)));
+    rig->SetActive(true);
+    EXPECT_EQ(camera->CameraStateList, loaded);
+    EXPECT_EQ(camera->get_currentState()->minDistance, 2.0f) << "no default state: the first one";
+    camera->ChangeState("Far");
+    EXPECT_EQ(camera->get_currentState()->maxDistance, 30.0f);
+    EXPECT_EQ(camera->get_currentState()->minDistance, 3.7f) << "unset fields keep their defaults";
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 
 #include "platform/engine/DebugDraw.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ScriptRegistry.h"
+#include "testing/FrameStepper.h"
+#include "testing/PrefabBuilder.h"
+#include "world/SceneConfData.h"
 #include "world/environment/GraphicFacade.h"
 #include "world/environment/HeightmapComponent_UnityTerrain.h"
 #include "world/environment/SnowDrop.h"
@@ -83,6 +88,30 @@ TEST(TerrainLightmapDataTest, ChildrenAndTheirChildrenWithoutAMeshRendererOnTheW
     EXPECT_EQ(tooDeep->lightmapIndex, -1);
     EXPECT_EQ(underRendered->lightmapIndex, -1) << "a child with a renderer is not looked into";
     TerrainLightmapData::LoadLightmapData(nullptr, info);
+}
+
+// Both are placed by scene data, so they must be buildable by name with their record.
+TEST(TerrainLightmapDataTest, ASceneCarriesItWithItsRecord) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
+    using testing::PrefabValue;
+    testing::PrefabBuilder scene("Terrain");
+    scene.root().Add("TerrainLightmapData").Set(
+        "lightmapInfo",
+        PrefabValue::Record({{"active", true}, {"index", 2}, {"scaleOffset", engine::Vector4(0.5f, 0.5f, 0, 0.5f)}}));
+    scene.root().Add("HeightmapComponent_UnityTerrain");
+    scene.root().Child("piece").Add("MeshRenderer");
+    engine::GameObject* terrain = engine::Instantiate(scene.Make());
+    ASSERT_NE(terrain, nullptr);
+    auto* data = terrain->GetComponent<TerrainLightmapData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->LightmapActive());
+    EXPECT_EQ(data->LightmapIndex(), 2);
+    EXPECT_EQ(HeightmapComponent_UnityTerrain::instance(), terrain->GetComponent<HeightmapComponent_UnityTerrain>());
+    testing::FrameStepper frames;
+    frames.Step();
+    auto* piece = terrain->transform()->Find("piece")->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(piece->lightmapIndex, 2);
+    EXPECT_EQ(piece->lightmapScaleOffset, engine::Vector4(0.5f, 0.5f, 0, 0.5f));
 }
 
 TEST(GraphicFacadeTest, OwnSettingThenOwnObjectThenTheScene) {

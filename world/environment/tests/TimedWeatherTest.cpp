@@ -1,17 +1,23 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
 #include "testing/FrameStepper.h"
+#include "testing/PrefabBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "world/environment/ShaderNames.h"
+#include "world/environment/SnowDrop.h"
 #include "world/environment/SwapMeshRain.h"
 #include "world/environment/WeatherSystemBak.h"
 #include "world/environment/WeatherTimer.h"
@@ -99,6 +105,53 @@ TEST_F(TimedWeatherTest, TimerRunsItsCycleOnceTheTargetIsThere) {
     EXPECT_FALSE(timer->get_running());
     EXPECT_EQ(timer->get_passTime(), 0.0f);
     EXPECT_EQ(timer->get_phase(), 3) << "the phase is kept to the next cycle";
+}
+
+TEST_F(TimedWeatherTest, SnowFallsUnderTheTargetForTheParticlesOwnDuration) {
+    testing::PrefabBuilder prefab("SnowDrop");
+    prefab.root().Add("ParticleSystem").Set(
+        "main", testing::PrefabValue::Record({{"loop", true}, {"playOnAwake", false}, {"duration", 40.0f}}));
+    engine::pb::Asset asset;
+    asset.set_kind("Prefab");
+    asset.set_name("SnowDrop");
+    asset.set_data(prefab.Build().SerializeAsString());
+    const auto file = std::filesystem::path(engine::Application::dataPath()) / "Resources" /
+                      (std::string(SnowDrop::ParticlePath) + ".asset");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << asset.SerializeAsString();
+
+    auto* snow = engine::GameObject::Create("Snow")->AddComponent<SnowDrop>();
+    snow->offset = Vector3(0, 5, 0);
+    snow->useParticleDuration = true;
+    snow->_spaceTime = 1.0f;
+    snow->_transitBeginTime = 1.0f;
+    snow->_transitEndTime = 1.0f;
+    frames.Step(0.25f);
+    snow->SetTarget(player);
+    engine::ParticleSystem* flakes = snow->particle.get();
+    ASSERT_NE(flakes, nullptr);
+    EXPECT_EQ(flakes->transform()->parent(), player);
+    EXPECT_EQ(flakes->transform()->localPosition(), Vector3(0, 5, 0));
+    EXPECT_EQ(snow->_weatherTime, 40.0f) << "the weather lasts as long as the particles";
+    EXPECT_FALSE(flakes->gameObject()->activeSelf()) << "started in the wait";
+
+    frames.StepFrames(4, 0.25f);  // past 1 s: falling
+    EXPECT_TRUE(flakes->gameObject()->activeSelf());
+    EXPECT_TRUE(flakes->isPlaying());
+    EXPECT_TRUE(flakes->emission.enabled);
+    frames.StepFrames(156, 0.25f);  // past 40 s: fading out
+    EXPECT_EQ(snow->get_phase(), 3);
+    EXPECT_FALSE(flakes->emission.enabled) << "the flakes in the air still land";
+    EXPECT_TRUE(flakes->gameObject()->activeSelf());
+    frames.StepFrames(8, 0.25f);  // past 41 s: over
+    EXPECT_FALSE(flakes->isPlaying());
+    EXPECT_FALSE(flakes->gameObject()->activeSelf());
+
+    const engine::Ref<engine::GameObject> flakesObject = flakes->gameObject();
+    engine::Object::Destroy(snow->gameObject());
+    frames.StepFrames(2, 0.25f);
+    EXPECT_EQ(player->childCount(), 0);
+    EXPECT_FALSE(flakesObject) << "the particles go with the component";
 }
 
 TEST_F(TimedWeatherTest, AOneShotRainHalvesShortFadesAndEndsForGood) {

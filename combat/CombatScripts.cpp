@@ -13,6 +13,25 @@ void RegisterCombatScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, FootEffectMeshTrigger);
     ZT_USE_SCRIPT(r, GrassAnimation);
     ZT_USE_SCRIPT(r, GrassVertexAnimation);
+    // The camera's image effects, the scene light and reflection scripts,
+    // the model blend control and the portrait framing tool.
+    ZT_USE_SCRIPT(r, PostEffectsBase);
+    ZT_USE_SCRIPT(r, PostEffects_Base);
+    ZT_USE_SCRIPT(r, CameraEffectBase);
+    ZT_USE_SCRIPT(r, BloomOptimized);
+    ZT_USE_SCRIPT(r, BloomSetting);
+    ZT_USE_SCRIPT(r, ColorCorrectionLut);
+    ZT_USE_SCRIPT(r, Flashscale);
+    ZT_USE_SCRIPT(r, ShaderTimer);
+    ZT_USE_SCRIPT(r, CameraComboEffect);
+    ZT_USE_SCRIPT(r, RendererControl);
+    ZT_USE_SCRIPT(r, WaterRefl);
+    ZT_USE_SCRIPT(r, Clight);
+    ZT_USE_SCRIPT(r, ConeRain);
+    ZT_USE_SCRIPT(r, CameraRender);
+    ZT_USE_SCRIPT(r, CameraRenderProperty);
+    ZT_USE_SCRIPT(r, CharacterLight);
+    ZT_USE_SCRIPT(r, CharacterRendererInfo);
 }
 
 }  // namespace zt

@@ -7,7 +7,8 @@ class ScriptRegistration;
 namespace zt {
 
 // The combat script classes that prefabs and scenes may carry (effect quality
-// settings, foot-effect volumes, bending grass).
+// settings, foot-effect volumes, bending grass, the camera's image effects,
+// water reflection, scene lights, model blend control, portrait framing).
 void RegisterCombatScripts(engine::ScriptRegistration& registration);
 
 }  // namespace zt

@@ -3,8 +3,24 @@
 #include <algorithm>
 
 #include "platform/engine/RenderLog.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(BloomOptimized, PostEffectsBase) {
+    t.Field("threshold", &BloomOptimized::threshold);
+    t.Field("intensity", &BloomOptimized::intensity);
+    t.Field("actorIntensity", &BloomOptimized::actorIntensity);
+    t.Field("blurSize", &BloomOptimized::blurSize);
+    t.Field("blurIterations", &BloomOptimized::blurIterations);
+    t.Field("resolution", &BloomOptimized::resolution);
+    t.Field("blendPreviousFrame", &BloomOptimized::blendPreviousFrame);
+    t.Field("lensDirtTex", &BloomOptimized::lensDirtTex);
+    t.Field("useToneMap", &BloomOptimized::useToneMap);
+    t.Field("toneMappingMode", &BloomOptimized::toneMappingMode);
+    t.Field("exposure", &BloomOptimized::exposure);
+    t.Field("fastBloomShader", &BloomOptimized::fastBloomShader);
+}
 
 namespace {
 

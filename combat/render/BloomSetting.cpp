@@ -4,8 +4,23 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(BloomSetting, engine::MonoBehaviour) {
+    t.Field("bloomActive", &BloomSetting::bloomActive);
+    t.Field("threshold", &BloomSetting::threshold);
+    t.Field("intensity", &BloomSetting::intensity);
+    t.Field("actorIntensity", &BloomSetting::actorIntensity);
+    t.Field("blurSize", &BloomSetting::blurSize);
+    t.Field("blurIterations", &BloomSetting::blurIterations);
+    t.Field("resolution", &BloomSetting::resolution);
+    t.Field("blendPreviousFrame", &BloomSetting::blendPreviousFrame);
+    t.Field("useToneMap", &BloomSetting::useToneMap);
+    t.Field("toneMappingMode", &BloomSetting::toneMappingMode);
+    t.Field("exposure", &BloomSetting::exposure);
+}
 
 namespace {
 

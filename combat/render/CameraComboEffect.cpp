@@ -8,8 +8,27 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CameraComboEffect, CameraEffectBase) {
+    t.Field("defaultMode", &CameraComboEffect::defaultMode);
+    t.Field("effectParam1", &CameraComboEffect::effectParam1);
+    t.Field("effectParam2", &CameraComboEffect::effectParam2);
+    t.Field("effectParam3", &CameraComboEffect::effectParam3);
+    t.Field("effectColor", &CameraComboEffect::effectColor);
+    t.Field("effectParam4", &CameraComboEffect::effectParam4);
+    t.Field("effectParam5", &CameraComboEffect::effectParam5);
+    t.Field("effectParam6", &CameraComboEffect::effectParam6);
+    t.Field("effectParam7", &CameraComboEffect::effectParam7);
+    t.Field("effectParam8", &CameraComboEffect::effectParam8);
+    t.Field("effectParam9", &CameraComboEffect::effectParam9);
+    t.Field("effectParam10", &CameraComboEffect::effectParam10);
+    t.Field("effectParam11", &CameraComboEffect::effectParam11);
+    t.Field("effectParam12", &CameraComboEffect::effectParam12);
+    t.Field("effectParam13", &CameraComboEffect::effectParam13);
+}
 
 namespace {
 

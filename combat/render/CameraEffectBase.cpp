@@ -2,8 +2,11 @@
 
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CameraEffectBase, engine::MonoBehaviour) { t.Field("effectShader", &CameraEffectBase::effectShader); }
 
 namespace {
 

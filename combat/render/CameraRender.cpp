@@ -11,8 +11,27 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CameraRender, engine::MonoBehaviour) {
+    t.Field("targetModel", &CameraRender::targetModel);
+    t.Field("attachment", &CameraRender::attachment);
+    t.Field("keyLight", &CameraRender::keyLight);
+    t.Field("renderWidth", &CameraRender::renderWidth);
+    t.Field("renderHeight", &CameraRender::renderHeight);
+    t.Field("overlayOffsetX", &CameraRender::overlayOffsetX);
+    t.Field("overlayOffsetY", &CameraRender::overlayOffsetY);
+    t.Field("headOverlay", &CameraRender::headOverlay);
+    t.Field("fullBackground", &CameraRender::fullBackground);
+    t.Field("fullOverlay", &CameraRender::fullOverlay);
+    t.Field("halfBackground", &CameraRender::halfBackground);
+    t.Field("halfOverlay", &CameraRender::halfOverlay);
+    t.Field("halfRenderOffsetX", &CameraRender::halfRenderOffsetX);
+    t.Field("renderCamera", &CameraRender::renderCamera);
+    t.Field("animationName", &CameraRender::animationName);
+}
 
 namespace {
 

@@ -3,8 +3,18 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(CharacterLight, engine::MonoBehaviour) {
+    t.Field("lightColor0", &CharacterLight::lightColor0);
+    t.Field("lightColor1", &CharacterLight::lightColor1);
+    t.Field("lightDir0", &CharacterLight::lightDir0);
+    t.Field("lightDir1", &CharacterLight::lightDir1);
+    t.Field("SelfIllum", &CharacterLight::SelfIllum);
+    t.Property("ShowType", &CharacterLight::ShowType, &CharacterLight::set_ShowType);
+}
 
 namespace {
 

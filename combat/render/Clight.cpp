@@ -2,8 +2,11 @@
 
 #include "platform/engine/Shader.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(Clight, engine::MonoBehaviour) { t.Field("sceneLight", &Clight::sceneLight); }
 
 void Clight::Update() {
     engine::Light* light = sceneLight.get();

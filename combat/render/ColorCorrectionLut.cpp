@@ -1,8 +1,15 @@
 #include "combat/render/ColorCorrectionLut.h"
 
 #include "platform/engine/RenderLog.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(ColorCorrectionLut, PostEffectsBase) {
+    t.Field("contribution", &ColorCorrectionLut::contribution);
+    t.Field("lutTexture", &ColorCorrectionLut::lutTexture);
+    t.Field("lutShader", &ColorCorrectionLut::lutShader);
+}
 
 int ColorCorrectionLut::LutPropertyId() {
     static const int id = engine::Shader::PropertyToID("_LutTex");

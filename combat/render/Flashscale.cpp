@@ -2,8 +2,18 @@
 
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(Flashscale, PostEffects_Base) {
+    t.Field("brightness", &Flashscale::brightness);
+    t.Field("autoDisable", &Flashscale::autoDisable);
+    t.Field("animate", &Flashscale::animate);
+    t.Field("flashCount", &Flashscale::flashCount);
+    t.Field("flashDuration", &Flashscale::flashDuration);
+    t.Field("flashShader", &Flashscale::flashShader);
+}
 
 int Flashscale::ScalePropertyId() {
     static const int id = engine::Shader::PropertyToID("_FlashScale");

@@ -6,8 +6,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(PostEffectsBase, engine::MonoBehaviour) {}
+ZT_SCRIPT(PostEffects_Base, engine::MonoBehaviour) {}
 
 namespace {
 

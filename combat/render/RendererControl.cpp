@@ -4,8 +4,15 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(RendererControl, engine::MonoBehaviour) {
+    t.Field("blendMode", &RendererControl::blendMode);
+    t.Field("queueOffset", &RendererControl::queueOffset);
+    t.Field("transparent", &RendererControl::transparent);
+}
 
 namespace {
 

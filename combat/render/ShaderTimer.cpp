@@ -5,8 +5,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(ShaderTimer, engine::MonoBehaviour) {
+    t.Field("timerMode", &ShaderTimer::timerMode);
+    t.Field("Speed", &ShaderTimer::Speed);
+    t.Field("remaining", &ShaderTimer::remaining);
+}
 
 int ShaderTimer::TimePropertyId() {
     static const int id = engine::Shader::PropertyToID("_TimerSin");

@@ -7,8 +7,16 @@
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+ZT_SCRIPT(WaterRefl, engine::MonoBehaviour) {
+    t.Field("noPixelLights", &WaterRefl::noPixelLights);
+    t.Field("mirrorTextureSize", &WaterRefl::mirrorTextureSize);
+    t.Field("clipOffset", &WaterRefl::clipOffset);
+    t.Field("mirrorLayers", &WaterRefl::mirrorLayers);
+}
 
 namespace {
 

@@ -1,8 +1,6 @@
 #include "features/guild/tests/GuildBattleTestSupport.h"
 
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 
 #include "features/guild/UIguildbattle_award_panel.h"
 #include "features/guild/UIguildbattle_final_panel.h"
@@ -19,6 +17,7 @@
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
 #include "ui/widgets/UILabel.h"
+#include "testing/ScopedTimeZone.h"
 
 // The guild battle windows against the loopback server: the league window
 // after the league answer, its operation areas, history filter and signup;
@@ -29,27 +28,6 @@ namespace {
 using Main = UIguildbattle_main_panel;
 using Final = UIguildbattle_final_panel;
 using Award = UIguildbattle_award_panel;
-
-// Pins the process time zone to three hours east of UTC for one test.
-class FixedTimeZone {
-public:
-    FixedTimeZone() {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", "XST-3", 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 void Labels(engine::GameObject* root, std::initializer_list<const char*> paths) {
     for (const char* path : paths) testing::EnsureChild(root, path)->AddComponent<UILabel>();
@@ -213,7 +191,7 @@ public:
 };
 
 TEST_F(GuildBattlePanelsTest, TheLeagueWindowAsksOnShowAndDrawsTheAnswer) {
-    FixedTimeZone zone;
+    testing::ScopedTimeZone zone("XST-3");
     engine::GameObject* root = mainRoot;
     ShowMain();
     ASSERT_EQ(Sent<pb::PBMsgC2SGuildBattleInfoRequest>(pb::ID_C2S_GUILDBATTLE_INFO_REQUEST, 1).size(), 1u);

@@ -1,7 +1,5 @@
 #include "features/guild/tests/GuildTestSupport.h"
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/ObjectTree.h"
+#include "testing/ScopedTimeZone.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/UILabel.h"
 
@@ -26,26 +25,6 @@ using Child = UIJubaoChildPanel;
 constexpr int RowHeight = 30;
 // 2025-12-30 12:00 UTC.
 constexpr int Noon = 1767096000;
-
-class UtcZone {
-public:
-    UtcZone() {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    ~UtcZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 pb::PBMsgGuildBuildingDonate Donation(const std::string& name, int type, int time = Noon) {
     pb::PBMsgGuildBuildingDonate donation;
@@ -116,7 +95,7 @@ public:
 };
 
 TEST_F(JuBaoTreePanelTest, TreeDataDrawsTheFirstDonationOnTopAndAShorterTreeAnswerHidesTheRest) {
-    UtcZone zone;
+    testing::ScopedTimeZone zone("UTC0");
     Open();
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildBuildingShowJBSRequest>(pb::ID_C2S_GUILD_BUILDING_SHOW_JBS_REQUEST, 1).size(), 1u);
     ASSERT_EQ(Rows().size(), 1u);
@@ -140,7 +119,7 @@ TEST_F(JuBaoTreePanelTest, TreeDataDrawsTheFirstDonationOnTopAndAShorterTreeAnsw
 }
 
 TEST_F(JuBaoTreePanelTest, RowsShowTheCappedTextOnceTheDaysCountReachesACap) {
-    UtcZone zone;
+    testing::ScopedTimeZone zone("UTC0");
     Open();
     struct Case {
         const char* name;
@@ -163,7 +142,7 @@ TEST_F(JuBaoTreePanelTest, RowsShowTheCappedTextOnceTheDaysCountReachesACap) {
 }
 
 TEST_F(JuBaoTreePanelTest, DonatingSendsItsTypeAndTheAnswerRedrawsCountsButHidesNoRows) {
-    UtcZone zone;
+    testing::ScopedTimeZone zone("UTC0");
     Open();
     Tree({Donation("Ann", 1), Donation("Bo", 2), Donation("Cy", 1)}, 0, 0);
     ZtUIEventListener::Get(testing::EnsureChild(window, "Right/Luxury/BtnDonate"))->Click();
@@ -191,7 +170,7 @@ TEST_F(JuBaoTreePanelTest, DonatingSendsItsTypeAndTheAnswerRedrawsCountsButHides
 }
 
 TEST_F(JuBaoTreePanelTest, ARefusedDonationReachesOnlyTheReturnCodeHook) {
-    UtcZone zone;
+    testing::ScopedTimeZone zone("UTC0");
     Open();
     Tree({Donation("Ann", 1)}, 1, 0);
     EventLog log;

@@ -1,8 +1,6 @@
 #include "features/guild/tests/GuildTestSupport.h"
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -25,6 +23,7 @@
 #include "testing/ActivityFixture.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/ObjectTree.h"
+#include "testing/ScopedTimeZone.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
@@ -46,27 +45,6 @@ using runtime::DateTime;
 constexpr int Enemy = 9;
 // Wednesday 2025-12-31 10:00 UTC.
 const DateTime Wednesday(2025, 12, 31, 10, 0, 0, runtime::DateTimeKind::Utc);
-
-// Pins the process time zone (a POSIX rule) for one scope.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* rule) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 // The device's clock stands still at `at` (UTC) for one scope.
 class ClockGuard {
@@ -256,7 +234,7 @@ TEST_F(KickGuildWindowsTest, AChallengeDayIsTheNextDateOnItsWeekdayTodayIncluded
         {sunday, 0, 12, 28},    {sunday, 6, 1, 3},    {saturday, 6, 1, 3}, {saturday, 0, 1, 4},
     };
     for (const char* zone : {"UTC0", "XST-3"}) {
-        ZoneGuard pinned(zone);
+        testing::ScopedTimeZone pinned(zone);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(zone) + " " + c.now.ToString() + " week day " + std::to_string(c.weekDay));
             ClockGuard clock(c.now);
@@ -281,7 +259,7 @@ TEST_F(KickGuildWindowsTest, ATimeTextGivesItsLocalHourAndMinuteAndTheStampCount
     // 2025-12-31 00:00 UTC, and the zone's offset east of UTC in seconds.
     constexpr int Midnight = 1767139200;
     for (auto [zone, east] : {std::pair{"UTC0", 0}, std::pair{"XST-3", 3 * 3600}}) {
-        ZoneGuard pinned(zone);
+        testing::ScopedTimeZone pinned(zone);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(zone) + " \"" + c.text + "\"");
             const DateTime at = UIKickDate::GetDateTime(3, c.text);
@@ -299,7 +277,7 @@ TEST_F(KickGuildWindowsTest, ATakenTimeFromTheServerGreysItsButtonInEitherZone) 
     // Wednesday 20:30 local as the server stamps it in each zone.
     for (auto [zone, taken] : {std::pair{"UTC0", 1767213000}, std::pair{"XST-3", 1767202200}}) {
         SCOPED_TRACE(zone);
-        ZoneGuard pinned(zone);
+        testing::ScopedTimeZone pinned(zone);
         OpenBook({1767000000, taken});
         EXPECT_EQ(Text(book, Book::TargetNamePath), "Ravens");
         EXPECT_EQ(Text(At(book, "Days/Day0"), UIKickDate::LabelPath), "Wed 12/31");
@@ -324,7 +302,7 @@ TEST_F(KickGuildWindowsTest, ATakenTimeFromTheServerGreysItsButtonInEitherZone) 
 }
 
 TEST_F(KickGuildWindowsTest, TheWarBookSendsTheLastFreeTimeChosenAndItsAcceptanceSwitchesTheHubToTheSentTab) {
-    ZoneGuard pinned("XST-3");
+    testing::ScopedTimeZone pinned("XST-3");
     ClockGuard clock(Wednesday);
     EventLog log;
     Open(Hub::PanelName);
@@ -405,7 +383,7 @@ TEST_F(KickGuildWindowsTest, TheHubFollowsItsOpeningArgumentAndTheTabEvents) {
 }
 
 TEST_F(KickGuildWindowsTest, TheHubDrawsEachTabFromTheChallengeData) {
-    ZoneGuard pinned("XST-3");
+    testing::ScopedTimeZone pinned("XST-3");
     Open(Hub::PanelName);
     pb::PBGuildChallengeData data;
     pb::PBGuildChallengeCompetition* now = data.add_competition_list();

@@ -1,7 +1,5 @@
 #include "features/guild/tests/GuildTestSupport.h"
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "protocol/messages/guild_challenge.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ObjectTree.h"
+#include "testing/ScopedTimeZone.h"
 #include "ui/UIListView.h"
 #include "ui/widgets/UILabel.h"
 
@@ -72,30 +71,9 @@ TEST_F(WarBookRepliesTest, RepliesAreAskedForAtEveryShowingAndDrawnWithTheirOwnT
     EXPECT_EQ(Sent<pb::PBMsgC2SGuildChallengeDateLetterRequest>(pb::ID_C2S_GUILD_CHALLENGE_DATE_LETTER_REQUEST, 2).size(), 2u);
 }
 
-// Pins the process time zone to three hours east of UTC for one test.
-class FixedTimeZone {
-public:
-    FixedTimeZone() {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", "XST-3", 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST_F(WarBookRepliesTest, AReceivedWarBookIsAnsweredOnceByAcceptOrRefuseAndExitAnswersNothing) {
     using R = UIkickguild_receivebook_panel;
-    FixedTimeZone zone;
+    testing::ScopedTimeZone zone("XST-3");
     auto* texts = StaticStringMgr::GetInstance();
     texts->AddStaticString(KickDateText::TextType, KickDateText::DateKey, "{0}/{1} {2} {3}:{4}");
     texts->AddStaticString(KickDateText::WeekdayTextType, "Tuesday", "Tue");

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <optional>
 #include <string>
-#include <sys/stat.h>
 
 #include "platform/runtime/Exceptions.h"
+#include "testing/ScopedTimeZone.h"
 
 namespace {
 
@@ -18,31 +16,7 @@ using runtime::DateTimeKind;
 using runtime::DayOfWeek;
 using runtime::TimeSpan;
 
-// Sets the process time zone for one test and puts the old one back. Uses
-// the zone database when it is installed, else the equivalent POSIX rule.
-class ScopedTimeZone {
-public:
-    ScopedTimeZone(const char* zoneName, const char* posixRule) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        struct stat info {};
-        const std::string path = std::string("/usr/share/zoneinfo/") + zoneName;
-        setenv("TZ", stat(path.c_str(), &info) == 0 ? zoneName : posixRule, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
+using zt::testing::ScopedTimeZone;
 
 ScopedTimeZone Shanghai() {
     return ScopedTimeZone("Asia/Shanghai", "CST-8");

@@ -102,7 +102,6 @@ public:
 
 private:
     engine::Vector3 BlendAndDirection();
-    float CullingShare(float hit, float margin) const;
 
     inline static engine::Ref<PersonCamera> instance;
     inline static bool IsOnJoystickGUI = false;

@@ -126,9 +126,6 @@ private:
     // Steps 1 to 3 of a movement: blend the state, take its height and the
     // camera direction from the pivot.
     engine::Vector3 BlendAndDirection();
-    // 0 to 1: where an obstacle at `hit` stands between the minimum and the
-    // full distance (0 when the two coincide).
-    float CullingShare(float hit, float margin) const;
     void SizeCollider();
 
     inline static engine::Ref<TPCamera> instance;

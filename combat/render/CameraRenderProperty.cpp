@@ -2,25 +2,6 @@
 
 #include "platform/engine/ScriptRegistry.h"
 
-namespace engine {
-
-// Rotations are kept as their four components, as prefab data writes them.
-// Only this file reads or writes a rotation field.
-template <>
-struct FieldTraits<Quaternion> {
-    static constexpr FieldKind kind = FieldKind::Vector4;
-    static std::string ElementType() { return {}; }
-    static bool Read(const SerializedValue& v, Quaternion& out) {
-        if (v.dimensions() != 4) return false;
-        const auto& c = v.components();
-        out = Quaternion(c[0], c[1], c[2], c[3]);
-        return true;
-    }
-    static SerializedValue Write(const Quaternion& in) { return SerializedValue::Vector({in.x, in.y, in.z, in.w}, 4); }
-};
-
-}  // namespace engine
-
 namespace zt {
 
 ZT_SCRIPT(CameraRenderProperty, engine::MonoBehaviour) {

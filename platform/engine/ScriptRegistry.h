@@ -13,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Quaternion.h"
 #include "platform/engine/ScriptableObject.h"
 #include "platform/engine/SerializedValue.h"
 #include "platform/runtime/Box.h"
@@ -186,6 +187,10 @@ ZT_SIMPLE_FIELD(Vector3, Vector3, v.dimensions() == 3,
 ZT_SIMPLE_FIELD(Vector4, Vector4, v.dimensions() == 4,
                 (Vector4{v.components()[0], v.components()[1], v.components()[2], v.components()[3]}),
                 SerializedValue::Vector(in))
+// Rotations are kept as their four components, as prefab data writes them.
+ZT_SIMPLE_FIELD(Quaternion, Vector4, v.dimensions() == 4,
+                (Quaternion(v.components()[0], v.components()[1], v.components()[2], v.components()[3])),
+                SerializedValue::Vector({in.x, in.y, in.z, in.w}, 4))
 ZT_SIMPLE_FIELD(Color, Color, v.kind() == SVK::Color,
                 (Color{v.components()[0], v.components()[1], v.components()[2], v.components()[3]}),
                 SerializedValue::Colour(in))

@@ -11,7 +11,6 @@
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/items/CCurrencyTopPanel.h"
-#include "features/items/ConsumeManager.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "net/MsgCodeManager.h"
@@ -264,11 +263,7 @@ void UIkickguild_main_panel::ShowAwardInfo() {
     }
 }
 
-void UIkickguild_main_panel::ShowConsume() {
-    const auto cost = ConsumeManager::GetConsumeInfoList(Singleton<GuildController>::GetInstance()->get_challengeCost());
-    if (!cost || cost->empty()) return;
-    if (UIItemNormalScr* slot = cost_.get()) PackItemHelpFunction::FreshUICostItem(slot, &cost->front(), 0, false);
-}
+void UIkickguild_main_panel::ShowConsume() { ShowKickChallengeCost(cost_.get()); }
 
 void UIkickguild_main_panel::ShowMatchInfo() {
     GuildChallengeManager* challenges = Challenges();

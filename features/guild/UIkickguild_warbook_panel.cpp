@@ -10,8 +10,6 @@
 #include "features/guild/GuildChallengeManager.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/GuildMsgHandler.h"
-#include "features/items/ConsumeManager.h"
-#include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
@@ -19,7 +17,6 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/StringFormat.h"
-#include "richtext/strings/StaticStringMgr.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -32,10 +29,6 @@ ZT_SCRIPT(UIKickDate, engine::MonoBehaviour) {}
 ZT_SCRIPT(UIkickguild_warbook_panel, UIPanelBase) {}
 
 namespace {
-
-std::string TwoDigits(int value) {
-    return runtime::Format(std::string("{0:") + KickDateText::NumberFormat + "}", value);
-}
 
 std::int32_t PartOrZero(std::string_view part) {
     std::int32_t value = 0;
@@ -63,7 +56,7 @@ void UIKickTime::SetTime(runtime::DateTime time, Callback callback) {
     const bool free = SingleBase<GuildChallengeManager>::GetInstance()->CanChallengeTime(TimeManager::ConvertDateTimeInt(time));
     UIButton* button = button_.get();
     if (!button) return;
-    button->set_text(runtime::Format(TextFormat, TwoDigits(time.Hour()), TwoDigits(time.Minute())));
+    button->set_text(runtime::Format(TextFormat, time.ToString("HH"), time.ToString("mm")));
     button->SetDisbale(!free);
 }
 
@@ -120,11 +113,8 @@ void UIKickDate::SetDate(const ConfChallengeTime* entry, const UIKickTime::Callb
         return;
     }
     gameObject()->SetActive(true);
-    static constexpr const char* Weekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     const runtime::DateTime day = GetDateTime(entry->week_day());
-    const std::string weekday =
-        StaticStringMgr::GetInstance()->GetStaticString(WeekdayTextType, Weekdays[static_cast<int>(day.DayOfWeek())]);
-    widgets::SetText(label_, runtime::Format(DayFormat, weekday, day.Month(), day.Day()));
+    widgets::SetText(label_, runtime::Format(DayFormat, KickDateText::Weekday(day), day.Month(), day.Day()));
     const auto& texts = entry->hh24miss();
     for (std::size_t i = 0; i < times_.size() && i < texts.size(); ++i) {
         UIKickTime* time = times_[i].get();
@@ -166,9 +156,7 @@ void UIkickguild_warbook_panel::OnShow() {
 
 void UIkickguild_warbook_panel::ShowWarBook(const pb::PBGuildBrief& brief) {
     widgets::SetText(targetName_, brief.guild_name());
-    const auto cost = ConsumeManager::GetConsumeInfoList(Singleton<GuildController>::GetInstance()->get_challengeCost());
-    if (UIItemNormalScr* slot = cost_.get(); slot && cost && !cost->empty())
-        PackItemHelpFunction::FreshUICostItem(slot, &cost->front(), 0, false);
+    ShowKickChallengeCost(cost_.get());
     ShowDateTime();
 }
 

@@ -49,7 +49,6 @@ public:
     static constexpr int TimeCount = 3;
     // Weekday name, month, day.
     static constexpr const char* DayFormat = "{0} {1}/{2}";
-    static constexpr int WeekdayTextType = 19;
 
     void Awake() override { Init(); }
     // Without an entry the day is hidden.

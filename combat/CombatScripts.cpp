@@ -13,6 +13,7 @@ void RegisterCombatScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, FootEffectMeshTrigger);
     ZT_USE_SCRIPT(r, GrassAnimation);
     ZT_USE_SCRIPT(r, GrassVertexAnimation);
+    ZT_USE_SCRIPT(r, ShadowRender);
     // The camera's image effects, the scene light and reflection scripts,
     // the model blend control and the portrait framing tool.
     ZT_USE_SCRIPT(r, PostEffectsBase);

@@ -7,8 +7,9 @@ class ScriptRegistration;
 namespace zt {
 
 // The combat script classes that prefabs and scenes may carry (effect quality
-// settings, foot-effect volumes, bending grass, the camera's image effects,
-// water reflection, scene lights, model blend control, portrait framing).
+// settings, foot-effect volumes, bending grass, the real-time shadow, the
+// camera's image effects, water reflection, scene lights, model blend control,
+// portrait framing).
 void RegisterCombatScripts(engine::ScriptRegistration& registration);
 
 }  // namespace zt

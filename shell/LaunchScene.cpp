@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "combat/effects/ShadowRender.h"
+#include "core/LayerUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -45,8 +46,9 @@ void BuildCameraRig() {
     view->AddComponent<CameraCollider>();
     // The player's real-time shadow, centred on the body when the shadow
     // setting asks for it. On the camera itself: it renders its map as that
-    // camera is about to render.
-    view->AddComponent<ShadowRender>();
+    // camera is about to render. The characters around the body cast it.
+    view->AddComponent<ShadowRender>()->visibleLayers = engine::LayerMask::GetMask(
+        {LayerUtils::UserName, LayerUtils::PlayerName, LayerUtils::NpcName, LayerUtils::MonsterName});
     rig->SetActive(true);
 }
 

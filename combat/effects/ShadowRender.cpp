@@ -7,8 +7,23 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/ScriptRegistry.h"
 
 namespace zt {
+
+// A stage or cutscene camera carries its renderer in the scene, caster layers included.
+ZT_SCRIPT(ShadowRender, engine::MonoBehaviour) {
+    t.Field("shadowStrength", &ShadowRender::shadowStrength);
+    t.Field("softShadow", &ShadowRender::softShadow);
+    t.Field("borderTexels", &ShadowRender::borderTexels);
+    t.Field("targetOffset", &ShadowRender::targetOffset);
+    t.Field("lightAngles", &ShadowRender::lightAngles);
+    t.Field("orthoSize", &ShadowRender::orthoSize);
+    t.Field("farClip", &ShadowRender::farClip);
+    t.Field("nearClip", &ShadowRender::nearClip);
+    t.Field("visibleLayers", &ShadowRender::visibleLayers);
+    t.Field("wrapMode", &ShadowRender::wrapMode);
+}
 
 void ShadowRender::Awake() { instance = this; }
 
@@ -19,7 +34,7 @@ void ShadowRender::LateUpdate() {
     needOpen = false;
 }
 
-void ShadowRender::OnDisable() { engine::Shader::DisableKeyword(ShadowKeyword); }
+void ShadowRender::OnDisable() { SwitchShadowKeywordOff(); }
 
 void ShadowRender::OnDestroy() { CloseShadow(true, true); }
 
@@ -131,7 +146,15 @@ void ShadowRender::CloseShadow(bool disableKeyword, bool releaseTexture) {
     if (engine::Camera* camera = shadowCamera.get()) engine::Object::DestroyImmediate(camera->gameObject());
     shadowCamera = nullptr;
     isOpen = false;
-    if (disableKeyword && get_instance() == this) engine::Shader::DisableKeyword(ShadowKeyword);
+    if (disableKeyword && get_instance() == this) SwitchShadowKeywordOff();
+}
+
+void ShadowRender::SwitchShadowKeywordOff() {
+    // The keyword is global: an avatar or cutscene camera going away must not
+    // take the shadow from another camera that still draws one.
+    for (const ShadowRender* other : engine::FindObjectsOfType<ShadowRender>())
+        if (other != this && other->isOpen) return;
+    engine::Shader::DisableKeyword(ShadowKeyword);
 }
 
 void ShadowRender::UnSuport() {

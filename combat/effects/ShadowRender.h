@@ -90,6 +90,8 @@ private:
     void createShadowMapCamera();
     void ApplyCameraSettings();
     void openShadowShader();
+    // Off unless another enabled renderer still has its shadow open.
+    void SwitchShadowKeywordOff();
     void UnSuport();
     void ReleaseMap();
 

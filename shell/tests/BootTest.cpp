@@ -14,6 +14,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/LayerUtils.h"
 #include "core/Singleton.h"
 #include "login/service/ServiceManager.h"
 #include "net/NetManager.h"
@@ -157,6 +158,8 @@ TEST_F(BootTest, TheFirstScenesCameraRigTakesTheStartUpStateOutlivesLevelsAndSna
     zt::ShadowRender* shadow = rig->GetShadowRender();
     ASSERT_NE(shadow, nullptr) << "the player's real-time shadow hangs under the rig";
     EXPECT_EQ(shadow->gameObject(), rig->mainCamera->gameObject()) << "on the camera, whose render draws its map";
+    EXPECT_NE(shadow->visibleLayers & (1 << zt::LayerUtils::UserLayer()), 0) << "the player's body casts it";
+    EXPECT_NE(shadow->visibleLayers & (1 << zt::LayerUtils::NpcLayer()), 0) << "and the characters around it";
 
     engine::SceneManager::RegisterScene("Town", [] {});
     engine::SceneManager::LoadScene("Town");

@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "combat/CombatScripts.h"
 #include "combat/effects/ShadowRender.h"
 #include "core/LayerUtils.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/RenderLog.h"
 #include "platform/engine/RenderSettings.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Shader.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
+#include "testing/PrefabBuilder.h"
 
 namespace zt {
 namespace {
@@ -216,6 +220,41 @@ TEST_F(ShadowRenderTest, ASecondCamerasRendererLeavesTheFirstInCharge) {
     EXPECT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword));
 }
 
+// The keyword is shared by every camera's shadow: one renderer going away
+// leaves it on while another still draws an open shadow, and the last one
+// switches it off.
+TEST_F(ShadowRenderTest, TheShadowKeywordStaysOnWhileAnotherCamerasShadowIsOpen) {
+    shadow->set_centerTarget(target);
+    frames.Step();
+    auto avatarView = [&] {
+        auto* camera = engine::GameObject::Create("AvatarCamera");
+        camera->AddComponent<engine::Camera>();
+        ShadowRender* own = camera->AddComponent<ShadowRender>();
+        own->setUIShadowQuality(0, true);
+        own->OpenShadow(engine::GameObject::Create("model")->transform(), nullptr);
+        frames.Step();
+        EXPECT_TRUE(own->get_isOpen());
+        return own;
+    };
+
+    ShadowRender* avatar = avatarView();
+    engine::Object::Destroy(avatar->gameObject());
+    frames.Step();
+    EXPECT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword)) << "the game camera's shadow still draws";
+    EXPECT_TRUE(shadow->get_isOpen());
+
+    avatar = avatarView();
+    shadow->SetEnabled(false);
+    EXPECT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword)) << "the avatar's shadow still draws";
+    avatar->CloseShadow(true, true);
+    EXPECT_FALSE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword)) << "no shadow open any more";
+
+    avatar->OpenShadow(avatar->get_centerTarget(), nullptr);
+    ASSERT_TRUE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword));
+    avatar->SetEnabled(false);
+    EXPECT_FALSE(Shader::IsKeywordEnabled(ShadowRender::ShadowKeyword)) << "the last enabled renderer went";
+}
+
 TEST_F(ShadowRenderTest, CopiedSettingsTakeEffectAtTheCopysOpen) {
     shadow->setShadowQuality(2);
     shadow->SetViewDistance(0);
@@ -240,6 +279,30 @@ TEST_F(ShadowRenderTest, CopiedSettingsTakeEffectAtTheCopysOpen) {
     ExpectNear(camera->transform()->position(), target->position());
     ExpectNear(copy->get_lightTran()->localEulerAngles(), Vector3(60, 10, 0));
     EXPECT_NE(copy->get_shadowMap(), shadow->get_shadowMap()) << "a map of its own";
+}
+
+// A stage camera from scene data draws the casters of the layers stored on it.
+TEST_F(ShadowRenderTest, ARendererFromSceneDataKeepsItsStoredSettings) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterCombatScripts);
+    testing::PrefabBuilder stage("StageCamera");
+    stage.root()
+        .Add("ShadowRender")
+        .Set("visibleLayers", 1 << 9)
+        .Set("orthoSize", 3.0f)
+        .Set("lightAngles", Vector3(30, 10, 0))
+        .Set("shadowStrength", 0.5f);
+    engine::GameObject* camera = engine::Instantiate(*stage.Make());
+    ASSERT_NE(camera, nullptr);
+    ShadowRender* own = camera->GetComponent<ShadowRender>();
+    ASSERT_NE(own, nullptr) << "the scene names a known class";
+    camera->AddComponent<engine::Camera>();
+    own->set_centerTarget(target);
+    frames.Step();
+    ASSERT_TRUE(own->get_isOpen());
+    EXPECT_EQ(own->get_shadowCamera()->cullingMask, 1 << 9);
+    EXPECT_FLOAT_EQ(own->get_shadowCamera()->orthographicSize, 3.0f);
+    ExpectNear(own->get_lightTran()->localEulerAngles(), Vector3(30, 10, 0));
+    EXPECT_FLOAT_EQ(Shader::GetGlobalFloat(ShadowRender::StrengthName), 0.5f);
 }
 
 TEST_F(ShadowRenderTest, TheInterfaceAvatarSettingsOpenNothing) {

@@ -63,7 +63,10 @@ std::string CinemaCameraAction::GetPath(const std::string& name) {
 void CinemaCameraAction::Preload() {
     const std::string name = cameraItem ? cameraItem->res_name() : std::string();
     const std::string path = name.empty() ? std::string() : GetPath(name);
-    if (path.empty()) return;
+    if (path.empty()) {
+        EndAtOnce("it names no camera path");
+        return;
+    }
     loaded = false;
     auto done = Weak<CinemaCameraAction, BaseResource*>(&CinemaCameraAction::OnLoadAssetComplete);
     task_ = ResourceExplorer::GetInstance()->ApplyResource(path, path, ResourceLoadedNotify(done), 0, 0, false,
@@ -132,6 +135,7 @@ void CinemaCameraAction::Play() {
     ShowEntities(startEntityShow);
     playRequested = true;
     if (ended_) {
+        ShowEntities(endEntityShow);
         Finished();
         return;
     }
@@ -155,16 +159,18 @@ void CinemaCameraAction::Stop() {
 void CinemaCameraAction::EndAtOnce(const std::string& why) {
     engine::Debug::LogWarning(std::string("CinemaCameraAction: ") + (cameraItem ? cameraItem->res_name() : std::string()) + " ends at once: " + why);
     ended_ = true;
-    Clear();
-    // Before its turn the step ends as soon as it is played.
-    if (playRequested) {
+    // Before its turn the step ends as soon as it is played; the panels
+    // shown meanwhile are the earlier steps'.
+    const bool playing = playRequested;
+    Clear(playing);
+    if (playing) {
         ShowEntities(endEntityShow);
         Finished();
     }
 }
 
-void CinemaCameraAction::Clear() {
-    CloseCinemaPanels();
+void CinemaCameraAction::Clear(bool closePanels) {
+    if (closePanels) CloseCinemaPanels();
     if (engine::GameObject* path = pathObject.get()) engine::Object::DestroyImmediate(path);
     if (engine::GameObject* camera = cameraObject.get()) engine::Object::DestroyImmediate(camera);
     pathObject = nullptr;
@@ -194,7 +200,13 @@ void CinemaDialogAction::Play() {
 
 void CinemaDialogAction::Stop() {
     ShowEntities(endEntityShow);
-    Close(DialogMgr::PanelName);
+    // Ended through the manager: a panel asked for and not arrived yet would
+    // otherwise never show, and keep every later dialogue waiting behind it.
+    DialogMgr* dialogs = SingleBase<DialogMgr>::GetInstance();
+    if (dialogs->lastDialogId == dialogId)
+        dialogs->EndDialog(0);
+    else
+        Close(DialogMgr::PanelName);
 }
 
 void CinemaDialogAction::OnDialogFinished(int) {
@@ -215,7 +227,10 @@ CinemaCutsceneAction::CinemaCutsceneAction(const ConfCinemaItem* item, std::int3
 std::string CinemaCutsceneAction::GetPath(const std::string& name) { return CutsceneResMgr::GetPath(name); }
 
 void CinemaCutsceneAction::Preload() {
-    if (resName.empty() || GetPath(resName).empty()) return;
+    if (resName.empty() || GetPath(resName).empty()) {
+        EndAtOnce("it names no timeline");
+        return;
+    }
     CutsceneResMgr::GetInstance()->LoadCutScene(
         resName, Weak<CinemaCutsceneAction, engine::GameObject*>(&CinemaCutsceneAction::OnCinemaObjComplete));
 }
@@ -293,15 +308,15 @@ void CinemaCutsceneAction::EndAtOnce(const std::string& why) {
     engine::Debug::LogWarning(std::string("CinemaCutsceneAction: ") + resName + " ends at once: " + why);
     ended_ = true;
     const bool playing = playRequested;
-    Clear();
+    Clear(playing);
     if (playing) {
         ShowEntities(endEntityShow);
         Finished();
     }
 }
 
-void CinemaCutsceneAction::Clear() {
-    CloseCinemaPanels();
+void CinemaCutsceneAction::Clear(bool closePanels) {
+    if (closePanels) CloseCinemaPanels();
     if (engine::GameObject* object = cinemaObject.get()) engine::Object::DestroyImmediate(object);
     cinemaObject = nullptr;
     if (!resName.empty() && CutsceneResMgr::HasInstance()) CutsceneResMgr::GetInstance()->Remove(resName);

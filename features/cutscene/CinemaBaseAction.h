@@ -84,7 +84,7 @@ private:
     void OnCreateCameraAnimator();
     void CreateShadow();
     void PlayInternal();
-    void Clear();
+    void Clear(bool closePanels = true);
     // The step's end without its own flight: reported once.
     void EndAtOnce(const std::string& why);
     std::shared_ptr<class LoadingTask> task_;
@@ -130,7 +130,7 @@ public:
 private:
     void OnCreateCutscene();
     void PlayInternal();
-    void Clear();
+    void Clear(bool closePanels = true);
     void EndAtOnce(const std::string& why);
     bool ended_ = false;
 };

@@ -172,11 +172,13 @@ void CinemaManager::StopCutsceneInternal() {
     state = StateIdle;
     actionStack.clear();
     currentAction = nullptr;
+    // The callback may start the next cutscene: the end notice keeps this one's id.
+    const int endedId = cutsceneId;
     std::function<void()> done = std::move(finishCallback);
     finishCallback = nullptr;
     if (done) done();
-    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) + " ended");
-    Events()->PushEvent(CutsceneEndEvent, true, 0.0f, cutsceneId);
+    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(endedId) + " ended");
+    Events()->PushEvent(CutsceneEndEvent, true, 0.0f, endedId);
 }
 
 void CinemaManager::PauseLogicAction() {

@@ -83,9 +83,13 @@ void RunOnce(CommonDelegate::VoidDelegate& callback) {
 
 // --- aside ------------------------------------------------------------------------------
 
+void UIcinema_aside_panel::InitComponents() {
+    contentLabel = ObjectCommon::AddChildComponent<UILabel>(gameObject(), ContentPath);
+    typewriter = ObjectCommon::AddChildComponent<TypewriterEffect>(gameObject(), ContentPath);
+}
+
 void UIcinema_aside_panel::OnStart() {
-    contentLabel = ObjectCommon::GetChildComponent<UILabel>(gameObject(), ContentPath);
-    typewriter = ObjectCommon::GetChildComponent<TypewriterEffect>(gameObject(), ContentPath);
+    InitComponents();
     engine::Ref<UIcinema_aside_panel> weak(this);
     if (TypewriterEffect* effect = typewriter.get())
         kit::EventDelegate::Add(effect->onFinished, kit::EventDelegate::Callback([weak] {
@@ -96,9 +100,11 @@ void UIcinema_aside_panel::OnStart() {
 void UIcinema_aside_panel::OnRegisterEvent() {
     engine::Ref<UIcinema_aside_panel> weak(this);
     RegisterEvent(2, CinemaManager::AsideShownEvent, EventDelegate([weak](const ClientEvent& e) {
-                      if (auto* panel = weak.get()) panel->ShowPlot(e.GetParameter<int>(0));
+                      if (auto* panel = weak.get()) panel->OnFlushAsideEvent(e);
                   }));
 }
+
+void UIcinema_aside_panel::OnFlushAsideEvent(const ClientEvent& e) { ShowPlot(e.GetParameter<int>(0)); }
 
 void UIcinema_aside_panel::OnShow() {
     if (!args.empty()) ShowPlot(IntArg(args, 0));
@@ -171,15 +177,17 @@ void UIcinema_black_panel::OnClose() {
 
 // --- chapter ----------------------------------------------------------------------------
 
-void UIcinema_chapter_panel::OnStart() {
+void UIcinema_chapter_panel::OnStart() { InitComponents(); }
+
+void UIcinema_chapter_panel::InitComponents() {
     engine::GameObject* root = gameObject();
     bkg = ObjectCommon::AddChildComponent<UITextureController>(root, BkgPath);
     leftIcon = ObjectCommon::AddChildComponent<UITextureController>(root, LeftIconPath);
     rightIcon = ObjectCommon::AddChildComponent<UITextureController>(root, RightIconPath);
-    chapterLabel = ObjectCommon::GetChildComponent<UILabel>(root, ChapterPath);
-    nameLabel = ObjectCommon::GetChildComponent<UILabel>(root, NamePath);
-    contentLabel = ObjectCommon::GetChildComponent<UILabel>(root, ContentPath);
-    effect = ObjectCommon::GetChildComponent<UIParticleController>(root, EffectPath);
+    chapterLabel = ObjectCommon::AddChildComponent<UILabel>(root, ChapterPath);
+    nameLabel = ObjectCommon::AddChildComponent<UILabel>(root, NamePath);
+    contentLabel = ObjectCommon::AddChildComponent<UILabel>(root, ContentPath);
+    effect = ObjectCommon::AddChildComponent<UIParticleController>(root, EffectPath);
 }
 
 void UIcinema_chapter_panel::OnShow() {
@@ -219,9 +227,13 @@ void UIcinema_chapter_panel::OnClose() {
 
 // --- plot -------------------------------------------------------------------------------
 
+void UIcinema_plot_panel::InitComponents() {
+    contentLabel = ObjectCommon::AddChildComponent<UILabel>(gameObject(), ContentPath);
+    typewriter = ObjectCommon::AddChildComponent<TypewriterEffect>(gameObject(), ContentPath);
+}
+
 void UIcinema_plot_panel::OnStart() {
-    contentLabel = ObjectCommon::GetChildComponent<UILabel>(gameObject(), ContentPath);
-    typewriter = ObjectCommon::GetChildComponent<TypewriterEffect>(gameObject(), ContentPath);
+    InitComponents();
     engine::Ref<UIcinema_plot_panel> weak(this);
     if (TypewriterEffect* effect = typewriter.get())
         kit::EventDelegate::Add(effect->onFinished, kit::EventDelegate::Callback([weak] {

@@ -11,6 +11,7 @@
 
 namespace zt {
 
+class ClientEvent;
 class ConfCinemaChapter;
 class TweenAlpha;
 class TypewriterEffect;
@@ -30,6 +31,9 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnRegisterEvent() override;
+    void InitComponents();
+    // Event 45: parameter 0 is the aside to show.
+    void OnFlushAsideEvent(const ClientEvent& e);
     void ShowPlot(std::int32_t asideId);
     void OnFinished();
 
@@ -69,6 +73,7 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnClose() override;
+    void InitComponents();
     void ShowChapter(const ConfCinemaChapter& chapter);
     void StopChapterCallback(std::uint64_t showing);
 
@@ -88,6 +93,7 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnClose() override;
+    void InitComponents();
     void ShowPlot(const std::string& content, std::int32_t charPerSecond);
     void OnFinished();
     void StopPlotCallback(std::uint64_t showing);

@@ -66,7 +66,17 @@ void CutsceneResMgr::LoadRes(const std::string& name, Callback callback) {
     });
     LoadingTaskPtr started =
         ResourceExplorer::GetInstance()->ApplyResource(path, path, notify, LoadPriority, 0, false, {runtime::Box(name)});
-    if (started) loadingTasks[name] = std::move(started);
+    if (started) {
+        loadingTasks[name] = std::move(started);
+        return;
+    }
+    // Nothing to load (a name the resources refuse): whoever waits gets nothing now.
+    engine::Debug::LogWarning(std::string("CutsceneResMgr: no resource to load for ") + name);
+    auto waiting = waitingCallbacks.find(name);
+    if (waiting == waitingCallbacks.end()) return;
+    std::vector<Callback> callbacks = std::move(waiting->second);
+    waitingCallbacks.erase(waiting);
+    for (const Callback& each : callbacks) Serve(each, nullptr, name);
 }
 
 engine::GameObject* CutsceneResMgr::MakeInstance(const std::string& name, BaseResource* resource) {

@@ -48,7 +48,7 @@ void ScreenshotCapture::Start() {
 
 void ScreenshotCapture::Update() {
     if (output_.empty()) return;
-    // Headless there are no pixels: each frame is a picture of the screen's size in black.
+    // Headless there are no pixels to read back: each frame is a small black picture.
     engine::Texture2D screen(4, 4);
     const std::vector<std::uint8_t> png = screen.EncodeToPNG();
     std::ofstream out(output_ / FileName(engine::Time::frameCount()), std::ios::binary);

@@ -47,7 +47,9 @@ std::string Text14(const char* key) { return StaticStringMgr::GetInstance()->Get
 
 }  // namespace
 
-void UICinemaChallengePanel::OnStart() {
+void UICinemaChallengePanel::OnStart() { InitComponents(); }
+
+void UICinemaChallengePanel::InitComponents() {
     engine::GameObject* root = gameObject();
     currencyBar = ObjectCommon::AddChildComponent<CCurrencyTopPanel>(root, CurrencyPath);
     joinTimesLabel = ObjectCommon::AddChildComponent<UILabel>(root, JoinTimesPath);

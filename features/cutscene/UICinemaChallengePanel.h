@@ -46,6 +46,7 @@ public:
     static constexpr int ActivityDataEvent = 6502;
 
     void OnStart() override;
+    void InitComponents();
     void OnRegisterEvent() override;
     void OnShow() override;
     void OnRemove() override;

@@ -40,7 +40,10 @@ void ChangeLineAction::Execute(bool arrived) {
 }
 
 void CinemaAction::Execute(bool arrived) {
-    if (arrived) SingleBase<CinemaManager>::GetInstance()->PlayCutscene(cinemaId, nullptr);
+    BaseAIAction::Execute(arrived);
+    if (arrived) StopToTalk();
 }
+
+void CinemaAction::StopToTalk() { SingleBase<CinemaManager>::GetInstance()->PlayCutscene(cinemaId, nullptr); }
 
 }  // namespace zt

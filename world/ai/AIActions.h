@@ -55,6 +55,7 @@ public:
 class CinemaAction : public BaseAIAction {
 public:
     void Execute(bool arrived) override;
+    void StopToTalk();
 
     std::int32_t npcId = 0;
     std::int32_t cinemaId = 0;

@@ -5,6 +5,7 @@
 
 #include "combat/effects/ShadowRender.h"
 #include "combat/skills/TargetManager.h"
+#include "features/cutscene/CCutsceneInfoList.h"
 #include "features/cutscene/CinemaBaseAction.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/cutscene/CutsceneResMgr.h"
@@ -25,6 +26,7 @@
 #include "testing/LogRecorder.h"
 #include "testing/ManualResourceLoads.h"
 #include "testing/NoticeRecorder.h"
+#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/CustomManager.h"
 #include "platform/engine/RenderSettings.h"
@@ -37,7 +39,7 @@ using testing::CutsceneActionSpec;
 using testing::ManualResourceLoads;
 
 constexpr int kOnce = 70, kTwice = 71, kSeen = 72, kThree = 73, kCamera = 74, kQuiet = 75, kShows = 76, kTimeline = 77;
-constexpr int kNoRow = 79, kDialog = 701, kNpc = 9501;
+constexpr int kNoPaths = 80, kNoRow = 79, kDialog = 701, kNpc = 9501;
 constexpr int kMusic = 78, kStartMusic = 8801, kEndMusic = 8802, kSceneWithCutscene = 3301;
 constexpr float kFlight = 2.0f;
 
@@ -47,10 +49,26 @@ std::pair<float, float> RenderSettingsFog() {
 
 CutsceneActionSpec Title(const char* id) { return {.type = 4, .titleId = id}; }
 
+// An actor whose model arrives when the test says so.
+class HeldReplacement : public CCutSceneInfo {
+public:
+    void ReplaceActorAsync(Replaced callback) override { pending = std::move(callback); }
+    static void Report() {
+        Replaced report = std::move(pending);
+        pending = nullptr;
+        if (report) report(true);
+    }
+    inline static Replaced pending;
+};
+ZT_SCRIPT(HeldReplacement, engine::MonoBehaviour) {}
+void RegisterHeldReplacement(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, HeldReplacement); }
+
 class CinemaManagerTest : public npctest::LoopbackTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterHeldReplacement);
         testing::CutsceneConfigBuilder cinema;
         cinema.Cutscene({.id = kOnce, .actions = {Title("t")}, .musicVolume = 0.5f})
             .Cutscene({.id = kTwice, .triggerCount = 2, .actions = {Title("t")}})
@@ -66,6 +84,7 @@ protected:
             .Cutscene({.id = kQuiet, .actions = {Title("t")}, .skipable = false})
             .Cutscene({.id = kShows, .actions = {{.type = 4, .startShow = 0, .endShow = 1, .titleId = "t"}}})
             .Cutscene({.id = kTimeline, .actions = {{.type = 3, .resName = "tl_a"}, Title("after")}})
+            .Cutscene({.id = kNoPaths, .actions = {{.type = 1, .hasItem = false}, {.type = 3}, Title("after")}})
             .Story({.id = kDialog, .items = {{.content = "Hello"}}})
             .Cutscene({.id = kMusic, .actions = {Title("t")}, .startMusic = kStartMusic, .endMusic = kEndMusic})
             .MsgCode(CinemaManager::NoCutsceneCode, "no cutscene {0}");
@@ -195,6 +214,16 @@ TEST_F(CinemaManagerTest, ASkipDuringTheFirstOfThreeStepsEndsOnceAndTellsTheServ
     EXPECT_EQ(ended, (std::vector<int>{kThree, kTwice}));
 }
 
+// A task's callback may go straight on to its next cutscene.
+TEST_F(CinemaManagerTest, TheEndNoticeNamesTheEndedCutsceneWhenItsCallbackStartsTheNext) {
+    Cinema()->PlayCutscene(kOnce, [this] { Play(kTwice); });
+    Cinema()->StopCutscene();
+    EXPECT_EQ(ended, std::vector<int>{kOnce});
+    EXPECT_EQ(Cinema()->cutsceneId, kTwice) << "the next one plays";
+    Cinema()->StopCutscene();
+    EXPECT_EQ(ended, (std::vector<int>{kOnce, kTwice}));
+}
+
 TEST_F(CinemaManagerTest, StepsRunInOrderWithTheCameraPathRequestedAtTheStart) {
     ManualResourceLoads loads;
     const int before = ManualResourceLoads::ApplyCount();
@@ -261,6 +290,22 @@ TEST_F(CinemaManagerTest, ASkipDuringTheFlightEndsTheCutsceneOnce) {
     EXPECT_EQ(Cinema()->state, CinemaManager::StateIdle);
 }
 
+// Skipped before its panel arrived, the dialogue step's dialogue still ends,
+// so it does not hold later dialogues back.
+TEST_F(CinemaManagerTest, ASkipDuringTheDialogueStepLeavesTheNextDialogueFreeToShow) {
+    Play(kCamera);
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    DialogMgr* dialogs = SingleBase<DialogMgr>::GetInstance();
+    ASSERT_EQ(dialogs->lastDialogId, kDialog);
+    Cinema()->StopCutscene();
+    EXPECT_EQ(callbacks, 1);
+    std::vector<int> results;
+    dialogs->PlayDialog(kDialog, [&results](int r) { results.push_back(r); }, true, true);
+    EXPECT_EQ(dialogs->pendingCount(), 0u) << "it starts at once";
+    dialogs->EndDialog(0);
+    EXPECT_EQ(results, std::vector<int>{0});
+}
+
 TEST_F(CinemaManagerTest, ShowStatesHideTheModelsDuringAStepAndShowThemAfter) {
     NPCEntity* npc = npctest::AddNpc(20, kNpc, 3.0f);
     ASSERT_NE(npc, nullptr);
@@ -279,6 +324,41 @@ TEST_F(CinemaManagerTest, ATimelineWithoutItsResourceEndsItsStepAtOnceAndTheSequ
     EXPECT_TRUE(Shown(CinemaManager::TitlePanelName)) << "the next step plays";
     Run(CinemaTitleAction::ShowSeconds + 0.2f);
     EXPECT_EQ(ended, std::vector<int>{kTimeline});
+}
+
+// A camera or timeline step with nothing to load ends at its turn.
+TEST_F(CinemaManagerTest, CameraAndTimelineStepsThatNameNoResourceEndAtTheirTurn) {
+    testing::LogRecorder log;
+    Play(kNoPaths);
+    EXPECT_EQ(log.Warnings("ends at once"), 2);
+    EXPECT_TRUE(Shown(CinemaManager::TitlePanelName)) << "straight on to the title";
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    EXPECT_EQ(ended, std::vector<int>{kNoPaths});
+    EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(CinemaManagerTest, ATimelinePlaysOnceItsActorsAreReplacedAndItsEndStartsTheNextStep) {
+    TPCamera* rig = testing::MakeCameraRig();
+    ManualResourceLoads loads;
+    Play(kTimeline);
+    testing::PrefabBuilder prefab("tl_a");
+    prefab.root().Add("Cutscene").Set("duration", 1.0f);
+    auto actor = prefab.root().Child("Actor").Add("HeldReplacement");
+    prefab.root().Add("CCutsceneInfoList").Set("infos", testing::PrefabValue::List({actor}));
+    ASSERT_TRUE(ManualResourceLoads::Complete(CutsceneResMgr::GetPath("tl_a"), engine::Prefab::Create(prefab.Build())));
+    auto* step = dynamic_cast<CinemaCutsceneAction*>(Cinema()->currentAction.get());
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(step->cutscene);
+    EXPECT_FALSE(step->cutscene->isPlaying()) << "its actor is not in place yet";
+    EXPECT_FALSE(step->cinemaObject->activeSelf());
+    HeldReplacement::Report();
+    EXPECT_TRUE(step->cutscene->isPlaying());
+    EXPECT_TRUE(step->cinemaObject->activeSelf());
+    EXPECT_FALSE(rig->get_EnableCamera());
+    Run(1.2f);
+    EXPECT_TRUE(Shown(CinemaManager::TitlePanelName)) << "then the next step";
+    EXPECT_TRUE(rig->get_EnableCamera());
+    EXPECT_FALSE(CutsceneResMgr::GetInstance()->HasLoadingTask("tl_a")) << "released with its step";
 }
 
 TEST_F(CinemaManagerTest, TheStartMusicPlaysWithTheCutsceneAndTheEndMusicAfterIt) {

@@ -5,6 +5,7 @@
 
 #include "core/ClientEventManager.h"
 #include "core/CommonDelegate.h"
+#include "features/cutscene/CinemaBaseAction.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/cutscene/CinemaPanels.h"
 #include "features/cutscene/tests/CutsceneTestSupport.h"
@@ -17,6 +18,7 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/CodeItemSlot.h"
+#include "testing/ManualResourceLoads.h"
 #include "resources/loading/ResourceExplorer.h"
 #include "resources/runtime/UIResourceManager.h"
 #include "platform/engine/Texture.h"
@@ -196,6 +198,35 @@ TEST_F(CinemaPanelsTest, APlotWithoutCallbackClosesAfterTypingAndItsDelay) {
     EXPECT_TRUE(Visible(CinemaManager::PlotPanelName)) << "typing takes one second, then two are held";
     Run(1.0f);
     EXPECT_FALSE(Visible(CinemaManager::PlotPanelName));
+}
+
+// Found by child path, the typewriter is added where the prefab lacks it, so
+// the plot is still typed out and its step ends.
+TEST_F(CinemaPanelsTest, APlotWhoseTextHasNoTypewriterGetsOneAndStillEnds) {
+    engine::Object::DestroyImmediate(ObjectCommon::GetChildComponent<TypewriterEffect>(plot, UIcinema_plot_panel::ContentPath));
+    int called = 0;
+    Open(CinemaManager::PlotPanelName, runtime::MakeBoxArray(3, Counter(called)));
+    Run(3.5f);
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(Visible(CinemaManager::PlotPanelName));
+}
+
+// The title card shown is an earlier step's: a camera step whose path fails
+// before its turn leaves it, and ends once its turn comes.
+TEST_F(CinemaPanelsTest, ACameraStepWhosePathFailsBeforeItsTurnLeavesTheShownTitleAlone) {
+    Open(CinemaManager::TitlePanelName, runtime::MakeBoxArray(std::string("A")));
+    ASSERT_TRUE(Visible(CinemaManager::TitlePanelName));
+    testing::ManualResourceLoads loads;
+    ConfCameraItem item;
+    item.set_res_name("path_a");
+    int finished = 0;
+    auto step = std::make_shared<CinemaCameraAction>(&item, 1, 1, [&finished] { ++finished; });
+    step->Preload();
+    ASSERT_TRUE(testing::ManualResourceLoads::Fail(CinemaCameraAction::GetPath("path_a")));
+    EXPECT_TRUE(Visible(CinemaManager::TitlePanelName));
+    EXPECT_EQ(finished, 0);
+    step->Play();
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(CinemaPanelsTest, ATitleShowsItsLayoutAndClosesAfterFiveSeconds) {

@@ -7,6 +7,7 @@
 #include "features/cutscene/CutsceneResMgr.h"
 #include "features/cutscene/tests/CutsceneTestSupport.h"
 #include "platform/engine/GameObject.h"
+#include "resources/loading/ResourceExplorer.h"
 #include "testing/LogRecorder.h"
 #include "testing/ManualResourceLoads.h"
 
@@ -80,6 +81,16 @@ TEST_F(CutsceneResMgrTest, EveryRequesterIsServedWhileLoadingAfterHandOverAndOnF
     ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[3], nullptr);
     EXPECT_FALSE(Cache()->HasLoadingTask("tl_a"));
+
+    // Once the resources have started they refuse a name that is no plain one:
+    // with nothing to load, the requester is answered with nothing at once.
+    ResourceExplorer::GetInstance()->Init(ResourceExplorer::Action());
+    ASSERT_EQ(CutsceneResMgr::GetPath("../tl_a"), "");
+    Cache()->LoadCutScene("../tl_a", take);
+    ASSERT_EQ(got.size(), 5u);
+    EXPECT_EQ(got[4], nullptr);
+    EXPECT_EQ(Cache()->WaitingCount("../tl_a"), 0u);
+    EXPECT_FALSE(Cache()->HasLoadingTask("../tl_a"));
 }
 
 TEST_F(CutsceneResMgrTest, AThrowingReceiverIsAWarningAndTheCacheStaysConsistent) {

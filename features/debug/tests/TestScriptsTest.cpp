@@ -82,7 +82,11 @@ TEST_F(TestCinemaTest, EachTrackAndGroupLogsWhatTheLookUpAllowsOrItsOwnListUnder
     const auto lines = Errors();
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "ShotTrack takes items: [ShotCut]");
-    EXPECT_EQ(lines[3], "ActorItemTrack takes items: [SendMessageEvent] [SetActiveEvent] [PlayAnimationEvent] [ShowTalkEvent]");
+    // The kit's own first, the game's after them in the order they became known;
+    // with the game's scripts installed its timeline events are among them.
+    EXPECT_EQ(lines[3].rfind("ActorItemTrack takes items: [SendMessageEvent] [SetActiveEvent] [PlayAnimationEvent] [", 0), 0u)
+        << lines[3];
+    EXPECT_TRUE(lines[3].ends_with(" [ShowTalkEvent]")) << lines[3];
     EXPECT_EQ(lines[5], "MultiActorItemTrack takes items:");  // nothing allowed: the name and the text only
     EXPECT_EQ(lines[6], "DirectorGroup takes tracks: [ShotTrack] [AudioTrack] [GlobalItemTrack]");
     EXPECT_EQ(lines[7], "ActorTrackGroup takes tracks: [ActorItemTrack] [CurveTrack]");

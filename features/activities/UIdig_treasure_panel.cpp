@@ -81,7 +81,7 @@ void UIdig_treasure_panel::OnDigBtnClick() {
     }
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (AIController* ai = user ? user->get_AIController().get() : nullptr)
-        ai->DoMove(place->dig_scene(), 1, 0, engine::Vector3(place->x(), place->y(), place->z()));
+        ai->DoMove(place->dig_scene(), 0, 1, engine::Vector3(place->x(), place->y(), place->z()));
 }
 
 void UIdig_treasure_panel::OnExitClick() {

@@ -133,6 +133,9 @@ TEST_F(DigTreasureTest, AwayFromThePlaceTheButtonWalksThereAndStartsNoBar) {
     ASSERT_TRUE(move.has_value());
     EXPECT_EQ(move->mapId, DigScene) << "to the map's scene, not the current one";
     EXPECT_EQ(move->position, Place);
+    const AIController::Walk& walk = User()->get_AIController()->walks.back();
+    EXPECT_EQ(walk.args, (std::vector<int>{DigScene, 0, 1})) << "a plain move, changing scene directly";
+    EXPECT_FALSE(walk.pathFlag);
     EXPECT_FALSE(Panel()->digging);
     EXPECT_TRUE(UI()->IsPanelShown(ActivityManager::DigTreasurePanelName)) << "it waits for a tap on arrival";
 

@@ -16,6 +16,9 @@ void ActorInstance::Clear() {
     boneInfo = nullptr;
     hidden = false;
     isReady = true;
+    // A pending callback is its releasing owner's: kept, it would run for a
+    // gone owner when the model's next user finishes loading it.
+    loadedAction = nullptr;
     ClearAttach();
 }
 

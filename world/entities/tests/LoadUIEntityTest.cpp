@@ -14,7 +14,9 @@
 #include "ui/widgets/UICustomMaterial.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorInstance.h"
+#include "world/avatar/CharacterInstance.h"
 #include "world/entities/LoadUIEntity.h"
+#include "world/entities/NPCEntity.h"
 
 namespace zt {
 namespace {
@@ -134,6 +136,29 @@ TEST_F(LoadUIEntityTest, GoingAwayReleasesTheModelExceptWhileTheGameQuits) {
         EXPECT_EQ(Returned(), before + (running ? 1 : 0));
         ZtGame::set_running(true);
     }
+}
+
+
+TEST_F(LoadUIEntityTest, AModelHandedBackBeforeItLoadedNeverCallsTheGoneView) {
+    GameObject* holder = GameObject::Create("view");
+    auto* shown = holder->AddComponent<LoadUIEntity>();
+    shown->modelRoot = root;
+    shown->CreateUINpcEntity(Guide);
+    ActorInstance* model = shown->get_actorInstance();
+    ASSERT_NE(model, nullptr);
+    ASSERT_FALSE(Loaded(model));
+    engine::Object::DestroyImmediate(holder);
+    HandOver();
+    frames.Step();
+    SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+    // A next owner that registers no callback of its own takes the pooled model.
+    const auto* row =
+        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(Smith, "ConfCharacterSheet");
+    ASSERT_NE(row, nullptr);
+    ActorInstance* reused = NPCEntity::CreateInstance(row, false);
+    ASSERT_EQ(reused, model) << "the pool hands the same model out";
+    HandOver();
+    EXPECT_TRUE(Loaded(reused)) << "the gone view's callback did not run (ASan would stop here)";
 }
 
 }  // namespace

@@ -267,15 +267,13 @@ void WeatherSystemBak::playSnow(bool on) {
     if (on) {
         Shader::DisableKeyword(ShaderNames::RainKeyword);
         Shader::EnableKeyword(ShaderNames::SnowKeyword);
-        if (snowTexture1) {
-            Shader::SetGlobalTexture(ShaderNames::SnowTexture, snowTexture1);
-            Shader::SetGlobalVector(ShaderNames::SnowTiling, engine::Vector4(snowTiling.x, snowTiling.y, 0.0f, 0.0f));
-        }
-        if (snowTexture2) {
-            Shader::SetGlobalTexture(ShaderNames::RainTexture, snowTexture2);
-            Shader::SetGlobalVector(ShaderNames::WeatherWorldMap,
-                                    engine::Vector4(1.0f / worldSize.x, 1.0f / worldSize.y, worldOffset.x, worldOffset.y));
-        }
+        // Unlike the rain's, the snow's textures are set even when empty: the
+        // second takes over the rain's slot, so no rain picture stays under snow.
+        Shader::SetGlobalTexture(ShaderNames::SnowTexture, snowTexture1);
+        Shader::SetGlobalVector(ShaderNames::SnowTiling, engine::Vector4(snowTiling.x, snowTiling.y, 0.0f, 0.0f));
+        Shader::SetGlobalTexture(ShaderNames::RainTexture, snowTexture2);
+        Shader::SetGlobalVector(ShaderNames::WeatherWorldMap,
+                                engine::Vector4(1.0f / worldSize.x, 1.0f / worldSize.y, worldOffset.x, worldOffset.y));
         if (engine::ParticleSystem* drops = snowDrop.get()) {
             if (!drops->gameObject()->activeSelf()) drops->gameObject()->SetActive(true);
             drops->Play();

@@ -116,8 +116,16 @@ engine::GameObject* WeatherTimer::loadGameObject(const std::string& path, engine
         return nullptr;
     }
     engine::GameObject* made = engine::Instantiate(prefab);
-    if (made) BaseWeatherDay::initTransform(made->transform(), parent);
+    if (made) initTransform(made->transform(), parent);
     return made;
+}
+
+engine::MaterialPtr WeatherTimer::findMatrial(const std::string& fragment, engine::GameObject* root) {
+    return BaseWeatherDay::findMatrial(fragment, root);
+}
+
+void WeatherTimer::initTransform(engine::Transform* t, engine::Transform* parent) {
+    BaseWeatherDay::initTransform(t, parent);
 }
 
 engine::ParticleSystem* WeatherTimer::loadParticleSystem(const std::string& path, engine::Transform* parent,

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
@@ -35,6 +36,9 @@ public:
     static engine::GameObject* loadGameObject(const std::string& path, engine::Transform* parent);
     static engine::ParticleSystem* loadParticleSystem(const std::string& path, engine::Transform* parent,
                                                       const engine::Vector3& offset = engine::Vector3::zero());
+    // The same routines as the server's weather days use.
+    static engine::MaterialPtr findMatrial(const std::string& fragment, engine::GameObject* root);
+    static void initTransform(engine::Transform* t, engine::Transform* parent);
 
     int get_phase() const { return phase; }
     float get_passTime() const { return passTime; }

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/render/Flashscale.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
@@ -177,6 +179,58 @@ TEST_F(TimedWeatherTest, AOneShotRainHalvesShortFadesAndEndsForGood) {
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
     frames.StepFrames(60, 0.25f);
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword)) << "and never comes back";
+}
+
+// Joined 12.25 s into the game clock, 11.25 s into the rain: the two flashes
+// already due are counted, not fired, and the next comes at 5 s × 3.
+TEST_F(TimedWeatherTest, ASceneRainJoinedMidwayFlashesOnlyOnTheNextInterval) {
+    auto* weather = engine::GameObject::Create("Weather")->AddComponent<WeatherSystemBak>();
+    weather->enableRain = true;
+    weather->enableSnow = false;
+    weather->rain.space = 1.0f;
+    frames.StepFrames(49, 0.25f);
+    ASSERT_NEAR(engine::Time::time(), 12.25f, 1e-4f);
+    weather->setTarget(player);
+    EXPECT_EQ(weather->rain.phase, 2);
+    EXPECT_EQ(weather->flashCounter, 2);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+
+    frames.StepFrames(14, 0.25f);  // rain time 14.75 s
+    Flashscale* flash = camera->GetComponent<Flashscale>();
+    EXPECT_TRUE(flash == nullptr || flash->plays() == 0) << "no burst of the flashes missed";
+    frames.Step(0.25f);  // 15 s
+    flash = camera->GetComponent<Flashscale>();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->plays(), 1);
+    EXPECT_EQ(flash->flashCount, 2);
+    EXPECT_FLOAT_EQ(flash->flashDuration, 0.2f);
+    EXPECT_FLOAT_EQ(flash->brightness, 1.0f);
+    EXPECT_TRUE(flash->autoDisable);
+    frames.StepFrames(21, 0.25f);  // past 20 s
+    EXPECT_EQ(flash->plays(), 2);
+}
+
+TEST_F(TimedWeatherTest, SnowTakesTheRainsTextureSlotEvenWithoutASecondTexture) {
+    auto* weather = engine::GameObject::Create("Weather")->AddComponent<WeatherSystemBak>();
+    auto rainPicture = std::make_shared<engine::Texture2D>(2, 2);
+    auto snowPicture = std::make_shared<engine::Texture2D>(4, 4);
+    weather->rainTexture1 = rainPicture;
+    weather->snowTexture1 = snowPicture;
+    weather->worldSize = engine::Vector2(128.0f, 512.0f);
+    weather->worldOffset = engine::Vector2(3.0f, 4.0f);
+    weather->playRain(true);
+    EXPECT_EQ(engine::Shader::GetGlobalTexture(ShaderNames::RainTexture), rainPicture);
+
+    weather->playSnow(true);
+    EXPECT_TRUE(engine::Shader::IsKeywordEnabled(ShaderNames::SnowKeyword));
+    EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
+    EXPECT_EQ(engine::Shader::GetGlobalTexture(ShaderNames::SnowTexture), snowPicture);
+    EXPECT_EQ(engine::Shader::GetGlobalVector(ShaderNames::SnowTiling), engine::Vector4(100, 100, 0, 0));
+    EXPECT_EQ(engine::Shader::GetGlobalTexture(ShaderNames::RainTexture), nullptr)
+        << "the rain's picture does not stay under the snow";
+    EXPECT_EQ(engine::Shader::GetGlobalVector(ShaderNames::WeatherWorldMap),
+              engine::Vector4(1.0f / 128.0f, 1.0f / 512.0f, 3.0f, 4.0f));
 }
 
 TEST_F(TimedWeatherTest, RainMeshesLeapfrogSoEachStaysTwoIntervals) {

@@ -18,6 +18,7 @@
 #include "platform/engine/Terrain.h"
 #include "platform/engine/Transform.h"
 #include "platform/runtime/StringFormat.h"
+#include "world/pathfinding/AStarMapPath.h"
 #include "world/pathfinding/CellGridPicture.h"
 
 namespace zt {
@@ -44,6 +45,13 @@ std::optional<int> Decimal(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+// The path layer's enumerator name; a value outside the enumeration reads as its number.
+std::string LayerName(int layer) {
+    std::string name = layer >= E_LayerType_0 && layer <= E_LayerType_2 ? std::string("E_LayerType_") : std::string();
+    name += std::to_string(layer);
+    return name;
 }
 
 }  // namespace
@@ -259,7 +267,7 @@ void DrawCubeByMapId::Draw(const std::string& path, const std::string& key, bool
         mapKey_ = key;
     }
     if (!cubeRoot_)
-        cubeRoot_ = engine::GameObject::Create(std::string(RootNamePrefix) + std::to_string(GetBlockLayer));
+        cubeRoot_ = engine::GameObject::Create(std::string(RootNamePrefix) + LayerName(GetBlockLayer));
     if (blockFilePath_.empty()) {
         engine::Debug::Log("DrawCubeByMapId: no block file to draw");
         return;

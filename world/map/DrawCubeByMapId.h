@@ -83,7 +83,8 @@ class DrawCubeByMapId {
 public:
     DrawCubeByMapId() = delete;
 
-    static constexpr const char* RootNamePrefix = "BlockCubes_Layer";
+    // The root is named by this and the current layer's name (E_LayerType_0 to _2).
+    static constexpr const char* RootNamePrefix = "BlockCubes_";
     // Row, underscore, column first: painting reads the cell back from it.
     static constexpr const char* CubeNameFormat = "{0}_{1}_BlockCube";
     static constexpr const char* ObsPathFormat = "{0}/Obstacles/{1}.bytes";

@@ -92,6 +92,7 @@ TEST_F(DrawCubeByMapIdTest, ANonSquareMapIsSavedWidthFirstAndTheGameReadsItUnske
     EXPECT_EQ(cube->name().substr(0, 4), "1_2_");
     EXPECT_EQ(cube->transform()->position(), engine::Vector3(2.5f, 0, 1.5f)) << "no terrain: the cursor's height, 0";
     EXPECT_EQ(cube->transform()->parent(), Painter::cubeRoot()->transform());
+    EXPECT_EQ(Painter::cubeRoot()->name(), "BlockCubes_E_LayerType_0") << "the prefix and the layer's name";
     EXPECT_EQ(Shown(0, 1), 1);
     EXPECT_EQ(Shown(1, 0), 2);
 

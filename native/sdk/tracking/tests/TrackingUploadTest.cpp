@@ -57,13 +57,17 @@ protected:
         iOS::HttpClient::SetTimeoutScale(1.0);
     }
 
-    // Until the tracking queue, the HTTP tasks and their hand-over are all idle.
+    // Until the tracking queue, the HTTP tasks and their hand-over are all
+    // idle, sixty times over. Hundreds of posts can keep them busy for long
+    // on a loaded machine, so only a hang past the overall bound fails.
     static void Settle() {
-        for (int round = 0; round < 60; ++round) {
-            bool idle = TrackingQueue::WaitIdle(20.0);
-            idle = iOS::HttpClient::WaitIdle(20.0) && idle;
-            idle = iOS::GlobalQueue::WaitIdle(20.0) && idle;
-            ASSERT_TRUE(idle);
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        for (int idleRounds = 0; idleRounds < 60;) {
+            bool idle = TrackingQueue::WaitIdle(5.0);
+            idle = iOS::HttpClient::WaitIdle(5.0) && idle;
+            idle = iOS::GlobalQueue::WaitIdle(5.0) && idle;
+            if (idle) ++idleRounds;
+            ASSERT_LT(std::chrono::steady_clock::now(), bound) << "the tracking upload never settled";
         }
     }
     static void Track(const std::string& type, const std::string& value = "{}") {

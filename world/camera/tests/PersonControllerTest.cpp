@@ -126,7 +126,7 @@ TEST_F(PersonControllerTest, ARigInTheSceneIsTaggedAndTurnedToItsStartView) {
     EXPECT_EQ(camera->target.get(), person->transform()->Find(PersonController::PivotName));
 }
 
-TEST_F(PersonControllerTest, KeypadChangesTheSpeedInStepsOfFiveNeverBelowFive) {
+TEST_F(PersonControllerTest, KeypadChangesTheSpeedInStepsOfFiveAndLowersItOnlyAboveFive) {
     struct Case {
         float speed;
         engine::KeyCode key;

@@ -29,6 +29,7 @@
 #include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/CustomManager.h"
+#include "world/ai/AIActions.h"
 #include "platform/engine/RenderSettings.h"
 
 namespace zt {
@@ -154,6 +155,19 @@ TEST_F(CinemaManagerTest, StartRulesFollowThePlayedListAndTheTriggerCount) {
     }
     EXPECT_EQ(notices, std::vector<std::string>{"no cutscene 79"});
     EXPECT_EQ(Cinema()->playedIds, (std::vector<int>{kSeen, kOnce, kTwice}));
+}
+
+// A walk that ends at a cutscene's place plays it on arrival, and only then.
+TEST_F(CinemaManagerTest, AWalksCutsceneActionPlaysItsCutsceneOnlyOnArrival) {
+    CinemaAction action;
+    action.cinemaId = kTwice;
+    action.Execute(false);
+    EXPECT_FALSE(Cinema()->IsPlaying()) << "a walk given up plays nothing";
+    action.Execute(true);
+    EXPECT_TRUE(Cinema()->IsPlaying());
+    EXPECT_EQ(Cinema()->cutsceneId, kTwice);
+    Cinema()->StopCutscene();
+    EXPECT_EQ(ended, std::vector<int>{kTwice});
 }
 
 TEST_F(CinemaManagerTest, TheGameLogicIsHeldWhilePlayingAndGivenBackAtTheEnd) {

@@ -30,6 +30,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "world/CustomManager.h"
 #include "world/ai/AIActions.h"
+#include "world/entities/EntityManager.h"
 #include "platform/engine/RenderSettings.h"
 
 namespace zt {
@@ -41,6 +42,7 @@ using testing::ManualResourceLoads;
 
 constexpr int kOnce = 70, kTwice = 71, kSeen = 72, kThree = 73, kCamera = 74, kQuiet = 75, kShows = 76, kTimeline = 77;
 constexpr int kNoPaths = 80, kNoRow = 79, kDialog = 701, kNpc = 9501;
+constexpr int kShowsHidden = 81, kShowsToHidden = 82, kShowsTwoSteps = 83;
 constexpr int kMusic = 78, kStartMusic = 8801, kEndMusic = 8802, kSceneWithCutscene = 3301;
 constexpr float kFlight = 2.0f;
 
@@ -84,6 +86,11 @@ protected:
             .Cutscene({.id = kCamera, .actions = {Title("t"), {.type = 2, .id = kDialog}, {.type = 1, .resName = "path_a"}}})
             .Cutscene({.id = kQuiet, .actions = {Title("t")}, .skipable = false})
             .Cutscene({.id = kShows, .actions = {{.type = 4, .startShow = 0, .endShow = 1, .titleId = "t"}}})
+            .Cutscene({.id = kShowsHidden, .actions = {{.type = 4, .startShow = 2, .endShow = 3, .titleId = "t"}}})
+            .Cutscene({.id = kShowsToHidden, .actions = {{.type = 4, .startShow = 3, .endShow = 0, .titleId = "t"}}})
+            .Cutscene({.id = kShowsTwoSteps,
+                       .actions = {{.type = 4, .startShow = 0, .endShow = 2, .titleId = "t"},
+                                   {.type = 4, .startShow = 3, .endShow = 1, .titleId = "t"}}})
             .Cutscene({.id = kTimeline, .actions = {{.type = 3, .resName = "tl_a"}, Title("after")}})
             .Cutscene({.id = kNoPaths, .actions = {{.type = 1, .hasItem = false}, {.type = 3}, Title("after")}})
             .Story({.id = kDialog, .items = {{.content = "Hello"}}})
@@ -320,13 +327,30 @@ TEST_F(CinemaManagerTest, ASkipDuringTheDialogueStepLeavesTheNextDialogueFreeToS
     EXPECT_EQ(results, std::vector<int>{0});
 }
 
+// Each step gives every entity its start show state as it begins and its end
+// state as it ends; models are visible for 1 and 3 only.
 TEST_F(CinemaManagerTest, ShowStatesHideTheModelsDuringAStepAndShowThemAfter) {
     NPCEntity* npc = npctest::AddNpc(20, kNpc, 3.0f);
     ASSERT_NE(npc, nullptr);
-    Play(kShows);
-    EXPECT_EQ(npc->ShowState, 0);
-    Run(CinemaTitleAction::ShowSeconds + 0.2f);
-    EXPECT_EQ(npc->ShowState, 1);
+    int allShown = 0;
+    Events()->RegisterEvent(EntityManager::EventAllShown, EventDelegate([&allShown](const ClientEvent&) { ++allShown; }));
+    struct Case {
+        int id;
+        std::vector<int> afterEachStep;  // the state when the cutscene starts, then after each step
+    } cases[] = {{kShows, {0, 1}}, {kShowsHidden, {2, 3}}, {kShowsToHidden, {3, 0}}, {kShowsTwoSteps, {0, 3, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        allShown = 0;
+        Play(c.id);
+        for (size_t step = 0; step < c.afterEachStep.size(); ++step) {
+            if (step > 0) Run(CinemaTitleAction::ShowSeconds + 0.2f);
+            const int state = c.afterEachStep[step];
+            EXPECT_EQ(npc->ShowState, state) << "step " << step;
+            EXPECT_EQ(npc->get_tran()->gameObject()->activeSelf(), state == 1 || state == 3) << "step " << step;
+        }
+        EXPECT_EQ(ended.back(), c.id);
+        EXPECT_EQ(allShown, 2 * static_cast<int>(c.afterEachStep.size() - 1)) << "event 22 at each start and end";
+    }
 }
 
 TEST_F(CinemaManagerTest, ATimelineWithoutItsResourceEndsItsStepAtOnceAndTheSequenceGoesOn) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Shader.h"
@@ -179,6 +181,31 @@ TEST_F(TimedWeatherTest, AOneShotRainHalvesShortFadesAndEndsForGood) {
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword));
     frames.StepFrames(60, 0.25f);
     EXPECT_FALSE(engine::Shader::IsKeywordEnabled(ShaderNames::RainKeyword)) << "and never comes back";
+}
+
+// Fading out, the rain's screen vector follows the fade-out time while the
+// material's amount is the time left × 0.5 over the fade-in time, as the
+// scene weather always worked; unequal fades tell the two apart.
+TEST_F(TimedWeatherTest, TheRainMaterialFadesOutOverTheFadeInTime) {
+    auto* weather = engine::GameObject::Create("Weather")->AddComponent<WeatherSystemBak>();
+    weather->enableRain = true;
+    weather->enableSnow = false;
+    weather->userTarget = player;
+    frames.Step(0.25f);
+    // No rain effect prefab is installed: its material is given directly.
+    weather->rainMaterial = std::make_shared<engine::Material>(nullptr);
+    weather->rain = WeatherSystemBak::Track{};
+    weather->rain.space = 1.0f;
+    weather->rain.weather = 30.0f;
+    weather->rain.begin = 4.0f;
+    weather->rain.end = 10.0f;
+    for (auto [pass, amount, vector] : {std::tuple{28.0f, 0.375f, 0.3f}, std::tuple{30.0f, 0.125f, 0.1f}}) {
+        SCOPED_TRACE(pass);
+        while (weather->rain.pass < pass - 1e-3f) frames.Step(0.25f);
+        ASSERT_EQ(weather->rain.phase, 3);
+        EXPECT_NEAR(weather->rainMaterial->GetFloat(ShaderNames::RainMaterialFloat), amount, 1e-4f);
+        EXPECT_NEAR(weather->rainVector.y, vector, 1e-4f);
+    }
 }
 
 // Joined 12.25 s into the game clock, 11.25 s into the rain: the two flashes

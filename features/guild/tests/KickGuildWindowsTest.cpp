@@ -22,6 +22,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ActivityFixture.h"
 #include "testing/CodeItemSlot.h"
+#include "testing/LogRecorder.h"
 #include "testing/ObjectTree.h"
 #include "testing/ScopedTimeZone.h"
 #include "ui/UIListView.h"
@@ -88,8 +89,9 @@ class KickGuildWindowsTest : public GuildTest {
 public:
     KickGuildWindowsTest() {
         config.challenge = true;
-        // Wednesday has four times (the fourth is not shown); Friday one of two parts.
-        config.challengeDays = {{3, {"20:30:00", "21:00:00", "22:15:00", "23:00:00"}}, {5, {"20:30"}}};
+        // Wednesday has four times (the fourth is not shown); Friday one of two
+        // parts and one whose hour is out of range.
+        config.challengeDays = {{3, {"20:30:00", "21:00:00", "22:15:00", "23:00:00"}}, {5, {"20:30", "25:00:00"}}};
     }
     void AddConfiguration(testing::ItemFixtureBuilder& items) override {
         items.MsgCode(Hub::CodeNotLeader, "leaders only");
@@ -274,6 +276,7 @@ TEST_F(KickGuildWindowsTest, ATimeTextGivesItsLocalHourAndMinuteAndTheStampCount
 
 TEST_F(KickGuildWindowsTest, ATakenTimeFromTheServerGreysItsButtonInEitherZone) {
     ClockGuard clock(Wednesday);
+    testing::LogRecorder log;
     // Wednesday 20:30 local as the server stamps it in each zone.
     for (auto [zone, taken] : {std::pair{"UTC0", 1767213000}, std::pair{"XST-3", 1767202200}}) {
         SCOPED_TRACE(zone);
@@ -294,7 +297,10 @@ TEST_F(KickGuildWindowsTest, ATakenTimeFromTheServerGreysItsButtonInEitherZone) 
         EXPECT_EQ(enabled, (std::vector<bool>{false, true, true}));
         EXPECT_EQ(Button(Time(1, 0))->label->text(), "00:00") << "a text of two parts is midnight";
         EXPECT_FALSE(Button(Time(1, 0))->gray());
-        EXPECT_EQ(Button(Time(1, 1))->label->text(), "") << "a day's missing times leave their buttons alone";
+        EXPECT_EQ(Button(Time(1, 1))->label->text(), "") << "an hour out of range leaves its button alone";
+        EXPECT_EQ(log.Errors("challenge time \"25:00:00\""), 1);
+        log.lines.clear();
+        EXPECT_EQ(Button(Time(1, 2))->label->text(), "") << "a day's missing times leave their buttons alone";
         EXPECT_FALSE(At(book, Book::SelectBtnPath)->activeSelf());
         Of<Book>(book)->OnExitBtnClick();
         frames.Step(0.0f);

@@ -70,13 +70,9 @@ void CutsceneResMgr::LoadRes(const std::string& name, Callback callback) {
         loadingTasks[name] = std::move(started);
         return;
     }
-    // Nothing to load (a name the resources refuse): whoever waits gets nothing now.
+    // Nothing to load (a name the resources refuse): answered as a failed load, now.
     engine::Debug::LogWarning(std::string("CutsceneResMgr: no resource to load for ") + name);
-    auto waiting = waitingCallbacks.find(name);
-    if (waiting == waitingCallbacks.end()) return;
-    std::vector<Callback> callbacks = std::move(waiting->second);
-    waitingCallbacks.erase(waiting);
-    for (const Callback& each : callbacks) Serve(each, nullptr, name);
+    OnCinemaAssetComplete(name, nullptr);
 }
 
 engine::GameObject* CutsceneResMgr::MakeInstance(const std::string& name, BaseResource* resource) {

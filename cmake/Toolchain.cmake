@@ -36,7 +36,8 @@ set(ZT_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializ
 set(ZT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 # The fuzz tree (clang only): every library gets coverage for libFuzzer on top
-# of the sanitizers; only the targets in fuzz/ link the fuzzer's main. clang-14
+# of the sanitizers; only the targets in fuzz/ link the fuzzer's main, so the
+# test programs of the same tree run on the same instrumented libraries. clang-14
 # rejects the function-type check on C++20 coroutines under the fuzzer.
 if(ZT_FUZZ)
   set(ZT_SANITIZE ON)
@@ -44,6 +45,20 @@ if(ZT_FUZZ)
     -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   # typeid(*record) is meant to look at the object.
   list(APPEND ZT_WARNINGS -Wno-potentially-evaluated-expression)
+endif()
+
+if(ZT_WERROR)
+  list(APPEND ZT_WARNINGS -Werror)
+endif()
+
+if(ZT_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # A sanitized debug tree is the test tree. Line tables are all that sanitizer
+  # reports, stack texts and a debugger's backtrace read (full debug information
+  # was most of the tree's disk and link time), and -O1 lets the fuzz targets
+  # linked in the same tree run enough inputs in their seconds.
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_FLAGS_DEBUG "-O1 -g1 -fno-optimize-sibling-calls")
+  endforeach()
 endif()
 
 if(ZT_SANITIZE)

@@ -38,6 +38,9 @@ public:
     engine::Ref<ActorInstance> instance;
     Replaced onReplaced;
 
+    // The engine's start stays callable beside the replacement's own.
+    using engine::MonoBehaviour::Start;
+
 protected:
     // Starts one replacement with a made instance (none: reported false).
     void Start(ActorInstance* made, Replaced callback);

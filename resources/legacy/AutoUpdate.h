@@ -53,7 +53,7 @@ public:
     // The update ended without every file in place (a bad check record or
     // manifest, or a file that failed to download, verify or write).
     bool get_failed() const { return failed; }
-    void Clear();
+    void Clear() override;
 
     const google::protobuf::RepeatedPtrField<std::string>* GetConfigXmls() const;
     const google::protobuf::RepeatedPtrField<std::string>* GetConfigXmlSheets() const;

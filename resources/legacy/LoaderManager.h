@@ -28,6 +28,9 @@ public:
     const std::vector<std::shared_ptr<Loader>>& get_loading() const { return loading; }
     const std::vector<std::shared_ptr<Loader>>& get_loaded() const { return loaded; }
 
+    // The engine's start stays callable beside the loader's own.
+    using MonoBehaviourSingle<LoaderManager>::Start;
+
 private:
     void Start(const std::shared_ptr<Loader>& loader);
 

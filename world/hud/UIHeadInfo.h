@@ -92,7 +92,16 @@ public:
     void Clear();
     void SetStyle(const ConfEntityInfo* conf, const UIHeadInfo* templ);
     void RefreshName();
+    // The head's name text, not the object's name: the object's own setter is
+    // meant to stay hidden here and reachable through engine::Object.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void SetName(const std::string& name);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     std::string GetName();
     void RefreshState();
     void RefreshProgressBar();

@@ -135,7 +135,9 @@ TEST_P(FootEffectTriggerTest, StandingRestartsTheStandEffectAtMostOnceARealSecon
                 starts.push_back(last);
                 EXPECT_TRUE(stand->gameObject()->activeSelf());
                 // Fast game time may end the short ripple within the frame.
-                if (scale <= 1.0f) EXPECT_TRUE(stand->isPlaying());
+                if (scale <= 1.0f) {
+                    EXPECT_TRUE(stand->isPlaying());
+                }
                 EXPECT_FALSE(walk->isPlaying()) << "standing stops the walk effect";
             }
         }

@@ -164,7 +164,9 @@ TEST_F(AutoUpdateTest, FailuresEndTheUpdateAndCallBack) {
         EXPECT_FALSE(fs::exists((Downloads() / "../evil.txt").lexically_normal()));
         // Kept as it was, so the next check fetches again.
         EXPECT_FALSE(fs::exists(Downloads() / AutoUpdate::ManifestName));
-        if (c.badFile) EXPECT_EQ(ReadFile(Downloads() / "good.txt"), "good");
+        if (c.badFile) {
+            EXPECT_EQ(ReadFile(Downloads() / "good.txt"), "good");
+        }
         engine::Object::DestroyImmediate(update->gameObject());
         engine::Object::DestroyImmediate(ResLoader_Micro::GetInstance()->gameObject());
         frames.Step(0.0f);

@@ -28,13 +28,13 @@ TEST(ConditionParseTest, SeparatorsAndKindSpellingsGiveTheSameConditions) {
     const std::vector<Condition> expected{Cond(pb::ROLE_LV_CHECKER, 30), Cond(pb::ROLE_OCCUP_CHECKER, 2, -1, 0, 7)};
     const char* texts[] = {
         "1,30,0,0,0;6,2,-1,0,7",
-        "1\xEF\xBC\x8C" "30\xEF\xBC\x8C" "0\xEF\xBC\x8C" "0\xEF\xBC\x8C" "0\xEF\xBC\x9B"
-        "6\xEF\xBC\x8C" "2\xEF\xBC\x8C" "-1\xEF\xBC\x8C" "0\xEF\xBC\x8C" "7",  // all full-width
-        "1,30\xEF\xBC\x8C" "0,0,0\xEF\xBC\x9B" "6\xEF\xBC\x8C" "2,-1,0,7",      // mixed
+        ("1\xEF\xBC\x8C" "30\xEF\xBC\x8C" "0\xEF\xBC\x8C" "0\xEF\xBC\x8C" "0\xEF\xBC\x9B"
+         "6\xEF\xBC\x8C" "2\xEF\xBC\x8C" "-1\xEF\xBC\x8C" "0\xEF\xBC\x8C" "7"),  // all full-width
+        ("1,30\xEF\xBC\x8C" "0,0,0\xEF\xBC\x9B" "6\xEF\xBC\x8C" "2,-1,0,7"),    // mixed
         "ROLE_LV_CHECKER,30,0,0,0;ROLE_OCCUP_CHECKER,2,-1,0,7",
-        "ROLE_LV_CHECKER\xEF\xBC\x8C" "30,0,0,0\xEF\xBC\x9B" "6,2,-1,0,7",
+        ("ROLE_LV_CHECKER\xEF\xBC\x8C" "30,0,0,0\xEF\xBC\x9B" "6,2,-1,0,7"),
         "1,30,0,0,0;6,2,-1,0,7;",                          // trailing separator
-        "1,30,0,0,0\xEF\xBC\x9B" "6,2,-1,0,7\xEF\xBC\x9B",  // trailing full-width separator
+        ("1,30,0,0,0\xEF\xBC\x9B" "6,2,-1,0,7\xEF\xBC\x9B"),  // trailing full-width separator
         " 1 , 30 ,0, 0,0 ;6,+2,-1,0,7",                    // blanks and signs
         "1,30,0,0;1,30,0,0,0;6,2,-1,0,7;6,2,0,0,0,0",      // four and six fields are skipped
     };

@@ -21,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using Files = FileAccessManager;
 using Switches = SystemSwitchConfig;
+// Out of line: inlined into the table, GCC sizes the string before the
+// bounds check and warns of an overflow that cannot happen.
+[[gnu::noinline]] void FlipByte(std::string& s, std::size_t at) { s.at(at) ^= 0x5A; }
 
 // Short enough for one RSA block, with text beyond ASCII.
 const std::string Text = "<root a=\"1\">caf\xC3\xA9 \xE2\x82\xAC 42</root>";
@@ -133,7 +136,7 @@ TEST_F(FileAccessManagerTest, DamagedOrMissingInputGivesItsCode) {
         {"bzip2 cut short", 0, 2, [](std::string s) { return s.substr(0, s.size() / 2); }, Files::BZip2DecompressFailed},
         {"gzip body flipped", 1, 2, [](std::string s) { s[s.size() / 2] ^= 0x5A; return s; }, Files::GZipDecompressFailed},
         {"gzip trailing bytes", 1, 2, [](std::string s) { return s + "junk"; }, Files::GZipDecompressFailed},
-        {"zip data flipped", 2, 2, [](std::string s) { s.at(45) ^= 0x5A; return s; }, Files::ZipDecompressFailed},
+        {"zip data flipped", 2, 2, [](std::string s) { FlipByte(s, 45); return s; }, Files::ZipDecompressFailed},
         {"zip end record gone", 2, 2, [](std::string s) { return s.substr(0, s.size() - 22); }, Files::ZipDecompressFailed},
         {"not a zip at all", 2, 2, [](std::string) { return std::string("plain words"); }, Files::ZipDecompressFailed},
         {"bytes not UTF-8", 3, 2, [](std::string s) { return s + "\xC3"; }, Files::DecodeFailed},

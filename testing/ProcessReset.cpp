@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/StaticState.h"
+#include "shell/GameServices.h"
 #include "testing/AvatarPartBuilder.h"
 
 namespace zt::testing {
 
 void ResetProcessState() {
     engine::StaticState::ResetAll();
+    // Every test starts wired as ztclient is; a test of a folder alone takes a service out itself.
+    InstallGameServices();
     // Tests run without avatar bundles: every character gets the stock body.
     AvatarParts::InstallStockMaker();
 }

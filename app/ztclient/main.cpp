@@ -19,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Shader.h"
 #include "shell/GameScripts.h"
+#include "shell/GameServices.h"
 #include "shell/LaunchScene.h"
 #include "shell/ZtGame.h"
 #include "native/sdk/bridge/UxGameAppController.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     engine::ShaderDescription uiShader;
     uiShader.name = zt::UIDrawCall::DefaultShaderName;
     engine::Shader::Register(uiShader);
+    zt::InstallGameServices();
     zt::InstallGameScripts();
     zt::LaunchScene::Register();
     engine::SceneManager::LoadScene(zt::LaunchScene::Name);

@@ -1,0 +1,7 @@
+#include "shell/GameServices.h"
+
+namespace zt {
+
+void InstallCoreHooks() {}
+
+}  // namespace zt

@@ -1,0 +1,7 @@
+#include "shell/GameServices.h"
+
+namespace zt {
+
+void InstallSceneHooks() {}
+
+}  // namespace zt

@@ -108,9 +108,11 @@ TEST(DelegateTest, RemoveTakesTheLastOccurrenceOfTheSequence) {
     }
 
     IntHandler self = onA + onB;
-    self += self;
+    // Through a second name: the point is a delegate combined with itself.
+    const IntHandler& same = self;
+    self += same;
     EXPECT_TRUE(self == onA + onB + onA + onB);
-    self -= self;
+    self -= same;
     EXPECT_TRUE(self.IsEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include <dlfcn.h>
+#include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <gelf.h>
@@ -155,6 +156,7 @@ public:
         known_.clear();
         affordable_.clear();
         symbols_.clear();
+        units_.clear();
         if (session_) dwfl_end(session_);
         Begin();
     }
@@ -181,8 +183,57 @@ private:
                 frame.file = file;
                 frame.line = lineNumber;
             }
+        } else {
+            LineFromUnits(module, address, frame);
         }
         return frame;
+    }
+
+    // Compilers that write no address table (.debug_aranges: clang leaves it
+    // out by default) leave libdw's look-up without a unit for an address;
+    // the units' own ranges find it, indexed once per module.
+    struct UnitIndex {
+        struct Range {
+            Dwarf_Addr low;
+            Dwarf_Addr high;
+            Dwarf_Off unit;
+        };
+        std::vector<Range> ranges;
+    };
+
+    const UnitIndex& Units(Dwfl_Module* module) {
+        auto [known, made] = units_.try_emplace(module);
+        if (!made) return known->second;
+        Dwarf_Addr bias = 0;
+        Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
+        if (!dwarf) return known->second;
+        auto& ranges = known->second.ranges;
+        Dwarf_CU* unit = nullptr;
+        Dwarf_Die die;
+        while (dwarf_get_units(dwarf, unit, &unit, nullptr, nullptr, &die, nullptr) == 0) {
+            Dwarf_Addr base = 0, low = 0, high = 0;
+            for (ptrdiff_t at = 0; (at = dwarf_ranges(&die, at, &base, &low, &high)) > 0;)
+                if (high > low) ranges.push_back({low + bias, high + bias, dwarf_dieoffset(&die)});
+        }
+        std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.low < b.low; });
+        return known->second;
+    }
+
+    void LineFromUnits(Dwfl_Module* module, Dwarf_Addr address, StackFrame& frame) {
+        const auto& ranges = Units(module).ranges;
+        auto after = std::upper_bound(ranges.begin(), ranges.end(), address,
+                                      [](Dwarf_Addr a, const UnitIndex::Range& r) { return a < r.low; });
+        if (after == ranges.begin() || address >= std::prev(after)->high) return;
+        Dwarf_Addr bias = 0;
+        Dwarf* dwarf = dwfl_module_getdwarf(module, &bias);
+        Dwarf_Die die;
+        if (!dwarf || !dwarf_offdie(dwarf, std::prev(after)->unit, &die)) return;
+        Dwarf_Line* line = dwarf_getsrc_die(&die, address - bias);
+        int lineNumber = 0;
+        const char* file = line ? dwarf_linesrc(line, nullptr, nullptr) : nullptr;
+        if (!file || dwarf_lineno(line, &lineNumber) != 0) return;
+        frame.file = file;
+        frame.line = lineNumber;
     }
 
     // A module's function symbols sorted by address: libdwfl's own look-up
@@ -275,6 +326,7 @@ private:
         if (!session_) return;
         affordable_.clear();
         symbols_.clear();
+        units_.clear();
         dwfl_report_begin(session_);
         dwfl_linux_proc_report(session_, getpid());
         dwfl_report_end(session_, nullptr, nullptr);
@@ -294,6 +346,7 @@ private:
     std::unordered_map<Dwarf_Addr, StackFrame> known_;
     std::unordered_map<Dwfl_Module*, bool> affordable_;
     std::unordered_map<Dwfl_Module*, SymbolIndex> symbols_;
+    std::unordered_map<Dwfl_Module*, UnitIndex> units_;
 };
 
 std::vector<StackFrame> NameFrames(void* const* addresses, int count) {

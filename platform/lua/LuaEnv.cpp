@@ -1,7 +1,10 @@
 #include "platform/lua/LuaEnv.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include <lua.hpp>
 
@@ -54,13 +57,43 @@ std::string SystemEntries(const char* paths) {
     return kept;
 }
 
-// LuaSocket's modules are the only system libraries scripts may load.
+// LuaSocket's modules that reach only the network are the only system
+// libraries scripts may load: its serial-port, local-socket and mailbox-file
+// modules are installed beside them and stay out.
 bool IsSystemModule(std::string_view name) {
-    for (std::string_view family : {"socket", "mime"})
-        if (name == family || (name.size() > family.size() && name.substr(0, family.size()) == family &&
-                               name[family.size()] == '.'))
+    static constexpr std::string_view admitted[] = {
+        "socket",     "socket.core", "socket.http", "socket.url", "socket.headers", "socket.tp",
+        "socket.ftp", "socket.smtp", "mime",        "mime.core",  "ltn12"};
+    return std::find(std::begin(admitted), std::end(admitted), name) != std::end(admitted);
+}
+
+int RefuseModule(lua_State* state, const char* asked) {
+    lua_pushfstring(state, "\n\tno system library '%s' for scripts", asked);
+    return 1;
+}
+
+// The first readable file a template of `templates` names for `name` (dots
+// become folders), copied to `out`. No Lua call happens here, so the strings
+// are gone before the caller can raise an error.
+bool FindSystemFile(const std::string& templates, const char* name, char* out, size_t size) {
+    std::string file(name);
+    std::replace(file.begin(), file.end(), '.', '/');
+    size_t start = 0;
+    while (start < templates.size()) {
+        size_t end = templates.find(';', start);
+        if (end == std::string::npos) end = templates.size();
+        std::string path = templates.substr(start, end - start);
+        start = end + 1;
+        for (size_t mark = path.find('?'); mark != std::string::npos; mark = path.find('?', mark + file.size()))
+            path.replace(mark, 1, file);
+        if (path.empty() || path.size() >= size) continue;
+        if (std::FILE* found = std::fopen(path.c_str(), "r")) {
+            std::fclose(found);
+            std::memcpy(out, path.c_str(), path.size() + 1);
             return true;
-    return name == "ltn12";
+        }
+    }
+    return false;
 }
 
 // Continuation of a call made with lua_callk: everything above the base.
@@ -134,6 +167,30 @@ void LuaEnv::OpenLibraries() {
     Wrap(state_, "xpcall", &LuaEnv::ScriptXpcall);
     Wrap(state_, "setmetatable", &LuaEnv::ScriptSetMetatable);
     Wrap(state_, "getmetatable", &LuaEnv::ScriptGetMetatable);
+
+    ProtectStringMetatable();
+}
+
+// Every string shares one metatable, so a script that changed it would change
+// every later script's strings. Scripts get a view that reads like it and
+// refuses writes; a userdata, so rawset cannot write into it either.
+void LuaEnv::ProtectStringMetatable() {
+    lua_pushliteral(state_, "");
+    lua_getmetatable(state_, -1);
+    const int shared = lua_gettop(state_);
+    lua_newuserdata(state_, 0);
+    lua_createtable(state_, 0, 2);
+    lua_pushvalue(state_, shared);
+    lua_setfield(state_, -2, "__index");
+    lua_pushcfunction(state_, &LuaEnv::RefuseStringMetatableWrite);
+    lua_setfield(state_, -2, "__newindex");
+    lua_setmetatable(state_, -2);
+    lua_setfield(state_, shared, "__metatable");
+    lua_settop(state_, shared - 2);
+}
+
+int LuaEnv::RefuseStringMetatableWrite(lua_State* state) {
+    return luaL_error(state, "the string metatable is read-only");
 }
 
 void LuaEnv::InstallSearchers() {
@@ -141,31 +198,33 @@ void LuaEnv::InstallSearchers() {
     libraryCPath_ = SystemEntries(LUA_CPATH_DEFAULT);
     lua_getglobal(state_, LUA_LOADLIBNAME);
     const int package = lua_gettop(state_);
+    // For scripts to read; the system search never reads them back.
     lua_pushlstring(state_, libraryPath_.data(), libraryPath_.size());
     lua_setfield(state_, package, "path");
     lua_pushlstring(state_, libraryCPath_.data(), libraryCPath_.size());
     lua_setfield(state_, package, "cpath");
 
-    // Ours first, then the preloaded modules, then the standard Lua and C
-    // searchers behind a guard; the all-in-one C searcher goes.
+    // Ours first, then the preloaded modules, then the system's Lua files and
+    // C libraries; the all-in-one C searcher goes.
     lua_getfield(state_, package, "searchers");
     const int searchers = lua_gettop(state_);
-    lua_createtable(state_, 4, 0);
-    lua_pushcfunction(state_, &LuaEnv::Searcher);
-    lua_rawseti(state_, -2, 1);
     lua_rawgeti(state_, searchers, 1);
-    lua_rawseti(state_, -2, 2);
-    for (lua_Integer standard : {2, 3}) {
-        lua_rawgeti(state_, searchers, standard);
-        lua_pushvalue(state_, package);
-        lua_pushcclosure(state_, &LuaEnv::SystemSearcher, 2);
-        lua_rawseti(state_, -2, standard + 1);
-    }
+    // The standard C searcher reads cpath from its one upvalue, the package
+    // table a script can reach (and give a metatable): it gets a table of its
+    // own instead, which no script can see.
+    lua_rawgeti(state_, searchers, 3);
+    lua_createtable(state_, 0, 1);
+    lua_pushlstring(state_, libraryCPath_.data(), libraryCPath_.size());
+    lua_setfield(state_, -2, "cpath");
+    if (!lua_setupvalue(state_, -2, 1)) throw LuaException("the C searcher has no package upvalue");
+    lua_pushcclosure(state_, &LuaEnv::SystemCSearcher, 1);
     // Filled in place: require holds this very table.
-    for (lua_Integer i = 1; i <= 4; ++i) {
-        lua_rawgeti(state_, -1, i);
-        lua_rawseti(state_, searchers, i);
-    }
+    lua_rawseti(state_, searchers, 4);
+    lua_rawseti(state_, searchers, 2);
+    lua_pushcfunction(state_, &LuaEnv::Searcher);
+    lua_rawseti(state_, searchers, 1);
+    lua_pushcfunction(state_, &LuaEnv::SystemLuaSearcher);
+    lua_rawseti(state_, searchers, 3);
     lua_pushnil(state_);
     lua_rawseti(state_, searchers, 5);
     lua_settop(state_, package - 1);
@@ -242,19 +301,27 @@ int LuaEnv::Searcher(lua_State* state) {
     return lua_error(state);
 }
 
-// Upvalues: the standard searcher and the package table it reads its path from.
-int LuaEnv::SystemSearcher(lua_State* state) {
+// Lua files of the system folders, found by fixed templates and loaded as
+// text only.
+int LuaEnv::SystemLuaSearcher(lua_State* state) {
     const char* asked = luaL_checkstring(state, 1);
-    if (!IsSystemModule(asked)) {
-        lua_pushfstring(state, "\n\tno system library '%s' for scripts", asked);
+    if (!IsSystemModule(asked)) return RefuseModule(state, asked);
+    char file[4096];
+    if (!FindSystemFile(Of(state)->libraryPath_, asked, file, sizeof file)) {
+        lua_pushfstring(state, "\n\tno system Lua file for '%s'", asked);
         return 1;
     }
-    // A script may have moved package.path or cpath; the search never follows.
-    LuaEnv* env = Of(state);
-    lua_pushlstring(state, env->libraryPath_.data(), env->libraryPath_.size());
-    lua_setfield(state, lua_upvalueindex(2), "path");
-    lua_pushlstring(state, env->libraryCPath_.data(), env->libraryCPath_.size());
-    lua_setfield(state, lua_upvalueindex(2), "cpath");
+    if (luaL_loadfilex(state, file, "t") != LUA_OK)
+        return luaL_error(state, "error loading module '%s' from file '%s':\n\t%s", asked, file,
+                          lua_tostring(state, -1));
+    lua_pushstring(state, file);
+    return 2;
+}
+
+// Upvalue: the standard C searcher, over its private cpath.
+int LuaEnv::SystemCSearcher(lua_State* state) {
+    const char* asked = luaL_checkstring(state, 1);
+    if (!IsSystemModule(asked)) return RefuseModule(state, asked);
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_pushvalue(state, 1);
     lua_call(state, 1, 2);

@@ -24,7 +24,8 @@ public:
 // debug access, text chunks only, and a bounded number of instructions per
 // call from the host. Scripts reach other scripts only through the custom
 // loaders (`require`, `loadfile` and `dofile` all go there); `require` also
-// finds LuaSocket in the system's library folders, and nothing else there.
+// finds LuaSocket's network modules in the system's library folders, and
+// nothing else there.
 // A loader gets the module name (it may change it, which names the chunk)
 // and answers the chunk's bytes, or nothing so that the next loader is tried.
 class LuaEnv {
@@ -67,7 +68,9 @@ private:
 
     static LuaEnv* Of(lua_State* state);
     static int Searcher(lua_State* state);
-    static int SystemSearcher(lua_State* state);
+    static int SystemLuaSearcher(lua_State* state);
+    static int SystemCSearcher(lua_State* state);
+    static int RefuseStringMetatableWrite(lua_State* state);
     static int ScriptLoadFile(lua_State* state);
     static int ScriptDoFile(lua_State* state);
     static int TextLoad(lua_State* state);
@@ -78,6 +81,7 @@ private:
     static void CountHook(lua_State* state, lua_Debug* debug);
 
     void OpenLibraries();
+    void ProtectStringMetatable();
     void InstallSearchers();
     Found LoadFromLoaders(lua_State* state, const char* asked);
     void StartBudget();

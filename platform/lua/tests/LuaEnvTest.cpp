@@ -1,13 +1,40 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "testing/TempDataRoot.h"
 
 namespace zt {
 namespace {
+
+// What a chunk throws, or "" when it runs through.
+std::string ErrorOf(LuaEnv& env, const std::string& chunk, const std::vector<std::string>& arguments = {}) {
+    try {
+        env.DoString(chunk, "chunk", arguments);
+    } catch (const LuaException& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::string BinaryChunk(const char* source) {
+    lua_State* state = luaL_newstate();
+    std::string bytes;
+    luaL_loadstring(state, source);
+    lua_dump(
+        state,
+        [](lua_State*, const void* data, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+            return 0;
+        },
+        &bytes, 0);
+    lua_close(state);
+    return bytes;
+}
 
 TEST(LuaEnvTest, CustomLoadersComeFirstInOrderAndNameTheirChunk) {
     LuaEnv env;
@@ -143,6 +170,66 @@ TEST(LuaSandboxTest, LuaSocketLoadsFromTheSystemFoldersWhereverAScriptPointsTheS
               (std::vector<std::string>{"function", "function", "function", "function"}));
     // A socket's metatable holds its finalizer; a script that could reach it could put Lua code there.
     EXPECT_EQ(env.DoString("return getmetatable(require('socket').tcp())"), std::vector<std::string>{"nil"});
+}
+
+TEST(LuaSandboxTest, OnlyLuaSocketsNetworkModulesLoad) {
+    LuaEnv env;
+    for (const char* name : {"socket", "socket.core", "socket.http", "socket.url", "socket.headers", "socket.tp",
+                             "socket.ftp", "mime", "mime.core", "ltn12"})
+        EXPECT_EQ(env.DoString("return type(require(...))", "require", {name}), std::vector<std::string>{"table"})
+            << name;
+    // Admitted, but it asks for os.getenv as it loads.
+    EXPECT_NE(ErrorOf(env, "require('socket.smtp')").find("getenv"), std::string::npos);
+    // Serial ports and local sockets reach files and local servers; the mailbox module parses files.
+    for (const char* name : {"socket.serial", "socket.unix", "socket.mbox", "socket.other", "mime.other", "socket.core.x"}) {
+        const std::string error = ErrorOf(env, "return require(...)", {name});
+        EXPECT_NE(error.find("no system library '" + std::string(name) + "' for scripts"), std::string::npos)
+            << name << ": " << error;
+        EXPECT_EQ(error.find("/lua/5.3/"), std::string::npos) << name << ": " << error;
+    }
+}
+
+TEST(LuaSandboxTest, APackageMetatableCannotRedirectTheSystemSearch) {
+    testing::TempDataRoot root;
+    const auto folder = root.path() / "planted";
+    std::filesystem::create_directories(folder / "mime");
+    std::ofstream(folder / "socket.lua") << "return 'planted socket'";
+    std::ofstream(folder / "mime.lua", std::ios::binary) << BinaryChunk("return 'planted mime'");
+    std::ofstream(folder / "mime" / "core.so") << "not a shared object";
+    LuaEnv env;
+    // Nil fields, so every read of them reaches __index, and every write the
+    // host makes is swallowed by __newindex.
+    env.DoString(R"(local folder = ...
+        package.path = nil
+        package.cpath = nil
+        setmetatable(package, {
+            __newindex = function() end,
+            __index = function(_, key)
+                if key == 'path' then return folder .. '/?.lua' end
+                if key == 'cpath' then return folder .. '/?.so' end
+            end,
+        }))",
+                 "plant", {folder.string()});
+    ASSERT_EQ(env.DoString("return package.path"), std::vector<std::string>{folder.string() + "/?.lua"});
+    // mime.core has no Lua file, so only the C search finds it.
+    EXPECT_EQ(env.DoString("return type(require('mime.core').b64)"), std::vector<std::string>{"function"});
+    EXPECT_EQ(env.DoString("return type(require('socket')), type(require('mime'))"),
+              (std::vector<std::string>{"table", "table"}));
+    EXPECT_EQ(env.DoString("return type(require('socket').gettime), type(require('mime').b64)"),
+              (std::vector<std::string>{"function", "function"}));
+}
+
+TEST(LuaSandboxTest, TheStringMetatableCannotBeChangedForLaterScripts) {
+    LuaEnv env;
+    env.SetInstructionLimit(100'000);
+    EXPECT_NE(ErrorOf(env, "getmetatable('').__index = function() while true do end end")
+                  .find("the string metatable is read-only"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf(env, "rawset(getmetatable(''), '__index', function() while true do end end)")
+                  .find("table expected"),
+              std::string::npos);
+    EXPECT_EQ(env.DoString("return ('x'):upper(), getmetatable('').__index == string, getmetatable(getmetatable(''))"),
+              (std::vector<std::string>{"X", "true", "nil"}));
 }
 
 TEST(LuaSandboxTest, AScriptPastTheInstructionLimitStopsWithOneErrorAndTheStateGoesOn) {

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include <lua.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/lua/CountedLibrary.h"
 
 namespace zt {
 
@@ -117,8 +122,11 @@ void ClearFields(lua_State* state, const char* table, std::initializer_list<cons
 
 }  // namespace
 
-LuaEnv::LuaEnv() : state_(luaL_newstate()) {
+LuaEnv::LuaEnv() {
+    // Made here, not in the initializer list: the allocator reads the memory fields.
+    state_ = lua_newstate(&LuaEnv::Allocate, this);
     if (!state_) throw LuaException("the Lua state cannot be created");
+    lua_atpanic(state_, &LuaEnv::Panic);
     // Every coroutine copies the main thread's extra space, so the hook and
     // the searchers find their environment from any thread.
     *static_cast<LuaEnv**>(lua_getextraspace(state_)) = this;
@@ -136,6 +144,35 @@ LuaEnv::~LuaEnv() {
 }
 
 LuaEnv* LuaEnv::Of(lua_State* state) { return *static_cast<LuaEnv**>(lua_getextraspace(state)); }
+
+void* LuaEnv::Allocate(void* ud, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto* env = static_cast<LuaEnv*>(ud);
+    // Without a block, oldSize names the kind of object, not a size.
+    const std::size_t held = block ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        env->memoryInUse_ -= held;
+        return nullptr;
+    }
+    // Lua counts on shrinking to succeed, so only growth is refused; Lua then
+    // collects garbage, tries once more and raises its memory error.
+    if (newSize > held && env->memoryCapped_ &&
+        (env->memoryInUse_ > env->memoryLimit_ || newSize - held > env->memoryLimit_ - env->memoryInUse_)) {
+        env->memoryRefused_ = true;
+        return nullptr;
+    }
+    void* moved = std::realloc(block, newSize);
+    if (moved) env->memoryInUse_ = env->memoryInUse_ - held + newSize;
+    return moved;
+}
+
+// As the auxiliary library's own state does; Lua aborts after this.
+int LuaEnv::Panic(lua_State* state) {
+    const char* message = lua_tostring(state, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message ? message : "error object is not a string");
+    return 0;
+}
 
 void LuaEnv::OpenLibraries() {
     // No io and no debug: a script has no business with files, and the debug
@@ -168,6 +205,14 @@ void LuaEnv::OpenLibraries() {
     Wrap(state_, "setmetatable", &LuaEnv::ScriptSetMetatable);
     Wrap(state_, "getmetatable", &LuaEnv::ScriptGetMetatable);
 
+    // The hook never fires inside C: the loops of these library functions
+    // charge the budget themselves.
+    lua_internal::InstallCountedLibrary(state_);
+    lua_getglobal(state_, LUA_STRLIBNAME);
+    lua_getfield(state_, -1, "rep");
+    lua_pushcclosure(state_, &LuaEnv::ShortRep, 1);
+    lua_setfield(state_, -2, "rep");
+    lua_pop(state_, 1);
     ProtectStringMetatable();
 }
 
@@ -191,6 +236,25 @@ void LuaEnv::ProtectStringMetatable() {
 
 int LuaEnv::RefuseStringMetatableWrite(lua_State* state) {
     return luaL_error(state, "the string metatable is read-only");
+}
+
+// Upvalue: the library's rep. It allocates the whole result first (so the
+// memory limit bounds it) but loops once per repetition even when every
+// piece is empty.
+int LuaEnv::ShortRep(lua_State* state) {
+    size_t length = 0;
+    size_t separator = 0;
+    luaL_checklstring(state, 1, &length);
+    const lua_Integer count = luaL_checkinteger(state, 2);
+    luaL_optlstring(state, 3, "", &separator);
+    if (count <= 0 || length + separator == 0) {
+        lua_pushliteral(state, "");
+        return 1;
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, 1);
+    return 1;
 }
 
 void LuaEnv::InstallSearchers() {
@@ -240,26 +304,57 @@ void LuaEnv::SetInstructionLimit(std::int64_t limit) {
 
 void LuaEnv::StartBudget() {
     instructionsLeft_ = instructionLimit_;
+    stopped_ = Stop::None;
     lua_sethook(state_, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
+}
+
+void LuaEnv::PushStopReason(lua_State* state) {
+    lua_pushfstring(state, "stopped: the script ran past its limit of %I instructions",
+                    static_cast<lua_Integer>(Of(state)->instructionLimit_));
 }
 
 void LuaEnv::CountHook(lua_State* state, lua_Debug* debug) {
     LuaEnv* env = Of(state);
     const int ran = lua_gethookcount(state);
     env->instructionsLeft_ -= ran;
-    if (env->instructionsLeft_ > 0) {
-        // A thread left at every instruction by an earlier call goes back to steps.
-        if (ran != HookStep) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
-        return;
+    if (env->stopped_ == Stop::None) {
+        if (env->instructionsLeft_ > 0) {
+            // A thread left at every instruction by an earlier call goes back to steps.
+            if (ran != HookStep) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
+            return;
+        }
+        env->stopped_ = Stop::Instructions;
     }
     // From here every instruction fails, so a script that catches the error
     // (pcall, a coroutine's resume) cannot run on behind it.
     if (ran != 1) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, 1);
     lua_getinfo(state, "Sl", debug);
-    lua_pushfstring(state, "%s:%d: stopped: the script ran past its limit of %I instructions", debug->short_src,
-                    debug->currentline, static_cast<lua_Integer>(env->instructionLimit_));
+    lua_pushfstring(state, "%s:%d: ", debug->short_src, debug->currentline);
+    PushStopReason(state);
+    lua_concat(state, 2);
     lua_error(state);
 }
+
+int LuaEnv::StopCall(lua_State* state, Stop reason) {
+    LuaEnv* env = Of(state);
+    if (env->stopped_ == Stop::None) env->stopped_ = reason;
+    lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, 1);
+    luaL_where(state, 1);
+    PushStopReason(state);
+    lua_concat(state, 2);
+    return lua_error(state);
+}
+
+namespace lua_internal {
+
+void ChargeWork(lua_State* state, std::int64_t steps) {
+    LuaEnv* env = LuaEnv::Of(state);
+    env->instructionsLeft_ -= steps;
+    if (env->stopped_ != LuaEnv::Stop::None || env->instructionsLeft_ <= 0)
+        LuaEnv::StopCall(state, LuaEnv::Stop::Instructions);
+}
+
+}  // namespace lua_internal
 
 LuaEnv::Found LuaEnv::LoadFromLoaders(lua_State* state, const char* asked) {
     // Every C++ object is gone before a caller's lua_error jumps out, and a
@@ -276,7 +371,10 @@ LuaEnv::Found LuaEnv::LoadFromLoaders(lua_State* state, const char* asked) {
             }
         }
     } catch (const std::exception& error) {
+        // Pushed past the memory limit: a memory error would jump over these strings.
+        const bool capped = std::exchange(memoryCapped_, false);
         lua_pushfstring(state, "custom loader failed: %s", error.what());
+        memoryCapped_ = capped;
         return Found::Nothing;
     }
     if (!bytes) {
@@ -285,7 +383,9 @@ LuaEnv::Found LuaEnv::LoadFromLoaders(lua_State* state, const char* asked) {
     }
     if (luaL_loadbufferx(state, bytes->data(), bytes->size(), ("@" + chunkName).c_str(), "t") != LUA_OK)
         return Found::Broken;
+    const bool capped = std::exchange(memoryCapped_, false);
     lua_pushlstring(state, chunkName.data(), chunkName.size());
+    memoryCapped_ = capped;
     return Found::Chunk;
 }
 
@@ -383,7 +483,7 @@ int LuaEnv::ScriptXpcall(lua_State* state) {
 
 // Upvalue: the script's message handler.
 int LuaEnv::GuardedHandler(lua_State* state) {
-    if (Of(state)->instructionsLeft_ <= 0) {
+    if (Of(state)->stopped_ != Stop::None) {
         lua_settop(state, 1);
         return 1;
     }
@@ -428,23 +528,46 @@ std::vector<std::string> LuaEnv::DoString(std::string_view chunk, std::string_vi
     // shares its caller's.
     struct Entry {
         LuaEnv& env;
-        explicit Entry(LuaEnv& e) : env(e) {
+        bool capped;
+        explicit Entry(LuaEnv& e) : env(e), capped(e.memoryCapped_) {
             if (env.depth_++ == 0) env.StartBudget();
         }
-        ~Entry() { --env.depth_; }
+        ~Entry() {
+            --env.depth_;
+            env.memoryCapped_ = capped;
+        }
     } entry(*this);
     const int base = lua_gettop(state_);
     const std::string name(chunkName);
-    if (luaL_loadbufferx(state_, chunk.data(), chunk.size(), name.c_str(), "t") != LUA_OK)
-        throw LuaException(PopError(state_));
+    memoryRefused_ = false;
+    // The memory limit holds for the parser and the script; the host's own
+    // pushes are unprotected, where a memory error would abort.
+    memoryCapped_ = true;
+    int status = luaL_loadbufferx(state_, chunk.data(), chunk.size(), name.c_str(), "t");
+    memoryCapped_ = false;
+    if (status != LUA_OK) throw LuaException(Failure(status, name));
     for (const auto& argument : arguments) lua_pushlstring(state_, argument.data(), argument.size());
-    if (lua_pcall(state_, static_cast<int>(arguments.size()), LUA_MULTRET, 0) != LUA_OK)
-        throw LuaException(PopError(state_));
+    memoryCapped_ = true;
+    status = lua_pcall(state_, static_cast<int>(arguments.size()), LUA_MULTRET, 0);
+    memoryCapped_ = false;
+    if (status != LUA_OK) throw LuaException(Failure(status, name));
     std::vector<std::string> results;
     const int top = lua_gettop(state_);
     for (int i = base + 1; i <= top; ++i) results.push_back(Text(state_, i));
     lua_settop(state_, base);
     return results;
+}
+
+std::string LuaEnv::Failure(int status, const std::string& chunkName) {
+    std::string message = PopError(state_);
+    // Lua's own memory error is raised as such; the auxiliary library's
+    // buffers raise theirs as a plain error. Neither names a place.
+    if (status == LUA_ERRMEM || (memoryRefused_ && message.find("not enough memory") != std::string::npos)) {
+        if (message.rfind("not enough memory", 0) == 0) message = chunkName + ": " + message;
+        message += " (the scripts' memory limit is " + std::to_string(memoryLimit_) + " bytes)";
+        engine::Debug::LogError("LuaEnv: " + message);
+    }
+    return message;
 }
 
 std::optional<std::string> LuaEnv::GetGlobalString(const std::string& name) {

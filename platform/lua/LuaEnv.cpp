@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 #include <lua.hpp>
@@ -100,6 +101,46 @@ bool FindSystemFile(const std::string& templates, const char* name, char* out, s
     }
     return false;
 }
+
+bool IsTimeout(lua_State* state, int index) {
+    return lua_type(state, index) == LUA_TSTRING && std::strcmp(lua_tostring(state, index), "timeout") == 0;
+}
+
+// The shortest of a socket's own timeouts (negative ones are none).
+double OwnTimeout(double block, double total) {
+    double own = std::numeric_limits<double>::infinity();
+    if (block >= 0) own = block;
+    if (total >= 0) own = std::min(own, total);
+    return own;
+}
+
+// In a socket method's wrapper: upvalue 3 is the library's settimeout.
+void SetTotalTimeout(lua_State* state, int object, double seconds) {
+    lua_pushvalue(state, lua_upvalueindex(3));
+    lua_pushvalue(state, object);
+    lua_pushnumber(state, seconds);
+    lua_pushliteral(state, "t");
+    lua_call(state, 3, 0);
+}
+
+// LuaSocket's connect waits inside C without a timeout; this one goes
+// through the timed methods and answers as the library's does.
+constexpr char TimedConnect[] = R"lua(local tcp, tcp4, tcp6 = ...
+local makers = {unspec = tcp, inet = tcp4, inet6 = tcp6}
+return function(address, port, laddress, lport, family)
+    local make = makers[family or 'unspec']
+    if not make then error("bad argument #5 to 'connect' (invalid option '" .. tostring(family) .. "')", 2) end
+    local sock, err = make()
+    if not sock then return nil, err end
+    if laddress then
+        local ok, problem = sock:bind(laddress, lport or 0)
+        if not ok then sock:close() return nil, problem end
+    end
+    local ok, problem = sock:connect(address, port)
+    if not ok then sock:close() return nil, problem end
+    return sock
+end
+)lua";
 
 // Continuation of a call made with lua_callk: everything above the base.
 int ResultsAbove(lua_State* state, int, lua_KContext base) { return lua_gettop(state) - static_cast<int>(base); }
@@ -302,15 +343,29 @@ void LuaEnv::SetInstructionLimit(std::int64_t limit) {
     if (depth_ == 0) instructionsLeft_ = instructionLimit_;
 }
 
+void LuaEnv::SetTimeLimit(std::chrono::milliseconds limit) {
+    // Inside a call the new limit waits for the next one.
+    timeLimit_ = std::max(limit, std::chrono::milliseconds(1));
+}
+
 void LuaEnv::StartBudget() {
     instructionsLeft_ = instructionLimit_;
+    deadline_ = Clock::now() + timeLimit_;
+    stepsUnclocked_ = 0;
     stopped_ = Stop::None;
     lua_sethook(state_, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
 }
 
+double LuaEnv::SecondsLeft() const { return std::chrono::duration<double>(deadline_ - Clock::now()).count(); }
+
 void LuaEnv::PushStopReason(lua_State* state) {
-    lua_pushfstring(state, "stopped: the script ran past its limit of %I instructions",
-                    static_cast<lua_Integer>(Of(state)->instructionLimit_));
+    LuaEnv* env = Of(state);
+    if (env->stopped_ == Stop::Time)
+        lua_pushfstring(state, "stopped: the script ran past its time limit of %I ms",
+                        static_cast<lua_Integer>(env->timeLimit_.count()));
+    else
+        lua_pushfstring(state, "stopped: the script ran past its limit of %I instructions",
+                        static_cast<lua_Integer>(env->instructionLimit_));
 }
 
 void LuaEnv::CountHook(lua_State* state, lua_Debug* debug) {
@@ -318,12 +373,15 @@ void LuaEnv::CountHook(lua_State* state, lua_Debug* debug) {
     const int ran = lua_gethookcount(state);
     env->instructionsLeft_ -= ran;
     if (env->stopped_ == Stop::None) {
-        if (env->instructionsLeft_ > 0) {
+        if (env->instructionsLeft_ <= 0) {
+            env->stopped_ = Stop::Instructions;
+        } else if (Clock::now() >= env->deadline_) {
+            env->stopped_ = Stop::Time;
+        } else {
             // A thread left at every instruction by an earlier call goes back to steps.
             if (ran != HookStep) lua_sethook(state, &LuaEnv::CountHook, LUA_MASKCOUNT, HookStep);
             return;
         }
-        env->stopped_ = Stop::Instructions;
     }
     // From here every instruction fails, so a script that catches the error
     // (pcall, a coroutine's resume) cannot run on behind it.
@@ -348,10 +406,19 @@ int LuaEnv::StopCall(lua_State* state, Stop reason) {
 namespace lua_internal {
 
 void ChargeWork(lua_State* state, std::int64_t steps) {
+    // Reading the clock costs about what a few thousand steps do.
+    constexpr std::int64_t ClockStep = 4096;
     LuaEnv* env = LuaEnv::Of(state);
     env->instructionsLeft_ -= steps;
-    if (env->stopped_ != LuaEnv::Stop::None || env->instructionsLeft_ <= 0)
-        LuaEnv::StopCall(state, LuaEnv::Stop::Instructions);
+    if (env->stopped_ != LuaEnv::Stop::None) {
+        LuaEnv::StopCall(state, env->stopped_);
+        return;
+    }
+    if (env->instructionsLeft_ <= 0) LuaEnv::StopCall(state, LuaEnv::Stop::Instructions);
+    env->stepsUnclocked_ += steps;
+    if (env->stepsUnclocked_ < ClockStep) return;
+    env->stepsUnclocked_ = 0;
+    if (LuaEnv::Clock::now() >= env->deadline_) LuaEnv::StopCall(state, LuaEnv::Stop::Time);
 }
 
 }  // namespace lua_internal
@@ -425,7 +492,160 @@ int LuaEnv::SystemCSearcher(lua_State* state) {
     lua_pushvalue(state, lua_upvalueindex(1));
     lua_pushvalue(state, 1);
     lua_call(state, 1, 2);
+    // The socket core's waits get the time limit before any script holds it.
+    if (lua_type(state, -2) == LUA_TFUNCTION && std::strcmp(asked, "socket.core") == 0) {
+        lua_pushvalue(state, -2);
+        lua_pushcclosure(state, &LuaEnv::SocketCoreLoader, 1);
+        lua_replace(state, -3);
+    }
     return 2;
+}
+
+// Upvalue: LuaSocket's own opener.
+int LuaEnv::SocketCoreLoader(lua_State* state) {
+    const int arguments = lua_gettop(state);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, arguments, 1);
+    if (lua_type(state, -1) == LUA_TTABLE) InstallSocketLimits(state, lua_gettop(state));
+    return 1;
+}
+
+void LuaEnv::InstallSocketLimits(lua_State* state, int module) {
+    const struct {
+        const char* name;
+        lua_CFunction timed;
+    } waits[] = {{"sleep", &LuaEnv::TimedSleep}, {"select", &LuaEnv::TimedSelect}};
+    for (const auto& wait : waits) {
+        lua_getfield(state, module, wait.name);
+        if (lua_iscfunction(state, -1) && lua_tocfunction(state, -1) != wait.timed) {
+            lua_pushcclosure(state, wait.timed, 1);
+            lua_setfield(state, module, wait.name);
+        } else {
+            lua_pop(state, 1);
+        }
+    }
+    if (luaL_loadbufferx(state, TimedConnect, sizeof TimedConnect - 1, "=socket.connect", "t") != LUA_OK)
+        lua_error(state);
+    for (const char* maker : {"tcp", "tcp4", "tcp6"}) lua_getfield(state, module, maker);
+    lua_call(state, 3, 1);
+    lua_setfield(state, module, "connect");
+
+    // Each class's methods sit in its metatable's __index table, which no
+    // script can reach (getmetatable answers nil for a userdata).
+    for (const char* socketClass : {"tcp{master}", "tcp{client}", "tcp{server}", "udp{connected}", "udp{unconnected}"}) {
+        const int top = lua_gettop(state);
+        if (luaL_getmetatable(state, socketClass) != LUA_TTABLE || lua_getfield(state, -1, "__index") != LUA_TTABLE) {
+            lua_settop(state, top);
+            continue;
+        }
+        const int methods = lua_gettop(state);
+        // A descriptor number of the script's choosing could be the game's own connection.
+        lua_pushnil(state);
+        lua_setfield(state, methods, "setfd");
+        if (lua_getfield(state, methods, "setoption") == LUA_TFUNCTION &&
+            lua_tocfunction(state, -1) != &LuaEnv::SocketSetOption) {
+            lua_pushcclosure(state, &LuaEnv::SocketSetOption, 1);
+            lua_setfield(state, methods, "setoption");
+        } else {
+            lua_pop(state, 1);
+        }
+        lua_getfield(state, methods, "gettimeout");
+        lua_getfield(state, methods, "settimeout");
+        if (!lua_iscfunction(state, -1) || !lua_iscfunction(state, -2)) {
+            lua_settop(state, top);
+            continue;
+        }
+        for (const char* name : {"accept", "connect", "receive", "receivefrom", "send", "sendto"}) {
+            if (lua_getfield(state, methods, name) != LUA_TFUNCTION ||
+                lua_tocfunction(state, -1) == &LuaEnv::TimedSocketMethod) {
+                lua_pop(state, 1);
+                continue;
+            }
+            lua_pushvalue(state, methods + 1);
+            lua_pushvalue(state, methods + 2);
+            lua_pushcclosure(state, &LuaEnv::TimedSocketMethod, 3);
+            lua_setfield(state, methods, name);
+        }
+        lua_settop(state, top);
+    }
+}
+
+// Upvalue: the library's setoption. With linger on, close waits inside C
+// for as long as the script asked, even from a finalizer after the call.
+int LuaEnv::SocketSetOption(lua_State* state) {
+    if (lua_type(state, 2) == LUA_TSTRING && std::strcmp(lua_tostring(state, 2), "linger") == 0)
+        return luaL_argerror(state, 2, "linger is not open to scripts");
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, lua_gettop(state) - 1, LUA_MULTRET);
+    return lua_gettop(state);
+}
+
+// Upvalue: the library's sleep.
+int LuaEnv::TimedSleep(lua_State* state) {
+    const double seconds = luaL_checknumber(state, 1);
+    const double left = Of(state)->SecondsLeft();
+    if (left <= 0) return StopCall(state, Stop::Time);
+    const bool clipped = !(seconds <= left);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_pushnumber(state, clipped ? left : seconds);
+    lua_call(state, 1, 0);
+    if (clipped) return StopCall(state, Stop::Time);
+    return 0;
+}
+
+// Upvalue: the library's select(receive, send, timeout).
+int LuaEnv::TimedSelect(lua_State* state) {
+    const double timeout = luaL_optnumber(state, 3, -1);
+    const double left = Of(state)->SecondsLeft();
+    if (left <= 0) return StopCall(state, Stop::Time);
+    // The library waits for good without a timeout (nil or negative).
+    const bool clipped = !(timeout >= 0 && timeout <= left);
+    lua_settop(state, 3);
+    if (clipped) {
+        lua_pushnumber(state, left);
+        lua_replace(state, 3);
+    }
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, 3, LUA_MULTRET);
+    const int results = lua_gettop(state);
+    if (clipped && results >= 3 && IsTimeout(state, 3)) return StopCall(state, Stop::Time);
+    return results;
+}
+
+// Upvalues: the library's method, its gettimeout and its settimeout. A wait
+// longer than the call has left runs with the object's total timeout set to
+// what is left (and put back after); a timeout then stops the call.
+int LuaEnv::TimedSocketMethod(lua_State* state) {
+    const int arguments = lua_gettop(state);
+    if (lua_type(state, 1) != LUA_TUSERDATA) {
+        // Not a socket: the library's method names the fault.
+        lua_pushvalue(state, lua_upvalueindex(1));
+        lua_insert(state, 1);
+        lua_call(state, arguments, LUA_MULTRET);
+        return lua_gettop(state);
+    }
+    const double left = Of(state)->SecondsLeft();
+    if (left <= 0) return StopCall(state, Stop::Time);
+    lua_pushvalue(state, lua_upvalueindex(2));
+    lua_pushvalue(state, 1);
+    lua_call(state, 1, 2);
+    const double block = lua_tonumber(state, -2);
+    const double total = lua_tonumber(state, -1);
+    lua_pop(state, 2);
+    const bool clipped = left < OwnTimeout(block, total);
+    if (clipped) SetTotalTimeout(state, 1, left);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    for (int i = 1; i <= arguments; ++i) lua_pushvalue(state, i);
+    const int status = lua_pcall(state, arguments, LUA_MULTRET, 0);
+    if (clipped) SetTotalTimeout(state, 1, total);
+    if (status != LUA_OK) return lua_error(state);
+    const int results = lua_gettop(state) - arguments;
+    if (clipped && results >= 2 && lua_isnil(state, arguments + 1) && IsTimeout(state, arguments + 2))
+        return StopCall(state, Stop::Time);
+    return results;
 }
 
 // loadfile(name [, mode [, env]]): the name is a module name for the custom

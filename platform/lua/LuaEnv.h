@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,9 +27,10 @@ public:
 
 // One Lua 5.3 state for scripts that come with downloaded content, so it
 // holds only what such a script may use: no process, environment, file or
-// debug access, text chunks only, a bounded number of instructions per call
-// from the host (library loops and pattern matching included), and a bounded
-// amount of memory. Scripts reach other scripts only through
+// debug access, text chunks only, and per call from the host a bounded
+// number of instructions (library loops and pattern matching included) and a
+// bounded wall-clock time (the socket module's waits included); all calls
+// share a bounded amount of memory. Scripts reach other scripts only through
 // the custom loaders (`require`, `loadfile` and `dofile` all go there);
 // `require` also finds LuaSocket's network modules in the system's library
 // folders, and nothing else there.
@@ -41,6 +43,8 @@ public:
     // Far above what a script does in one call, and still only seconds of a
     // stalled frame on a slow machine.
     static constexpr std::int64_t DefaultInstructionLimit = 100'000'000;
+    // Generous for a download a script makes, and still bounded.
+    static constexpr std::chrono::milliseconds DefaultTimeLimit{10'000};
     // Far above what the game's scripts hold; below what hurts the machine.
     static constexpr std::size_t DefaultMemoryLimit = std::size_t{256} << 20;
 
@@ -67,6 +71,11 @@ public:
     void SetInstructionLimit(std::int64_t limit);
     std::int64_t instructionLimit() const { return instructionLimit_; }
 
+    // Wall-clock time one call from the host may take; at least 1 ms. The
+    // socket module's waits are clipped to what is left of it.
+    void SetTimeLimit(std::chrono::milliseconds limit);
+    std::chrono::milliseconds timeLimit() const { return timeLimit_; }
+
     // Bytes the state may hold while a script runs (the host's own pushes are
     // not refused). Past it the script gets Lua's memory error.
     void SetMemoryLimit(std::size_t bytes) { memoryLimit_ = bytes; }
@@ -78,7 +87,8 @@ private:
     static constexpr int HookStep = 1000;
 
     enum class Found { Chunk, Nothing, Broken };
-    enum class Stop { None, Instructions };
+    enum class Stop { None, Instructions, Time };
+    using Clock = std::chrono::steady_clock;
 
     friend void lua_internal::ChargeWork(lua_State* state, std::int64_t steps);
 
@@ -88,6 +98,11 @@ private:
     static int Searcher(lua_State* state);
     static int SystemLuaSearcher(lua_State* state);
     static int SystemCSearcher(lua_State* state);
+    static int SocketCoreLoader(lua_State* state);
+    static int TimedSleep(lua_State* state);
+    static int TimedSelect(lua_State* state);
+    static int TimedSocketMethod(lua_State* state);
+    static int SocketSetOption(lua_State* state);
     static int ShortRep(lua_State* state);
     static int RefuseStringMetatableWrite(lua_State* state);
     static int ScriptLoadFile(lua_State* state);
@@ -102,6 +117,7 @@ private:
     // C function; from then on every instruction of the call fails too.
     static int StopCall(lua_State* state, Stop reason);
     static void PushStopReason(lua_State* state);
+    static void InstallSocketLimits(lua_State* state, int module);
 
     void OpenLibraries();
     void ProtectStringMetatable();
@@ -110,6 +126,8 @@ private:
     // The error on top as the exception's text; a memory error is logged.
     std::string Failure(int status, const std::string& chunkName);
     void StartBudget();
+    // Seconds left of the current call's time.
+    double SecondsLeft() const;
 
     lua_State* state_ = nullptr;
     std::vector<CustomLoader> loaders_;
@@ -118,6 +136,10 @@ private:
     std::string libraryCPath_;
     std::int64_t instructionLimit_ = DefaultInstructionLimit;
     std::int64_t instructionsLeft_ = DefaultInstructionLimit;
+    std::chrono::milliseconds timeLimit_ = DefaultTimeLimit;
+    Clock::time_point deadline_{};
+    // Charged steps since the clock was last read.
+    std::int64_t stepsUnclocked_ = 0;
     Stop stopped_ = Stop::None;
     std::size_t memoryLimit_ = DefaultMemoryLimit;
     std::size_t memoryInUse_ = 0;

@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "testing/LogRecorder.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
@@ -216,6 +217,9 @@ TEST(LuaSandboxTest, OnlyLuaSocketsNetworkModulesLoad) {
             << name << ": " << error;
         EXPECT_EQ(error.find("/lua/5.3/"), std::string::npos) << name << ": " << error;
     }
+    // A socket keeps its own descriptor: setfd could point it at the game's connection.
+    EXPECT_EQ(env.DoString("return type(require('socket').tcp().setfd), type(require('socket').tcp().getfd)"),
+              (std::vector<std::string>{"nil", "function"}));
 }
 
 TEST(LuaSandboxTest, APackageMetatableCannotRedirectTheSystemSearch) {
@@ -345,6 +349,70 @@ TEST(LuaEnvTest, CountedLibraryFunctionsAnswerAsLuasOwn) {
         const std::string chunk = "return pcall(function() return " + expression + " end)";
         EXPECT_EQ(env.DoString(chunk, "chunk"), StockResults(chunk)) << expression;
     }
+}
+
+TEST(LuaSandboxTest, SocketWaitsEndAtTheCallsTimeLimit) {
+    LuaEnv env;
+    EXPECT_EQ(env.timeLimit(), LuaEnv::DefaultTimeLimit);
+    env.SetTimeLimit(std::chrono::milliseconds(200));
+    const std::string pastTime = "stopped: the script ran past its time limit of 200 ms";
+    const std::string pair = "local socket = require('socket') local server = socket.bind('127.0.0.1', 0) "
+                             "local ip, port = server:getsockname() local client = socket.connect(ip, port) ";
+    const std::string full = "local socket = require('socket') local server = socket.bind('127.0.0.1', 0, 0) "
+                             "local ip, port = server:getsockname() local taken = socket.connect(ip, port) ";
+    const std::vector<std::string> waits = {
+        "require('socket').sleep(3)",
+        "require('socket').select({}, {}, nil)",
+        "require('socket').select({}, {}, 30)",
+        "require('socket').bind('127.0.0.1', 0):accept()",
+        pair + "client:receive('*l')",
+        pair + "client:settimeout(30) client:receive(10)",
+        pair + "client:settimeout(30, 't') client:receive('*a')",
+        "local udp = require('socket').udp() udp:setsockname('127.0.0.1', 0) udp:receive()",
+        // A listener with a backlog of none takes one connection; the next waits for an answer that never comes.
+        full + "socket.connect(ip, port)",
+        full + "socket.tcp():connect(ip, port)",
+        // Catching the stop does not keep the script running.
+        "pcall(require('socket').sleep, 3) return 'went on'",
+        "while true do pcall(require('socket').select, {}, {}, nil) end",
+        "while true do end",
+    };
+    for (const auto& script : waits) {
+        const std::string error = ErrorOf(env, script);
+        EXPECT_NE(error.find(pastTime), std::string::npos) << script << ": " << error;
+        EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
+    }
+    // The rest waits a little, which a busy machine may stretch.
+    env.SetTimeLimit(LuaEnv::DefaultTimeLimit);
+    // Closing a lingering socket would wait inside C, past any limit.
+    EXPECT_NE(ErrorOf(env, "require('socket').tcp4():setoption('linger', {on = true, timeout = 3600})")
+                  .find("linger is not open to scripts"),
+              std::string::npos);
+    EXPECT_EQ(env.DoString("return require('socket').tcp4():setoption('reuseaddr', true)"),
+              std::vector<std::string>{"1.0"});
+    // Waits of their own within the limit answer as the library does.
+    EXPECT_EQ(env.DoString(pair + "socket.sleep(0.01) client:settimeout(0.01) local _, received = client:receive() "
+                                  "server:settimeout(0) local accepted = server:accept() "
+                                  "local _, again = server:accept() "
+                                  "local _, _, selected = socket.select({client}, nil, 0.01) "
+                                  "return received, type(accepted), again, selected"),
+              (std::vector<std::string>{"timeout", "userdata", "timeout", "timeout"}));
+}
+
+TEST(LuaSandboxTest, AnHttpRequestWithinTheTimeLimitAnswersAndASilentServerStopsTheCall) {
+    testing::LoopbackHttpServer server;
+    server.Answer("/hello", "hello from the server");
+    server.Silent("/held");
+    LuaEnv env;
+    const std::string request = "local body, code = require('socket.http').request(...) return body, code";
+    EXPECT_EQ(env.DoString(request, "request", {server.Url("/hello")}),
+              (std::vector<std::string>{"hello from the server", "200"}));
+    env.SetTimeLimit(std::chrono::milliseconds(300));
+    EXPECT_NE(ErrorOf(env, request, {server.Url("/held")}).find("stopped: the script ran past its time limit of 300 ms"),
+              std::string::npos);
+    env.SetTimeLimit(LuaEnv::DefaultTimeLimit);
+    EXPECT_EQ(env.DoString(request, "request", {server.Url("/hello")}),
+              (std::vector<std::string>{"hello from the server", "200"}));
 }
 
 TEST(LuaSandboxTest, AScriptPastTheInstructionLimitStopsWithOneErrorAndTheStateGoesOn) {

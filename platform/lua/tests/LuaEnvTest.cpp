@@ -1,13 +1,70 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
+#include "testing/LogRecorder.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
 namespace {
+
+// What a chunk throws, or "" when it runs through.
+std::string ErrorOf(LuaEnv& env, const std::string& chunk, const std::vector<std::string>& arguments = {}) {
+    try {
+        env.DoString(chunk, "chunk", arguments);
+    } catch (const LuaException& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// A chunk's results in a state with Lua's own libraries, as LuaEnv answers them.
+std::vector<std::string> StockResults(const std::string& chunk) {
+    lua_State* state = luaL_newstate();
+    luaL_openlibs(state);
+    std::vector<std::string> results;
+    if (luaL_loadbuffer(state, chunk.data(), chunk.size(), "chunk") != LUA_OK ||
+        lua_pcall(state, 0, LUA_MULTRET, 0) != LUA_OK) {
+        results.push_back(std::string("error: ") + lua_tostring(state, -1));
+    } else {
+        for (int i = 1; i <= lua_gettop(state); ++i) {
+            const int type = lua_type(state, i);
+            if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+                lua_pushvalue(state, i);
+                size_t length = 0;
+                const char* text = lua_tolstring(state, -1, &length);
+                results.emplace_back(text, length);
+                lua_pop(state, 1);
+            } else if (type == LUA_TBOOLEAN) {
+                results.push_back(lua_toboolean(state, i) ? "true" : "false");
+            } else {
+                results.push_back(type == LUA_TNIL ? "nil" : luaL_typename(state, i));
+            }
+        }
+    }
+    lua_close(state);
+    return results;
+}
+
+std::string BinaryChunk(const char* source) {
+    lua_State* state = luaL_newstate();
+    std::string bytes;
+    luaL_loadstring(state, source);
+    lua_dump(
+        state,
+        [](lua_State*, const void* data, size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+            return 0;
+        },
+        &bytes, 0);
+    lua_close(state);
+    return bytes;
+}
 
 TEST(LuaEnvTest, CustomLoadersComeFirstInOrderAndNameTheirChunk) {
     LuaEnv env;
@@ -143,6 +200,219 @@ TEST(LuaSandboxTest, LuaSocketLoadsFromTheSystemFoldersWhereverAScriptPointsTheS
               (std::vector<std::string>{"function", "function", "function", "function"}));
     // A socket's metatable holds its finalizer; a script that could reach it could put Lua code there.
     EXPECT_EQ(env.DoString("return getmetatable(require('socket').tcp())"), std::vector<std::string>{"nil"});
+}
+
+TEST(LuaSandboxTest, OnlyLuaSocketsNetworkModulesLoad) {
+    LuaEnv env;
+    for (const char* name : {"socket", "socket.core", "socket.http", "socket.url", "socket.headers", "socket.tp",
+                             "socket.ftp", "mime", "mime.core", "ltn12"})
+        EXPECT_EQ(env.DoString("return type(require(...))", "require", {name}), std::vector<std::string>{"table"})
+            << name;
+    // Admitted, but it asks for os.getenv as it loads.
+    EXPECT_NE(ErrorOf(env, "require('socket.smtp')").find("getenv"), std::string::npos);
+    // Serial ports and local sockets reach files and local servers; the mailbox module parses files.
+    for (const char* name : {"socket.serial", "socket.unix", "socket.mbox", "socket.other", "mime.other", "socket.core.x"}) {
+        const std::string error = ErrorOf(env, "return require(...)", {name});
+        EXPECT_NE(error.find("no system library '" + std::string(name) + "' for scripts"), std::string::npos)
+            << name << ": " << error;
+        EXPECT_EQ(error.find("/lua/5.3/"), std::string::npos) << name << ": " << error;
+    }
+    // A socket keeps its own descriptor: setfd could point it at the game's connection.
+    EXPECT_EQ(env.DoString("return type(require('socket').tcp().setfd), type(require('socket').tcp().getfd)"),
+              (std::vector<std::string>{"nil", "function"}));
+}
+
+TEST(LuaSandboxTest, APackageMetatableCannotRedirectTheSystemSearch) {
+    testing::TempDataRoot root;
+    const auto folder = root.path() / "planted";
+    std::filesystem::create_directories(folder / "mime");
+    std::ofstream(folder / "socket.lua") << "return 'planted socket'";
+    std::ofstream(folder / "mime.lua", std::ios::binary) << BinaryChunk("return 'planted mime'");
+    std::ofstream(folder / "mime" / "core.so") << "not a shared object";
+    LuaEnv env;
+    // Nil fields, so every read of them reaches __index, and every write the
+    // host makes is swallowed by __newindex.
+    env.DoString(R"(local folder = ...
+        package.path = nil
+        package.cpath = nil
+        setmetatable(package, {
+            __newindex = function() end,
+            __index = function(_, key)
+                if key == 'path' then return folder .. '/?.lua' end
+                if key == 'cpath' then return folder .. '/?.so' end
+            end,
+        }))",
+                 "plant", {folder.string()});
+    ASSERT_EQ(env.DoString("return package.path"), std::vector<std::string>{folder.string() + "/?.lua"});
+    // mime.core has no Lua file, so only the C search finds it.
+    EXPECT_EQ(env.DoString("return type(require('mime.core').b64)"), std::vector<std::string>{"function"});
+    EXPECT_EQ(env.DoString("return type(require('socket')), type(require('mime'))"),
+              (std::vector<std::string>{"table", "table"}));
+    EXPECT_EQ(env.DoString("return type(require('socket').gettime), type(require('mime').b64)"),
+              (std::vector<std::string>{"function", "function"}));
+}
+
+TEST(LuaSandboxTest, TheStringMetatableCannotBeChangedForLaterScripts) {
+    LuaEnv env;
+    env.SetInstructionLimit(100'000);
+    EXPECT_NE(ErrorOf(env, "getmetatable('').__index = function() while true do end end")
+                  .find("the string metatable is read-only"),
+              std::string::npos);
+    EXPECT_NE(ErrorOf(env, "rawset(getmetatable(''), '__index', function() while true do end end)")
+                  .find("table expected"),
+              std::string::npos);
+    EXPECT_EQ(env.DoString("return ('x'):upper(), getmetatable('').__index == string, getmetatable(getmetatable(''))"),
+              (std::vector<std::string>{"X", "true", "nil"}));
+}
+
+TEST(LuaSandboxTest, LibraryCallsStayWithinTheBudgetAndTheMemoryLimit) {
+    testing::LogRecorder log;
+    LuaEnv env;
+    EXPECT_EQ(env.memoryLimit(), LuaEnv::DefaultMemoryLimit);
+    env.SetMemoryLimit(64u << 20);
+    env.SetInstructionLimit(100'000);
+    const std::string pastInstructions = "stopped: the script ran past its limit of 100000 instructions";
+    const std::string pastMemory = "(the scripts' memory limit is 67108864 bytes)";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        // A backtracking matcher: minutes inside one call with a 300-byte subject.
+        {"return string.find(string.rep('a', 300), '.-.-.-.-b')", pastInstructions},
+        {"return string.match(string.rep('a', 300), '.-.-.-.-b')", pastInstructions},
+        {"for m in string.gmatch(string.rep('a', 300), '.-.-.-.-b') do end", pastInstructions},
+        {"return string.gsub(string.rep('a', 300), '.-.-.-.-b', '')", pastInstructions},
+        {"return pcall(string.find, string.rep('a', 300), '.-.-.-.-b')", pastInstructions},
+        // A plain search compares half a megabyte at each of half a million places.
+        {"local s = string.rep('a', 2^20) return s:find(s:sub(1, 2^19) .. 'b', 1, true)", pastInstructions},
+        // Loops over a range or a length that a script names.
+        {"table.move({}, 1, 2^40, 2)", pastInstructions},
+        {"table.insert(setmetatable({}, {__len = function() return 2^62 end}), 1, 'x')", pastInstructions},
+        {"table.remove(setmetatable({}, {__len = function() return 2^62 end}), 1)", pastInstructions},
+        {"return #string.rep('x', 2^28)", pastMemory},
+        {"local s = string.rep('x', 2^25) return #(s .. s .. s)", pastMemory},
+    };
+    for (const auto& [script, expected] : cases) {
+        const std::string error = ErrorOf(env, script);
+        EXPECT_NE(error.find(expected), std::string::npos) << script << ": " << error;
+        EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
+    }
+    EXPECT_EQ(log.Errors("not enough memory"), 2);
+    EXPECT_EQ(log.Errors(pastMemory), 2);
+    // A script that catches its memory error goes on, and an empty piece repeated is empty at once.
+    EXPECT_EQ(env.DoString("local ok, message = pcall(string.rep, 'x', 2^28) "
+                           "return ok, message:find('not enough memory', 1, true), #string.rep('', 2^62)"),
+              (std::vector<std::string>{"false", "1", "0"}));
+}
+
+TEST(LuaEnvTest, CountedLibraryFunctionsAnswerAsLuasOwn) {
+    LuaEnv env;
+    const std::vector<std::string> expressions = {
+        "string.find('hello world', 'o w')", "string.find('hello', 'l+')", "string.find('hello', '()ll()')",
+        "string.find('hello', 'l', -2)", "string.find('hello', 'l', 10)", "string.find('hello', '', 6)",
+        "string.find('a.b', '.', 1, true)", "string.find('a+b', '+', 1)", "string.find('a\\0b', '\\0')",
+        "string.find('hello', '^h')", "string.find('hello', '^e')", "string.find('hello', 'o$')",
+        "string.find('a$b', '$b')", "string.match('key = value', '(%w+)%s*=%s*(%w+)')",
+        "string.match('  x_1 ', '[%a_][%w_]*')", "string.match('x = (a(b)c)', '%b()')",
+        "string.match('THE (quick) fox', '%f[%a]%a+', 5)", "string.match('aa', '(a)%1')",
+        "string.match('2024-05', '(%d+)-(%d+)')", "string.match('hello', '()')", "string.match('[x]', '[]x[]+')",
+        "string.match('a-z', '[a%-z]+')", "string.match('abc', '[^%sb]+')", "string.match('ab12', '%x+')",
+        "string.match('x', '%')", "string.match('x', '[a')", "string.match('x', '(()')", "string.match('x', '%1')",
+        "string.match('x', ')')", "string.match('x', '%f')", "string.match('x', '%b')",
+        "string.match(string.rep('a', 40), string.rep('()', 33))",
+        "string.match(string.rep('a', 250), string.rep('a?', 250))", "string.match(1234, 3)",
+        "select('#', string.gsub('hello world', 'o', '0'))", "string.gsub('hello world', '(o)', '%1%1')",
+        "string.gsub('abc', '', '-')", "string.gsub('abc', '%w', '%0%0')", "string.gsub('abc', 'b*', 'X')",
+        "string.gsub('hello', 'l', {l = 'L'})", "string.gsub('hello', '(h)(e)', function(a, b) return b .. a end)",
+        "string.gsub('hello', 'l', function() return false end)", "string.gsub('hello', 'l', 'L', 1)",
+        "string.gsub('hello hello', '^hello', 'x')", "string.gsub('x', 'x', '%2')", "string.gsub('x', 'x', '%')",
+        "string.gsub('x', 'x', true)", "string.gsub('x', 'x', {x = {}})", "string.gsub('abc', '(b)', '%%')",
+        "string.gsub('a1', '%d', 7)", "string.gsub('ab', '()', '%1')",
+        "(function() local t = {} for a, b in ('k=v, a=b'):gmatch('(%w+)=(%w+)') do t[#t + 1] = a .. b end "
+        "return table.concat(t, ';') end)()",
+        "(function() local t = {} for a in ('abc'):gmatch('') do t[#t + 1] = a end return #t end)()",
+        "(function() local t = {} for a in (' x  y'):gmatch('%s*') do t[#t + 1] = '<' .. a .. '>' end "
+        "return table.concat(t) end)()",
+        "(function() local t = {} for a in ('abc'):gmatch('()') do t[#t + 1] = a end return table.concat(t, ',') "
+        "end)()",
+        "(function() local t = {1, 2, 3} table.insert(t, 2, 'x') table.insert(t, 'y') return table.concat(t, ',') "
+        "end)()",
+        "table.insert({1}, 5, 'x')", "table.insert({1}, 0, 'x')", "table.insert({}, 1, 2, 3)", "table.insert(1, 2)",
+        "(function() local t = {1, 2, 3} return table.remove(t), table.remove(t, 1), #t, t[1] end)()",
+        "table.remove({})", "table.remove({1}, 3)", "table.remove({1}, 2)", "table.remove({1, 2}, 7)",
+        "(function() local t = {1, 2, 3, 4} table.move(t, 1, 3, 2) return table.concat(t, ',') end)()",
+        "(function() local t = {1, 2, 3, 4} table.move(t, 2, 4, 1) return table.concat(t, ',') end)()",
+        "(function() local d = table.move({1, 2}, 1, 2, 3, {9}) return #d, d[1], d[3], d[4] end)()",
+        "table.move({1}, 2, 1, 1)[1]", "table.move({}, -1, math.maxinteger, 1)",
+        "table.move({}, 1, 2, math.maxinteger)", "table.move(1, 1, 1, 1)",
+        "(function() local p = setmetatable({}, {__index = function(_, k) return k * 10 end, "
+        "__newindex = rawset}) return table.move(p, 1, 2, 1, {})[2] end)()",
+    };
+    for (const auto& expression : expressions) {
+        const std::string chunk = "return pcall(function() return " + expression + " end)";
+        EXPECT_EQ(env.DoString(chunk, "chunk"), StockResults(chunk)) << expression;
+    }
+}
+
+TEST(LuaSandboxTest, SocketWaitsEndAtTheCallsTimeLimit) {
+    LuaEnv env;
+    EXPECT_EQ(env.timeLimit(), LuaEnv::DefaultTimeLimit);
+    env.SetTimeLimit(std::chrono::milliseconds(200));
+    const std::string pastTime = "stopped: the script ran past its time limit of 200 ms";
+    const std::string pair = "local socket = require('socket') local server = socket.bind('127.0.0.1', 0) "
+                             "local ip, port = server:getsockname() local client = socket.connect(ip, port) ";
+    const std::string full = "local socket = require('socket') local server = socket.bind('127.0.0.1', 0, 0) "
+                             "local ip, port = server:getsockname() local taken = socket.connect(ip, port) ";
+    const std::vector<std::string> waits = {
+        "require('socket').sleep(3)",
+        "require('socket').select({}, {}, nil)",
+        "require('socket').select({}, {}, 30)",
+        "require('socket').bind('127.0.0.1', 0):accept()",
+        pair + "client:receive('*l')",
+        pair + "client:settimeout(30) client:receive(10)",
+        pair + "client:settimeout(30, 't') client:receive('*a')",
+        "local udp = require('socket').udp() udp:setsockname('127.0.0.1', 0) udp:receive()",
+        // A listener with a backlog of none takes one connection; the next waits for an answer that never comes.
+        full + "socket.connect(ip, port)",
+        full + "socket.tcp():connect(ip, port)",
+        // Catching the stop does not keep the script running.
+        "pcall(require('socket').sleep, 3) return 'went on'",
+        "while true do pcall(require('socket').select, {}, {}, nil) end",
+        "while true do end",
+    };
+    for (const auto& script : waits) {
+        const std::string error = ErrorOf(env, script);
+        EXPECT_NE(error.find(pastTime), std::string::npos) << script << ": " << error;
+        EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
+    }
+    // The rest waits a little, which a busy machine may stretch.
+    env.SetTimeLimit(LuaEnv::DefaultTimeLimit);
+    // Closing a lingering socket would wait inside C, past any limit.
+    EXPECT_NE(ErrorOf(env, "require('socket').tcp4():setoption('linger', {on = true, timeout = 3600})")
+                  .find("linger is not open to scripts"),
+              std::string::npos);
+    EXPECT_EQ(env.DoString("return require('socket').tcp4():setoption('reuseaddr', true)"),
+              std::vector<std::string>{"1.0"});
+    // Waits of their own within the limit answer as the library does.
+    EXPECT_EQ(env.DoString(pair + "socket.sleep(0.01) client:settimeout(0.01) local _, received = client:receive() "
+                                  "server:settimeout(0) local accepted = server:accept() "
+                                  "local _, again = server:accept() "
+                                  "local _, _, selected = socket.select({client}, nil, 0.01) "
+                                  "return received, type(accepted), again, selected"),
+              (std::vector<std::string>{"timeout", "userdata", "timeout", "timeout"}));
+}
+
+TEST(LuaSandboxTest, AnHttpRequestWithinTheTimeLimitAnswersAndASilentServerStopsTheCall) {
+    testing::LoopbackHttpServer server;
+    server.Answer("/hello", "hello from the server");
+    server.Silent("/held");
+    LuaEnv env;
+    const std::string request = "local body, code = require('socket.http').request(...) return body, code";
+    EXPECT_EQ(env.DoString(request, "request", {server.Url("/hello")}),
+              (std::vector<std::string>{"hello from the server", "200"}));
+    env.SetTimeLimit(std::chrono::milliseconds(300));
+    EXPECT_NE(ErrorOf(env, request, {server.Url("/held")}).find("stopped: the script ran past its time limit of 300 ms"),
+              std::string::npos);
+    env.SetTimeLimit(LuaEnv::DefaultTimeLimit);
+    EXPECT_EQ(env.DoString(request, "request", {server.Url("/hello")}),
+              (std::vector<std::string>{"hello from the server", "200"}));
 }
 
 TEST(LuaSandboxTest, AScriptPastTheInstructionLimitStopsWithOneErrorAndTheStateGoesOn) {

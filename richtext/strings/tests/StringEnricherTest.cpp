@@ -156,6 +156,34 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
     EXPECT_EQ(StringEnricherMgr::EnrichString("${get_RoleName()}"), "EveTestFun(1)");
 }
 
+TEST(StringEnricherMgrTest, MarkersThatTheStripItselfJoinsAreStrippedToo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$${{x", "x"}, {"$$${{{x", "x"}, {"$}{x", "x"}, {"${}", ""}, {"}${", ""},
+        {"a$b{c", "a$b{c"}, {"{$x$", "{$x$"}, {"$$}}{{", ""}, {"${${$RoleName}}", "$RoleName"},
+    };
+    for (const auto& [name, stripped] : cases) {
+        const std::string out = StringEnricherMgr::StripReferenceMarkers(name);
+        EXPECT_EQ(out, stripped) << name;
+        EXPECT_EQ(out.find(StringEnricherMgr::ReferenceOpening), std::string::npos) << name;
+    }
+
+    // A role name shaped to close into a call once one marker is gone stays text
+    // inside the reference around it.
+    StringEnricherMgr::GetInstance()->Init();
+    Singleton<EntityManager>::Install(std::make_unique<testing::RecordingEntityManager>());
+    pb::PBEntity record;
+    record.set_entity_id(1);
+    record.mutable_position()->set_x(0);
+    record.mutable_player_main_data()->set_name("Hero");
+    EntityManager::GetInstance()->AddEntity(0, 0, record);
+    UserEntity* user = EntityManager::GetInstance()->get_userEntity();
+    ASSERT_NE(user, nullptr);
+    user->entityName = "$${{GetSceneName(1)";
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${Dear ${$RoleName}}"), "Dear GetSceneName(1)");
+    user->entityName = "$}{TestFun(7)";
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${Dear ${get_RoleName()}}"), "Dear TestFun(7)");
+}
+
 // The names templates ask the game for, over a small configuration: an item of
 // quality 1, a character, a mount, a pet skin, a pet with stage 2, the guild's
 // donation liveness (limit 3) and the static strings of camps and slots.

@@ -111,6 +111,30 @@ TEST_F(StringEnricherTest, SyntaxErrorsRaiseNamingTheCharacterAndPosition) {
     }
 }
 
+TEST_F(StringEnricherTest, ArgumentsNestAtMostSixtyFourDeep) {
+    auto nested = [](int calls) {
+        std::string body;
+        for (int i = 0; i < calls; ++i) body += "id(";
+        body += "x";
+        body.append(static_cast<std::size_t>(calls), ')');
+        return body;
+    };
+    EXPECT_EQ(e.GetString(nested(StringEnricher::MaxNesting)), "x");
+    // Refused where the argument one level too deep starts (three bytes a level),
+    // however deep the text goes on; the enricher is usable afterwards.
+    const std::string where = "nested deeper than 64 at position " + std::to_string(3 * (StringEnricher::MaxNesting + 1));
+    for (const std::string& body : {nested(StringEnricher::MaxNesting + 1), nested(100000)}) {
+        try {
+            e.GetString(body);
+            ADD_FAILURE() << body.size() << " bytes raised nothing";
+        } catch (const StringEnricherSyntaxError& error) {
+            EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(e.EnrichString("${" + nested(15000) + "}"), StringEnricherSyntaxError);
+    EXPECT_EQ(e.EnrichString("${outer(${id(a)})}"), "[a]");
+}
+
 TEST_F(StringEnricherTest, AValueThatKeepsReproducingItsReferenceEnds) {
     EXPECT_EQ(e.EnrichString("a ${self()} b"), "a ${self()} b");
     const std::string grown = e.EnrichString("${twice()}");

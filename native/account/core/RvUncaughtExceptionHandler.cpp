@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <limits>
 
 #include "native/account/core/RvIADDDeviceIdentifier.h"
 #include "native/account/core/RvSDK.h"
@@ -94,13 +96,29 @@ void SaveCrash(int sig, const char* reason) {
     ::close(fd);
 }
 
+// Empty for a moment the calendar cannot hold (the field is then left out).
 std::string LocalTime(double seconds) {
-    std::time_t time = static_cast<std::time_t>(seconds);
+    // 2^63 as a double: the first value past time_t's range.
+    constexpr double TimeEnd = 9223372036854775808.0;
+    if (!(seconds >= -TimeEnd && seconds < TimeEnd)) return {};
+    const auto time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&time, &local);
+    if (localtime_r(&time, &local) == nullptr) return {};
+    // A year of more than four digits is no "yyyy-MM-dd" date.
+    if (local.tm_year < 0 - 1900 || local.tm_year > 9999 - 1900) return {};
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return {};
     return text;
+}
+
+// A decimal line of the crash file; none when it is no number within T.
+template <class T>
+std::optional<T> Decimal(const std::string& line) {
+    T value{};
+    const char* end = line.data() + line.size();
+    auto [stop, error] = std::from_chars(line.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 void Put(iOS::Value& record, const char* key, const std::string& value) {
@@ -234,9 +252,13 @@ void RvUncaughtExceptionHandler::RecordPendingCrash() {
         engine::Debug::LogError("crash capture: the crash file of the last run is unreadable");
         return;
     }
-    long long sig = std::atoll(sigText.c_str());
-    double seconds = static_cast<double>(std::atoll(timeText.c_str()));
-    int count = std::atoi(countText.c_str());
+    // Numbers that do not read count as 0 (no signal, no frames); a time
+    // that does not read or that the calendar cannot hold leaves out only
+    // the record's time.
+    const long long sig = Decimal<long long>(sigText).value_or(0);
+    const std::optional<long long> time = Decimal<long long>(timeText);
+    const double seconds = time ? static_cast<double>(*time) : std::numeric_limits<double>::quiet_NaN();
+    const int count = Decimal<int>(countText).value_or(0);
     std::vector<std::string> stack;
     for (int i = 0; i < count && i < StackEntries; ++i) {
         std::string frame;

@@ -186,6 +186,31 @@ TEST_F(CrashCapture, ALaterCrashReplacesARecordNotYetDeliveredAndAMissingGameIdI
     EXPECT_TRUE(Stored());
 }
 
+TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime) {
+    const char* times[] = {"9223372036854775807", "-9223372036854775808", "99999999999999999999", "253402387200",
+                           "1767000000x", ""};
+    for (const char* time : times) {
+        SCOPED_TRACE(time);
+        std::filesystem::create_directories(Handler::CrashFilePath().parent_path());
+        std::ofstream(Handler::CrashFilePath(), std::ios::binary)
+            << "RVCRASH\n11\n" << time << "\n1\nframe one\n";
+        UserDefaults::standard().removeObjectForKey(Handler::RecordKey);
+        NextStart();
+        auto record = Stored();
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->contains("localTime"));
+        EXPECT_EQ(record->value("breakReason", ""), "Signal 11 was raised.");
+        EXPECT_EQ(Decoded(*record, "breakMessage"), "(\n    \"frame one\"\n)");
+        EXPECT_EQ(record->value("gameId", ""), "1001");
+    }
+    // The last day of the year 9999 still has its time.
+    std::ofstream(Handler::CrashFilePath(), std::ios::binary) << "RVCRASH\n0\n253402214400\n0\nledger broke";
+    NextStart();
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->value("localTime", "").substr(0, 4), "9999");
+    EXPECT_EQ(Stored()->value("breakReason", ""), "ledger broke");
+}
+
 TEST_F(CrashCapture, OnlyTheExactAnswerOkRemovesTheRecord) {
     UserDefaults::standard().setObject(Handler::RecordKey, Handler::Record("Signal 6 was raised.", {"frame a"}, 1767000000));
     const testing::AccountServiceFake::Reply kept[] = {{200, "OK"}, {200, "ok\n"}, {200, "ok "}, {500, ""}};

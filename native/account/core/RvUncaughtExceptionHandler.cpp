@@ -121,6 +121,13 @@ std::optional<T> Decimal(const std::string& line) {
     return value;
 }
 
+// The line the entries write before anything else: write(2) only.
+void WriteStars() {
+    static constexpr char stars[] = "********************************************************\n";
+    static_assert(sizeof stars == 56 + 2);
+    WriteText(STDERR_FILENO, stars, sizeof stars - 1);
+}
+
 void Put(iOS::Value& record, const char* key, const std::string& value) {
     if (!value.empty()) record[key] = value;
 }
@@ -163,6 +170,7 @@ int RvUncaughtExceptionHandler::installCount() { return iOS::ProcessState<Instal
 
 void RvUncaughtExceptionHandler::ocUncaughtExceptionHandler() {
     if (entries.fetch_add(1) == 0) {
+        WriteStars();
         const char* reason = "unknown exception";
         try {
             if (auto current = std::current_exception()) std::rethrow_exception(current);
@@ -180,7 +188,10 @@ void RvUncaughtExceptionHandler::ocUncaughtExceptionHandler() {
 }
 
 void RvUncaughtExceptionHandler::unityUncaughtExceptionHandler(int sig) {
-    if (entries.fetch_add(1) == 0) SaveCrash(sig, nullptr);
+    if (entries.fetch_add(1) == 0) {
+        WriteStars();
+        SaveCrash(sig, nullptr);
+    }
     RestoreDefaults();
     // Delivered once this handler returns (a fault re-runs into the default action).
     ::raise(sig);
@@ -278,6 +289,7 @@ void RvUncaughtExceptionHandler::RecordPendingCrash() {
     line += " ";
     line += StackText(stack);
     engine::Debug::Log(line);
+    engine::Debug::Log("崩溃信息 " + iOS::JSONSerialization::WriteCompact(record));
     auto& defaults = iOS::UserDefaults::standard();
     defaults.setObject(RecordKey, record);
     defaults.synchronize();
@@ -293,6 +305,7 @@ void RvUncaughtExceptionHandler::sendRequestForPutCrashInfo() {
     auto json = toJSONData(*record);
     if (!json) return;
     RvNetworkManager::Params params{{"data", base64StringWithString(*json)}};
+    engine::Debug::Log("params===" + RvNetworkManager::PairText(params));
     bool online = RvSDK::defaultSDK().isOnline();
     std::optional<std::string> url;
     if (online) {

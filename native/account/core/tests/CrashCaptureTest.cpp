@@ -19,8 +19,10 @@
 #include "platform/ios/Base64.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/HttpClient.h"
+#include "platform/ios/JSONSerialization.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/UserDefaults.h"
+#include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
@@ -91,14 +93,16 @@ protected:
 };
 
 TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart) {
+    // The line of stars goes straight to the standard error on the way down.
     EXPECT_EXIT(
         {
             Handler::InstallUncaughtExceptionHandler();
             std::thread([] { std::raise(SIGSEGV); }).join();
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        ::testing::KilledBySignal(SIGSEGV), "(^|\n)\\*{56}\n");
     ASSERT_TRUE(std::filesystem::exists(Handler::CrashFilePath()));
 
+    testing::LogRecorder log;
     NextStart();
     EXPECT_FALSE(std::filesystem::exists(Handler::CrashFilePath()));
     auto record = Stored();
@@ -117,11 +121,14 @@ TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart
     EXPECT_TRUE(std::regex_match(stack, std::regex("\\(\n(    \"[^\"\n]+\",\n){0,4}    \"[^\"\n]+\"\n\\)"))) << stack;
 
     ASSERT_TRUE(Posted(1));
-    auto log = fake.CrashLogs().front();
-    EXPECT_EQ(log.body.rfind("data=", 0), 0u);
-    EXPECT_EQ(log.body.back(), '&');
-    ASSERT_TRUE(log.record);
-    EXPECT_EQ(*log.record, *record);
+    auto posted = fake.CrashLogs().front();
+    EXPECT_EQ(posted.body.rfind("data=", 0), 0u);
+    EXPECT_EQ(posted.body.back(), '&');
+    ASSERT_TRUE(posted.record);
+    EXPECT_EQ(*posted.record, *record);
+    // The record where it is made, then the body as it is posted.
+    EXPECT_EQ(log.Count(engine::LogType::Log, "崩溃信息 " + JSONSerialization::WriteCompact(*record)), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "params===" + posted.body), 1);
     // Answered "ok": gone, also from the file.
     UserDefaults::ReloadFromDisk();
     EXPECT_FALSE(Stored());
@@ -133,7 +140,7 @@ TEST_F(CrashCapture, AnUncaughtExceptionIsRecordedWithItsTextAndEndsInTheRuntime
             Handler::InstallUncaughtExceptionHandler();
             std::thread([] { throw std::runtime_error("ledger broke"); }).join();
         },
-        ::testing::KilledBySignal(SIGABRT), "ledger broke");
+        ::testing::KilledBySignal(SIGABRT), "\\*{56}\n.*ledger broke");
     NextStart();
     auto record = Stored();
     ASSERT_TRUE(record);

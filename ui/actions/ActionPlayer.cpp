@@ -40,6 +40,7 @@ struct ActionPlayer::PlayState {
     bool toPools = false;
     int busy = 0;
 
+    void End() { alive = false; }
     void Dispose() {
         if (toPools)
             ActionDataCache::Cache(tree.release());
@@ -235,8 +236,15 @@ void ActionPlayer::StopHandles() {
 void ActionPlayer::EndPlay() {
     if (!play_) return;
     std::shared_ptr<PlayState> play = std::move(play_);
-    play->alive = false;
+    play->End();
     if (play->busy == 0) play->Dispose();
+}
+
+void ActionPlayer::StopPlay() {
+    StopHandles();
+    isPlaying_ = false;
+    paused_ = false;
+    EndPlay();
 }
 
 void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish) {
@@ -259,15 +267,21 @@ void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish
     play->tree = std::move(tree);
     play_ = play;
     Busy busy(*play);
-    RunNode(play, play->tree.get(), [play, onFinish] {
-        if (!play->alive) return;
-        ActionPlayer* self = play->player;
-        play->alive = false;
-        play->toPools = true;
-        self->isPlaying_ = false;
-        if (self->play_ == play) self->play_.reset();
-        if (onFinish) onFinish(self);
-    });
+    try {
+        RunNode(play, play->tree.get(), [play, onFinish] {
+            if (!play->alive) return;
+            ActionPlayer* self = play->player;
+            play->End();
+            play->toPools = true;
+            self->isPlaying_ = false;
+            if (self->play_ == play) self->play_.reset();
+            if (onFinish) onFinish(self);
+        });
+    } catch (...) {
+        // A step whose formula failed never completes: nothing would end the play.
+        if (play_ == play) StopPlay();
+        throw;
+    }
 }
 
 void ActionPlayer::Pause() {
@@ -284,10 +298,7 @@ void ActionPlayer::Resume() {
 
 void ActionPlayer::Stop() {
     if (!isPlaying_) return;
-    StopHandles();
-    isPlaying_ = false;
-    paused_ = false;
-    EndPlay();
+    StopPlay();
 }
 
 void ActionPlayer::RunNode(const std::shared_ptr<PlayState>& play, ActionDataBase* node, Completion onComplete) {

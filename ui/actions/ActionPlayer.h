@@ -65,8 +65,9 @@ public:
     ~ActionPlayer() override;
 
     // Stops what runs and plays `script`; `onFinish` hears the end of the
-    // whole tree. A script that does not parse raises ActionScriptException
-    // and leaves the player idle.
+    // whole tree. A script that does not parse raises ActionScriptException,
+    // and a formula that cannot be evaluated while the first steps start
+    // raises the evaluator's error; either leaves the player stopped.
     void Play(const std::string& script, ActionPlayerDelegate onFinish = nullptr);
     void Pause();
     void Resume();
@@ -124,6 +125,7 @@ private:
     void EndPlay();
     void RunNode(const std::shared_ptr<PlayState>& play, ActionDataBase* node, Completion onComplete);
     void RunGeneric(const std::shared_ptr<PlayState>& play, ActionDataGerenic* node, Completion onComplete);
+    void StopPlay();
     static void StepSequence(const std::shared_ptr<SequenceRun>& run);
     static void StepRepeat(const std::shared_ptr<RepeatRun>& run);
     static ExecuterMap& GlobalExecuters();

@@ -241,12 +241,20 @@ TEST_F(ActionPlayerTest, AParseErrorLeavesThePlayerIdle) {
 }
 
 TEST_F(ActionPlayerTest, EvaluatorErrorsStopTheChainAtTheirStep) {
-    // Out of Play when the first steps run at once.
-    EXPECT_THROW(player->Play("Sequence(CallFunc(a), MoveToX(nowhere, 1), CallFunc(b))", CountFinish()),
-                 runtime::Exception);
-    EXPECT_EQ(calls, std::vector<std::string>{"a"});
-    EXPECT_TRUE(player->isPlaying()) << "kept: the chain stops at the failing step";
-    player->Stop();
+    // Out of Play when the first steps run at once; nothing would ever end
+    // that play, so the player reads as stopped, as after a parse error.
+    for (const char* script : {"Sequence(CallFunc(a), MoveToX(nowhere, 1), CallFunc(b))",
+                               "Sequence(CallFunc(a), Spawn(MoveToX(8, 1), Repeat(1+, CallFunc(b))))"}) {
+        SCOPED_TRACE(script);
+        calls.clear();
+        EXPECT_THROW(player->Play(script, CountFinish()), runtime::Exception);
+        EXPECT_EQ(calls, std::vector<std::string>{"a"});
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_FALSE(player->paused());
+    }
+    frames.StepFrames(10, kEighth);
+    EXPECT_FLOAT_EQ(X(), 0.0f) << "a step that had started is stopped with the play";
+    EXPECT_EQ(finished, 0);
 
     // Into the tween's update otherwise, where the engine logs it.
     calls.clear();

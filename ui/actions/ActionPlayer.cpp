@@ -1,10 +1,12 @@
 #include "ui/actions/ActionPlayer.h"
 
 #include <climits>
+#include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
 #include "platform/runtime/MathRound.h"
 #include "ui/actions/ActionScriptAnalysis.h"
 #include "ui/actions/DefaultActionExecuter.h"
@@ -39,8 +41,14 @@ struct ActionPlayer::PlayState {
     // A tree played to its end goes back to the pools; any other is freed.
     bool toPools = false;
     int busy = 0;
+    // Node starts over the frame's budget, for the next frame. They hold the
+    // play, so they are dropped when it ends.
+    std::vector<std::function<void()>> carried;
 
-    void End() { alive = false; }
+    void End() {
+        alive = false;
+        carried.clear();
+    }
     void Dispose() {
         if (toPools)
             ActionDataCache::Cache(tree.release());
@@ -247,6 +255,40 @@ void ActionPlayer::StopPlay() {
     EndPlay();
 }
 
+bool ActionPlayer::TakeStep() {
+    const int frame = engine::Time::frameCount();
+    if (frame != budgetFrame_) {
+        budgetFrame_ = frame;
+        stepsLeft_ = MaxStepsPerFrame;
+    }
+    if (stepsLeft_ == 0) return false;
+    --stepsLeft_;
+    return true;
+}
+
+void ActionPlayer::Update() {
+    if (!play_ || paused_ || play_->carried.empty()) return;
+    const std::shared_ptr<PlayState> play = play_;
+    std::vector<std::function<void()>> carried = std::move(play->carried);
+    play->carried.clear();
+    Busy busy(*play);
+    try {
+        for (std::size_t i = 0; i < carried.size() && play->alive; ++i) {
+            if (paused_) {
+                // Held behind what was carried again before the pause, in order.
+                play->carried.insert(play->carried.end(), std::make_move_iterator(carried.begin() + static_cast<std::ptrdiff_t>(i)),
+                                     std::make_move_iterator(carried.end()));
+                return;
+            }
+            carried[i]();
+        }
+    } catch (...) {
+        // The rest of a Play's first steps: its error stops the play as it would have there.
+        if (play_ == play) StopPlay();
+        throw;
+    }
+}
+
 void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish) {
     if (isPlaying_) StopHandles();
     EndPlay();
@@ -266,6 +308,8 @@ void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish
     play->player = this;
     play->tree = std::move(tree);
     play_ = play;
+    budgetFrame_ = engine::Time::frameCount();
+    stepsLeft_ = MaxStepsPerFrame;
     Busy busy(*play);
     try {
         RunNode(play, play->tree.get(), [play, onFinish] {
@@ -302,6 +346,12 @@ void ActionPlayer::Stop() {
 }
 
 void ActionPlayer::RunNode(const std::shared_ptr<PlayState>& play, ActionDataBase* node, Completion onComplete) {
+    if (!TakeStep()) {
+        play->carried.push_back([this, play, node, onComplete = std::move(onComplete)]() mutable {
+            RunNode(play, node, std::move(onComplete));
+        });
+        return;
+    }
     if (!node) {
         onComplete();
         return;

@@ -53,8 +53,10 @@ const char* KindName(eParaType kind) {
 template <class T>
 bool Integral(double value, std::any& out) {
     const double truncated = std::trunc(value);
-    if (!(truncated >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          truncated <= static_cast<double>(std::numeric_limits<T>::max())))
+    // The top as a power of two: the largest 64-bit values round up to it
+    // as doubles, and it is already out of range.
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (!(truncated >= static_cast<double>(std::numeric_limits<T>::min()) && truncated < end))
         return false;  // out of the kind's range: no value rather than a wrapped one
     out = static_cast<T>(truncated);
     return true;

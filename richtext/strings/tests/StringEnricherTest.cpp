@@ -91,6 +91,26 @@ TEST_F(StringEnricherTest, ReferencesExpandToVariablesAndCallsWithTheirArguments
     EXPECT_EQ(log.Count(engine::LogType::Error, "missing(1)"), 1);
 }
 
+TEST_F(StringEnricherTest, IntegerArgumentsOutsideTheirKindConvertToNothing) {
+    struct Case {
+        const char* text;
+        eParaType kind;
+        bool converts;
+    } cases[] = {
+        {"2147483647.9", eParaType::Int32, true},   {"2147483648", eParaType::Int32, false},
+        {"-2147483648", eParaType::Int32, true},    {"-2147483649", eParaType::Int32, false},
+        {"4294967295", eParaType::UInt32, true},    {"4294967296", eParaType::UInt32, false},
+        {"-0.5", eParaType::UInt32, true},          {"-1", eParaType::UInt32, false},
+        // The largest values round up to 2^63 and 2^64 as doubles.
+        {"9223372036854775807", eParaType::Int64, false}, {"-9223372036854775808", eParaType::Int64, true},
+        {"18446744073709551615", eParaType::UInt64, false}, {"18446744073709549568", eParaType::UInt64, true},
+    };
+    for (const Case& c : cases) {
+        std::any value;
+        EXPECT_EQ(e.TryParseValue(c.text, c.kind, value), c.converts) << c.text;
+    }
+}
+
 TEST_F(StringEnricherTest, SyntaxErrorsRaiseNamingTheCharacterAndPosition) {
     struct Case {
         const char* text;

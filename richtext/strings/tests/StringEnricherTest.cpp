@@ -254,6 +254,7 @@ protected:
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::RedCampKey, "Red");
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::BlueCampKey, "Blue");
         strings->AddStaticString(static_cast<int>(EStaticStringType::EquipSlot), "EQUIP_WEAPON", "Weapon");
+        strings->AddStaticString(static_cast<int>(EStaticStringType::Common), StringEnricherUtils::TenThousandsKey, "{0}w");
         StringEnricherMgr::GetInstance()->Init();
     }
     static std::string Enrich(const std::string& text) { return StringEnricherMgr::EnrichString(text); }
@@ -274,6 +275,8 @@ TEST_F(StringEnricherLibraryTest, FunctionsNameWhatTheirOwnersHoldAndNothingForW
         // A slot without a text gives its key: the member's name, or the number outside the enumeration.
         {"${GetEquipType(2)}|${GetEquipType(99)}", "EQUIP_HELMET|99"},
         {"${GetGuildLiveness(3)}", "0/3"},
+        // Ten-thousands past 2^31 of them too.
+        {"${ParseValToStr(9999)}|${ParseValToStr(129999)}|${ParseValToStr(99999999999999)}", "9999|12w|9999999999w"},
     };
     for (const auto& [text, expanded] : cases) EXPECT_EQ(Enrich(text), expanded) << text;
 

@@ -15,6 +15,7 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/RecordBases.h"
+#include "core/DESCryptoHelper.h"
 #include "net/MessageUtils.h"
 #include "net/secondary/BitMemStream.h"
 #include "net/secondary/t3/BitMemStream.h"
@@ -26,11 +27,14 @@
 #include "platform/ios/JSONSerialization.h"
 #include "protocol/MessageCatalogue.h"
 #include "protocol/RecordCodec.h"
+#include "resources/update/FileAccessManager.h"
 #include "testing/AssetBundleBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
+#include "testing/LocationFixture.h"
 #include "testing/LoginDataSet.h"
 #include "testing/robot/RobotRecords.h"
+#include "world/map/DrawCubeByMapId.h"
 
 namespace {
 
@@ -320,6 +324,58 @@ void TextSeeds(const fs::path& scratch) {
     }
 }
 
+// The readers of scripts, templates, answers and files on disk.
+void ReaderSeeds(const fs::path& scratch) {
+    Seed("ActionScriptFuzz", "calls", "Sequence(CallFunc(f, a), Spawn(Repeat(2.5, CallFunc(f, b, c)), Nowhere(1)), CallFunc(f))");
+    Seed("ActionScriptFuzz", "timed", "Spawn(MoveTo(1, 0, 0, 0.5, easeOutQuad), Sequence(Delay(0.25), CallFunc(f, x + 1)))");
+    Seed("ActionScriptFuzz", "repeats", "Repeat(3, Sequence(RotateByZ(90, 0), Repeat(2 * 2, CallFunc(f, 1, 2, 3, 4, 5))))");
+
+    // Files as the writer stores them (the RSA form needs the target's own key:
+    // the content seeds reach it), then contents the target stores itself.
+    engine::Application::SetDataRoot(scratch / "files");
+    zt::DESCryptoHelper::SetKeyValue("k3y-8byt");
+    const std::string content = "<root a=\"1\">caf\xC3\xA9 42</root>";
+    const std::string stored = engine::Application::persistentDataPath() + "/stored.dat";
+    for (int zip = 0; zip < 4; ++zip)
+        for (int cipher : {0, 2}) {
+            if (zt::FileAccessManager::WriteFileAllPath(stored, content, zip, cipher) != zt::FileAccessManager::Success)
+                throw std::runtime_error("cannot store a file seed");
+            const Bytes head{static_cast<std::uint8_t>(zip), static_cast<std::uint8_t>(cipher), 0};
+            Seed("FileAccessFuzz", "file-" + std::to_string(zip) + std::to_string(cipher), Cat(head, FileBytes(stored)));
+        }
+    for (int cipher = 0; cipher < 3; ++cipher) {
+        const Bytes head{static_cast<std::uint8_t>(cipher), static_cast<std::uint8_t>(cipher), 1, 1, 9, 0, 0x40};
+        Seed("FileAccessFuzz", "content-" + std::to_string(cipher), Cat(head, Bytes(content.begin(), content.end())));
+    }
+
+    const std::string name = "$${{GetSceneName(1)";
+    Seed("StringTemplateFuzz", "role-name",
+         std::string(1, static_cast<char>(name.size())) + name +
+             "Hi ${$name}, ${pair(id(x), 2)} ${echo(\"a,b\", 2)} ${GetPosition2(1.5, 7, 2.5)} ${ParseValToStr(12345)} "
+             "${${id(ech)}o(1)} ${GetGuildBattleCamp(1, ${$name})} ${longs(-9, 18446744073709550000)} ${reals(1.5, 2, true)}");
+
+    zt::testing::GeocodeSpec spec;
+    Seed("LocationAnswerFuzz", "answer", zt::testing::GeocodeAnswer(spec));
+    Seed("LocationAnswerFuzz", "codes",
+         R"({"status": 0, "result": {"city_code": 131.0, "pois": [{"a": [1, 2.5]}], "address_component": {"country_code": -2}}})");
+
+    Seed("CrashRecordFuzz", "signal", "RVCRASH\n11\n1767000000\n2\nframe one\nframe two\n");
+    Seed("CrashRecordFuzz", "exception", "RVCRASH\n0\n1767000000\n1\nframe\nledger broke");
+
+    zt::BlockCellGrid grid;
+    grid.rowCount = 3;
+    grid.columnCount = 4;
+    grid.offsetX = 12;
+    grid.offsetZ = 34;
+    grid.cells = {0, 1, 2, 8, 0, 0, 4, 1, 8, 0, 0, 0};
+    // How (form, window fills), then two fills: layer, state and two or four words.
+    const Bytes fills{0, 1, 1, 0, 2, 0, 1, 2, 0, 0, 1, 0};
+    Seed("BlockGridFuzz", "plain", Cat(Cat({0}, fills), grid.Bytes(false)));
+    Seed("BlockGridFuzz", "offset-window", Cat(Cat({3}, fills), grid.Bytes(true)));
+
+    Seed("HeightmapFuzz", "three", Bytes{3, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 0xFF, 0xFF, 0xAA});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -336,6 +392,7 @@ int main(int argc, char** argv) {
         StreamSeeds();
         BundleSeeds();
         TextSeeds(scratch);
+        ReaderSeeds(scratch);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zt_fuzz_seeds: %s\n", error.what());
         return 1;

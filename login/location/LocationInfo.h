@@ -50,13 +50,16 @@ struct DetailResult {
 
 struct LocationInfo {
     static constexpr std::size_t MaxAnswerBytes = 64u * 1024u;
+    // Objects and lists inside one another, the answer itself the first.
+    static constexpr int MaxNesting = 64;
 
     int status = -1;
     std::optional<DetailResult> result = DetailResult{};
 
     // Reads an answer. Throws std::runtime_error for malformed JSON, an
-    // answer longer than MaxAnswerBytes, or a value of the wrong kind; a
-    // missing key leaves its member as none or at its default.
+    // answer longer than MaxAnswerBytes or nested deeper than MaxNesting, a
+    // value of the wrong kind, or a code that is no whole number within int;
+    // a missing key leaves its member as none or at its default.
     static LocationInfo Read(const std::string& json);
 };
 

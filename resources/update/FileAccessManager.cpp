@@ -28,8 +28,10 @@ bool BZip2Compress(std::span<const std::uint8_t> in, Bytes& out) {
     // bzip2's documented worst case: 1% more plus 600 bytes.
     unsigned size = static_cast<unsigned>(in.size() + in.size() / 100 + 601);
     out.resize(size);
-    int status = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &size,
-                                          const_cast<char*>(reinterpret_cast<const char*>(in.data())),
+    // bzip2 refuses a null source even for no bytes, which an empty span may hold.
+    char none = 0;
+    char* source = in.empty() ? &none : const_cast<char*>(reinterpret_cast<const char*>(in.data()));
+    int status = BZ2_bzBuffToBuffCompress(reinterpret_cast<char*>(out.data()), &size, source,
                                           static_cast<unsigned>(in.size()), 9, 0, 0);
     if (status != BZ_OK) return false;
     out.resize(size);

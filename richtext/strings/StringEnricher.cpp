@@ -53,8 +53,10 @@ const char* KindName(eParaType kind) {
 template <class T>
 bool Integral(double value, std::any& out) {
     const double truncated = std::trunc(value);
-    if (!(truncated >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          truncated <= static_cast<double>(std::numeric_limits<T>::max())))
+    // The top as a power of two: the largest 64-bit values round up to it
+    // as doubles, and it is already out of range.
+    const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (!(truncated >= static_cast<double>(std::numeric_limits<T>::min()) && truncated < end))
         return false;  // out of the kind's range: no value rather than a wrapped one
     out = static_cast<T>(truncated);
     return true;
@@ -87,6 +89,19 @@ std::string StringEnricher::EnrichString(const std::string& source) {
 
 std::optional<std::string> StringEnricher::GetString(std::string_view body) {
     if (body.empty()) return std::nullopt;
+    if (nesting_ == 0) bodyOffset_ = 0;
+    const std::size_t offset = bodyOffset_;
+    struct Level {
+        StringEnricher& self;
+        std::size_t offset;
+        ~Level() {
+            --self.nesting_;
+            self.bodyOffset_ = offset;
+        }
+    } level{*this, offset};
+    if (++nesting_ > MaxNesting + 1)
+        throw StringEnricherSyntaxError("Arguments nested deeper than " + std::to_string(MaxNesting) + " at position " +
+                                        std::to_string(offset));
     std::size_t p = 0;
     while (p < body.size() && IsSeparator(body[p])) ++p;
     const std::size_t nameStart = p;
@@ -103,6 +118,7 @@ std::optional<std::string> StringEnricher::GetString(std::string_view body) {
 
     // Each call keeps its own arguments, so calls inside them do not disturb it.
     std::vector<std::string> arguments;
+    std::vector<std::size_t> argumentStarts;
     int depth = 0;
     bool inString = false;
     bool backslashOpen = false;  // the previous character is a backslash that escapes
@@ -123,6 +139,7 @@ std::optional<std::string> StringEnricher::GetString(std::string_view body) {
             std::string_view argument = body.substr(argumentStart, i - argumentStart);
             if (IsBlank(argument)) Unexpected(',', i);
             arguments.emplace_back(argument);
+            argumentStarts.push_back(argumentStart);
             argumentStart = i + 1;
         } else if (c == ')') {
             if (depth > 0) {
@@ -130,9 +147,10 @@ std::optional<std::string> StringEnricher::GetString(std::string_view body) {
                 continue;
             }
             std::string_view argument = body.substr(argumentStart, i - argumentStart);
-            if (!IsBlank(argument))
+            if (!IsBlank(argument)) {
                 arguments.emplace_back(argument);
-            else if (!arguments.empty())
+                argumentStarts.push_back(argumentStart);
+            } else if (!arguments.empty())
                 Unexpected(')', i);
             closed = true;
             break;
@@ -153,6 +171,7 @@ std::optional<std::string> StringEnricher::GetString(std::string_view body) {
     std::vector<std::any> values;
     for (int i = 0; i < fixed; ++i) {
         std::any value;
+        bodyOffset_ = offset + argumentStarts[static_cast<std::size_t>(i)];
         if (!TryParseValue(arguments[static_cast<std::size_t>(i)], function->kinds[static_cast<std::size_t>(i)], value)) {
             engine::Debug::LogError("StringEnricher: \"" + arguments[static_cast<std::size_t>(i)] + "\" is no " +
                                     KindName(function->kinds[static_cast<std::size_t>(i)]));
@@ -168,6 +187,7 @@ std::optional<std::string> StringEnricher::GetString(std::string_view body) {
         const std::string* failed = nullptr;
         for (int i = fixed; i < n; ++i) {
             std::any value;
+            bodyOffset_ = offset + argumentStarts[static_cast<std::size_t>(i)];
             if (!TryParseValue(arguments[static_cast<std::size_t>(i)], element, value)) failed = &arguments[static_cast<std::size_t>(i)];
             elements.push_back(std::move(value));
         }

@@ -47,6 +47,10 @@ public:
     // Bounds on a value that keeps reproducing references.
     static constexpr int MaxPasses = 16;
     static constexpr std::size_t MaxLength = 64 * 1024;
+    // Arguments evaluated inside arguments: each level is a frame of
+    // GetString, so a deeper one is a syntax error naming its position in
+    // the outermost body.
+    static constexpr int MaxNesting = 64;
 
     std::string EnrichString(const std::string& text);
     std::optional<std::string> GetString(std::string_view body);
@@ -89,6 +93,9 @@ private:
 
     std::vector<StringGetterDelegate> getters_;
     std::map<std::string, FunctionData> functions_;
+    // Bodies being evaluated, and where the innermost starts in the outermost.
+    int nesting_ = 0;
+    std::size_t bodyOffset_ = 0;
 };
 
 template <class T>

@@ -12,6 +12,23 @@ void StringEnricherMgr::Init() {
     SetInited(true);
 }
 
+std::string StringEnricherMgr::StripReferenceMarkers(const std::string& value) {
+    static_assert(ReferenceOpening[0] == '$' && ReferenceOpening[1] == '{' && ReferenceOpening[2] == '\0');
+    // One pass as a stack: a '{' arriving on a kept '$' cancels both, which is
+    // what erasing markers until none is left would give, in linear time.
+    std::string stripped;
+    stripped.reserve(value.size());
+    for (const char ch : value) {
+        if (ch == ReferenceClosing) continue;
+        if (ch == ReferenceOpening[1] && !stripped.empty() && stripped.back() == ReferenceOpening[0]) {
+            stripped.pop_back();
+            continue;
+        }
+        stripped.push_back(ch);
+    }
+    return stripped;
+}
+
 std::string StringEnricherMgr::EnrichString(const std::string& text) {
     if (text.empty()) return {};
     StringEnricherMgr* manager = GetInstance();

@@ -22,13 +22,10 @@ public:
     static constexpr char ReferenceClosing = '}';
     // A value that is put into a text before it is expanded (a player's
     // name in a mail, say) with its reference markers taken out, so it
-    // cannot add references of its own.
-    static std::string StripReferenceMarkers(std::string value) {
-        for (std::size_t at = value.find(ReferenceOpening); at != std::string::npos; at = value.find(ReferenceOpening, at))
-            value.erase(at, 2);
-        std::erase(value, ReferenceClosing);
-        return value;
-    }
+    // cannot add references of its own. Taking a marker out joins its
+    // neighbours ("$${{x", "$}{x"), so the result holds no "${" and no '}'
+    // however the markers were interleaved.
+    static std::string StripReferenceMarkers(const std::string& value);
 
 private:
     std::unique_ptr<StringEnricher> enricher_;

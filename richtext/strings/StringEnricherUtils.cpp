@@ -177,8 +177,8 @@ std::string StringEnricherUtils::GetGuildLiveness(std::int32_t kind) {
 
 std::string StringEnricherUtils::ParseValToStr(std::int64_t value) {
     if (value < 10000) return std::to_string(value);
-    return Fill(Static(EStaticStringType::Common, TenThousandsKey),
-                std::to_string(static_cast<std::int32_t>(static_cast<double>(value) * 0.0001)));
+    // Whole ten-thousands in 64 bits: past 2^31 of them a 32-bit count has no value.
+    return Fill(Static(EStaticStringType::Common, TenThousandsKey), std::to_string(value / 10000));
 }
 
 std::string StringEnricherUtils::GetConstellationName(std::int32_t index) {

@@ -1,10 +1,12 @@
 #include "ui/actions/ActionPlayer.h"
 
 #include <climits>
+#include <iterator>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
 #include "platform/runtime/MathRound.h"
 #include "ui/actions/ActionScriptAnalysis.h"
 #include "ui/actions/DefaultActionExecuter.h"
@@ -39,7 +41,14 @@ struct ActionPlayer::PlayState {
     // A tree played to its end goes back to the pools; any other is freed.
     bool toPools = false;
     int busy = 0;
+    // Node starts over the frame's budget, for the next frame. They hold the
+    // play, so they are dropped when it ends.
+    std::vector<std::function<void()>> carried;
 
+    void End() {
+        alive = false;
+        carried.clear();
+    }
     void Dispose() {
         if (toPools)
             ActionDataCache::Cache(tree.release());
@@ -235,8 +244,49 @@ void ActionPlayer::StopHandles() {
 void ActionPlayer::EndPlay() {
     if (!play_) return;
     std::shared_ptr<PlayState> play = std::move(play_);
-    play->alive = false;
+    play->End();
     if (play->busy == 0) play->Dispose();
+}
+
+void ActionPlayer::StopPlay() {
+    StopHandles();
+    isPlaying_ = false;
+    paused_ = false;
+    EndPlay();
+}
+
+bool ActionPlayer::TakeStep() {
+    const int frame = engine::Time::frameCount();
+    if (frame != budgetFrame_) {
+        budgetFrame_ = frame;
+        stepsLeft_ = MaxStepsPerFrame;
+    }
+    if (stepsLeft_ == 0) return false;
+    --stepsLeft_;
+    return true;
+}
+
+void ActionPlayer::Update() {
+    if (!play_ || paused_ || play_->carried.empty()) return;
+    const std::shared_ptr<PlayState> play = play_;
+    std::vector<std::function<void()>> carried = std::move(play->carried);
+    play->carried.clear();
+    Busy busy(*play);
+    try {
+        for (std::size_t i = 0; i < carried.size() && play->alive; ++i) {
+            if (paused_) {
+                // Held behind what was carried again before the pause, in order.
+                play->carried.insert(play->carried.end(), std::make_move_iterator(carried.begin() + static_cast<std::ptrdiff_t>(i)),
+                                     std::make_move_iterator(carried.end()));
+                return;
+            }
+            carried[i]();
+        }
+    } catch (...) {
+        // The rest of a Play's first steps: its error stops the play as it would have there.
+        if (play_ == play) StopPlay();
+        throw;
+    }
 }
 
 void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish) {
@@ -258,16 +308,24 @@ void ActionPlayer::Play(const std::string& script, ActionPlayerDelegate onFinish
     play->player = this;
     play->tree = std::move(tree);
     play_ = play;
+    budgetFrame_ = engine::Time::frameCount();
+    stepsLeft_ = MaxStepsPerFrame;
     Busy busy(*play);
-    RunNode(play, play->tree.get(), [play, onFinish] {
-        if (!play->alive) return;
-        ActionPlayer* self = play->player;
-        play->alive = false;
-        play->toPools = true;
-        self->isPlaying_ = false;
-        if (self->play_ == play) self->play_.reset();
-        if (onFinish) onFinish(self);
-    });
+    try {
+        RunNode(play, play->tree.get(), [play, onFinish] {
+            if (!play->alive) return;
+            ActionPlayer* self = play->player;
+            play->End();
+            play->toPools = true;
+            self->isPlaying_ = false;
+            if (self->play_ == play) self->play_.reset();
+            if (onFinish) onFinish(self);
+        });
+    } catch (...) {
+        // A step whose formula failed never completes: nothing would end the play.
+        if (play_ == play) StopPlay();
+        throw;
+    }
 }
 
 void ActionPlayer::Pause() {
@@ -284,13 +342,16 @@ void ActionPlayer::Resume() {
 
 void ActionPlayer::Stop() {
     if (!isPlaying_) return;
-    StopHandles();
-    isPlaying_ = false;
-    paused_ = false;
-    EndPlay();
+    StopPlay();
 }
 
 void ActionPlayer::RunNode(const std::shared_ptr<PlayState>& play, ActionDataBase* node, Completion onComplete) {
+    if (!TakeStep()) {
+        play->carried.push_back([this, play, node, onComplete = std::move(onComplete)]() mutable {
+            RunNode(play, node, std::move(onComplete));
+        });
+        return;
+    }
     if (!node) {
         onComplete();
         return;

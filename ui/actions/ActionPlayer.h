@@ -50,12 +50,16 @@ struct CallFuncData {
 // Plays action scripts on the object it sits on. Event-driven: the steps'
 // tweens call back when they finish and the next step starts from there;
 // steps that finish at once are chained in a loop, so a long run of them
-// keeps a flat stack.
+// keeps a flat stack, and a run longer than one frame's budget goes on in
+// the next frames.
 class ActionPlayer : public engine::MonoBehaviour {
 public:
     using ExecuterMap = std::unordered_map<std::string, ActionExecuterDelegate>;
     // The separator of function keys: name + separator + argument count.
     static constexpr const char* FunctionKeySeparator = "#";
+    // Steps (nodes) a Play call, and then each frame, starts at most; the
+    // ones past it start in the next frame, in the order they came.
+    static constexpr int MaxStepsPerFrame = 16384;
 
     // Null for no object (or one being destroyed); else the object's player,
     // added when it has none.
@@ -65,8 +69,9 @@ public:
     ~ActionPlayer() override;
 
     // Stops what runs and plays `script`; `onFinish` hears the end of the
-    // whole tree. A script that does not parse raises ActionScriptException
-    // and leaves the player idle.
+    // whole tree. A script that does not parse raises ActionScriptException,
+    // and a formula that cannot be evaluated while the first steps start
+    // raises the evaluator's error; either leaves the player stopped.
     void Play(const std::string& script, ActionPlayerDelegate onFinish = nullptr);
     void Pause();
     void Resume();
@@ -109,6 +114,8 @@ public:
     double Calculate(const std::string& formula);
 
     void OnDestroy() override;
+    // Starts the steps carried over from an earlier frame (not while paused).
+    void Update() override;
 
 private:
     struct PlayState;
@@ -124,6 +131,9 @@ private:
     void EndPlay();
     void RunNode(const std::shared_ptr<PlayState>& play, ActionDataBase* node, Completion onComplete);
     void RunGeneric(const std::shared_ptr<PlayState>& play, ActionDataGerenic* node, Completion onComplete);
+    // False once this frame's steps are spent.
+    bool TakeStep();
+    void StopPlay();
     static void StepSequence(const std::shared_ptr<SequenceRun>& run);
     static void StepRepeat(const std::shared_ptr<RepeatRun>& run);
     static ExecuterMap& GlobalExecuters();
@@ -143,6 +153,8 @@ private:
     std::unordered_map<IActionExecuter*, Running> runningExecuters_;
     ReversePolish::FloatTable variables_;
     std::shared_ptr<PlayState> play_;
+    int budgetFrame_ = -1;
+    int stepsLeft_ = 0;
 };
 
 }  // namespace zt

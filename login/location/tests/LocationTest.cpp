@@ -1,4 +1,5 @@
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <string>
 #include <thread>
@@ -317,6 +318,43 @@ TEST_F(LocationTest, ClearingThenSavingAsksTheServerToForgetTheLocation) {
     Settle();
     EXPECT_TRUE(Lbs()->get_IsLBSInfo());
     EXPECT_EQ(changes, 1);
+}
+
+// An answer whose first place is `lists` empty lists inside one another.
+std::string Nested(int lists) {
+    std::string place(static_cast<std::size_t>(lists), '[');
+    place.append(static_cast<std::size_t>(lists), ']');
+    return R"({"result": {"pois": [)" + place + "]}}";
+}
+
+TEST(LocationInfoReadTest, CodesAreWholeNumbersWithinIntAndAnswersNestAtMostSixtyFourDeep) {
+    const std::pair<const char*, std::string> refused[] = {
+        {"float out of range", R"({"status": 1e10})"},
+        {"fraction", R"({"status": 1.5})"},
+        {"past int", R"({"status": 2147483648})"},
+        {"below int", R"({"status": -2147483649})"},
+        {"unsigned past int", R"({"result": {"city_code": 18446744073709551615}})"},
+        {"not a number", R"({"result": {"address_component": {"country_code": true}}})"},
+        {"coordinate not a number", R"({"result": {"location": {"lng": "east"}}})"},
+        {"16,000 lists deep", Nested(16000)},
+        {"65 levels", Nested(62)},
+    };
+    for (const auto& [name, answer] : refused) EXPECT_THROW(LocationInfo::Read(answer), std::runtime_error) << name;
+
+    const LocationInfo info = LocationInfo::Read(
+        R"({"status": -2147483648, "result": {"city_code": 131.0, "location": {"lng": 121, "lat": 31.25},
+            "address_component": {"country_code": 2147483647}}})");
+    EXPECT_EQ(info.status, INT_MIN);
+    ASSERT_TRUE(info.result && info.result->addressComponent && info.result->location);
+    EXPECT_EQ(info.result->cityCode, 131);
+    EXPECT_EQ(info.result->addressComponent->country_code, INT_MAX);
+    EXPECT_DOUBLE_EQ(info.result->location->lng, 121.0);
+
+    // 64 levels: the answer, its result, the list and 61 lists inside it.
+    const LocationInfo deepest = LocationInfo::Read(Nested(61));
+    ASSERT_TRUE(deepest.result);
+    ASSERT_EQ(deepest.result->pois.size(), 1u);
+    EXPECT_EQ(deepest.result->pois[0].size(), 2u * 61);
 }
 
 TEST(LocationDistanceTest, GreatCircleDistancesInMetres) {

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <charconv>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <limits>
 
 #include "native/account/core/RvIADDDeviceIdentifier.h"
 #include "native/account/core/RvSDK.h"
@@ -94,13 +96,36 @@ void SaveCrash(int sig, const char* reason) {
     ::close(fd);
 }
 
+// Empty for a moment the calendar cannot hold (the field is then left out).
 std::string LocalTime(double seconds) {
-    std::time_t time = static_cast<std::time_t>(seconds);
+    // 2^63 as a double: the first value past time_t's range.
+    constexpr double TimeEnd = 9223372036854775808.0;
+    if (!(seconds >= -TimeEnd && seconds < TimeEnd)) return {};
+    const auto time = static_cast<std::time_t>(seconds);
     std::tm local{};
-    localtime_r(&time, &local);
+    if (localtime_r(&time, &local) == nullptr) return {};
+    // A year of more than four digits is no "yyyy-MM-dd" date.
+    if (local.tm_year < 0 - 1900 || local.tm_year > 9999 - 1900) return {};
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return {};
     return text;
+}
+
+// A decimal line of the crash file; none when it is no number within T.
+template <class T>
+std::optional<T> Decimal(const std::string& line) {
+    T value{};
+    const char* end = line.data() + line.size();
+    auto [stop, error] = std::from_chars(line.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+// The line the entries write before anything else: write(2) only.
+void WriteStars() {
+    static constexpr char stars[] = "********************************************************\n";
+    static_assert(sizeof stars == 56 + 2);
+    WriteText(STDERR_FILENO, stars, sizeof stars - 1);
 }
 
 void Put(iOS::Value& record, const char* key, const std::string& value) {
@@ -145,6 +170,7 @@ int RvUncaughtExceptionHandler::installCount() { return iOS::ProcessState<Instal
 
 void RvUncaughtExceptionHandler::ocUncaughtExceptionHandler() {
     if (entries.fetch_add(1) == 0) {
+        WriteStars();
         const char* reason = "unknown exception";
         try {
             if (auto current = std::current_exception()) std::rethrow_exception(current);
@@ -162,7 +188,10 @@ void RvUncaughtExceptionHandler::ocUncaughtExceptionHandler() {
 }
 
 void RvUncaughtExceptionHandler::unityUncaughtExceptionHandler(int sig) {
-    if (entries.fetch_add(1) == 0) SaveCrash(sig, nullptr);
+    if (entries.fetch_add(1) == 0) {
+        WriteStars();
+        SaveCrash(sig, nullptr);
+    }
     RestoreDefaults();
     // Delivered once this handler returns (a fault re-runs into the default action).
     ::raise(sig);
@@ -234,9 +263,13 @@ void RvUncaughtExceptionHandler::RecordPendingCrash() {
         engine::Debug::LogError("crash capture: the crash file of the last run is unreadable");
         return;
     }
-    long long sig = std::atoll(sigText.c_str());
-    double seconds = static_cast<double>(std::atoll(timeText.c_str()));
-    int count = std::atoi(countText.c_str());
+    // Numbers that do not read count as 0 (no signal, no frames); a time
+    // that does not read or that the calendar cannot hold leaves out only
+    // the record's time.
+    const long long sig = Decimal<long long>(sigText).value_or(0);
+    const std::optional<long long> time = Decimal<long long>(timeText);
+    const double seconds = time ? static_cast<double>(*time) : std::numeric_limits<double>::quiet_NaN();
+    const int count = Decimal<int>(countText).value_or(0);
     std::vector<std::string> stack;
     for (int i = 0; i < count && i < StackEntries; ++i) {
         std::string frame;
@@ -256,6 +289,7 @@ void RvUncaughtExceptionHandler::RecordPendingCrash() {
     line += " ";
     line += StackText(stack);
     engine::Debug::Log(line);
+    engine::Debug::Log("崩溃信息 " + iOS::JSONSerialization::WriteCompact(record));
     auto& defaults = iOS::UserDefaults::standard();
     defaults.setObject(RecordKey, record);
     defaults.synchronize();
@@ -271,6 +305,7 @@ void RvUncaughtExceptionHandler::sendRequestForPutCrashInfo() {
     auto json = toJSONData(*record);
     if (!json) return;
     RvNetworkManager::Params params{{"data", base64StringWithString(*json)}};
+    engine::Debug::Log("params===" + RvNetworkManager::PairText(params));
     bool online = RvSDK::defaultSDK().isOnline();
     std::optional<std::string> url;
     if (online) {

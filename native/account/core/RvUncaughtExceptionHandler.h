@@ -16,9 +16,10 @@ namespace zt {
 // catches uncaught C++ exceptions (the terminate path) and SIGABRT, SIGILL,
 // SIGSEGV, SIGFPE, SIGBUS and SIGPIPE.
 //
-// A crash is written from the failing thread with nothing but write(2) into
-// a file beside the user defaults, prepared at install (the signal number or
-// the exception's text, the time and five symbolised frames); the handler
+// A crash is written from the failing thread with nothing but write(2): a
+// line of 56 asterisks to the standard error, then into a file beside the
+// user defaults, prepared at install, the signal number or the exception's
+// text, the time and five symbolised frames; the handler
 // then restores the default actions and lets the crash end the process as it
 // would have. Only the first entry saves: a nested or later one (a fault in
 // the handler, a second thread crashing) restores the defaults and re-raises.

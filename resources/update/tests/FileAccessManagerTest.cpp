@@ -77,6 +77,25 @@ TEST_F(FileAccessManagerTest, EveryCompressionAndCipherPairRoundTripsByName) {
     }
 }
 
+TEST_F(FileAccessManagerTest, AnEmptyContentReplacesTheFileInEveryForm) {
+    for (int zip : {0, 1, 2, 3}) {
+        for (int cipher : {0, 1, 2}) {
+            SCOPED_TRACE("zip " + std::to_string(zip) + ", cipher " + std::to_string(cipher));
+            Switches::set_ZipType(zip);
+            Switches::set_EncryptType(cipher);
+            const std::string name = "emptied_" + std::to_string(zip) + std::to_string(cipher);
+            ASSERT_EQ(Files::WriteFile(name, Text, 1), 0);
+            ASSERT_EQ(Files::WriteFile(name, "", 1), 0);
+            std::string text = "stale";
+            EXPECT_EQ(Files::ReadFile(name, text, 1), 0);
+            EXPECT_EQ(text, "");
+            Files::Bytes bytes{1, 2};
+            EXPECT_EQ(Files::ReadByteFile(name, bytes, 1), 0);
+            EXPECT_TRUE(bytes.empty());
+        }
+    }
+}
+
 TEST_F(FileAccessManagerTest, FullPathFormsAreExplicitAndKeepThePath) {
     const std::string path = engine::Application::persistentDataPath() + "/any/place.dat";
     Switches::set_ZipType(3);  // the switches play no part here

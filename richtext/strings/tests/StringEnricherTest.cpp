@@ -91,6 +91,26 @@ TEST_F(StringEnricherTest, ReferencesExpandToVariablesAndCallsWithTheirArguments
     EXPECT_EQ(log.Count(engine::LogType::Error, "missing(1)"), 1);
 }
 
+TEST_F(StringEnricherTest, IntegerArgumentsOutsideTheirKindConvertToNothing) {
+    struct Case {
+        const char* text;
+        eParaType kind;
+        bool converts;
+    } cases[] = {
+        {"2147483647.9", eParaType::Int32, true},   {"2147483648", eParaType::Int32, false},
+        {"-2147483648", eParaType::Int32, true},    {"-2147483649", eParaType::Int32, false},
+        {"4294967295", eParaType::UInt32, true},    {"4294967296", eParaType::UInt32, false},
+        {"-0.5", eParaType::UInt32, true},          {"-1", eParaType::UInt32, false},
+        // The largest values round up to 2^63 and 2^64 as doubles.
+        {"9223372036854775807", eParaType::Int64, false}, {"-9223372036854775808", eParaType::Int64, true},
+        {"18446744073709551615", eParaType::UInt64, false}, {"18446744073709549568", eParaType::UInt64, true},
+    };
+    for (const Case& c : cases) {
+        std::any value;
+        EXPECT_EQ(e.TryParseValue(c.text, c.kind, value), c.converts) << c.text;
+    }
+}
+
 TEST_F(StringEnricherTest, SyntaxErrorsRaiseNamingTheCharacterAndPosition) {
     struct Case {
         const char* text;
@@ -109,6 +129,30 @@ TEST_F(StringEnricherTest, SyntaxErrorsRaiseNamingTheCharacterAndPosition) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.text << ": " << error.what();
         }
     }
+}
+
+TEST_F(StringEnricherTest, ArgumentsNestAtMostSixtyFourDeep) {
+    auto nested = [](int calls) {
+        std::string body;
+        for (int i = 0; i < calls; ++i) body += "id(";
+        body += "x";
+        body.append(static_cast<std::size_t>(calls), ')');
+        return body;
+    };
+    EXPECT_EQ(e.GetString(nested(StringEnricher::MaxNesting)), "x");
+    // Refused where the argument one level too deep starts (three bytes a level),
+    // however deep the text goes on; the enricher is usable afterwards.
+    const std::string where = "nested deeper than 64 at position " + std::to_string(3 * (StringEnricher::MaxNesting + 1));
+    for (const std::string& body : {nested(StringEnricher::MaxNesting + 1), nested(100000)}) {
+        try {
+            e.GetString(body);
+            ADD_FAILURE() << body.size() << " bytes raised nothing";
+        } catch (const StringEnricherSyntaxError& error) {
+            EXPECT_NE(std::string(error.what()).find(where), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(e.EnrichString("${" + nested(15000) + "}"), StringEnricherSyntaxError);
+    EXPECT_EQ(e.EnrichString("${outer(${id(a)})}"), "[a]");
 }
 
 TEST_F(StringEnricherTest, AValueThatKeepsReproducingItsReferenceEnds) {
@@ -156,6 +200,34 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
     EXPECT_EQ(StringEnricherMgr::EnrichString("${get_RoleName()}"), "EveTestFun(1)");
 }
 
+TEST(StringEnricherMgrTest, MarkersThatTheStripItselfJoinsAreStrippedToo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"$${{x", "x"}, {"$$${{{x", "x"}, {"$}{x", "x"}, {"${}", ""}, {"}${", ""},
+        {"a$b{c", "a$b{c"}, {"{$x$", "{$x$"}, {"$$}}{{", ""}, {"${${$RoleName}}", "$RoleName"},
+    };
+    for (const auto& [name, stripped] : cases) {
+        const std::string out = StringEnricherMgr::StripReferenceMarkers(name);
+        EXPECT_EQ(out, stripped) << name;
+        EXPECT_EQ(out.find(StringEnricherMgr::ReferenceOpening), std::string::npos) << name;
+    }
+
+    // A role name shaped to close into a call once one marker is gone stays text
+    // inside the reference around it.
+    StringEnricherMgr::GetInstance()->Init();
+    Singleton<EntityManager>::Install(std::make_unique<testing::RecordingEntityManager>());
+    pb::PBEntity record;
+    record.set_entity_id(1);
+    record.mutable_position()->set_x(0);
+    record.mutable_player_main_data()->set_name("Hero");
+    EntityManager::GetInstance()->AddEntity(0, 0, record);
+    UserEntity* user = EntityManager::GetInstance()->get_userEntity();
+    ASSERT_NE(user, nullptr);
+    user->entityName = "$${{GetSceneName(1)";
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${Dear ${$RoleName}}"), "Dear GetSceneName(1)");
+    user->entityName = "$}{TestFun(7)";
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${Dear ${get_RoleName()}}"), "Dear TestFun(7)");
+}
+
 // The names templates ask the game for, over a small configuration: an item of
 // quality 1, a character, a mount, a pet skin, a pet with stage 2, the guild's
 // donation liveness (limit 3) and the static strings of camps and slots.
@@ -182,6 +254,7 @@ protected:
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::RedCampKey, "Red");
         strings->AddStaticString(static_cast<int>(EStaticStringType::Social), BattlefiledManager::BlueCampKey, "Blue");
         strings->AddStaticString(static_cast<int>(EStaticStringType::EquipSlot), "EQUIP_WEAPON", "Weapon");
+        strings->AddStaticString(static_cast<int>(EStaticStringType::Common), StringEnricherUtils::TenThousandsKey, "{0}w");
         StringEnricherMgr::GetInstance()->Init();
     }
     static std::string Enrich(const std::string& text) { return StringEnricherMgr::EnrichString(text); }
@@ -202,6 +275,8 @@ TEST_F(StringEnricherLibraryTest, FunctionsNameWhatTheirOwnersHoldAndNothingForW
         // A slot without a text gives its key: the member's name, or the number outside the enumeration.
         {"${GetEquipType(2)}|${GetEquipType(99)}", "EQUIP_HELMET|99"},
         {"${GetGuildLiveness(3)}", "0/3"},
+        // Ten-thousands past 2^31 of them too.
+        {"${ParseValToStr(9999)}|${ParseValToStr(129999)}|${ParseValToStr(99999999999999)}", "9999|12w|9999999999w"},
     };
     for (const auto& [text, expanded] : cases) EXPECT_EQ(Enrich(text), expanded) << text;
 

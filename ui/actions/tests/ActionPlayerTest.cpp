@@ -66,6 +66,44 @@ TEST_F(ActionPlayerTest, ImmediateStepsFinishInsidePlayInScriptOrder) {
     EXPECT_EQ(finished, 3);
 }
 
+TEST_F(ActionPlayerTest, ARunOfImmediateStepsPastAFramesBudgetGoesOnInTheNextFramesInOrder) {
+    constexpr size_t budget = zt::ActionPlayer::MaxStepsPerFrame;
+    player->Play("Sequence(Spawn(Repeat(40000, CallFunc(a)), CallFunc(b)), CallFunc(c))", CountFinish());
+    EXPECT_LE(calls.size(), budget);
+    EXPECT_TRUE(player->isPlaying());
+    size_t before = calls.size();
+    ASSERT_TRUE(frames.StepUntil([&] {
+        EXPECT_LE(calls.size() - before, budget) << "one frame's steps";
+        before = calls.size();
+        return finished == 1;
+    }));
+    std::vector<std::string> expected(40000, "a");
+    expected.push_back("b");
+    expected.push_back("c");
+    EXPECT_EQ(calls, expected);
+    EXPECT_FALSE(player->isPlaying());
+
+    // A count of a billion holds neither Play nor a frame; pause holds the
+    // rest, and stop drops it.
+    calls.clear();
+    player->Play("Repeat(1e9, CallFunc(tick))", CountFinish());
+    EXPECT_LE(calls.size(), budget);
+    frames.Step();
+    EXPECT_LE(calls.size(), 2 * budget);
+    player->Pause();
+    before = calls.size();
+    frames.StepFrames(3);
+    EXPECT_EQ(calls.size(), before);
+    player->Resume();
+    frames.Step();
+    EXPECT_GT(calls.size(), before);
+    player->Stop();
+    before = calls.size();
+    frames.StepFrames(3);
+    EXPECT_EQ(calls.size(), before);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ActionPlayerTest, RepeatCountsRoundHalvesToEven) {
     struct Case {
         const char* count;
@@ -241,12 +279,20 @@ TEST_F(ActionPlayerTest, AParseErrorLeavesThePlayerIdle) {
 }
 
 TEST_F(ActionPlayerTest, EvaluatorErrorsStopTheChainAtTheirStep) {
-    // Out of Play when the first steps run at once.
-    EXPECT_THROW(player->Play("Sequence(CallFunc(a), MoveToX(nowhere, 1), CallFunc(b))", CountFinish()),
-                 runtime::Exception);
-    EXPECT_EQ(calls, std::vector<std::string>{"a"});
-    EXPECT_TRUE(player->isPlaying()) << "kept: the chain stops at the failing step";
-    player->Stop();
+    // Out of Play when the first steps run at once; nothing would ever end
+    // that play, so the player reads as stopped, as after a parse error.
+    for (const char* script : {"Sequence(CallFunc(a), MoveToX(nowhere, 1), CallFunc(b))",
+                               "Sequence(CallFunc(a), Spawn(MoveToX(8, 1), Repeat(1+, CallFunc(b))))"}) {
+        SCOPED_TRACE(script);
+        calls.clear();
+        EXPECT_THROW(player->Play(script, CountFinish()), runtime::Exception);
+        EXPECT_EQ(calls, std::vector<std::string>{"a"});
+        EXPECT_FALSE(player->isPlaying());
+        EXPECT_FALSE(player->paused());
+    }
+    frames.StepFrames(10, kEighth);
+    EXPECT_FLOAT_EQ(X(), 0.0f) << "a step that had started is stopped with the play";
+    EXPECT_EQ(finished, 0);
 
     // Into the tween's update otherwise, where the engine logs it.
     calls.clear();

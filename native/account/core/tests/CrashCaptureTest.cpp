@@ -19,8 +19,10 @@
 #include "platform/ios/Base64.h"
 #include "platform/ios/FileManager.h"
 #include "platform/ios/HttpClient.h"
+#include "platform/ios/JSONSerialization.h"
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/UserDefaults.h"
+#include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
@@ -91,14 +93,16 @@ protected:
 };
 
 TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart) {
+    // The line of stars goes straight to the standard error on the way down.
     EXPECT_EXIT(
         {
             Handler::InstallUncaughtExceptionHandler();
             std::thread([] { std::raise(SIGSEGV); }).join();
         },
-        ::testing::KilledBySignal(SIGSEGV), "");
+        ::testing::KilledBySignal(SIGSEGV), "(^|\n)\\*{56}\n");
     ASSERT_TRUE(std::filesystem::exists(Handler::CrashFilePath()));
 
+    testing::LogRecorder log;
     NextStart();
     EXPECT_FALSE(std::filesystem::exists(Handler::CrashFilePath()));
     auto record = Stored();
@@ -117,11 +121,14 @@ TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart
     EXPECT_TRUE(std::regex_match(stack, std::regex("\\(\n(    \"[^\"\n]+\",\n){0,4}    \"[^\"\n]+\"\n\\)"))) << stack;
 
     ASSERT_TRUE(Posted(1));
-    auto log = fake.CrashLogs().front();
-    EXPECT_EQ(log.body.rfind("data=", 0), 0u);
-    EXPECT_EQ(log.body.back(), '&');
-    ASSERT_TRUE(log.record);
-    EXPECT_EQ(*log.record, *record);
+    auto posted = fake.CrashLogs().front();
+    EXPECT_EQ(posted.body.rfind("data=", 0), 0u);
+    EXPECT_EQ(posted.body.back(), '&');
+    ASSERT_TRUE(posted.record);
+    EXPECT_EQ(*posted.record, *record);
+    // The record where it is made, then the body as it is posted.
+    EXPECT_EQ(log.Count(engine::LogType::Log, "崩溃信息 " + JSONSerialization::WriteCompact(*record)), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "params===" + posted.body), 1);
     // Answered "ok": gone, also from the file.
     UserDefaults::ReloadFromDisk();
     EXPECT_FALSE(Stored());
@@ -133,7 +140,7 @@ TEST_F(CrashCapture, AnUncaughtExceptionIsRecordedWithItsTextAndEndsInTheRuntime
             Handler::InstallUncaughtExceptionHandler();
             std::thread([] { throw std::runtime_error("ledger broke"); }).join();
         },
-        ::testing::KilledBySignal(SIGABRT), "ledger broke");
+        ::testing::KilledBySignal(SIGABRT), "\\*{56}\n.*ledger broke");
     NextStart();
     auto record = Stored();
     ASSERT_TRUE(record);
@@ -184,6 +191,31 @@ TEST_F(CrashCapture, ALaterCrashReplacesARecordNotYetDeliveredAndAMissingGameIdI
         EXPECT_TRUE(record->contains(key)) << key;
     ASSERT_TRUE(Posted(1));
     EXPECT_TRUE(Stored());
+}
+
+TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime) {
+    const char* times[] = {"9223372036854775807", "-9223372036854775808", "99999999999999999999", "253402387200",
+                           "1767000000x", ""};
+    for (const char* time : times) {
+        SCOPED_TRACE(time);
+        std::filesystem::create_directories(Handler::CrashFilePath().parent_path());
+        std::ofstream(Handler::CrashFilePath(), std::ios::binary)
+            << "RVCRASH\n11\n" << time << "\n1\nframe one\n";
+        UserDefaults::standard().removeObjectForKey(Handler::RecordKey);
+        NextStart();
+        auto record = Stored();
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(record->contains("localTime"));
+        EXPECT_EQ(record->value("breakReason", ""), "Signal 11 was raised.");
+        EXPECT_EQ(Decoded(*record, "breakMessage"), "(\n    \"frame one\"\n)");
+        EXPECT_EQ(record->value("gameId", ""), "1001");
+    }
+    // The last day of the year 9999 still has its time.
+    std::ofstream(Handler::CrashFilePath(), std::ios::binary) << "RVCRASH\n0\n253402214400\n0\nledger broke";
+    NextStart();
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->value("localTime", "").substr(0, 4), "9999");
+    EXPECT_EQ(Stored()->value("breakReason", ""), "ledger broke");
 }
 
 TEST_F(CrashCapture, OnlyTheExactAnswerOkRemovesTheRecord) {

@@ -144,6 +144,11 @@ PathRequest* PathManagerComponent::RequestPathPlan(const PathPlanParams& given, 
     const PathPlannerPool::Node planner = plannerPool->Get();
     PathRequest* request = requestPool.front();
     requestPool.pop_front();
+    // Handed out again inside an agent's success or failure handler, the
+    // object is a new request: the pass that finished the old one must not
+    // drop it from the active list or release it.
+    finishedRequests.erase(std::remove(finishedRequests.begin(), finishedRequests.end(), request),
+                           finishedRequests.end());
     request->Set(params, planner, agent);
     activeRequests.push_front(request);
     StartPlanner(request, pathTerrain);
@@ -195,8 +200,7 @@ void PathManagerComponent::Update() {
             OnRequestSucceeded(request);
         }
     }
-    const std::vector<PathRequest*> finished = finishedRequests;
-    for (PathRequest* request : finished) {
+    for (PathRequest* request : finishedRequests) {
         activeRequests.remove(request);
         if (request->HasFailed()) RemoveRequest(request);
     }

@@ -1,3 +1,5 @@
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,38 @@ public:
         RegisterMessage(NavigationAgentComponent::NavigationFailedMessage, [this](const runtime::Box&) { seen.push_back("failed"); });
     }
     std::vector<std::string> seen;
+};
+
+// An agent that, at the end of its first request, releases it and asks
+// for a second goal from inside the manager's callback.
+class AskingAgent : public IPathAgent {
+public:
+    AskingAgent(PathManagerComponent* manager, const Vector3& start, const Vector3& first, const Vector3& second)
+        : manager(manager), start(start), second(second) {
+        held = manager->RequestPathPlan(Params(first), this);
+    }
+    Vector3 GetPathAgentFootPos(const Vector3&) const override { return start; }
+    void OnPathAgentRequestSucceeded(IPathRequestQuery* request) override {
+        outcomes.push_back(request->GetGoalPos() == second ? "second planned" : "first planned");
+        AskAgain();
+    }
+    void OnPathAgentRequestFailed() override {
+        outcomes.push_back("first failed");
+        AskAgain();
+    }
+    void AskAgain() {
+        if (outcomes.size() != 1) return;
+        manager->RemoveRequest(held);
+        held = manager->RequestPathPlan(Params(second), this);
+    }
+    PathPlanParams Params(const Vector3& goal) const {
+        return PathPlanParams(std::make_shared<NavTargetPos>(manager->PathTerrain(), goal), start, 100.0f);
+    }
+
+    PathManagerComponent* manager;
+    Vector3 start, second;
+    PathRequest* held = nullptr;
+    std::vector<std::string> outcomes;
 };
 
 class PathComponentsTest : public ::testing::Test {
@@ -150,6 +184,32 @@ TEST_F(PathComponentsTest, AFailedPlanReleasesItsRequestAndTellsTheWalkersParent
     EXPECT_FALSE(agent->HasActiveRequest());
     EXPECT_EQ(manager->FreeRequests(), 1);
     EXPECT_TRUE(manager->ActiveRequests().empty());
+}
+
+TEST_F(PathComponentsTest, ARequestAskedAgainInsideItsEndHandlerIsPlannedOnTheOnlyPlanner) {
+    struct Case {
+        const char* what;
+        Vector3 first;
+        const char* firstOutcome;
+    } cases[] = {
+        {"success handler", Vector3(5.5f, 0, 0.5f), "first planned"},
+        {"failure handler", Vector3(9.5f, 0, 9.5f), "first failed"},  // cell 99 walled in
+    };
+    grid()->SetSolidity(89, true);
+    grid()->SetSolidity(98, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PathManagerComponent* manager = Manager(1);
+        AskingAgent asking(manager, Vector3(0.5f, 0, 0.5f), c.first, Vector3(0.5f, 0, 5.5f));
+        ASSERT_NE(asking.held, nullptr);
+        const bool planned = frames.StepUntil([&] { return asking.outcomes.size() >= 2; }, 200, 0.05f);
+        EXPECT_TRUE(planned) << "the second request was never planned";
+        if (!planned) continue;
+        EXPECT_EQ(asking.outcomes, (std::vector<std::string>{c.firstOutcome, "second planned"}));
+        EXPECT_EQ(manager->CompletedRequests(), std::list<PathRequest*>{asking.held});
+        manager->RemoveRequest(asking.held);
+        EXPECT_EQ(manager->FreeRequests(), 1);
+    }
 }
 
 TEST_F(PathComponentsTest, RasterizingFreesEveryCellThenBlocksTheZeroBytesAfterTheFirstTwo) {

@@ -11,6 +11,7 @@
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIGrid.h"
@@ -32,6 +33,11 @@ namespace zt {
 ZT_SCRIPT(CDialogPanel, UIPanelBase) {}
 
 namespace {
+
+[[maybe_unused]] const bool registered = [] {
+    engine::StaticState::AddResetHook([] { CDialogPanel::dialogOpen = false; });
+    return true;
+}();
 
 // The whole text as a decimal number, else false.
 bool ReadNumber(const std::string& text, int& value) {

@@ -3,6 +3,7 @@
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfScene.h"
 #include "config/XmlSheetConfigManager.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/cutscene/GatherManager.h"
 #include "features/guild/GuildController.h"
@@ -433,7 +434,8 @@ void AIController::OnStartSceneChange() {
 }
 
 bool AIController::IsCannotOperateManual() {
-    return LoadingController::isShowing() || Singleton<GatherManager>::GetInstance()->get_Gathering() ||
+    return LoadingController::isShowing() || CDialogPanel::dialogOpen ||
+           Singleton<GatherManager>::GetInstance()->get_Gathering() ||
            (SingleBase<CinemaManager>::HasInstance() && SingleBase<CinemaManager>::GetInstance()->IsPlaying());
 }
 

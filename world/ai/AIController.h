@@ -105,7 +105,8 @@ public:
     void OnInturruptFunc();
 
     // --- class-level ---------------------------------------------------------------------
-    // No manual operation: loading screen up, gathering or a cutscene playing.
+    // No manual operation: loading screen up, an NPC dialogue open, gathering
+    // or a cutscene playing.
     static bool IsCannotOperateManual();
     // No buff or effect-set sound starts while a cutscene plays or the loading screen is up.
     static bool IfLimitPlaySound();

@@ -7,6 +7,7 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MathfUtils.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/pets/MountAbility.h"
@@ -73,7 +74,10 @@ void AbstractPetAIState::AutoUseMedicine() {
 
 bool AbstractPetAIState::IsCanFighting() {
     if (!command || command->IsTemporaryBreakAutoFight()) return false;
-    return !AIController::IsCannotOperateManual();
+    if (!AIController::IsCannotOperateManual()) return true;
+    AIController* ai = Pet ? Pet->get_AIController().get() : nullptr;
+    if (CDialogPanel::dialogOpen && ai && ai->GetState() != AIController::StateNone) ai->Stop();
+    return false;
 }
 
 void AbstractPetAIState::PlaceBesideOwner() {

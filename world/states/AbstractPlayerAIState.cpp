@@ -9,6 +9,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackHandleManager.h"
 #include "platform/engine/Time.h"
@@ -56,7 +57,15 @@ bool AbstractPlayerAIState::ExecuteAutoFight() {
     if (!user || user->IsDead() || user->get_IsControlled()) return false;
     if (command->IsTemporaryBreakAutoFight()) return false;
     if (engine::Time::time() < command->nextAITime) return false;
-    return !AIController::IsCannotOperateManual();
+    if (!AIController::IsCannotOperateManual()) return true;
+    // A walk begun after the dialogue's pause ended would carry the player
+    // away from the NPC.
+    const auto& ai = user->get_AIController();
+    if (CDialogPanel::dialogOpen && ai && ai->GetState() != AIController::StateNone) {
+        ai->Stop();
+        user->get_SkillExt()->Stop();
+    }
+    return false;
 }
 
 void AbstractPlayerAIState::AutoUseMedicine() {

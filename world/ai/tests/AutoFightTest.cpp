@@ -9,6 +9,7 @@
 #include "combat/skills/SkillData.h"
 #include "config/ConfScene.h"
 #include "core/MathfUtils.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/items/PackDataManager.h"
 #include "net/MsgCodeManager.h"
 #include "protocol/ids/possessions.pb.h"
@@ -546,6 +547,30 @@ TEST_F(AutoFightTest, APatrolEndsWithinHalfASecondOfATargetComingIntoRange) {
 
 namespace zt {
 namespace {
+
+TEST_F(AutoFightTest, AnOpenDialogueSkipsTheTacticFrameAndStopsTheWalkAndTheCast) {
+    user->StartAutoFight();
+    Step();
+    // A walk and a wanted skill under way when the flag is next read; frames
+    // of 0.0625 s are each past the 0.05 s to the next decision.
+    ASSERT_TRUE(ai->DoMove(Start + Vector3(20, 0, 0), false));
+    ASSERT_NE(ai->GetState(), AIController::StateNone);
+    user->get_SkillAutoUse()->SetWantUseSkillID(Strike, true);
+    const float decision = command->nextAITime;
+    const int stops = ai->stops;
+
+    CDialogPanel::dialogOpen = true;
+    EXPECT_TRUE(AIController::IsCannotOperateManual());
+    Frame();
+    EXPECT_EQ(command->nextAITime, decision) << "no tactic frame while the dialogue is open";
+    EXPECT_EQ(ai->GetState(), AIController::StateNone);
+    EXPECT_EQ(ai->stops, stops + 1);
+    EXPECT_EQ(user->get_SkillAutoUse()->GetWantSkillID(), 0);
+
+    CDialogPanel::dialogOpen = false;
+    Run(0.25f);
+    EXPECT_GT(command->nextAITime, decision) << "the fight goes on once the dialogue closed";
+}
 
 TEST_F(AutoFightTest, TurningTheFightBackOnDuringABreakWaitsForTheBreakToEnd) {
     user->StartAutoFight();

@@ -6,17 +6,21 @@
 
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/items/PackDataManager.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/item.pb.h"
 #include "shell/MedicineSettingDataManager.h"
+#include "testing/BlockMapGenerator.h"
 #include "testing/ItemFixture.h"
+#include "world/ai/AIController.h"
 #include "world/ai/AutoBattleDataManager.h"
 #include "world/scene/ZtSceneManager.h"
 #include "protocol/messages/pet.pb.h"
 #include "world/ai/AIRandom.h"
 #include "world/entities/tests/UserPetFixture.h"
 #include "world/movement/MoveAbility.h"
+#include "world/pathfinding/SimpleWorld.h"
 #include "world/states/BaseStateCommand.h"
 #include "world/states/PetFightingState.h"
 #include "world/states/PetIdleState.h"
@@ -171,6 +175,28 @@ TEST_F(PetStatesTest, AFightingPetCastsAtItsTopHatredAndIdlesWhenNoTargetLives) 
     Singleton<EntityManager>::GetInstance()->GetEntity<CharacterEntity>(Mob)->SetEntityState(1);
     ASSERT_TRUE(RunWhile(StateConstants::TacticFighting, 3.0f)) << "its only target died";
     EXPECT_EQ(Tactic(), StateConstants::TacticMain);
+}
+
+TEST_F(PetStatesTest, AnOpenDialogueTakesThePetOutOfTheFightAndStopsItsWalk) {
+    ASSERT_TRUE(SimpleWorld::GetInstance()->LoadBlockDate(testing::BlockMapGenerator::Open(60, 60).File()));
+    HateAMonster();
+    OwnerFights(true);
+    frames.Step(Frame);
+    ASSERT_EQ(Tactic(), StateConstants::TacticFighting);
+    AIController* ai = pet->get_AIController().get();
+    ASSERT_TRUE(ai->DoMove(Vector3(20, 0, 20), false));
+    ASSERT_NE(ai->GetState(), AIController::StateNone);
+
+    CDialogPanel::dialogOpen = true;
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain);
+    EXPECT_EQ(ai->GetState(), AIController::StateNone);
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticMain) << "the idle pet does not join the fight either";
+
+    CDialogPanel::dialogOpen = false;
+    frames.Step(Frame);
+    EXPECT_EQ(Tactic(), StateConstants::TacticFighting);
 }
 
 TEST_F(PetStatesTest, TheSkillIsTheReadyOneOfTheHighestCastRankAndTiesDrawLots) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "combat/skills/tests/SkillTestSupport.h"
+#include "features/cutscene/CDialogPanel.h"
 #include "features/team/TeamFollowAbility.h"
 #include "testing/TempDataRoot.h"
 #include "ui/dialogs/CommonProgressManager.h"
@@ -71,6 +72,8 @@ TEST_F(TeamFollowStateTest, AFollowFrameRunsOnlyForALivingFollowerWithoutABlocki
          true},
         {"a progress bar of type 1", [&] { progress->curProgressType = 1; }, false},
         {"a progress bar of type 2", [&] { progress->curProgressType = 2; }, true},
+        {"an NPC dialogue open", [&] { CDialogPanel::dialogOpen = true; }, false},
+        {"the dialogue closed", [&] { CDialogPanel::dialogOpen = false; }, true},
         {"dead", [&] { user->SetEntityState(1); }, false},
     };
     float time = 0;

@@ -121,7 +121,11 @@ void UICenterOnChild::CenterByGrid(engine::Transform* root, UIScrollView* view) 
     active.reserve(list.size());
     for (engine::Transform* candidate : list)
         if (candidate->gameObject()->activeInHierarchy()) active.push_back(candidate);
-    if (active.empty()) return;
+    // Every item hidden: nothing is centred, and the listener hears so.
+    if (active.empty()) {
+        CenterOn(nullptr, view, centre);
+        return;
+    }
 
     float best = std::numeric_limits<float>::max();
     int rank = 0;

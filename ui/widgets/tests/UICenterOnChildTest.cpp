@@ -208,9 +208,16 @@ TEST_F(UICenterOnChildTest, MissingPiecesCentreNothing) {
     ASSERT_EQ(v.centred.size(), before + 1);
     EXPECT_EQ(v.centred.back(), nullptr);
 
+    v.center->CenterOn(v.items[1]->transform());
+    for (engine::GameObject* item : v.items) item->SetActive(false);
+    v.center->Recenter();  // children, none active: centred on none, and told so
+    EXPECT_EQ(v.center->centeredObject(), nullptr);
+    ASSERT_EQ(v.centred.size(), before + 3);
+    EXPECT_EQ(v.centred.back(), nullptr);
+
     for (engine::GameObject* item : v.items) engine::Object::DestroyImmediate(item);
     v.center->Recenter();  // no children: no callback
-    EXPECT_EQ(v.centred.size(), before + 1);
+    EXPECT_EQ(v.centred.size(), before + 3);
 }
 
 TEST_F(UICenterOnChildTest, MultiModeCentresEachViewOnItsOwnRootOrOneByIndex) {

@@ -76,7 +76,7 @@ void UIParticleAdapterResolution::OnUpdate() {
 void UIParticleAdapterResolution::UpdateScale() {
     const float scale = GetScale();
     if (scale == mLastScale && !mDirty) return;
-    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale);
+    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale, false);
     mLastScale = scale;
     mClipApplied = false;
 }

@@ -81,7 +81,7 @@ void UIParticleSystem::OnUpdate() {
 void UIParticleSystem::UpdateScale() {
     const float scale = GetScale();
     if (scale == mLastScale && !mDirty) return;
-    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale);
+    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale, false);
     mLastScale = scale;
 }
 

@@ -50,14 +50,15 @@ engine::Vector4 ClipRange(UIPanel* panel, engine::Vector3& clipMin, engine::Vect
 }
 
 void ApplyScale(const std::vector<engine::Ref<engine::ParticleSystem>>& systems,
-                const std::vector<ParticleInfo>& startValues, float scale) {
+                const std::vector<ParticleInfo>& startValues, float scale, bool raiseNegativeDelay) {
     for (size_t i = 0; i < systems.size() && i < startValues.size(); ++i) {
         engine::ParticleSystem* ps = systems[i].get();
         if (!ps) continue;
         const ParticleInfo& info = startValues[i];
         ps->main.startSize = scale * info.startSize;
         ps->main.startLifetime = scale * info.startLifetime;
-        ps->main.startDelay = std::max(0.0f, info.startDelay + (scale * info.startLifetime - info.startLifetime));
+        const float delay = info.startDelay + (scale * info.startLifetime - info.startLifetime);
+        ps->main.startDelay = raiseNegativeDelay ? std::max(0.0f, delay) : delay;
         ps->Stop();
         ps->Play();
     }
@@ -147,7 +148,7 @@ void UIParticleWidget::OnUpdate() {
 void UIParticleWidget::UpdateScale() {
     const float scale = GetScale();
     if (scale == mLastScale && !mDirty) return;
-    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale);
+    ParticleWidgetMath::ApplyScale(mParticleSystems, mStartValues, scale, true);
     mLastScale = scale;
     mClipApplied = false;
 }

@@ -41,11 +41,11 @@ float AspectScale();
 // known, then gives (left, top, right, bottom) over half the screen in
 // interface units.
 engine::Vector4 ClipRange(UIPanel* panel, engine::Vector3& clipMin, engine::Vector3& clipMax);
-// Rescales the recorded systems; a delay never goes below 0 (a negative
-// start delay is no delay at all to the particle system and would be
-// handed on by later reads).
+// Rescales the recorded systems: the delay shrinks by what the lifetime
+// lost. Only the particle widget raises a negative delay to 0; the other two
+// widgets hand it on, and the system then starts that far into its run.
 void ApplyScale(const std::vector<engine::Ref<engine::ParticleSystem>>& systems,
-                const std::vector<ParticleInfo>& startValues, float scale);
+                const std::vector<ParticleInfo>& startValues, float scale, bool raiseNegativeDelay);
 }  // namespace ParticleWidgetMath
 
 // Stands for the particle systems below it in a panel: it holds a draw call

@@ -149,7 +149,7 @@ TEST_F(ParticleWidgetTest, TheParticleWidgetCopiesItsDrawCallsQueueAndSortingOrd
               panel->drawCallList[1]->sortingOrder());
 }
 
-TEST_F(ParticleWidgetTest, NarrowScreensShrinkSizeAndLifetimeAndNoWidgetHandsOnANegativeDelay) {
+TEST_F(ParticleWidgetTest, NarrowScreensShrinkSizeAndLifetimeAndOnlyTheParticleWidgetRaisesANegativeDelay) {
     struct Case {
         int width, height;
         float size, lifetime;
@@ -168,8 +168,9 @@ TEST_F(ParticleWidgetTest, NarrowScreensShrinkSizeAndLifetimeAndNoWidgetHandsOnA
             EXPECT_FLOAT_EQ(ps->main.startSize, c.size);
             EXPECT_FLOAT_EQ(ps->main.startLifetime, c.lifetime);
             EXPECT_FLOAT_EQ(ps->main.startSpeed, 5.0f) << "speed is never scaled";
-            // 0.1 - 0.25 on 4:3: no delay rather than a negative one.
-            EXPECT_FLOAT_EQ(ps->main.startDelay, c.width == 800 ? 0.0f : 0.1f);
+            // 0.1 - 0.25 on 4:3: raised to 0 by the particle widget alone.
+            const float narrow = ps == inWidget ? 0.0f : -0.15f;
+            EXPECT_FLOAT_EQ(ps->main.startDelay, c.width == 800 ? narrow : 0.1f);
             EXPECT_TRUE(ps->isPlaying()) << "restarted with the new values";
         }
     }

@@ -122,6 +122,21 @@ TEST_F(UIButtonTest, DisabledButtonsOneShotsAndNestedClicks) {
     EXPECT_EQ(UIButton::current, nullptr);
 }
 
+TEST_F(UIButtonTest, AHandlerThrowingANonStandardValueLeavesTheNextButtonsClickFree) {
+    zt::testing::LogRecorder log;
+    EventDelegate::Set(button->onClick, EventDelegate::Callback([] { throw 1; }));
+    auto* other = engine::GameObject::Create("Other")->AddComponent<UIButton>();
+    EventDelegate::Add(other->onClick, ZT_DELEGATE(this, &UIButtonTest::NoteLast));
+
+    EXPECT_THROW(button->OnClick(), int);
+    EXPECT_EQ(UIButton::current, nullptr);
+    other->OnClick();
+    button->SendMessage("OnClick");  // the event camera's way in logs what escaped
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1);
+    other->OnClick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"last", "last"}));
+}
+
 }  // namespace
 
 namespace {

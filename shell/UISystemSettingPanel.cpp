@@ -43,6 +43,15 @@ ZtSystemDisplaySetting* Display() { return ZtSystemSetting::get_display_setting(
 ZtSystemAudioSetting* Audio() { return ZtSystemSetting::get_audio_setting(); }
 ZtSystemOpSetting* Op() { return ZtSystemSetting::get_op_setting(); }
 
+// The display page lives inside its panel, which may be gone when the
+// quality dialog is answered.
+DialogBoxManager::ParamDelegate SetClickOfPanel(engine::GameObject* root) {
+    const engine::Ref<UISystemSettingPanel> panel(root ? root->GetComponent<UISystemSettingPanel>() : nullptr);
+    return DialogBoxManager::ParamDelegate([panel](const runtime::Box& param) {
+        if (panel) panel->display().OnSetClick(param);
+    });
+}
+
 }  // namespace
 
 // --- display page ------------------------------------------------------------
@@ -107,10 +116,9 @@ void UISystemDiplaySetting::Apply() {
 void UISystemDiplaySetting::TrySetQualityLevel(std::int32_t level) {
     switch (ZtQualitySetting::CanChange(level)) {
     case 1:
-        Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-            0, StaticText(WarnKey), "", DialogBoxManager::ParamDelegate(),
-            ZT_DELEGATE(this, &UISystemDiplaySetting::OnSetClick),
-            runtime::Box(static_cast<QualityLevelType>(level)));
+        Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(0, StaticText(WarnKey), "",
+                                                                    DialogBoxManager::ParamDelegate(), SetClickOfPanel(root_.get()),
+                                                                    runtime::Box(static_cast<QualityLevelType>(level)));
         break;
     case 2: SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(RefusedCode, runtime::BoxArray()); break;
     default: TryAgainSetQualityLevel(level); break;
@@ -118,9 +126,9 @@ void UISystemDiplaySetting::TrySetQualityLevel(std::int32_t level) {
 }
 
 void UISystemDiplaySetting::TryAgainSetQualityLevel(std::int32_t level) {
-    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, StaticText(ConfirmKey), "", DialogBoxManager::ParamDelegate(), ZT_DELEGATE(this, &UISystemDiplaySetting::OnSetClick),
-        runtime::Box(static_cast<QualityLevelType>(level)));
+    Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(0, StaticText(ConfirmKey), "",
+                                                                DialogBoxManager::ParamDelegate(), SetClickOfPanel(root_.get()),
+                                                                runtime::Box(static_cast<QualityLevelType>(level)));
 }
 
 void UISystemDiplaySetting::OnSetClick(const runtime::Box& param) {
@@ -130,7 +138,8 @@ void UISystemDiplaySetting::OnSetClick(const runtime::Box& param) {
 }
 
 void UISystemDiplaySetting::SetQualityLevel(std::int32_t level) {
-    SceneResMgr::GetInstance()->ReloadScene(ZT_DELEGATE(this, &UISystemDiplaySetting::OnLoadLevelEnd));
+    // The loading screen must close even when the reload took this panel with it.
+    SceneResMgr::GetInstance()->ReloadScene(SceneResMgr::LoadDone(&UISystemDiplaySetting::OnLoadLevelEnd));
     if (LoadingController* loading = LoadingController::instance()) loading->show();
     ZtQualitySetting::SetCurLevel(level);
     ShowLevel();

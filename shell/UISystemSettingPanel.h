@@ -39,7 +39,7 @@ public:
     void TryAgainSetQualityLevel(std::int32_t level);
     void OnSetClick(const runtime::Box& param);
     void SetQualityLevel(std::int32_t level);
-    void OnLoadLevelEnd();
+    static void OnLoadLevelEnd();
     static const std::string& get_strQualityRecommend();
 
     std::int32_t pendingPlayerCount() const { return pendingPlayerCount_; }

@@ -314,9 +314,14 @@ void UISkillRuneBoardPanel::OnSkillLevelUp() { Skills()->SendSkillLevelUpRequest
 
 void UISkillRuneBoardPanel::ShowConfirmDialog(const char* key) {
     using ParamDelegate = DialogBoxManager::ParamDelegate;
+    const engine::Ref<UISkillRuneBoardPanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, Text(key), std::string(), ParamDelegate([this](const runtime::Box&) { OnRefuseReinforce(); }),
-        ParamDelegate([this](const runtime::Box&) { OnSkillLevelUp(); }));
+        0, Text(key), std::string(), ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnRefuseReinforce();
+        }),
+        ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnSkillLevelUp();
+        }));
 }
 
 void UISkillRuneBoardPanel::ShowHintAndShop() {

@@ -285,11 +285,13 @@ void UIEngravePanel::OnReEngraveBtn() {
     Hub()->CheckReplaceEngraveResonateActive(type, s, pendingLevel, pendingMatches);
     const std::int32_t matches = RecordResonateLevel();
     if (!s) return;
+    const auto reEngrave = [self = engine::Ref<UIEngravePanel>(this)] {
+        if (self) self->ReEngrave();
+    };
     if (s->power_cache() > s->power()) {
-        Confirm(Text(EStaticStringType::EquipStar, StrongerLostKey), [this] { ReEngrave(); });
+        Confirm(Text(EStaticStringType::EquipStar, StrongerLostKey), reEngrave);
     } else if (matches < pendingMatches) {
-        Confirm(runtime::Format(Text(EStaticStringType::EquipStar, ResonateLostKey), pendingMatches),
-                [this] { ReEngrave(); });
+        Confirm(runtime::Format(Text(EStaticStringType::EquipStar, ResonateLostKey), pendingMatches), reEngrave);
     } else {
         ReEngrave();
     }

@@ -243,9 +243,11 @@ void UIFurnacePanel::OnRefineBtnClick(engine::GameObject*) {
     FurnaceMgr* furnace = Furnace();
     if (!furnace->IsCurrencyEnough(true, true)) return;
     if (furnace->HasBetter()) {
+        const engine::Ref<UIFurnacePanel> self(this);
         DialogBoxManager::GetInstance()->ShowCancelAndOK(
-            0, Text(MeltBetterKey), "", nullptr,
-            DialogBoxManager::ParamDelegate([this](const runtime::Box&) { ConfirmRefine(); }));
+            0, Text(MeltBetterKey), "", nullptr, DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+                if (self) self->ConfirmRefine();
+            }));
         return;
     }
     furnace->SendEquipFurnace();

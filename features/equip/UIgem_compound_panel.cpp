@@ -325,15 +325,21 @@ void UIgem_compound_panel::ClickComp(engine::GameObject*) {
     }
     const std::int64_t cost =
         static_cast<std::int64_t>(gems->get_Lv1GemPrice()) * gems->GemLevelUpLackNum(level, gems->get_compoundNum());
+    // The dialog and the payment's own confirmation may be answered after the
+    // panel was closed and destroyed: they reach it weakly.
+    const engine::Ref<UIgem_compound_panel> self(this);
     DialogBoxManager::GetInstance()->ShowCancelAndOK(
         0, runtime::Format(Text(YuanBaoConfirmKey), cost), "", DialogBoxManager::ParamDelegate(),
-        DialogBoxManager::ParamDelegate([this, cost](const runtime::Box&) {
+        DialogBoxManager::ParamDelegate([self, cost](const runtime::Box&) {
+            if (!self) return;
             const ConfCurrencyExchangeSetting* setting =
                 SingletonBase<ClientSettingManager>::GetInstance()->get_currency_setting();
             if (!setting || !setting->yuanbao_exchange()) return;
             Singleton<CurrencyDataMgr>::GetInstance()->PayCurrency(
-                setting->yuanbao_exchange()->base_currency_id(), cost,
-                CurrencyDataMgr::PayCurrencyDelegate([this] { Compound(); }), true);
+                setting->yuanbao_exchange()->base_currency_id(), cost, CurrencyDataMgr::PayCurrencyDelegate([self] {
+                    if (self) self->Compound();
+                }),
+                true);
         }));
 }
 

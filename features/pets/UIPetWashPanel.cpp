@@ -189,10 +189,11 @@ void UIPetWashPanel::FlushRed() { SetActive(redPoint, Pets()->CanWash()); }
 void UIPetWashPanel::OnHelpClick() { Singleton<CommonRuleManager>::GetInstance()->ShowCommonRule(HelpRule); }
 
 void UIPetWashPanel::Confirm(const char* warningKey, void (UIPetWashPanel::*onOk)()) {
+    const engine::Ref<UIPetWashPanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowDoubleButton(
         0, Text(TextGroup, warningKey), {}, Text(CaptionGroup, LeftCaptionKey), Text(CaptionGroup, RightCaptionKey),
-        DialogBoxManager::ParamDelegate(), DialogBoxManager::ParamDelegate([this, onOk](const runtime::Box&) {
-            (this->*onOk)();
+        DialogBoxManager::ParamDelegate(), DialogBoxManager::ParamDelegate([self, onOk](const runtime::Box&) {
+            if (UIPetWashPanel* panel = self.get()) (panel->*onOk)();
         }));
 }
 

@@ -263,9 +263,12 @@ void CMailPanel::OnDelReadMailButtonClicked() {
     if (Mails()->GetSortMailList().empty()) return;
     const std::string question =
         Singleton<StaticStringMgr>::GetInstance()->GetStaticString(EStaticStringType::Common, DeleteConfirmKey);
+    const engine::Ref<CMailPanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         0, question, std::string(), DialogBoxManager::ParamDelegate([](const runtime::Box&) {}),
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { DelReadMail(); }));
+        DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+            if (self) self->DelReadMail();
+        }));
 }
 
 void CMailPanel::StartRun(bool fetch) {

@@ -213,9 +213,11 @@ void UISelectPlayer::onBack() { SetState(2); }
 void UISelectPlayer::createRole() { SetState(3); }
 
 void UISelectPlayer::deleteRole() {
+    const engine::Ref<UISelectPlayer> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
-        0, Text(DeleteTextKey), Text(DeleteTitleKey), nullptr,
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnDeleteOK(); }));
+        0, Text(DeleteTextKey), Text(DeleteTitleKey), nullptr, DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnDeleteOK();
+        }));
 }
 
 void UISelectPlayer::OnDeleteOK() {

@@ -36,6 +36,11 @@ void UIHudActivityState::Awake() {
     countLabel = ObjectCommon::GetChildUILabel(gameObject(), CountPath);
 }
 
+void UIHudActivityState::OnDestroy() {
+    vp_Timer::CancelAll(vp_Timer::TickCallback(this, &UIHudActivityState::OnMatchTick));
+    vp_Timer::CancelAll(vp_Timer::TickCallback(this, &UIHudActivityState::OnTangledTick));
+}
+
 void UIHudActivityState::ShowMatchState(int state) {
     matchState = state;
     if (state == 0) set_show(false);

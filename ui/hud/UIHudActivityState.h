@@ -22,6 +22,8 @@ public:
     void set_show(bool show);
 
     void Awake() override;
+    // The countdown timers name this part: none may outlive it.
+    void OnDestroy() override;
     void ShowMatchState(int state);
     void ShowBattlefiedState();
     void ShowTangledFightState();

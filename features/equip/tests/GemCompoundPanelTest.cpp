@@ -167,6 +167,27 @@ TEST_F(GemCompoundPanelTest, AnUpgradeShortOfGemsAsksToPayInBoundYuanbaoThenSend
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_CREATE_GEM_REQUEST).empty());
 }
 
+TEST_F(GemCompoundPanelTest, AConfirmationAnsweredAfterThePanelWasDestroyedRunsNothing) {
+    Bag({{.slot = 1, .tpl = Sword, .gems = {{1, Attack1}}}}, {{.pos = 1, .tpl = Attack1}});
+    ASSERT_TRUE(Open(2, AttackType, GemCompoundUpgrade, 1));
+    Tap(window->compoundButton.get());
+    panels.Pump();
+    ASSERT_TRUE(Asked()) << "short of gems: the yuanbao payment is asked first";
+
+    const engine::Ref<P> panel(window);
+    ZtUIManager* ui = ZtUIManager::GetInstance();
+    ui->ShowPanel(P::PanelName, false);
+    panels.Pump();
+    ASSERT_TRUE(ui->DestroyPanel(P::PanelName, false));
+    frames.Step();
+    ASSERT_FALSE(panel) << "the panel is gone";
+
+    DialogBoxManager::GetInstance()->TriggerFun(DialogBoxManager::Right);
+    panels.Pump();
+    EXPECT_TRUE(NothingSent(pb::ID_UPGRADE_GEM_REQUEST));
+    EXPECT_FALSE(Asked()) << "no payment confirmation for a panel that is gone";
+}
+
 TEST_F(GemCompoundPanelTest, CountButtonsClampAndAMaxOfNothingSendsNothing) {
     Bag({{.slot = 1, .tpl = Sword}}, {{.pos = 1, .tpl = Attack1, .num = 2}});
     Have(100000, 100000);  // money is no reason not to send

@@ -223,11 +223,15 @@ void TreasureUnlockUI::OnUnlockButtonClicked() {
         SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(ConditionsUnmetCode, runtime::BoxArray());
         return;
     }
+    const engine::Ref<TreasureUnlockUI> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowConsumeConfirmPanel(
         Text(TitleKey), runtime::Format(Text(TextKey), confTreasure->name()), Text(CancelKey), Text(ConfirmKey),
-        confTreasure->unlock_consume(),
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& param) { OnConsumePanelClickUnlock(param); }),
-        DialogBoxManager::ParamDelegate([this](const runtime::Box& param) { OnConsumePanelClickCancel(param); }));
+        confTreasure->unlock_consume(), DialogBoxManager::ParamDelegate([self](const runtime::Box& param) {
+            if (self) self->OnConsumePanelClickUnlock(param);
+        }),
+        DialogBoxManager::ParamDelegate([self](const runtime::Box& param) {
+            if (self) self->OnConsumePanelClickCancel(param);
+        }));
 }
 
 void TreasureUnlockUI::OnConsumePanelClickUnlock(const runtime::Box&) {

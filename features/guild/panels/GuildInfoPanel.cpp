@@ -128,9 +128,12 @@ void GuildInfoPanel::OnRankButtonClicked() {
 
 void GuildInfoPanel::OnExitGuildButtonClicked() {
     const int hours = Guilds()->get_guild_join_cd() / 3600;
+    const engine::Ref<GuildInfoPanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         1, FormatConfigText(Text(0, LeaveMessageKey), hours), Text(0, LeaveTitleKey), {},
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnExitOK(); }));
+        DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnExitOK();
+        }));
 }
 
 void GuildInfoPanel::OnExitOK() {

@@ -65,9 +65,12 @@ void UIGuildApplyLicencePanel::OnApplyLicenceSelectEvent(const ClientEvent& e) {
 }
 
 void UIGuildApplyLicencePanel::OnRefuseAllClicked() {
+    const engine::Ref<UIGuildApplyLicencePanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         1, LicenceText(RefuseAllKey), LicenceText(RefuseAllTitleKey), DialogBoxManager::ParamDelegate(),
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnConfirmRefuseAll(); }));
+        DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnConfirmRefuseAll();
+        }));
 }
 
 // Role id 0 refuses every pending application.

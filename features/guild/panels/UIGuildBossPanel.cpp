@@ -279,15 +279,22 @@ void UIGuildBossPanel::OnCreateBtnClick() {
     }
     const std::string costText = CurrencyDataMgr::GetCurrencyRichLabel(
         price.tpl_id(), price.item_num(), std::numeric_limits<std::int32_t>::max(), CostTextSize);
+    const engine::Ref<UIGuildBossPanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         1, FormatConfigText(BossText(CallQuestionKey), costText), BossText(CallTitleKey), Param(),
-        Param([this](const runtime::Box&) { OnCalledBossOK(); }));
+        Param([self](const runtime::Box&) {
+            if (self) self->OnCalledBossOK();
+        }));
 }
 
 void UIGuildBossPanel::OnCalledBossOK() {
-    Singleton<CommonProgressManager>::GetInstance()->InitProgress(
-        0, 1, true, CallSeconds, "", Progress(), Progress([this](const runtime::BoxArray&) { OnCalledBoss(); }),
-        Progress());
+    // The bar runs on after the panel may have gone.
+    const engine::Ref<UIGuildBossPanel> self(this);
+    Singleton<CommonProgressManager>::GetInstance()->InitProgress(0, 1, true, CallSeconds, "", Progress(),
+                                                                  Progress([self](const runtime::BoxArray&) {
+                                                                      if (self) self->OnCalledBoss();
+                                                                  }),
+                                                                  Progress());
 }
 
 void UIGuildBossPanel::OnCalledBoss() { CalledBoss(); }

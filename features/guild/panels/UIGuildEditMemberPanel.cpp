@@ -203,9 +203,12 @@ void GuildSetTitlePanel::OnConfirmSetButtonClicked() {
     }
     const GuildMemberList& pending = guilds->GetNewAppointMemberList();
     if (pending.size() != 1 || !pending[0] || !pending[0]->has_role_data()) return;
+    const engine::Ref<GuildSetTitlePanel> self(this);
     Singleton<DialogBoxManager>::GetInstance()->ShowCancelAndOK(
         1, FormatConfigText(Text(0, HandOverKey), pending[0]->role_data().name()), Text(0, HandOverTitleKey), {},
-        DialogBoxManager::ParamDelegate([this](const runtime::Box&) { OnShanrangChairman(); }));
+        DialogBoxManager::ParamDelegate([self](const runtime::Box&) {
+            if (self) self->OnShanrangChairman();
+        }));
 }
 
 void GuildSetTitlePanel::OnShanrangChairman() { Guilds()->SendAppointRequest(); }

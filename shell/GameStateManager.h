@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/SingleManager.h"
-#include "shell/GameState.h"
+#include "core/services/GameState.h"
 
 namespace zt {
 

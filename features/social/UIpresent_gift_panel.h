@@ -81,7 +81,7 @@ public:
     void OnPressBtn(engine::GameObject* button, bool pressed);
     void OnMoveList(int step);
     void OnMoreGifts();
-    void OnClose();
+    void OnClose() override;
     void PlayTween();
     void TweenFinish();
 

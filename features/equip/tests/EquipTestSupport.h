@@ -163,7 +163,7 @@ protected:
 
 private:
     int marks_ = 0;
-    const bool markerBound_ = [this] {
+    [[maybe_unused]] const bool markerBound_ = [this] {
         MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
             EntityEquipManager::EquipReadyEvent, EventDelegate([this](const ClientEvent&) { ++marks_; }));
         return true;

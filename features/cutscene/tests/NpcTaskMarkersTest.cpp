@@ -17,7 +17,7 @@ namespace {
 
 using namespace npctest;
 
-constexpr int kGiver = 9201, kReceiver = 9202, kHerbs = 9203, kGuard = 9204, kEscort = 9300, kLost = 9301;
+constexpr int kGiver = 9201, kReceiver = 9202, kHerbs = 9203, kGuard = 9204, kEscort = 9300;
 constexpr int kAcceptableFx = 901, kAcceptedFx = 902, kCompletedFx = 903, kHerbGlow = 77;
 constexpr int kErrand = 600;  // accepted at the giver, handed in at the receiver
 

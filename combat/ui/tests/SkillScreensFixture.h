@@ -37,7 +37,7 @@ protected:
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
         testing::CombatConfigBuilder tables;
         const char* names[] = {"Blade", "Guard", "Dash", "Leap"};
-        const char* marks[] = {"a,b\xEF\xBC\x8C" "c,d", "solo", "", ""};
+        const char* marks[] = {("a,b\xEF\xBC\x8C" "c,d"), "solo", "", ""};
         const std::vector<std::int32_t> runes[] = {{Frost, Spark}, {Stone}, {}, {}};
         for (int i = 0; i < 4; ++i) {
             tables.SkillId({.groupId = 5000 + i, .skillId = 1100 + i, .minLvl = 0, .maxLvl = 9});

@@ -246,7 +246,8 @@ TEST_F(TitleMessagesTest, RequestsNameTheTitleByItsNode) {
                                                     {pb::ID_C2S_UNWEAR_TITLE_REQUEST, 102},
                                                     {pb::ID_C2S_CHOOSE_TITLE_REQUEST, 201},
                                                     {pb::ID_C2S_UNCHOOSE_TITLE_REQUEST, 301}};
-    for (const auto& [id, node] : expected) {
+    for (const auto& [sentId, node] : expected) {
+        const int id = sentId;  // clang 14 captures no structured binding in a lambda
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(id).empty(); })) << id;
         const auto sent = server.ReceivedAs<pb::PBC2STitleRequest>(id);
         ASSERT_EQ(sent.size(), 1u) << id;

@@ -27,7 +27,7 @@ TEST_F(GuildTest, TheGuildButtonChecksCampAndLevelThenListsOrOpensTheGuild) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].begin_index(), 0);
     EXPECT_EQ(asked[0].num(), 20);
-    Until([this] { return guilds()->GetGuildBriefList().size() == 2; });
+    Until([] { return guilds()->GetGuildBriefList().size() == 2; });
     EXPECT_TRUE(Shown(GuildController::ApplyPanelName));
 
     // In a guild: information, then liveness, then the guild window.
@@ -35,7 +35,7 @@ TEST_F(GuildTest, TheGuildButtonChecksCampAndLevelThenListsOrOpensTheGuild) {
     const size_t seen = server.Received().size();
     guilds()->ShowGuildUI();
     EXPECT_TRUE(Shown(GuildController::GuildPanelName));
-    Until([this] { return guilds()->GetGuild() && guilds()->get_livenessInfo(); });
+    Until([] { return guilds()->GetGuild() && guilds()->get_livenessInfo(); });
     std::vector<int> order;
     const auto received = server.Received();
     for (size_t i = seen; i < received.size(); ++i)
@@ -179,7 +179,7 @@ TEST_F(ChairmanTest, LeavingAndKickingAsTheChairman) {
     Join();
     EventLog log;
     GuildMsgHandler::SendGuildKickOutRequest(604);
-    Until([this] { return guilds()->GetGuild()->GetMemberByRoleId(604) == nullptr; });
+    Until([] { return guilds()->GetGuild()->GetMemberByRoleId(604) == nullptr; });
     EXPECT_EQ(MemberRoles().size(), 4u);
     EXPECT_EQ(log.log, (std::vector<std::pair<int, int>>{{6913, 0}}));
     // The server refuses to kick the chairman himself.
@@ -192,7 +192,7 @@ TEST_F(ChairmanTest, LeavingAndKickingAsTheChairman) {
     log.clear();
     guilds()->AddGuildInviteNotify(std::make_shared<pb::PBGuildInvite>());
     GuildMsgHandler::SendLeaveGuildRequest();
-    Until([this] { return guilds()->GetGuild() == nullptr; });
+    Until([] { return guilds()->GetGuild() == nullptr; });
     EXPECT_EQ(log.codes, (std::vector<std::string>{"50101 Lanterns"}));
     EXPECT_TRUE(guilds()->GetGuildInviteList().empty());
     EXPECT_NEAR((guilds()->get_LeaveGuild_TimeCD() - TimeManager::get_CurrenTime()).TotalSeconds(),
@@ -217,12 +217,12 @@ TEST_F(GuardTest, AnsweringApplicationsOneAndAll) {
     EXPECT_TRUE(guilds()->IsShowMemberRedReminder());
     log.clear();
     GuildMsgHandler::SendGuildReplyApplyRequest(801, true);
-    Until([this] { return guilds()->GetApplyList().size() == 1; });
+    Until([] { return guilds()->GetApplyList().size() == 1; });
     EXPECT_EQ(log.Ids(), (std::vector<int>{6913, 6910}));
     EXPECT_NE(guilds()->GetGuild()->GetMemberByRoleId(801).get(), nullptr);
     log.clear();
     GuildMsgHandler::SendGuildReplyApplyRequest(0, false);
-    Until([this] { return guilds()->GetApplyList().empty(); });
+    Until([] { return guilds()->GetApplyList().empty(); });
     EXPECT_EQ(log.Ids(), (std::vector<int>{6910}));
     EXPECT_FALSE(guilds()->IsShowMemberRedReminder());
 }

@@ -26,7 +26,7 @@ namespace zt {
 namespace {
 
 using Panel = UITianMingPointPanel;
-constexpr int Off = 1, On = 2, Rent = 3;
+[[maybe_unused]] constexpr int Off = 1, On = 2, Rent = 3;
 constexpr std::int64_t ServerNow = 1600000000;
 
 class TianMingPointPanelTest : public testing::DataRootTest {

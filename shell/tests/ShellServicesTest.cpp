@@ -16,12 +16,15 @@
 #include "shell/ClientSettingManager.h"
 #include "shell/GameServices.h"
 #include "shell/GameStateManager.h"
+#include "shell/JoystickInput.h"
+#include "shell/KeyInput.h"
 #include "shell/LogicManager.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "shell/SoundManager.h"
 #include "shell/ZtGame.h"
 #include "shell/ZtSystemSetting.h"
 #include "testing/TempDataRoot.h"
+#include "world/CustomManager.h"
 
 namespace zt {
 namespace {
@@ -99,6 +102,18 @@ TEST_F(ShellServicesTest, TheSystemSettingsAreThePlayersStoredSwitches) {
     EXPECT_EQ(settings.audio_enable_music(), false);
     ZtSystemSetting::get_audio_setting()->set_enable_music(true);
     EXPECT_EQ(settings.audio_enable_music(), true);
+}
+
+TEST_F(ShellServicesTest, TheInputHubMakesTheShellsSourcesAndNoneWithoutTheirMakers) {
+    CustomManager* hub = SingleBase<CustomManager>::GetInstance();
+    hub->InitStandaloneInput();
+    EXPECT_NE(dynamic_cast<JoystickInput*>(hub->get_joystickInput()), nullptr);
+    EXPECT_NE(dynamic_cast<KeyInput*>(hub->get_keyInput()), nullptr);
+
+    CustomManager::SetInputMakers({});
+    hub->InitStandaloneInput();
+    EXPECT_EQ(hub->get_joystickInput(), nullptr);
+    EXPECT_EQ(hub->get_keyInput(), nullptr);
 }
 
 }  // namespace

@@ -7,17 +7,15 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
-#include "features/chat/NewChatManager.h"
-#include "features/items/ItemTipsManager.h"
+#include "core/services/Sound.h"
 #include "net/MsgClientCode.h"
+#include "net/MsgCodePresenter.h"
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/StringEnricherMgr.h"
-#include "shell/SoundManager.h"
-#include "ui/manager/ZtUIManager.h"
 
 namespace zt {
 
@@ -214,7 +212,7 @@ std::string MsgCodeManager::ParseMsgContent(int id, const std::string& content, 
 
 void MsgCodeManager::PlayBroadcast(const std::string& text) {
     if (text.empty()) return;
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BroadcastPanelName, true, {}, runtime::BoxArray{runtime::Box(text)});
+    MsgCodePresenter().ShowBroadcast(text);
 }
 
 void MsgCodeManager::PlayTelevation(const std::string& text) {
@@ -224,7 +222,7 @@ void MsgCodeManager::PlayTelevation(const std::string& text) {
 
 void MsgCodeManager::PlayChat(int chatType, const std::string& text, bool showHud) {
     if (text.empty()) return;
-    Singleton<NewChatManager>::GetInstance()->SendSystemContent(chatType, text, showHud);
+    MsgCodePresenter().ShowChat(chatType, text, showHud);
 }
 
 void MsgCodeManager::PlayNotice(const std::string& text) {
@@ -260,7 +258,7 @@ void MsgCodeManager::ActionEffect(const std::string& effect, bool effectQueue, b
 
 void MsgCodeManager::ActionAudio(int audio) {
     if (audio == 0) return;
-    SingleBase<SoundManager>::GetInstance()->playSound(audio);
+    services::Sound().playSound(audio);
 }
 
 void MsgCodeManager::ActionEvent(const std::string& events, const runtime::BoxArray& args) {
@@ -290,7 +288,7 @@ void MsgCodeManager::ShowGetItemTips(const ClientEvent& event) {
     const std::string text = TextOf(event.arms()[0]);
     std::int32_t itemId = 0;
     if (text.empty() || !runtime::Int32::TryParse(text, itemId)) return;
-    Singleton<ItemTipsManager>::GetInstance()->ShowItemTipsPanel(itemId);
+    MsgCodePresenter().ShowItemTips(itemId);
 }
 
 }  // namespace zt

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/FPSCounter.h"
+#include "core/services/GameStates.h"
 #include "net/MsgPingMgrHandler.h"
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "protocol/messages/core.pb.h"
-#include "shell/GameStateManager.h"
 
 namespace zt {
 
@@ -50,7 +50,7 @@ void MsgPingMgr::StopMsgPing() {
 void MsgPingMgr::PingGameServer() {
     const float now = engine::Time::time();
     if (pinging_ && lastSendTime_ > 0.0f && lastReplyTime_ > 0.0f &&
-        SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId() == PlayStateId &&
+        services::GameStates().GetCurrentStateId() == PlayStateId &&
         lastSendTime_ - lastReplyTime_ > LateThreshold) {
         if (++lateCount_ >= LateTicksToDisconnect) {
             StopMsgPing();

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/SingleManager.h"
-#include "shell/GameState.h"
+#include "core/services/GameState.h"
+#include "core/services/GameStates.h"
 
 namespace zt {
 
 // Holds the game states by id and switches between them with both states'
 // consent; remembers the previous state.
-class GameStateManager : public SingleBase<GameStateManager> {
+class GameStateManager : public SingleBase<GameStateManager>, public services::IGameStates {
 public:
     // Starts over: no current or previous state, the five states of the client
     // registered afresh, inited set.
@@ -24,9 +25,9 @@ public:
     // A second state under an existing id replaces the first.
     void RegisterState(std::unique_ptr<GameState> state);
     void UnRegisterState(int id);
-    bool SetActiveState(int id);
+    bool SetActiveState(int id) override;
     void SetActivePreState();
-    int GetCurrentStateId() const { return currentState_ ? currentState_->StateID : -1; }
+    int GetCurrentStateId() const override { return currentState_ ? currentState_->StateID : -1; }
     void OnLateUpdate();
     void ExitGame() {}
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/GameState.h"
+#include "core/services/GameState.h"
 
 namespace zt {
 

@@ -4,26 +4,23 @@
 #include "platform/engine/Vector3.h"
 #include "platform/touch/EasyTouch.h"
 #include "world/MoveHandlers.h"
+#include "world/MoveInputs.h"
 
 namespace zt {
 
 // Touch input: pinches zoom the game camera, swipes turn it; forwards the
 // on-screen joystick's moves to the movement callbacks.
-class JoystickInput {
+class JoystickInput : public ITouchMoveInput {
 public:
     static constexpr const char* ObjectName = "EasyTouch";
-
-    MoveStartHandler moveStart;
-    MoveHandler move;
-    MoveEndHandler moveEnd;
 
     JoystickInput() = default;
     JoystickInput(const JoystickInput&) = delete;
     JoystickInput& operator=(const JoystickInput&) = delete;
-    ~JoystickInput();
+    ~JoystickInput() override;
 
-    void OnInit();
-    void set_active(bool value) { active = value; }
+    void OnInit() override;
+    void set_active(bool value) override { active = value; }
     bool get_active() const { return active; }
 
     void On_PinchIn(const Gesture& gesture);
@@ -38,7 +35,7 @@ public:
     void OnJoystickMoveStart();
     void OnJoystickMove(const MovingJoystick& joystick);
     void OnJoystickMoveEnd();
-    void ModifyScreen_Reciprocal(bool reset, float delta);
+    void ModifyScreen_Reciprocal(bool reset, float delta) override;
 
     EasyTouch* easyTouch() const { return easyTouch_.get(); }
     const engine::Vector3& get_moveDirection() const { return moveDirection; }

@@ -7,6 +7,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/runtime/Delegate.h"
 #include "world/MoveHandlers.h"
+#include "world/MoveInputs.h"
 
 namespace zt {
 
@@ -40,24 +41,19 @@ private:
 
 // The keyboard: movement by arrows and W/A/S/D, a panel by Tab, the move
 // speed by the keypad in debug builds.
-class KeyInput {
+class KeyInput : public IKeyMoveInput {
 public:
     static constexpr const char* TabPanelName = "UIMapPanel";
     static constexpr ECustomEvent FirstMoveEvent = 12, LastMoveEvent = 19;
 
-    MoveStartHandler moveStart;
-    MoveHandler move;
-    MoveEndHandler moveEnd;
-    SpeedModiferHandle speedModifier;
-
-    void OnInit();
-    void set_active(bool value) { active = value; }
+    void OnInit() override;
+    void set_active(bool value) override { active = value; }
     void SetCustomEvent(int index, const CustomEventHandle& handler);
     void SetCustomMoveEvent(int index, const CustomEventHandle& start, const CustomEventHandle& hold,
                             const CustomEventHandle& end);
     void SetCustomKey(int index, std::int16_t ctrl, std::int16_t alt, std::int16_t shift, std::int16_t key);
     void InitDefaultCustom();
-    void OnUpdate();
+    void OnUpdate() override;
     bool IsMoveing() const;
     void ResetDir() { moveDirection = engine::Vector3(); }
 

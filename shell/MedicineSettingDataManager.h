@@ -5,6 +5,7 @@
 
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "core/services/MedicineSlots.h"
 #include "protocol/records/settings_social.pb.h"
 
 namespace zt {
@@ -12,7 +13,7 @@ namespace zt {
 // The potions chosen for automatic use, three numbered slots for the player
 // (isUser = true) and three for the pet, and the potion to use now, kept
 // until the bag or the slots change.
-class MedicineSettingDataManager : public Singleton<MedicineSettingDataManager> {
+class MedicineSettingDataManager : public Singleton<MedicineSettingDataManager>, public services::IMedicineSlots {
 public:
     using Entry = pb::PBMedicineSettingData;
     using EntryList = google::protobuf::RepeatedPtrField<Entry>;
@@ -32,11 +33,11 @@ public:
     void SetMedicineSettingData(const Entry& entry, bool isUser);
     void RemoveMedicineSettingData(std::int32_t itemId, bool isUser);
     static std::int32_t MedicineUseSort(const Entry& a, const Entry& b);
-    std::int32_t GetCanUseMedicine(bool isUser);
+    std::int32_t GetCanUseMedicine(bool isUser) override;
 
     std::int32_t GetUseMedicineItemId(bool isUser) const { return Side(isUser).useItem; }
     void SetUseMedicineItemId(bool isUser, std::int32_t id) { Side(isUser).useItem = id; }
-    std::int32_t GetUseMedicineItemCnt(bool isUser) const { return Side(isUser).useCount; }
+    std::int32_t GetUseMedicineItemCnt(bool isUser) const override { return Side(isUser).useCount; }
     void SetUseMedicineItemCnt(bool isUser, std::int32_t count) { Side(isUser).useCount = count; }
     bool GetUseMedicineDirty(bool isUser) const { return Side(isUser).useDirty; }
     void SetUseMedicineDirty(bool isUser, bool dirty) { Side(isUser).useDirty = dirty; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/SingleManager.h"
+#include "core/services/Sound.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 
@@ -13,7 +14,7 @@ class SoundPlayer;
 
 // Plays every sound of the game by audio id, one sound per audio type at a
 // time, with the player's music and sound switches and volumes.
-class SoundManager : public SingleBase<SoundManager> {
+class SoundManager : public SingleBase<SoundManager>, public services::ISound {
 public:
     static constexpr const char* RootName = "SoundRoot";
     static constexpr const char* AnimationFxSheetName = "ConfAnimationFxSet";
@@ -23,16 +24,16 @@ public:
     void DoUpdate(float deltaTime) override;
 
     // -1: no such audio or no clip; 0: that music is already on; else the handle.
-    std::int64_t playSound(std::int32_t audioId);
-    void stopSound(std::int64_t handle);
-    std::vector<std::int64_t> PlayAudioByAnimationID(std::int32_t animationId);
+    std::int64_t playSound(std::int32_t audioId) override;
+    void stopSound(std::int64_t handle) override;
+    std::vector<std::int64_t> PlayAudioByAnimationID(std::int32_t animationId) override;
     engine::Transform* get_root();
 
     bool get_enable_music() const { return enable_music; }
-    void set_enable_music(bool value);
+    void set_enable_music(bool value) override;
     void Enable_Music(bool value);
-    float get_music_volume() const { return music_volume; }
-    void set_music_volume(float value);
+    float get_music_volume() const override { return music_volume; }
+    void set_music_volume(float value) override;
     void ChangeMusicVolume();
     bool get_enable_sound() const { return enable_sound; }
     void set_enable_sound(bool value);
@@ -42,9 +43,9 @@ public:
     void ChangeSoundVolume();
     void changVolumeByType(std::int32_t category, float volume);
 
-    void PauseAllSound();
+    void PauseAllSound() override;
     void PauseMusic(std::int32_t category);
-    void ContinuPlayAllSound();
+    void ContinuPlayAllSound() override;
     void ContinuPlayMusic(std::int32_t category);
     bool paused() const { return paused_; }
 

@@ -21,13 +21,13 @@ void CustomManager::DoUpdate(float) {
 }
 
 void CustomManager::InitJoystickInput() {
-    joystickInput = std::make_unique<JoystickInput>();
-    joystickInput->OnInit();
+    joystickInput = makers_.touch ? makers_.touch() : nullptr;
+    if (joystickInput) joystickInput->OnInit();
 }
 
 void CustomManager::InitKeyInput() {
-    keyInput = std::make_unique<KeyInput>();
-    keyInput->OnInit();
+    keyInput = makers_.keys ? makers_.keys() : nullptr;
+    if (keyInput) keyInput->OnInit();
 }
 
 void CustomManager::SetActiveState(int state) {

@@ -4,9 +4,8 @@
 
 #include "core/SingleManager.h"
 #include "platform/runtime/Delegate.h"
-#include "shell/JoystickInput.h"
-#include "shell/KeyInput.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
+#include "world/MoveInputs.h"
 
 namespace zt {
 
@@ -18,6 +17,9 @@ class CharacterEntity;
 // keyboard and to the on-screen stick, whose callback types differ.
 class CustomManager : public SingleBase<CustomManager> {
 public:
+    // The makers of the input sources; the shell installs them at start-up.
+    static void SetInputMakers(MoveInputMakers makers) { makers_ = makers; }
+
     void Init() override;
     void DoUpdate(float deltaTime) override;
 
@@ -35,8 +37,8 @@ public:
     void MotifyJoystickInputScreen_Reciprocal(bool reset, float delta) {
         if (joystickInput) joystickInput->ModifyScreen_Reciprocal(reset, delta);
     }
-    JoystickInput* get_joystickInput() const { return joystickInput.get(); }
-    KeyInput* get_keyInput() const { return keyInput.get(); }
+    ITouchMoveInput* get_joystickInput() const { return joystickInput.get(); }
+    IKeyMoveInput* get_keyInput() const { return keyInput.get(); }
 
     template <class T, class M>
     void BindMoveStart(const runtime::BoundMethod<T, M>& h) {
@@ -93,8 +95,9 @@ public:
     void HandleTouchEntity(CharacterEntity* entity);
 
 private:
-    std::unique_ptr<KeyInput> keyInput;
-    std::unique_ptr<JoystickInput> joystickInput;
+    inline static MoveInputMakers makers_;
+    std::unique_ptr<IKeyMoveInput> keyInput;
+    std::unique_ptr<ITouchMoveInput> joystickInput;
     bool activeMove = false;
 };
 

@@ -4,9 +4,9 @@
 
 #include "combat/effects/CCircleMeshParam.h"
 #include "combat/effects/CustomMeshParamFactory.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "shell/ZtGame.h"
 
 namespace zt {
 
@@ -44,7 +44,7 @@ void DynamicMesh::Update() {
 }
 
 void DynamicMesh::OnDestroy() {
-    if (ZtGame::running()) CustomMeshParamFactory::instance()->Release(std::move(meshParam));
+    if (services::GameHost().running()) CustomMeshParamFactory::instance()->Release(std::move(meshParam));
 }
 
 }  // namespace zt

@@ -4,9 +4,9 @@
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/Sound.h"
 #include "features/pets/MountAbility.h"
 #include "platform/engine/Random.h"
-#include "shell/SoundManager.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/PlayerEntity.h"
@@ -19,7 +19,7 @@ constexpr const char* ZoneSheet = "ConfZoneStateEffect";
 const ConfZoneStateEffect* ZoneRow(int id) {
     return XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfZoneStateEffect>(id, ZoneSheet, true);
 }
-SoundManager* Sounds() { return SingleBase<SoundManager>::GetInstance(); }
+services::ISound* Sounds() { return &services::Sound(); }
 }  // namespace
 
 void EntityZoneEffectMgr::ChangeZone(int zone) {

@@ -1,11 +1,11 @@
 #include "combat/effects/ParticleInstance.h"
 
 #include "combat/effects/ParticleManager.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Time.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 
 namespace zt {
@@ -235,7 +235,7 @@ void ParticleInstance::Clear(bool unloadRes) {
     ++loadSerial;
     autoRemove = false;
     removeTime = 0;
-    if (!ParticleResMgr::isAlive() || !ZtGame::running()) return;
+    if (!ParticleResMgr::isAlive() || !services::GameHost().running()) return;
     Stop();
     loadedCallback = nullptr;
     if (ParticleManager::HasInstance()) ParticleManager::GetInstance()->RemoveFromParticleCounter(this);

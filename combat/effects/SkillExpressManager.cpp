@@ -14,8 +14,8 @@
 #include "config/ConfSkillLogic.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/CommonUtils.h"
+#include "core/services/Sound.h"
 #include "platform/engine/Time.h"
-#include "shell/SoundManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
@@ -62,7 +62,7 @@ void SkillExpressManager::PlayAnimationFxSet(std::int32_t entityId, std::int32_t
     std::optional<std::vector<int>> fxIds =
         Singleton<AttachedFxManager>::GetInstance()->AddFxByAnimationID4Entity(fxSetId, entityId, skillFlag, 0);
     std::optional<std::vector<std::int64_t>> sounds;
-    if (!AIController::IfLimitPlaySound()) sounds = SingleBase<SoundManager>::GetInstance()->PlayAudioByAnimationID(fxSetId);
+    if (!AIController::IfLimitPlaySound()) sounds = services::Sound().PlayAudioByAnimationID(fxSetId);
     // Other players and pets never shake the camera or transform through a set.
     if (entity->IsUser() || entity->IsNpc())
         Singleton<SpecialEffectManager>::GetInstance()->PlaySpecialEffectByAnimationID(entityId, fxSetId);
@@ -102,7 +102,7 @@ void SkillExpressManager::ReleaseAnimFxSetData(AnimationFxSetData* data, bool im
         data->fxIds.reset();
     }
     if (data->audioIds) {
-        SoundManager* sounds = SingleBase<SoundManager>::GetInstance();
+        services::ISound* sounds = &services::Sound();
         for (std::int64_t serial : *data->audioIds) sounds->stopSound(serial);
         data->audioIds.reset();
     }

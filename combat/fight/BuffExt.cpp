@@ -13,10 +13,10 @@
 #include "core/ClientEventManager.h"
 #include "core/ClientTime.h"
 #include "core/MonoBehaviourSingle.h"
+#include "core/services/Sound.h"
 #include "features/growth/worldlevel/WorldLevelHandler.h"
 #include "features/team/TeamManager.h"
 #include "platform/engine/Time.h"
-#include "shell/SoundManager.h"
 #include "world/ai/AIController.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/entities/CharacterEntity.h"
@@ -81,7 +81,7 @@ void BuffExt::AddBuff(std::int32_t identifyId, std::int32_t buffId, std::int32_t
                       ->AddFxByAnimationID4Entity(showId, ownerId, false, 0)
                       .value_or(std::vector<int>());
     if (!AIController::IfLimitPlaySound())
-        unit->sounds = SingleBase<SoundManager>::GetInstance()->PlayAudioByAnimationID(showId);
+        unit->sounds = services::Sound().PlayAudioByAnimationID(showId);
     unit->identifyId = identifyId;
     unit->conf = row;
     unit->endState = row->end_state();
@@ -119,7 +119,7 @@ void BuffExt::DestoryBuff(EntityBuffUnit& unit) {
         if (BaseStateCommand* command = owner->get_StatesCommand()) command->SetState(unit.endState, false, 4, false, 0);
     for (int id : unit.fxIds) fx->DestoryAttachedFx(id);
     unit.fxIds.clear();
-    for (std::int64_t sound : unit.sounds) SingleBase<SoundManager>::GetInstance()->stopSound(sound);
+    for (std::int64_t sound : unit.sounds) services::Sound().stopSound(sound);
     unit.sounds.clear();
     RevertBuffTransform(unit.transformer);
     if (unit.transformer) --transformBuffCount;
@@ -158,7 +158,7 @@ void BuffExt::ClearBuff() {
     for (const BuffPtr& unit : buffs) {
         for (int id : unit->fxIds) fx->DestoryAttachedFx(id);
         unit->fxIds.clear();
-        for (std::int64_t sound : unit->sounds) SingleBase<SoundManager>::GetInstance()->stopSound(sound);
+        for (std::int64_t sound : unit->sounds) services::Sound().stopSound(sound);
         unit->sounds.clear();
         RevertBuffTransform(unit->transformer);
     }

@@ -3,6 +3,7 @@
 #include "combat/skills/SkillData.h"
 #include "config/ConfSkillIdList.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/ClientData.h"
 #include "net/MsgCodeManager.h"
 #include "combat/skills/SkillDataManager.h"
 #include "config/XmlConfigManager.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/StringFormat.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientDataManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -113,7 +113,7 @@ void SkillDataManager::SendEquipRune(bool equip) {
 
 void SkillDataManager::StoreRuneCases() {
     if (!runeCaseData) return;
-    ClientDataManager* clientData = SingletonBase<ClientDataManager>::GetInstance();
+    services::IClientData* clientData = &services::ClientData();
     clientData->SetRuneCaseData(*runeCaseData);
     clientData->SendClientData();
 }

@@ -5,9 +5,9 @@
 
 #include "combat/ui/UIScreenFxInfo.h"
 #include "core/ComponentPool.h"
+#include "core/services/Sound.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "shell/SoundManager.h"
 
 namespace zt {
 
@@ -50,7 +50,7 @@ void UIScreenFxControl::PlayScreenFxAtOnce(const std::string& fxSpec, ScreenUIEf
     if (fxSpec.empty()) return;
     std::string effectName;
     if (const std::int32_t soundId = SoundIdOf(fxSpec, effectName); soundId != 0)
-        SingleBase<SoundManager>::GetInstance()->playSound(soundId);
+        services::Sound().playSound(soundId);
     UIScreenFxInfo* fx = SingleBase<ComponentPool>::GetInstance()->GetMonoBehaviour<UIScreenFxInfo>();
     if (!fx) return;
     fx->gameObject()->SetActive(true);

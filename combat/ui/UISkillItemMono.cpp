@@ -6,9 +6,9 @@
 #include "combat/skills/SkillDataManager.h"
 #include "combat/ui/UIRuneItem.h"
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "shell/SoundManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
@@ -117,7 +117,7 @@ void UISkillItemMono::PlayLevelUpEffect() {
     if (!levelUpEffect) return;
     levelUpEffect->gameObject()->SetActive(true);
     levelUpEffect->Play();
-    if (SoundManager* sound = SingleBase<SoundManager>::GetInstance()) sound->playSound(LevelUpSound);
+    services::Sound().playSound(LevelUpSound);
 }
 
 void UISkillItemMono::PlayRuneLevelEffect(std::int32_t runeId) {

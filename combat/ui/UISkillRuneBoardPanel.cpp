@@ -7,6 +7,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/ConditionCheckMgr.h"
+#include "core/services/GameHost.h"
 #include "features/items/ConsumeManager.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackItemHelpFunction.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -151,7 +151,7 @@ void UISkillRuneBoardPanel::OnRegisterEvent() {
 }
 
 void UISkillRuneBoardPanel::OnDisable() {
-    if (ZtGame::running()) runeCondition.clear();
+    if (services::GameHost().running()) runeCondition.clear();
 }
 
 void UISkillRuneBoardPanel::Show() {

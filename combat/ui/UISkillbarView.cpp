@@ -10,6 +10,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MonoBehaviourSingle.h"
+#include "core/services/MedicineSlots.h"
 #include "features/growth/treasure/TreasureSkillItem.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackDataManager.h"
@@ -29,7 +30,6 @@
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
-#include "shell/MedicineSettingDataManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -368,7 +368,7 @@ void UISkillbarView::OnChangeUseDrug() {
 }
 
 void UISkillbarView::FreshMedicineCount() {
-    medicineItemId = Singleton<MedicineSettingDataManager>::GetInstance()->GetCanUseMedicine(true);
+    medicineItemId = services::MedicineSlots().GetCanUseMedicine(true);
     if (medicineItemId == 0) {
         ShowPart(medicineIcon, false);
         ShowPart(medicineCountLabel, false);

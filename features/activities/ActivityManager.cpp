@@ -5,6 +5,7 @@
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/TaskScheduler.h"
+#include "core/services/Sound.h"
 #include "features/items/PackItem.h"
 #include "features/tasks/OpenFunctionManager.h"
 #include "features/tasks/TaskManager.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/SoundManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/ai/AIController.h"
@@ -368,9 +368,9 @@ void ActivityManager::PlayResultAudio(int result) {
     const ConfActSetting* setting = config ? config->setting() : nullptr;
     if (!setting) return;
     if (result == 1)
-        SingleBase<SoundManager>::GetInstance()->playSound(setting->win_audio_id());
+        services::Sound().playSound(setting->win_audio_id());
     else if (result == 2)
-        SingleBase<SoundManager>::GetInstance()->playSound(setting->lose_audio_id());
+        services::Sound().playSound(setting->lose_audio_id());
 }
 
 void ActivityManager::TryagainJianmenChallenge() {

@@ -2,12 +2,12 @@
 
 #include "config/ConfAchievement.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
 #include "features/activities/AchievementMgr.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -39,7 +39,7 @@ void UIAchievementT2Item::OnEnable() {
 }
 
 void UIAchievementT2Item::OnDisable() {
-    if (ZtGame::running())
+    if (services::GameHost().running())
         Events()->UnRegisterEvent(AchievementMgr::TaskChangedEvent, ZT_DELEGATE(this, &UIAchievementT2Item::OnTaskChanged));
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/ConfNewServer.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
 #include "features/activities/NewServerMgr.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/UIItemNormalScr.h"
@@ -18,7 +19,6 @@
 #include "protocol/records/item.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "richtext/strings/StringEnricherMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -185,7 +185,7 @@ void SevendayContent::Awake() {
 }
 
 void SevendayContent::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     Events()->UnRegisterEvent(NewServerMgr::AwardDrawnEvent, ZT_DELEGATE(this, &SevendayContent::OnGetAward));
     Events()->UnRegisterEvent(NewServerMgr::SevendayTaskChangedEvent, ZT_DELEGATE(this, &SevendayContent::OnGetAward));
 }
@@ -299,7 +299,7 @@ void UIsevendayTask::Awake() {
 }
 
 void UIsevendayTask::OnDestroy() {
-    if (ZtGame::running()) UnRegisterEvent();
+    if (services::GameHost().running()) UnRegisterEvent();
 }
 
 void UIsevendayTask::RegisterEvent() {

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
+#include "core/services/SystemSettings.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/chat/NewChatManager.h"
 #include "features/chat/VoiceManager.h"
 #include "platform/engine/Debug.h"
-#include "shell/SoundManager.h"
-#include "shell/ZtSystemSetting.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -20,12 +20,11 @@ const std::string* FileNameOf(const NewChatItemPtr& row) {
     return &row->broadcast->content().param(0);
 }
 
-SoundManager* Sound() { return SingleBase<SoundManager>::GetInstance(); }
+services::ISound* Sound() { return &services::Sound(); }
 
 void RestoreMusic() {
     // Before the settings are read the player's music is on, as their default says.
-    const ZtSystemAudioSetting* audio = ZtSystemSetting::get_audio_setting();
-    Sound()->set_enable_music(audio ? audio->get_enable_music() : true);
+    Sound()->set_enable_music(services::SystemSettings().audio_enable_music().value_or(true));
 }
 
 }  // namespace

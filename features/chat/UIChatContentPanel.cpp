@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "core/Singleton.h"
+#include "core/services/ClientSettings.h"
 #include "features/chat/ChatPredefine.h"
 #include "features/chat/NewChatManager.h"
 #include "features/chat/UIChatMemberItem.h"
@@ -13,7 +15,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIInput.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/controls/UIListView.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
@@ -187,7 +188,7 @@ void UIChatContentPanel::OnRegisterEvent() {
 }
 
 bool UIChatContentPanel::IsCityChannelLimit() {
-    const ConfChatSetting* settings = SingletonBase<ClientSettingManager>::GetInstance()->get_chatSetting();
+    const ConfChatSetting* settings = services::ClientSettings().get_chatSetting();
     if (!settings) return false;
     const int scene = Singleton<ZtSceneManager>::GetInstance()->get_scene_id();
     const auto& scenes = settings->battle_scene();

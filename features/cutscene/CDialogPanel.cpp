@@ -7,6 +7,8 @@
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfStoryConfig.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/GameHost.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/UINPCFuncItem.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
@@ -17,8 +19,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StringEnricherMgr.h"
-#include "shell/SoundManager.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -93,7 +93,7 @@ void CDialogPanel::OnShow() {
 void CDialogPanel::OnClose() {
     // Hidden from outside (a scene change): the dialogue still ends for its caller.
     if (!closing_ && lines) Finish(false);
-    if (ZtGame::running()) dialogOpen = false;
+    if (services::GameHost().running()) dialogOpen = false;
 }
 
 void CDialogPanel::ShowDialogPanel() {
@@ -121,7 +121,7 @@ void CDialogPanel::ShowDialog(const ConfStoryItem* line) {
     ShowSpeaker(line->speaker());
     SetSpeakerNameAndContent(*line);
     int sound = 0;
-    if (ReadNumber(line->audio(), sound)) SingleBase<SoundManager>::GetInstance()->playSound(sound);
+    if (ReadNumber(line->audio(), sound)) services::Sound().playSound(sound);
     if (!ShowBranch(&line->branchs())) ++nextIndex;
 }
 

@@ -3,6 +3,7 @@
 #include "config/ConfCharacterSheet.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/NPCManager.h"
 #include "features/cutscene/UINPCFuncItem.h"
 #include "features/tasks/TaskManager.h"
@@ -14,7 +15,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -191,7 +191,7 @@ void CNPCFuncPanel::ShowContent(const std::string& text) {
     if (NewUIRichLabel* label = contentLabel.get(); label && !text.empty()) label->set_text(text);
 }
 
-void CNPCFuncPanel::PlayAudio(std::int32_t soundId) { SingleBase<SoundManager>::GetInstance()->playSound(soundId); }
+void CNPCFuncPanel::PlayAudio(std::int32_t soundId) { services::Sound().playSound(soundId); }
 
 void CNPCFuncPanel::AutoExecuteFunc(std::int32_t funcId) {
     if (funcId == 0 || !funcButtons.contains(funcId)) return;

@@ -8,11 +8,11 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/CinemaBaseAction.h"
 #include "features/cutscene/CinemaEvents.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/CustomManager.h"
 #include "world/camera/TPCamera.h"
@@ -183,7 +183,7 @@ void CinemaManager::StopCutsceneInternal() {
 
 void CinemaManager::PauseLogicAction() {
     logicPaused_ = true;
-    SoundManager* sound = SingleBase<SoundManager>::GetInstance();
+    services::ISound* sound = &services::Sound();
     if (hasMusicVolume) {
         const float players = sound->get_music_volume();
         sound->set_music_volume(musicVolume);
@@ -213,7 +213,7 @@ void CinemaManager::RecoverLogicAction() {
     }
     SingleBase<CustomManager>::GetInstance()->SetActiveState(0);
     Singleton<TargetManager>::GetInstance()->TurnCanPickTargetOn();
-    SoundManager* sound = SingleBase<SoundManager>::GetInstance();
+    services::ISound* sound = &services::Sound();
     if (hasMusicVolume) sound->set_music_volume(musicVolume);
     if (endMusicId > 0) sound->playSound(endMusicId);
     if (TPCamera* camera = TPCamera::get_instance(); camera && !camera->get_EnableCamera()) {

@@ -2,6 +2,8 @@
 
 #include "config/ConfCutscene.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/CinemaManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Texture.h"
@@ -10,8 +12,6 @@
 #include "platform/widgets/TypewriterEffect.h"
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIResourceManager.h"
-#include "shell/SoundManager.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -210,7 +210,7 @@ void UIcinema_chapter_panel::ShowChapter(const ConfCinemaChapter& chapter) {
     if (UILabel* label = nameLabel.get()) label->set_text(chapter.name());
     if (UILabel* label = contentLabel.get()) label->set_text(chapter.content());
     if (UIParticleController* particles = effect.get()) particles->Play();
-    SingleBase<SoundManager>::GetInstance()->playSound(chapter.audio());
+    services::Sound().playSound(chapter.audio());
 }
 
 void UIcinema_chapter_panel::StopChapterCallback(std::uint64_t showing) {
@@ -344,7 +344,7 @@ void UICinemaTitlePanel::StopTitle(std::uint64_t showing) {
 }
 
 void UICinemaTitlePanel::OnRemove() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     for (int layout = 1; layout <= Layouts; ++layout) ReleaseTexture(*SlotsOf(layout));
 }
 

@@ -1,12 +1,13 @@
 #include "features/cutscene/GatherManager.h"
 
 #include "config/ConfCharacterSheet.h"
+#include "config/ConfClientSetting.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/items/ItemUtils.h"
 #include "features/tasks/TaskManager.h"
-#include "shell/ClientSettingManager.h"
-#include "shell/SoundManager.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AIController.h"
@@ -132,9 +133,9 @@ void GatherManager::OnGatnerBtnClick() {
 }
 
 void GatherManager::OnGatnerEndCallback() {
-    const ConfSoundSetting* sound = ClientSettingManager::GetInstance()->get_soundSetting();
+    const ConfSoundSetting* sound = services::ClientSettings().get_soundSetting();
     if (!sound) return;
-    SingleBase<SoundManager>::GetInstance()->playSound(sound->gather_sound_id());
+    services::Sound().playSound(sound->gather_sound_id());
 }
 
 void GatherManager::OnGatnerInterruptCallback() {

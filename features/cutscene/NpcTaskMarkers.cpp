@@ -3,11 +3,12 @@
 #include "combat/effects/AttachedFxManager.h"
 #include "combat/effects/SkillExpressManager.h"
 #include "config/ConfCharacterSheet.h"
+#include "config/ConfClientSetting.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/cutscene/BubbleTalkMgr.h"
 #include "features/cutscene/NPCManager.h"
 #include "features/tasks/TaskManager.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/SimpleServerEntityManager.h"
@@ -206,7 +207,7 @@ void NPCManager::RemoveEffectByTaskId(std::int32_t taskId) {
 }
 
 std::int32_t NPCManager::GetEffectId(std::int32_t status) {
-    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    const ConfTaskSetting* setting = services::ClientSettings().get_taskSetting();
     if (!setting) return -1;
     switch (status) {
         case 1: return setting->acceptable_effectid();

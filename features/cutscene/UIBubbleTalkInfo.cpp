@@ -1,14 +1,14 @@
 #include "features/cutscene/UIBubbleTalkInfo.h"
 
 #include "config/ConfBubbleTalk.h"
+#include "core/services/GameHost.h"
+#include "core/services/Sound.h"
 #include "features/cutscene/UIBubbleTalkPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/widgets/TweenAlpha.h"
-#include "shell/SoundManager.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/EntityManager.h"
@@ -49,7 +49,7 @@ engine::IEnumerator UIBubbleTalkInfo::ActionInfo(float delay, float duration, st
     if (contentRoot) contentRoot->SetActive(true);
     ownerPanel = panel;
     SetContentTxt(content);
-    if (audioId != 0) SingleBase<SoundManager>::GetInstance()->playSound(audioId);
+    if (audioId != 0) services::Sound().playSound(audioId);
     co_yield engine::WaitForSeconds{duration};
     if (fade) {
         tweenAlpha = TweenAlpha::Begin(gameObject(), FadeSeconds, 0.0f);
@@ -131,7 +131,7 @@ void UIBubbleTalkInfo::Clear() {
 }
 
 void UIBubbleTalkInfo::Released() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     DeleteSelf();
     Clear();
 }

@@ -4,6 +4,7 @@
 #include "config/ConfCutscene.h"
 #include "core/ClientEventManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/GameHost.h"
 #include "features/cutscene/CinemaChallengeManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/TweenPosition.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -53,7 +53,7 @@ void UICinemaDungeonItem::Awake() {
 }
 
 void UICinemaDungeonItem::OnDisable() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     moved = false;
     engine::Transform* t = transform();
     if (t->localPosition().x > 0.0f) t->SetLocalPosition(t->localPosition() - SlideOffset());

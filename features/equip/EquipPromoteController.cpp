@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfCurrencyExchangeSetting.h"
 #include "config/ConfEquip.h"
 #include "config/ConfEquipEngraveData.h"
 #include "config/ConfEquipGem.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/equip/EquipPromoteMsgHandler.h"
@@ -29,7 +31,6 @@
 #include "protocol/messages/equip_improve.pb.h"
 #include "protocol/records/bag.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
@@ -466,7 +467,7 @@ void EquipPromoteController::SetEquipPosInfo(UILabel* label, std::int32_t equipT
 }
 
 std::int32_t EquipPromoteController::GetRuleId() const {
-    const ConfEquipPromoteSetting* setting = ClientSettingManager::GetInstance()->get_equipPromoteSetting();
+    const ConfEquipPromoteSetting* setting = services::ClientSettings().get_equipPromoteSetting();
     if (!setting) return 0;
     switch (promoteType_) {
         case PROMOTE_STAMP: return setting->stamp_rule_id();

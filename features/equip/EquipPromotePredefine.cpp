@@ -1,10 +1,11 @@
 #include "features/equip/EquipPromotePredefine.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfCurrencyExchangeSetting.h"
+#include "core/services/ClientSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/widgets/UISprite.h"
-#include "shell/ClientSettingManager.h"
 
 namespace zt {
 
@@ -46,7 +47,7 @@ std::string EquipPromotePredefine::GetPropColorHex(float percent) {
 }
 
 std::int32_t EquipPromotePredefine::CheckEquipIndex(std::int32_t equipType) {
-    const ConfEquipSetting* setting = ClientSettingManager::GetInstance()->get_equipSetting();
+    const ConfEquipSetting* setting = services::ClientSettings().get_equipSetting();
     if (!setting) return 0;
     const auto& order = setting->equip_type_sort();
     for (std::size_t i = 0; i < order.size(); ++i)

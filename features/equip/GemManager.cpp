@@ -9,6 +9,7 @@
 #include "config/ConfItemDigit.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/Sound.h"
 #include "features/equip/EntityEquipManager.h"
 #include "features/equip/EquipItem.h"
 #include "features/equip/EquipPromoteController.h"
@@ -22,7 +23,6 @@
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "protocol/enums/attribute.pb.h"
 #include "platform/runtime/StringFormat.h"
@@ -583,7 +583,7 @@ bool Accepted(int code, const char* what) {
     if (!accepted) engine::Debug::LogError(std::string("GemManager: ") + what + " refused with " + std::to_string(code));
     return accepted;
 }
-void PlayGemSound() { SingleBase<SoundManager>::GetInstance()->playSound(GemManager::GemSound); }
+void PlayGemSound() { services::Sound().playSound(GemManager::GemSound); }
 }  // namespace
 
 void GemManager::SendInlayGem(std::int32_t equipType, std::int32_t holePos, std::int32_t gemId) {

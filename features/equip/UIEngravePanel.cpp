@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "config/ConfEquipEngraveData.h"
+#include "core/services/GameHost.h"
 #include "features/equip/EquipItem.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
@@ -23,7 +24,6 @@
 #include "protocol/enums/item.pb.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -143,7 +143,7 @@ std::int32_t UIEngravePanel::RecordResonateLevel() {
 void UIEngravePanel::OnEnable() { RecordResonateLevel(); }
 
 void UIEngravePanel::StopPlaying() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     StopAllCoroutines();
     isPlaying = false;
 }

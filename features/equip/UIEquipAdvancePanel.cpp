@@ -2,6 +2,7 @@
 
 #include "config/ConfEquip.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/GameHost.h"
 #include "features/equip/ConfEquipHelper.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/equip/EquipPromoteController.h"
@@ -19,7 +20,6 @@
 #include "platform/widgets/UIEventListener.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/dialogs/CommonSelectManager.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -95,13 +95,13 @@ void UIEquipAdvancePanel::Awake() {
 }
 
 void UIEquipAdvancePanel::OnDestroy() {
-    if (ZtGame::running())
+    if (services::GameHost().running())
         ClientEventManager::GetInstance()->UnRegisterEvent(SelectionConfirmedEvent,
                                                            ZT_DELEGATE(this, &UIEquipAdvancePanel::FlushByClientEvent));
 }
 
 void UIEquipAdvancePanel::OnDisable() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     EquipAdvanceManager::GetInstance()->SetHasEquipAdvanceRedPoint(true);
     Hub()->suitChanged = false;
 }

@@ -1,5 +1,6 @@
 #include "features/equip/UIEquipViewItem.h"
 
+#include "core/services/GameHost.h"
 #include "features/equip/EquipAdvanceManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/GemManager.h"
@@ -10,7 +11,6 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -49,7 +49,7 @@ void Select(const Row& row) {
 void UIEquipViewItem::Awake() { RegisterEvent(); }
 
 void UIEquipViewItem::OnDestroy() {
-    if (ZtGame::running()) UnRegisterEvent();
+    if (services::GameHost().running()) UnRegisterEvent();
 }
 
 void UIEquipViewItem::RegisterEvent() {

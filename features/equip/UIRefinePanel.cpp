@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "config/ConfEquip.h"
+#include "core/services/GameHost.h"
 #include "features/equip/EquipItem.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
@@ -20,7 +21,6 @@
 #include "protocol/records/bag.pb.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -119,7 +119,7 @@ void UIRefinePanel::Awake() {
 }
 
 void UIRefinePanel::StopPlaying() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     StopAllCoroutines();
     isPlaying = false;
 }

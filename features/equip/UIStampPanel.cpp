@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/services/GameHost.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/UIEquipPropertyGrid.h"
@@ -16,7 +17,6 @@
 #include "protocol/records/bag.pb.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -85,7 +85,7 @@ void UIStampPanel::Awake() {
 }
 
 void UIStampPanel::StopPlaying() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     StopAllCoroutines();
     isPlaying = false;
 }

@@ -6,6 +6,7 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/UIStrengthenLevel.h"
 #include "features/equip/UIResonantPanel.h"
@@ -27,7 +28,6 @@
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/framework/CommonRuleManager.h"
@@ -341,7 +341,7 @@ void UIStrengthenPanel::OnStrengthenClick() {
     if (!ItemUtils::IsConsumeEnough(ConfStrengthenDataEx::GetStrenghtenConsumeInfo(n - 1), true, false, false)) return;
     int full = 0;
     savedResonantLevel = Hub()->GetCurStrengthenResonantLev(full);
-    SoundManager::GetInstance()->playSound(StrengthenSound);
+    services::Sound().playSound(StrengthenSound);
     const int recorded = data->addtion_ratio_size();
     if (recorded < n) {
         // Only the level after the last strengthened one can be strengthened.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/ConfEquipEngraveData.h"
+#include "core/services/GameHost.h"
 #include "features/equip/EquipItem.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/equip/rules/ConfEquipEngraveDataEx.h"
@@ -15,7 +16,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "protocol/enums/attribute.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -93,13 +93,13 @@ void UIEngraveResonateItem::OnInitItem() {
 }
 
 void UIEngraveResonateItem::OnDisable() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     for (UILabel* line : lines_)
         if (line) engine::Object::Destroy(line->gameObject());
 }
 
 void UIEngraveResonateItem::OnDestroy() {
-    if (ZtGame::running()) lines_.clear();
+    if (services::GameHost().running()) lines_.clear();
 }
 
 // Window -------------------------------------------------------------------------

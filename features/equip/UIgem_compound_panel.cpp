@@ -1,9 +1,11 @@
 #include "features/equip/UIgem_compound_panel.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfCurrencyExchangeSetting.h"
 #include "config/ConfEquipGem.h"
 #include "config/ConfItemDigit.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/equip/EquipItem.h"
 #include "features/equip/GemCompoundLevelItem.h"
 #include "features/equip/GemManager.h"
@@ -19,7 +21,6 @@
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIGrid.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/controls/UIListView.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -333,7 +334,7 @@ void UIgem_compound_panel::ClickComp(engine::GameObject*) {
         DialogBoxManager::ParamDelegate([self, cost](const runtime::Box&) {
             if (!self) return;
             const ConfCurrencyExchangeSetting* setting =
-                SingletonBase<ClientSettingManager>::GetInstance()->get_currency_setting();
+                services::ClientSettings().get_currency_setting();
             if (!setting || !setting->yuanbao_exchange()) return;
             Singleton<CurrencyDataMgr>::GetInstance()->PayCurrency(
                 setting->yuanbao_exchange()->base_currency_id(), cost, CurrencyDataMgr::PayCurrencyDelegate([self] {

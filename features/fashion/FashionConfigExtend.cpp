@@ -11,11 +11,11 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
 #include "core/TimeManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/fashion/FashionInfo.h"
 #include "features/fashion/FashionManager.h"
 #include "features/items/PackPredefine.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerEntity.h"
 #include "world/entities/PlayerInfoManager.h"
@@ -144,7 +144,7 @@ float FashionConfigExtend::GetColorAngle(std::int32_t randomColorId) {
 }
 
 const ConfFashionSystemInfo* FashionConfigExtend::GetFashionSystemInfo() {
-    const ConfClientSetting* settings = SingletonBase<ClientSettingManager>::GetInstance()->get_client_setting();
+    const ConfClientSetting* settings = services::ClientSettings().get_client_setting();
     const ConfFashionSetting* fashion = settings ? settings->fashion_setting() : nullptr;
     if (!fashion) return nullptr;
     return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfFashionSystemInfo>(fashion->fashion_systtem_info(),

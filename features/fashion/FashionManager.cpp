@@ -12,6 +12,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionInfo.h"
 #include "features/fashion/FashionMsgRequest.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Debug.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
@@ -198,7 +198,7 @@ const std::vector<FashionInfo*>& FashionManager::GetSortFashionList(bool enableC
 }
 
 std::int32_t FashionManager::GetFashionPos(int index) {
-    const ConfClientSetting* settings = SingletonBase<ClientSettingManager>::GetInstance()->get_client_setting();
+    const ConfClientSetting* settings = services::ClientSettings().get_client_setting();
     const ConfFashionSetting* fashion = settings ? settings->fashion_setting() : nullptr;
     if (!fashion || index < 0 || static_cast<std::size_t>(index) >= fashion->fashion_pos_list().size()) return 0;
     return fashion->fashion_pos_list()[static_cast<std::size_t>(index)];

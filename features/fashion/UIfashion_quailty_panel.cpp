@@ -4,11 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfEquipGem.h"
 #include "config/ConfExpAdd.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionManager.h"
 #include "features/items/ConsumeManager.h"
@@ -20,7 +22,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "protocol/enums/attribute.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -110,7 +111,7 @@ void UIfashion_quailty_panel::OnRegisterEvent() {
 }
 
 void UIfashion_quailty_panel::ShowProps() {
-    if (!SingletonBase<ClientSettingManager>::GetInstance()->get_fashion_setting()) return;
+    if (!services::ClientSettings().get_fashion_setting()) return;
     const std::int32_t level = Singleton<FashionManager>::GetInstance()->get_WardrobeLevel();
     const ConfWardrobeGradeInfo* grade = FashionConfigExtend::GetGradeInfoByLevel(level);
     if (!grade) return;

@@ -10,6 +10,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionInfo.h"
@@ -28,7 +29,6 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/records/fashion.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -52,7 +52,7 @@ FashionManager* Fashions() { return Singleton<FashionManager>::GetInstance(); }
 std::string Text13(std::string_view key) { return StaticStringMgr::GetInstance()->GetStaticString(13, key); }
 
 const ConfFashionSetting* Settings() {
-    return SingletonBase<ClientSettingManager>::GetInstance()->get_fashion_setting();
+    return services::ClientSettings().get_fashion_setting();
 }
 
 // The position of a tab row; 0 when the settings or the row are missing.

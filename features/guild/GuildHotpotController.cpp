@@ -4,6 +4,8 @@
 
 #include "config/ConfGuild.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameStates.h"
+#include "core/services/Sound.h"
 #include "features/activities/ActivityInfo.h"
 #include "features/activities/ActivityManager.h"
 #include "features/guild/GuildController.h"
@@ -12,8 +14,6 @@
 #include "platform/runtime/StringFormat.h"
 #include "platform/timer/vp_Timer.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/GameStateManager.h"
-#include "shell/SoundManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/ai/AIController.h"
@@ -148,7 +148,7 @@ bool GuildHotpotController::get_IsInHotpotArea() const {
 }
 
 bool GuildHotpotController::get_IsInHotpotState() const {
-    const int state = SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
+    const int state = services::GameStates().GetCurrentStateId();
     return std::find(std::begin(NotHotpotStates), std::end(NotHotpotStates), state) == std::end(NotHotpotStates);
 }
 
@@ -236,7 +236,7 @@ void GuildHotpotController::GoToHotpot() {
 
 void GuildHotpotController::PlayStopHotpotAudio(bool play) {
     if (!HotpotConf) return;
-    SoundManager* sounds = SingleBase<SoundManager>::GetInstance();
+    services::ISound* sounds = &services::Sound();
     if (play) {
         if (hotpotSoundId != 0) sounds->stopSound(hotpotSoundId);
         hotpotSoundId = sounds->playSound(HotpotConf->hotpot_sound());

@@ -3,6 +3,7 @@
 #include "config/ConfGuild.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/Sound.h"
 #include "features/guild/GuildHotpotController.h"
 #include "features/guild/GuildHotpotMsgHandler.h"
 #include "features/items/PackItemHelpFunction.h"
@@ -14,7 +15,6 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -105,7 +105,7 @@ void UIGuildHotpotFoodPanel::Flush() {
     if (row && row->item_client() && row->item_basiscs()) {
         const ConfHotpotData* conf = hotpot->get_HotpotConf();
         if (holding && conf && row->item_basiscs()->item_class() == FoodClass)
-            SingleBase<SoundManager>::GetInstance()->playSound(conf->takeout_sound());
+            services::Sound().playSound(conf->takeout_sound());
         if (item_) {
             PackItemHelpFunction::FreshUIPackNormalItem(item_, showFoodId_, 0);
             item_->SetScrMemberInfo(

@@ -1,10 +1,13 @@
 #include "features/items/AwardTip.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/XmlSheetConfigManager.h"
 #include "config/ConfItemBase.h"
 #include "config/ConfJianHunConfig.h"
 #include "config/ConfTitle.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
+#include "core/services/GameHost.h"
 #include "features/items/PackPredefine.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -13,8 +16,6 @@
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/TweenScale.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
@@ -38,7 +39,7 @@ const ConfItemBase* ItemRow(std::int32_t id) {
 }  // namespace
 
 std::int32_t AwardTip::GetNumericalItemId(std::int32_t kind) {
-    const ConfAwardSetting* s = SingletonBase<ClientSettingManager>::GetInstance()->get_award_setting();
+    const ConfAwardSetting* s = services::ClientSettings().get_award_setting();
     if (!s) return 0;
     switch (kind) {
         case 1: return s->exp_id();
@@ -166,7 +167,7 @@ void AwardTip::StartMoving() {
 }
 
 void AwardTip::OnDisable() {
-    if (ZtGame::running() && destroySelf) destroySelf(id);
+    if (services::GameHost().running() && destroySelf) destroySelf(id);
 }
 
 }  // namespace zt

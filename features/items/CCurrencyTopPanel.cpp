@@ -2,6 +2,7 @@
 
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/GameHost.h"
 #include "features/items/ConfItemGroupEx.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "resources/runtime/UIResourceManager.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -120,7 +120,7 @@ void UICurrencyNode::OnEnable() {
 }
 
 void UICurrencyNode::OnDisable() {
-    if (ZtGame::running())
+    if (services::GameHost().running())
         ClientEventManager::GetInstance()->UnRegisterEvent(CurrencyChangedEvent,
                                                            ZT_DELEGATE(this, &UICurrencyNode::FlushEvent));
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfCurrencyExchangeSetting.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/guild/GuildController.h"
 #include "features/items/ConfItemGroupEx.h"
 #include "features/items/ConsumeManager.h"
@@ -16,7 +18,6 @@
 #include "protocol/records/item.pb.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/DialogBoxManager.h"
 
 namespace zt {
@@ -41,7 +42,7 @@ std::string StaticText(std::string_view key) { return Singleton<StaticStringMgr>
 void Raise(int id) { MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(id, true, 0.0f); }
 
 const ConfCurrencyExchangeSetting* Exchange() {
-    return SingletonBase<ClientSettingManager>::GetInstance()->get_currency_setting();
+    return services::ClientSettings().get_currency_setting();
 }
 
 // The rate counts in whole units; a rate below 1 means no exchange.

@@ -9,6 +9,7 @@
 #include "config/ConfItemDigit.h"
 #include "config/PBAutoFightSetting.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/Sound.h"
 #include "features/activities/ActivityManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/fashion/FashionManager.h"
@@ -28,7 +29,6 @@
 #include "platform/engine/Debug.h"
 #include "protocol/messages/item.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/SoundManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
@@ -327,7 +327,7 @@ void PackHandleManager::SetItemStartCD(std::int32_t packType, std::int32_t posit
     }
     item->SetCD();
     if (const ConfItemBase* conf = item->GetConfItemData(); conf && conf->item_function())
-        SingleBase<SoundManager>::GetInstance()->playSound(conf->item_function()->use_success_audio());
+        services::Sound().playSound(conf->item_function()->use_success_audio());
 }
 
 std::optional<bool> PackHandleManager::FitsOccupation(const std::string& mask, std::int32_t occupation) {

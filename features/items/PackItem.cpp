@@ -6,12 +6,12 @@
 #include "config/ConfEquip.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/MedicineSlots.h"
 #include "features/equip/ConfEquipHelper.h"
 #include "core/ClientEventManager.h"
 #include "features/items/CDManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
-#include "shell/MedicineSettingDataManager.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {
@@ -192,7 +192,7 @@ bool PackItem::IsCD() const {
 void PackItem::SetCD() const {
     if (!Basics() || Basics()->cd_value() < 1) return;
     Singleton<CDManager>::GetInstance()->SetCD(Basics()->cd_id(), Basics()->cd_value());
-    if (TplID() == Singleton<MedicineSettingDataManager>::GetInstance()->GetCanUseMedicine(true))
+    if (TplID() == services::MedicineSlots().GetCanUseMedicine(true))
         MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(PotionRefreshEvent, true, 0.0f);
 }
 

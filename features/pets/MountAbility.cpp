@@ -9,12 +9,13 @@
 #include "combat/effects/ParticleManager.h"
 #include "config/ConfAnimationFxSet.h"
 #include "config/ConfAnimationSpeed.h"
+#include "config/ConfClientSetting.h"
 #include "config/ConfFlyAnimationFxSet.h"
 #include "config/ConfMountSheet.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MathGUtils.h"
+#include "core/services/ClientSettings.h"
 #include "features/pets/MountManager.h"
-#include "shell/ClientSettingManager.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/ActorResData.h"
 #include "world/avatar/CharacterInstance.h"
@@ -34,7 +35,7 @@ const ConfMountSheet* MountSheet(int id) {
 }
 
 const ConfMountSetting* MountSetting() {
-    return SingletonBase<ClientSettingManager>::GetInstance()->get_mount_setting();
+    return services::ClientSettings().get_mount_setting();
 }
 
 }  // namespace

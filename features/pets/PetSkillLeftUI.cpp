@@ -10,6 +10,7 @@
 #include "config/ConfSkill.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/GameHost.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/PackMsgHandler.h"
 #include "features/items/PackPredefine.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/timer/vp_Timer.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIParticleController.h"
@@ -152,7 +152,8 @@ void PetSkillLeftUI::Initialization(UIPetSkillPanel* owner) {
 
 void PetSkillLeftUI::OnDestroy() {
     vp_Timer::Cancel(vp_Timer::Callback(this, &PetSkillLeftUI::DelayExcuteOnSkillIconClick));
-    if (!registered || !ZtGame::running() || !MonoBehaviourSingle<ClientEventManager>::HasInstance()) return;
+    if (!registered || !services::GameHost().running() || !MonoBehaviourSingle<ClientEventManager>::HasInstance())
+        return;
     Events()->UnRegisterEvent(UIPetSkillPanel::EventSlotChosen, EventDelegate(this, &PetSkillLeftUI::OnSkillBookItemLearnEvent));
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/GameHost.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
@@ -16,7 +17,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIGrid.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -129,7 +129,7 @@ void PetSkillRightLearnUI::OnDisable() {
     gridReady = false;
     // A page destroyed while the game stops keeps it; the event manager drops
     // the handlers of destroyed components.
-    if (!ZtGame::running() || !MonoBehaviourSingle<ClientEventManager>::HasInstance()) return;
+    if (!services::GameHost().running() || !MonoBehaviourSingle<ClientEventManager>::HasInstance()) return;
     Events()->UnRegisterEvent(PackMsgHandler::FreshPackageEvent, EventDelegate(this, &PetSkillRightLearnUI::OnBagChanged));
 }
 

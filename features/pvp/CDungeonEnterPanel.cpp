@@ -3,9 +3,9 @@
 #include "config/ConfClientSetting.h"
 #include "config/ConfScene.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -52,7 +52,7 @@ void CDungeonEnterPanel::ShowDungeonInfo(std::int32_t id) {
 }
 
 std::string CDungeonEnterPanel::GetBattleStyle(std::int32_t suggested) {
-    const ConfMapSetting* setting = ClientSettingManager::GetInstance()->get_mapSetting();
+    const ConfMapSetting* setting = services::ClientSettings().get_mapSetting();
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (!setting || !user) return {};
     const int power = user->get_Attributes()->get_power();

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfExpAdd.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/activities/ActivityManager.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/pvp/XinmoManager.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -126,7 +127,7 @@ int SettleMgr::GetItemClass(int tplId) {
 }
 
 int SettleMgr::GetCountdown(int which) {
-    const ConfSettleSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_settle_setting();
+    const ConfSettleSetting* setting = services::ClientSettings().get_settle_setting();
     if (!setting) return 0;
     if (which == 0) return setting->lose_countdown();
     if (which == 1) return setting->win_countdown();

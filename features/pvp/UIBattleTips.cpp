@@ -1,9 +1,9 @@
 #include "features/pvp/UIBattleTips.h"
 
+#include "core/services/GameHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIResourceManager.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -34,7 +34,7 @@ void UIBattleTips::Load(const std::string& name, const engine::Ref<UITexture>& w
 }
 
 void UIBattleTips::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     for (const engine::Ref<UITexture>& widget : {firstTexture, secondTexture})
         if (UITexture* shown = widget.get()) shown->set_mainTexture(nullptr);
 }

@@ -1,11 +1,11 @@
 #include "features/pvp/UICommonReadyPanel.h"
 
+#include "core/services/Sound.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/timer/vp_Timer.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -52,7 +52,7 @@ void UICommonReadyPanel::UpdateCallback(float elapsed) {
     UILabel* label = timeLabel.get();
     if (!label) return;
     label->set_text(std::to_string(engine::Mathf::RoundToInt(static_cast<float>(readyTime) - elapsed)));
-    SingleBase<SoundManager>::GetInstance()->playSound(TickSound);
+    services::Sound().playSound(TickSound);
 }
 
 void UICommonReadyPanel::EndCallback() {
@@ -63,7 +63,7 @@ void UICommonReadyPanel::EndCallback() {
 
 void UICommonReadyPanel::PlayEffect() {
     ClientEventManager::GetInstance()->PushEvent(ScreenEffectEvent, true, 0.0f, effectId, static_cast<std::int32_t>(ScreenUIEffectPos_Default));
-    SingleBase<SoundManager>::GetInstance()->playSound(EndSound);
+    services::Sound().playSound(EndSound);
 }
 
 void UICommonReadyPanel::ClosePanel() {

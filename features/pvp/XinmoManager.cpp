@@ -1,10 +1,11 @@
 #include "features/pvp/XinmoManager.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/activities/ActivityManager.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -45,7 +46,7 @@ bool XinmoManager::IsXinmoDungeon(std::int32_t sceneId) {
 }
 
 std::string XinmoManager::GetBattleStyle(std::int32_t basic, std::int32_t suggest) {
-    const ConfMapSetting* setting = ClientSettingManager::GetInstance()->get_mapSetting();
+    const ConfMapSetting* setting = services::ClientSettings().get_mapSetting();
     UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     if (!setting || !user) return {};
     const int power = user->get_Attributes()->get_power();

@@ -5,6 +5,7 @@
 
 #include "config/ConfItemBase.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "features/items/PackPredefine.h"
@@ -18,7 +19,6 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ZtGame.h"
 #include "ui/UIListView.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/UIButton.h"
@@ -93,7 +93,7 @@ void CPersonalSellShopPanel::OnRemove() { RegisterEvents(false); }
 
 // A view destroyed without OnRemove must not stay registered.
 void CPersonalSellShopPanel::OnDestroy() {
-    if (ZtGame::running() && MonoBehaviourSingle<ClientEventManager>::HasInstance()) RegisterEvents(false);
+    if (services::GameHost().running() && MonoBehaviourSingle<ClientEventManager>::HasInstance()) RegisterEvents(false);
 }
 
 void CPersonalSellShopPanel::ShowPanel() {

@@ -7,8 +7,8 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientData.h"
 #include "features/shop/PersonalShopMsgHandler.h"
-#include "shell/ClientDataManager.h"
 
 namespace zt {
 
@@ -35,12 +35,12 @@ void PersonalShopManager::AddSearchRecord(std::int32_t tplId) {
     if (std::find(searchRecords_.begin(), searchRecords_.end(), tplId) != searchRecords_.end()) return;
     if (searchRecords_.size() >= MaxSearchRecords) searchRecords_.erase(searchRecords_.begin());
     searchRecords_.push_back(tplId);
-    ClientDataManager::GetInstance()->SetSearchRecord(&searchRecords_);
+    services::ClientData().SetSearchRecord(&searchRecords_);
 }
 
 void PersonalShopManager::AddChannelId(std::int32_t mask) {
     channelId_ = mask;
-    ClientDataManager::GetInstance()->SetAuctionADChannel(mask);
+    services::ClientData().SetAuctionADChannel(mask);
 }
 
 const ConfPersonalShop_UI* PersonalShopManager::GetConfShopInfo_UI(std::int32_t id) const {

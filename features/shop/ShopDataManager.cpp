@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfExpAdd.h"
 #include "config/ConfPresentGiftsRoot.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/PackDataManager.h"
 #include "features/shop/ConfShopItemGroupsExtend.h"
@@ -16,7 +18,6 @@
 #include "platform/runtime/Number.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt {
@@ -86,7 +87,7 @@ void ShopDataManager::Clear() {
 // --- opening -----------------------------------------------------------------------
 
 const ConfShopInfo* ShopDataManager::GetConfShopSettingByShopType(int shopType) {
-    const ConfShopSetting* settings = ClientSettingManager::GetInstance()->get_shop_setting();
+    const ConfShopSetting* settings = services::ClientSettings().get_shop_setting();
     if (!settings) return nullptr;
     for (const ConfShopInfo& info : settings->shops_info())
         if (info.shop_type() == shopType) return &info;
@@ -321,7 +322,7 @@ void ShopDataManager::QueryGoodsInfoResponse(std::int32_t flag,
     if (one.drop().props_list_size() == 0) return;
     const ConfShopItemInfo* entry = ConfShopItemGroupsExtend::GetConfShopItemInfo(one.drop().props_list(0).tpl_id(), shopId_);
     if (!entry) return;
-    const ConfShopSetting* settings = ClientSettingManager::GetInstance()->get_shop_setting();
+    const ConfShopSetting* settings = services::ClientSettings().get_shop_setting();
     if (!settings) return;
     for (const ConfShopInfo& setting : settings->shops_info())
         if (setting.shop_id() == entry->shop_id()) {

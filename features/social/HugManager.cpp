@@ -1,12 +1,13 @@
 #include "features/social/HugManager.h"
 
+#include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "features/social/HoldMsgHandler.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/enums/entity.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
@@ -38,7 +39,7 @@ bool HugManager::CheckUserHugState(bool quiet) {
 }
 
 float HugManager::InviteLifetime() {
-    const ConfHugSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_hugSetting();
+    const ConfHugSetting* setting = services::ClientSettings().get_hugSetting();
     return setting ? setting->invite_expire_time() : DefaultInviteLifetime;
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/ConfClientSetting.h"
 #include "core/TimeManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/chat/NewChatManager.h"
 #include "features/social/CommonInteractManager.h"
 #include "features/social/FriendMgr.h"
@@ -14,7 +15,6 @@
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/controls/UITab.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -259,7 +259,7 @@ void UIFriendPanel::ShowFriendList() {
     friendListView->Clear();
     const int count = static_cast<int>(Friends()->GetFriendsListEx(true).size());
     friendListView->AddItem<UIFriendInfo>(count, false);
-    const ConfFriendsSetting* limits = ClientSettingManager::GetInstance()->get_friends_setting();
+    const ConfFriendsSetting* limits = services::ClientSettings().get_friends_setting();
     if (friendCountLabel && limits) friendCountLabel->set_text(CountText(count, limits->maxfriendscount()));
 }
 
@@ -276,7 +276,7 @@ void UIFriendPanel::ShowBlackList() {
     blackListView->Clear();
     const int count = Friends()->GetBlackListCount();
     blackListView->AddItem<UIBlackInfo>(count, false);
-    const ConfFriendsSetting* limits = ClientSettingManager::GetInstance()->get_friends_setting();
+    const ConfFriendsSetting* limits = services::ClientSettings().get_friends_setting();
     if (blackCountLabel && limits) blackCountLabel->set_text(CountText(count, limits->maxblacklistcount()));
 }
 

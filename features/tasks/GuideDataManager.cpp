@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/XmlConfigManager.h"
+#include "core/services/ClientData.h"
 #include "features/tasks/Guide.h"
-#include "shell/ClientDataManager.h"
 
 namespace zt {
 
@@ -61,7 +61,7 @@ void GuideDataManager::SendGuideDataToServer() {
     std::vector<pb::PBGuideInfo> list;
     list.reserve(finishedGuides_.size());
     for (const GuideInfo& info : finishedGuides_) list.emplace_back().set_guide_index(info.guideIndex);
-    ClientDataManager::GetInstance()->SetGuideData(list);
+    services::ClientData().SetGuideData(list);
 }
 
 }  // namespace zt

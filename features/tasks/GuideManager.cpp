@@ -4,12 +4,12 @@
 
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "core/services/GameHost.h"
 #include "features/tasks/GuideDataManager.h"
 #include "features/tasks/GuideTarget.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -28,7 +28,7 @@ UICamera* InterfaceCamera() {
 constexpr int TouchClick = 1, TouchDoubleClick = 2, TouchDrag = 3;
 }  // namespace
 
-bool GuideManager::GameRunning() { return ZtGame::running(); }
+bool GuideManager::GameRunning() { return services::GameHost().running(); }
 
 bool GuideManager::Holds(const std::vector<GuidePtr>& list, const Guide* guide) {
     return std::any_of(list.begin(), list.end(), [guide](const GuidePtr& g) { return g.get() == guide; });

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Singleton.h"
+#include "core/services/ClientData.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/Guide.h"
 #include "features/tasks/GuideManager.h"
 #include "features/tasks/TaskInfo.h"
 #include "features/tasks/TaskManager.h"
-#include "shell/ClientDataManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -186,7 +186,7 @@ void HudTriggerManager::SaveTriggerData() {
         entry.set_istrigger(state);
     }
     savedStates_ = snapshot;
-    ClientDataManager::GetInstance()->SetHudTriggerData(savedStates_);
+    services::ClientData().SetHudTriggerData(savedStates_);
 }
 
 void HudTriggerManager::TriggerHudButton(std::int32_t id) {

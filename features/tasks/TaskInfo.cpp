@@ -1,14 +1,15 @@
 #include "features/tasks/TaskInfo.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfTaskInfo.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/ClientSettings.h"
 #include "features/tasks/TaskManager.h"
 #include "net/MsgCodeManager.h"
 #include "protocol/enums/task.pb.h"
 #include "richtext/StringEnricherMgr.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -226,7 +227,7 @@ bool TaskInfo::CanShowGuildTask() const {
 }
 
 std::string TaskInfo::icon() const {
-    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    const ConfTaskSetting* setting = services::ClientSettings().get_taskSetting();
     if (!setting) return {};
     switch (type()) {
     case pb::TASK_TYPE_MAIN: return setting->main_sprite();
@@ -243,7 +244,7 @@ std::string TaskInfo::icon() const {
 }
 
 std::string TaskInfo::GetTaskName(bool withType) const {
-    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    const ConfTaskSetting* setting = services::ClientSettings().get_taskSetting();
     if (!setting) return {};
     const std::string prefix = withType ? FormatConfigText(setting->default_style(), TypeText(type()), std::string()) : "";
     const std::string style = TaskManager::GetTaskDesStyle(type());
@@ -271,7 +272,7 @@ std::string TaskInfo::GetTaskName(bool withType) const {
 }
 
 std::string TaskInfo::GetTaskItemName() const {
-    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    const ConfTaskSetting* setting = services::ClientSettings().get_taskSetting();
     if (!setting) return {};
     return FormatConfigText(setting->task_item_style(), TypeText(type()), name());
 }

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfTaskInfo.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/ClientSettings.h"
 #include "features/items/PackDataManager.h"
 #include "protocol/enums/task.pb.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 #include "world/scene/ZtSceneManager.h"
@@ -245,7 +246,7 @@ bool TaskManager::IsCommitedTaskNpc(std::int32_t npcId, std::int32_t& taskId) co
 }
 
 std::string TaskManager::GetTaskDesStyle(std::int32_t type) {
-    const ConfTaskSetting* setting = ClientSettingManager::GetInstance()->get_taskSetting();
+    const ConfTaskSetting* setting = services::ClientSettings().get_taskSetting();
     if (!setting) return {};
     switch (type) {
     case pb::TASK_TYPE_MAIN: return setting->main_task_style();

@@ -1,13 +1,13 @@
 #include "features/tasks/UIGuidePanel.h"
 
 #include "core/ClientEventManager.h"
+#include "core/services/Sound.h"
 #include "features/tasks/GuideManager.h"
 #include "features/tasks/GuideTarget.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UITweener.h"
-#include "shell/SoundManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -132,7 +132,7 @@ void UIGuidePanel::PrepareGuideUI(Guide* guide) {
         }
         const std::int32_t audio = conf ? conf->audio() : 0;
         playedAudio.push_back(audio);
-        SoundManager::GetInstance()->playSound(audio);
+        services::Sound().playSound(audio);
     }
     if (step->IsStepPrepareOK && conf && conf->is_show_hand() && hand) {
         Show(hand, true);

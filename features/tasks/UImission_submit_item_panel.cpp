@@ -8,6 +8,7 @@
 #include "config/ConfStoryConfig.h"
 #include "core/ClientEventManager.h"
 #include "core/Singleton.h"
+#include "core/services/Sound.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/PackItemHelpFunction.h"
@@ -17,7 +18,6 @@
 #include "features/tasks/UILoopTaskAwardPanel.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIToggle.h"
-#include "shell/SoundManager.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
@@ -99,7 +99,7 @@ void UImission_submit_item_panel::ShowCurrentLine() {
     const auto [end, error] = std::from_chars(audio.data(), audio.data() + audio.size(), sound);
     if (!audio.empty() && error == std::errc() && end == audio.data() + audio.size()) {
         playedAudio.push_back(sound);
-        SingleBase<SoundManager>::GetInstance()->playSound(sound);
+        services::Sound().playSound(sound);
     }
 }
 

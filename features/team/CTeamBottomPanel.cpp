@@ -3,6 +3,7 @@
 #include "config/ConfTeamHudFuncList.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
 #include "features/team/TeamPanelParts.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Object.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIToggle.h"
-#include "shell/ZtGame.h"
 #include "ui/hud/HudButton.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -247,7 +247,7 @@ void CTeamBottomPanel::ShowButtons() {
 }
 
 void CTeamBottomPanel::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     for (engine::Ref<UIHudButton>& button : buttons)
         if (UIHudButton* b = button.get()) {
             b->gameObject()->SetActive(false);

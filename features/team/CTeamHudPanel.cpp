@@ -1,7 +1,9 @@
 #include "features/team/CTeamHudPanel.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfTeamHudFuncList.h"
 #include "config/XmlConfigManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/social/PortraitToAdd.h"
 #include "features/social/UIPlayerHead.h"
 #include "features/team/TeamManager.h"
@@ -12,7 +14,6 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -158,7 +159,7 @@ Entry* CTeamHudPanel::CreateEntry(const engine::GameObject* original) {
 
 void CTeamHudPanel::OnShow() {
     Remove();
-    const ConfTeamSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    const ConfTeamSetting* setting = services::ClientSettings().get_team_setting();
     if (!setting) return;
     const auto* list = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfTeamHudFuncList>(
         setting->team_hud_conf_name(), "CTeamHudPanel");

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "config/ConfClientSetting.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/team/TeamManager.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/AttributeAbility.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PlayerEntity.h"
@@ -20,7 +21,7 @@ PlayerEntity* PlayerInView(int roleId) { return Singleton<EntityManager>::GetIns
 }  // namespace
 
 TeamInfo::TeamInfo() {
-    const ConfTeamSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    const ConfTeamSetting* setting = services::ClientSettings().get_team_setting();
     if (!setting) return;
     maxPlayerCount = setting->team_player_max_num();
     playerSlots.assign(static_cast<std::size_t>(std::max(0, maxPlayerCount)), nullptr);

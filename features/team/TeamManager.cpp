@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "config/ConfClientSetting.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/ClientSettings.h"
 #include "features/activities/ActivityManager.h"
 #include "features/team/TeamMsgHandler.h"
 #include "features/team/TeamText.h"
@@ -13,7 +15,6 @@
 #include "platform/runtime/StringFormat.h"
 #include "protocol/PBPositionExtension.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/WaitTimeManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -74,7 +75,7 @@ void TeamManager::ShowCode(int code) { SingleBase<MsgCodeManager>::GetInstance()
 void TeamManager::Raise(int eventId) const { Events()->PushEvent(eventId, true, 0.0f); }
 
 const ConfTeamSetting* TeamManager::TeamSetting() const {
-    return SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    return services::ClientSettings().get_team_setting();
 }
 
 const TeamOperationTable<TeamManager>& TeamManager::Operations() {

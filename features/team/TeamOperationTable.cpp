@@ -1,16 +1,17 @@
 #include "features/team/TeamOperationTable.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfTeamHudFuncList.h"
 #include "config/XmlConfigManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/team/CTeamBottomPanel.h"
 #include "features/team/TeamManager.h"
 #include "features/team/TeamQuickActionManager.h"
-#include "shell/ClientSettingManager.h"
 
 namespace zt {
 
 int LogUnresolvedTeamOperationNames() {
-    const ConfTeamSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    const ConfTeamSetting* setting = services::ClientSettings().get_team_setting();
     if (!setting || setting->team_hud_conf_name().empty()) return 0;
     const auto* list = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfTeamHudFuncList>(
         setting->team_hud_conf_name(), "TeamOperationTable");

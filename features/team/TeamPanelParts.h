@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "features/team/TeamManager.h"
 #include "features/team/TeamText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIEventListener.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/widgets/UILabel.h"
 
 // What the team window's parts share: the manager, the team settings, texts
@@ -18,7 +19,7 @@ namespace zt::teampanel {
 inline TeamManager* Team() { return Singleton<TeamManager>::GetInstance(); }
 
 inline const ConfTeamSetting* Setting() {
-    return SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    return services::ClientSettings().get_team_setting();
 }
 
 // A team text (group 11) under a fixed key.

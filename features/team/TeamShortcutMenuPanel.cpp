@@ -1,14 +1,15 @@
 #include "features/team/TeamShortcutMenuPanel.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/ConfTeamHudFuncList.h"
 #include "config/XmlConfigManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/team/TeamQuickActionManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIGrid.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -76,7 +77,7 @@ void TeamShortcutMenuPanel::OnShow() {
     if (!buttons) buttons.emplace();
     DestroyButtons();
 
-    const ConfTeamSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_team_setting();
+    const ConfTeamSetting* setting = services::ClientSettings().get_team_setting();
     if (!setting) return;
     const auto* list = XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfTeamHudFuncList>(
         setting->team_hud_conf_name(), "TeamShortcutMenuPanel");

@@ -18,6 +18,8 @@
 #include "core/MgrBase.h"
 #include "core/TimeManager.h"
 #include "core/TimerSimple.h"
+#include "core/services/ClientData.h"
+#include "core/services/GameStates.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/GuildController.h"
@@ -43,8 +45,6 @@
 #include "resources/PreloadManager.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "platform/runtime/StringFormat.h"
-#include "shell/ClientDataManager.h"
-#include "shell/GameStateManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -277,7 +277,7 @@ void LoginManager::OnLoginResponse(const pb::PBMsgS2CLoginInfoResponse* response
         RequestJoinGame(lastLogin_.roleId);
         return;
     }
-    SingleBase<GameStateManager>::GetInstance()->SetActiveState(roleCount() > 0 ? 4 : 3);
+    services::GameStates().SetActiveState(roleCount() > 0 ? 4 : 3);
 }
 
 void LoginManager::OnLoginServiceDisconnected() { ClearLoginQueueData(); }
@@ -641,11 +641,11 @@ void LoginManager::OnEnterGameResponse(const pb::PBMsgS2CEnterGameResponse* resp
     entities->RemoveAllEntityNoUser();
     for (const auto& record : response->entity())
         entities->AddEntity(record.entity_id(), static_cast<int>(record.entity_type()), record);
-    SingleBase<GameStateManager>::GetInstance()->SetActiveState(6);
+    services::GameStates().SetActiveState(6);
     Singleton<MsgPingMgr>::GetInstance()->StartMsgPing();
     Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(
         response->has_numericals() ? &response->numericals() : nullptr, true, 0);
-    ClientDataManager::GetInstance()->InitializeServerData(response->has_client_data() ? &response->client_data()
+    services::ClientData().InitializeServerData(response->has_client_data() ? &response->client_data()
                                                                                       : nullptr);
     Singleton<GuildController>::GetInstance()->SetDonatePushState(response->ordinary_donate_count());
     if (response->has_qiyu()) Singleton<QiyuManager>::GetInstance()->InitQiquDataList(response->qiyu().qiyu());
@@ -739,7 +739,7 @@ void LoginManager::ReturnLogin() {
 void LoginManager::LoadCallback() {
     Net()->DisConnect(0, true);
     EntityManager::GetInstance()->RemoveAllEntity();
-    SingleBase<GameStateManager>::GetInstance()->SetActiveState(2);
+    services::GameStates().SetActiveState(2);
     MgrBase::ClearAll();
 }
 

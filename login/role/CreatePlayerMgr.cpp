@@ -4,10 +4,10 @@
 #include "config/ConfMountSheet.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "core/LayerUtils.h"
+#include "core/services/Sound.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
-#include "shell/SoundManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/ActorManager.h"
@@ -99,7 +99,7 @@ void CreatePlayerMgr::PlayIdleUpdate() {
     if (now > nextIdleTime_) {
         GenerateRandTime(false);
         Play(idle->idle_anim_name());
-        SingleBase<SoundManager>::GetInstance()->playSound(idleSoundId_);
+        services::Sound().playSound(idleSoundId_);
         idleGuardTime_ = now + IdleGuardSeconds;
     }
 }

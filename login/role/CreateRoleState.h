@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GameState.h"
+#include "core/services/GameState.h"
 
 namespace zt {
 

@@ -3,6 +3,7 @@
 #include "core/ClientCommon.h"
 #include "core/ClientTime.h"
 #include "core/ConfigTextFormat.h"
+#include "core/services/GameStates.h"
 #include "login/flow/LoginManager.h"
 #include "login/flow/LoginMsgHandler.h"
 #include "login/role/CreatePlayerMgr.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/GameStateManager.h"
 #include "ui/controls/UITab.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -45,7 +45,7 @@ engine::Ref<UISelectPlayer>& Current() {
 }
 LoginManager* Login() { return LoginManager::GetInstance(); }
 std::string Text(const char* key) { return Singleton<StaticStringMgr>::GetInstance()->GetStaticString(0, key); }
-void SetState(int id) { SingleBase<GameStateManager>::GetInstance()->SetActiveState(id); }
+void SetState(int id) { services::GameStates().SetActiveState(id); }
 }  // namespace
 
 UISelectPlayer* UISelectPlayer::current() { return Current().get(); }

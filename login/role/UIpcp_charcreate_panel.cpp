@@ -5,6 +5,7 @@
 #include "config/ConfNPCBehaviourConfig.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "config/XmlConfigManager.h"
+#include "core/services/GameStates.h"
 #include "features/growth/starsign/XingzuoModel.h"
 #include "login/flow/LoginManager.h"
 #include "login/role/CreatePlayerMgr.h"
@@ -19,7 +20,6 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/GameStateManager.h"
 #include "ui/controls/UITab.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -248,7 +248,7 @@ void UIpcp_charcreate_panel::SetShow(bool show) {
 }
 
 void UIpcp_charcreate_panel::onReturnClick() {
-    SingleBase<GameStateManager>::GetInstance()->SetActiveState(Login()->roleCount() <= 0 ? 2 : 4);
+    services::GameStates().SetActiveState(Login()->roleCount() <= 0 ? 2 : 4);
 }
 
 void UIpcp_charcreate_panel::OnDragCharacter(const Gesture& gesture) {

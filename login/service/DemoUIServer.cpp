@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "core/ClientEventManager.h"
+#include "core/services/GameHost.h"
 #include "login/service/ServerZoneList.h"
 #include "login/service/ServiceManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
-#include "shell/ZtGame.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -81,7 +81,7 @@ void CServerGroupItem::OnToggleChange() {
 }
 
 void CServerGroupItem::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     nameLabel = nullptr;
     toggle = nullptr;
     zone = nullptr;
@@ -127,7 +127,7 @@ void CServerItem::OnClickBtn(engine::GameObject*) {
 }
 
 void CServerItem::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     nameLabel = nullptr;
     stateSprite = nullptr;
     button = nullptr;

@@ -2,11 +2,12 @@
 
 #include <optional>
 
+#include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/runtime/Utf16.h"
 #include "platform/widgets/TweenPosition.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -42,7 +43,7 @@ std::optional<BroadcastTiming>& TimingSlot() {
 const BroadcastTiming& Timing() {
     auto& slot = TimingSlot();
     if (!slot) {
-        auto* settings = ClientSettingManager::GetInstance();
+        services::IClientSettings* settings = &services::ClientSettings();
         slot = BroadcastTiming{settings->get_duration_time(), settings->get_fixedWidth()};
     }
     return *slot;

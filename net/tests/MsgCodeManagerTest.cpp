@@ -12,7 +12,9 @@
 #include "features/chat/NewChatManager.h"
 #include "features/items/ItemTipsManager.h"
 #include "net/MsgCodeManager.h"
+#include "net/MsgCodePresenter.h"
 #include "net/NetManager.h"
+#include "net/tests/NetLogCapture.h"
 #include "platform/runtime/StringFormat.h"
 #include "resources/update/HotfixManager.h"
 #include "shell/SoundData.h"
@@ -203,6 +205,26 @@ TEST_F(MsgCodeManagerTest, AReadyTextGoesToTheBroadcastOrANotice) {
     EXPECT_EQ(events, (std::vector<Event>{{107, {"plain words"}}}));
     manager->ParseMsg(std::string("big words"), true);
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(MsgCodeManager::BroadcastPanelName));
+}
+
+TEST_F(MsgCodeManagerTest, WithoutTheGamesPresenterTheBroadcastChatAndItemTipsAreLoggedWithTheirTexts) {
+    services::Slot<IMsgCodePresenter>::Install(nullptr);
+    testing::NetLogCapture log;
+    EXPECT_TRUE(manager->ParseMsg(1001, 3, std::string("gold")));
+    manager->ParseMsg(std::string("big words"), true);
+    EXPECT_TRUE(manager->ParseMsg(1003, std::string("3005")));
+
+    std::vector<std::string> presented;
+    for (const auto& line : log.Of(engine::LogType::Log))
+        if (line.text.starts_with("MsgCodeManager: ")) presented.push_back(line.text);
+    EXPECT_EQ(presented, (std::vector<std::string>{"MsgCodeManager: chat 7: You got 3 x gold",
+                                                   "MsgCodeManager: broadcast: big words",
+                                                   "MsgCodeManager: item tips: 2001",
+                                                   "MsgCodeManager: item tips: 3005"}));
+    EXPECT_EQ(Notices(), (std::vector<Event>{{107, {"You got 3 x gold"}}})) << "the connection's own channels go on";
+    EXPECT_TRUE(TeamChatLines().empty());
+    EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(MsgCodeManager::BroadcastPanelName));
+    EXPECT_TRUE(Singleton<ItemTipsManager>::GetInstance()->shownItems().empty());
 }
 
 }  // namespace

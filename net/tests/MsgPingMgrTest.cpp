@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/FPSCounter.h"
+#include "core/services/GameState.h"
 #include "net/MessageDataFactory.h"
 #include "net/MsgPingMgr.h"
 #include "net/NetHandlerRegister.h"
@@ -13,7 +14,6 @@
 #include "platform/timer/vp_Timer.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
-#include "shell/GameState.h"
 #include "shell/GameStateManager.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"

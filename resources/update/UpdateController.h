@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/services/GameState.h"
 #include "platform/engine/GameObject.h"
 #include "resources/update/FileList.h"
 #include "resources/update/UpdateMessageType.h"
-#include "shell/GameState.h"
 
 namespace zt {
 

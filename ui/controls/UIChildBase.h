@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "core/services/GameHost.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "shell/ZtGame.h"
 
 namespace zt {
 
@@ -30,10 +30,10 @@ public:
         if (started) Guard([this] { OnChildShow(); });
     }
     void OnDisable() override {
-        if (ZtGame::running()) Guard([this] { OnChildClose(); });
+        if (services::GameHost().running()) Guard([this] { OnChildClose(); });
     }
     void OnDestroy() override {
-        if (ZtGame::running()) Guard([this] { OnChildRemove(); });
+        if (services::GameHost().running()) Guard([this] { OnChildRemove(); });
     }
     // The object's state changes first, so a started child runs the hook
     // twice: once here and once through OnEnable or OnDisable.

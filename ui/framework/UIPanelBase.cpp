@@ -4,10 +4,10 @@
 #include <exception>
 
 #include "core/SingleManager.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/tween/UIAnimationEffects.h"
 #include "ui/widgets/UIPanel.h"
@@ -51,7 +51,7 @@ void UIPanelBase::Start() {
 }
 
 void UIPanelBase::OnDisable() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     Guarded("OnDisable", [this] {
         UnRegisterAllEvent(2, false);
         OnClose();
@@ -59,7 +59,7 @@ void UIPanelBase::OnDisable() {
 }
 
 void UIPanelBase::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     Guarded("OnDestroy", [this] {
         StopAllCoroutines();
         UnRegisterAllEvent(1, true);

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/services/Sound.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
-#include "shell/SoundManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
@@ -41,14 +41,14 @@ void UIFightPowerUp::OnPowerChange(int newPower, int oldPower) {
         Show(downMark.get(), true);
         Show(downLabel.get(), true);
         downLabel->set_text(runtime::Format(DecreaseFormat, difference));
-        SingleBase<SoundManager>::GetInstance()->playSound(DecreaseSound);
+        services::Sound().playSound(DecreaseSound);
     } else if (oldPower < newPower) {
         Show(upMark.get(), true);
         Show(upLabel.get(), true);
         Show(downMark.get(), false);
         Show(downLabel.get(), false);
         upLabel->set_text(runtime::Format(IncreaseFormat, difference));
-        SingleBase<SoundManager>::GetInstance()->playSound(IncreaseSound);
+        services::Sound().playSound(IncreaseSound);
     }
     isCounting = true;
     powerLabel->set_text(std::to_string(oldPower));

@@ -1,10 +1,10 @@
 #include "ui/widgets/UITextureController.h"
 
+#include "core/services/GameHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIResourceManager.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 
 namespace zt {
@@ -41,7 +41,7 @@ void UITextureController::ClearTexture() {
 }
 
 void UITextureController::OnDestroy() {
-    if (ZtGame::running()) ClearTexture();
+    if (services::GameHost().running()) ClearTexture();
 }
 
 }  // namespace zt

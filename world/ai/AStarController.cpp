@@ -2,12 +2,13 @@
 
 #include <type_traits>
 
+#include "config/ConfClientSetting.h"
 #include "core/ClientEventManager.h"
 #include "core/SingletonBase.h"
+#include "core/services/ClientSettings.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/pets/MountManager.h"
 #include "platform/engine/Debug.h"
-#include "shell/ClientSettingManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/pathfinding/SimpleWorld.h"
@@ -59,7 +60,7 @@ AStarController::AStarController(CharacterEntity* entity)
       ridingDistance(AutoMountDistance()) {}
 
 float AStarController::AutoMountDistance() {
-    const ConfMountSetting* setting = SingletonBase<ClientSettingManager>::GetInstance()->get_mount_setting();
+    const ConfMountSetting* setting = services::ClientSettings().get_mount_setting();
     return setting ? setting->automountdis() : 0.0f;
 }
 

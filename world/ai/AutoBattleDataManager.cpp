@@ -2,8 +2,8 @@
 
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
+#include "core/services/ClientData.h"
 #include "platform/engine/Debug.h"
-#include "shell/ClientDataManager.h"
 #include "world/entities/EntityManager.h"
 
 namespace zt {
@@ -26,7 +26,7 @@ void AutoBattleDataManager::Init(const pb::PBAutoBattleData* data) {
 void AutoBattleDataManager::SendAutoBattleData() {
     if (!dirty_) return;
     dirty_ = false;
-    ClientDataManager* clientData = SingletonBase<ClientDataManager>::GetInstance();
+    services::IClientData* clientData = &services::ClientData();
     clientData->SetAutoFightData(data_ ? *data_ : pb::PBAutoBattleData());
     clientData->SendClientData();
 }

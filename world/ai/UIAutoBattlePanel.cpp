@@ -8,8 +8,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
-#include "shell/UIMedicineSettingController.h"
-#include "shell/UIMedicineSettingPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
@@ -186,7 +184,7 @@ void UIAutoBattlePanel::OnBtnDefaultClick() {
 }
 
 void UIAutoBattlePanel::OnBtnMedCosumeClick() {
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(UIMedicineSettingPanel::PanelName, true);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(MedicineSettingPanel, true);
 }
 
 }  // namespace zt

@@ -52,6 +52,7 @@ private:
 class UIAutoBattlePanel : public UIPanelBase {
 public:
     static constexpr const char* PanelName = "UIAutoBattlePanel";
+    static constexpr const char* MedicineSettingPanel = "UIMedicineSettingPanel";
     static constexpr int SlotCount = 6;
     // Row i shows skill-bar slot i + 1.
     static constexpr std::array<const char*, SlotCount> SkillSlotPaths = {"Skills/Skill1", "Skills/Skill2", "Skills/Skill3",

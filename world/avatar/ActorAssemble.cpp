@@ -1,6 +1,6 @@
 #include "world/avatar/ActorAssemble.h"
 
-#include "shell/ZtGame.h"
+#include "core/services/GameHost.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorResStores.h"
 #include "world/avatar/MecanimControl.h"
@@ -104,7 +104,7 @@ void ActorAssemble::BindClips(MecanimControl& control, const std::string& animCo
 }
 
 void ActorAssemble::StopLoaders() {
-    if (ZtGame* game = ZtGame::Instance())
+    if (engine::MonoBehaviour* game = services::GameHost().host())
         for (engine::Coroutine& loader : loaders)
             if (loader.IsValid()) game->StopCoroutine(loader);
     loaders.clear();

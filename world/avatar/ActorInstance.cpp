@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/ZtGame.h"
+#include "core/services/GameHost.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterBoneInfo.h"
 
@@ -23,7 +23,7 @@ void ActorInstance::Clear() {
 }
 
 void ActorInstance::OnDestroy() {
-    if (ZtGame::running()) Clear();
+    if (services::GameHost().running()) Clear();
 }
 
 CharacterBoneInfo* ActorInstance::get_boneInfo() const { return boneInfo.get(); }

@@ -1,11 +1,11 @@
 #include "world/avatar/ActorManager.h"
 
+#include "core/services/GameHost.h"
 #include "world/avatar/ActorResStores.h"
 
 #include "combat/effects/AttachedFxManager.h"
 #include "core/ComponentPool.h"
 #include "platform/engine/GameObject.h"
-#include "shell/ZtGame.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/CharacterInstance.h"
 #include "world/avatar/ItemInstance.h"
@@ -56,7 +56,7 @@ void ActorManager::AddToRoot(ActorInstance* instance) {
 }
 
 bool ActorManager::RemoveInstance(ActorInstance* instance) {
-    if (!ZtGame::running() || !instance) return false;
+    if (!services::GameHost().running() || !instance) return false;
     Singleton<AttachedFxManager>::GetInstance()->RemoveActorFx(instance);
     instance->Clear();
     SingleBase<ComponentPool>::GetInstance()->AddToCache(instance);

@@ -10,6 +10,7 @@
 
 #include "core/CommonCounter.h"
 #include "core/MonoBehaviourSingle.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -19,7 +20,6 @@
 #include "resources/loading/BaseResource.h"
 #include "resources/loading/LoadingTask.h"
 #include "resources/loading/ResourceExplorer.h"
-#include "shell/ZtGame.h"
 
 namespace zt {
 
@@ -84,7 +84,8 @@ public:
                         AddTemplete(name, std::move(made.asset));
                 }
             if (!templates.count(name))
-                if (ZtGame* game = ZtGame::Instance()) return game->StartCoroutine(LoadResAsync(name, instanceType, callback));
+                if (engine::MonoBehaviour* game = services::GameHost().host())
+                    return game->StartCoroutine(LoadResAsync(name, instanceType, callback));
         }
         ActionLoadCompleteDel(name, callback);
         return {};

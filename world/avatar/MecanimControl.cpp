@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/SafePath.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/Box.h"
 #include "platform/runtime/StringFormat.h"
-#include "shell/ZtGame.h"
 #include "world/avatar/ActorResStores.h"
 
 namespace zt {
@@ -172,7 +172,7 @@ void MecanimControl::Clear() {
     owner = nullptr;
     std::map<std::string, engine::Coroutine> tasks = std::move(loadingTasks);
     loadingTasks.clear();
-    if (ZtGame* game = ZtGame::Instance())
+    if (engine::MonoBehaviour* game = services::GameHost().host())
         for (auto& [path, task] : tasks) game->StopCoroutine(task);
 }
 

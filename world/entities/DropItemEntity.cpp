@@ -7,6 +7,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/IntText.h"
+#include "core/services/Sound.h"
 #include "features/items/PackPredefine.h"
 #include "features/items/PropsMgr.h"
 #include "platform/engine/Quaternion.h"
@@ -14,7 +15,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/records/entity.pb.h"
-#include "shell/SoundManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/ActorResData.h"
@@ -133,7 +133,7 @@ void DropItemEntity::DropFinish() {
     if (const ConfItemBaseClient* client = confItem ? confItem->item_client() : nullptr) {
         AddAttachFx(IntOrZero(client->drop_item_fx()));
         const int audio = IntOrZero(client->drop_item_audio());
-        if (audio > 0) SingleBase<SoundManager>::GetInstance()->playSound(audio);
+        if (audio > 0) services::Sound().playSound(audio);
     }
     vp_Timer::In(pickDelay, vp_Timer::Callback([this] { PlayPickAction(); }), &pickTimer_);
 }
@@ -146,7 +146,7 @@ void DropItemEntity::PlayPickAction() {
     if (!Display->get_IsReady()) return;
     landed_ = false;
     if (const ConfItemBaseClient* client = confItem ? confItem->item_client() : nullptr)
-        SingleBase<SoundManager>::GetInstance()->playSound(client->pick_item_sound_id());
+        services::Sound().playSound(client->pick_item_sound_id());
     RemoveAllAttachFx();
     AddAttachFx(FlyEffect);
     SetScale(engine::Vector3::one());

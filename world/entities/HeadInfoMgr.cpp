@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "config/ConfCharacterSheet.h"
+#include "config/ConfClientSetting.h"
 #include "config/ConfCurrencyExchangeSetting.h"
 #include "config/ConfCommonProgress.h"
 #include "config/ConfHeadInfoConfig.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/enums/combat.pb.h"
 #include "richtext/strings/StyleConfigManager.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/CharacterEntity.h"
 #include "world/entities/EntityManager.h"
@@ -114,7 +115,7 @@ void HeadInfoMgr::OnInit() {
     events->RegisterEvent(EntityManager::EventEntityRemoved, ZT_DELEGATE(this, &HeadInfoMgr::OnHideBossHp));
     events->RegisterEvent(BossGoneEvent, ZT_DELEGATE(this, &HeadInfoMgr::OnHideBossHp2));
     events->RegisterEvent(EntityMsgHandler::EventSceneChanged, ZT_DELEGATE(this, &HeadInfoMgr::OnHideBossHp3));
-    if (const ConfHeadInfoSetting* setting = ClientSettingManager::GetInstance()->get_headInfoSetting())
+    if (const ConfHeadInfoSetting* setting = services::ClientSettings().get_headInfoSetting())
         defaultHeight = setting->default_height();
 }
 

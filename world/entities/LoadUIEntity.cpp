@@ -2,12 +2,12 @@
 
 #include "config/ConfCharacterSheet.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/UICustomMaterial.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/avatar/ActorManager.h"
@@ -35,7 +35,7 @@ UICustomMaterial* LoadUIEntity::get_customMaterial() const { return customMateri
 
 void LoadUIEntity::OnDestroy() {
     // While the game quits the pool is going too.
-    if (ZtGame::running()) RemoveEntity();
+    if (services::GameHost().running()) RemoveEntity();
 }
 
 void LoadUIEntity::set_depth(int value) {

@@ -1,5 +1,7 @@
 #include "world/entities/UserEntity.h"
 
+#include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "features/growth/attributes/LevelUpPropertyMgr.h"
 
 #include <charconv>
@@ -29,7 +31,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "protocol/PBPositionExtension.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/gm/UITestCommond.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -471,7 +472,7 @@ void UserEntity::UpdateLevel(int level) {
     // level-up rows show; nothing else marks it.
     if (get_Attributes()->get_level() > before) get_Attributes()->set_IsLevelUp(true);
     Codes()->ParseMsg(LevelUpCode);
-    if (const ConfCommonSetting* common = SingletonBase<ClientSettingManager>::GetInstance()->get_common_setting())
+    if (const ConfCommonSetting* common = services::ClientSettings().get_common_setting())
         Singleton<SkillExpressManager>::GetInstance()->PlayAnimationFxSet(get_entityId(), common->levelup_fx_id(), false,
                                                                            nullptr, false, 0.0f);
     Events()->PushEvent(EventLevelUp, true, 0.0f, level);

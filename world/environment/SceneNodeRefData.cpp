@@ -4,13 +4,13 @@
 
 #include "combat/effects/ParticleInstance.h"
 #include "combat/effects/ParticleManager.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "resources/loading/BaseResource.h"
 #include "resources/loading/LoadingTask.h"
 #include "resources/loading/ResourceExplorer.h"
-#include "shell/ZtGame.h"
 
 namespace zt {
 
@@ -108,7 +108,7 @@ void SceneNodeRefData::ClearAllRef() {
 
 void SceneNodeRefData::OnDestroy() {
     // Quitting releases nothing: the whole process goes.
-    if (ZtGame::running()) ClearAllRef();
+    if (services::GameHost().running()) ClearAllRef();
 }
 
 void SceneNodeRefData::Update() {

@@ -2,6 +2,7 @@
 
 #include "combat/render/Flashscale.h"
 #include "core/MathfUtils.h"
+#include "core/services/Sound.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "shell/SoundManager.h"
 #include "world/avatar/ActorInstance.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/EntityManager.h"
@@ -24,7 +24,7 @@ namespace zt {
 
 namespace {
 
-SoundManager* Sounds() { return SingleBase<SoundManager>::GetInstance(); }
+services::ISound* Sounds() { return &services::Sound(); }
 
 // The camera rig: the parent of the main camera's transform.
 engine::Transform* CameraRig() {

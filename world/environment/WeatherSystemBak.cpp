@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/render/Flashscale.h"
+#include "core/services/GameClock.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Vector4.h"
-#include "shell/LogicManager.h"
 #include "world/environment/ShaderNames.h"
 #include "world/environment/WeatherDay.h"
 
@@ -130,7 +130,7 @@ void WeatherSystemBak::initWeatherProgress() {
         playSnow(false);
         return;
     }
-    const float now = LogicHelper::GetStartTime(true);
+    const float now = services::GameClock().GetStartTime(true);
     if (enableRain) {
         BindRain();
         initPassTime(rain, now);

@@ -1,9 +1,9 @@
 #include "world/hud/FloatTextAnimController.h"
 
+#include "core/services/GameHost.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "richtext/exui/ExUIRichLabel.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/UIWidget.h"
 #include "world/entities/HeadInfoMgr.h"
 
@@ -82,7 +82,7 @@ bool FloatTextAnimController::IsAnimEnd() const {
 }
 
 void FloatTextAnimController::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     widgets.clear();
     richLabels.clear();
     anim = nullptr;

@@ -1,11 +1,11 @@
 #include "world/hud/UIHeadDynamicInfo.h"
 
+#include "core/services/GameHost.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
-#include "shell/ZtGame.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
@@ -146,7 +146,7 @@ void UIHeadDynamicInfo::Release() {
 }
 
 void UIHeadDynamicInfo::OnDestroy() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     Release();
     label = nullptr;
     labelObj = nullptr;

@@ -1,5 +1,7 @@
 #include "world/hud/UIRevivePanel.h"
 
+#include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/items/ItemUtils.h"
 #include "features/items/PackDataManager.h"
@@ -13,7 +15,6 @@
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -126,7 +127,7 @@ void UIRevivePanel::ShowReviveInfo() {
     SetReviveBtnText();
     const pb::PBAutoBattleData* choices = Singleton<AutoBattleDataManager>::GetInstance()->GetAutoBattleData();
     if (choices && choices->isautorevive()) {
-        const ConfRoleSetting* role = ClientSettingManager::GetInstance()->get_role_setting();
+        const ConfRoleSetting* role = services::ClientSettings().get_role_setting();
         const float delay = role ? static_cast<float>(role->auto_battle_revive_time()) : 0.0f;
         vp_Timer::In(delay, vp_Timer::Callback(this, &UIRevivePanel::AutoRevive), &autoReviveTimer);
     }

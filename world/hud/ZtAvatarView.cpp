@@ -1,15 +1,16 @@
 #include "world/hud/ZtAvatarView.h"
 
 #include "config/ConfCameraRenderProperty.h"
+#include "config/ConfClientSetting.h"
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/services/ClientSettings.h"
+#include "core/services/GameHost.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UISprite.h"
-#include "shell/ClientSettingManager.h"
-#include "shell/ZtGame.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UICustomMaterial.h"
@@ -39,7 +40,7 @@ const char* CameraSheet = "ConfCameraRenderProperty";
 
 void RenderTextureSize(int& width, int& height) {
     width = height = Avatar::DefaultTextureSize;
-    if (const ConfAvatarSetting* setting = ClientSettingManager::GetInstance()->get_avatarSetting()) {
+    if (const ConfAvatarSetting* setting = services::ClientSettings().get_avatarSetting()) {
         width = setting->rendertexture_width();
         height = setting->rendertexture_height();
     }
@@ -292,7 +293,7 @@ void ZtAvatarView::RemoveEntity() {
 
 void ZtAvatarView::TearDown(bool destroying) {
     // While the game quits the pool and the renderer are going too.
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     RemoveEntity();
     Avatar* avatar = shared().avatar.get();
     if (avatar) avatar->ReleaseFullAvatar(gameObject());

@@ -5,13 +5,13 @@
 #include "config/ConfGMList.h"
 #include "config/XmlConfigManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/GameStates.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/TweenAlpha.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "richtext/strings/SystemLangMrg.h"
-#include "shell/GameStateManager.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -115,7 +115,7 @@ void LoadingController::OnClose() {
 }
 
 void LoadingController::Update() {
-    const int state = SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId();
+    const int state = services::GameStates().GetCurrentStateId();
     if (state == 0 || state == 2 || closing_) return;
     setProgress(Singleton<ZtSceneManager>::GetInstance()->get_progress());
 }

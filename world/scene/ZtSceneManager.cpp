@@ -1,8 +1,11 @@
 #include "world/scene/ZtSceneManager.h"
 
+#include "config/ConfClientSetting.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
+#include "core/services/Sound.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/items/ItemTipsManager.h"
 #include "features/pvp/CampBattleMgr.h"
@@ -12,8 +15,6 @@
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/PreloadManager.h"
 #include "resources/runtime/SceneResMgr.h"
-#include "shell/ClientSettingManager.h"
-#include "shell/SoundManager.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
@@ -52,7 +53,7 @@ const ConfLevelConfig* ZtSceneManager::get_levelConfig() {
 }
 
 const ConfStoryInstanceSetting* ZtSceneManager::get_StoryInstanceSetting() {
-    if (!StoryInstanceSetting) StoryInstanceSetting = ClientSettingManager::GetInstance()->get_story_instance_setting();
+    if (!StoryInstanceSetting) StoryInstanceSetting = services::ClientSettings().get_story_instance_setting();
     return StoryInstanceSetting;
 }
 
@@ -202,7 +203,7 @@ void ZtSceneManager::OnDungeonEndTime(const pb::PBMsgS2CSendTimer* message) {
 }
 
 void ZtSceneManager::PlayBgAudio() {
-    if (const ConfSceneClient* client = Client()) SingleBase<SoundManager>::GetInstance()->playSound(client->music_id());
+    if (const ConfSceneClient* client = Client()) services::Sound().playSound(client->music_id());
 }
 
 // --- scene change ----------------------------------------------------------------------

@@ -7,13 +7,13 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/MedicineSlots.h"
 #include "features/cutscene/CDialogPanel.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackHandleManager.h"
 #include "features/pets/MountAbility.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Vector2.h"
-#include "shell/MedicineSettingDataManager.h"
 #include "world/ai/AIController.h"
 #include "world/ai/AutoBattleDataManager.h"
 #include "world/entities/AttributeAbility.h"
@@ -63,7 +63,7 @@ void AbstractPetAIState::AutoUseMedicine() {
         static_cast<std::int64_t>(settings->GetAutoUseMedicinePercent(false)) * std::max(hp->get_maxHp(), 0))
         return;
     command->nextMedicineTime = now + AbstractPlayerAIState::MedicineInterval;
-    MedicineSettingDataManager* medicine = Singleton<MedicineSettingDataManager>::GetInstance();
+    services::IMedicineSlots* medicine = &services::MedicineSlots();
     const std::int32_t item = medicine->GetCanUseMedicine(false);
     if (medicine->GetUseMedicineItemCnt(false) < 1) return;
     const ConfItemBase* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(item, true);

@@ -9,11 +9,11 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/MathfUtils.h"
+#include "core/services/MedicineSlots.h"
 #include "features/cutscene/CDialogPanel.h"
 #include "features/items/CDManager.h"
 #include "features/items/PackHandleManager.h"
 #include "platform/engine/Time.h"
-#include "shell/MedicineSettingDataManager.h"
 #include "world/ai/AIController.h"
 #include "world/ai/AutoBattleDataManager.h"
 #include "world/ai/AutoFightConst.h"
@@ -83,7 +83,7 @@ void AbstractPlayerAIState::AutoUseMedicine() {
         static_cast<std::int64_t>(settings->GetAutoUseMedicinePercent(true)) * std::max(hp->get_maxHp(), 0))
         return;
     command->nextMedicineTime = now + MedicineInterval;
-    MedicineSettingDataManager* medicine = Singleton<MedicineSettingDataManager>::GetInstance();
+    services::IMedicineSlots* medicine = &services::MedicineSlots();
     const std::int32_t item = medicine->GetCanUseMedicine(true);
     if (medicine->GetUseMedicineItemCnt(true) < 1) return;
     const ConfItemBase* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(item, true);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "config/ConfClientSetting.h"
+#include "core/services/ClientSettings.h"
 #include "protocol/enums/attribute.pb.h"
-#include "shell/ClientSettingManager.h"
 
 namespace zt {
 
 const ConfLevelUpSetting* LevelUpPropertyMgr::Setting() {
-    if (!setting_) setting_ = ClientSettingManager::GetInstance()->get_levelUp_setting();
+    if (!setting_) setting_ = services::ClientSettings().get_levelUp_setting();
     return setting_;
 }
 

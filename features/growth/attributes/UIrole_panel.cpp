@@ -8,6 +8,7 @@
 #include "config/Confchange_camp.h"
 #include "config/ConfPlayerTempleteList.h"
 #include "core/ClientEventManager.h"
+#include "core/services/ClientSettings.h"
 #include "features/activities/AchievementMgr.h"
 #include "features/fashion/TitleManager.h"
 #include "features/growth/attributes/UIRolePanelButton.h"
@@ -31,7 +32,6 @@
 #include "protocol/enums/entity.pb.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "shell/ClientSettingManager.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/CodeReflection.h"
@@ -111,7 +111,7 @@ const NamedOperation* FindOperation(const std::string& name) {
 }
 
 void ReturnToCity() {
-    const ConfRoleSetting* setting = ClientSettingManager::GetInstance()->get_role_setting();
+    const ConfRoleSetting* setting = services::ClientSettings().get_role_setting();
     UserEntity* user = User();
     if (!setting || !user) return;
     const int scene = user->get_Attributes()->get_level() < setting->backnewcitylevel() ? setting->new_player_city_id()
@@ -121,7 +121,7 @@ void ReturnToCity() {
 }
 
 void StartReturnToCity(const runtime::BoxArray&) {
-    const ConfRoleSetting* setting = ClientSettingManager::GetInstance()->get_role_setting();
+    const ConfRoleSetting* setting = services::ClientSettings().get_role_setting();
     if (!setting) return;
     Singleton<CommonProgressManager>::GetInstance()->InitProgress(
         0, CityGoHomeProgress, true, static_cast<int>(setting->leave_time()), std::string(), {},

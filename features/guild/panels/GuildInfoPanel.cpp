@@ -4,12 +4,12 @@
 
 #include "core/ConfigTextFormat.h"
 #include "core/MonoBehaviourSingle.h"
+#include "core/services/GameHost.h"
 #include "features/guild/GuildMsgHandler.h"
 #include "features/guild/panels/GuildPanelCommon.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/ItemTipsManager.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "shell/ZtGame.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/CommonRuleManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -31,7 +31,7 @@ void GuildInfoPanel::UnRegisterEvent() {
 }
 
 void GuildInfoPanel::OnDestroy() {
-    if (ZtGame::running()) UnRegisterEvent();
+    if (services::GameHost().running()) UnRegisterEvent();
 }
 
 void GuildInfoPanel::Initialization() {

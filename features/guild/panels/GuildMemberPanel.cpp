@@ -5,6 +5,7 @@
 #include "core/ConfigTextFormat.h"
 #include "core/MonoBehaviourSingle.h"
 #include "core/TimeManager.h"
+#include "core/services/GameHost.h"
 #include "features/chat/NewChatManager.h"
 #include "config/ConfGuild.h"
 #include "features/guild/GuildHotpotController.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
-#include "shell/ZtGame.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -63,7 +63,7 @@ void GuildMemberPanel::UnRegisterEvent() {
 }
 
 void GuildMemberPanel::OnDestroy() {
-    if (ZtGame::running()) UnRegisterEvent();
+    if (services::GameHost().running()) UnRegisterEvent();
 }
 
 void GuildMemberPanel::Initialization() {

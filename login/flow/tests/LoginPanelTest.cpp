@@ -84,10 +84,11 @@ protected:
         NetHandlerRegister::RegisterAllHandler();
         PlatformManager::GetInstance()->Init();
         engine::Application::logMessageReceived += logHandler;
-        bool ready = false;
+        // The service manager keeps the callback and calls it again for a later server list, so
+        // the flag must outlive SetUp.
         ServiceManager::instance()->StartLoadServiceConf(
-            ServiceManager::ServiceDelegate([&ready](int code) { ready = ready || code == 0; }));
-        ASSERT_TRUE(Run([&] { return ready; }));
+            ServiceManager::ServiceDelegate([this](int code) { serviceReady = serviceReady || code == 0; }));
+        ASSERT_TRUE(Run([&] { return serviceReady; }));
         panels.Panel(GameStatePanels::Login, 1);
         panels.Prefab(GameStatePanels::Login, *testing::LoginScreensBuilder::LoginPanel(GameStatePanels::Login));
         panels.Panel(UInotice_panel::PanelName, 2);
@@ -149,6 +150,7 @@ protected:
     testing::UiPanelFixture panels;
     testing::FrameStepper frames;
     std::vector<std::string> log;
+    bool serviceReady = false;
     engine::LogCallback logHandler = [this](const std::string& text, const std::string&, engine::LogType) {
         log.push_back(text);
     };

@@ -18,6 +18,7 @@
 #include "features/cutscene/NPCManager.h"
 #include "features/cutscene/OpenVideoManager.h"
 #include "features/guild/GuildController.h"
+#include "features/guild/GuildHotpotController.h"
 #include "features/team/TeamOperationTable.h"
 #include "login/platform/CrsahManager.h"
 #include "login/platform/NotificationManager.h"
@@ -210,6 +211,9 @@ void GameInitController::InitManager() {
         Singleton<ClientTime>::GetInstance();
         ZtQualitySetting::Init();
         Singleton<GuildController>::GetInstance()->Init();
+        // The first scene load and activity start of a session come before
+        // anything else asks for the hot pot, and it must hear them.
+        Singleton<GuildHotpotController>::GetInstance();
         Singleton<AudioConfigManager>::GetInstance()->Init();
         LogUnresolvedTeamOperationNames();
     } catch (...) {

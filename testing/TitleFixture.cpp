@@ -9,9 +9,7 @@
 
 namespace zt::testing {
 
-void AddTitles(ItemFixtureBuilder& items, const std::vector<TitleTypeSpec>& types,
-               const std::vector<TitleRowSpec>& rows) {
-    ItemWindowFixture::ItemClasses(items);
+std::string TitleListsBytes(const std::vector<TitleTypeSpec>& types) {
     cfg::ConfTitleLists lists;
     for (const TitleTypeSpec& type : types) {
         cfg::ConfTitleNameItem* item = lists.add_titleitem();
@@ -19,8 +17,13 @@ void AddTitles(ItemFixtureBuilder& items, const std::vector<TitleTypeSpec>& type
         item->set_name(type.name);
         for (std::int32_t title : type.titles) item->add_special_title_node()->set_title_id(title);
     }
-    items.Object(TitleManager::TitleListsName, "ConfTitleLists",
-                 RowMessage().String(1, TitleManager::TitleListsName).bytes() + lists.SerializeAsString());
+    return RowMessage().String(1, TitleManager::TitleListsName).bytes() + lists.SerializeAsString();
+}
+
+void AddTitles(ItemFixtureBuilder& items, const std::vector<TitleTypeSpec>& types,
+               const std::vector<TitleRowSpec>& rows) {
+    ItemWindowFixture::ItemClasses(items);
+    items.Object(TitleManager::TitleListsName, "ConfTitleLists", TitleListsBytes(types));
     for (const TitleRowSpec& spec : rows) {
         cfg::ConfTitle row;
         row.set_own_max_time(spec.ownMaxTime);
@@ -31,7 +34,7 @@ void AddTitles(ItemFixtureBuilder& items, const std::vector<TitleTypeSpec>& type
                 cfg::ConfChildTitleNode* node = item->add_title_node();
                 node->set_title_node_id(nodeId);
                 node->set_name(name);
-                node->set_conftitle_id(spec.id);
+                node->set_conftitle_id(spec.nodesTitleId != 0 ? spec.nodesTitleId : spec.id);
             }
         }
         if (!spec.attributes.empty()) {

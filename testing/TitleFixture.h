@@ -21,6 +21,8 @@ struct TitleRowSpec {
     std::int32_t effectId = 0;
     std::int32_t nameType = 0;
     std::string icon{};
+    // The title its nodes name, when not its own id.
+    std::int32_t nodesTitleId = 0;
 };
 
 // One title type of the title lists and the title ids it lists, in order.
@@ -29,6 +31,9 @@ struct TitleTypeSpec {
     std::string name{};
     std::vector<std::int32_t> titles{};
 };
+
+// The title lists object's bytes, for a configuration written by hand.
+std::string TitleListsBytes(const std::vector<TitleTypeSpec>& types);
 
 // Adds the title lists object and the title rows (in the title sheet) to an
 // item configuration, with the item classes that colour them.

@@ -20,6 +20,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
+#include "ui/widgets/UIWidget.h"
 
 namespace zt {
 
@@ -150,6 +151,7 @@ void UIActivityItem::Awake() {
     engine::GameObject* root = gameObject();
     icon_ = ObjectCommon::GetChildUISprite(root, IconPath);
     corner_ = ObjectCommon::GetChildUISprite(root, CornerPath);
+    anchored_ = ObjectCommon::GetChildComponent<UIWidget>(root, AnchoredPath);
     name_ = ObjectCommon::GetChildUILabel(root, NamePath);
     tag_ = ObjectCommon::GetChildUILabel(root, TagPath);
     liveness_ = ObjectCommon::GetChildUILabel(root, LivenessPath);
@@ -175,6 +177,12 @@ void UIActivityItem::OnInitItem() {
     SetText(name_.get(), info->get_name());
     SetText(tag_.get(), info->get_tag());
     SetSprite(corner_.get(), info->get_cornerSpr());
+    // Its targets were resized just now; waiting for its own update would
+    // leave it a frame behind them.
+    if (anchored_) {
+        anchored_->ResetAnchors();
+        anchored_->UpdateAnchors();
+    }
     SetText(liveness_.get(), runtime::Format(TwoNumberFormat, info->get_curLivenessVal(), info->get_maxLivenessVal()));
     SetText(join_.get(), runtime::Format(TwoNumberFormat, info->get_canJoinNum(), info->get_maxJoinNum()));
     SetText(product_.get(), info->get_product());

@@ -24,6 +24,7 @@ class UIListView;
 class UIParticleController;
 class UIProgressBar;
 class UISprite;
+class UIWidget;
 
 // A reward box at a liveness threshold: -1 claimed, 0 locked, 1 claimable.
 // A tap claims (1), says it is claimed (-1) or shows the awards' tips (0);
@@ -93,6 +94,7 @@ public:
     static constexpr const char* NamePath = "Name";
     static constexpr const char* TagPath = "Tag";
     static constexpr const char* CornerPath = "Corner";
+    static constexpr const char* AnchoredPath = "Anchored";
     static constexpr const char* LivenessPath = "Liveness";
     static constexpr const char* JoinPath = "Join";
     static constexpr const char* ProductPath = "Product";
@@ -113,6 +115,9 @@ public:
     void OnClick();
 
     ActivityInfoPtr info;
+    UILabel* nameLabel() const { return name_.get(); }
+    // Laid out against the name and tag, so it follows them once they are drawn.
+    UIWidget* anchoredWidget() const { return anchored_.get(); }
     UILabel* timeLabel() const { return time_.get(); }
     UILabel* levelLabel() const { return level_.get(); }
     UILabel* livenessLabel() const { return liveness_.get(); }
@@ -126,6 +131,7 @@ public:
 
 private:
     engine::Ref<UISprite> icon_, corner_;
+    engine::Ref<UIWidget> anchored_;
     engine::Ref<UILabel> name_, tag_, liveness_, join_, product_, time_, level_;
     engine::Ref<engine::GameObject> open_, notOpen_, redPoint_, finished_, go_;
 };

@@ -489,8 +489,10 @@ bool HolesWantBetter(const pb::PBGemData& gemData, const EquipSlot* hole, std::i
     const auto& grids = gemData.gem_list().grid_list();
     for (const pb::PBPropsGrid& grid : grids) {
         if (!grid.has_props()) return true;
-        if (!grid.props().has_item_base()) continue;
-        if (LevelOf(GemOf(grid.props())) < bestLevel) return true;
+        // A template without a gem row is no gem to compare, not a level 0.
+        const ConfItemGem* gem = GemOf(grid.props());
+        if (!gem) continue;
+        if (LevelOf(gem) < bestLevel) return true;
     }
     std::int32_t level = 0;
     if (!hole || hole->slot().empty() || !PlayerLevel(level)) return false;

@@ -186,12 +186,8 @@ const ConfChildTitleNode* TitleManager::GetConfChildTitleNode(int nodeId) {
 
 int TitleManager::GetConfTitleId(int nodeId) {
     if (nodeId == 0) return 0;
-    if (const ConfChildTitleNode* node = GetConfChildTitleNode(nodeId)) return node->conftitle_id();
-    if (auto manual = manualTitleIds_.find(nodeId); manual != manualTitleIds_.end()) return manual->second;
-    // Without the title lists there is no catalogue to resolve a node by;
-    // node ids then stand for their titles, as they do for titles whose node
-    // ids equal their title id.
-    return get_TitleListsConf() ? 0 : nodeId;
+    const ConfChildTitleNode* node = GetConfChildTitleNode(nodeId);
+    return node ? node->conftitle_id() : 0;
 }
 
 int TitleManager::GetConfTitleIdByScan(int nodeId) {

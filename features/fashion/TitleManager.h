@@ -92,8 +92,6 @@ public:
     // The title id of a current node, 0 for node 0 or a node not found.
     int GetConfTitleId(int nodeId);
     int GetConfTitleIdByScan(int nodeId);
-    // A node's title by hand, for a node no entry has as its current node.
-    void SetConfTitleId(int nodeId, int titleId) { manualTitleIds_[nodeId] = titleId; }
     // The title whose configured node list holds the node, current or not; 0 when none does.
     int FindTitleIdOfAnyNode(int nodeId);
     std::string GetConfChildTitleNodeName(int nodeId);
@@ -145,7 +143,6 @@ private:
     std::vector<std::pair<std::vector<TitleInfo>*, std::size_t>> catalogue_;
     bool catalogueValid_ = false;
     std::vector<TitleTabInfo> titleTabDict_;
-    std::unordered_map<int, int> manualTitleIds_;
     // Node id -> first entry in catalogue order whose current node it is,
     // as in the catalogue.
     std::unordered_map<int, std::pair<std::vector<TitleInfo>*, std::size_t>> nodeIndex_;

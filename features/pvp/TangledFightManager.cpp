@@ -102,6 +102,9 @@ void TangledFightManager::OnResultWaitEnd() {
 void TangledFightManager::ClearData() {
     maxMatcherCount = leafMatchTime = CurMatcherCount = 0;
     StopMatchCountdown();
+    // The result screen of a fight the player has left would open over
+    // wherever he went.
+    vp_Timer::CancelAll(vp_Timer::Callback(this, &TangledFightManager::OnResultWaitEnd));
     playerRoleList.clear();
     playerInfoList.clear();
     fightDataList.clear();

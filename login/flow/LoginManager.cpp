@@ -717,6 +717,8 @@ void LoginManager::OnReturnLogin(const runtime::Box&) {
 void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: back to the login screen");
     reloginCount_ = 0;
+    // The next sign-in is the player's own, not a retry of the refused ones.
+    refusedEnters_ = 0;
     lastLogin_ = LastLoginInfo::Emtpy();
     EntityManager::GetInstance()->RemoveAllEntity();
     Singleton<SimpleServerEntityManager>::GetInstance()->DestoryAllEntity();

@@ -468,7 +468,10 @@ void EntityMsgHandler::OnNoticeResponse(int, const std::shared_ptr<pb::PBMsgS2CN
 void EntityMsgHandler::OnNotificationPushNotify(int, const std::shared_ptr<pb::PBMsgS2CNotificationPushNotify>&) {}
 
 void EntityMsgHandler::OnEvolutionDataResponse(int, const std::shared_ptr<pb::PBMsgS2CBianqiangResponse>& message) {
-    if (message) SingleBase<EvolutionManager>::GetInstance()->SetEvolutionData(message->values());
+    // A repeated field has no presence on the wire: an empty list is an
+    // answer without values, which must not wipe the progress shown.
+    if (message && message->values_size() > 0)
+        SingleBase<EvolutionManager>::GetInstance()->SetEvolutionData(message->values());
 }
 
 void EntityMsgHandler::OnMarryBaseChanged(int, const std::shared_ptr<pb::PBMsgS2CMarryDataNotify>& message) {

@@ -17,6 +17,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "testing/ActivityFixture.h"
 #include "testing/ActivityPanelFixture.h"
+#include "testing/FontBuilder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
@@ -98,7 +99,7 @@ protected:
         testing::PrefabNodePaths in(row);
         for (const char* label : {A::NamePath, A::TagPath, A::LivenessPath, A::JoinPath, A::ProductPath, A::TimePath, A::LevelPath})
             in.At(label).Add("UILabel");
-        for (const char* sprite : {A::IconPath, A::CornerPath}) in.At(sprite).Add("UISprite");
+        for (const char* sprite : {A::IconPath, A::CornerPath, A::AnchoredPath}) in.At(sprite).Add("UISprite");
         for (const char* mark : {A::OpenPath, A::NotOpenPath, A::RedPointPath, A::FinishedPath, A::GoBtnPath}) in.At(mark);
         root.Active(false);
         window = engine::Instantiate(prefab.Make());
@@ -290,6 +291,31 @@ TEST_F(ActivitiesPanelTest, RowsShowTheirStateAndTheLevelBelowWhichTheyStayClose
     EXPECT_EQ(entry.scene_id(), 950);
     Row(Caves)->OnClick();
     EXPECT_TRUE(Shown(ActivityManager::ActivityDetailPanelName));
+}
+
+// The anchored widget stands 4 to 24 units right of the name: drawing a row
+// places it against the name just drawn, before any frame runs.
+TEST_F(ActivitiesPanelTest, ARowPlacesItsAnchoredWidgetAgainstTheNameItJustDrew) {
+    Show({});
+    UIActivityItem* row = Row(Caves);
+    ASSERT_NE(row, nullptr);
+    UILabel* name = row->nameLabel();
+    UIWidget* anchored = row->anchoredWidget();
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(anchored, nullptr);
+    name->set_text("");
+    name->set_bitmapFont(testing::FontBuilder::Monospace(16, 8, 16));
+    name->set_overflowMethod(UILabel::ResizeFreely);
+    anchored->leftAnchor.Set(name->transform(), 1.0f, 4.0f);
+    anchored->rightAnchor.Set(name->transform(), 1.0f, 24.0f);
+
+    row->OnInitItem();
+    ASSERT_EQ(name->text(), "caves");
+    EXPECT_EQ(name->width(), 40) << "five 8-unit glyphs";
+    engine::Transform* space = row->transform();
+    const float nameRight = space->InverseTransformPoint(name->worldCorners()[2]).x;
+    EXPECT_FLOAT_EQ(space->InverseTransformPoint(anchored->worldCorners()[0]).x, nameRight + 4.0f);
+    EXPECT_EQ(anchored->width(), 20);
 }
 
 }  // namespace

@@ -205,6 +205,13 @@ TEST_F(GemManagerTest, HolesLevelsAndTheShownEquipmentsGems) {
     EXPECT_TRUE(gems->IsGemCanLevelUp(1));
 }
 
+TEST_F(GemManagerTest, AnInlaidGemWithoutAGemRowIsPassedOverByTheBetterGemTests) {
+    constexpr int NoGemRow = 99999;
+    Bag({{.slot = 2, .tpl = Helmet, .gems = {{1, NoGemRow}}}}, {{.pos = 1, .tpl = Defence1}}, 2);
+    EXPECT_FALSE(Gems()->IsHaveBetterGem(Hub()->GetSlotGemByEquipType(2), 2)) << "the helmet's one hole is listed";
+    EXPECT_FALSE(Gems()->CurGemIsBetterThanOnSlotGem(Defence1));
+}
+
 TEST_F(GemManagerTest, TotalAttributesSumPerTypeInFirstSeenOrder) {
     Bag({{.slot = 1, .tpl = Sword, .gems = {{1, Attack2}, {2, Defence3}, {3, Attack1}}}}, {});
     StaticStringMgr* strings = StaticStringMgr::GetInstance();

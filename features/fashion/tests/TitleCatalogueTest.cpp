@@ -90,7 +90,7 @@ TEST(TitleCatalogueWithoutListsTest, QueriesAnswerNothingAndARebuildKeepsWhatIsT
     titles->InitTitleDictByConf();
     EXPECT_EQ(Entries(), (Pairs{{7, 0}}));
     EXPECT_EQ(titles->GetConfTitleId(0), 0);
-    EXPECT_EQ(titles->GetConfTitleId(42), 42) << "without title lists a node id stands for its title";
+    EXPECT_EQ(titles->GetConfTitleId(42), 0) << "without title lists no node is found";
 }
 
 TEST_F(TitleCatalogueTest, NodesAreFoundOnlyWhileTheyAreSomeEntrysCurrentNode) {

@@ -37,7 +37,8 @@ using testing::EnsureChild;
 class TitlePopupsTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
-        InstallCatalogue();
+        // Title 12's one node names title 10, whose own list lacks it.
+        InstallCatalogue({}, {{.id = 12, .nodes = {{555, "Stray"}}, .nodesTitleId = 10}});
         StaticStringMgr::GetInstance()->AddStaticString(0, UITitleAddPowerPanel::PowerKey, "power {0}");
     }
     static void AddPlayer() {
@@ -67,7 +68,6 @@ TEST_F(TitlePopupsTest, TheHubShowsTheLatestTitleForOneSecondAfterIt) {
     root->SetActive(true);
     hub->ShowTitleHub(999);
     EXPECT_EQ(hub->label->text(), "[ff8000]Warlord") << "a node of no title leaves the label";
-    Titles()->SetConfTitleId(555, 10);
     hub->ShowTitleHub(555);
     EXPECT_EQ(hub->label->text(), "[a020f0]") << "a node outside its title's list: the colour alone";
     frames.Run(1.1f);

@@ -19,24 +19,29 @@ inline TitleManager* Titles() { return Singleton<TitleManager>::GetInstance(); }
 // item of type 1 "Honour too" (30, and 99 which has no row). Title 10 has
 // nodes 101 "Brave" and 102 "Braver", is purple, lasts a day and gives
 // attack 100 and 250 and a broken HP percentage; 11 "Sage" attack 5; 20
-// "Warlord" orange with effect 900; 30 "Star".
-inline void InstallCatalogue(testing::ItemFixtureBuilder items = {}) {
-    testing::AddTitles(items,
-                       {{.type = 1, .name = "Honour", .titles = {10, 11, 11}},
-                        {.type = 3, .name = "Battle", .titles = {20, 10}},
-                        {.type = 1, .name = "Honour too", .titles = {30, 99}}},
-                       {{.id = 10,
-                         .nodes = {{101, "Brave"}, {102, "Braver"}},
-                         .quality = "ITEM_COLOR_PURPLE",
-                         .ownMaxTime = 86400,
-                         .attributes = {{"PROPERTY_ATTACK", "100"},
-                                        {"PROPERTY_ATTACK", "250"},
-                                        {"PROPERTY_HP_PERCENTAGE", "x"}},
-                         .depict = "BraveDepict",
-                         .obtain = "BraveObtain"},
-                        {.id = 11, .nodes = {{111, "Sage"}}, .attributes = {{"PROPERTY_ATTACK", "5"}}},
-                        {.id = 20, .nodes = {{201, "Warlord"}}, .quality = "ITEM_COLOR_ORANGE", .effectId = 900},
-                        {.id = 30, .nodes = {{301, "Star"}}}});
+// "Warlord" orange with effect 900; 30 "Star". Rows in `more` are listed
+// after these under a type 5 "More" of their own.
+inline void InstallCatalogue(testing::ItemFixtureBuilder items = {}, std::vector<testing::TitleRowSpec> more = {}) {
+    std::vector<testing::TitleTypeSpec> types = {{.type = 1, .name = "Honour", .titles = {10, 11, 11}},
+                                                 {.type = 3, .name = "Battle", .titles = {20, 10}},
+                                                 {.type = 1, .name = "Honour too", .titles = {30, 99}}};
+    std::vector<testing::TitleRowSpec> rows = {
+        {.id = 10,
+         .nodes = {{101, "Brave"}, {102, "Braver"}},
+         .quality = "ITEM_COLOR_PURPLE",
+         .ownMaxTime = 86400,
+         .attributes = {{"PROPERTY_ATTACK", "100"}, {"PROPERTY_ATTACK", "250"}, {"PROPERTY_HP_PERCENTAGE", "x"}},
+         .depict = "BraveDepict",
+         .obtain = "BraveObtain"},
+        {.id = 11, .nodes = {{111, "Sage"}}, .attributes = {{"PROPERTY_ATTACK", "5"}}},
+        {.id = 20, .nodes = {{201, "Warlord"}}, .quality = "ITEM_COLOR_ORANGE", .effectId = 900},
+        {.id = 30, .nodes = {{301, "Star"}}}};
+    if (!more.empty()) {
+        types.push_back({.type = 5, .name = "More"});
+        for (const testing::TitleRowSpec& row : more) types.back().titles.push_back(row.id);
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    testing::AddTitles(items, types, rows);
     items.Install();
     StaticStringMgr* strings = StaticStringMgr::GetInstance();
     strings->AddStaticString(1, "PROPERTY_ATTACK", "Attack");

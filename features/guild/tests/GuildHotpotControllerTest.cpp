@@ -1,6 +1,9 @@
 #include "features/guild/tests/HotpotTestSupport.h"
+#include "platform/engine/GameObject.h"
 #include "platform/timer/vp_Timer.h"
+#include "protocol/messages/scene_world.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameInitController.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "world/states/BaseStateCommand.h"
 
@@ -10,6 +13,29 @@ namespace {
 using Step = GuildHotpotController::Step;
 
 class HotpotControllerTest : public HotpotTest {};
+
+class HotpotStartUpTest : public HotpotTest {
+public:
+    HotpotStartUpTest() { makeController = false; }
+};
+
+// Entering the game in the manor at the pot while the party starts: the scene
+// load and the activity start come before the area notice, the first message
+// that asks for the controller.
+TEST_F(HotpotStartUpTest, TheFirstSceneLoadAndActivityStartReachTheControllerMadeAtStartUp) {
+    ASSERT_FALSE(Singleton<GuildHotpotController>::HasInstance());
+    engine::GameObject::Create("GameInit")->AddComponent<GameInitController>()->InitManager();
+    events()->PushEvent(ZtSceneManager::EventSceneReady, true, 0.0f, Hotpot::ManorSceneId);
+    events()->PushEvent(GuildHotpotController::EventActivityStart, true, 0.0f, std::vector<int>{Hotpot::ActivityId});
+    pb::PBMsgS2CEnterAreaNotify area;
+    area.set_area_id(Hotpot::AreaId);
+    Deliver(pb::ID_SCENE_S2C_ENTER_AREA_NOTIFY, area);
+    EXPECT_EQ(hotpot()->get_CurrentAreaId(), Hotpot::AreaId);
+    EXPECT_TRUE(hotpot()->get_IsInGuildScene());
+    hotpot()->OnUpdate(testing::FrameStepper::DefaultFrame);
+    EXPECT_TRUE(hotpot()->get_IsActivityOpen());
+    EXPECT_TRUE(hotpot()->CheckTimerRunning()) << "in the manor, at the pot, with the party open";
+}
 
 TEST_F(HotpotControllerTest, TheConfigurationIsReadOnFirstUse) {
     EXPECT_EQ(hotpot()->get_feedLimit(), Hotpot::FeedCount);

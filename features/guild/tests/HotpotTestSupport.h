@@ -25,14 +25,16 @@ public:
     static constexpr int OtherFood = 502;
 
     HotpotTest() { config.hotpot = true; }
+    // False: the test leaves making the controller to the code under test.
+    bool makeController = true;
     void SetUp() override {
         GuildTest::SetUp();
         // Joinable, as the server would report it.
         ActivityInfo* info = Singleton<ActivityManager>::GetInstance()->GetActivityInfo(Hotpot::ActivityId);
         ASSERT_NE(info, nullptr);
         info->state = 1;
-        // Made on first use; from here on it hears the scene loads.
-        hotpot();
+        // From here on it hears the scene loads.
+        if (makeController) hotpot();
     }
 
     void AddConfiguration(testing::ItemFixtureBuilder& items) override {

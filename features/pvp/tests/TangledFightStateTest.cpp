@@ -230,6 +230,31 @@ TEST_F(TangledFightStateTest, TheFightersListClearsTheLastBattleAndTheResultOpen
     EXPECT_EQ(Melee()->finalData->rank(), 2);
 }
 
+// A fight left before its result screen opened: the return to login, or the
+// next match's fighters list.
+TEST_F(TangledFightStateTest, AResultStillWaitingWhenTheDataIsClearedNeverOpens) {
+    struct Case {
+        const char* name;
+        std::function<void()> clear;
+    };
+    const Case cases[] = {
+        {"return to login", [] { Melee()->Clear(); }},
+        {"next match",
+         [] { Melee()->OnPlayerDataNotify(google::protobuf::RepeatedPtrField<pb::PBPlayerMainData>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Melee()->showFinal = false;
+        pvptest::UI()->ShowPanel(TangledFightManager::DataPanelName, false);
+        Melee()->OnClearBonusNotify(std::make_shared<pb::PBMsgS2CDaluandouResultNotify>());
+        frames.Run(1.0f, 0.1f);
+        c.clear();
+        frames.Run(4.0f, 0.1f);
+        EXPECT_FALSE(Melee()->showFinal);
+        EXPECT_FALSE(pvptest::UI()->IsPanelShown(TangledFightManager::DataPanelName));
+    }
+}
+
 TEST_F(TangledFightStateTest, GiftsAndTextsComeFromTheConfiguration) {
     ASSERT_NE(Melee()->GetTangledFightSkill(3), nullptr);
     EXPECT_EQ(Melee()->GetTangledFightSkill(3)->cd_time(), 10);

@@ -464,6 +464,30 @@ TEST_F(LoginRoadTest, AServerThatAlwaysRefusesEnteringSendsThePlayerBackAfterThr
     EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 3u);
 }
 
+TEST_F(LoginRoadTest, RefusalsBeforeAReturnToLoginDoNotCountAgainstTheNextSignIn) {
+    servers->refuseEnters = -1;
+    servers->roles = {Role(11, "Older", 5)};
+    SignIn();
+    ASSERT_TRUE(Run([] { return State() == 4; }));
+    login()->JoinGame(0);
+    // Two refusals, each followed by a new sign-in; the third enter request goes unanswered.
+    ASSERT_TRUE(Run([&] { return servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size() == 3; }));
+    servers->scene().SetSilent(true);
+    ASSERT_TRUE(Run([&] { return !TimesOf("LoginManager: code -50045").empty(); }, 30.0f, 0.25f));
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ASSERT_EQ(servers->scene().ReceivedWithId(pb::ID_CORE_ENTER_GAME_REQUEST).size(), 3u);
+
+    servers->scene().SetSilent(false);
+    SignIn();
+    ASSERT_TRUE(Run([] { return State() == 4; }));
+    login()->JoinGame(0);
+    ASSERT_TRUE(Run([&] { return !TimesOf("the enter-game request was refused").empty(); }));
+    EXPECT_EQ(TimesOf("the enter-game request was refused 3 times in a row").size(), 1u);
+    EXPECT_EQ(servers->scene().ReceivedWithId(pb::ID_CORE_ENTER_GAME_REQUEST).size(), 3u + 3u)
+        << "three new refusals before the login screen";
+    EXPECT_TRUE(Run([] { return State() == 2; }));
+}
+
 TEST_F(LoginRoadTest, AServerMoveEntersTheNewPortWithTheNewSessionQuietly) {
     EnterWorldWithTwoRoles();
     servers->OrderMove();

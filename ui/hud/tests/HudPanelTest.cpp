@@ -34,6 +34,7 @@
 #include "testing/HudBuilder.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/TitleFixture.h"
 #include "ui/hud/CHudButtonsPanel.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/hud/HudButton.h"
@@ -234,20 +235,31 @@ TEST_F(HudPanelTest, AGainedTitleIsAnnouncedInTheSystemChatWithItsColourAndNodeN
     for (const ConfigObject& o : {ItemClassObject({"#ffffff", "#00ff00", "#0000ff", "#ff00ff"}),
                                   testing::ChatChannelObject({{.type = 4}})})
         data.objects.push_back({o.name, o.typeName, o.message});
+    // Titles 30 and 31 of one type; 31's one node names title 30.
+    data.objects.push_back({TitleManager::TitleListsName, "ConfTitleLists",
+                            testing::TitleListsBytes({{.type = 1, .titles = {30, 31}}})});
     Build();
-    auto node = [](int id, const char* name) { return RowMessage().Int32(1, id).String(2, name); };
+    auto node = [](int id, const char* name, int titleId) {
+        return RowMessage().Int32(1, id).String(2, name).Int32(3, titleId);
+    };
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
     sheets.IdSheet(UIHudPanel::TitleSheetName)
         .Row(30, "ConfTitle",
              RowMessage()
                  .Int32(1, 30)
                  .String(13, "ITEM_COLOR_PURPLE")
-                 .Message(14, RowMessage().Message(1, node(70, "Hero")).Message(1, node(71, "Legend")))
-                 .bytes());
+                 .Message(14, RowMessage().Message(1, node(70, "Hero", 30)).Message(1, node(71, "Legend", 30)))
+                 .bytes())
+        .Row(31, "ConfTitle",
+             RowMessage().Int32(1, 31).Message(14, RowMessage().Message(1, node(72, "Stray", 30))).bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlSheetConfigManager::GetInstance()->Init();
     StaticStringMgr::GetInstance()->AddStaticString(0, UIHudPanel::TitleGainedKey, "{0}{1} is yours");
-    for (int node : {71, 72}) Singleton<TitleManager>::GetInstance()->SetConfTitleId(node, 30);
+    TitleManager* titles = Singleton<TitleManager>::GetInstance();
+    titles->InitTitleDictByConf();
+    std::vector<TitleInfo>* owned = titles->GetTitleInfoListById(30);
+    ASSERT_NE(owned, nullptr);
+    for (TitleInfo& info : *owned) info.set_NodeId(71);  // the role owns 30's second node
 
     auto& system = Singleton<NewChatManager>::GetInstance()->m_tabMessages[NewChatManager::TabSystem];
     auto announced = [&](int nodeId) -> std::string {

@@ -8,7 +8,9 @@
 #include "core/MonoBehaviourSingle.h"
 #include "features/fashion/TitleManager.h"
 #include "features/growth/treasure/TreasureController.h"
+#include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
+#include "testing/TitleFixture.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/PetEntity.h"
 #include "world/entities/PlayerEntity.h"
@@ -269,11 +271,12 @@ TEST_F(AttributeAbilityTest, TheLocalPlayersPetKeepsItsOwnersPace) {
 }
 
 TEST_F(AttributeAbilityTest, TitleListsMarkAndUnmarkTheirTitles) {
+    // Title 40 under two types (two entries), 41 under one.
+    testing::ItemFixtureBuilder items;
+    testing::AddTitles(items, {{.type = 1, .titles = {40, 41}}, {.type = 2, .titles = {40}}},
+                       {{.id = 40, .nodes = {{4001, "Brave"}}}, {.id = 41, .nodes = {{4101, "Sage"}}}});
+    items.Install();
     TitleManager* titles = Singleton<TitleManager>::GetInstance();
-    titles->get_TitleDict()[40] = {TitleInfo(40), TitleInfo(40)};
-    titles->get_TitleDict()[41] = {TitleInfo(41)};
-    titles->SetConfTitleId(4001, 40);
-    titles->SetConfTitleId(4101, 41);
     AttributeAbility* attributes = User()->get_Attributes();
 
     pb::PBS2CRoleTitleList list;

@@ -20,7 +20,7 @@ namespace zt::testing {
 // Character sheet rows by creature type: 500 dungeon teleport (8), 501
 // monster (14), 502 teleport (4), 503 gift (12), 504 pickup (13), 505 a
 // monster that blocks the walk grid; title 40
-// with effect 900. Written to the data root and opened.
+// with effect 900 and one nameless node, 40. Written to the data root and opened.
 inline void WriteEntitySheets() {
     SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
     sheets.IdSheet("ConfCharacterSheet");
@@ -29,7 +29,9 @@ inline void WriteEntitySheets() {
         sheets.Row(id, "ConfCharacterSheet", RowMessage().Int32(1, id).Int32(24, creature).bytes());
     sheets.Row(505, "ConfCharacterSheet",
                RowMessage().Int32(1, 505).Int32(24, 14).Message(103, RowMessage().Int32(1, 1).Int32(2, 3)).bytes());
-    sheets.IdSheet("ConfTitle").Row(40, "ConfTitle", RowMessage().Int32(1, 40).Int32(18, 900).bytes());
+    const RowMessage nodes = RowMessage().Message(1, RowMessage().Int32(1, 40).Int32(3, 40));
+    sheets.IdSheet("ConfTitle")
+        .Row(40, "ConfTitle", RowMessage().Int32(1, 40).Message(14, nodes).Int32(18, 900).bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlSheetConfigManager::GetInstance()->Init();
 }

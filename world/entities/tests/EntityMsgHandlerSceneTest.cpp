@@ -304,6 +304,19 @@ TEST_F(EntityMsgHandlerSceneTest, ADriverTakesAndLeavesTheCarrierItIsToldOf) {
     EXPECT_EQ(driver->get_HugState(), 0);
 }
 
+TEST_F(EntityMsgHandlerSceneTest, ABecomeStrongerAnswerWithoutValuesKeepsTheStoredOnesAndRaisesNothing) {
+    EvolutionManager* guide = SingleBase<EvolutionManager>::GetInstance();
+    int updates = 0;
+    events()->RegisterEvent(EvolutionManager::EventDataUpdate,
+                            EventDelegate([&updates](const ClientEvent&) { ++updates; }));
+    handler.OnEvolutionDataResponse(0, Make<pb::PBMsgS2CBianqiangResponse>([](auto& m) { m.add_values(5); }));
+    ASSERT_EQ(updates, 1);
+    handler.OnEvolutionDataResponse(0, Make<pb::PBMsgS2CBianqiangResponse>([](auto&) {}));
+    EXPECT_EQ(guide->GetEvolutionDataByType(0), 5);
+    EXPECT_EQ(guide->evolutionData(), (std::vector<std::int32_t>{5}));
+    EXPECT_EQ(updates, 1) << "an answer without values is no new progress";
+}
+
 TEST_F(EntityMsgHandlerSceneTest, ServiceMessagesReachTheManagersThatOwnThem) {
     handler.OnEntityHoldNotify(0, Make<pb::PBMsgS2CHoldNotify>([](auto& m) {
                                    m.set_holder_state(2);

@@ -7,6 +7,8 @@
 
 #include "core/ClientEventManager.h"
 #include "combat/effects/SkillExpressManager.h"
+#include "config/BinaryFileConfigManager.h"
+#include "config/XmlConfigManager.h"
 #include "core/ComponentPool.h"
 #include "features/guild/GuildHotpotController.h"
 #include "features/fashion/TitleManager.h"
@@ -22,6 +24,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/TeamFixture.h"
 #include "testing/TempDataRoot.h"
+#include "testing/TitleFixture.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/ReviveMgr.h"
 #include "world/camera/TPCamera.h"
@@ -389,6 +392,13 @@ TEST_F(EntitySyncTest, MountBuffPlayerDataAndAreaNoticesReachTheCharactersParts)
 TEST_F(EntitySyncTest, StateAndTitleNotices) {
     testing::EventLog events({EntityMsgHandler::EventUserPetDied, EntityMsgHandler::EventStateChanged,
                               EntityMsgHandler::EventTitle});
+    // The catalogue lists title 40, so the node 40 a player wears names it.
+    testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
+    objects.Add(TitleManager::TitleListsName, "ConfTitleLists",
+                testing::TitleListsBytes({{.type = 1, .titles = {40}}}));
+    objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
+    XmlConfigManager::GetInstance()->Init();
+    Singleton<TitleManager>::GetInstance()->InitTitleDictByConf();
     pb::PBEntity titled = EntityRecord(2002, 1);
     titled.set_title_id(40);
     ASSERT_TRUE(InVision({UserRecord(1001, 77), PetOf(4004, 77), titled}, 3));

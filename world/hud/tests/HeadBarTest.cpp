@@ -31,6 +31,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/HeadBarBuilder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/TitleFixture.h"
 #include "ui/UiScripts.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
@@ -76,20 +77,25 @@ std::int32_t Packed(std::uint32_t colour) { return static_cast<std::int32_t>(col
 EntityManager* Entities() { return Singleton<EntityManager>::GetInstance(); }
 ClientEventManager* Events() { return MonoBehaviourSingle<ClientEventManager>::GetInstance(); }
 
-// Titles: 41 shows its name (node 7 "Hero"), 42 an icon, 43 a name in a frame.
+// Titles, listed in this order: 41 shows its name (node 7 "Hero"), 42 an
+// icon, 43 a name in a frame.
 void WriteSheets() {
     testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
     sheets.IdSheet("ConfCharacterSheet")
         .Row(Monster, "ConfCharacterSheet", RowMessage().Int32(1, Monster).Int32(24, 14).bytes());
-    const RowMessage nodes = RowMessage().Message(1, RowMessage().Int32(1, 7).String(2, "Hero"));
+    auto nodes = [](int title) {
+        return RowMessage().Message(1, RowMessage().Int32(1, 7).String(2, "Hero").Int32(3, title));
+    };
     // Items: 901 of a better class (3), 902 a plain one (1).
     sheets.IdSheet("ConfItemBase")
         .Row(901, "ConfItemBase", RowMessage().Int32(1, 901).Message(11, RowMessage().Int32(12, 3)).bytes())
         .Row(902, "ConfItemBase", RowMessage().Int32(1, 902).Message(11, RowMessage().Int32(12, 1)).bytes());
     sheets.IdSheet("ConfTitle")
-        .Row(41, "ConfTitle", RowMessage().Int32(1, 41).Message(14, nodes).Int32(19, 0).bytes())
-        .Row(42, "ConfTitle", RowMessage().Int32(1, 42).Message(14, nodes).Int32(19, 1).String(20, "icon").bytes())
-        .Row(43, "ConfTitle", RowMessage().Int32(1, 43).Message(14, nodes).Int32(19, 2).String(20, "frame").bytes());
+        .Row(41, "ConfTitle", RowMessage().Int32(1, 41).Message(14, nodes(41)).Int32(19, 0).bytes())
+        .Row(42, "ConfTitle",
+             RowMessage().Int32(1, 42).Message(14, nodes(42)).Int32(19, 1).String(20, "icon").bytes())
+        .Row(43, "ConfTitle",
+             RowMessage().Int32(1, 43).Message(14, nodes(43)).Int32(19, 2).String(20, "frame").bytes());
     sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     XmlSheetConfigManager::GetInstance()->Init();
 }
@@ -106,8 +112,11 @@ void WriteHeadInfoList() {
     list.Message(13, RowMessage().Int32(1, 51).Int32(5, 1));
     testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
     objects.Add(HeadInfoMgr::EntityHeadInfoListName, "ConfEntityHeadInfoList", list.bytes());
+    objects.Add(TitleManager::TitleListsName, "ConfTitleLists",
+                testing::TitleListsBytes({{.type = 1, .titles = {41, 42, 43}}}));
     objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
     XmlConfigManager::GetInstance()->Init();
+    Singleton<TitleManager>::GetInstance()->InitTitleDictByConf();
 }
 
 pb::PBEntity PlayerRecord(int id, int roleId, const std::string& name) {
@@ -458,10 +467,9 @@ TEST_F(HeadBarTest, OneBarHidesByEventAndAllFollowTheEntitiesShowState) {
 }
 
 TEST_F(HeadBarTest, TitlesShowByTheirNameTypeAndAChildIdBelowOneHidesThem) {
-    for (int title : {41, 42, 43}) Singleton<TitleManager>::GetInstance()->get_TitleDict()[title].emplace_back(title);
+    // The server names the worn node; 41 is the first listed title whose current node it is.
     pb::PBEntity record = PlayerRecord(95, 950, "Titled");
-    record.set_title_id(41);
-    record.set_title_child_id(7);
+    record.set_title_id(7);
     CharacterEntity* player = Add(record);
     frames.Step();
     UIHeadInfo* bar = Bar(95);

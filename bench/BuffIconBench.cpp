@@ -15,12 +15,12 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/SkillScreensPrefab.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Storm(benchmark::State& state, bool coalesce) {
     {
         zt::testing::TempDataRoot root;
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::CombatConfigBuilder tables;
         for (int i = 0; i < Buffs; ++i)
             tables.Buff({.id = FirstBuff + i, .uiShow = 1, .icon = "b" + std::to_string(i)});

@@ -19,10 +19,10 @@
 #include "protocol/enums/attribute.pb.h"
 #include "protocol/messages/item.pb.h"
 #include "protocol/records/equip_slot.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipFixture.h"
 #include "testing/EquipPromoteWindowBuilder.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct EngraveWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::EquipConfigBuilder config;
         config.Engrave({{.equipType = 1, .openLev = 1, .maxCount = Places, .resonateType = Resonance}},
                        {{Resonance, "Thunder"}, {Other, "Wind"}});

@@ -13,13 +13,13 @@
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/FurnaceWindowBuilder.h"
 #include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace {
@@ -34,7 +34,7 @@ struct FurnaceWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::ItemFixtureBuilder items;
         for (int i = 0; i < Templates; ++i)
             items.Item({.id = 1000 + i, .family = 1, .type = 100, .itemClass = i % Classes, .level = i,

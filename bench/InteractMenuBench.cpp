@@ -15,11 +15,11 @@
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/records/entity.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/ChatFixture.h"
 #include "testing/CommonInteractBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "world/entities/EntityManager.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct MenuWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         std::vector<zt::testing::InteractButtonSpec> buttons;
         std::vector<std::int32_t> all;
         for (int type = 0; type <= 18; ++type) {

@@ -19,12 +19,12 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
 #include "protocol/records/equipment.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -41,7 +41,7 @@ struct ItemWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::ItemFixtureBuilder items;
         for (int i = 0; i < 20; ++i)
             items.Item({.id = 100 + i, .family = 2 + i % 3, .type = 300 + i, .itemClass = i % 6});

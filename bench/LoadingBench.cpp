@@ -22,11 +22,11 @@
 #include "resources/loading/ResourceExplorer.h"
 #include "resources/loading/SimpleLoaderManager.h"
 #include "resources/runtime/UIResourceManager.h"
+#include "shell/GameScripts.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/SceneConfData.h"
@@ -150,7 +150,7 @@ void RegisterBenchPanel(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, UIBenc
 void BM_ShowCachedPanel(benchmark::State& state) {
     engine::StaticState::ResetAll();
     engine::Application::SetDataRoot(MakeRoot("zt-showpanel-bench"));
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterWorldScripts);
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterBenchPanel);
     zt::testing::PrefabBuilder panel("BenchPanel");

@@ -14,10 +14,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginScreensBuilder.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void BM_ParseNoticeList(benchmark::State& state) {
 void BM_LoadAndShowFirstNotice(benchmark::State& state) {
     zt::testing::TempDataRoot root;
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
     auto prefab = zt::testing::LoginScreensBuilder::NoticePanel()->Make();
     engine::GameObject* object = engine::Instantiate(prefab);
     zt::testing::FrameStepper frames;

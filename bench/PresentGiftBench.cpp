@@ -16,13 +16,13 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/PresentGiftPanelBuilder.h"
 #include "testing/ShopFixture.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
 
@@ -37,7 +37,7 @@ struct GiftWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::ItemFixtureBuilder items;
         items.Item({.id = Silver, .family = 2, .type = 202, .name = "silver", .iconAtlas = "silver_icon"});
         zt::testing::RowMessage gifts;

@@ -17,13 +17,13 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/player_data.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/TianMingFixture.h"
 #include "testing/TianMingWindowBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace {
@@ -37,7 +37,7 @@ struct TianMingWorld {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &zt::RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
         zt::testing::ItemFixtureBuilder items;
         std::vector<zt::testing::TianMingBranchSpec> branches;
         for (int type = 1; type <= Branches; ++type) {

@@ -11,9 +11,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
+#include "shell/GameScripts.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 
@@ -25,7 +25,7 @@ struct UiWorld {
     UiWorld() {
         engine::StaticState::ResetAll();
         root = std::make_unique<zt::testing::TempDataRoot>();
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &zt::RegisterGameUiScripts);
     }
     ~UiWorld() {
         engine::StaticState::ResetAll();

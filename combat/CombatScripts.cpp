@@ -35,4 +35,25 @@ void RegisterCombatScripts(engine::ScriptRegistration& r) {
     ZT_USE_SCRIPT(r, CharacterRendererInfo);
 }
 
+void RegisterCombatUiScripts(engine::ScriptRegistration& r) {
+    ZT_USE_SCRIPT(r, SkillBarItem);
+    ZT_USE_SCRIPT(r, UISkillbarView);
+    ZT_USE_SCRIPT(r, UIBuffIconManager);
+    ZT_USE_SCRIPT(r, UIBuffIcon);
+    ZT_USE_SCRIPT(r, UIBuffTipsPanel);
+    ZT_USE_SCRIPT(r, COneBuffTips);
+    ZT_USE_SCRIPT(r, UIRuneCaseView);
+    ZT_USE_SCRIPT(r, UIRuneCaseViewItem);
+    ZT_USE_SCRIPT(r, UIRuneItem);
+    ZT_USE_SCRIPT(r, UIRuneTipsPanel);
+    ZT_USE_SCRIPT(r, UISkillItem);
+    ZT_USE_SCRIPT(r, UISkillItemMono);
+    ZT_USE_SCRIPT(r, UISkillMoreInfo);
+    ZT_USE_SCRIPT(r, UISkillIntroducePanel);
+    ZT_USE_SCRIPT(r, UISkillTipsPanel);
+    ZT_USE_SCRIPT(r, UISkillRuneBoardPanel);
+    ZT_USE_SCRIPT(r, UISkillPanel);
+    ZT_USE_SCRIPT(r, UIScreenFxControl);
+}
+
 }  // namespace zt

@@ -3,8 +3,8 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/records/entity.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
-#include "ui/UiScripts.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -36,7 +36,7 @@ std::string ActivityCategoryRows(const std::vector<ActivityCategorySpec>& catego
 
 void RegisterWindowScripts() {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
 }
 
 PrefabNode& ListViewRow(PrefabNode& list) {

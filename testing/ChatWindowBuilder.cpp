@@ -16,6 +16,7 @@
 #include "features/social/CMailContentPanel.h"
 #include "features/social/CMailPanel.h"
 #include "features/social/CMessagePanel.h"
+#include "shell/GameScripts.h"
 #include "ui/controls/UITabGroup.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UIGrid.h"
@@ -38,7 +39,6 @@
 #include "ui/manager/EventOnClick.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/UISpriteMirror.h"
 
 namespace zt::testing {
@@ -224,7 +224,7 @@ engine::GameObject* ChatWindowBuilder::MemberRow(engine::GameObject* parent, con
 static void RegisterScripts() {
     if (engine::ScriptRegistry::FindType("UILabel")) return;
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
 }
 
 engine::GameObject* ChatWindowBuilder::MessageWindow() {

@@ -9,8 +9,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
-#include "ui/UiScripts.h"
 #include "ui/framework/ReflectionScript.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
@@ -38,7 +38,7 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name) {
 
 void RegisterGuideScripts() {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGuideTreeScripts);
 }
 

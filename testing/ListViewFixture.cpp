@@ -3,14 +3,14 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/PrefabBuilder.h"
-#include "ui/UiScripts.h"
 
 namespace zt::testing {
 
 ListViewFixture::ListViewFixture(const Options& options) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     PrefabBuilder prefab("List");
     PrefabNode& row = prefab.root().Child("Content").Child("Row").Active(false);
     prefab.root().Add("UIPanel").Set("mClipping", static_cast<int>(UIPanel::SoftClip)).Set("mClipRange", options.clip);

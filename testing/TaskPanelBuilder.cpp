@@ -7,9 +7,9 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/PrefabParts.h"
-#include "ui/UiScripts.h"
 
 namespace zt::testing {
 namespace {
@@ -36,7 +36,7 @@ void TaskRow(PrefabNode& row) {
 
 void RegisterTaskPanelScripts() {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
 }
 
 std::unique_ptr<PrefabBuilder> TaskPanelPrefab() {

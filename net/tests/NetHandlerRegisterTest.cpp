@@ -2,6 +2,8 @@
 #include "protocol/messages/player_data.pb.h"
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "net/tests/NetLogCapture.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
+#include "shell/GameServices.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 
@@ -70,6 +73,65 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     // 268 reaches the ping manager.
     MessageDataFactory::DispatcherMessageData(pb::ID_CORE_PING_RESPONSE, std::make_shared<pb::PBMsgS2CPingResponse>());
     EXPECT_GE(Singleton<MsgPingMgr>::GetInstance()->lastReplyTime(), 0.0f);
+}
+
+// Handlers of a registry given its own list, without the shell: each notes
+// when it is made and when it binds.
+std::vector<std::string>& Trace() {
+    static std::vector<std::string> trace;
+    return trace;
+}
+
+template <char Tag>
+class TracingHandler : public MsgHandlerBase {
+public:
+    TracingHandler() { Trace().push_back(std::string("make ") + Tag); }
+    void RegisterMessageHandler() override {
+        if (Tag == '!') throw std::runtime_error("bind failed");
+        Trace().push_back(std::string("bind ") + Tag);
+    }
+};
+
+template <char Tag>
+std::unique_ptr<MsgHandlerBase> MakeTracing() {
+    return std::make_unique<TracingHandler<Tag>>();
+}
+
+TEST_F(NetHandlerRegisterTest, ARegistryGivenItsOwnListCreatesAndBindsExactlyThoseInOrder) {
+    static constexpr std::array kOwn{NetHandlerRegister::Entry{"B", &MakeTracing<'B'>},
+                                     NetHandlerRegister::Entry{"A", &MakeTracing<'A'>}};
+    static constexpr std::array kFailing{NetHandlerRegister::Entry{"A", &MakeTracing<'A'>},
+                                         NetHandlerRegister::Entry{"fails", &MakeTracing<'!'>},
+                                         NetHandlerRegister::Entry{"B", &MakeTracing<'B'>}};
+    struct Case {
+        const char* what;
+        std::span<const NetHandlerRegister::Entry> list;
+        std::vector<std::string> names;
+        std::vector<std::string> trace;
+        bool throws;
+    };
+    const Case cases[] = {
+        {"own list", kOwn, {"B", "A"}, {"make B", "bind B", "make A", "bind A"}, false},
+        {"empty list", {}, {}, {}, false},
+        {"a failing handler stops the rest", kFailing, {"A", "fails", "B"}, {"make A", "bind A", "make !"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trace().clear();
+        NetHandlerRegister::Install(c.list);
+        std::vector<std::string> names;
+        for (const auto& entry : NetHandlerRegister::Handlers()) names.emplace_back(entry.name);
+        EXPECT_EQ(names, c.names);
+        if (c.throws) {
+            EXPECT_THROW(NetHandlerRegister::RegisterAllHandler(), std::runtime_error);
+        } else {
+            NetHandlerRegister::RegisterAllHandler();
+        }
+        EXPECT_EQ(Trace(), c.trace);
+        EXPECT_FALSE(MessageDataFactory::IsRegistered(pb::ID_CORE_PING_RESPONSE)) << "no game handler was made";
+    }
+    InstallGameServices();
+    EXPECT_EQ(NetHandlerRegister::Handlers().size(), 50u) << "the shell installs the game's list again";
 }
 
 TEST_F(NetHandlerRegisterTest, SendToServerQueuesLikeSendAndSaysTrue) {

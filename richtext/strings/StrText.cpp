@@ -1,7 +1,5 @@
 #include "richtext/strings/StrText.h"
 
-#include "ui/framework/NGUIExTools.h"
-
 namespace zt {
 
 void StrText::SetId(std::int32_t id) {
@@ -11,11 +9,9 @@ void StrText::SetId(std::int32_t id) {
 }
 
 std::optional<std::string> StrText::GetDynString() {
-    auto& hook = NGUIExTools::getDynString();
-    if (!hook) return std::nullopt;
-    std::string text = sText_.value_or(std::string());
-    if (!hook(static_cast<std::uint32_t>(strId_), text)) return std::nullopt;
-    sText_ = text;
+    if (!source_) return std::nullopt;
+    std::optional<std::string> text = source_(static_cast<std::uint32_t>(strId_), sText_.value_or(std::string()));
+    if (text) sText_ = *text;
     return text;
 }
 

@@ -7,8 +7,14 @@
 namespace zt {
 
 // A label's string id, with the text the dynamic-string hook last gave for it.
+// The hook is the ui kit's; the shell installs the source that asks it.
 class StrText {
 public:
+    // The text for (id, current text), or null when there is no hook or the
+    // hook has none for it.
+    using DynStringSource = std::optional<std::string> (*)(std::uint32_t id, const std::string& text);
+    static void SetDynStringSource(DynStringSource source) { source_ = source; }
+
     // A new, non-zero id asks for an update; the same id or 0 leaves the flag.
     void SetId(std::int32_t id);
     // The hook's text for (id, text), which may also replace the text; null
@@ -23,6 +29,7 @@ public:
     void SetNeedUpdate(bool value) { needUpdate_ = value; }
 
 private:
+    inline static DynStringSource source_ = nullptr;
     std::int32_t strId_ = 0;
     std::optional<std::string> sText_;
     bool needUpdate_ = false;

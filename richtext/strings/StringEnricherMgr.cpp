@@ -9,6 +9,7 @@ void StringEnricherMgr::Init() {
     enricher_ = std::make_unique<StringEnricher>();
     StringEnricherUtils::RegisterFunctions(*enricher_);
     enricher_->RegisterStringGetter(&StringEnricherUtils::GetStrGetter);
+    if (gameFunctions_) gameFunctions_(*enricher_);
     SetInited(true);
 }
 

@@ -13,6 +13,10 @@ namespace zt {
 class StringEnricherMgr : public SingleBase<StringEnricherMgr> {
 public:
     void Init() override;
+    // The game's template functions, registered after richtext's own at
+    // Init; the shell installs them (null: richtext's own only).
+    using GameFunctions = void (*)(StringEnricher& enricher);
+    static void SetGameFunctions(GameFunctions registerGameFunctions) { gameFunctions_ = registerGameFunctions; }
     // A syntax error in a reference raises StringEnricherSyntaxError.
     static std::string EnrichString(const std::string& text);
     StringEnricher* enricher() const { return enricher_.get(); }
@@ -28,6 +32,7 @@ public:
     static std::string StripReferenceMarkers(const std::string& value);
 
 private:
+    inline static GameFunctions gameFunctions_ = nullptr;
     std::unique_ptr<StringEnricher> enricher_;
 };
 

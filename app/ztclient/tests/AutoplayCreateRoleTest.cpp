@@ -24,9 +24,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "shell/GameStateManager.h"
 #include "shell/GameStates.h"
-#include "ui/UiScripts.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
@@ -80,7 +80,7 @@ protected:
         // The create state shows the real creation panel once the login scene has loaded.
         engine::SceneManager::RegisterScene(LoginLevel, [] {});
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(GameStatePanels::CreateRole, 1);
         panels.Prefab(GameStatePanels::CreateRole,
                       *testing::RoleScreensBuilder::CreatePanel(GameStatePanels::CreateRole));

@@ -18,6 +18,7 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "platform/widgets/UISprite.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "shell/GameScripts.h"
 #include "shell/MedicineSettingDataManager.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FightServerScript.h"
@@ -27,7 +28,6 @@
 #include "testing/SkillBarPrefab.h"
 #include "testing/UiInput.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/framework/CodeReflection.h"
 #include "platform/engine/Prefab.h"
 #include "ui/manager/ZtUIManager.h"
@@ -147,7 +147,7 @@ protected:
         if (!engine::GameObject::Find("UI Camera")) {
             // The kit's and the game's message handlers (OnPress, OnClick) as the scripts declare them.
             engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-            engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+            engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
             testing::UiInput::PixelEventCamera(200, 100);
         }
         go->transform()->SetPosition({x, 50.0f, 0.0f});
@@ -216,7 +216,7 @@ TEST_F(SkillBarTest, ATouchOnSlotOneComesBackAsNumbersAndTheHpSettles) {
 TEST_F(SkillBarTest, ThePrefabsSlotOneUnderTheEventCameraCasts) {
     engine::Object::Destroy(view->gameObject());
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     testing::UiInput::PixelEventCamera(1334, 750);
     testing::PrefabBuilder prefab("SkillBar");
     testing::SkillBarPrefab::Build(prefab.root());

@@ -29,10 +29,10 @@
 #include "protocol/records/player.pb.h"
 #include "shell/ClientDataManager.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/FightServerScript.h"
 #include "testing/SkillPagePrefab.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -53,7 +53,7 @@ class SkillPanelTest : public skilltest::CastFixture {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CombatConfigBuilder tables;
         for (int slot = 1; slot <= 4; ++slot) {
             std::vector<std::int32_t> runes;

@@ -17,9 +17,9 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/SkillPagePrefab.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -42,7 +42,7 @@ class SkillRuneBoardTest : public skilltest::CastFixture {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CombatConfigBuilder tables;
         tables.SkillId({.groupId = 5000, .skillId = Blade, .minLvl = 0, .maxLvl = 9});
         // The equipped rune picks the row by its level.

@@ -15,12 +15,12 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/runtime/RenderTextureAtlas.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
+#include "shell/GameScripts.h"
 #include "testing/CombatConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/SkillScreensPrefab.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 
 namespace zt::skillscreens {
 
@@ -34,7 +34,7 @@ protected:
 
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CombatConfigBuilder tables;
         const char* names[] = {"Blade", "Guard", "Dash", "Leap"};
         const char* marks[] = {("a,b\xEF\xBC\x8C" "c,d"), "solo", "", ""};

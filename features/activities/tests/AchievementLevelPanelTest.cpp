@@ -12,6 +12,7 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/AchievementFixture.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/FrameStepper.h"
@@ -21,7 +22,6 @@
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
@@ -38,7 +38,7 @@ class AchievementLevelPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::AchievementConfigSpec spec;
         spec.firsts = {{.id = 1,
                         .seconds = {{.id = 11,

@@ -26,6 +26,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/task.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/AchievementFixture.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/NoticeRecorder.h"
@@ -33,7 +34,6 @@
 #include "testing/TaskFixture.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -57,7 +57,7 @@ class AchievementPanelTest : public bagtest::ConnectedBag {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::AchievementConfigSpec spec;
         spec.firsts = {{.id = 1,
                         .name = "growth",

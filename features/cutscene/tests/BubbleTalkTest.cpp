@@ -19,7 +19,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/update/HotfixManager.h"
-#include "ui/UiScripts.h"
+#include "shell/GameScripts.h"
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
@@ -57,7 +57,7 @@ class BubbleTalkTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::NpcConfigBuilder tables;
         tables.Sheet({.id = kFirst}).Sheet({.id = kSecond});
         testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);

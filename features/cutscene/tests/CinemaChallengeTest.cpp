@@ -21,10 +21,10 @@
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/activity.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/ObjectTree.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UIListView.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -107,7 +107,7 @@ class CinemaChallengePanelTest : public CinemaChallengeTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         CinemaChallengeTest::SetUp();
         StaticStringMgr* texts = StaticStringMgr::GetInstance();
         texts->AddStaticString(14, Panel::JoinTimesKey, "joined {0}/{1}");

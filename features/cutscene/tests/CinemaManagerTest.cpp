@@ -18,6 +18,7 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "shell/GameScripts.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"
@@ -26,7 +27,6 @@
 #include "testing/LogRecorder.h"
 #include "testing/ManualResourceLoads.h"
 #include "testing/NoticeRecorder.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/CustomManager.h"
 #include "world/ai/AIActions.h"
@@ -70,7 +70,7 @@ class CinemaManagerTest : public npctest::LoopbackTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterHeldReplacement);
         testing::CutsceneConfigBuilder cinema;
         cinema.Cutscene({.id = kOnce, .actions = {Title("t")}, .musicVolume = 0.5f})

@@ -16,6 +16,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/ManualResourceLoads.h"
@@ -23,7 +24,6 @@
 #include "resources/runtime/UIResourceManager.h"
 #include "platform/engine/Texture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "config/ConfCutscene.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -41,7 +41,7 @@ class CinemaPanelsTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CutsceneConfigBuilder cinema;
         cinema.Aside({.id = 7, .content = "seven", .charPerSecond = 10})
             .Aside({.id = 8, .content = "eight", .charPerSecond = 10})

@@ -15,10 +15,10 @@
 #include "platform/engine/RuntimeAnimatorController.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/bundle/AssetBundle.h"
+#include "shell/GameScripts.h"
 #include "testing/AssetBundleBuilder.h"
 #include "testing/LogRecorder.h"
 #include "testing/PrefabBuilder.h"
-#include "ui/UiScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "testing/NpcConfigBuilder.h"
@@ -292,7 +292,7 @@ TEST_F(CinemaTimelineTest, ItemsNamingWhatTheGameLacksAreWarnedAboutAndSkipped) 
 
 TEST_F(CinemaTimelineTest, ATimelineAssetLoadsFromItsBundleLeavingOutClassesAndFieldsNothingKnows) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     testing::PrefabBuilder prefab("story_a");
     prefab.root().Add("Cutscene").Set("duration", 2.0f);
     testing::PrefabComponentHandle fake = prefab.root().Child("Fake").Add("Transform");

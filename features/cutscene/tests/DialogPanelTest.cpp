@@ -15,10 +15,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
+#include "shell/GameScripts.h"
 #include "testing/CinemaPanelBuilder.h"
 #include "testing/NoticeRecorder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -38,7 +38,7 @@ class DialogPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CutsceneConfigBuilder cinema;
         cinema.Story({.id = kThree, .items = {{.content = "L0"}, {.content = "L1"}, {.content = "L2"}}})
             .Story({.id = kBranchy,

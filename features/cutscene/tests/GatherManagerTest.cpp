@@ -8,10 +8,10 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/player_data.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/TaskFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UICommonProgressPanel.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -32,7 +32,7 @@ class GatherTest : public LoopbackTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::NpcConfigBuilder tables;
         tables.Sheet({.id = kHerbs, .creatureType = 5, .gatherTime = 2500, .gatherDesc = "Herbs"})
             .Sheet({.id = kQuestHerbs, .creatureType = 5, .gatherTime = 2000, .gatherTaskId = 400})

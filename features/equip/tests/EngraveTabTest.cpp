@@ -11,7 +11,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/messages/equip_improve.pb.h"
-#include "ui/UiScripts.h"
+#include "shell/GameScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIParticleController.h"
@@ -42,7 +42,7 @@ class EngraveResonanceTest : public ConnectedEquip {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         EquipConfigBuilder config;
         config
             .Engrave({{.equipType = 3, .openLev = 20, .maxCount = 8, .consume = "4002,1", .resonateType = Thunder,

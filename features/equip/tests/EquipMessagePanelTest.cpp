@@ -20,11 +20,11 @@
 #include "protocol/messages/item.pb.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/EquipWindowFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
 
@@ -39,7 +39,7 @@ class EquipMessagePanelTest : public ConnectedEquip {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items = EquipItems();
         testing::ItemWindowFixture::ItemClasses(items);
         cfg::ConfEquipTips tips;

@@ -11,8 +11,8 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/enums/attribute.pb.h"
 #include "protocol/records/bag.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipPromoteWindowBuilder.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/UILabel.h"
 
 // The attribute grid's engrave and advance forms on a grid made from its
@@ -37,7 +37,7 @@ protected:
         Install(config);
         Player(30);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         std::vector<testing::EquipSlotSpec> slots;
         for (int slot = 1; slot <= 10; ++slot) slots.push_back({.slot = slot, .tpl = slot == 1 ? Sword : 0});
         SendBag(testing::MakeEquipStorage(slots));

@@ -5,7 +5,7 @@
 #include "features/equip/tests/EquipTestSupport.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "ui/UiScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -42,7 +42,7 @@ class EquipSuitPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items = EquipItems();
         testing::EquipConfigBuilder()
             .Suit({{.num = 1, .stage = 0, .suitId = 1}, {.num = 2, .stage = 1, .suitId = 2}, {.num = 2, .stage = 3, .suitId = 3}})

@@ -4,6 +4,7 @@
 #include "features/equip/UIFurnacePanel.h"
 #include "features/equip/UIGainListItem.h"
 #include "features/equip/tests/FurnaceTestSupport.h"
+#include "shell/GameScripts.h"
 #include "testing/FurnaceWindowBuilder.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "features/items/UIItemNormalScr.h"
@@ -14,7 +15,6 @@
 #include "protocol/records/player.pb.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/dialogs/DialogBoxManager.h"
@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
         Player(30);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(FurnaceMgr::PanelName, 2);
         panels.Prefab(FurnaceMgr::PanelName, *testing::FurnaceWindowPrefab());
         panels.DialogPanel();

@@ -16,9 +16,9 @@
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/GemCompoundPanelBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
@@ -48,7 +48,7 @@ protected:
         Install(config, items);
         user = Player(30);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(P::PanelName, 2);
         panels.Prefab(P::PanelName, *testing::GemCompoundPanelPrefab());
         panels.Panel(LevelUpName, 2);

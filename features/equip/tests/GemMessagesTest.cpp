@@ -11,12 +11,12 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
+#include "shell/GameScripts.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 // The gem requests as the loopback server decodes them, and the answers
@@ -216,7 +216,7 @@ std::string ResonantBody(int ret, int slot, int level) {
 
 TEST_F(GemMessagesTest, ResonanceShowsTheReachedAndNextEntriesAndARefusalOpensNothing) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     testing::UiPanelFixture panels;
     panels.Panel(GemManager::ResonatePanelName, 2);
     panels.Prefab(GemManager::ResonatePanelName, "UIPanelBase");

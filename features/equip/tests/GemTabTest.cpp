@@ -11,9 +11,9 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipPromoteTabBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -37,7 +37,7 @@ class GemTabTest : public GemTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::EquipConfigBuilder config;
         config.Gems(GemConfig())
             .StaticStrings("Common", {{UIgem::LockedLevelKey, "opens at {0}"},

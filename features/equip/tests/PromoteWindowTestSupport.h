@@ -12,9 +12,9 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/runtime/UIResourceManager.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipPromoteWindowBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt::equiptest {
@@ -29,7 +29,7 @@ protected:
         Install(config, std::move(items));
         Player(30);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::EquipPromoteWindowBuilder::Install(panels);
         for (int kind : {PROMOTE_REFINE, PROMOTE_ENGRAVE, PROMOTE_GEM})
             panels.Prefab(UIequip_promote_panel::TabPrefabName(kind), testing::PrefabBuilder("Tab"));

@@ -13,10 +13,10 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/possessions.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipWindowFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -35,7 +35,7 @@ class RecommendEquipPanelTest : public ConnectedEquip {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items = EquipItems();
         items.Item({.id = Blade, .family = 1, .type = 100, .itemClass = 4, .level = 30, .occupations = "10",
                     .equipType = 1, .equipSlot = 1})

@@ -12,8 +12,8 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/messages/equip_improve.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipPromoteTabBuilder.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -36,7 +36,7 @@ class RefineTabTest : public ConnectedEquip {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         // Dress (level 40, class 4): four addition and two multi attributes
         // at most, a refine costs one stone. Sword (30, class 3): six and four.
         EquipConfigBuilder config;

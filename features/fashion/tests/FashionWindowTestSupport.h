@@ -4,8 +4,8 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/FashionWindowBuilder.h"
-#include "ui/UiScripts.h"
 
 namespace zt::fashiontest {
 
@@ -14,7 +14,7 @@ class FashionWindowTest : public FashionTest {
 public:
     void InstallPanels() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::FashionWindowBuilder::Install(panels);
     }
     // Shows a panel and runs the frames that start it and fill its lists.

@@ -20,13 +20,13 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/social.pb.h"
 #include "protocol/messages/team_captain.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/GuildFixture.h"
 #include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/AttributeAbility.h"
@@ -97,7 +97,7 @@ public:
         items.Install();
 
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         for (const char* name : {GuildController::GuildPanelName, GuildController::ApplyPanelName,
                                  GuildController::InvitePanelName, GuildController::JunTianDianPanelName,
                                  GuildController::JiJianTaiPanelName, GuildController::WorldMapPanelName,

@@ -16,10 +16,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ItemFixture.h"
 #include "testing/ItemNoticeFixture.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "ui/prompts/CScreenPromptPanel.h"
 #include "ui/widgets/ObjectCommon.h"
 
@@ -38,7 +38,7 @@ class AwardPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         items.Item({.id = Yuanbao, .family = 2, .type = 203, .itemClass = 4, .name = "Yuanbao"})
             .Item({.id = Gem, .family = 4, .type = 401, .itemClass = 4, .valuable = true, .name = "Gem"})

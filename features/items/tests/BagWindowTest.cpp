@@ -22,9 +22,9 @@
 #include "protocol/messages/item.pb.h"
 #include "protocol/records/equipment.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -44,7 +44,7 @@ class BagWindowTest : public ConnectedBag {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         items.Item({.id = Sword, .family = 1, .type = 100, .itemClass = 2, .level = 10, .saleable = true,
                     .occupations = "0110", .equipType = 1, .equipSlot = 1})

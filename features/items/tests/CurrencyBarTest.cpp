@@ -12,11 +12,11 @@
 #include "protocol/records/player.pb.h"
 #include "resources/runtime/UIResourceManager.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipPromoteWindowBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/ObjectTree.h"
 #include "testing/ScriptedNativeFacade.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/UILabel.h"
 
 // The currency bar as a window's prefab attaches it, and the cost node.
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         testing::DataRootTest::SetUp();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items = StandardItems();
         items.Item({.id = SilverId, .type = 202})
             .Item({.id = YuanBaoId, .type = 203})

@@ -31,12 +31,12 @@
 #include "protocol/messages/player_view.pb.h"
 #include "protocol/records/equipment.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LogRecorder.h"
 #include "platform/engine/Collider.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
@@ -71,7 +71,7 @@ class ItemSlotTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         auto items = StandardItems();
         items.Item({.id = Staff, .family = 1, .type = 100, .itemClass = 4, .level = 30, .occupations = "0110",
                     .equipType = 1, .equipSlot = 1})

@@ -20,10 +20,10 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/messages/item.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/LogRecorder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/ai/AIController.h"
 #include "world/entities/EntityManager.h"
@@ -49,7 +49,7 @@ class ItemTipsTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         auto items = StandardItems();
         items.Item({.id = Merit, .family = 9, .type = 210})
             .Item({.id = Stronghold, .family = 9, .type = 237})

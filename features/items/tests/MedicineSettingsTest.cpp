@@ -5,12 +5,12 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UISlider.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/ItemNoticeFixture.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "world/ai/AutoBattleDataManager.h"
@@ -25,7 +25,7 @@ class MedicineSettingsTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         items.Object(AutoBattleDataManager::FightSettingName, "ConfRuntime.PBFightSettingConfig",
                      testing::RowMessage()

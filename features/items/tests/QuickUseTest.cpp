@@ -19,6 +19,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/possessions.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/LogRecorder.h"
 #include "protocol/messages/item.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -26,7 +27,6 @@
 #include "testing/ItemNoticeFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -52,7 +52,7 @@ class QuickUseTest : public ConnectedBag {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         items.Item({.id = Salve, .family = 2, .type = 301, .usingTime = 3.0f, .tipsButton = ItemWindowFixture::PotionTipsKey})
             .Item({.id = Tonic, .family = 2, .type = 301, .function = true, .tipsButton = ItemWindowFixture::PotionTipsKey})

@@ -7,6 +7,7 @@
 #include "features/pets/MountMsgHandler.h"
 #include "features/pets/MountProInfo.h"
 #include "features/shop/ShopDataManager.h"
+#include "shell/GameScripts.h"
 #include "ui/controls/UIListView.h"
 #include "config/ConfEquip.h"
 #include "config/ConfExpAdd.h"
@@ -23,7 +24,6 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "testing/MountWindowBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -50,7 +50,7 @@ public:
     void SetUp() override {
         MountTest::SetUp();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         MountConfig()
             .MountEquip(EquipConfig())
             .Object("MountEquip", "ConfStaticString",

@@ -29,6 +29,7 @@
 #include "protocol/messages/item.pb.h"
 #include "protocol/messages/pet.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -36,7 +37,6 @@
 #include "testing/PetInfoWindowBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -70,7 +70,7 @@ class PetInfoWindowTest : public testing::DataRootTest {
 public:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CompanionConfigBuilder config;
         // Ranks 0 to 5 without a row for 4. Aptitudes: 188 growth (never
         // listed), 189 to 191; properties 10 to 12.

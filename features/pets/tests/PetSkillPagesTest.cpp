@@ -32,6 +32,7 @@
 #include "protocol/messages/pet.pb.h"
 #include "protocol/messages/pet_skill.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "shell/ZtGame.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
@@ -39,7 +40,6 @@
 #include "testing/PetSkillWindowBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -83,7 +83,7 @@ class PetSkillPagesTest : public testing::DataRootTest {
 public:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CompanionConfigBuilder config;
         std::vector<testing::PetSkillSlotSpec> slots = {{0, 1, 1}, {1, 2, 1}, {2, 2, 1}, {3, 1, 1}};
         for (int id = 4; id < 10; ++id) slots.push_back({id, 1 + id % 2, 5});

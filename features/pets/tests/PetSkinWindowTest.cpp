@@ -30,6 +30,7 @@
 #include "protocol/messages/pet.pb.h"
 #include "protocol/messages/pet_skill.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/CompanionServerScript.h"
 #include "testing/FakeGameServer.h"
@@ -38,7 +39,6 @@
 #include "testing/PetWindowBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -77,7 +77,7 @@ class PetSkinWindowTest : public testing::DataRootTest {
 public:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         // Group 61 to 64 and 66 (no row); 65 is outside the group. 63 costs
         // an owned item; 64 a missing item, another item and two currencies.
         // Suit 71 (61, 62) is ready once both are unlocked.

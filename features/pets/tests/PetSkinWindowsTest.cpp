@@ -11,6 +11,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "protocol/ids/possessions.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/FakeGameServer.h"
 #include "ui/controls/UIListView.h"
 #include "features/pets/UIPetSkinAddPowerPanel.h"
@@ -28,7 +29,6 @@
 #include "testing/PetSkinWindowBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -48,7 +48,7 @@ class PetSkinWindowsTest : public testing::DataRootTest {
 public:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         // Skins 61 (+100 hp, +20 attack), 62 (+100 hp), 63 (none) and 64
         // without a row; suits 71 (+5 defence), 72 (+7 defence), 74 (+1
         // defence, needs 63) and 73 without a row.

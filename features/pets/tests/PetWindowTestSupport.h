@@ -19,13 +19,13 @@
 #include "protocol/enums/attribute.pb.h"
 #include "protocol/messages/item.pb.h"
 #include "protocol/messages/pet.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt::petwindowtest {
@@ -92,7 +92,7 @@ class PetWindowTest : public testing::DataRootTest {
 public:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         PetWindowConfig().Install();
         NetHandlerRegister::RegisterAllHandler();
         net = MonoBehaviourSingle<NetManager>::GetInstance();

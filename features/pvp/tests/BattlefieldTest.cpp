@@ -15,8 +15,8 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "protocol/ids/task_activity.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/BattlefieldFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/prompts/CScreenPromptPanel.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "ui/widgets/UILabel.h"
@@ -43,7 +43,7 @@ class BattlefieldTest : public PvpTest {
 protected:
     void SetUp() override {
         // The prompt panel's gate reopens through a method called by name.
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         battlefield.status.set_cur_matcher_count(3);
         battlefield.status.set_max_matcher_count(10);
         battlefield.status.set_end_match_time(60);

@@ -12,10 +12,10 @@
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Time.h"
 #include "protocol/ids/fight_growth.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/DuelFixture.h"
 #include "testing/LoopbackGameClient.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "world/scene/tests/SceneFixtures.h"
 
@@ -49,7 +49,7 @@ protected:
     // `addPanels` adds a test's own panels before the UI manager starts.
     void StartDuel(std::optional<testing::DuelConfigSpec> conf, const std::function<void()>& addPanels = {}) {
         // The dialog box's prefab names its scripts.
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         testing::RankArenaConfigBuilder().CountDownEffect("Ready", "fx_ready").AddTo(items);
         if (conf) testing::AddObject(items, testing::DuelConfigObject(*conf));

@@ -18,11 +18,11 @@
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientDataManager.h"
+#include "shell/GameScripts.h"
 #include "testing/EquipFixture.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/PersonalShopSellBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -78,7 +78,7 @@ protected:
         texts->AddStaticString(UIPersonalShopSellItemPanel::TextGroup, UIPersonalShopSellItemPanel::EndTimeTextKey,
                                EndText);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(UIPersonalShopSellItemPanel::PanelName, 3);
         panels.Prefab(UIPersonalShopSellItemPanel::PanelName, *testing::PersonalShopSellItemPanelPrefab());
         panels.Panel(UIPersonalShopADPanel::PanelName, 3);

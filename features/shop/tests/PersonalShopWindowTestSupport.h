@@ -14,11 +14,11 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/reward_shop_rank.pb.h"
 #include "protocol/records/entity.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/PersonalShopPanelBuilder.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/UIListView.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -92,7 +92,7 @@ protected:
     void SetUp() override {
         // The item slots are prefabs of kit and game scripts.
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         BuyViewItems().Install();
         SingleBase<MsgCodeManager>::GetInstance()->Init();
         Manager();

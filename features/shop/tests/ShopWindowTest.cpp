@@ -16,6 +16,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/ItemWindowFixture.h"
 #include "testing/ObjectTree.h"
 #include "testing/PrefabBuilder.h"
@@ -23,7 +24,6 @@
 #include "testing/UiPanelFixture.h"
 #include "features/items/UIItemNormalScr.h"
 #include "ui/UIListView.h"
-#include "ui/UiScripts.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/controls/UITab.h"
 #include "ui/controls/UITabGroup.h"
@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         window = engine::GameObject::Create(ShopDataManager::ShopPanelName);
         Child(window, W::ContentPath);
         Child(window, W::ChargePath);

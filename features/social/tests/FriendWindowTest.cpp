@@ -12,10 +12,10 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientSettingManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FriendWindowBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UITab.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -34,7 +34,7 @@ class FriendWindowTest : public ChatTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         auto* texts = StaticStringMgr::GetInstance();
         texts->AddStaticString(0, UIFriendPanel::CountKey, "{0}/{1}");
         texts->AddStaticString(0, UIFriendInfo::OnlineKey, "online");

@@ -22,12 +22,12 @@
 #include "protocol/messages/hold.pb.h"
 #include "protocol/messages/player_view.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/CommonInteractBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/GuildFixture.h"
 #include "testing/TeamFixture.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
@@ -49,7 +49,7 @@ class InteractMenuTest : public ChatTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         auto* texts = StaticStringMgr::GetInstance();
         texts->AddStaticString(0, Panel::NoGuildKey, "no guild");
         texts->AddStaticString(0, Panel::GuildCaptionKey, "Guild");

@@ -19,6 +19,7 @@
 #include "protocol/ids/social.pb.h"
 #include "protocol/records/entity.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ChatFixture.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
@@ -30,7 +31,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "ui/UiScripts.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/manager/ZtUIManager.h"
@@ -226,7 +226,7 @@ class MarryPanelTest : public MarryTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         MarryTest::SetUp();
         auto* texts = Singleton<StaticStringMgr>::GetInstance();
         texts->AddStaticString(MarryManager::TextGroup, UImarry_affirm_panel::CountdownKey, "agree ({0})");

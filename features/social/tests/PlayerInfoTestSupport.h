@@ -15,9 +15,9 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/social.pb.h"
 #include "protocol/messages/player_view.pb.h"
+#include "shell/GameScripts.h"
 #include "testing/PlayerInfoWindowBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 
 namespace zt::playerinfotest {
@@ -142,7 +142,7 @@ public:
     void SetUp() override {
         MountTest::SetUp();
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         Configure(Config());
         testing::PlayerInfoWindowBuilder::Install(ui);
         ui.Panel(UIResonantPanel::PanelName, 4);

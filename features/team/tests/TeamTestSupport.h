@@ -19,13 +19,13 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/social.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/TeamFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "world/entities/EntityManager.h"
 
@@ -92,7 +92,7 @@ public:
         texts->AddStaticString(11, "TeamAssistNameMark", "(assist)");
 
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.DialogPanel();
         panels.InitManager();
         panels.Pump();

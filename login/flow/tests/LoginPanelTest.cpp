@@ -38,6 +38,7 @@
 #include "protocol/ids/core.pb.h"
 #include "resources/HotfixManager.h"
 #include "resources/update/ClientVersion.h"
+#include "shell/GameScripts.h"
 #include "shell/GameStateManager.h"
 #include "shell/GameStates.h"
 #include "testing/ConfigContainerWriter.h"
@@ -49,7 +50,6 @@
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
@@ -76,7 +76,7 @@ protected:
         WriteConfig();
         engine::SceneManager::RegisterScene(LoginLevel, [] {});
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         XmlConfigManager::GetInstance()->Init();
         XmlSheetConfigManager::GetInstance()->Init();
         SingleBase<MsgCodeManager>::GetInstance()->Init();

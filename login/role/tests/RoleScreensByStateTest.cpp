@@ -15,12 +15,12 @@
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/core.pb.h"
+#include "shell/GameScripts.h"
 #include "shell/GameStates.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/RoleScreenFixture.h"
 #include "testing/RoleScreensBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -40,7 +40,7 @@ protected:
         // The login scene holds the selection's anchor.
         engine::SceneManager::RegisterScene(LoginLevel, [] { engine::GameObject::Create(UISelectPlayer::SceneAnchorName); });
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::RoleScreenFixture fixture;
         fixture.Template({2, {{1, 21}, {2, 22}}});
         fixture.config().Object("ConfLevelConfig", "ConfLevelConfig",

@@ -12,12 +12,12 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/update/HotfixManager.h"
 #include "shell/ClientSettingManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginScreensBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIWidget.h"
@@ -56,7 +56,7 @@ protected:
     void SetUp() override {
         InstallTiming(10.0f, 20);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(UINoticePanel::PanelName, 99);
         panels.Prefab(UINoticePanel::PanelName, *testing::LoginScreensBuilder::BroadcastPanel(ClipWidth));
         panels.InitManager();

@@ -21,6 +21,7 @@
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginScreensBuilder.h"
@@ -28,7 +29,6 @@
 #include "testing/LoopbackWait.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -184,7 +184,7 @@ class NoticePanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(UInotice_panel::PanelName, 2);
         panels.Prefab(UInotice_panel::PanelName, *testing::LoginScreensBuilder::NoticePanel());
         panels.InitManager();

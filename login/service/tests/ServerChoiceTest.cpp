@@ -18,6 +18,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginScreensBuilder.h"
@@ -25,7 +26,6 @@
 #include "testing/LoopbackWait.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -58,7 +58,7 @@ class ServerChoiceTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         panels.Panel(DemoUIServer::PanelName, 2);
         panels.Prefab(DemoUIServer::PanelName, *testing::LoginScreensBuilder::ServerPanel());
         panels.InitManager();

@@ -15,10 +15,10 @@
 #include "resources/runtime/RenderTextureAtlas.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "resources/HotfixManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 
 namespace zt {
 namespace {
@@ -175,7 +175,7 @@ TEST_F(RenderTextureAtlasTest, ALostTextureRedrawsWhatIsInUseAndForgetsReleasedP
 class AtlasIconWidgetTest : public RenderTextureAtlasTest {
 protected:
     void SetUp() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         atlases["items"] = Make(256, 64);
         atlases["heads"] = Make(256, 64);
         UIRenderTextureAtlasIcon::loadAtlas = [this](const std::string& group) -> RenderTextureAtlas* {

@@ -14,6 +14,7 @@
 #include "richtext/strings/StringEnricher.h"
 #include "richtext/strings/StringEnricherMgr.h"
 #include "richtext/strings/StringEnricherUtils.h"
+#include "shell/GameServices.h"
 #include "testing/ChatFixture.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/GuildFixture.h"
@@ -198,6 +199,17 @@ TEST(StringEnricherMgrTest, TheGamesFunctionsAndARoleNameThatCannotAddReferences
     user->entityName = "Eve${TestFun(1)}";
     EXPECT_EQ(StringEnricherMgr::EnrichString("Hi ${$RoleName}!"), "Hi EveTestFun(1)!");
     EXPECT_EQ(StringEnricherMgr::EnrichString("${get_RoleName()}"), "EveTestFun(1)");
+}
+
+TEST(StringEnricherMgrTest, WithoutTheGamesFunctionsTheirNamesAreUnknownAndRichtextsOwnStillWork) {
+    StringEnricherMgr::SetGameFunctions(nullptr);
+    StringEnricherMgr::GetInstance()->Init();
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${GetSceneName(1)}>"), StringEnricherMgr::EnrichString("<${NoSuchFunction(1)}>"));
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${get_RoleName()}>"), StringEnricherMgr::EnrichString("<${NoSuchFunction()}>"));
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${$RoleName}>"), StringEnricherMgr::EnrichString("<${$NoSuchVariable}>"));
+    EXPECT_EQ(StringEnricherMgr::EnrichString("${ParseValToStr(9999)} ${$testVar}"),
+              "9999 " + std::string(StringEnricherUtils::TestText));
+    InstallGameServices();
 }
 
 TEST(StringEnricherMgrTest, MarkersThatTheStripItselfJoinsAreStrippedToo) {

@@ -15,11 +15,11 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/StyleConfigManager.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/ListViewFixture.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"
@@ -48,7 +48,7 @@ class TipsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     }
     // A prompt panel over a template with a label, and one style of that size.
     static MTPromptItemPanel* Prompts(const char* style, int size) {

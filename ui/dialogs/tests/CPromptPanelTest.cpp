@@ -19,13 +19,13 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ChatFixture.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIFeedbackInfo.h"
 #include "ui/dialogs/CPromptPanel.h"
 
@@ -43,7 +43,7 @@ class CPromptPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         auto node = [](int id, const char* name) { return testing::RowMessage().Int32(1, id).String(2, name); };
         testing::ItemFixtureBuilder items;
         items.Item({.id = Silver, .family = 2, .type = 301, .itemClass = 1, .name = "Silver"})

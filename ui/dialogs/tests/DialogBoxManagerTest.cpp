@@ -13,11 +13,11 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/update/HotfixManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "core/ClientEventManager.h"
 #include "features/items/PackItemHelpFunction.h"
 #include "ui/controls/UIConfirmDialogPanel.h"
@@ -39,7 +39,7 @@ class DialogBoxManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
         sheets.KeySheet(BinarySheetConfigManager::KeySheet)
             .Row(std::string("Cancel"), "ConfRuntime.PBLang", testing::RowMessage().String(1, "Cancel").String(11, "Not now").bytes())

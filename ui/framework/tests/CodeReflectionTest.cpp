@@ -10,9 +10,9 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/LogRecorder.h"
 #include "testing/PrefabBuilder.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UITabGroup.h"
 #include "ui/framework/CodeReflection.h"
 #include "ui/framework/UIPanelBase.h"
@@ -94,7 +94,7 @@ class CodeReflectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterBinderScripts);
     }
     // A panel with every kind of binding; `badNested` adds a sub-view whose

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "resources/loading/ResourceExplorer.h"
+#include "shell/GameScripts.h"
 #include "shell/ZtGame.h"
 #include "testing/BundleSetBuilder.h"
 #include "testing/FrameStepper.h"
@@ -16,7 +17,6 @@
 #include "testing/PrefabBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/framework/UIPanelBase.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/SceneConfData.h"
@@ -62,7 +62,7 @@ class UIPanelBaseTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         journal.clear();
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterWorldScripts);
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterPanels);
     }

@@ -10,6 +10,7 @@
 #include "features/pets/UserPetMgr.h"
 #include "net/tests/LoopbackConnection.h"
 #include "platform/engine/GameObject.h"
+#include "shell/GameScripts.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIProgressBar.h"
@@ -27,7 +28,6 @@
 #include "testing/RecordingEntityManager.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -51,7 +51,7 @@ class DemoUIPlayerInfoTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         Singleton<EntityManager>::Install(std::make_unique<testing::RecordingEntityManager>());
         auto* texts = StaticStringMgr::GetInstance();
         for (int mode = 0; mode < 4; ++mode)

@@ -23,11 +23,11 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "richtext/NewUIRichLabel.h"
 #include "richtext/StyleConfigManager.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "combat/ui/UIScreenFxControl.h"
 #include "combat/ui/UIScreenFxInfo.h"
 #include "ui/widgets/UIParticleController.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/MTPromptItemPanel.h"
 #include "ui/controls/UIAreaTips.h"
 #include "ui/controls/UIBoxTips.h"
@@ -70,7 +70,7 @@ class ScreenPromptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         ConfStyleInfo gold;
         gold.mutable_fore()->set_size(20);
         StyleConfigManager::GetInstance()->SetStyleInfo("gold", gold);

@@ -18,6 +18,7 @@
 #include "resources/runtime/RenderTextureAtlas.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "shell/ClientDataManager.h"
+#include "shell/GameScripts.h"
 #include "shell/UIMedicineSettingController.h"
 #include "shell/UIMedicineSettingPanel.h"
 #include "testing/CombatConfigBuilder.h"
@@ -27,7 +28,6 @@
 #include "testing/PrefabBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -53,7 +53,7 @@ class AutoBattlePanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::CombatConfigBuilder tables;
         for (int n = 1; n <= 6; ++n) {
             tables.SkillId({.groupId = 5000 + n, .skillId = 1100 + n, .minLvl = 0, .maxLvl = 9})

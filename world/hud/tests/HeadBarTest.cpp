@@ -27,12 +27,12 @@
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/update/HotfixManager.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/HeadBarBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/TitleFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
 #include "world/entities/CharacterEntity.h"
@@ -138,7 +138,7 @@ class HeadBarTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         WriteSheets();
         WriteHeadInfoList();
         Add(testing::UserRecord(User, 100));

@@ -11,10 +11,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/runtime/SpawnPool.h"
+#include "shell/GameScripts.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
-#include "ui/UiScripts.h"
 #include "world/entities/HeadInfoMgr.h"
 #include "world/entities/NPCEntity.h"
 #include "world/entities/tests/EntityFixtures.h"
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         // Spawned copies take the role widget's parts through the registered fields.
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         Heads()->spawnPool = engine::GameObject::Create("SpawnPool")->AddComponent<SpawnPool>();
         npc = Template<UINpcHeadInfo>("npc");
         monster = Template<UIMonsterHeadInfo>("monster");

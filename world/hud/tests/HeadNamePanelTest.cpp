@@ -18,13 +18,13 @@
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
+#include "shell/GameScripts.h"
 #include "testing/FontBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiInput.h"
 #include "platform/widgets/WidgetScripts.h"
-#include "ui/UiScripts.h"
 #include "ui/gm/UITestCommond.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/HeadInfoMgr.h"
@@ -316,7 +316,7 @@ TEST_F(HeadNamePanelTest, TextsOverOneHeadStartApartWithinHalfAUnitOfItInTheInte
 
 TEST(HeadPanelScriptsTest, TheRoamingHeadPanelsAreTheirOwnTypesOverTheBase) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     for (const char* name : {"UIHeadConciseNamePanel", "UIBloodHeadInfoPanel", "UIRoamHeadInfoBase", "CHeadNamePanel"})
         EXPECT_NE(engine::ScriptRegistry::FindType(name), nullptr) << name;
     for (const char* name : {"UIHeadConciseNamePanel", "UIBloodHeadInfoPanel"}) {

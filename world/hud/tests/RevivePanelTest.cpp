@@ -13,6 +13,7 @@
 #include "protocol/messages/scene_world.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "shell/ClientSettingManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
@@ -20,7 +21,6 @@
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
 #include "platform/engine/ScriptRegistry.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
@@ -57,7 +57,7 @@ pb::PBReviveInfo Record(int type, int max, int cur, std::vector<std::pair<int, i
 class RevivePanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         items.Item({.id = Pill, .family = 2, .type = 301, .name = "Pill"})
             .Item({.id = Charm, .family = 2, .type = 301, .name = "Charm"})

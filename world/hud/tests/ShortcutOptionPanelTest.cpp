@@ -14,12 +14,12 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "resources/update/HotfixManager.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ShortcutOptionPanelBuilder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -52,7 +52,7 @@ class ShortcutOptionPanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         engine::Screen::SetResolution(1000, 600);
         entities->AddEntity(0, 0, testing::UserRecord(UserId, 7, 60, 60));
         for (int id = 101; id <= 105; ++id) {

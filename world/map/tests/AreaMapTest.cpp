@@ -10,10 +10,10 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Vector4.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "shell/GameScripts.h"
 #include "testing/BlockMapGenerator.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/UiInput.h"
-#include "ui/UiScripts.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UIPanel.h"
@@ -38,7 +38,7 @@ class AreaMapTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         WriteMapData();
         static ConfWildBossConfig wild;
         wild.mutable_wild_boss()->resize(1);

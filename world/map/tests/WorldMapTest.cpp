@@ -15,6 +15,7 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/CodeItemSlot.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
@@ -24,7 +25,6 @@
 #include "testing/NoticeRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
@@ -55,7 +55,7 @@ class WorldMapTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder config;
         for (auto [id, name, type] : {std::tuple{Home, "Home", 1}, {Harbour, "Harbour", 1}, {Manor, "Manor", 6}})
             config.SheetRow(id, "ConfScene",

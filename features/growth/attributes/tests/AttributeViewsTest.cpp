@@ -27,6 +27,7 @@
 #include "protocol/messages/player_view.pb.h"
 #include "protocol/records/player.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FrameStepper.h"
 #include "testing/ItemFixture.h"
@@ -34,7 +35,6 @@
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
@@ -186,7 +186,7 @@ TEST_F(AttributeViewsTest, ThePageShowsNamePowerBarsPortraitAndGrids) {
 
 TEST_F(AttributeViewsTest, TheBagWindowsPrefabBuildsThePageWithItsSharedTip) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     testing::UiPanelFixture ui;
     testing::ItemWindowFixture::Install(ui);
     ui.InitManager();

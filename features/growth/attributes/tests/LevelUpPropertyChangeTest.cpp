@@ -22,6 +22,7 @@
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_entity.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -29,7 +30,6 @@
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIWidget.h"
@@ -57,7 +57,7 @@ class LevelUpPropertyChangeTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         cfg::ConfClientSetting setting;
         for (pb::PBEntityProp p : kShown) setting.mutable_levelup_setting()->add_property_physicalshow(pb::PBEntityProp_Name(p));
         setting.mutable_levelup_setting()->add_property_magicshow(pb::PBEntityProp_Name(kMagicOnly));

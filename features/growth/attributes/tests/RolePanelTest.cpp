@@ -33,6 +33,7 @@
 #include "protocol/records/player.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "shell/GameScripts.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -42,7 +43,6 @@
 #include "testing/ObjectTree.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
-#include "ui/UiScripts.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/framework/ReflectionScript.h"
@@ -88,7 +88,7 @@ class RolePanelTest : public testing::DataRootTest {
 protected:
     void SetUp() override {
         engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterWidgetScripts);
-        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
         testing::ItemFixtureBuilder items;
         for (int code : {-50816, -50817, -50818, 52401}) items.MsgCode(code, "code " + std::to_string(code));
         cfg::ConfClientSetting setting;

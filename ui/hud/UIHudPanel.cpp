@@ -1,6 +1,8 @@
 #include "ui/hud/UIHudPanel.h"
 
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,16 +12,11 @@
 #include "combat/ui/UISkillbarView.h"
 #include "features/chat/CHudChatPanel.h"
 #include "features/chat/CHudHornPanel.h"
-#include "features/chat/NewChatManager.h"
 #include "features/cutscene/UIInteractionPanel.h"
-#include "features/fashion/TitleManager.h"
 #include "features/growth/evolution/UIEvolutionHudPanel.h"
-#include "features/guild/Guild.h"
-#include "features/guild/GuildController.h"
 #include "features/guild/GuildHudPanels.h"
 #include "features/items/CMiniUseItempanel.h"
 #include "features/items/PackHandleManager.h"
-#include "features/items/PackPredefine.h"
 #include "features/pets/UIRidePanel.h"
 #include "features/pvp/PvpHudPanels.h"
 #include "features/social/UIHugPanel.h"
@@ -35,9 +32,8 @@
 #include "ui/hud/CHudTopLeftPanel.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
+#include "ui/hud/HudSources.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
-#include "world/entities/EntityManager.h"
-#include "world/entities/UserEntity.h"
 #include "world/map/UIMainMapPanel.h"
 #include "world/states/UIBehaviourState.h"
 #include "world/scene/ZtSceneManager.h"
@@ -246,10 +242,11 @@ void UIHudPanel::WeddingMarch(bool start) {
 }
 
 void UIHudPanel::AnnounceTitle(int nodeId) {
-    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(
-        Singleton<TitleManager>::GetInstance()->GetConfTitleId(nodeId), TitleSheetName, true);
+    IHudSources& game = HudSources();
+    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(game.titleConfId(nodeId),
+                                                                                         TitleSheetName, true);
     if (!row) return;
-    const std::string color = PackPredefine::GetClassColorCode(row->quality_value());
+    const std::string color = game.classColorCode(row->quality_value());
     std::string name;
     if (const ConfChildTitleItem* item = row->title_item()) {
         for (const ConfChildTitleNode& node : item->title_node()) {
@@ -260,18 +257,19 @@ void UIHudPanel::AnnounceTitle(int nodeId) {
     }
     const std::string text =
         FormatConfigText(StaticStringMgr::GetInstance()->GetStaticString(0, TitleGainedKey), color, name);
-    if (!text.empty()) Singleton<NewChatManager>::GetInstance()->SendSystemContent(4, text, true);
+    if (!text.empty()) game.sendSystemChat(4, text, true);
 }
 
 void UIHudPanel::AnnounceDonation(const pb::PBMsgS2CGuildBuildingDonateResponse& response) {
-    const Guild* guild = Singleton<GuildController>::GetInstance()->GetGuild();
-    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    IHudSources& game = HudSources();
+    const std::optional<std::pair<int, int>> guild = game.guildExpAndAssets();
+    const std::optional<std::string> user = game.userName();
     if (!guild || !user) return;
-    const int exp = response.guild_exp() - guild->get_guildExp();
-    const int assets = response.guild_assets() - guild->get_guildAssets();
+    const int exp = response.guild_exp() - guild->first;
+    const int assets = response.guild_assets() - guild->second;
     if (exp <= 0 && assets <= 0) return;
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(response.donate_type() == 2 ? LuxuryDonationCode : DonationCode,
-                                                        user->get_Name(), exp, assets);
+                                                        *user, exp, assets);
 }
 
 void UIHudPanel::OnRegisterEvent() {

@@ -1,7 +1,49 @@
+#include "features/chat/NewChatManager.h"
+#include "features/fashion/TitleManager.h"
+#include "features/guild/Guild.h"
+#include "features/guild/GuildController.h"
+#include "features/items/PackPredefine.h"
 #include "shell/GameServices.h"
+#include "shell/HudOperations.h"
+#include "ui/hud/HudSources.h"
+#include "ui/hud/UIHudPanel.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt {
 
-void InstallHudComposition() {}
+namespace {
+
+// Each answer is the call the HUD made itself before it reached the game
+// through IHudSources.
+class GameHudSources final : public IHudSources {
+public:
+    int titleConfId(int nodeId) override { return Singleton<TitleManager>::GetInstance()->GetConfTitleId(nodeId); }
+    std::string classColorCode(int quality) override { return PackPredefine::GetClassColorCode(quality); }
+    void sendSystemChat(int channel, const std::string& text, bool showOnHud) override {
+        Singleton<NewChatManager>::GetInstance()->SendSystemContent(channel, text, showOnHud);
+    }
+    std::optional<std::pair<int, int>> guildExpAndAssets() override {
+        const Guild* guild = Singleton<GuildController>::GetInstance()->GetGuild();
+        if (!guild) return std::nullopt;
+        return std::pair{guild->get_guildExp(), guild->get_guildAssets()};
+    }
+    std::optional<std::string> userName() override {
+        const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+        if (!user) return std::nullopt;
+        return user->get_Name();
+    }
+};
+
+}  // namespace
+
+void InstallHudComposition() {
+    UIHudPanel::InstallOperations(HudOperations());
+    UIHudPanel::InstallFreshFunc(&SevenDayFreshTime);
+    services::Slot<IHudSources>::Install(+[]() -> IHudSources* {
+        static GameHudSources sources;
+        return &sources;
+    });
+}
 
 }  // namespace zt

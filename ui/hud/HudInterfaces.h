@@ -27,6 +27,15 @@ public:
     virtual void HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect) = 0;
 };
 
+// One named operation of the HUD's buttons: a check (red point), a
+// visibility check or a click. The table is the game's, installed at start.
+enum class HudOpKind { Check, Visibility, Click };
+struct HudOperation {
+    const char* name;
+    HudOpKind kind;
+    bool (*run)();
+};
+
 // A sub-panel that has nothing to do on either call.
 class HudPanelNoToggle : public IHudPanelToggleChange {
 public:

@@ -1,42 +1,24 @@
 #include "ui/hud/UIHudPanel.h"
 
-#include <array>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "combat/skills/SkillDataManager.h"
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
 #include "combat/ui/UISkillbarView.h"
-#include "core/TimeManager.h"
-#include "features/activities/ActivityManager.h"
-#include "features/activities/AwardMgr.h"
-#include "features/activities/NewServerMgr.h"
 #include "features/chat/CHudChatPanel.h"
 #include "features/chat/CHudHornPanel.h"
-#include "features/chat/NewChatManager.h"
 #include "features/cutscene/UIInteractionPanel.h"
-#include "features/equip/EquipPromoteController.h"
-#include "features/fashion/TitleManager.h"
-#include "features/fashion/FashionManager.h"
-#include "features/growth/starsign/ConstellationManager.h"
 #include "features/growth/evolution/UIEvolutionHudPanel.h"
-#include "features/guild/Guild.h"
-#include "features/guild/GuildChallengeManager.h"
-#include "features/guild/GuildController.h"
 #include "features/guild/GuildHudPanels.h"
 #include "features/items/CMiniUseItempanel.h"
-#include "features/items/PackDataManager.h"
 #include "features/items/PackHandleManager.h"
-#include "features/items/PackPredefine.h"
-#include "features/pets/MountManager.h"
 #include "features/pets/UIRidePanel.h"
 #include "features/pvp/PvpHudPanels.h"
-#include "features/shop/RechargeManager.h"
-#include "features/shop/ShopDataManager.h"
-#include "features/social/FriendMgr.h"
-#include "features/social/MarryManager.h"
 #include "features/social/UIHugPanel.h"
 #include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/HudTriggerManager.h"
@@ -50,10 +32,8 @@
 #include "ui/hud/CHudTopLeftPanel.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
+#include "ui/hud/HudSources.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
-#include "ui/manager/ZtUIManager.h"
-#include "world/entities/EntityManager.h"
-#include "world/entities/UserEntity.h"
 #include "world/map/UIMainMapPanel.h"
 #include "world/states/UIBehaviourState.h"
 #include "world/scene/ZtSceneManager.h"
@@ -69,132 +49,19 @@ ZT_SCRIPT(UIHudPanel, UIPanelBase) {
 
 namespace {
 
-enum class OpKind { Check, Visibility, Click };
-
-struct NamedOperation {
-    const char* name;
-    OpKind kind;
-    bool (*run)();
-};
-
-bool Open(const char* panel) {
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(panel, true);
-    return false;
-}
-bool ShowCode(int code) {
-    SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(code);
-    return false;
-}
-
-template <class T>
-T* S() {
-    return Singleton<T>::GetInstance();
-}
-
-// The HUD's one table of named operations; configuration names pick among
-// these and nothing else.
-const std::array<NamedOperation, 40>& Operations() {
-    static const std::array<NamedOperation, 40> table{{
-        {"CheckFirstChargeIndicator", OpKind::Check, [] { return S<RechargeManager>()->CheckRedPoint(); }},
-        {"CheckStrengthIndicator", OpKind::Check, [] { return false; }},
-        {"CheckDealIndicator", OpKind::Check, [] { return false; }},
-        {"CheckWelfareIndicator", OpKind::Check, [] { return S<AwardMgr>()->CheckRedPoint(); }},
-        {"CheckActivityIndicator", OpKind::Check, [] { return S<ActivityManager>()->get_showActivityIndicator(); }},
-        {"CheckPackageIndicator", OpKind::Check, [] { return S<PackDataManager>()->IsShowRedpoint(); }},
-        {"CheckStoreIndicator", OpKind::Check, [] { return false; }},
-        {"CheckCreationIndicator", OpKind::Check,
-         [] { return SingleBase<EquipPromoteController>::GetInstance()->CheckShowPoint(); }},
-        {"CheckNewServerIndicator", OpKind::Check,
-         [] { return S<AwardMgr>()->IsShowSevenDayReminder() || S<NewServerMgr>()->IsShowRedReminder(); }},
-        {"CheckSkillIndicator", OpKind::Check, [] { return S<SkillDataManager>()->ShowSkillIndicator; }},
-        {"CheckPetIndicator", OpKind::Check, [] { return false; }},
-        {"CheckTianMingIndicator", OpKind::Check, [] { return false; }},
-        {"CheckFlySwordIndicator", OpKind::Check, [] { return S<FashionManager>()->ShowFashionPosRedPoint(); }},
-        // Kept in this precedence: the apply reminder only masks the member reminder.
-        {"CheckFactionIndicator", OpKind::Check,
-         [] {
-             GuildController* guild = S<GuildController>();
-             return (!guild->IsDealApplyRedReminder && guild->IsShowMemberRedReminder()) ||
-                    SingleBase<GuildChallengeManager>::GetInstance()->hasNewChallenge || guild->IsDonateRedMinder;
-         }},
-        {"CheckFriendIndicator", OpKind::Check, [] { return S<FriendMgr>()->ShowFriendIndicator(); }},
-        {"CheckRankIndicator", OpKind::Check, [] { return false; }},
-        {"CheckMountIndicator", OpKind::Check, [] { return S<MountManager>()->showMountIndicator; }},
-        {"CheckConstellationIndicator", OpKind::Check,
-         [] { return S<ConstellationManager>()->showConstellationIndicator; }},
-        {"CheckMarryBtnIndicator", OpKind::Check,
-         [] {
-             MarryManager* marry = MarryManager::GetInstance();
-             return marry->IsFunctionOpen(false) && marry->HasRedPoint();
-         }},
-        {"GetSevenDayOpenFunc", OpKind::Visibility,
-         [] { return S<AwardMgr>()->IsAllReadyGetAward(1) && !S<AwardMgr>()->IsAllReadyGetAward(2); }},
-        {"GetNewServerOpenFunc", OpKind::Visibility,
-         [] {
-             return S<AwardMgr>()->CheckIsShowSevenDay() || S<NewServerMgr>()->CheckSevendayTaskIsOpen() ||
-                    S<NewServerMgr>()->CheckNewServerRankIsOpen();
-         }},
-        {"OnClickPackageBtn", OpKind::Click, [] { return Open("UIBagPanel"); }},
-        {"OnClickActivityBtn", OpKind::Click, [] { return Open("UIActivityPanel"); }},
-        {"OnClickWelfareBtn", OpKind::Click, [] { return Open("UIWelfarePanel"); }},
-        {"OnClickDealBtn", OpKind::Click, [] { return ShowCode(50507); }},
-        {"OnClickStrengthBtn", OpKind::Click, [] { return ShowCode(50507); }},
-        {"OnClickFirstChargeBtn", OpKind::Click, [] { return Open("UIFirstChargePanel"); }},
-        {"OnClickStoreBtn", OpKind::Click,
-         [] {
-             S<ShopDataManager>()->OpenShopByConfShopType(1, 0, 0, "");
-             return false;
-         }},
-        {"OnClickSevenDayBtn", OpKind::Click, [] { return Open("UISevenDayPanel"); }},
-        {"OnClickNewServerBtn", OpKind::Click, [] { return Open("UINewServerPanel"); }},
-        {"OnClickCreationBtn", OpKind::Click,
-         [] {
-             SingleBase<EquipPromoteController>::GetInstance()->OpenStrengthenPanel(1, 0, "");
-             return false;
-         }},
-        {"OnClickSkillBtn", OpKind::Click, [] { return Open("UISkillPanel"); }},
-        {"OnClickTianMingBtn", OpKind::Click, [] { return Open("UITianMingPanel"); }},
-        {"OnClickFlySwordBtn", OpKind::Click,
-         [] {
-             S<FashionManager>()->ShowFashionPanel(3);
-             return false;
-         }},
-        {"OnClickRankBtn", OpKind::Click, [] { return Open("UIRankPanel"); }},
-        {"OnClickFriendBtn", OpKind::Click,
-         [] {
-             SingleBase<ZtUIManager>::GetInstance()->ShowPanel("UIFriendPanel", true, {},
-                                                               runtime::BoxArray{runtime::Box(0), runtime::Box(false)});
-             return false;
-         }},
-        {"OnClickFactionBtn", OpKind::Click,
-         [] {
-             S<GuildController>()->ShowGuildUI();
-             return false;
-         }},
-        {"OnClickMountBtn", OpKind::Click, [] { return Open("UIMountPanel"); }},
-        {"OnClickConstellationBtn", OpKind::Click, [] { return Open("UIConstellationPanel"); }},
-        {"OnClickMarryBtn", OpKind::Click,
-         [] {
-             if (MarryManager::GetInstance()->IsFunctionOpen(true)) Open("UIMarryPanel");
-             return false;
-         }},
-    }};
-    return table;
-}
-
-const NamedOperation* FindOperation(std::string_view name) {
+const HudOperation* FindOperation(std::span<const HudOperation> table, std::string_view name) {
     if (name.empty()) return nullptr;
-    for (const NamedOperation& op : Operations())
+    for (const HudOperation& op : table)
         if (name == op.name) return &op;
     return nullptr;
 }
 
 }  // namespace
 
-bool UIHudPanel::HasOperation(std::string_view name) { return FindOperation(name) != nullptr; }
+bool UIHudPanel::HasOperation(std::string_view name) { return FindOperation(operations_, name) != nullptr; }
 
 bool UIHudPanel::GetButtonStateByFuncName(std::string_view funcName) {
-    const NamedOperation* op = FindOperation(funcName);
+    const HudOperation* op = FindOperation(operations_, funcName);
     if (!op) {
         if (!funcName.empty()) engine::Debug::LogWarning("UIHudPanel: no HUD operation named " + std::string(funcName));
         return false;
@@ -205,13 +72,8 @@ bool UIHudPanel::GetButtonStateByFuncName(std::string_view funcName) {
 void UIHudPanel::RunButtonOperation(std::string_view name) { GetButtonStateByFuncName(name); }
 
 std::string UIHudPanel::GetFreshFunc(std::string_view name) {
-    if (name != SevenDayFreshName) return {};
-    AwardMgr* award = S<AwardMgr>();
-    const pb::SevenDayAwardList* list = award->get_SevenDayAwardList();
-    if (!list || list->left_time() <= 0) return StaticStringMgr::GetInstance()->GetStaticString(0, SevenDayEndKey);
-    const runtime::TimeSpan left = award->get_SecondDayTime() - TimeManager::get_CurrenTime();
-    const int64_t seconds = static_cast<int64_t>(left.TotalSeconds());
-    return seconds > 0 ? TimeManager::FormatTimeTo_HH_MM_SS(seconds) : std::string();
+    if (name != SevenDayFreshName || !freshFunc_) return {};
+    return freshFunc_(name);
 }
 
 void UIHudPanel::OnStart() {
@@ -380,10 +242,11 @@ void UIHudPanel::WeddingMarch(bool start) {
 }
 
 void UIHudPanel::AnnounceTitle(int nodeId) {
-    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(
-        Singleton<TitleManager>::GetInstance()->GetConfTitleId(nodeId), TitleSheetName, true);
+    IHudSources& game = HudSources();
+    const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(game.titleConfId(nodeId),
+                                                                                         TitleSheetName, true);
     if (!row) return;
-    const std::string color = PackPredefine::GetClassColorCode(row->quality_value());
+    const std::string color = game.classColorCode(row->quality_value());
     std::string name;
     if (const ConfChildTitleItem* item = row->title_item()) {
         for (const ConfChildTitleNode& node : item->title_node()) {
@@ -394,18 +257,19 @@ void UIHudPanel::AnnounceTitle(int nodeId) {
     }
     const std::string text =
         FormatConfigText(StaticStringMgr::GetInstance()->GetStaticString(0, TitleGainedKey), color, name);
-    if (!text.empty()) Singleton<NewChatManager>::GetInstance()->SendSystemContent(4, text, true);
+    if (!text.empty()) game.sendSystemChat(4, text, true);
 }
 
 void UIHudPanel::AnnounceDonation(const pb::PBMsgS2CGuildBuildingDonateResponse& response) {
-    const Guild* guild = Singleton<GuildController>::GetInstance()->GetGuild();
-    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
+    IHudSources& game = HudSources();
+    const std::optional<std::pair<int, int>> guild = game.guildExpAndAssets();
+    const std::optional<std::string> user = game.userName();
     if (!guild || !user) return;
-    const int exp = response.guild_exp() - guild->get_guildExp();
-    const int assets = response.guild_assets() - guild->get_guildAssets();
+    const int exp = response.guild_exp() - guild->first;
+    const int assets = response.guild_assets() - guild->second;
     if (exp <= 0 && assets <= 0) return;
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(response.donate_type() == 2 ? LuxuryDonationCode : DonationCode,
-                                                        user->get_Name(), exp, assets);
+                                                        *user, exp, assets);
 }
 
 void UIHudPanel::OnRegisterEvent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -102,6 +103,10 @@ public:
     void RunButtonOperation(std::string_view name);
     static bool HasOperation(std::string_view name);
     static std::string GetFreshFunc(std::string_view name);
+    // The game's operations and fresh function (the shell installs them);
+    // without them no name is known and no label is fresh.
+    static void InstallOperations(std::span<const HudOperation> operations) { operations_ = operations; }
+    static void InstallFreshFunc(std::string (*fresh)(std::string_view)) { freshFunc_ = fresh; }
     void FreshRedPoints();
     void DialogTipsEnd();
     // Tells the chat (system content, channel 4) which title the node gained.
@@ -158,6 +163,9 @@ public:
     int hudType = 0;
 
 private:
+    inline static std::span<const HudOperation> operations_{};
+    inline static std::string (*freshFunc_)(std::string_view) = nullptr;
+
     void RouteTrigger(const ConfHudTriggerInfo* info, bool playEffect);
 };
 

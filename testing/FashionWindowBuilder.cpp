@@ -119,7 +119,7 @@ std::unique_ptr<PrefabBuilder> FashionWindowBuilder::ColourPanel() {
     wheel.Add("UISprite");
     wheel.Add("TweenRotation").Set("duration", WheelSeconds).Enabled(false);
     ItemWindowFixture::ItemSlot(at.At(random + "/" + R::CostPath), true);
-    at.At(random).Add("UIRandomColorPanel");
+    at.At(random).Add("UIRandomColorPanel").Set("animTime", PlayAnimSeconds);
     // The colour picker page.
     const std::string pick = P::SelectPagePath;
     using S = UISelectColorPanel;

@@ -21,6 +21,8 @@ public:
     static std::unique_ptr<PrefabBuilder> ColourPanel();
     // The wheel's turn on the colour window's prefab.
     static constexpr float WheelSeconds = 0.5f;
+    // The random page's play animation time on that prefab.
+    static constexpr float PlayAnimSeconds = 0.8f;
     // The panels' configuration rows and prefabs for the UI manager, each
     // window on its own layer.
     static void Install(UiPanelFixture& ui);

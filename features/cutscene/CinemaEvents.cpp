@@ -26,7 +26,10 @@ ZT_SCRIPT(PlaySubtitleEvent, CinemaActorEvent) {
 }
 ZT_SCRIPT(HideSubtitleEvent, CinemaActorEvent) {}
 ZT_SCRIPT(PlayDialogeEvent, CinemaActorEvent) { t.Field("dialogId", &PlayDialogeEvent::dialogId); }
-ZT_SCRIPT(PlayBubbleTalkEvent, CinemaActorEvent) { t.Field("talkId", &PlayBubbleTalkEvent::talkId); }
+ZT_SCRIPT(PlayBubbleTalkEvent, CinemaActorEvent) {
+    t.Field("talkId", &PlayBubbleTalkEvent::talkId);
+    t.Field("talkObject", &PlayBubbleTalkEvent::talkObject);
+}
 ZT_SCRIPT(PlayMusicEvent, CinemaActorEvent) { t.Field("musicName", &PlayMusicEvent::musicName); }
 ZT_SCRIPT(PlayRvAnimator, CinemaActorAction) {
     t.Field("animator", &PlayRvAnimator::animator);

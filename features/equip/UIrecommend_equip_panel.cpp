@@ -93,7 +93,7 @@ void UIrecommend_equip_panel::ShowDropOut(std::int32_t templateId) {
 }
 
 void UIrecommend_equip_panel::FreshRecommendList(std::int32_t equipType) {
-    const std::vector<RecommendEquipData>* records =
+    const PackHandleManager::RecommendEquipList* records =
         Singleton<PackHandleManager>::GetInstance()->GetRecommendDataList(equipType);
     if (!records || records->empty()) {
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(ItemTipsManager::RecommendEquipPanelName, false);
@@ -101,7 +101,8 @@ void UIrecommend_equip_panel::FreshRecommendList(std::int32_t equipType) {
     }
     if (!list_) return;
     list_->Clear();
-    for (const RecommendEquipData& record : *records) list_->AddDataItem<UIRecommendEquipItem>(runtime::Box(record));
+    // The rows keep copies: the pool takes the records back at the next list.
+    for (const auto& record : *records) list_->AddDataItem<UIRecommendEquipItem>(runtime::Box(*record));
     list_->ChangeAllItem();
     if (empty_) empty_->set_text({});
 }

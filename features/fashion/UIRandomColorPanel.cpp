@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/ScriptRegistry.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/TweenRotation.h"
 #include "platform/widgets/UIEventListener.h"
@@ -22,7 +23,7 @@
 
 namespace zt {
 
-ZT_SCRIPT(UIRandomColorPanel, engine::MonoBehaviour) {}
+ZT_SCRIPT(UIRandomColorPanel, engine::MonoBehaviour) { t.Field("animTime", &UIRandomColorPanel::animTime); }
 
 namespace {
 
@@ -113,5 +114,11 @@ void UIRandomColorPanel::OnClickPreviewBtn() {
 }
 
 void UIRandomColorPanel::OnClickSaveBtn() { Fashions()->OnSaveColorBtn(); }
+
+engine::IEnumerator UIRandomColorPanel::StartPlayAnim() {
+    co_yield engine::WaitForSeconds{animTime};
+    isPlayed = true;
+    playedTime = engine::Time::unscaledTime();
+}
 
 }  // namespace zt

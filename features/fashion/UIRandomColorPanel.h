@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,14 @@ public:
     void OnClickColourBtn();
     void OnClickPreviewBtn();
     void OnClickSaveBtn();
+    // Waits `animTime` of game time, then marks the page played at the
+    // unscaled time of that frame.
+    engine::IEnumerator StartPlayAnim();
+
+    // Set on the prefab.
+    float animTime = 0.0f;
+    bool isPlayed = false;
+    float playedTime = 0.0f;
 
     UILabel* previewLabel = nullptr;
     UISprite* wheel = nullptr;

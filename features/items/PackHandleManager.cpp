@@ -598,27 +598,42 @@ void PackHandleManager::AddSuitRecommend(std::int32_t slot) {
     if (!CheckIsRecommendEquip(slot, minQuality, level)) return;
     const ConfItemBase* row = ConfItemGroupEx::GetSuitRecommendEquip(slot, level, minQuality);
     if (!dynamic_cast<const ConfEquip*>(row)) return;
-    activeDataList_.emplace_back().SetData(
-        row, static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Obtain), row->id(), false, true, 0);
+    activeDataList.push_back(GetRecommendEquipData());
+    activeDataList.back()->SetData(row, static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Obtain),
+                                   row->id(), false, true, 0);
 }
 
 void PackHandleManager::AddBagRecommend(const PackItemPtr& item) {
-    activeDataList_.emplace_back().SetData(item->GetConfItemData(),
-                                           static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Bag),
-                                           item->get_Position(), item->Bind(), false, item->get_CombatPower());
+    activeDataList.push_back(GetRecommendEquipData());
+    activeDataList.back()->SetData(item->GetConfItemData(),
+                                   static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Bag),
+                                   item->get_Position(), item->Bind(), false, item->get_CombatPower());
 }
 
-const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(std::int32_t slot) {
-    activeDataList_.clear();
+std::unique_ptr<RecommendEquipData> PackHandleManager::GetRecommendEquipData() {
+    if (dataPool.empty()) return std::make_unique<RecommendEquipData>();
+    std::unique_ptr<RecommendEquipData> record = std::move(dataPool.front());
+    dataPool.pop_front();
+    return record;
+}
+
+void PackHandleManager::ClearActiveDataList() {
+    for (std::unique_ptr<RecommendEquipData>& record : activeDataList) dataPool.push_back(std::move(record));
+    activeDataList.clear();
+}
+
+const PackHandleManager::RecommendEquipList* PackHandleManager::GetRecommendDataList(std::int32_t slot) {
+    ClearActiveDataList();
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
-    if (!user) return &activeDataList_;
+    if (!user) return &activeDataList;
     const std::int32_t level = PlayerLevel(*user);
     EntityEquipManager* equips = Singleton<EntityEquipManager>::GetInstance();
     PackDataManager* bag = Singleton<PackDataManager>::GetInstance();
     if (equips->IsEquip(slot)) {
         const PackItemPtr worn = equips->GetEquipItem(slot);
         AddSuitRecommend(worn->get_EquipType());
-        activeDataList_.emplace_back().SetData(
+        activeDataList.push_back(GetRecommendEquipData());
+        activeDataList.back()->SetData(
             worn->GetConfItemData(), static_cast<std::int32_t>(ERecommendEquipType::ERecommendEquipType_Worn),
             worn->get_EquipType(), worn->Bind(), false, worn->get_CombatPower());
         // Copied: the suit check above and the counts below query the bag again.
@@ -635,13 +650,13 @@ const std::vector<RecommendEquipData>* PackHandleManager::GetRecommendDataList(s
             if (!FurnaceMgr::EquipOccupationMatchPlayer(item) || level < item->Lv()) continue;
             AddBagRecommend(item);
         }
-        if (activeDataList_.empty()) AddSuitRecommend(slot);
+        if (activeDataList.empty()) AddSuitRecommend(slot);
     }
-    std::stable_sort(activeDataList_.begin(), activeDataList_.end(),
-                     [](const RecommendEquipData& a, const RecommendEquipData& b) {
-                         return SortRecommendEquipList(a, b) < 0;
+    std::stable_sort(activeDataList.begin(), activeDataList.end(),
+                     [](const std::unique_ptr<RecommendEquipData>& a, const std::unique_ptr<RecommendEquipData>& b) {
+                         return SortRecommendEquipList(*a, *b) < 0;
                      });
-    return &activeDataList_;
+    return &activeDataList;
 }
 
 int PackHandleManager::SortRecommendEquipList(const RecommendEquipData& a, const RecommendEquipData& b) {

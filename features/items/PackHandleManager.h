@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -138,8 +139,15 @@ public:
     void OnCheckBetterEquip(const ClientEvent& event);
     // The recommendation list of an equipment slot: a suit piece to obtain,
     // the worn piece, stronger bag pieces, in that order and by power. Valid
-    // until the next call.
-    const std::vector<RecommendEquipData>* GetRecommendDataList(std::int32_t equipType);
+    // until the next call, which takes its records back into the pool.
+    using RecommendEquipList = std::vector<std::unique_ptr<RecommendEquipData>>;
+    const RecommendEquipList* GetRecommendDataList(std::int32_t equipType);
+    // The first pooled record (out of the pool), or a new one.
+    std::unique_ptr<RecommendEquipData> GetRecommendEquipData();
+    // Returns every record of the active list to the pool, in order.
+    void ClearActiveDataList();
+    const RecommendEquipList& get_activeDataList() const { return activeDataList; }
+    const std::deque<std::unique_ptr<RecommendEquipData>>& get_dataPool() const { return dataPool; }
     static bool CheckIsRecommendEquip(std::int32_t slot, std::int32_t& minQuality, std::int32_t& level);
     static bool RecommendSuitEquip(std::int32_t slot, std::int32_t minQuality, std::int32_t level,
                                    const PackItemPtr& worn, bool& needObtain);
@@ -153,7 +161,8 @@ private:
 
     // Best candidate per slot during one check, in the order slots were first found.
     std::vector<std::pair<std::uint8_t, PackItemPtr>> betterEquipDict_;
-    std::vector<RecommendEquipData> activeDataList_;
+    RecommendEquipList activeDataList;
+    std::deque<std::unique_ptr<RecommendEquipData>> dataPool;
     // Items stay alive here after their pack dropped them; they are checked
     // against the bag when reached.
     std::deque<PackItemPtr> needUseQueue_;

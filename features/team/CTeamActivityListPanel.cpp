@@ -73,7 +73,7 @@ void CTeamActivityItem::OnInitItem(const UITeamActDungeonList* entry, int index)
             if (UIPlayTween* tween = playTween.get()) tween->Play(true);
         dungeonId = dungeons.front().dungeonId;
         aimType = dungeons.front().aimType;
-        for (const UITeamActDungeonList::Dungeon& dungeon : dungeons) {
+        for (const UITeamActDungeonInfo& dungeon : dungeons) {
             if (!childTemplate || !container) continue;
             CTeamActivityChildItem* child = ObjectCommon::Instantiate(childTemplate.get(), container.get());
             child->Show(dungeon.name, activityId, dungeon.dungeonId, dungeon.aimType);

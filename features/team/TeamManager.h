@@ -25,18 +25,20 @@ class ClientEvent;
 class ConfTeamMatchInfo;
 class ConfTeamSetting;
 
+// One dungeon of a target-panel entry.
+struct UITeamActDungeonInfo {
+    int dungeonId = 0;
+    int aimType = 0;
+    std::string name;
+};
+
 // One entry of the target panel: an activity (or "all targets") with its
 // dungeons.
 struct UITeamActDungeonList {
-    struct Dungeon {
-        int dungeonId = 0;
-        int aimType = 0;
-        std::string name;
-    };
     std::string name;
     int aimType = 0;
     int activityId = 0;
-    std::vector<Dungeon> dungeons;
+    std::vector<UITeamActDungeonInfo> dungeons;
 };
 
 // The team texts of group 11, by the member names that are their keys.

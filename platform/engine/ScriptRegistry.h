@@ -238,10 +238,12 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 };
 
 namespace detail {
-// References to scene objects: GameObject or a component class, by pointer or Ref.
+// References to scene objects: GameObject, a component class or any object
+// (either of the two), by pointer or Ref.
 template <class T>
 struct ObjectFieldTraits {
-    static constexpr FieldKind kind = std::is_same_v<T, GameObject> ? FieldKind::Object : FieldKind::Component;
+    static constexpr FieldKind kind =
+        std::is_same_v<T, GameObject> || std::is_same_v<T, Object> ? FieldKind::Object : FieldKind::Component;
     static std::string ElementType() { return kind == FieldKind::Object ? std::string() : TypeName<T>(); }
     static bool ReadPointer(const SerializedValue& v, T*& out) {
         if (v.IsNull()) {
@@ -262,14 +264,18 @@ struct ObjectFieldTraits {
 }  // namespace detail
 
 template <class T>
-struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>>>
+inline constexpr bool IsSceneReference =
+    std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject> || std::is_same_v<T, Object>;
+
+template <class T>
+struct FieldTraits<T*, std::enable_if_t<IsSceneReference<T>>>
     : detail::ObjectFieldTraits<T> {
     static bool Read(const SerializedValue& v, T*& out) { return detail::ObjectFieldTraits<T>::ReadPointer(v, out); }
     static SerializedValue Write(T* const& in) { return SerializedValue::ObjectRef(in); }
 };
 
 template <class T>
-struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T> || std::is_same_v<T, GameObject>>>
+struct FieldTraits<Ref<T>, std::enable_if_t<IsSceneReference<T>>>
     : detail::ObjectFieldTraits<T> {
     static bool Read(const SerializedValue& v, Ref<T>& out) {
         T* pointer = nullptr;

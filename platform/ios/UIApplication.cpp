@@ -12,6 +12,18 @@ UIApplication& UIApplication::sharedApplication() {
 
 void UIApplication::Reset() { *this = UIApplication(); }
 
+std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
+    std::vector<std::shared_ptr<UIWindow>> living;
+    for (const auto& window : windows_)
+        if (auto alive = window.lock()) living.push_back(std::move(alive));
+    return living;
+}
+
+void UIApplication::AddWindow(const std::shared_ptr<UIWindow>& window) {
+    std::erase_if(windows_, [](const std::weak_ptr<UIWindow>& w) { return w.expired(); });
+    windows_.push_back(window);
+}
+
 bool UIApplication::openURL(const std::string& url) {
     openedURLs_.push_back(url);
     return openURLAnswer_;

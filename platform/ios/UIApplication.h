@@ -27,6 +27,10 @@ public:
 
     std::shared_ptr<UIWindow> keyWindow() const { return keyWindow_.lock(); }
     void SetKeyWindow(const std::shared_ptr<UIWindow>& window) { keyWindow_ = window; }
+    // The living windows, in the order they were made.
+    std::vector<std::shared_ptr<UIWindow>> windows() const;
+    // Called by a window as it is made.
+    void AddWindow(const std::shared_ptr<UIWindow>& window);
 
     UIInterfaceOrientation statusBarOrientation() const { return orientation_; }
     void setStatusBarOrientation(UIInterfaceOrientation orientation) { orientation_ = orientation; }
@@ -59,6 +63,7 @@ public:
 
 private:
     std::weak_ptr<UIWindow> keyWindow_;
+    std::vector<std::weak_ptr<UIWindow>> windows_;
     UIInterfaceOrientation orientation_ = UIInterfaceOrientationPortrait;
     bool statusBarHidden_ = false;
     std::vector<std::string> openedURLs_;

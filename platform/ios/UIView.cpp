@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ios/MainQueue.h"
+#include "platform/ios/UIViewController.h"
 #include "platform/ios/UIWindow.h"
 #include "platform/ios/ProcessState.h"
 
@@ -22,6 +23,11 @@ ViewState& State() {
 
 UIView::~UIView() {
     for (auto& view : subviews_) view->superview_ = nullptr;
+}
+
+UIResponder* UIView::nextResponder() const {
+    if (viewController_) return viewController_;
+    return superview_;
 }
 
 CGRect UIView::frame() const {

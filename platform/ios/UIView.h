@@ -7,9 +7,11 @@
 #include "platform/ios/CALayer.h"
 #include "platform/ios/CGGeometry.h"
 #include "platform/ios/UIKitTypes.h"
+#include "platform/ios/UIResponder.h"
 
 namespace zt::iOS {
 
+class UIViewController;
 class UIWindow;
 
 // A view as state: geometry, look, the view tree and its layer. A superview
@@ -17,12 +19,13 @@ class UIWindow;
 // they can hand out shared pointers to themselves. The transform is a uniform
 // scale about the centre (what the screens use); coordinate conversion
 // ignores it.
-class UIView : public std::enable_shared_from_this<UIView> {
+class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     template <class T = UIView, class... Args>
     static std::shared_ptr<T> Make(CGRect frame = CGRectZero, Args&&... args) {
         auto view = std::make_shared<T>(std::forward<Args>(args)...);
         view->setFrame(frame);
+        static_cast<UIView&>(*view).DidMake();
         return view;
     }
 
@@ -79,7 +82,10 @@ public:
     virtual void awakeFromNib() {}
     virtual void didMoveToSuperview() {}
 
-    // The responder chain, kept to the first-responder question.
+    // The responder chain: the controller whose view this is, else the superview.
+    UIResponder* nextResponder() const override;
+    // Set by the controller that takes this view as its own.
+    void SetViewController(UIViewController* controller) { viewController_ = controller; }
     virtual bool canBecomeFirstResponder() const { return false; }
     virtual bool becomeFirstResponder();
     virtual bool resignFirstResponder();
@@ -99,6 +105,8 @@ public:
     }
 
 protected:
+    // Runs once Make holds the new view in a shared pointer.
+    virtual void DidMake() {}
     // Setters of animatable values call this, so that a running animate
     // block knows which layers it touched.
     void Animated();
@@ -120,6 +128,7 @@ private:
     CGSize laidOutSize_{-1.0, -1.0};
     CALayer layer_;
     UIView* superview_ = nullptr;
+    UIViewController* viewController_ = nullptr;
     std::vector<std::shared_ptr<UIView>> subviews_;
 };
 

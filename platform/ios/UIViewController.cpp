@@ -16,16 +16,28 @@ void AfterTransition(bool animated, std::function<void()> done) {
 }
 }  // namespace
 
-void UIViewController::loadView() { view_ = UIView::Make(UIScreen::mainScreen().bounds()); }
+UIViewController::~UIViewController() {
+    if (view_ && view_->nextResponder() == this) view_->SetViewController(nullptr);
+}
+
+void UIViewController::loadView() { setView(UIView::Make(UIScreen::mainScreen().bounds())); }
+
+void UIViewController::setView(std::shared_ptr<UIView> view) {
+    if (view_ && view_->nextResponder() == this) view_->SetViewController(nullptr);
+    view_ = std::move(view);
+    if (view_) view_->SetViewController(this);
+}
 
 std::shared_ptr<UIView> UIViewController::view() {
     if (!view_) {
         loadView();
-        if (!view_) view_ = UIView::Make(UIScreen::mainScreen().bounds());
+        if (!view_) setView(UIView::Make(UIScreen::mainScreen().bounds()));
         viewDidLoad();
     }
     return view_;
 }
+
+UIResponder* UIViewController::nextResponder() const { return view_ ? view_->superview() : nullptr; }
 
 void UIViewController::presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
                                              std::function<void()> completion) {

@@ -17,15 +17,17 @@ enum UIModalPresentationStyle {
 // viewDidLoad). Presenting puts the presented controller's view on top of
 // the window and calls the completion when the transition is over: after
 // TransitionSeconds on the clock when animated, at the next pump when not.
-class UIViewController : public std::enable_shared_from_this<UIViewController> {
+class UIViewController : public UIResponder, public std::enable_shared_from_this<UIViewController> {
 public:
     static constexpr double TransitionSeconds = 0.3;
 
-    virtual ~UIViewController() = default;
+    ~UIViewController() override;
 
     std::shared_ptr<UIView> view();
     bool isViewLoaded() const { return view_ != nullptr; }
-    void setView(std::shared_ptr<UIView> view) { view_ = std::move(view); }
+    void setView(std::shared_ptr<UIView> view);
+    // The view's superview.
+    UIResponder* nextResponder() const override;
 
     void presentViewController(const std::shared_ptr<UIViewController>& controller, bool animated,
                                std::function<void()> completion = {});

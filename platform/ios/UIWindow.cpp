@@ -23,6 +23,8 @@ void UIWindow::makeKeyAndVisible() {
 
 bool UIWindow::isKeyWindow() const { return UIApplication::sharedApplication().keyWindow().get() == this; }
 
+void UIWindow::DidMake() { UIApplication::sharedApplication().AddWindow(std::static_pointer_cast<UIWindow>(shared_from_this())); }
+
 UIScreen& UIScreen::mainScreen() {
     static UIScreen screen;
     return screen;

@@ -8,17 +8,29 @@ namespace zt::iOS {
 
 class UIViewController;
 
-// The root of a view tree. makeKeyAndVisible makes it the application's key
-// window; its root controller's view fills it.
+// Window levels: windows of a higher level stand above those of a lower one.
+inline constexpr double UIWindowLevelNormal = 0.0;
+inline constexpr double UIWindowLevelStatusBar = 1000.0;
+inline constexpr double UIWindowLevelAlert = 2000.0;
+
+// The root of a view tree. Made with Make, it joins the application's
+// windows; makeKeyAndVisible makes it the key window; its root controller's
+// view fills it.
 class UIWindow : public UIView {
 public:
     std::shared_ptr<UIViewController> rootViewController() const { return rootViewController_; }
     void setRootViewController(std::shared_ptr<UIViewController> controller);
     void makeKeyAndVisible();
     bool isKeyWindow() const;
+    double windowLevel() const { return windowLevel_; }
+    void setWindowLevel(double level) { windowLevel_ = level; }
+
+protected:
+    void DidMake() override;
 
 private:
     std::shared_ptr<UIViewController> rootViewController_;
+    double windowLevel_ = UIWindowLevelNormal;
 };
 
 // The screen: bounds and scale from the device profile, and the keyboard's

@@ -468,6 +468,7 @@ std::optional<std::string> NewUIRichLabel::GetEventAtCharacterIndex(int index, s
 }
 
 void NewUIRichLabel::OnEnable() {
+    enabledForFonts_ = true;
     UILabel::OnEnable();
     auto& labels = RichLabels();
     if (std::find(labels.begin(), labels.end(), this) == labels.end()) labels.push_back(this);
@@ -481,7 +482,19 @@ void NewUIRichLabel::Start() {
 
 void NewUIRichLabel::OnDisable() {
     std::erase(RichLabels(), this);
+    enabledForFonts_ = false;
     UILabel::OnDisable();
+}
+
+void NewUIRichLabel::SetActiveFont(engine::Font* font) {
+    UILabel::SetActiveFont(font);
+    engine::Font* const counted = enabledForFonts_ ? font : nullptr;
+    if (counted == countedFont_) return;
+    auto& usage = fontUsage();
+    if (countedFont_)
+        if (auto it = usage.find(countedFont_); it != usage.end() && --it->second <= 0) usage.erase(it);
+    countedFont_ = counted;
+    if (counted) ++usage[counted];
 }
 
 std::vector<NewUIRichLabel::FontRefresher>& NewUIRichLabel::fontRefreshers() {

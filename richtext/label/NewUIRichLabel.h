@@ -135,8 +135,13 @@ protected:
     void ProcessAndRequest() override;
     void ProcessLegacyText() override { ProcessRichText(true); }
     int fontSizeLimit() const override { return MaxRichFontSize; }
+    // Counts the label under its font in the kit label's usage table while
+    // it is enabled: the font it leaves goes down by one (out at 0), the new
+    // one up by one.
+    void SetActiveFont(engine::Font* font) override;
 
 private:
+
     float FontScale(float scale) const;
     engine::Vector2 RichOffset() const;
     void EnsureRichProcessed();
@@ -154,6 +159,8 @@ private:
     float printedHeight_ = 0.0f;
     float widestLine_ = 0.0f;
     int lineCount_ = 0;
+    bool enabledForFonts_ = false;
+    engine::Font* countedFont_ = nullptr;
 };
 
 }  // namespace zt

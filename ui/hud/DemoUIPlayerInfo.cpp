@@ -98,20 +98,28 @@ void DemoUIPlayerInfo::OnRegisterEvent() {
         battleModeRegistered_ = true;
     }
     RegisterEvent(2, EventHpChanged, EventDelegate(this, &DemoUIPlayerInfo::OnHPChangeEvent));
-    RegisterEvent(2, EventRefreshPetHead, EventDelegate([this](const ClientEvent&) { ShowPetHead(); }));
-    RegisterEvent(2, EventPetDieAutoFight, EventDelegate([this](const ClientEvent&) { StartPetHeadCD(); }));
-    RegisterEvent(2, EventQiyuRedReminder, EventDelegate([this](const ClientEvent&) { SetPlayerIndicator(); }));
-    RegisterEvent(2, EventPlayerHeadRedReminder, EventDelegate([this](const ClientEvent& e) {
-                      bool on = false;
-                      if (!SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(PlayerPanelName) &&
-                          e.GetParameter(0, on) && on)
-                          SetActive(playerIndicator.get(), true);
-                  }));
+    RegisterEvent(2, EventRefreshPetHead, EventDelegate(this, &DemoUIPlayerInfo::OnRefreshPetHeadEvent));
+    RegisterEvent(2, EventPetDieAutoFight, EventDelegate(this, &DemoUIPlayerInfo::OnPetDieAutoFightEvent));
+    RegisterEvent(2, EventQiyuRedReminder, EventDelegate(this, &DemoUIPlayerInfo::OnRefreshQiyuRedReminder));
+    RegisterEvent(2, EventPlayerHeadRedReminder,
+                  EventDelegate(this, &DemoUIPlayerInfo::OnRefreshPlayerHeadRedReminder));
     RegisterEvent(2, EventPetRedReminder, EventDelegate([this](const ClientEvent&) { OnRefreshPetRedReminder(); }));
     RegisterEvent(2, EventLevel, EventDelegate([this](const ClientEvent& e) { ShowLevel(&e); }));
 }
 
 void DemoUIPlayerInfo::OnBattleModeChangeEvent(const ClientEvent&) { OnBattleModeChange(); }
+
+void DemoUIPlayerInfo::OnRefreshPetHeadEvent(const ClientEvent&) { ShowPetHead(); }
+
+void DemoUIPlayerInfo::OnPetDieAutoFightEvent(const ClientEvent&) { StartPetHeadCD(); }
+
+void DemoUIPlayerInfo::OnRefreshQiyuRedReminder(const ClientEvent&) { SetPlayerIndicator(); }
+
+void DemoUIPlayerInfo::OnRefreshPlayerHeadRedReminder(const ClientEvent& event) {
+    bool on = false;
+    if (!SingleBase<ZtUIManager>::GetInstance()->IsPanelVisible(PlayerPanelName) && event.GetParameter(0, on) && on)
+        SetActive(playerIndicator.get(), true);
+}
 
 void DemoUIPlayerInfo::OnRemove() {
     if (battleModeRegistered_ && ClientEventManager::HasInstance())

@@ -85,6 +85,11 @@ public:
     void CheckUserEntity();
 
     void OnBattleModeChangeEvent(const ClientEvent& event);
+    void OnRefreshPetHeadEvent(const ClientEvent& event);
+    void OnPetDieAutoFightEvent(const ClientEvent& event);
+    void OnRefreshQiyuRedReminder(const ClientEvent& event);
+    // Lights the head's indicator (parameter 0 true) unless the player panel is open.
+    void OnRefreshPlayerHeadRedReminder(const ClientEvent& event);
     void OnHPChangeEvent(const ClientEvent& event);
     void OnMPChangeEvent(float current, float maximum);
     void OnExpChangeEvent(float current, float maximum);

@@ -23,6 +23,14 @@ namespace zt {
 
 UILabel::LabelList UILabel::labelList;
 
+std::unordered_map<engine::Font*, int>& UILabel::fontUsage() {
+    static std::unordered_map<engine::Font*, int> table = [] {
+        engine::StaticState::AddResetHook([] { fontUsage().clear(); });
+        return std::unordered_map<engine::Font*, int>();
+    }();
+    return table;
+}
+
 void UILabel::LabelList::Add(UILabel* label) {
     if (Contains(label)) return;
     label->labelSlot_ = slots_.size();
@@ -127,12 +135,12 @@ engine::Font* UILabel::trueTypeFont() const {
 
 void UILabel::set_trueTypeFont(engine::FontPtr font) {
     if (font == mTrueTypeFont) return;
-    activeFont = nullptr;
+    SetActiveFont(nullptr);
     RemoveFromPanel();
     mTrueTypeFont = std::move(font);
     mFont.reset();
     MarkForLayout();
-    activeFont = trueTypeFont();
+    SetActiveFont(trueTypeFont());
     ProcessAndRequest();
     if (activeFont) UIWidget::MarkAsChanged();
 }
@@ -640,7 +648,7 @@ void UILabel::SetCurrentSelection() {
 void UILabel::OnEnable() {
     UIWidget::OnEnable();
     labelList.Add(this);
-    activeFont = trueTypeFont();
+    SetActiveFont(trueTypeFont());
     static const bool resetHooked = [] {
         engine::StaticState::AddResetHook([] {
             fontEventHooked = false;
@@ -671,7 +679,7 @@ void UILabel::Start() {
 }
 
 void UILabel::OnDisable() {
-    activeFont = nullptr;
+    SetActiveFont(nullptr);
     labelList.Remove(this);
     UIWidget::OnDisable();
 }

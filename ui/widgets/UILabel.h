@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Font.h"
@@ -161,6 +162,9 @@ public:
         std::size_t holes_ = 0;
     };
     static LabelList labelList;
+    // Enabled labels per TrueType font, for the labels that count theirs
+    // (the rich label, through its SetActiveFont).
+    static std::unordered_map<engine::Font*, int>& fontUsage();
 
     // ----- queries -----
     int GetCharacterIndexAtPosition(const engine::Vector3& worldPosition, bool precise);
@@ -230,6 +234,7 @@ protected:
     virtual void ProcessAndRequest();
     virtual void ProcessLegacyText() { ProcessText(true, true); }
     virtual int fontSizeLimit() const { return MaxFontSize; }
+    virtual void SetActiveFont(engine::Font* font) { activeFont = font; }
 
 private:
     void EnsureProcessed() const;

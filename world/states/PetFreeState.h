@@ -1,18 +1,18 @@
 #pragma once
 
-#include "world/states/BaseActionState.h"
+#include "world/states/AbstractPetActionState.h"
 
 namespace zt {
 
 // The user pet idling or moving: replays its idle or movement type when
 // the movement state or the board's current type changed, after applying a
 // riding change the board holds.
-class PetFreeState : public BaseActionState {
+class PetFreeState : public AbstractPetActionState {
 public:
     static constexpr int Id = StateConstants::Free;
 
     PetFreeState(CharacterEntity* owner, AbstractStatesManager* manager)
-        : BaseActionState(owner, manager, Id, ActionFree) {}
+        : AbstractPetActionState(owner, manager, Id, ActionFree) {}
     bool Transitable(int /*toId*/) override { return true; }
     void OnFrame(float time, float deltaTime, float param) override;
 

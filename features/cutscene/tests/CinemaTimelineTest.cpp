@@ -58,11 +58,13 @@ protected:
         PlayMusicEvent::handle = nullptr;
         PlayPlotEvent::handle = nullptr;
         PlayAsideEvent::handle = nullptr;
+        PlayBubbleTalkEvent::handle = nullptr;
     }
     void TearDown() override {
         // The hooks are class-wide: none may keep a test's captures.
         PlayPlotEvent::handle = nullptr;
         PlayMusicEvent::handle = nullptr;
+        PlayBubbleTalkEvent::handle = nullptr;
     }
     template <class T>
     T* Item(float firetime) {
@@ -325,6 +327,38 @@ TEST_F(CinemaTimelineTest, ATimelineAssetLoadsFromItsBundleLeavingOutClassesAndF
     EXPECT_EQ(fired, (std::vector<std::string>{"plot 3", "music theme"})) << "the rest of the timeline plays";
     EXPECT_EQ(finished, 1);
     loaded->Unload(true);
+}
+
+TEST_F(CinemaTimelineTest, ABubbleTalkEventReadsItsSpeakerFromTheTimelineDataAsAnObjectOrAComponent) {
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    testing::PrefabBuilder prefab("talk_a");
+    prefab.root().Add("Cutscene").Set("duration", 1.0f);
+    testing::PrefabComponentHandle fake = prefab.root().Child("Fake").Add("Transform");
+    testing::PrefabNode& speaker = prefab.root().Child("Speaker");
+    testing::PrefabComponentHandle speakerTransform = speaker.Add("Transform");
+    testing::PrefabNode& groupNode = prefab.root().Child("Group");
+    groupNode.Add("ActorTrackGroup").Set("actor", fake);
+    groupNode.Child("ByObject").Add("PlayBubbleTalkEvent").Set("firetime", 0.2f).Set("talkId", 12).Set("talkObject", speaker);
+    groupNode.Child("ByComponent")
+        .Add("PlayBubbleTalkEvent")
+        .Set("firetime", 0.4f)
+        .Set("talkId", 13)
+        .Set("talkObject", speakerTransform);
+    groupNode.Child("Nobody").Add("PlayBubbleTalkEvent").Set("firetime", 0.6f).Set("talkId", 14);
+
+    testing::LogRecorder log;
+    engine::GameObject* instance = engine::Instantiate(prefab.Make());
+    EXPECT_EQ(log.Warnings(), 0);
+    engine::GameObject* speakerObject = instance->transform()->Find("Speaker")->gameObject();
+    std::vector<std::pair<int, engine::Object*>> talks;
+    PlayBubbleTalkEvent::handle +=
+        PlayBubbleTalkEvent::Handle([&](std::int32_t id, engine::Object* who) { talks.emplace_back(id, who); });
+    instance->SetActive(true);
+    instance->GetComponent<Cutscene>()->Play();
+    Run(1.2f);
+    EXPECT_EQ(talks, (std::vector<std::pair<int, engine::Object*>>{
+                         {12, speakerObject}, {13, speakerObject->transform()}, {14, nullptr}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "features/fashion/tests/FashionWindowTestSupport.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/Quaternion.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/TweenRotation.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -162,6 +163,22 @@ TEST_F(FashionColourWindowTest, ARolledColourSpinsTheWheelFromRestAndPreviewsOnI
     EXPECT_EQ(events.texts, std::vector<std::string>{"roll end"});
     page->OnClickPreviewBtn();
     EXPECT_FALSE(fashions()->PreViewState) << "the colours differ: the preview switches";
+}
+
+TEST_F(FashionColourWindowTest, ThePlayAnimationWaitsThePrefabsGameTimeThenMarksThePagePlayedAtTheUnscaledTime) {
+    Panel* panel = OpenOn(3002);
+    UIRandomColorPanel* page = panel->randomPage;
+    ASSERT_NE(page, nullptr);
+    ASSERT_FLOAT_EQ(page->animTime, testing::FashionWindowBuilder::PlayAnimSeconds);
+    // At double speed the wait takes half the unscaled time.
+    engine::Time::SetTimeScale(2.0f);
+    const float started = engine::Time::unscaledTime();
+    page->StartCoroutine(page->StartPlayAnim());
+    EXPECT_FALSE(page->isPlayed);
+    ASSERT_TRUE(frames.frames.StepUntil([&] { return page->isPlayed; }, 100, 0.05f));
+    EXPECT_FLOAT_EQ(page->playedTime, engine::Time::unscaledTime());
+    EXPECT_NEAR(page->playedTime - started, testing::FashionWindowBuilder::PlayAnimSeconds / 2, 0.05f + 1e-4f);
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(FashionColourWindowTest, ThePickerShowsTheCostAndApplyOnlyForAPickedColour) {

@@ -89,10 +89,10 @@ protected:
     static PackItemPtr Loose(const Piece& piece) {
         return std::make_shared<PackItem>(std::make_shared<const pb::PBPropsGrid>(PoweredGrid(piece)), pb::E_PACK_MAIN);
     }
-    static std::vector<std::vector<int>> Rows(const std::vector<RecommendEquipData>* list) {
+    static std::vector<std::vector<int>> Rows(const PackHandleManager::RecommendEquipList* list) {
         std::vector<std::vector<int>> rows;
-        for (const RecommendEquipData& d : *list)
-            rows.push_back({d.type, d.target, d.templateId, d.mark ? 1 : 0, d.power});
+        for (const auto& d : *list)
+            rows.push_back({d->type, d->target, d->templateId, d->mark ? 1 : 0, d->power});
         return rows;
     }
 
@@ -177,6 +177,39 @@ TEST_F(BetterEquipTest, RecommendationListsWornThenStrongerBagPiecesByPower) {
               (std::vector<std::vector<int>>{{1, 1, SuitQ5, 0, 800}, {2, 6, W40q3, 0, 950}, {2, 7, W50q3, 0, 900}}));
 }
 
+TEST_F(BetterEquipTest, RecommendationRecordsGoBackToThePoolAndTheNextListReusesThemWhole) {
+    Player(60);
+    SendBag({{1, SuitQ5, 800}}, {{6, W40q3, 950}, {7, W50q3, 900}});
+    std::vector<const RecommendEquipData*> made;
+    for (const auto& d : *Handle()->GetRecommendDataList(1)) made.push_back(d.get());
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_TRUE(Handle()->get_dataPool().empty());
+    const auto pooled = [&] {
+        std::vector<const RecommendEquipData*> records;
+        for (const auto& d : Handle()->get_dataPool()) records.push_back(d.get());
+        return records;
+    };
+
+    EXPECT_TRUE(Handle()->GetRecommendDataList(2)->empty());
+    EXPECT_EQ(pooled(), made) << "the last list's records, in its order";
+
+    // The next list takes the pooled records first and writes each one whole.
+    SendBag({{1, SuitQ5, 800}}, {{8, W40q4, 990}});
+    EXPECT_EQ(Rows(Handle()->GetRecommendDataList(1)),
+              (std::vector<std::vector<int>>{{1, 1, SuitQ5, 0, 800}, {2, 8, W40q4, 0, 990}}));
+    std::vector<const RecommendEquipData*> reused;
+    for (const auto& d : Handle()->get_activeDataList()) reused.push_back(d.get());
+    EXPECT_EQ(reused, (std::vector<const RecommendEquipData*>{made[0], made[1]}));
+    EXPECT_EQ(pooled(), std::vector<const RecommendEquipData*>{made[2]});
+
+    Handle()->ClearActiveDataList();
+    EXPECT_TRUE(Handle()->get_activeDataList().empty());
+    EXPECT_EQ(pooled(), (std::vector<const RecommendEquipData*>{made[2], made[0], made[1]}));
+    const std::unique_ptr<RecommendEquipData> taken = Handle()->GetRecommendEquipData();
+    EXPECT_EQ(taken.get(), made[2]);
+    EXPECT_EQ(Handle()->get_dataPool().size(), 2u);
+}
+
 TEST_F(BetterEquipTest, EmptySlotWithAnEmptyBagRecommendsTheSuitPiece) {
     Player(60);
     SendBag({}, {});
@@ -201,8 +234,8 @@ TEST_F(BetterEquipTest, SuitRecommendationClimbsTheQualities) {
     for (const Case& c : cases) {
         SendBag({{1, c.worn, 500}}, c.bag);
         std::optional<int> found;
-        for (const RecommendEquipData& d : *Handle()->GetRecommendDataList(1))
-            if (d.type == 0) found = d.target;
+        for (const auto& d : *Handle()->GetRecommendDataList(1))
+            if (d->type == 0) found = d->target;
         EXPECT_EQ(found, c.recommended) << "worn " << c.worn;
     }
 }

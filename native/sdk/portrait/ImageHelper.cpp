@@ -16,6 +16,9 @@
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NativeExports.h"
 #include "platform/ios/ProcessState.h"
+#include "platform/ios/UIApplication.h"
+#include "platform/ios/UIViewController.h"
+#include "platform/ios/UIWindow.h"
 
 namespace zt {
 
@@ -56,6 +59,22 @@ std::shared_ptr<ImageHelper> ImageHelper::shareInstance() {
 }
 
 void ImageHelper::init() { uploadManager = TXYUploadManager::initWithPersistenceId("PersitenceId"); }
+
+iOS::UIViewController* ImageHelper::getCurrentVC() {
+    const iOS::UIApplication& application = iOS::UIApplication::sharedApplication();
+    std::shared_ptr<iOS::UIWindow> window = application.keyWindow();
+    if (!window || window->windowLevel() != iOS::UIWindowLevelNormal)
+        for (const std::shared_ptr<iOS::UIWindow>& candidate : application.windows())
+            if (candidate->windowLevel() == iOS::UIWindowLevelNormal) {
+                window = candidate;
+                break;
+            }
+    if (!window) return nullptr;
+    // A window without subviews has no front view to ask.
+    if (!window->subviews().empty())
+        if (auto* front = dynamic_cast<iOS::UIViewController*>(window->subviews().front()->nextResponder())) return front;
+    return window->rootViewController().get();
+}
 
 bool ImageHelper::IsSafeFileId(const std::string& fileId) {
     if (fileId.find("..") != std::string::npos) return false;

@@ -10,6 +10,10 @@
 
 namespace zt {
 
+namespace iOS {
+class UIViewController;
+}
+
 // The portrait flow: the picture confirmed on the crop screen is cut to its
 // largest centred square, scaled to 256 × 256 and saved as a JPEG at full
 // quality under Documents/Data/HeadImg/<file id>.jpg (the folder kept out
@@ -47,6 +51,11 @@ public:
     void deleteAndUpdate(const std::string& path);
     void uploadImage2QCloud(const std::string& path);
     void deleteImage(const std::string& fileId);
+    // The top controller: of the key window, or of the first normal-level
+    // window when the key window is of another level (or there is none),
+    // the first subview's next responder when that is a controller, else the
+    // window's root controller; none without a window.
+    static iOS::UIViewController* getCurrentVC();
 
     // Ids name files: letters, digits, "_", "-" and "." without "..".
     static bool IsSafeFileId(const std::string& fileId);

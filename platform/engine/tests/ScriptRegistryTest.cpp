@@ -53,6 +53,7 @@ public:
     std::vector<int> counts;
     engine::Ref<engine::GameObject> anchor;
     engine::Ref<PanelBase> sibling;
+    engine::Ref<engine::Object> speaker;
     Slot slot;
     std::vector<Slot> slots;
     std::vector<int> pages;
@@ -67,6 +68,7 @@ ZT_SCRIPT(BagPanel, PanelBase) {
     t.Field("counts", &BagPanel::counts);
     t.Field("anchor", &BagPanel::anchor);
     t.Field("sibling", &BagPanel::sibling);
+    t.Field("speaker", &BagPanel::speaker);
     t.Field("slot", &BagPanel::slot);
     t.Field("slots", &BagPanel::slots);
     t.Method("OnPage", &BagPanel::OnPage);
@@ -170,6 +172,9 @@ TEST_F(ScriptRegistryTest, FieldsTakeValuesOfTheirKindOnly) {
         {"anchor", SerializedValue::ObjectRef(badge), false},
         {"sibling", SerializedValue::ObjectRef(badge), false},
         {"sibling", SerializedValue::ObjectRef(otherPanel), true},
+        {"speaker", SerializedValue::ObjectRef(badge), true},
+        {"speaker", SerializedValue::Int(1), false},
+        {"speaker", SerializedValue::ObjectRef(other), true},
         {"slot", SerializedValue::Record({{"label", SerializedValue::String("a")}, {"count", SerializedValue::Int(2)}}),
          true},
         {"slots", SerializedValue::List({SerializedValue::Record({{"count", SerializedValue::Int(6)}})}), true},
@@ -184,6 +189,7 @@ TEST_F(ScriptRegistryTest, FieldsTakeValuesOfTheirKindOnly) {
     EXPECT_EQ(panel->counts, (std::vector<int>{4, 5}));  // the refused list left it whole
     EXPECT_EQ(panel->anchor.get(), other);
     EXPECT_EQ(panel->sibling.get(), otherPanel);
+    EXPECT_EQ(panel->speaker.get(), other);
     EXPECT_EQ(panel->slot.label, "a");
     ASSERT_EQ(panel->slots.size(), 1u);
     EXPECT_EQ(panel->slots[0].count, 6);
@@ -196,10 +202,11 @@ TEST_F(ScriptRegistryTest, FieldsTakeValuesOfTheirKindOnly) {
 
     // get gives back what set takes.
     auto* copy = engine::GameObject::Create("Copy")->AddComponent<gameside::BagPanel>();
-    for (const char* name : {"scale", "title", "offset", "mode", "counts", "anchor", "sibling", "slot", "slots"})
+    for (const char* name : {"scale", "title", "offset", "mode", "counts", "anchor", "sibling", "speaker", "slot", "slots"})
         EXPECT_TRUE(field(name)->set(*copy, field(name)->get(*panel))) << name;
     EXPECT_EQ(copy->counts, panel->counts);
     EXPECT_EQ(copy->sibling.get(), otherPanel);
+    EXPECT_EQ(copy->speaker.get(), other);
     EXPECT_EQ(copy->slot.label, "a");
 }
 

@@ -276,6 +276,37 @@ public:
     }
 };
 
+TEST(Controllers, TheResponderChainRunsThroughTheControllerOfEachViewAndWindowsJoinTheApplication) {
+    UIApplication::sharedApplication().Reset();
+    auto window = UIView::Make<UIWindow>(CGRectMake(0, 0, 375, 667));
+    auto root = std::make_shared<UIViewController>();
+    window->setRootViewController(root);
+    auto button = UIView::Make(CGRectMake(0, 0, 10, 10));
+    root->view()->addSubview(button);
+    EXPECT_EQ(button->nextResponder(), root->view().get());
+    EXPECT_EQ(root->view()->nextResponder(), root.get()) << "a controller's own view answers the controller";
+    EXPECT_EQ(root->nextResponder(), window.get());
+    EXPECT_EQ(window->nextResponder(), nullptr);
+
+    // A view handed to a controller answers it while it lives, then its superview again.
+    UIView* const holder = root->view().get();
+    auto other = std::make_shared<UIViewController>();
+    other->setView(button);
+    EXPECT_EQ(button->nextResponder(), other.get());
+    root->setView(UIView::Make());
+    EXPECT_EQ(holder->nextResponder(), holder->superview()) << "a view its controller let go of";
+    EXPECT_EQ(button->nextResponder(), other.get());
+    other.reset();
+    EXPECT_EQ(button->nextResponder(), holder);
+
+    EXPECT_EQ(window->windowLevel(), UIWindowLevelNormal);
+    auto alert = UIView::Make<UIWindow>(CGRectMake(0, 0, 375, 667));
+    alert->setWindowLevel(UIWindowLevelAlert);
+    EXPECT_EQ(UIApplication::sharedApplication().windows(), (std::vector<std::shared_ptr<UIWindow>>{window, alert}));
+    window.reset();
+    EXPECT_EQ(UIApplication::sharedApplication().windows(), (std::vector<std::shared_ptr<UIWindow>>{alert}));
+}
+
 TEST(Nibs, FactoriesBuildTreesBindByNameRunTheHookThenAwake) {
     zt::testing::NetLogCapture log;
     std::vector<std::string> events;

@@ -216,6 +216,37 @@ TEST_F(NewUIRichLabelTest, AFontRebuildAsksAgainForTheTextOfItsEnabledLabels) {
     for (const engine::Font::Request& request : font->requests()) EXPECT_NE(request.characters, u"hello");
 }
 
+TEST_F(NewUIRichLabelTest, TheFontUsageTableCountsTheEnabledRichLabelsOfEachFont) {
+    engine::FontPtr other = testing::FontBuilder::Dynamic(24, "Other");
+    const auto usage = [](const engine::FontPtr& f) {
+        const auto& table = UILabel::fontUsage();
+        const auto it = table.find(f.get());
+        return it == table.end() ? 0 : it->second;
+    };
+    NewUIRichLabel* first = Label(100, 30);
+    NewUIRichLabel* second = Label(100, 30);
+    EXPECT_EQ(usage(font), 2);
+
+    second->set_trueTypeFont(other);
+    EXPECT_EQ(usage(font), 1);
+    EXPECT_EQ(usage(other), 1);
+    first->gameObject()->SetActive(false);
+    EXPECT_FALSE(UILabel::fontUsage().contains(font.get())) << "removed at 0";
+    first->set_trueTypeFont(other);
+    EXPECT_EQ(usage(other), 1) << "a disabled label is not counted";
+    first->gameObject()->SetActive(true);
+    EXPECT_EQ(usage(other), 2);
+
+    engine::Object::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(usage(other), 1);
+    second->gameObject()->SetActive(false);
+    EXPECT_FALSE(UILabel::fontUsage().contains(other.get()));
+
+    auto* plain = engine::GameObject::Create("Plain")->AddComponent<UILabel>();
+    plain->set_trueTypeFont(font);
+    EXPECT_FALSE(UILabel::fontUsage().contains(font.get())) << "the kit's own label counts nothing";
+}
+
 TEST_F(NewUIRichLabelTest, FontSizesDefaultTo24AndStayWithin144) {
     auto* bare = engine::GameObject::Create("Rich")->AddComponent<NewUIRichLabel>();
     EXPECT_EQ(bare->fontSize(), 24);

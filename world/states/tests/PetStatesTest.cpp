@@ -21,8 +21,10 @@
 #include "world/entities/tests/UserPetFixture.h"
 #include "world/movement/MoveAbility.h"
 #include "world/pathfinding/SimpleWorld.h"
+#include "world/states/AbstractPetActionState.h"
 #include "world/states/BaseStateCommand.h"
 #include "world/states/PetFightingState.h"
+#include "world/states/PetFreeState.h"
 #include "world/states/PetIdleState.h"
 #include "world/states/PetStatesManager.h"
 #include "world/states/tests/StateFixtures.h"
@@ -357,6 +359,16 @@ TEST_F(PetStatesTest, ADieRequestIsADeadOneAndARebirthWhileAliveMeansNothing) {
     Place(7, 0);
     frames.Step(Frame);
     EXPECT_EQ(Tactic(), StateConstants::TacticFollow);
+}
+
+TEST_F(PetStatesTest, ThePetsActionStatesHoldTheirPetAndAnOwnerThatIsNoPetGivesNone) {
+    for (int id : {StateConstants::Free, StateConstants::CastingSkill}) {
+        auto* state = dynamic_cast<AbstractPetActionState*>(pet->get_StatesManager()->GetState(id));
+        ASSERT_NE(state, nullptr) << "state " << id;
+        EXPECT_EQ(state->get_Pet(), pet) << "state " << id;
+    }
+    const PetFreeState onThePlayer(user, pet->get_StatesManager());
+    EXPECT_EQ(onThePlayer.get_Pet(), nullptr);
 }
 
 // The pet machine's action layer on a scripted body: skills 41 and 42 give

@@ -24,6 +24,8 @@
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/NativeExports.h"
 #include "platform/ios/TXYUploadManager.h"
+#include "platform/ios/UIApplication.h"
+#include "platform/ios/UIViewController.h"
 #include "platform/ios/UIWindow.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackPortraitStore.h"
@@ -429,6 +431,95 @@ TEST_F(PortraitStorageTest, UploadConfigAndFormEncoding) {
     }
     EXPECT_EQ(AuthenticationMgr::encodeURL("a b&c"), "a+b%26c");
     EXPECT_EQ(AuthenticationMgr::encodeURL("x-1_2.~"), "x-1_2.~");
+}
+
+// The top controller over the windows each case makes.
+class TopControllerTest : public testing::DataRootTest {
+public:
+    std::shared_ptr<UIWindow> Window(double level, const std::shared_ptr<UIViewController>& root, bool key) {
+        auto window = UIView::Make<UIWindow>(UIScreen::mainScreen().bounds());
+        window->setWindowLevel(level);
+        if (root) window->setRootViewController(root);
+        if (key) window->makeKeyAndVisible();
+        windows.push_back(window);
+        return window;
+    }
+    std::shared_ptr<UIViewController> Controller() {
+        controllers.push_back(std::make_shared<UIViewController>());
+        return controllers.back();
+    }
+    std::vector<std::shared_ptr<UIWindow>> windows;
+    std::vector<std::shared_ptr<UIViewController>> controllers;
+};
+
+TEST_F(TopControllerTest, TheKeyOrFirstNormalWindowAnswersItsFrontViewsControllerElseItsRoot) {
+    struct Case {
+        const char* what;
+        // Makes the windows; returns the controller expected.
+        std::function<UIViewController*(TopControllerTest&)> make;
+    };
+    const Case cases[] = {
+        {"no window", [](TopControllerTest&) -> UIViewController* { return nullptr; }},
+        {"the key window's root view is in front",
+         [](TopControllerTest& t) {
+             auto root = t.Controller();
+             t.Window(UIWindowLevelNormal, root, true);
+             return root.get();
+         }},
+        {"another controller's view in front",
+         [](TopControllerTest& t) {
+             auto front = t.Controller();
+             auto window = t.Window(UIWindowLevelNormal, nullptr, true);
+             window->addSubview(front->view());
+             window->setRootViewController(t.Controller());
+             return front.get();
+         }},
+        {"a plain view in front: the root",
+         [](TopControllerTest& t) {
+             auto window = t.Window(UIWindowLevelNormal, nullptr, true);
+             window->addSubview(UIView::Make());
+             auto root = t.Controller();
+             window->setRootViewController(root);
+             return root.get();
+         }},
+        {"no subview: the root",
+         [](TopControllerTest& t) {
+             auto root = t.Controller();
+             t.Window(UIWindowLevelNormal, root, true);
+             root->view()->removeFromSuperview();
+             return root.get();
+         }},
+        {"an alert key window: the first normal window",
+         [](TopControllerTest& t) {
+             t.Window(UIWindowLevelStatusBar, t.Controller(), false);
+             auto normal = t.Controller();
+             t.Window(UIWindowLevelNormal, normal, false);
+             t.Window(UIWindowLevelNormal, t.Controller(), false);
+             t.Window(UIWindowLevelAlert, t.Controller(), true);
+             return normal.get();
+         }},
+        {"an alert key window and no normal one: the key window",
+         [](TopControllerTest& t) {
+             t.Window(UIWindowLevelStatusBar, t.Controller(), false);
+             auto alert = t.Controller();
+             t.Window(UIWindowLevelAlert, alert, true);
+             return alert.get();
+         }},
+        {"no key window: the first normal window",
+         [](TopControllerTest& t) {
+             t.Window(UIWindowLevelAlert, t.Controller(), false);
+             auto normal = t.Controller();
+             t.Window(UIWindowLevelNormal, normal, false);
+             return normal.get();
+         }},
+    };
+    for (const Case& c : cases) {
+        UIApplication::sharedApplication().Reset();
+        windows.clear();
+        controllers.clear();
+        UIViewController* expected = c.make(*this);
+        EXPECT_EQ(ImageHelper::getCurrentVC(), expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "world/states/AbstractPetActionState.h"
+
+#include "world/entities/PetEntity.h"
+
+namespace zt {
+
+AbstractPetActionState::AbstractPetActionState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId,
+                                               int baseAction)
+    : BaseActionState(owner, manager, stateId, baseAction), Pet(dynamic_cast<PetEntity*>(owner)) {}
+
+}  // namespace zt

@@ -1,9 +1,16 @@
+#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "core/services/LabelText.h"
+#include "core/services/PlayerFacts.h"
+#include "features/pets/Pet.h"
+#include "features/pets/UserPetMgr.h"
 #include "shell/GameServices.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
 
 namespace zt {
 namespace {
@@ -17,6 +24,30 @@ public:
     }
 };
 
+// The player from the entities, the pet out from the pets feature; each
+// manager made at its first use, as the condition checks made them.
+class GamePlayerFacts final : public services::IPlayerFacts {
+public:
+    bool HasUser() override { return User() != nullptr; }
+    int UserLevel() override { return User()->get_Attributes()->get_level(); }
+    std::int32_t UserOccupation() override { return User()->get_Occupation(); }
+    std::int32_t UserGender() override { return User()->get_Gender(); }
+    bool UserHasTransformBuff() override { return User()->HasTransformBuff(); }
+    bool HasPet() override { return UserPet() != nullptr; }
+    std::int32_t PetLevel() override { return UserPet()->get_level(); }
+    std::int64_t PetPower() override { return UserPet()->get_power(); }
+    std::int32_t PetZizhiSum() override { return UserPet()->GetZizhiSum(); }
+
+private:
+    static UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }
+    static Pet* UserPet() { return Singleton<UserPetMgr>::GetInstance()->get_userPet(); }
+};
+
+services::IPlayerFacts* ProvidePlayerFacts() {
+    static GamePlayerFacts facts;
+    return &facts;
+}
+
 services::ILabelText* ProvideLabelText() {
     static WidgetLabelText labels;
     return &labels;
@@ -24,6 +55,9 @@ services::ILabelText* ProvideLabelText() {
 
 }  // namespace
 
-void InstallCoreHooks() { services::Slot<services::ILabelText>::Install(&ProvideLabelText); }
+void InstallCoreHooks() {
+    services::Slot<services::ILabelText>::Install(&ProvideLabelText);
+    services::Slot<services::IPlayerFacts>::Install(&ProvidePlayerFacts);
+}
 
 }  // namespace zt

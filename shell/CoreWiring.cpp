@@ -2,13 +2,18 @@
 #include <string>
 #include <utility>
 
+#include "combat/effects/DynamicMesh.h"
 #include "core/Singleton.h"
+#include "core/services/ActorAttach.h"
 #include "core/services/LabelText.h"
 #include "core/services/PlayerFacts.h"
+#include "core/services/WarningArea.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "shell/GameServices.h"
+#include "platform/engine/GameObject.h"
 #include "ui/widgets/UILabel.h"
+#include "world/avatar/ActorInstance.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
 
@@ -48,6 +53,41 @@ services::IPlayerFacts* ProvidePlayerFacts() {
     return &facts;
 }
 
+// The attach helper's three placements, the calls ClientCommon made itself before.
+class ActorPlacement final : public services::IActorAttach {
+public:
+    void MoveToActor(ActorInstance* actor, engine::Transform* object, const engine::Vector3& offset,
+                     const engine::Quaternion& rotation) override {
+        actor->MoveObjectToPosition(actor->get_tran(), object, offset, rotation);
+    }
+    void AttachToBone(ActorInstance* actor, engine::Transform* object, int bone, const engine::Vector3& offset) override {
+        actor->AttachingSth(object, bone, true, offset);
+    }
+    void MoveToBone(ActorInstance* actor, engine::Transform* object, int bone, const engine::Vector3& offset) override {
+        ActorInstance::MoveObjectToPosition(actor->GetBoneByIndex(bone), object, false, offset);
+    }
+};
+
+class CircleWarningMesh final : public services::IWarningAreaMesh {
+public:
+    DynamicMesh* AddCircleMesh(engine::GameObject* go, const engine::Color& color, float radius, float circleValue,
+                               float lifeTime) override {
+        auto* mesh = go->AddComponent<DynamicMesh>();
+        mesh->CreateCircleMeshByParam(color.r, color.g, color.b, color.a, radius, circleValue, lifeTime);
+        return mesh;
+    }
+};
+
+services::IActorAttach* ProvideActorAttach() {
+    static ActorPlacement placement;
+    return &placement;
+}
+
+services::IWarningAreaMesh* ProvideWarningAreaMesh() {
+    static CircleWarningMesh mesh;
+    return &mesh;
+}
+
 services::ILabelText* ProvideLabelText() {
     static WidgetLabelText labels;
     return &labels;
@@ -58,6 +98,8 @@ services::ILabelText* ProvideLabelText() {
 void InstallCoreHooks() {
     services::Slot<services::ILabelText>::Install(&ProvideLabelText);
     services::Slot<services::IPlayerFacts>::Install(&ProvidePlayerFacts);
+    services::Slot<services::IActorAttach>::Install(&ProvideActorAttach);
+    services::Slot<services::IWarningAreaMesh>::Install(&ProvideWarningAreaMesh);
 }
 
 }  // namespace zt

@@ -1,14 +1,14 @@
 #include "config/BinaryFileConfigManager.h"
 
 #include "config/XmlDatabase.h"
-#include "resources/update/HotfixManager.h"
+#include "core/services/ConfigPaths.h"
 
 namespace zt {
 
 void BinaryFileConfigManager::Init() {
     XmlDatabase::get_Instance()->Reset();
     open_ = false;
-    InitFromStream(FileConfigStream::Open(HotfixManager::GetConfigPath(FileName)));
+    InitFromStream(FileConfigStream::Open(services::ConfigPaths().ConfigFilePath(FileName)));
 }
 
 void BinaryFileConfigManager::InitFromStream(std::unique_ptr<ConfigStream> stream) {

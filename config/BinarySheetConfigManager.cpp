@@ -1,8 +1,8 @@
 #include "config/BinarySheetConfigManager.h"
 
 #include "config/SheetDatabase.h"
+#include "core/services/ConfigPaths.h"
 #include "platform/engine/Debug.h"
-#include "resources/update/HotfixManager.h"
 
 namespace zt {
 
@@ -14,7 +14,7 @@ namespace {
 void BinarySheetConfigManager::Init() {
     SheetDatabase::get_Instance()->Reset();
     open_ = false;
-    InitFromStream(FileConfigStream::Open(HotfixManager::GetConfigPath(FileName)));
+    InitFromStream(FileConfigStream::Open(services::ConfigPaths().ConfigFilePath(FileName)));
 }
 
 void BinarySheetConfigManager::InitFromStream(std::unique_ptr<ConfigStream> stream) {

@@ -6,10 +6,10 @@
 #include "config/RecordXmlForm.h"
 #include "config/SheetDatabase.h"
 #include "config/XmlDatabase.h"
+#include "core/services/ConfigPaths.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
-#include "resources/loading/WWWPathManager.h"
 
 #include <google/protobuf/descriptor.h>
 
@@ -30,7 +30,7 @@ std::string GameConfigManager::GetConfigPath(const std::string& name) { return G
 
 std::string GameConfigManager::LoadPath(const std::string& name) const {
     if (usePersistentPath_) return GetConfigPath(name);
-    std::optional<std::string> path = WWWPathManager::GetInstance()->GetWWWLoadPath(name);
+    std::optional<std::string> path = services::ConfigPaths().WWWLoadPath(name);
     if (!path) throw runtime::ArgumentException("GameConfigManager: no load path for \"" + name + "\"");
     return *path;
 }

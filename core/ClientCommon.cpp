@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "combat/effects/DynamicMesh.h"
+#include "core/services/ActorAttach.h"
+#include "core/services/WarningArea.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/TweenScale.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "world/avatar/ActorInstance.h"
 
 namespace zt {
 
@@ -87,7 +87,7 @@ void ClientCommon::Attach(ActorInstance* actor, engine::Transform* object, int32
     if (!object || !actor || attachMode >= AttachModeCount) return;
     switch (attachMode) {
         case 0:
-            actor->MoveObjectToPosition(actor->get_tran(), object, offset, rotation);
+            services::ActorAttach().MoveToActor(actor, object, offset, rotation);
             break;
         case 3:
             if (boneIndex != FollowBoneA && boneIndex != FollowBoneB) {
@@ -98,11 +98,11 @@ void ClientCommon::Attach(ActorInstance* actor, engine::Transform* object, int32
             }
             [[fallthrough]];
         case 1:
-            actor->AttachingSth(object, boneIndex, true, offset);
+            services::ActorAttach().AttachToBone(actor, object, boneIndex, offset);
             break;
         case 2:
         case 4:
-            ActorInstance::MoveObjectToPosition(actor->GetBoneByIndex(boneIndex), object, false, offset);
+            services::ActorAttach().MoveToBone(actor, object, boneIndex, offset);
             break;
         default:
             break;
@@ -120,9 +120,7 @@ DynamicMesh* ClientCommon::DrawCircleWarnningArea(const engine::Vector3& positio
         transform->SetLocalScale(engine::Vector3::zero());
         TweenScale::Begin(go, growTime, engine::Vector3::one());
     }
-    auto* mesh = go->AddComponent<DynamicMesh>();
-    mesh->CreateCircleMeshByParam(color.r, color.g, color.b, color.a, radius, circleValue, lifeTime);
-    return mesh;
+    return services::WarningAreaMesh().AddCircleMesh(go, color, radius, circleValue, lifeTime);
 }
 
 }  // namespace zt

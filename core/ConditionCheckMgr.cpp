@@ -3,14 +3,14 @@
 #include <array>
 
 #include "core/ClientEventManager.h"
-#include "features/pets/UserPetMgr.h"
+#include "core/Singleton.h"
+#include "core/services/PlayerFacts.h"
 #include "platform/engine/StaticState.h"
 #include "platform/runtime/Number.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/EnumNames.h"
 #include "protocol/records/cond.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
-#include "world/entities/EntityManager.h"
 
 namespace zt {
 
@@ -122,33 +122,33 @@ bool ConditionCheckMgr::CheckCondtion(const pb::PBMsgCond* cond) {
 
 bool ConditionCheckMgr::Check(int32_t condType, int32_t param1, bool checkZizhi) {
     EnsureResetHook();
-    const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
-    if (!user) return false;
-    const Pet* pet = Singleton<UserPetMgr>::GetInstance()->get_userPet();
+    services::IPlayerFacts& facts = services::PlayerFacts();
+    if (!facts.HasUser()) return false;
+    const bool pet = facts.HasPet();
 
     switch (condType) {
         case pb::ROLE_LV_CHECKER:
-            if (user->get_Attributes()->get_level() < param1) return NotReached(kNotReachLevelKey);
+            if (facts.UserLevel() < param1) return NotReached(kNotReachLevelKey);
             break;
         case pb::ROLE_OCCUP_CHECKER:
-            if (user->get_Occupation() != param1) return NotReached(kNotReachOccupKey);
+            if (facts.UserOccupation() != param1) return NotReached(kNotReachOccupKey);
             break;
         case pb::ROLE_GENDER_CHECKER:
-            if (user->get_Gender() != param1) return NotReached(kNotReachGenderKey);
+            if (facts.UserGender() != param1) return NotReached(kNotReachGenderKey);
             break;
         case pb::COND_TYPE_PET_MIN_LV:
-            if (pet && pet->get_level() < param1) return NotReached(kNotReachPetLevelKey);
+            if (pet && facts.PetLevel() < param1) return NotReached(kNotReachPetLevelKey);
             break;
         case pb::COND_TYPE_PET_COMBAT_POWER:
-            if (pet && pet->get_power() < param1) return NotReached(kNotReachPetPowerKey);
+            if (pet && facts.PetPower() < param1) return NotReached(kNotReachPetPowerKey);
             break;
         case pb::COND_TYPE_PET_ZIZHI_SUM:
             // No pet out counts as met, as for the other pet kinds; a failure
             // gets its own text so the tip never shows a stale one.
-            if (checkZizhi && pet && pet->GetZizhiSum() < param1) return NotReached(kNotReachPetZizhiKey);
+            if (checkZizhi && pet && facts.PetZizhiSum() < param1) return NotReached(kNotReachPetZizhiKey);
             break;
         case pb::COND_TYPE_NOT_BIANSHEN:
-            if (user->HasTransformBuff()) return NotReached(kNotReachBianshenKey);
+            if (facts.UserHasTransformBuff()) return NotReached(kNotReachBianshenKey);
             break;
         default:
             break;
@@ -173,7 +173,7 @@ std::string ConditionCheckMgr::GetConditionOuputStr(const Condition* cond) {
 
 std::optional<std::vector<std::string>> ConditionCheckMgr::GetAllCondtionOutputStr(std::string_view condStr) {
     Init(condStr);
-    if (!Singleton<EntityManager>::GetInstance()->get_userEntity()) return std::nullopt;
+    if (!services::PlayerFacts().HasUser()) return std::nullopt;
     std::vector<std::string> lines;
     for (const Condition& cond : conditionList_) {
         std::string line = GetConditionOuputStr(&cond);

@@ -1,11 +1,11 @@
 #include "core/FPSCounter.h"
 
+#include "core/services/LabelText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
-#include "ui/widgets/UILabel.h"
 
 namespace zt {
 
@@ -34,13 +34,14 @@ void FPSCounter::Update() {
     nextSampleTime += 1.0f;
     currentFps_ = frames;
     frames = 0;
-    if (fpsLabel) fpsLabel->set_text(std::to_string(currentFps_));
-    if (delayLabel && getDelay) delayLabel->set_text(std::to_string(static_cast<int>(getDelay())));
-    if (particleLabel) {
+    services::ILabelText& labels = services::LabelText();
+    if (labels.IsAlive(fpsLabel)) labels.SetText(fpsLabel, std::to_string(currentFps_));
+    if (labels.IsAlive(delayLabel) && getDelay) labels.SetText(delayLabel, std::to_string(static_cast<int>(getDelay())));
+    if (labels.IsAlive(particleLabel)) {
         const auto systems = engine::FindObjectsOfType<engine::ParticleSystem>();
         int particles = 0;
         for (const auto* system : systems) particles += system->particleCount();
-        particleLabel->set_text(runtime::Format(particleFormat, static_cast<int>(systems.size()), particles));
+        labels.SetText(particleLabel, runtime::Format(particleFormat, static_cast<int>(systems.size()), particles));
     }
 }
 

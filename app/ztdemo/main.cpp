@@ -27,6 +27,7 @@
 #include "app/ztdemo/DemoData.h"
 #include "login/service/ServiceConstants.h"
 #include "platform/engine/Application.h"
+#include "shell/GameServices.h"
 #include "testing/ChatFixture.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
     try {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);
+        // The configuration paths and the game's other services the demo's data and game reach.
+        zt::InstallGameServices();
         return Serve(argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "ztdemo: %s\n", e.what());

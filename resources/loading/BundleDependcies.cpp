@@ -51,7 +51,8 @@ std::vector<std::string> BundleDependcies::GetSceneDependencies(const std::strin
     const std::vector<std::string>* excluded = nullptr;
     if (exclude) {
         auto it = sceneConfs.find(sceneName);
-        if (it != sceneConfs.end() && it->second) excluded = &it->second->excludeBundles;
+        if (it != sceneConfs.end() && it->second && sceneConfAccess_.excluded)
+            excluded = sceneConfAccess_.excluded(*it->second);
     }
     const auto dependencies = GetAllDependencies(scenePath);
     if (!dependencies) {
@@ -123,7 +124,8 @@ void BundleDependcies::OnSceneConfLoaded(BaseResource* resource) {
     if (resource) {
         if (const auto* objects = resource->LoadAllAssets()) {
             for (const auto& object : *objects) {
-                if (auto conf = std::dynamic_pointer_cast<SceneConfData>(object)) sceneConfs[conf->name()] = conf;
+                if (!object || !sceneConfAccess_.cast) continue;
+                if (auto conf = sceneConfAccess_.cast(object)) sceneConfs[object->name()] = std::move(conf);
             }
         }
     }

@@ -9,9 +9,10 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/bundle/AssetBundleManifest.h"
 #include "platform/runtime/Delegate.h"
-#include "world/SceneConfData.h"
 
 namespace zt {
+
+class SceneConfData;
 
 // What the loading facade knows about bundles: how a resource name and a
 // folder kind become the path the loaders read (and the manifest names).
@@ -22,6 +23,17 @@ class BaseResource;
 class BundleDependcies {
 public:
     using Action = runtime::Delegate<void()>;
+
+    // How a loaded object is read as a scene configuration, a world record:
+    // installed by the shell; without it no object is one and nothing is
+    // left out of a scene's dependencies.
+    struct SceneConfAccess {
+        // The object as a scene configuration, or null.
+        std::shared_ptr<SceneConfData> (*cast)(const std::shared_ptr<engine::Object>&);
+        // The bundles the configuration lets its scene leave out.
+        const std::vector<std::string>* (*excluded)(const SceneConfData&);
+    };
+    static void SetSceneConfAccess(SceneConfAccess access) { sceneConfAccess_ = access; }
 
     // Requests the manifest bundle; when it is in, the shader and the scene
     // configuration preloads start, and `onDone` runs once both are in.
@@ -57,6 +69,8 @@ public:
     std::unordered_map<std::string, std::shared_ptr<SceneConfData>> sceneConfs;
 
 private:
+    inline static SceneConfAccess sceneConfAccess_{};
+
     // Requests one of the start-up bundles (read from bundles whatever the load mode).
     void Preload(const std::string& path, int type, void (BundleDependcies::*loaded)(BaseResource*));
     void OnManifestLoaded(BaseResource* resource);

@@ -1,24 +1,18 @@
 #include "resources/runtime/PreloadManager.h"
 
-#include "combat/effects/ParticleManager.h"
+#include <optional>
+#include <utility>
+
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfPortrait.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/MonoBehaviourSingle.h"
-#include "features/cutscene/CutsceneResMgr.h"
-#include "features/tasks/TaskManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Number.h"
+#include "resources/runtime/PreloadSources.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/avatar/ActorInstance.h"
-#include "world/avatar/ActorManager.h"
-#include "world/avatar/CharacterInstance.h"
-#include "world/entities/EntityManager.h"
-#include "world/entities/NPCEntity.h"
-#include "world/entities/UserEntity.h"
-#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -27,7 +21,6 @@ EventDelegate InitHandler(PreloadManager* self) {
     return ZT_DELEGATE(self, &PreloadManager::TaskInitTriggerPreloadRes);
 }
 EventDelegate UpdateHandler(PreloadManager* self) { return ZT_DELEGATE(self, &PreloadManager::TaskTriggerPreloadRes); }
-ParticleManager* Particles() { return Singleton<ParticleManager>::GetInstance(); }
 }  // namespace
 
 PreloadManager::~PreloadManager() {
@@ -57,7 +50,7 @@ void PreloadManager::StartGamePreloadRes() {
     startPreloaded = true;
     const ConfPreload* config = get_preloadConfig();
     if (!config) return;
-    for (const std::string& name : config->start_fx_res()) Particles()->PreLoad(name, StartKind);
+    for (const std::string& name : config->start_fx_res()) PreloadSources().PreloadEffect(name, StartKind);
     for (const std::string& name : config->start_ui_res())
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(name, false);
     for (std::int32_t id : config->start_npc_id()) PreloadNpc(id, false);
@@ -66,14 +59,14 @@ void PreloadManager::StartGamePreloadRes() {
 void PreloadManager::EnterGamePreloadRes() {
     engine::Debug::Log("PreloadManager: world resources preloaded");
     const ConfPreload* config = get_preloadConfig();
-    UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
-    if (!config || !user) return;
-    const std::int32_t level = user->get_RoleLevel();
+    const std::optional<std::int32_t> userLevel = PreloadSources().UserRoleLevel();
+    if (!config || !userLevel) return;
+    const std::int32_t level = *userLevel;
     auto eligible = [level](const ConfPreloadRes& entry) {
         return entry.min_level() <= level && level <= entry.max_level();
     };
     for (const ConfPreloadRes& entry : config->fx_res())
-        if (eligible(entry)) Particles()->PreLoad(entry.key(), EnterKind);
+        if (eligible(entry)) PreloadSources().PreloadEffect(entry.key(), EnterKind);
     for (const ConfPreloadRes& entry : config->ui_res())
         if (eligible(entry)) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(entry.key(), false);
     for (const ConfPreloadRes& entry : config->npc_res()) {
@@ -89,12 +82,10 @@ void PreloadManager::PreloadNpc(std::int32_t sheetId, bool keep) {
     const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
         sheetId, "ConfCharacterSheet", true);
     if (!row) return;
-    ActorInstance* instance = NPCEntity::CreateInstance(row);
+    std::optional<engine::Ref<ActorInstance>> instance = PreloadSources().CreateNpcModel(row, NpcInstanceName);
     if (!instance) return;
-    instance->gameObject()->SetName(NpcInstanceName);
-    instance->gameObject()->SetActive(false);
     // Kept from the original: the start-of-game models stay in the scene untracked.
-    if (keep) preloadedNpcs.emplace_back(instance);
+    if (keep) preloadedNpcs.push_back(std::move(*instance));
 }
 
 void PreloadManager::PreloadTaskRes(std::int32_t taskId, std::int32_t status) {
@@ -113,54 +104,48 @@ void PreloadManager::PreloadTaskRes(std::int32_t taskId, std::int32_t status) {
 
 void PreloadManager::TaskInitTriggerPreloadRes(const ClientEvent&) {
     // A copy: a preload may touch the task list.
-    const TaskList tasks = Singleton<TaskManager>::GetInstance()->get_AllTaskList();
-    for (const TaskInfoPtr& task : tasks)
-        if (task) PreloadTaskRes(task->id(), task->status());
+    for (const auto& [id, status] : PreloadSources().TaskStatuses()) PreloadTaskRes(id, status);
 }
 
 void PreloadManager::TaskTriggerPreloadRes(const ClientEvent& event) {
     std::int32_t taskId = 0;
     if (!event.GetParameter(0, taskId)) return;
-    if (TaskInfoPtr task = Singleton<TaskManager>::GetInstance()->GetTaskById(taskId)) PreloadTaskRes(taskId, task->status());
+    if (const std::optional<std::int32_t> status = PreloadSources().TaskStatus(taskId)) PreloadTaskRes(taskId, *status);
 }
 
 void PreloadManager::PreloadFxResList(const std::vector<std::string>* names) {
     if (!names) return;
-    for (const std::string& name : *names) Particles()->PreLoad(name, TriggerKind);
+    for (const std::string& name : *names) PreloadSources().PreloadEffect(name, TriggerKind);
 }
 
 void PreloadManager::PreloadCinemaResList(const std::vector<std::int32_t>* ids) {
     if (!ids) return;
-    for (std::int32_t id : *ids) MonoBehaviourSingle<CutsceneResMgr>::GetInstance()->PreLoadCutScene(id);
+    for (std::int32_t id : *ids) PreloadSources().PreloadCutscene(id);
 }
 
 void PreloadManager::LoadSceneTriggerPreloadRes() {
-    ZtSceneManager* scenes = Singleton<ZtSceneManager>::GetInstance();
-    PreloadFxResList(scenes->get_preloadFxResList());
-    PreloadCinemaResList(scenes->get_preloadCinemaList());
+    IPreloadSources& sources = PreloadSources();
+    PreloadFxResList(sources.ScenePreloadEffects());
+    PreloadCinemaResList(sources.ScenePreloadCinemas());
 }
 
 void PreloadManager::OnPreloadNotify(std::int32_t cinemaId, const std::string& effectList) {
-    if (cinemaId > 0) MonoBehaviourSingle<CutsceneResMgr>::GetInstance()->PreLoadCutScene(cinemaId);
+    if (cinemaId > 0) PreloadSources().PreloadCutscene(cinemaId);
     if (effectList.empty()) return;
     // Every part, empty ones too: the effect manager skips empty names.
     std::size_t start = 0;
     while (true) {
         const std::size_t semicolon = effectList.find(';', start);
-        Particles()->PreLoad(effectList.substr(start, semicolon - start), TriggerKind);
+        PreloadSources().PreloadEffect(effectList.substr(start, semicolon - start), TriggerKind);
         if (semicolon == std::string::npos) break;
         start = semicolon + 1;
     }
 }
 
 void PreloadManager::Clear() {
-    for (const auto& npc : preloadedNpcs) {
-        if (!npc) continue;
-        npc->UnattachAll();
-        Singleton<ActorManager>::GetInstance()->RemoveInstance(npc.get());
-    }
+    for (const auto& npc : preloadedNpcs) PreloadSources().ReleaseNpcModel(npc);
     preloadedNpcs.clear();
-    Particles()->UnLoadPreload();
+    PreloadSources().UnloadPreloadedEffects();
 }
 
 }  // namespace zt

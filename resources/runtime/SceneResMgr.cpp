@@ -3,8 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "combat/effects/ParticleResMgr.h"
-#include "platform/engine/Camera.h"
+#include "core/services/LoadingScreen.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -15,13 +14,8 @@
 #include "platform/engine/StaticState.h"
 #include "platform/engine/Time.h"
 #include "resources/loading/ResourceExplorer.h"
-#include "shell/AudioResManager.h"
+#include "resources/runtime/SceneResHooks.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/environment/WeatherSystem.h"
-#include "world/avatar/ActorManager.h"
-#include "world/camera/TPCamera.h"
-#include "world/scene/LoadingController.h"
-#include "world/environment/SceneNodeRefData.h"
 
 namespace zt {
 
@@ -40,10 +34,10 @@ void SceneResMgr::OnInit() {
     if (!engine::SceneManager::HasScene(TransitionScene)) engine::SceneManager::RegisterScene(TransitionScene, [] {});
 }
 
-SceneNodeRefData* SceneResMgr::get_sceneNodeRef() const { return sceneNodeRef.get(); }
+SceneNodeRefData* SceneResMgr::get_sceneNodeRef() const { return SceneWorld().SceneNodes(sceneNodeRef); }
 
 void SceneResMgr::LoadScene(const std::string& sceneName, const LoadDone& onLoaded, bool keepResources) {
-    MonoBehaviourSingle<WeatherSystem>::GetInstance()->ForceClear();
+    SceneWorld().ForceClearWeather();
     StopAllCoroutines();
     loadingScene = sceneName;
     FreeResources(keepResources);
@@ -68,15 +62,15 @@ void SceneResMgr::FreeResources(bool keepResources) {
         sceneBundleTask->Dispose(true, true);
         sceneBundleTask.reset();
     }
-    if (SceneNodeRefData* ref = sceneNodeRef.get()) ref->ClearAllRef();
+    SceneWorld().ClearSceneNodes(sceneNodeRef);
     sceneNodeRef = nullptr;
     if (keepResources) return;
-    ActorManager::ClearAllUseless();
-    ParticleResMgr::ClearAllUseless();
+    SceneWorld().ClearUnusedActors();
+    SceneWorld().ClearUnusedParticles();
     SingleBase<ZtUIManager>::GetInstance()->ClearRes();
-    AudioResManager::_gc();
+    SceneWorld().SweepAudioClips();
     ResourceExplorer::GetInstance()->UnloadUnusedAssets();
-    if (TPCamera* camera = TPCamera::get_instance()) camera->Clear();
+    SceneWorld().ClearGameCamera();
 }
 
 void SceneResMgr::ResetLoadState() {
@@ -91,9 +85,7 @@ void SceneResMgr::ResetLoadState() {
 }
 
 void SceneResMgr::EnableGameCamera(bool enable) {
-    TPCamera* camera = TPCamera::get_instance();
-    if (!camera) return;
-    if (auto* component = camera->GetComponent<engine::Camera>()) component->SetEnabled(enable);
+    SceneWorld().EnableGameCamera(enable);
 }
 
 engine::IEnumerator SceneResMgr::LoadSequence(std::string sceneName, LoadDone onLoaded) {
@@ -128,10 +120,12 @@ engine::IEnumerator SceneResMgr::LoadSequence(std::string sceneName, LoadDone on
         loadLevelDone = true;
 
         if (engine::GameObject* root = engine::GameObject::Find(SceneRootName)) {
-            if (auto* ref = root->GetComponent<SceneNodeRefData>()) {
+            ISceneWorld& world = SceneWorld();
+            engine::Ref<SceneNodeRefData> ref = world.FindSceneNodes(root);
+            if (world.SceneNodes(ref)) {
                 sceneNodeRef = ref;
-                ref->SetSceneQuality(sceneQuality);
-                ref->StartNodeDynamicLoad(false, enableSceneFx);
+                world.SetSceneNodesQuality(ref, sceneQuality);
+                world.StartSceneNodes(ref, false, enableSceneFx);
             }
         }
         unloadUnusedOperation = engine::Resources::UnloadUnusedAssets();
@@ -159,14 +153,13 @@ engine::IEnumerator SceneResMgr::LoadSequence(std::string sceneName, LoadDone on
     }
     isLoading = false;
     if (loaded) {
-        if (LoadingController* loading = LoadingController::instance()) loading->close();
+        services::LoadingScreen().close();
     }
 }
 
 void SceneResMgr::Combine() {
-    SceneNodeRefData* ref = sceneNodeRef.get();
-    if (!ref || !ref->gameObject()) return;
-    engine::GameObject* root = ref->gameObject();
+    engine::GameObject* root = SceneWorld().SceneNodesObject(sceneNodeRef);
+    if (!root) return;
     std::vector<engine::GameObject*> batch;
     for (engine::GameObject* go : engine::AllGameObjects()) {
         if (!go->activeInHierarchy() || !go->transform()->IsChildOf(root->transform())) continue;
@@ -185,7 +178,7 @@ void SceneResMgr::SetSceneQuality(int level) {
     if (level == sceneQuality) return;
     sceneQuality = level;
     if (!HasInstance()) return;
-    if (SceneNodeRefData* ref = GetInstance()->sceneNodeRef.get()) ref->SetSceneQuality(level);
+    SceneWorld().SetSceneNodesQuality(GetInstance()->sceneNodeRef, level);
 }
 
 float SceneResMgr::OperationProgress(const std::shared_ptr<engine::AsyncOperation>& op, bool done) {

@@ -2,11 +2,11 @@
 
 #include <exception>
 
+#include "core/services/GameHost.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "resources/runtime/RenderTextureAtlas.h"
-#include "shell/ZtGame.h"
 
 namespace zt {
 
@@ -68,7 +68,7 @@ void UIRenderTextureAtlasIcon::OnEnable() {
 }
 
 void UIRenderTextureAtlasIcon::OnDisable() {
-    if (!ZtGame::running()) return;
+    if (!services::GameHost().running()) return;
     GiveBack();
 }
 

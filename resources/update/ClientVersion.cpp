@@ -1,6 +1,6 @@
 #include "resources/update/ClientVersion.h"
 
-#include "login/service/ServiceManager.h"
+#include "core/services/ServiceConf.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/StaticState.h"
 
@@ -36,12 +36,12 @@ void Write(int& cached, const std::string& key, int value) {
 
 }  // namespace
 
-int ClientVersion::get_AppVersion() { return Read(State().app, ServiceManager::ClientVersionKey()); }
-void ClientVersion::set_AppVersion(int value) { Write(State().app, ServiceManager::ClientVersionKey(), value); }
-int ClientVersion::get_ResVersion() { return Read(State().res, ServiceManager::ResVersionKey()); }
-void ClientVersion::set_ResVersion(int value) { Write(State().res, ServiceManager::ResVersionKey(), value); }
-std::string ClientVersion::get_StrAppVersion() { return ServiceManager::AppVersionInt2String(get_AppVersion()); }
-std::string ClientVersion::get_StrResVersion() { return ServiceManager::VersionInt2String(get_ResVersion()); }
+int ClientVersion::get_AppVersion() { return Read(State().app, services::ServiceConf().ClientVersionKey()); }
+void ClientVersion::set_AppVersion(int value) { Write(State().app, services::ServiceConf().ClientVersionKey(), value); }
+int ClientVersion::get_ResVersion() { return Read(State().res, services::ServiceConf().ResVersionKey()); }
+void ClientVersion::set_ResVersion(int value) { Write(State().res, services::ServiceConf().ResVersionKey(), value); }
+std::string ClientVersion::get_StrAppVersion() { return services::ServiceConf().AppVersionInt2String(get_AppVersion()); }
+std::string ClientVersion::get_StrResVersion() { return services::ServiceConf().VersionInt2String(get_ResVersion()); }
 void ClientVersion::ResetStatics() { State() = Versions{}; }
 
 }  // namespace zt

@@ -4,20 +4,23 @@
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
-#include "login/platform/PluginTool.h"
+#include "core/services/ConfigPaths.h"
+#include "core/services/DeviceFiles.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/runtime/StringFormat.h"
 #include "resources/loading/ResourceConst.h"
 #include "resources/loading/ResourcePath.h"
-#include "world/pathfinding/PathController.h"
 
 namespace zt {
 
 const char* const HotfixManager::ConfigFiles[2] = {BinaryFileConfigManager::FileName, BinarySheetConfigManager::FileName};
 
 namespace {
+
+// A folder and a file name joined, as the persistent configuration path joins them.
+constexpr const char* ConfigPathFormat = "{0}/{1}";
 
 bool Exists(const std::string& path) {
     std::error_code error;
@@ -30,13 +33,13 @@ void CopyOut(const std::string& source, const std::string& target) {
         return;
     }
     // The installation deleted the earlier copy; one still there is replaced.
-    PluginTool::CopyAFile(source, target);
+    services::DeviceFiles().CopyAFile(source, target);
 }
 
 }  // namespace
 
 std::string HotfixManager::GetConfigPath(const std::string& fileName) {
-    return PathController::GetConfigPath(fileName);
+    return services::ConfigPaths().ConfigFilePath(fileName);
 }
 
 void HotfixManager::CopyConfToPersistentData() {
@@ -47,16 +50,16 @@ void HotfixManager::CopyConfToPersistentData() {
 
 void HotfixManager::CopyConfToPersistentData_IOS() {
     for (const char* name : ConfigFiles)
-        CopyOut(runtime::Format(PathController::ConfigPathFormat, ResourcePath::streamingConfPath(), name), GetConfigPath(name));
+        CopyOut(runtime::Format(ConfigPathFormat, ResourcePath::streamingConfPath(), name), GetConfigPath(name));
 }
 
 void HotfixManager::CopyConfToPersistentData_Android() {
-    PluginTool* tool = PluginTool::instance();
-    const int count = tool->GetAssetFilesNumber(ResourceConst::get_BundleFolder() + "/" + std::string(ResourceConst::ConfFolder));
+    services::IDeviceFiles& tool = services::DeviceFiles();
+    const int count = tool.GetAssetFilesNumber(ResourceConst::get_BundleFolder() + "/" + std::string(ResourceConst::ConfFolder));
     for (int i = 0; i < count; ++i) {
-        const std::string source = tool->GetAssetFileName(i);
+        const std::string source = tool.GetAssetFileName(i);
         const std::string target = GetConfigPath(source.substr(source.rfind('/') + 1));
-        PluginTool::CopyAFile(source, target);
+        tool.CopyAFile(source, target);
         engine::Debug::Log("HotfixManager: " + source + " -> " + target);
     }
 }

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "core/SafePath.h"
-#include "login/platform/PluginTool.h"
-#include "login/service/ServiceManager.h"
+#include "core/services/DeviceFiles.h"
+#include "core/services/ServiceConf.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/TextAsset.h"
@@ -69,13 +69,13 @@ std::string InstallData::PackFileListAddress() {
 }
 
 bool InstallData::SDCardNotEnoughSpace() {
-    const long long free = PluginTool::instance()->GetSDFreeSize();
+    const long long free = services::DeviceFiles().GetSDFreeSize();
     return free > 0 && free < SDCardMinFreeBytes;
 }
 
 bool InstallData::StreamingExits(const std::string& path) {
     if (path.empty()) return false;
-    return PluginTool::AssetFileExist(
+    return services::DeviceFiles().AssetFileExist(
         ReplaceAll(path, UpdateController::get_localFolder(), ResourcePath::streamingBundlePath()));
 }
 
@@ -87,7 +87,7 @@ void InstallData::BeginInstall() {
 engine::IEnumerator InstallData::CopyAllFile2() {
     UpdateController::UpdateLog("InstallData: install begins");
     std::vector<std::string> files;
-    PluginTool::GetAllFilesByRecursion2(files, UpdateController::get_localFolder());
+    services::DeviceFiles().GetAllFilesByRecursion2(files, UpdateController::get_localFolder());
     UpdateController::UpdateLog("InstallData: " + std::to_string(files.size()) + " local files");
     bool progressShown = false;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -145,24 +145,23 @@ engine::IEnumerator InstallData::MergeFileList(bool progressShown) {
 }
 
 void InstallData::EndInstall(int resVersion) {
-    const ResVersion& packaged = ServiceManager::PackResVersion();
-    ClientVersion::set_AppVersion(packaged.AppVersionInt());
+    ClientVersion::set_AppVersion(services::ServiceConf().PackAppVersionInt());
     HotfixManager::CopyConfToPersistentData();
     ClientVersion::set_ResVersion(resVersion);
 }
 
 void InstallData::FullClientCopyEnd() {
     engine::Debug::Log("InstallData: full client installed");
-    EndInstall(ServiceManager::PackResVersion().ResVersionInt());
+    EndInstall(services::ServiceConf().PackResVersionInt());
     if (VOIDDeglate callback = std::exchange(onInstallEnd, nullptr)) callback();
 }
 
 void InstallData::MiniClientCopyEnd() {
     engine::Debug::Log("InstallData: mini client installed");
     EndInstall(0);
-    const std::string& key = ServiceManager::ResVersionKey();
+    const std::string key = services::ServiceConf().ResVersionKey();
     engine::Debug::Log("InstallData: " + key + " = " + std::to_string(engine::PlayerPrefs::GetInt(key, 0)) +
-                       ", packaged " + std::to_string(ServiceManager::PackResVersion().ResVersionInt()));
+                       ", packaged " + std::to_string(services::ServiceConf().PackResVersionInt()));
     if (VOIDDeglate callback = std::exchange(onInstallEnd, nullptr)) callback();
 }
 
@@ -242,7 +241,7 @@ void InstallData::ActionCallBack() { StartCoroutine(ActionCallBackAsync()); }
 
 engine::IEnumerator InstallData::ActionCallBackAsync() {
     for (size_t i = 0; i < copyList.size(); ++i) {
-        PluginTool::CopyAFile(copyList[i].srcPath, copyList[i].dstPath);
+        services::DeviceFiles().CopyAFile(copyList[i].srcPath, copyList[i].dstPath);
         if (i % 50 == 0) {
             UpdateUIController::SetProgress(static_cast<float>(i) / static_cast<float>(copyList.size()));
             co_yield nullptr;
@@ -263,14 +262,13 @@ engine::IEnumerator InstallData::ActionCallBackAsync() {
 }
 
 engine::IEnumerator InstallData::CopyStreamingFile() {
-    PluginTool* tool = PluginTool::instance();
-    const int count = tool->GetAssetFilesNumber(ResourceConst::get_BundleFolder());
+    const int count = services::DeviceFiles().GetAssetFilesNumber(ResourceConst::get_BundleFolder());
     co_yield nullptr;
     for (int i = 0; i < count; ++i) {
-        std::string source = tool->GetAssetFileName(i);
+        std::string source = services::DeviceFiles().GetAssetFileName(i);
         std::string target = ReplaceAll(source, ResourcePath::streamingAssetsPath(), ResourcePath::persistentDataPath());
         if (!target.empty()) target = std::filesystem::absolute(target).string();
-        if (!target.empty() && !IsFile(target)) PluginTool::CopyAFile(source, target);
+        if (!target.empty() && !IsFile(target)) services::DeviceFiles().CopyAFile(source, target);
         if (i % 50 == 0) {
             UpdateUIController::SetProgress(static_cast<float>(i) / static_cast<float>(count));
             co_yield nullptr;

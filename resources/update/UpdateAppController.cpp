@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/SafePath.h"
-#include "login/platform/PluginTool.h"
-#include "login/service/ServiceManager.h"
+#include "core/services/DeviceFiles.h"
+#include "core/services/ServiceConf.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/HttpRequest.h"
@@ -121,7 +121,7 @@ bool UpdateAppController::CheckUpdatePostion(const std::string& path) {
     if (downLoadPosition <= 0) {
         const std::string crc = FileToCRC32::GetFileCRC32Str(path);
         const int64_t length = FileLength(path);
-        if (ServiceManager::GetInstance()->AppUpgradeVersion() == get_apk_version() && length == get_apk_size() &&
+        if (services::ServiceConf().AppUpgradeVersion() == get_apk_version() && length == get_apk_size() &&
             crc == get_apk_crc()) {
             StartCoroutine(Install(path));
             return false;
@@ -179,14 +179,14 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
     co_yield nullptr;
     set_apk_crc(FileToCRC32::GetFileCRC32Str(path));
     set_apk_size(static_cast<int>(FileLength(path)));
-    set_apk_version(ServiceManager::GetInstance()->AppUpgradeVersion());
+    set_apk_version(services::ServiceConf().AppUpgradeVersion());
     engine::Debug::Log("UpdateAppController: package complete, crc " + get_apk_crc() + ", size " +
                        std::to_string(get_apk_size()) + ", version " + std::to_string(get_apk_version()));
     StartCoroutine(Install(path));
 }
 
 engine::IEnumerator UpdateAppController::Install(std::string path) {
-    PluginTool::instance()->Install(path);
+    services::DeviceFiles().Install(path);
     co_yield nullptr;
     engine::Application::Quit();
 }

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "login/platform/PluginTool.h"
-#include "login/service/ServiceManager.h"
+#include "core/services/DeviceFiles.h"
+#include "core/services/GameHost.h"
+#include "core/services/LoadingScreen.h"
+#include "core/services/ServiceConf.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/TextAsset.h"
@@ -24,14 +26,12 @@
 #include "resources/update/UpdateConst.h"
 #include "resources/update/UpdateRes.h"
 #include "resources/update/UpdateUIController.h"
-#include "shell/ZtGame.h"
-#include "world/scene/LoadingController.h"
 
 namespace zt {
 
 namespace {
 void ShowViceLabel(bool visible) {
-    if (LoadingController* loading = LoadingController::instance()) loading->ShowViceLabel(visible);
+    services::LoadingScreen().ShowViceLabel(visible);
 }
 }  // namespace
 
@@ -51,7 +51,7 @@ std::string UpdateController::get_localFileListPath() {
 }
 
 bool UpdateController::EnoughSpace(uint64_t bytes) {
-    const long long free = PluginTool::instance()->GetInstallAssetsSDCardSize();
+    const long long free = services::DeviceFiles().GetInstallAssetsSDCardSize();
     return free <= 0 || static_cast<uint64_t>(free) > bytes + SpaceMargin;
 }
 
@@ -119,7 +119,7 @@ void UpdateController::CheckInstall() {
     std::error_code error;
     const bool listPresent = std::filesystem::exists(get_localFileListPath(), error);
     const int installed = ClientVersion::get_AppVersion();
-    const int packaged = ServiceManager::PackResVersion().AppVersionInt();
+    const int packaged = services::ServiceConf().PackAppVersionInt();
     if (installed == packaged && listPresent) return CheckUpdate();
     UpdateLog("UpdateController: installing the packaged content (installed " + std::to_string(installed) +
               ", packaged " + std::to_string(packaged) + ")");
@@ -129,17 +129,17 @@ void UpdateController::CheckInstall() {
 }
 
 void UpdateController::CheckUpdate() {
-    ServiceManager* service = ServiceManager::GetInstance();
-    switch (service->AppForceUpgrade()) {
+    services::IServiceConf& service = services::ServiceConf();
+    switch (service.AppForceUpgrade()) {
         case 1:
             UpdateUIController::Show(UpdateMessageType::CanUpgrade,
                                      {UpdateAction([this] { CheckVersion(); }), UpdateAction([this] { UpdateApp(); }),
-                                      int64_t{service->AppUpgradeSize()}, int64_t{service->AppUpgradeVersion()}});
+                                      int64_t{service.AppUpgradeSize()}, int64_t{service.AppUpgradeVersion()}});
             return;
         case 2:
             UpdateUIController::Show(UpdateMessageType::ForceUpdate,
-                                     {UpdateAction([this] { UpdateApp(); }), int64_t{service->AppUpgradeSize()},
-                                      int64_t{service->AppUpgradeVersion()}});
+                                     {UpdateAction([this] { UpdateApp(); }), int64_t{service.AppUpgradeSize()},
+                                      int64_t{service.AppUpgradeVersion()}});
             return;
         default: CheckVersion();
     }
@@ -147,7 +147,7 @@ void UpdateController::CheckUpdate() {
 
 void UpdateController::CheckVersion() {
     const int installed = ClientVersion::get_ResVersion();
-    const int announced = ServiceManager::GetInstance()->ResVersionInt32();
+    const int announced = services::ServiceConf().ResVersionInt32();
     engine::Debug::Log("UpdateController: resource version installed " + std::to_string(installed) + ", announced " +
                        std::to_string(announced));
     if (installed < announced) return StartUpdate();
@@ -171,7 +171,7 @@ void UpdateController::StartUpdate() {
 }
 
 engine::IEnumerator UpdateController::LoadFileListFromServer() {
-    const std::string address = runtime::Format(UpdateConst::DownloadAddressFormat, ServiceManager::GetInstance()->DataPath(),
+    const std::string address = runtime::Format(UpdateConst::DownloadAddressFormat, services::ServiceConf().DataPath(),
                                                 ResourceConst::get_BundleFolder(), UpdateConst::ServerFileListBundle);
     auto download = std::make_unique<engine::WWW>(address);
     UpdateUIController::SetProgress(0.0f);
@@ -223,7 +223,7 @@ void UpdateController::UpdateResEnd(bool success, int32_t code) {
     engine::Debug::Log("UpdateController: resource update ended, success " + std::string(success ? "true" : "false") +
                        ", code " + std::to_string(code));
     if (!success) return ShowUpdateFailed(code);
-    ClientVersion::set_ResVersion(ServiceManager::GetInstance()->ResVersionInt32());
+    ClientVersion::set_ResVersion(services::ServiceConf().ResVersionInt32());
     UpdateEnd();
 }
 
@@ -234,18 +234,18 @@ void UpdateController::ShowUpdateFailed(int32_t code) {
 
 void UpdateController::UpdateEnd() {
     UpdateLog("UpdateController: update ended");
-    if (ZtGame* game = ZtGame::Instance()) game->OnUpdateEnd();
+    services::GameHost().OnUpdateEnd();
     ShowViceLabel(false);
 }
 
 void UpdateController::UpdateApp() {
-    if (ServiceManager::GetInstance()->CopyRes() == 0) return OpenURL();
+    if (services::ServiceConf().CopyRes() == 0) return OpenURL();
     UpdateUIController::Show(UpdateMessageType::Install);
     InstallData* install = GetInstallData();
     StartCoroutine(InstallData::CopyStreamingFileToLocal(install, [this] { OpenURL(); }));
 }
 
-void UpdateController::OpenURL() { UpdateAppController::OpenUrl(ServiceManager::GetInstance()->AppUpgradeAddr()); }
+void UpdateController::OpenURL() { UpdateAppController::OpenUrl(services::ServiceConf().AppUpgradeAddr()); }
 
 void UpdateState::EnterState(GameState*) { UpdateController::get_instance()->BeginUpdate(); }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "core/SafePath.h"
-#include "login/service/ServiceManager.h"
+#include "core/services/ServiceConf.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -151,7 +151,7 @@ engine::IEnumerator UpdateRes::WWWDownLoad(std::string name, std::string tempora
         co_return;
     }
     const std::string address = runtime::Format(UpdateConst::DownloadAddressFormat,
-                                                ServiceManager::GetInstance()->DataPath(), ResourceConst::get_BundleFolder(), name);
+                                                services::ServiceConf().DataPath(), ResourceConst::get_BundleFolder(), name);
     auto download = std::make_unique<engine::WWW>(address);
     long long received = 0;
     float lastProgress = engine::Time::realtimeSinceStartup();

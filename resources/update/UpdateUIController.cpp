@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "core/CommonUtils.h"
-#include "login/service/ServiceManager.h"
+#include "core/services/LoadingScreen.h"
+#include "core/services/ServiceConf.h"
 #include "platform/runtime/StringFormat.h"
 #include "richtext/strings/SystemLangMrg.h"
 #include "ui/widgets/UIButton.h"
-#include "world/scene/LoadingController.h"
 
 namespace zt {
 
@@ -39,7 +39,7 @@ std::string Size(uint64_t bytes) {
 }
 
 void SetMainLabel(int textId) {
-    if (LoadingController* loading = LoadingController::instance()) loading->SetLabel(Text(textId));
+    services::LoadingScreen().SetLabel(Text(textId));
 }
 
 }  // namespace
@@ -167,24 +167,23 @@ void UpdateUIController::ShowDownLoadApplicationFailed(const UpdateArgs& args) {
 }
 
 void UpdateUIController::SetProgress(float value) {
-    if (LoadingController* loading = LoadingController::instance()) loading->setProgress(value);
+    services::LoadingScreen().setProgress(value);
 }
 
 void UpdateUIController::SetDownLoadInfo(uint32_t finishedFiles, int32_t files, uint64_t finishedBytes,
                                          uint64_t totalBytes) {
     SetProgress(static_cast<float>(finishedFiles) / static_cast<float>(files));
-    if (LoadingController* loading = LoadingController::instance())
-        loading->SetViceLabel(runtime::Format(DownloadInfoFormat, finishedFiles, files, Size(finishedBytes), Size(totalBytes)));
+    services::LoadingScreen().SetViceLabel(
+        runtime::Format(DownloadInfoFormat, finishedFiles, files, Size(finishedBytes), Size(totalBytes)));
 }
 
 void UpdateUIController::SetAppDownLoadInfo(uint32_t finishedBytes, uint32_t totalBytes) {
     SetProgress(static_cast<float>(finishedBytes) / static_cast<float>(totalBytes));
-    if (LoadingController* loading = LoadingController::instance())
-        loading->SetViceLabel(runtime::Format(TwoPartFormat, Size(finishedBytes), Size(totalBytes)));
+    services::LoadingScreen().SetViceLabel(runtime::Format(TwoPartFormat, Size(finishedBytes), Size(totalBytes)));
 }
 
 std::string UpdateUIController::GetUpdateMessage(int64_t size, int32_t version) {
-    std::string message = runtime::Format(Text(5), ServiceManager::AppVersionInt2String(version));
+    std::string message = runtime::Format(Text(5), services::ServiceConf().AppVersionInt2String(version));
     if (size > 0) message = runtime::Format(TwoLineFormat, message, runtime::Format(Text(6), size));
     return message;
 }

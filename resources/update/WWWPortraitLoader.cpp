@@ -5,9 +5,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "config/ConfPortrait.h"
 #include "core/FileUtility.h"
 #include "core/SafePath.h"
-#include "features/social/PortraitManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/WWW.h"
@@ -21,11 +21,6 @@ constexpr const char* ImageSuffix = ".png";
 // Beside each image: the address it was saved for.
 constexpr const char* AddressSuffix = ".url";
 
-const ConfPortraitBasic* Basic() {
-    const ConfPortrait* config = PortraitManager::GetInstance()->get_PortraitConfig();
-    return config ? config->basic() : nullptr;
-}
-
 bool IsWebAddress(const std::string& address) {
     return address.rfind("http://", 0) == 0 || address.rfind("https://", 0) == 0;
 }
@@ -37,6 +32,11 @@ std::string ReadFile(const std::string& path) {
 }
 
 }  // namespace
+
+const ConfPortraitBasic* WWWPortraitLoader::Basic() {
+    const ConfPortrait* config = configSource_ ? configSource_() : nullptr;
+    return config ? config->basic() : nullptr;
+}
 
 std::int32_t WWWPortraitLoader::AddressHash(const std::string& address) {
     std::uint32_t hash = 0;

@@ -11,6 +11,9 @@
 
 namespace zt {
 
+class ConfPortrait;
+class ConfPortraitBasic;
+
 // Images named by a full address (player portraits), downloaded once and
 // kept as PNG files under the configured cache folder. Each request runs on
 // its own carrier object, which goes once the request has been answered.
@@ -21,6 +24,12 @@ namespace zt {
 class WWWPortraitLoader : public engine::MonoBehaviour {
 public:
     static constexpr const char* CarrierName = "WWWPortraitLoader";
+
+    // Where the portrait configuration (web address, cache folder) comes
+    // from: the social feature's portrait manager, installed by the shell;
+    // none (no address, no cache folder) while nothing is installed.
+    using ConfigSource = const ConfPortrait* (*)();
+    static void SetConfigSource(ConfigSource source) { configSource_ = source; }
 
     template <class T>
     static void LoadOnLinePhoto(const std::string& address, Texture2DLoaderHandler<T> handler, T param) {
@@ -39,10 +48,13 @@ public:
     static bool IsCached(const std::string& address);
 
 private:
+    static const ConfPortraitBasic* Basic();
     static void Start(std::shared_ptr<LoadQueueDataBase> request);
     engine::IEnumerator DownloadImage(std::shared_ptr<LoadQueueDataBase> request);
     engine::IEnumerator LoadLocalImage(std::shared_ptr<LoadQueueDataBase> request);
     void Deliver(const std::shared_ptr<LoadQueueDataBase>& request, const engine::Texture2DPtr& texture);
+
+    inline static ConfigSource configSource_ = nullptr;
 };
 
 }  // namespace zt

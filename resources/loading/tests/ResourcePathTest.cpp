@@ -10,6 +10,7 @@
 #include "resources/loading/ResourcePath.h"
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
+#include "world/SceneConfData.h"
 
 namespace zt {
 namespace {

@@ -331,7 +331,7 @@ TEST_F(CinemaTimelineTest, ATimelineAssetLoadsFromItsBundleLeavingOutClassesAndF
 
 TEST_F(CinemaTimelineTest, ABubbleTalkEventReadsItsSpeakerFromTheTimelineDataAsAnObjectOrAComponent) {
     engine::ScriptRegistry::Register(engine::ScriptOrigin::Kit, &RegisterCutsceneKitScripts);
-    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterUiScripts);
+    engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterGameUiScripts);
     testing::PrefabBuilder prefab("talk_a");
     prefab.root().Add("Cutscene").Set("duration", 1.0f);
     testing::PrefabComponentHandle fake = prefab.root().Child("Fake").Add("Transform");

@@ -13,6 +13,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Time.h"
+#include "shell/GameServices.h"
 #include "testing/robot/RobotClient.h"
 
 namespace {
@@ -28,6 +29,8 @@ const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The robots run the game's own classes, wired as ztclient wires them.
+    zt::InstallGameServices();
     std::string config;
     std::string record;
     double runSeconds = 10.0;

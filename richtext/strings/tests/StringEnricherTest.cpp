@@ -206,7 +206,9 @@ TEST(StringEnricherMgrTest, WithoutTheGamesFunctionsTheirNamesAreUnknownAndRicht
     StringEnricherMgr::GetInstance()->Init();
     EXPECT_EQ(StringEnricherMgr::EnrichString("<${GetSceneName(1)}>"), StringEnricherMgr::EnrichString("<${NoSuchFunction(1)}>"));
     EXPECT_EQ(StringEnricherMgr::EnrichString("<${get_RoleName()}>"), StringEnricherMgr::EnrichString("<${NoSuchFunction()}>"));
-    EXPECT_EQ(StringEnricherMgr::EnrichString("<${$RoleName}>"), StringEnricherMgr::EnrichString("<${$NoSuchVariable}>"));
+    // An unknown variable shows its own name, as the role name now does.
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${$NoSuchVariable}>"), "<NoSuchVariable>");
+    EXPECT_EQ(StringEnricherMgr::EnrichString("<${$RoleName}>"), "<RoleName>");
     EXPECT_EQ(StringEnricherMgr::EnrichString("${ParseValToStr(9999)} ${$testVar}"),
               "9999 " + std::string(StringEnricherUtils::TestText));
     InstallGameServices();

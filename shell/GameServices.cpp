@@ -12,7 +12,6 @@ void InstallGameServices() {
     InstallGameTextFunctions();
     InstallWorldHooks();
     InstallHudComposition();
-    InstallUiHooks();
 }
 
 }  // namespace zt

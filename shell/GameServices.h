@@ -21,6 +21,5 @@ void InstallSceneHooks();
 void InstallGameTextFunctions();
 void InstallWorldHooks();
 void InstallHudComposition();
-void InstallUiHooks();
 
 }  // namespace zt

@@ -1,7 +1,0 @@
-#include "shell/GameServices.h"
-
-namespace zt {
-
-void InstallUiHooks() {}
-
-}  // namespace zt

@@ -15,16 +15,16 @@
 
 namespace zt {
 
-namespace pb = google::protobuf;
+namespace protobuf = google::protobuf;
 
-XmlType::XmlType(const pb::Descriptor* type, int depthLimit) {
+XmlType::XmlType(const protobuf::Descriptor* type, int depthLimit) {
     if (!type) return;
     typeName_ = type->name();
     // Record types can nest themselves; the depth bound keeps such shapes finite.
     if (depthLimit <= 0) return;
-    for (const pb::Descriptor* level = type; level;) {
+    for (const protobuf::Descriptor* level = type; level;) {
         for (int i = 0; i < level->field_count(); ++i) {
-            const pb::FieldDescriptor* f = level->field(i);
+            const protobuf::FieldDescriptor* f = level->field(i);
             if (GetMember(f->name())) continue;
             auto item = std::make_unique<XmlType>(f->message_type(), depthLimit - 1);
             if (!f->message_type()) item->typeName_ = f->type_name();
@@ -357,7 +357,7 @@ std::string CheckXML::Check(const std::string& registryName, const std::string& 
     Clear();
     if (path.empty() || !ignoreRoot_) return {};
     currentPath_ = path;
-    const pb::Descriptor* type = RecordXmlForm::FindSchema(registryName);
+    const protobuf::Descriptor* type = RecordXmlForm::FindSchema(registryName);
     auto shape = std::make_unique<XmlType>(type);
     shape->set_name(type ? type->name() : registryName);
 

@@ -20,12 +20,12 @@
 
 namespace zt {
 
-namespace pb = google::protobuf;
+namespace protobuf = google::protobuf;
 
 namespace {
 
 // Keeps the schema files of the runtime's own records linked in.
-[[maybe_unused]] const pb::Descriptor* const linkedSchemas[] = {
+[[maybe_unused]] const protobuf::Descriptor* const linkedSchemas[] = {
     cfg::PBIEntitySheet::descriptor(),          cfg::runtime::ConfScene::descriptor(),
     cfg::runtime::PBFightSettingConfig::descriptor(), cfg::runtime::PBMarryConfig::descriptor(),
     cfg::runtime::PBCreatePlayerConfig::descriptor(), cfg::runtime::PBCampConfig::descriptor(),
@@ -39,16 +39,16 @@ std::string Trim(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-bool SetScalar(pb::Message& m, const pb::FieldDescriptor* f, const std::string& raw, std::string& error) {
-    const pb::Reflection* r = m.GetReflection();
-    const std::string text = f->type() == pb::FieldDescriptor::TYPE_STRING ? raw : Trim(raw);
+bool SetScalar(protobuf::Message& m, const protobuf::FieldDescriptor* f, const std::string& raw, std::string& error) {
+    const protobuf::Reflection* r = m.GetReflection();
+    const std::string text = f->type() == protobuf::FieldDescriptor::TYPE_STRING ? raw : Trim(raw);
     const bool rep = f->is_repeated();
     auto fail = [&] {
         error = "value \"" + text + "\" does not fit field " + f->name();
         return false;
     };
     switch (f->cpp_type()) {
-    case pb::FieldDescriptor::CPPTYPE_INT32: {
+    case protobuf::FieldDescriptor::CPPTYPE_INT32: {
         std::int32_t v = 0;
         if (!runtime::Int32::TryParse(text, v)) {
             // Colours and flags are often written as unsigned 32-bit values.
@@ -59,43 +59,43 @@ bool SetScalar(pb::Message& m, const pb::FieldDescriptor* f, const std::string& 
         rep ? r->AddInt32(&m, f, v) : r->SetInt32(&m, f, v);
         return true;
     }
-    case pb::FieldDescriptor::CPPTYPE_INT64: {
+    case protobuf::FieldDescriptor::CPPTYPE_INT64: {
         std::int64_t v = 0;
         if (!runtime::Int64::TryParse(text, v)) return fail();
         rep ? r->AddInt64(&m, f, v) : r->SetInt64(&m, f, v);
         return true;
     }
-    case pb::FieldDescriptor::CPPTYPE_UINT32: {
+    case protobuf::FieldDescriptor::CPPTYPE_UINT32: {
         std::int64_t v = 0;
         if (!runtime::Int64::TryParse(text, v) || v < 0 || v > UINT32_MAX) return fail();
         rep ? r->AddUInt32(&m, f, static_cast<std::uint32_t>(v)) : r->SetUInt32(&m, f, static_cast<std::uint32_t>(v));
         return true;
     }
-    case pb::FieldDescriptor::CPPTYPE_FLOAT:
-    case pb::FieldDescriptor::CPPTYPE_DOUBLE: {
+    case protobuf::FieldDescriptor::CPPTYPE_FLOAT:
+    case protobuf::FieldDescriptor::CPPTYPE_DOUBLE: {
         if (text.empty()) return fail();
         char* end = nullptr;
         errno = 0;
         double v = std::strtod(text.c_str(), &end);
         if (*end != '\0' || errno == ERANGE) return fail();
-        if (f->cpp_type() == pb::FieldDescriptor::CPPTYPE_FLOAT)
+        if (f->cpp_type() == protobuf::FieldDescriptor::CPPTYPE_FLOAT)
             rep ? r->AddFloat(&m, f, static_cast<float>(v)) : r->SetFloat(&m, f, static_cast<float>(v));
         else
             rep ? r->AddDouble(&m, f, v) : r->SetDouble(&m, f, v);
         return true;
     }
-    case pb::FieldDescriptor::CPPTYPE_BOOL: {
+    case protobuf::FieldDescriptor::CPPTYPE_BOOL: {
         bool v = false;
         if (text == "true" || text == "1") v = true;
         else if (text != "false" && text != "0") return fail();
         rep ? r->AddBool(&m, f, v) : r->SetBool(&m, f, v);
         return true;
     }
-    case pb::FieldDescriptor::CPPTYPE_STRING:
+    case protobuf::FieldDescriptor::CPPTYPE_STRING:
         rep ? r->AddString(&m, f, text) : r->SetString(&m, f, text);
         return true;
-    case pb::FieldDescriptor::CPPTYPE_ENUM: {
-        const pb::EnumValueDescriptor* value = f->enum_type()->FindValueByName(text);
+    case protobuf::FieldDescriptor::CPPTYPE_ENUM: {
+        const protobuf::EnumValueDescriptor* value = f->enum_type()->FindValueByName(text);
         std::int32_t number = 0;
         if (!value && !runtime::Int32::TryParse(text, number)) return fail();
         if (value) number = value->number();
@@ -111,33 +111,34 @@ std::string At(const DevXmlElement& e) {
 }
 
 // Fills the fields m's type declares; attributes and elements of other levels are left to them.
-bool Fill(pb::Message& m, const DevXmlElement& e, std::string& error);
+bool Fill(protobuf::Message& m, const DevXmlElement& e, std::string& error);
 
-bool FillField(pb::Message& m, const pb::FieldDescriptor* f, const DevXmlElement& child, std::string& error) {
-    if (f->cpp_type() != pb::FieldDescriptor::CPPTYPE_MESSAGE) {
+bool FillField(protobuf::Message& m, const protobuf::FieldDescriptor* f, const DevXmlElement& child,
+               std::string& error) {
+    if (f->cpp_type() != protobuf::FieldDescriptor::CPPTYPE_MESSAGE) {
         if (!SetScalar(m, f, child.text, error)) {
             error = At(child) + error;
             return false;
         }
         return true;
     }
-    const pb::Reflection* r = m.GetReflection();
-    pb::Message* nested = f->is_repeated() ? r->AddMessage(&m, f) : r->MutableMessage(&m, f);
+    const protobuf::Reflection* r = m.GetReflection();
+    protobuf::Message* nested = f->is_repeated() ? r->AddMessage(&m, f) : r->MutableMessage(&m, f);
     return Fill(*nested, child, error);
 }
 
-bool Fill(pb::Message& m, const DevXmlElement& e, std::string& error) {
-    const pb::Descriptor* d = m.GetDescriptor();
+bool Fill(protobuf::Message& m, const DevXmlElement& e, std::string& error) {
+    const protobuf::Descriptor* d = m.GetDescriptor();
     for (const auto& [name, value] : e.attributes) {
-        const pb::FieldDescriptor* f = d->FindFieldByName(name);
-        if (!f || f->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+        const protobuf::FieldDescriptor* f = d->FindFieldByName(name);
+        if (!f || f->cpp_type() == protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
         if (!SetScalar(m, f, value, error)) {
             error = At(e) + error;
             return false;
         }
     }
     for (const auto& child : e.children) {
-        const pb::FieldDescriptor* f = d->FindFieldByName(child.name);
+        const protobuf::FieldDescriptor* f = d->FindFieldByName(child.name);
         if (f && !FillField(m, f, child, error)) return false;
     }
     return true;
@@ -145,8 +146,8 @@ bool Fill(pb::Message& m, const DevXmlElement& e, std::string& error) {
 
 }  // namespace
 
-const pb::Descriptor* RecordXmlForm::FindSchema(const std::string& registryName) {
-    const pb::DescriptorPool* pool = pb::DescriptorPool::generated_pool();
+const protobuf::Descriptor* RecordXmlForm::FindSchema(const std::string& registryName) {
+    const protobuf::DescriptorPool* pool = protobuf::DescriptorPool::generated_pool();
     static constexpr std::string_view runtimePrefix = "ConfRuntime.";
     if (registryName.starts_with(runtimePrefix))
         return pool->FindMessageTypeByName("zt.cfg.runtime." + registryName.substr(runtimePrefix.size()));
@@ -155,22 +156,23 @@ const pb::Descriptor* RecordXmlForm::FindSchema(const std::string& registryName)
 
 std::optional<std::string> RecordXmlForm::EncodeRow(const DevXmlElement& element, const std::string& registryName,
                                                     std::string& error) {
-    const pb::Descriptor* d = FindSchema(registryName);
+    const protobuf::Descriptor* d = FindSchema(registryName);
     if (!d) {
         error = "no record type named \"" + registryName + "\"";
         return std::nullopt;
     }
-    pb::DynamicMessageFactory factory;
+    protobuf::DynamicMessageFactory factory;
     std::string bytes;
     // Each level of the class chain is its own message; their encodings side by side are the flat row.
     for (int level = 0; d && level < 16; ++level) {
-        std::unique_ptr<pb::Message> m(factory.GetPrototype(d)->New());
+        std::unique_ptr<protobuf::Message> m(factory.GetPrototype(d)->New());
         if (!Fill(*m, element, error)) return std::nullopt;
         bytes += m->SerializePartialAsString();
         const std::string& base = d->options().GetExtension(cfg::base);
         if (base.empty()) break;
-        const pb::Descriptor* next = pb::DescriptorPool::generated_pool()->FindMessageTypeByName("zt.cfg." + base);
-        if (!next) next = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(d->file()->package() + "." + base);
+        const protobuf::DescriptorPool* pool = protobuf::DescriptorPool::generated_pool();
+        const protobuf::Descriptor* next = pool->FindMessageTypeByName("zt.cfg." + base);
+        if (!next) next = pool->FindMessageTypeByName(d->file()->package() + "." + base);
         d = next;
     }
     return bytes;

@@ -378,6 +378,50 @@ void MessageDataFactory::RecycleRecords(std::deque<MessagePackagePtr>& packages)
     giveBack();
 }
 
+RecordPtr MessageDataFactory::RecordBinding::TakeSpare() {
+    // Only records of this binding's type are given back. The one kept on
+    // this thread first, without a call.
+    if (KeptSpare* kept = keptSpare_; kept != nullptr && kept->type == &spares_.type && kept->record) [[likely]] {
+        return std::move(kept->record);
+    }
+    return TakeSpareRecord(spares_);
+}
+
+RecordPtr MessageDataFactory::RecordBinding::Decode(const FixedMemoryStream* stream) {
+    try {
+        RecordPtr record = TakeSpare();
+        if (!record) {
+            record = recordType_.make();
+        } else if (stream == nullptr) {
+            // Decoding a body clears the record first; without one the spare is cleared here.
+            record->Clear();
+        }
+        if (stream == nullptr) return record;
+        const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
+        if (!recordType_.decode(*record, stream->GetBuffer() + offset,
+                                static_cast<std::size_t>(stream->Length() - offset))) {
+            LogDecodeError(id_, "the body is no valid " + recordType_.descriptor()->full_name() + " record");
+            return nullptr;
+        }
+        return record;
+    } catch (const std::exception& error) {
+        LogDecodeError(id_, error.what());
+        return nullptr;
+    }
+}
+
+void MessageDataFactory::RecordBinding::Deliver(RecordPtr& record) {
+    try {
+        if (record && typeid(*record) != recordType_.type) {
+            throw runtime::InvalidCastException("a " + record->GetDescriptor()->full_name() + " record is no " +
+                                                recordType_.descriptor()->full_name());
+        }
+        Call(record);
+    } catch (const std::exception& error) {
+        LogDeliverError(id_, error.what());
+    }
+}
+
 RecordPtr MessageDataFactory::TakeSpareRecord(SpareRecords& spares) {
     std::lock_guard lock(spares.lock);
     if (spares.records.empty()) return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -140,70 +141,64 @@ private:
     // is looked at by the caller first).
     static RecordPtr TakeSpareRecord(SpareRecords& spares);
 
-    template <class T>
-    class TypedBinding final : public MessageBinding {
+    // A binding of one record type. Everything that does not need the type
+    // (taking a spare, the decode's errors, the type check before delivery)
+    // is compiled once, in the source file; each record type adds only
+    // what names it: making one, decoding into one, the typed callback.
+    class RecordBinding : public MessageBinding {
     public:
-        TypedBinding(int bindingId, MsgPBCallbackDelegate<T> bindingCallback)
-            : id_(bindingId), callback_(std::move(bindingCallback)) {}
+        struct RecordType {
+            const std::type_info& type;
+            const google::protobuf::Descriptor* (*descriptor)();
+            RecordPtr (*make)();
+            // False when the body is no valid encoding of the type.
+            bool (*decode)(google::protobuf::Message& record, const void* data, std::size_t size);
+        };
 
-        RecordPtr Decode(const FixedMemoryStream* stream) override {
-            try {
-                static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
-                std::shared_ptr<T> record = TakeSpare();
-                if (!record) {
-                    record = std::make_shared<T>();
-                } else if (stream == nullptr) {
-                    // Decoding a body clears the record first; without one the spare is cleared here.
-                    record->Clear();
-                }
-                if (stream == nullptr) return record;
-                const int offset = stream->Position() < stream->Length() ? stream->Position() : stream->Length();
-                if (!RecordCodec::DecodeGenerated(*record, shape, stream->GetBuffer() + offset,
-                                                  static_cast<std::size_t>(stream->Length() - offset))) {
-                    LogDecodeError(id_, "the body is no valid " + T::descriptor()->full_name() + " record");
-                    return nullptr;
-                }
-                return record;
-            } catch (const std::exception& error) {
-                LogDecodeError(id_, error.what());
-                return nullptr;
-            }
-        }
+        RecordPtr Decode(const FixedMemoryStream* stream) final;
+        void Deliver(RecordPtr& record) final;
+        SpareRecords* Spares() final { return &spares_; }
 
-        void Deliver(RecordPtr& record) override {
-            try {
-                if (record && typeid(*record) != typeid(T)) {
-                    throw runtime::InvalidCastException("a " + record->GetDescriptor()->full_name() +
-                                                        " record is no " + T::descriptor()->full_name());
-                }
-                // Moved, not copied, and given back however the callback leaves.
-                struct Lent {
-                    RecordPtr& owner;
-                    std::shared_ptr<T> typed;
-                    ~Lent() { owner = std::move(typed); }
-                } lent{record, std::static_pointer_cast<T>(std::move(record))};
-                callback_(id_, lent.typed);
-            } catch (const std::exception& error) {
-                LogDeliverError(id_, error.what());
-            }
-        }
-
-        SpareRecords* Spares() override { return &spares_; }
-
-    private:
-        std::shared_ptr<T> TakeSpare() {
-            // Only records of this binding's type are given back. The one
-            // kept on this thread first, without a call.
-            if (KeptSpare* kept = keptSpare_; kept != nullptr && kept->type == &spares_.type && kept->record)
-                [[likely]] {
-                return std::static_pointer_cast<T>(std::move(kept->record));
-            }
-            return std::static_pointer_cast<T>(TakeSpareRecord(spares_));
-        }
+    protected:
+        RecordBinding(int bindingId, const RecordType& recordType)
+            : id_(bindingId), recordType_(recordType), spares_(recordType.type) {}
+        // Hands a record of the binding's type (or none) to the callback.
+        virtual void Call(RecordPtr& record) = 0;
 
         int id_;
+
+    private:
+        RecordPtr TakeSpare();
+
+        const RecordType& recordType_;
+        SpareRecords spares_;
+    };
+
+    template <class T>
+    class TypedBinding final : public RecordBinding {
+    public:
+        TypedBinding(int bindingId, MsgPBCallbackDelegate<T> bindingCallback)
+            : RecordBinding(bindingId, kRecordType), callback_(std::move(bindingCallback)) {}
+
+    private:
+        static RecordPtr Make() { return std::make_shared<T>(); }
+        static bool DecodeInto(google::protobuf::Message& record, const void* data, std::size_t size) {
+            static const RecordCodec::RecordShape& shape = RecordCodec::ShapeOf(T::descriptor());
+            return RecordCodec::DecodeGenerated(static_cast<T&>(record), shape, data, size);
+        }
+        static constexpr RecordType kRecordType{typeid(T), &T::descriptor, &Make, &DecodeInto};
+
+        void Call(RecordPtr& record) override {
+            // Moved, not copied, and given back however the callback leaves.
+            struct Lent {
+                RecordPtr& owner;
+                std::shared_ptr<T> typed;
+                ~Lent() { owner = std::move(typed); }
+            } lent{record, std::static_pointer_cast<T>(std::move(record))};
+            callback_(id_, lent.typed);
+        }
+
         MsgPBCallbackDelegate<T> callback_;
-        SpareRecords spares_{typeid(T)};
     };
 };
 

@@ -82,7 +82,7 @@ TEST(GeneratedRecordsTest, BrokenRowsAreFormatErrors) {
     };
     for (const std::string& row : broken) {
         PBIEntitySheet record;
-        EXPECT_THROW(record.MergeFromBytes(row), ConfigFormatException) << testing::PrintToString(row);
+        EXPECT_THROW(record.MergeFromBytes(row), ConfigFormatException) << ::testing::PrintToString(row);
     }
     // A packed int32 list (need_cdlist, tag 36) that ends inside a value.
     ConfSkillLogic logic;

@@ -203,7 +203,7 @@ protected:
         button->hoverSpriteName = "btn_h";
         button->pressedSpriteName = "btn_p";
         button->disabledSpriteName = "btn_d";
-        EventDelegate::Add(button->onClick, EventDelegate::Callback([this] { ++clicks; }));
+        kit::EventDelegate::Add(button->onClick, kit::EventDelegate::Callback([this] { ++clicks; }));
         return button;
     }
     static std::string Shown(UIButton* button) {

@@ -29,7 +29,7 @@ TEST(MapUtilToolTest, WorldCornersLandOnTheCornersOfBothTurnedFrames) {
         {{100, -3, 100}, {309, 309, 0}, {70, 70, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.world.x << " " << c.world.y << " " << c.world.z);
+        SCOPED_TRACE(::testing::Message() << c.world.x << " " << c.world.y << " " << c.world.z);
         ExpectNear(MapUtilTool::SpaceToMapPoint(c.world), c.area);
         ExpectNear(MapUtilTool::SpaceToHUDMapPoint(c.world), c.hud);
     }
@@ -38,7 +38,7 @@ TEST(MapUtilToolTest, WorldCornersLandOnTheCornersOfBothTurnedFrames) {
 TEST(MapUtilToolTest, AreaMapPointsTurnBackIntoTheWorldAtGroundLevel) {
     MapUtilTool::SetMapSize(200);
     for (const Vector3& p : {Vector3(0, 0, 0), Vector3(37.5f, 12, 181), Vector3(200, 0, 3), Vector3(-20, 0, 250)}) {
-        SCOPED_TRACE(testing::Message() << p.x << " " << p.z);
+        SCOPED_TRACE(::testing::Message() << p.x << " " << p.z);
         ExpectNear(MapUtilTool::MapToSpacePoint(MapUtilTool::SpaceToMapPoint(p)), {p.x, 0, p.z});
     }
 }

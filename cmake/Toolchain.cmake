@@ -59,6 +59,12 @@ if(ZT_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Debug")
   foreach(lang C CXX)
     set(CMAKE_${lang}_FLAGS_DEBUG "-O1 -g1 -fno-optimize-sibling-calls")
   endforeach()
+  # The tests' own code (test sources, fixtures, benchmarks) is not what the
+  # fuzz targets explore and runs briefly: unoptimised and without coverage it
+  # compiles in half the time, still under both sanitizers.
+  if(ZT_FUZZ)
+    set(ZT_TEST_CODE_FLAGS -O0 -fno-sanitize=fuzzer-no-link)
+  endif()
 endif()
 
 if(ZT_SANITIZE)

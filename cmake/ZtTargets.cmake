@@ -7,6 +7,12 @@ function(zt_target_defaults target)
   endif()
 endfunction()
 
+# Defaults of a target that holds only test code (see ZT_TEST_CODE_FLAGS).
+function(zt_test_target_defaults target)
+  zt_target_defaults(${target})
+  target_compile_options(${target} PRIVATE ${ZT_TEST_CODE_FLAGS})
+endfunction()
+
 # Collects the sources of a module folder list, leaving out tests/.
 function(zt_collect_sources out)
   set(result)
@@ -51,7 +57,7 @@ function(zt_add_test_group target)
     return()
   endif()
   add_executable(${target} ${sources})
-  zt_target_defaults(${target})
+  zt_test_target_defaults(${target})
   zt_reuse_precompiled_headers(${target} zt_testing)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} zt_testing_main)
   list(LENGTH dirs count)

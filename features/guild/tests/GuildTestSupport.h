@@ -205,8 +205,10 @@ public:
     int ownTitle = 5;
 
     testing::UiPanelFixture panels;
-    testing::FakeGameServer server;
+    // Before the server: the server's thread answers through the script
+    // until the server is gone.
     testing::GuildServerScript script;
+    testing::FakeGameServer server;
     testing::FrameStepper frames;
     NetManager* net = nullptr;
     int delivered = 0;

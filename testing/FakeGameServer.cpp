@@ -162,7 +162,10 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
     });
 }
 
-FakeGameServer::~FakeGameServer() {
+FakeGameServer::~FakeGameServer() { Stop(); }
+
+void FakeGameServer::Stop() {
+    if (!impl_->thread.joinable()) return;
     asio::post(impl_->context, [this] {
         asio::error_code ignored;
         impl_->acceptor.close(ignored);

@@ -106,6 +106,10 @@ public:
     void CloseAbruptly();
     // Later connects are refused; the open connections stay.
     void StopListening();
+    // Every connection dropped and the server's thread ended: no answer runs
+    // after it (a fixture's TearDown calls it, as scripts of derived fixtures
+    // are destroyed before the server). What was received stays readable.
+    void Stop();
 
     // --- what happened -----------------------------------------------------
     std::vector<ReceivedFrame> Received() const;

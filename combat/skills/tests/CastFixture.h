@@ -38,7 +38,10 @@ protected:
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return connected; }, testing::LoopbackWait, Tick));
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() >= 1; }));
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
 
     // One frame: the clock, the engine, then every entity's update.
     void Frame(float seconds) {

@@ -121,7 +121,10 @@ protected:
         if (user) user->get_Attributes()->set_level(level);
         return user;
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
 
     bool Deliver(int id, const std::string& body, const std::function<bool()>& done) {
         if (!server.Send(id, body)) return false;

@@ -122,7 +122,10 @@ public:
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
         MakeUser(ownGuildId, ownTitle);
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
     // Further configuration rows of a derived fixture, installed with the guild's.
     virtual void AddConfiguration(testing::ItemFixtureBuilder&) {}
 

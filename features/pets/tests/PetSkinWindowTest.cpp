@@ -123,7 +123,10 @@ public:
         net = MonoBehaviourSingle<NetManager>::GetInstance();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
 
     static void SetPet(int skin, std::vector<int> unlocked) {
         pb::PBMsgS2CPetNotify notice;
@@ -200,6 +203,9 @@ public:
     }
     static UIButton* Button(UIPanelBase* panel) { return ObjectCommon::GetChildUIButton(panel->gameObject(), P::UnlockBtnPath); }
 
+    // Installed by the tests that need it; before the server, whose thread
+    // answers through it until the server is gone.
+    testing::CompanionServerScript script;
     testing::FakeGameServer server;
     testing::FrameStepper frames;
     testing::UiPanelFixture ui;
@@ -318,7 +324,6 @@ TEST_F(PetSkinWindowTest, TheButtonPutsOnAnUnlockedSkinAndUnlocksOnlyAnAffordabl
 }
 
 TEST_F(PetSkinWindowTest, AnswersRebuildTheListAndKeepTheSelection) {
-    testing::CompanionServerScript script;
     script.Install(server);
     SetPet(62, {62, 65, 61});
     P* panel = Open();

@@ -90,7 +90,10 @@ protected:
         script.Install(server);
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
     // Further configuration of a suite, written with the rest.
     virtual void MoreConfig(testing::ItemFixtureBuilder&) const {}
 

@@ -158,7 +158,10 @@ protected:
         MakeUser();
         Connect();
     }
-    void TearDown() override { testing::DestroyNetManager(); }
+    void TearDown() override {
+        testing::DestroyNetManager();
+        server.Stop();
+    }
 
     MarryManager* Marry() { return Singleton<MarryManager>::GetInstance(); }
     // Frames at full speed: game time runs far ahead of real time, which
@@ -214,8 +217,10 @@ protected:
         Marry()->InitPB(&data);
     }
 
-    testing::FakeGameServer server;
+    // Before the server: the server's thread answers through the script
+    // until the server is gone.
     testing::MarryServerScript script;
+    testing::FakeGameServer server;
     testing::FrameStepper frames;
     NetManager* net = nullptr;
 };

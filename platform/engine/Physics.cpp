@@ -440,7 +440,17 @@ void Sync(BroadPhase& bp) {
     Attach(bp);
     bp.syncedFrame = Time::frameCount();
     bool place = false, refile = false;
+    // The look mostly waits on transforms and colliders spread over the
+    // heap: those a few entries on are asked for ahead.
+    constexpr size_t Ahead = 8;
     for (size_t i = 0; i < bp.entries.size(); ++i) {
+        if (i + Ahead < bp.entries.size()) {
+            if (const Transform* next = bp.watches[i + Ahead].transform) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            }
+            __builtin_prefetch(bp.entries[i + Ahead].collider);
+        }
         BroadPhase::Entry& entry = bp.entries[i];
         // Kinds with a ray test of their own (height fields) are always asked as they stand.
         if (!entry.collider || entry.firstFrame == bp.syncedFrame || entry.kind == BroadPhase::Kind::Other) continue;

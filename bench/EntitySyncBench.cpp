@@ -2,9 +2,12 @@
 // and pets built from records); each frame 200 of them receive a position
 // update through the registered message callback, then every entity runs
 // its update (the characters' full per-frame steps on generated bodies).
+// Between two measured frames the engine runs its own frame, untimed, so
+// that what belongs to one frame (the blob shadows' registrations, the
+// physics index's once-a-frame look) ends with it as in the game.
 // Baseline in the same run: the same dead-reckoning arithmetic
-// over a flat array of 2,000 plain structs. Heap allocations per frame are
-// counted once warm.
+// over a flat array of 2,000 plain structs. Heap allocations of the measured
+// frames are counted once warm.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -50,7 +53,6 @@ struct SyncWorld {
         // Every body is generated before the frames are measured: one is
         // handed over per 0.05 s.
         auto* assembler = zt::SingleBase<zt::ActorAssembleMgr>::GetInstance();
-        zt::testing::FrameStepper stepper;
         while (assembler->QueuedCount() > 0) {
             stepper.Step(zt::ActorAssembleMgr::HandOverInterval);
             assembler->DoUpdate(zt::ActorAssembleMgr::HandOverInterval);
@@ -82,6 +84,7 @@ struct SyncWorld {
         zt::Singleton<zt::EntityManager>::GetInstance()->UpdateAllEntity(time, Frame);
     }
 
+    zt::testing::FrameStepper stepper;
     std::unique_ptr<zt::testing::TempDataRoot> root;
     std::unique_ptr<zt::EntityMsgHandler> handler;
     zt::pb::PBEntity record;
@@ -92,15 +95,23 @@ void BM_EntitySyncFrame(benchmark::State& state) {
     SyncWorld world;
     int frame = 0;
     float time = 0;
-    for (int warm = 0; warm < 30; ++warm) world.RunFrame(frame++, time += Frame);
-    const long long before = allocations.load();
+    for (int warm = 0; warm < 30; ++warm) {
+        world.stepper.Step(Frame);
+        world.RunFrame(frame++, time += Frame);
+    }
+    long long allocated = 0;
     long frames = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        world.stepper.Step(Frame);
+        state.ResumeTiming();
+        const long long before = allocations.load();
         world.RunFrame(frame++, time += Frame);
+        allocated += allocations.load() - before;
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(frames));
     state.counters["entities"] = static_cast<double>(
         zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
     state.SetItemsProcessed(state.iterations() * Entities);

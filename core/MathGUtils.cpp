@@ -56,12 +56,10 @@ float MathGUtils::ComputePosHeight(int kind, const engine::Vector3& position, en
     } else {
         mask = (1 << (LayerUtils::PointToObjectLayer() & 31)) | (1 << (LayerUtils::TerrainLayer() & 31));
     }
-    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(ray, 2000.0f, mask);
-    if (hits.empty()) return position.y;
-    float height = 0.0f;
-    for (const engine::RaycastHit& hit : hits)
-        if (hit.point.y > height) height = hit.point.y;
-    return height + 0.01f;
+    // Straight down, the highest point met is the nearest hit; none below 0.
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, 2000.0f, mask)) return position.y;
+    return std::max(hit.point.y, 0.0f) + 0.01f;
 }
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Rigidbody.h"
+#include "platform/engine/Time.h"
 
 namespace engine {
 
@@ -242,6 +243,15 @@ bool Intersect(const Shape& shape, const Vector3& origin, const Vector3& directi
 }  // namespace detail
 
 Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? gameObject()->GetComponentInParent<Rigidbody>() : nullptr; }
+
+Collider::Collider() : madeInFrame_(Time::frameCount()) {}
+
+Collider::Collider(const Collider& other)
+    : Component(other),
+      detail::Tracked<Collider>(other),
+      isTrigger(other.isTrigger),
+      enabled_(other.enabled_),
+      madeInFrame_(Time::frameCount()) {}
 
 bool Collider::IsLive() const {
     return enabled_ && !IsDestroying() && gameObject() && !gameObject()->IsDestroying() &&

@@ -11,6 +11,8 @@ namespace engine {
 class Rigidbody;
 
 namespace detail {
+struct RayIndexSlot;
+
 // A collider placed in the world: an oriented box, a sphere, or a capsule
 // (a segment with a radius).
 struct Shape {
@@ -58,21 +60,19 @@ public:
     // neither blocks character controllers nor overlaps other shapes.
     virtual bool IsSurfaceOnly() const { return false; }
 
-    // Bumped by every collider made or destroyed, so that the physics index
-    // knows when to look for newcomers.
-    static unsigned generation() { return generation_; }
+    // The frame it was made in: ray casts test it as it stands in that frame.
+    int madeInFrame() const { return madeInFrame_; }
 
 protected:
-    Collider() { ++generation_; }
-    Collider(const Collider& other)
-        : Component(other), detail::Tracked<Collider>(other), isTrigger(other.isTrigger), enabled_(other.enabled_) {
-        ++generation_;
-    }
+    Collider();
+    Collider(const Collider& other);
     ~Collider() override;
 
 private:
-    inline static unsigned generation_ = 0;
+    friend struct detail::RayIndexSlot;
     bool enabled_ = true;
+    int madeInFrame_ = 0;
+    int rayIndexSlot_ = -1;  // the ray index's entry (Physics.cpp)
 };
 
 // A box: `center` and `size` in the object's frame.

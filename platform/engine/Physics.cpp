@@ -6,7 +6,6 @@
 #include <cstring>
 #include <limits>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/CharacterController.h"
@@ -18,6 +17,13 @@
 #include "platform/engine/Transform.h"
 
 namespace engine {
+
+namespace detail {
+// A collider keeps its entry's place in the ray index, so that finding it costs no look-up.
+struct RayIndexSlot {
+    static int& Of(Collider& collider) { return collider.rayIndexSlot_; }
+};
+}  // namespace detail
 
 namespace {
 
@@ -44,42 +50,73 @@ struct Watch {
     ShapeInputs inputs;
 };
 
-// The ray index: the colliders' world shapes as of the last sync, most of
-// them in a grid of square cells over x and z. A sync runs at the first query
-// of a frame (or on SyncTransforms) and makes again only the shapes whose
-// transform or settings changed; those leave the grid for a short list until
-// the next rebuild. Colliders first seen in the current frame are tested with
-// their live shape, so a level being set up answers at once.
+// The ray index: the colliders' world shapes as of the last sync, in a grid
+// of square cells over x and z. A sync runs at the first query of a frame (or
+// on SyncTransforms) and makes again only the shapes whose transform or
+// settings changed; a changed shape is filed again in the cells it now
+// covers, so a cast meets movers only where it meets anything else. The grid
+// is made again when colliders got their first shape, when the movers are
+// half of it or when many moved out of it. Colliders made in the current
+// frame are tested with their live shape, so a level being set up answers at
+// once; what the grid cannot hold (endless or very wide shapes, movers
+// beyond it) is tested on every ray.
 struct BroadPhase {
     enum class Kind : std::uint8_t { Box, Sphere, Capsule, Mesh, Controller, Other };
+    // Where casts find an entry: tested as it stands, in the cells it was
+    // filed in when the grid was made, in the cells it moved to since, or on
+    // every cast (too wide for the grid, or moved beyond it).
+    enum class Place : std::uint8_t { Live, Grid, Moved, Loose, Beyond };
+    struct Span {
+        int x0, x1, z0, z1;
+    };
     struct Entry {
         Collider* collider = nullptr;  // null once destroyed
+        const GameObject* go = nullptr;
         Kind kind = Kind::Other;
+        Place place = Place::Live;
         bool hasShape = false;
-        bool inGrid = false;
-        int firstFrame = 0;
+        int firstFrame = 0;       // the frame the collider was made in
         std::uint64_t order = 0;  // creation order, the order hits are reported in
         std::uint32_t stamp = 0;
+        Span span{};  // the cells it was filed in when the grid was made
         detail::Shape shape;
         Bounds bounds;
+    };
+    // An entry's bounds, slightly widened, filed in a cell: a ray is tried on
+    // them before the entry is read. In a cell's chain of movers `next` leads
+    // on; an item of an entry that left the grid's cells has entry -1.
+    struct Item {
+        float x0, y0, z0, x1, y1, z1;
+        int entry, next;
+    };
+    // Cell c holds items[cells[c].first .. cells[c + 1].first) and the chain
+    // of movers from cells[c].movers (-1 for none).
+    struct Cell {
+        int first, movers;
     };
     static constexpr int MaxCellsPerCollider = 64;
 
     std::vector<Entry> entries;
     std::vector<Watch> watches;  // one per entry, same index
-    std::unordered_map<const Collider*, int> index;
-    std::vector<int> fresh;   // first seen this frame, or not yet placed
-    std::vector<int> moved;   // changed since the grid was built
-    std::vector<int> big;     // too large for the grid
-    unsigned generation = ~0u;
+    // The first `known` colliders of Collider's list have entries; newcomers
+    // join at its back.
+    size_t known = 0;
+    std::vector<int> unattached;  // entries of colliders not yet on an object
+    std::vector<int> live;        // tested as they stand
+    std::vector<int> moved;       // placed in the grid, moved since it was made
+    std::vector<int> loose;       // tested on every ray
+    int wideCount = 0;            // the first of `loose`, too wide when the grid was made
     int syncedFrame = -1;
     std::uint64_t nextOrder = 0;
     std::uint32_t queryStamp = 0;
-    // Cells of cellSize from (minX, minZ), w by h; the entries of cell c are
-    // cellEntries[cellStart[c] .. cellStart[c + 1]).
+    // Cells of cellSize from (minX, minZ), w by h.
     float minX = 0, minZ = 0, cellSize = 1;
     int w = 0, h = 0;
-    std::vector<int> cellStart, cellEntries;
+    std::vector<Cell> cells;
+    std::vector<Item> items, movers;
+    std::vector<int> usedCells;  // the cells with movers
+    // Kept between rebuilds so that a warm index allocates nothing.
+    std::vector<int> placed, fill;
 };
 
 struct PhysicsState {
@@ -108,16 +145,20 @@ const bool installed = [] {
     return true;
 }();
 
-bool InMask(const Collider& collider, int layerMask) {
-    const int layer = collider.gameObject()->layer();
-    return layer >= 0 && layer <= 31 && (layerMask & (1 << layer)) != 0;
+bool InMask(const GameObject* go, int layerMask) {
+    const int layer = go ? go->layer() : -1;
+    return layer >= 0 && layer <= 31 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
 }
 
-bool Queried(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) {
-    if (!collider.IsLive() || !InMask(collider, layerMask)) return false;
+bool AdmitsTrigger(const Collider& collider, QueryTriggerInteraction triggers) {
     if (!collider.isTrigger) return true;
     if (triggers == QueryTriggerInteraction::UseGlobal) return State().queriesHitTriggers;
     return triggers == QueryTriggerInteraction::Collide;
+}
+
+// The layer first: it turns most colliders away for the price of one read.
+bool Queried(const Collider& collider, int layerMask, QueryTriggerInteraction triggers) {
+    return InMask(collider.gameObject(), layerMask) && collider.IsLive() && AdmitsTrigger(collider, triggers);
 }
 
 // --- the ray index ---------------------------------------------------------------
@@ -133,7 +174,11 @@ BroadPhase::Kind KindOf(const Collider* collider) {
 
 // False for a kind whose inputs are not known here: its shape counts as changed.
 bool ReadInputs(const BroadPhase::Entry& entry, const Transform* t, ShapeInputs& in) {
-    if (!t) {
+    // A character controller stands upright whatever its object's rotation
+    // and scale: a character turning on the spot has not moved.
+    const bool upright = entry.kind == BroadPhase::Kind::Controller;
+    if (!t || upright) {
+        if (t) in.position = t->position();
         in.rotation = Quaternion::identity();
         in.scale = Vector3::one();
     } else if (!t->parent()) {
@@ -191,21 +236,40 @@ bool ReadInputs(const BroadPhase::Entry& entry, const Transform* t, ShapeInputs&
     return false;
 }
 
-// Newcomers since the last look join as fresh entries.
+// Newcomers since the last look join; those made in this frame are tested as they stand.
 void AddNewcomers(BroadPhase& bp) {
-    if (bp.generation == Collider::generation()) return;
-    bp.generation = Collider::generation();
-    for (Collider* collider : Collider::Instances()) {
-        if (bp.index.count(collider)) continue;
+    for (const size_t count = Collider::TrackedCount(); bp.known < count; ++bp.known) {
+        Collider* collider = Collider::TrackedAt(bp.known);
         BroadPhase::Entry entry;
         entry.collider = collider;
+        entry.go = collider->gameObject();
         entry.kind = KindOf(collider);
-        entry.firstFrame = Time::frameCount();
+        entry.firstFrame = collider->madeInFrame();
         entry.order = bp.nextOrder++;
-        bp.index.emplace(collider, static_cast<int>(bp.entries.size()));
-        bp.fresh.push_back(static_cast<int>(bp.entries.size()));
-        bp.entries.push_back(std::move(entry));
+        const int i = static_cast<int>(bp.entries.size());
+        detail::RayIndexSlot::Of(*collider) = i;
+        if (!entry.go) bp.unattached.push_back(i);
+        bp.entries.push_back(entry);
         bp.watches.push_back(Watch{collider->transform(), ShapeInputs{}});
+        bp.live.push_back(i);
+    }
+}
+
+// A copy that Instantiate makes is listed before it is on its object.
+void Attach(BroadPhase& bp) {
+    for (size_t k = 0; k < bp.unattached.size();) {
+        const auto i = static_cast<size_t>(bp.unattached[k]);
+        BroadPhase::Entry& entry = bp.entries[i];
+        if (entry.collider && !entry.collider->gameObject()) {
+            ++k;
+            continue;
+        }
+        if (entry.collider) {
+            entry.go = entry.collider->gameObject();
+            bp.watches[i].transform = entry.collider->transform();
+        }
+        bp.unattached[k] = bp.unattached.back();
+        bp.unattached.pop_back();
     }
 }
 
@@ -219,88 +283,174 @@ bool Finite(const Bounds& b) {
            std::isfinite(b.max().z);
 }
 
-// Places every shaped entry of an earlier frame; this frame's stay fresh.
+BroadPhase::Span SpanOf(const BroadPhase& bp, const Bounds& b) {
+    return {CellOf(bp, b.min().x, bp.minX, bp.w), CellOf(bp, b.max().x, bp.minX, bp.w),
+            CellOf(bp, b.min().z, bp.minZ, bp.h), CellOf(bp, b.max().z, bp.minZ, bp.h)};
+}
+
+bool FitsCells(const BroadPhase::Span& span) {
+    return (span.x1 - span.x0 + 1) * (span.z1 - span.z0 + 1) <= BroadPhase::MaxCellsPerCollider;
+}
+
+// Widened a little so that rounding never turns away a ray that meets the shape.
+BroadPhase::Item ItemOf(const Bounds& b, int entry) {
+    const Vector3 lo = b.min(), hi = b.max();
+    const float pad = 1e-3f + 1e-5f * std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
+                                                  std::fabs(hi.y), std::fabs(hi.z), b.extents.x, b.extents.y,
+                                                  b.extents.z});
+    return {lo.x - pad, lo.y - pad, lo.z - pad, hi.x + pad, hi.y + pad, hi.z + pad, entry, -1};
+}
+
+// Files every mover again, in the cells it covers now or, beyond the grid,
+// with the entries tested on every ray. Gives the number of the latter.
+int FileMovers(BroadPhase& bp) {
+    for (int cell : bp.usedCells) bp.cells[static_cast<size_t>(cell)].movers = -1;
+    bp.usedCells.clear();
+    bp.movers.clear();
+    bp.loose.resize(static_cast<size_t>(bp.wideCount));
+    const float maxX = bp.minX + static_cast<float>(bp.w) * bp.cellSize;
+    const float maxZ = bp.minZ + static_cast<float>(bp.h) * bp.cellSize;
+    for (int i : bp.moved) {
+        BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
+        if (!entry.collider) continue;
+        const Bounds& b = entry.bounds;
+        const bool inside = Finite(b) && b.min().x >= bp.minX && b.min().z >= bp.minZ && b.max().x <= maxX &&
+                            b.max().z <= maxZ;
+        const BroadPhase::Span span = inside ? SpanOf(bp, b) : BroadPhase::Span{};
+        if (!inside || !FitsCells(span)) {
+            entry.place = BroadPhase::Place::Beyond;
+            bp.loose.push_back(i);
+            continue;
+        }
+        entry.place = BroadPhase::Place::Moved;
+        BroadPhase::Item item = ItemOf(b, i);
+        for (int z = span.z0; z <= span.z1; ++z)
+            for (int x = span.x0; x <= span.x1; ++x) {
+                BroadPhase::Cell& cell = bp.cells[static_cast<size_t>(z * bp.w + x)];
+                if (cell.movers < 0) bp.usedCells.push_back(z * bp.w + x);
+                item.next = cell.movers;
+                cell.movers = static_cast<int>(bp.movers.size());
+                bp.movers.push_back(item);
+            }
+    }
+    return static_cast<int>(bp.loose.size()) - bp.wideCount;
+}
+
+// An entry leaving the grid's cells leaves its items there turned off.
+void TakeOutOfCells(BroadPhase& bp, int i) {
+    const BroadPhase::Span& span = bp.entries[static_cast<size_t>(i)].span;
+    for (int z = span.z0; z <= span.z1; ++z)
+        for (int x = span.x0; x <= span.x1; ++x) {
+            const auto cell = static_cast<size_t>(z * bp.w + x);
+            for (int k = bp.cells[cell].first; k < bp.cells[cell + 1].first; ++k)
+                if (bp.items[static_cast<size_t>(k)].entry == i) bp.items[static_cast<size_t>(k)].entry = -1;
+        }
+}
+
+// Files every shaped entry in a grid fitted to them; those made in this frame
+// stay as they stand. Destroyed entries are dropped.
 void RebuildGrid(BroadPhase& bp) {
-    std::vector<BroadPhase::Entry> kept;
-    std::vector<Watch> keptWatches;
-    kept.reserve(bp.entries.size());
-    keptWatches.reserve(bp.entries.size());
+    size_t kept = 0;
     for (size_t i = 0; i < bp.entries.size(); ++i) {
         if (!bp.entries[i].collider) continue;
-        kept.push_back(std::move(bp.entries[i]));
-        keptWatches.push_back(bp.watches[i]);
+        if (kept != i) {
+            bp.entries[kept] = bp.entries[i];
+            bp.watches[kept] = bp.watches[i];
+        }
+        detail::RayIndexSlot::Of(*bp.entries[kept].collider) = static_cast<int>(kept);
+        ++kept;
     }
-    bp.entries = std::move(kept);
-    bp.watches = std::move(keptWatches);
-    bp.index.clear();
-    bp.fresh.clear();
+    bp.entries.resize(kept);
+    bp.watches.resize(kept);
+    bp.live.clear();
     bp.moved.clear();
-    bp.big.clear();
-    std::vector<int> placed;
+    bp.loose.clear();
+    bp.unattached.clear();
+    bp.placed.clear();
     float maxX = 0, maxZ = 0;
     for (int i = 0; i < static_cast<int>(bp.entries.size()); ++i) {
         BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
-        bp.index.emplace(entry.collider, i);
-        entry.inGrid = false;
+        if (!entry.go) bp.unattached.push_back(i);
         if (!entry.hasShape || entry.kind == BroadPhase::Kind::Other) {
-            bp.fresh.push_back(i);
+            entry.place = BroadPhase::Place::Live;
+            bp.live.push_back(i);
             continue;
         }
         if (!Finite(entry.bounds)) {
-            bp.big.push_back(i);
+            entry.place = BroadPhase::Place::Loose;
+            bp.loose.push_back(i);
             continue;
         }
         const Vector3 lo = entry.bounds.min(), hi = entry.bounds.max();
-        if (placed.empty()) {
+        if (bp.placed.empty()) {
             bp.minX = lo.x, bp.minZ = lo.z, maxX = hi.x, maxZ = hi.z;
         } else {
             bp.minX = std::min(bp.minX, lo.x), bp.minZ = std::min(bp.minZ, lo.z);
             maxX = std::max(maxX, hi.x), maxZ = std::max(maxZ, hi.z);
         }
-        placed.push_back(i);
+        bp.placed.push_back(i);
     }
     bp.w = bp.h = 0;
-    bp.cellStart.assign(1, 0);
-    bp.cellEntries.clear();
-    if (placed.empty()) return;
-    // About one cell per collider, none smaller than a unit.
-    const float area = std::max((maxX - bp.minX) * (maxZ - bp.minZ), 1.0f);
-    bp.cellSize = std::max(1.0f, std::sqrt(area / static_cast<float>(placed.size())));
-    bp.w = static_cast<int>((maxX - bp.minX) / bp.cellSize) + 1;
-    bp.h = static_cast<int>((maxZ - bp.minZ) / bp.cellSize) + 1;
-    struct Span {
-        int x0, x1, z0, z1;
-    };
-    std::vector<std::pair<int, Span>> spans;
-    spans.reserve(placed.size());
-    bp.cellStart.assign(static_cast<size_t>(bp.w) * static_cast<size_t>(bp.h) + 1, 0);
-    for (int i : placed) {
-        const Bounds& b = bp.entries[static_cast<size_t>(i)].bounds;
-        const Span span{CellOf(bp, b.min().x, bp.minX, bp.w), CellOf(bp, b.max().x, bp.minX, bp.w),
-                        CellOf(bp, b.min().z, bp.minZ, bp.h), CellOf(bp, b.max().z, bp.minZ, bp.h)};
-        if ((span.x1 - span.x0 + 1) * (span.z1 - span.z0 + 1) > BroadPhase::MaxCellsPerCollider) {
-            bp.big.push_back(i);
-            continue;
+    bp.cells.assign(1, BroadPhase::Cell{0, -1});
+    bp.items.clear();
+    bp.movers.clear();
+    bp.usedCells.clear();
+    if (!bp.placed.empty()) {
+        // About one cell per collider, none smaller than a unit, with room
+        // around the level so that movers stay in the cells for a while.
+        const float area = std::max((maxX - bp.minX) * (maxZ - bp.minZ), 1.0f);
+        bp.cellSize = std::max(1.0f, std::sqrt(area / static_cast<float>(bp.placed.size())));
+        const float margin = std::max(2.0f * bp.cellSize, std::max(maxX - bp.minX, maxZ - bp.minZ) / 8.0f);
+        bp.minX -= margin, bp.minZ -= margin, maxX += margin, maxZ += margin;
+        bp.w = static_cast<int>((maxX - bp.minX) / bp.cellSize) + 1;
+        bp.h = static_cast<int>((maxZ - bp.minZ) / bp.cellSize) + 1;
+        bp.cells.assign(static_cast<size_t>(bp.w) * static_cast<size_t>(bp.h) + 1, BroadPhase::Cell{0, -1});
+        for (int i : bp.placed) {
+            BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
+            entry.span = SpanOf(bp, entry.bounds);
+            if (!FitsCells(entry.span)) {
+                entry.place = BroadPhase::Place::Loose;
+                bp.loose.push_back(i);
+                continue;
+            }
+            entry.place = BroadPhase::Place::Grid;
+            const BroadPhase::Span& span = entry.span;
+            for (int z = span.z0; z <= span.z1; ++z)
+                for (int x = span.x0; x <= span.x1; ++x) ++bp.cells[static_cast<size_t>(z * bp.w + x) + 1].first;
         }
-        bp.entries[static_cast<size_t>(i)].inGrid = true;
-        spans.emplace_back(i, span);
-        for (int z = span.z0; z <= span.z1; ++z)
-            for (int x = span.x0; x <= span.x1; ++x) ++bp.cellStart[static_cast<size_t>(z * bp.w + x) + 1];
+        for (size_t c = 1; c < bp.cells.size(); ++c) bp.cells[c].first += bp.cells[c - 1].first;
+        bp.items.resize(static_cast<size_t>(bp.cells.back().first));
+        bp.fill.resize(bp.cells.size() - 1);
+        for (size_t c = 0; c + 1 < bp.cells.size(); ++c) bp.fill[c] = bp.cells[c].first;
+        for (int i : bp.placed) {
+            const BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
+            if (entry.place != BroadPhase::Place::Grid) continue;
+            const BroadPhase::Item item = ItemOf(entry.bounds, i);
+            const BroadPhase::Span& span = entry.span;
+            for (int z = span.z0; z <= span.z1; ++z)
+                for (int x = span.x0; x <= span.x1; ++x)
+                    bp.items[static_cast<size_t>(bp.fill[static_cast<size_t>(z * bp.w + x)]++)] = item;
+        }
     }
-    for (size_t c = 1; c < bp.cellStart.size(); ++c) bp.cellStart[c] += bp.cellStart[c - 1];
-    bp.cellEntries.assign(static_cast<size_t>(bp.cellStart.back()), 0);
-    std::vector<int> fill(bp.cellStart.begin(), bp.cellStart.end() - 1);
-    for (const auto& [i, span] : spans)
-        for (int z = span.z0; z <= span.z1; ++z)
-            for (int x = span.x0; x <= span.x1; ++x)
-                bp.cellEntries[static_cast<size_t>(fill[static_cast<size_t>(z * bp.w + x)]++)] = i;
+    bp.wideCount = static_cast<int>(bp.loose.size());
 }
 
 void Sync(BroadPhase& bp) {
     AddNewcomers(bp);
+    Attach(bp);
     bp.syncedFrame = Time::frameCount();
-    bool place = false;
+    bool place = false, refile = false;
+    // The look mostly waits on transforms and colliders spread over the
+    // heap: those a few entries on are asked for ahead.
+    constexpr size_t Ahead = 8;
     for (size_t i = 0; i < bp.entries.size(); ++i) {
+        if (i + Ahead < bp.entries.size()) {
+            if (const Transform* next = bp.watches[i + Ahead].transform) {
+                __builtin_prefetch(next);
+                __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+            }
+            __builtin_prefetch(bp.entries[i + Ahead].collider);
+        }
         BroadPhase::Entry& entry = bp.entries[i];
         // Kinds with a ray test of their own (height fields) are always asked as they stand.
         if (!entry.collider || entry.firstFrame == bp.syncedFrame || entry.kind == BroadPhase::Kind::Other) continue;
@@ -313,33 +463,66 @@ void Sync(BroadPhase& bp) {
         if (!entry.hasShape) {
             entry.hasShape = true;
             place = true;
-        } else if (entry.inGrid) {
-            entry.inGrid = false;
+        } else if (entry.place == BroadPhase::Place::Grid) {
+            entry.place = BroadPhase::Place::Moved;
+            TakeOutOfCells(bp, static_cast<int>(i));
             bp.moved.push_back(static_cast<int>(i));
+            refile = true;
+        } else if (entry.place == BroadPhase::Place::Moved || entry.place == BroadPhase::Place::Beyond) {
+            refile = true;
         }
     }
-    // Movers are tested one by one; many of them are worth a new grid.
-    const size_t moverLimit = std::max<size_t>(16, bp.entries.size() / 8);
-    if (place || bp.moved.size() > moverLimit) RebuildGrid(bp);
+    // Movers leave turned-off items in the grid behind; many of them, or many
+    // beyond it, are worth a new grid.
+    constexpr int MaxBeyond = 16;
+    if (place || bp.moved.size() > std::max<size_t>(16, bp.entries.size() / 2) ||
+        (refile && FileMovers(bp) > MaxBeyond))
+        RebuildGrid(bp);
 }
 
+// Made ready for a query: synced once a frame, newcomers in.
 BroadPhase& Synced() {
     BroadPhase& bp = State().broad;
     if (bp.syncedFrame != Time::frameCount()) {
         Sync(bp);
     } else {
-        AddNewcomers(bp);
+        if (bp.known != Collider::TrackedCount()) AddNewcomers(bp);
+        if (!bp.unattached.empty()) Attach(bp);
     }
     return bp;
 }
 
-// The entries of the grid cells the ray crosses (x and z), each once.
+// A ray through the index: unit direction, its inverse per axis, and how far.
+struct Probe {
+    Vector3 origin, direction, inverse;
+    float maxDistance;
+
+    // Whether the ray passes through the item's box within maxDistance.
+    bool Meets(const BroadPhase::Item& item) const {
+        float t0 = 0.0f, t1 = maxDistance;
+        auto slab = [&](float o, float d, float inv, float lo, float hi) {
+            if (d == 0.0f) return o >= lo && o <= hi;
+            float a = (lo - o) * inv, b = (hi - o) * inv;
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+            return t0 <= t1;
+        };
+        return slab(origin.x, direction.x, inverse.x, item.x0, item.x1) &&
+               slab(origin.z, direction.z, inverse.z, item.z0, item.z1) &&
+               slab(origin.y, direction.y, inverse.y, item.y0, item.y1);
+    }
+};
+
+// The entries of the items the ray meets in the grid cells it crosses (x and z), each once.
 template <class Visit>
-void WalkCells(BroadPhase& bp, const Vector3& origin, const Vector3& direction, float maxDistance, Visit&& visit) {
+void WalkCells(BroadPhase& bp, const Probe& probe, Visit&& visit) {
     if (bp.w == 0) return;
+    const Vector3& origin = probe.origin;
+    const Vector3& direction = probe.direction;
     const float maxX = bp.minX + static_cast<float>(bp.w) * bp.cellSize;
     const float maxZ = bp.minZ + static_cast<float>(bp.h) * bp.cellSize;
-    float t0 = 0.0f, t1 = maxDistance;
+    float t0 = 0.0f, t1 = probe.maxDistance;
     auto clip = [&](float o, float d, float lo, float hi) {
         if (std::fabs(d) < 1e-12f) return o >= lo && o <= hi;
         float a = (lo - o) / d, b = (hi - o) / d;
@@ -362,14 +545,18 @@ void WalkCells(BroadPhase& bp, const Vector3& origin, const Vector3& direction, 
     float tMaxZ = nextBoundary(cz, stepZ, bp.minZ, origin.z, direction.z);
     const float tDeltaX = std::fabs(direction.x) < 1e-12f ? inf : bp.cellSize / std::fabs(direction.x);
     const float tDeltaZ = std::fabs(direction.z) < 1e-12f ? inf : bp.cellSize / std::fabs(direction.z);
+    auto offer = [&](const BroadPhase::Item& item) {
+        if (item.entry < 0 || !probe.Meets(item)) return;
+        BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(item.entry)];
+        if (entry.stamp == bp.queryStamp) return;
+        entry.stamp = bp.queryStamp;
+        visit(entry);
+    };
     for (int guard = bp.w + bp.h + 2; guard > 0; --guard) {
         const size_t cell = static_cast<size_t>(cz * bp.w + cx);
-        for (int k = bp.cellStart[cell]; k < bp.cellStart[cell + 1]; ++k) {
-            BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(bp.cellEntries[static_cast<size_t>(k)])];
-            if (entry.stamp == bp.queryStamp || !entry.inGrid) continue;
-            entry.stamp = bp.queryStamp;
-            visit(entry);
-        }
+        for (int k = bp.cells[cell].first; k < bp.cells[cell + 1].first; ++k) offer(bp.items[static_cast<size_t>(k)]);
+        for (int k = bp.cells[cell].movers; k >= 0; k = bp.movers[static_cast<size_t>(k)].next)
+            offer(bp.movers[static_cast<size_t>(k)]);
         if (tMaxX < tMaxZ) {
             if (tMaxX > t1) break;
             cx += stepX;
@@ -381,6 +568,47 @@ void WalkCells(BroadPhase& bp, const Vector3& origin, const Vector3& direction, 
             tMaxZ += tDeltaZ;
             if (cz < 0 || cz >= bp.h) break;
         }
+    }
+}
+
+// Every hit of the ray as (creation order, hit), in no particular order. A
+// shape of the last sync is met before its collider is asked whether it is
+// live and admitted.
+template <class OnHit>
+void Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, OnHit&& onHit) {
+    BroadPhase& bp = Synced();
+    if (++bp.queryStamp == 0) {
+        for (BroadPhase::Entry& entry : bp.entries) entry.stamp = 0;
+        bp.queryStamp = 1;
+    }
+    const Vector3 direction = ray.direction.normalized();
+    auto inverse = [](float d) { return d == 0.0f ? 0.0f : 1.0f / d; };
+    // A little farther than asked, like the items' boxes: only a prefilter.
+    const float reach = maxDistance + 1e-3f + 1e-5f * std::fabs(maxDistance);
+    const Probe probe{ray.origin, direction, Vector3(inverse(direction.x), inverse(direction.y), inverse(direction.z)),
+                      reach};
+    auto report = [&](const BroadPhase::Entry& entry, float distance, const Vector3& normal) {
+        onHit(entry.order, RaycastHit{ray.origin + direction * distance, normal, distance, entry.collider});
+    };
+    auto test = [&](const BroadPhase::Entry& entry) {
+        Collider* collider = entry.collider;
+        if (!collider || !InMask(entry.go, layerMask)) return;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!detail::Intersect(entry.shape, ray.origin, direction, distance, normal) || distance > maxDistance) return;
+        if (collider->IsLive() && AdmitsTrigger(*collider, triggers)) report(entry, distance, normal);
+    };
+    WalkCells(bp, probe, test);
+    for (int i : bp.loose) test(bp.entries[static_cast<size_t>(i)]);
+    for (int i : bp.live) {
+        const BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
+        Collider* collider = entry.collider;
+        if (!collider || !InMask(entry.go, layerMask) || !collider->IsLive() || !AdmitsTrigger(*collider, triggers))
+            continue;
+        float distance = 0.0f;
+        Vector3 normal;
+        if (collider->IntersectRay(ray.origin, direction, distance, normal) && !(distance > maxDistance))
+            report(entry, distance, normal);
     }
 }
 
@@ -416,24 +644,9 @@ void Physics::SyncTransforms() { Sync(State().broad); }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
-    BroadPhase& bp = Synced();
-    ++bp.queryStamp;
-    const Vector3 direction = ray.direction.normalized();
     std::vector<std::pair<std::uint64_t, RaycastHit>> hits;
-    auto test = [&](const BroadPhase::Entry& entry, bool live) {
-        Collider* collider = entry.collider;
-        if (!collider || !Queried(*collider, layerMask, triggers)) return;
-        float distance = 0.0f;
-        Vector3 normal;
-        const bool hit = live ? collider->IntersectRay(ray.origin, direction, distance, normal)
-                              : detail::Intersect(entry.shape, ray.origin, direction, distance, normal);
-        if (!hit || distance > maxDistance) return;
-        hits.emplace_back(entry.order, RaycastHit{ray.origin + direction * distance, normal, distance, collider});
-    };
-    WalkCells(bp, ray.origin, direction, maxDistance, [&](const BroadPhase::Entry& entry) { test(entry, false); });
-    for (int i : bp.moved) test(bp.entries[static_cast<size_t>(i)], false);
-    for (int i : bp.big) test(bp.entries[static_cast<size_t>(i)], false);
-    for (int i : bp.fresh) test(bp.entries[static_cast<size_t>(i)], true);
+    Cast(ray, maxDistance, layerMask, triggers,
+         [&](std::uint64_t order, const RaycastHit& hit) { hits.emplace_back(order, hit); });
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RaycastHit> out;
     out.reserve(hits.size());
@@ -443,22 +656,28 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 // The ray index must not keep a collider that is gone.
 Collider::~Collider() {
-    ++generation_;
     if (stateGone) return;
     BroadPhase& bp = State().broad;
-    auto it = bp.index.find(this);
-    if (it == bp.index.end()) return;
-    bp.entries[static_cast<size_t>(it->second)].collider = nullptr;
-    bp.index.erase(it);
+    const int slot = rayIndexSlot_;
+    if (slot < 0 || static_cast<size_t>(slot) >= bp.entries.size() || bp.entries[static_cast<size_t>(slot)].collider != this)
+        return;
+    bp.entries[static_cast<size_t>(slot)].collider = nullptr;
+    --bp.known;
 }
 
+// The nearest hit; of equal distances the collider made first, as RaycastAll lists them.
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    const auto hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    hit = *std::min_element(hits.begin(), hits.end(),
-                            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return true;
+    bool found = false;
+    std::uint64_t foundOrder = 0;
+    Cast(ray, maxDistance, layerMask, triggers, [&](std::uint64_t order, const RaycastHit& candidate) {
+        if (found && !(candidate.distance < hit.distance || (candidate.distance == hit.distance && order < foundOrder)))
+            return;
+        hit = candidate;
+        foundOrder = order;
+        found = true;
+    });
+    return found;
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {

@@ -18,6 +18,10 @@ public:
         for (Tracked* t : List()) out.push_back(static_cast<T*>(t));
         return out;
     }
+    // Without a copy, for a visit that neither makes nor destroys instances;
+    // the newest are at the back.
+    static size_t TrackedCount() { return List().size(); }
+    static T* TrackedAt(size_t i) { return static_cast<T*>(List()[i]); }
 
 protected:
     Tracked() { List().push_back(this); }

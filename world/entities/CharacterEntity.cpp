@@ -252,6 +252,41 @@ void CharacterEntity::OnUpdate(float time, float deltaTime) {
     UpdateDeath(time);
 }
 
+void CharacterEntity::PrefetchUpdate(int stage) const {
+    auto ask = [](const void* at, std::size_t bytes = 1) {
+        if (!at) return;
+        for (std::size_t k = 0; k < bytes; k += 64) __builtin_prefetch(static_cast<const char*>(at) + k);
+    };
+    switch (stage) {
+    case 0:
+        // The fields the frame reads; many share a line.
+        ask(&StatesManager);
+        ask(&Movement, sizeof(Movement));
+        ask(&Mount, sizeof(Mount));
+        ask(&BufferState, 64);
+        ask(&shadowExt);
+        ask(&transformationExt);
+        ask(&SkillAutoUse);
+        ask(&headInfoShown);
+        ask(&isDeathSet);
+        ask(&HugState);
+        ask(&isRideNpc);
+        ask(&get_position());
+        ask(Display, sizeof(EntityDisplay));
+        break;
+    case 1:
+        if (StatesManager) StatesManager->PrefetchUpdate(0);
+        if (const MoveBase* move = Movement.get_currentMove()) ask(move, 128);
+        if (shadowExt) ask(shadowExt.get());
+        ask(Display->BodyAddress(), 192);
+        ask(get_pbEntity(), 256);
+        break;
+    default:
+        if (StatesManager) StatesManager->PrefetchUpdate(stage - 1);
+        break;
+    }
+}
+
 void CharacterEntity::UpdateAngle(float deltaTime) {
     if (get_IsControlled()) return;
     ActorInstance* instance = get_curInstance();

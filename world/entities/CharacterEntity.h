@@ -107,6 +107,7 @@ public:
     bool BuildEntityInternal() override;
     void DebugFunc() override {}
     void OnUpdate(float time, float deltaTime) override;
+    void PrefetchUpdate(int stage) const override;
     void Clear() override;
     void Show(int state) override;
     void SetPosition(const engine::Vector3& value) override;

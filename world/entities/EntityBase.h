@@ -43,6 +43,12 @@ public:
     virtual int get_EntityLogicType() const = 0;
     virtual void DoEventNotify(int, int) {}
     virtual void OnUpdate(float time, float deltaTime) = 0;
+    // A hint, changing nothing: asks the processor for what OnUpdate will
+    // read. The manager's walk calls stages 0 to PrefetchStages - 1 on the
+    // entities next in line, the farthest first, each stage following the
+    // pointers that the one before brought in.
+    static constexpr int PrefetchStages = 4;
+    virtual void PrefetchUpdate(int /*stage*/) const {}
     virtual int get_CreatureAttackType() const { return 0; }
     virtual int get_GetLayerMask() const = 0;
     virtual void OnShowStateChange(bool /*useFake*/) {}

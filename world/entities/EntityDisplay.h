@@ -31,6 +31,8 @@ public:
     // The bound actor's transform, null once it is gone: what every frame's
     // move writes, without reaching through the actor and its game object.
     engine::Transform* get_ActorTransform() const { return actor_ ? body_ : nullptr; }
+    // Where that transform was, possibly gone: only for asking the processor ahead.
+    const void* BodyAddress() const { return body_; }
     engine::Transform* GetBoneByIndex(int bone) const;
     engine::Vector3 GetBonePosition(int bone, float heightOffset) const;
     engine::Vector3 get_headInfoPos() const { return BoneOrOwner(HeadInfoBone); }

@@ -288,8 +288,19 @@ void EntityManager::RemoveAllEntityNoUser() {
 
 void EntityManager::UpdateAllEntity(float time, float deltaTime) {
     walking_ = true;
-    for (walkIndex_ = 0; walkIndex_ < allEntity.size(); ++walkIndex_)
+    // Each update waits on memory far more than it computes: the entities'
+    // parts are spread over the heap. The walk asks ahead for the next
+    // entities' data, one level of pointers per step.
+    constexpr std::size_t Ahead = EntityBase::PrefetchStages;
+    for (walkIndex_ = 0; walkIndex_ < allEntity.size(); ++walkIndex_) {
+        const std::size_t count = allEntity.size();
+        if (walkIndex_ + Ahead + 1 < count) __builtin_prefetch(allEntity[walkIndex_ + Ahead + 1].get());
+        for (std::size_t stage = 0; stage < Ahead; ++stage)
+            if (walkIndex_ + Ahead - stage < count)
+                if (const EntityBase* next = allEntity[walkIndex_ + Ahead - stage].get())
+                    next->PrefetchUpdate(static_cast<int>(stage));
         if (EntityBase* entity = allEntity[walkIndex_].get()) entity->OnUpdate(time, deltaTime);
+    }
     walking_ = false;
     retired_.clear();
 }

@@ -77,6 +77,27 @@ void AbstractStatesManager::DoUpdate(float time) {
         if (layer) layer->DoUpdate(time, deltaTime, 0);
 }
 
+void AbstractStatesManager::PrefetchUpdate(int stage) const {
+    if (stage == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&layers);
+        __builtin_prefetch(&IsReady);
+        __builtin_prefetch(&CommandBoard);
+        return;
+    }
+    for (const IStateLayer* layer : layers) {
+        if (!layer) continue;
+        if (stage == 1) {
+            __builtin_prefetch(layer);
+            __builtin_prefetch(reinterpret_cast<const char*>(layer) + 48);
+        } else if (const IState* state = layer->get_CurrentState()) {
+            // A state's frame reads past its base part.
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(state) + 64 * line);
+        }
+    }
+    if (stage == 1 && CommandBoard) __builtin_prefetch(CommandBoard);
+}
+
 void AbstractStatesManager::Dispose() {
     for (IStateLayer*& layer : layers) {
         if (layer) layer->set_Owner(nullptr);

@@ -35,6 +35,8 @@ public:
     int GetCurrentStateFromId(int layerId) const override;
     // Runs the command board, then layers 0 to 4 in order.
     void DoUpdate(float time) override;
+    // What DoUpdate reads, a level of pointers per stage (0 to 2); a hint only.
+    void PrefetchUpdate(int stage) const;
     CharacterEntity* get_Entity() const override { return Entity; }
     bool get_IsReady() const override { return IsReady; }
     int get_FrameTick() const override { return FrameTick; }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -433,6 +434,78 @@ TEST(PhysicsTest, IndexedRayCastsFollowChangesFromFrameToFrame) {
     Block("late", Vector3(0, 0, 7), Vector3(2, 2, 2));
     ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f));
     EXPECT_EQ(hit.collider->gameObject()->name(), "late");
+
+    // Made in an earlier frame than the first ray cast that meets it: found
+    // where it stood at that frame's first ray cast, like every older one.
+    auto* crate = Block("crate", Vector3(20, 0, 5), Vector3(2, 2, 2));
+    frames.Step();
+    const engine::Ray atCrate(Vector3(20, 0, 0), Vector3(0, 0, 1));
+    EXPECT_TRUE(engine::Physics::Raycast(atCrate, 10.0f));
+    crate->transform()->SetPosition(Vector3(30, 0, 5));
+    EXPECT_TRUE(engine::Physics::Raycast(atCrate, 10.0f)) << "moved after the frame's first ray cast";
+    frames.Step();
+    EXPECT_FALSE(engine::Physics::Raycast(atCrate, 10.0f));
+}
+
+// Colliders that move every frame, a tenth at a time, some far beyond the
+// level and back, some growing, some destroyed and new ones made: after each
+// frame's first ray cast every ray answers as testing every collider, and
+// the nearest hit is the first of RaycastAll's nearest.
+TEST(PhysicsTest, IndexedRayCastsFindMoversWhereTheyStand) {
+    zt::testing::FrameStepper frames;
+    engine::Random::InitState(11);
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 400; ++i)
+        boxes.push_back(Block(("box" + std::to_string(i)).c_str(),
+                              Vector3(float(i % 20) * 5.0f, engine::Random::Range(-1.0f, 1.0f), float(i / 20) * 5.0f),
+                              Vector3(3, 2, 3)));
+    // Two of the same place: the nearest hit is the one made first.
+    Block("tie", Vector3(50, 0, 110), Vector3(3, 2, 3));
+    Block("tie too", Vector3(50, 0, 110), Vector3(3, 2, 3));
+    frames.Step();
+    int made = 0;
+    for (int frame = 1; frame <= 24; ++frame) {
+        for (size_t i = static_cast<size_t>(frame % 10); i < boxes.size(); i += 10) {
+            if (!boxes[i]) continue;
+            engine::Transform* t = boxes[i]->transform();
+            if (i % 70 == 3) {
+                t->SetPosition(t->position() + Vector3(frame % 20 < 10 ? 60.0f : -60.0f, 0, 0));
+            } else if (i % 70 == 13) {
+                const float side = float(frame % 5) * 20.0f + 1.0f;
+                boxes[i]->GetComponent<engine::BoxCollider>()->size = Vector3(side, 2, side);
+            } else {
+                t->SetPosition(t->position() + Vector3(engine::Random::Range(-4.0f, 4.0f), 0, engine::Random::Range(-4.0f, 4.0f)));
+            }
+        }
+        if (frame % 6 == 0) {
+            engine::Object::DestroyImmediate(boxes[static_cast<size_t>(frame) * 7]);
+            boxes[static_cast<size_t>(frame) * 7] = nullptr;
+            Block(("new" + std::to_string(made++)).c_str(), Vector3(float(frame) * 3.0f, 0, 40), Vector3(2, 2, 2));
+        }
+        frames.Step();
+        for (int k = 0; k < 60; ++k) {
+            const bool down = k % 2 == 0;
+            const engine::Ray ray = k == 0 ? engine::Ray(Vector3(50, 20, 110), Vector3(0, -1, 0))
+                                    : engine::Ray(Vector3(engine::Random::Range(-20.0f, 120.0f), down ? 20.0f : 0.0f,
+                                                          engine::Random::Range(-20.0f, 120.0f)),
+                                                  down ? Vector3(0, -1, 0)
+                                                       : Vector3(engine::Random::Range(-1.0f, 1.0f), 0,
+                                                                 engine::Random::Range(-1.0f, 1.0f)));
+            const float distance = down ? 40.0f : engine::Random::Range(5.0f, 150.0f);
+            const std::vector<std::string> expected = BruteForceHits(ray, distance);
+            const std::vector<engine::RaycastHit> all = engine::Physics::RaycastAll(ray, distance);
+            ASSERT_EQ(Names(all), expected) << "frame " << frame << " ray " << k;
+            engine::RaycastHit hit;
+            ASSERT_EQ(engine::Physics::Raycast(ray, hit, distance), !all.empty());
+            if (all.empty()) continue;
+            const auto nearest = std::min_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+                return a.distance < b.distance;
+            });
+            EXPECT_EQ(hit.collider, nearest->collider) << "frame " << frame << " ray " << k;
+            EXPECT_EQ(hit.distance, nearest->distance);
+            EXPECT_TRUE(hit.point == nearest->point && hit.normal == nearest->normal);
+        }
+    }
 }
 
 }  // namespace

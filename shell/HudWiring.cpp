@@ -3,8 +3,10 @@
 #include "features/guild/Guild.h"
 #include "features/guild/GuildController.h"
 #include "features/items/PackPredefine.h"
+#include "features/tasks/HudTriggerManager.h"
 #include "shell/GameServices.h"
 #include "shell/HudOperations.h"
+#include "ui/hud/HudInterfaces.h"
 #include "ui/hud/HudSources.h"
 #include "ui/hud/UIHudPanel.h"
 #include "world/entities/EntityManager.h"
@@ -44,6 +46,8 @@ void InstallHudComposition() {
         static GameHudSources sources;
         return &sources;
     });
+    services::Slot<IHudTriggerState>::Install(
+        +[]() -> IHudTriggerState* { return SingleBase<HudTriggerManager>::GetInstance(); });
 }
 
 }  // namespace zt

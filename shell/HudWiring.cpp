@@ -1,6 +1,8 @@
+#include "combat/ui/CombatScreenPromptParts.h"
 #include "combat/ui/UIBuffIconManager.h"
 #include "config/ConfPetCommon.h"
 #include "core/services/GameCamera.h"
+#include "features/FeatureScreenPromptParts.h"
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/Guild.h"
@@ -188,6 +190,8 @@ void InstallHudComposition() {
         static GameCameraView view;
         return &view;
     });
+    RegisterFeatureScreenPromptParts();
+    RegisterCombatScreenPromptParts();
 }
 
 }  // namespace zt

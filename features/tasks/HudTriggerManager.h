@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,21 +10,23 @@
 #include "config/ConfHeadInfoConfig.h"
 #include "core/ClientEventManager.h"
 #include "core/SingleManager.h"
+#include "features/tasks/ConfHudTriggerDataEx.h"
 #include "protocol/records/settings_social.pb.h"
+#include "ui/hud/HudInterfaces.h"
 
 namespace zt {
 
 // The HUD's function buttons as the player unlocks them: which triggers have
 // fired (the state map, stored in the client data), which fire on each game
 // event, and the queue of their reveal effects, played one at a time. Also
-// the HUD's current mode.
-class HudTriggerManager : public SingleBase<HudTriggerManager> {
+// the HUD's current mode. The HUD's panels read it as their IHudTriggerState.
+class HudTriggerManager : public SingleBase<HudTriggerManager>, public IHudTriggerState {
 public:
-    static constexpr int EventHudType = 50;
-    static constexpr int EventTrigger = 7024;
-    static constexpr int EventTriggerList = 7020;
-    static constexpr int EventTriggerEffect = 7022;
-    static constexpr int EventTriggerDone = 7023;
+    static constexpr int EventHudType = HudEvents::HudType;
+    static constexpr int EventTrigger = HudEvents::Trigger;
+    static constexpr int EventTriggerList = HudEvents::TriggerList;
+    static constexpr int EventTriggerEffect = HudEvents::TriggerEffect;
+    static constexpr int EventTriggerDone = HudEvents::TriggerDone;
     static constexpr int EventLevelChanged = 8001;
     static constexpr int EventTaskChanged = 1009;
     static constexpr int EventTaskRemoved = 1007;
@@ -46,16 +49,20 @@ public:
 
     const std::vector<const ConfHudTriggerInfo*>& GetWaitingTriggerList() const { return waiting_; }
     // False while the trigger still waits for its reveal.
-    bool TriggerIsShow(const ConfHudTriggerInfo& info) const;
+    bool TriggerIsShow(const ConfHudTriggerInfo& info) const override;
     // The state of the id; true for an id the map does not hold, unless it is
     // a configured trigger (before the first log-in the map is empty).
     bool GetHudTriggerShow(std::int32_t id) const;
     // The trigger's state, `show` set to its show mode; an id the map lacks
     // is added unfired.
     bool GetHudTriggerInfo(const ConfHudTriggerInfo& info, std::int32_t& show);
-    bool GetHudTriggerInfo(const ConfHudTriggerInfo& info) {
+    bool GetHudTriggerInfo(const ConfHudTriggerInfo& info) override {
         std::int32_t show = 0;
         return GetHudTriggerInfo(info, show);
+    }
+    int hudType() const override { return HudType; }
+    const ConfHudTriggerInfo* TriggerByUiName(std::string_view name) const override {
+        return ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(name);
     }
     // Marks the row fired and queues its reveal, as a matching event would.
     void FireTrigger(const ConfHudTriggerInfo* info);

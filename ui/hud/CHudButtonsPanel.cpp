@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "features/tasks/ConfHudTriggerDataEx.h"
-#include "features/tasks/HudTriggerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
@@ -12,6 +10,7 @@
 #include "platform/widgets/UITweener.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/HudButton.h"
+#include "ui/hud/HudInterfaces.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/ObjectCommon.h"
 
@@ -62,10 +61,10 @@ bool CHudButtonsPanel::RowPasses(const ConfHudButtonInfo& row, bool& red) {
     UIHudPanel* hud = hudPanel.get();
     red = hud && hud->GetButtonStateByFuncName(row.check_show_func_name());
     const std::string name = eHudButtonTypeName(row.button_type());
-    if (const ConfHudTriggerInfo* trigger = ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(name)) {
-        HudTriggerManager* triggers = SingleBase<HudTriggerManager>::GetInstance();
-        if (triggers->GetHudTriggerInfo(*trigger)) {
-            if (!triggers->TriggerIsShow(*trigger)) return false;
+    if (const ConfHudTriggerInfo* trigger = HudTriggers().TriggerByUiName(name)) {
+        IHudTriggerState& triggers = HudTriggers();
+        if (triggers.GetHudTriggerInfo(*trigger)) {
+            if (!triggers.TriggerIsShow(*trigger)) return false;
         } else {
             const auto show = trigger->trigger_show_enum();
             if (show != EHudTriggerShowType::Show && show != EHudTriggerShowType::Lock) return false;
@@ -81,8 +80,8 @@ void CHudButtonsPanel::SwitchState(int hudType) {
     LayOutButtons(config->every_grid_counts());
     if (UIHudButton* tmpl = buttonTemplate.get()) {
         const std::string name = runtime::Format(TemplateTriggerFormat, gameObject()->name(), tmpl->gameObject()->name());
-        if (const ConfHudTriggerInfo* trigger = ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(name))
-            tmpl->gameObject()->SetActive(SingleBase<HudTriggerManager>::GetInstance()->GetHudTriggerInfo(*trigger));
+        if (const ConfHudTriggerInfo* trigger = HudTriggers().TriggerByUiName(name))
+            tmpl->gameObject()->SetActive(HudTriggers().GetHudTriggerInfo(*trigger));
     }
     const auto& rows = config->menu_panel();
     if (buttons.size() != rows.size()) return;
@@ -234,12 +233,12 @@ void CHudButtonsPanel::HandleTrigger(bool playEffect) {
         engine::GameObject* child = ObjectCommon::GetChild(hud->gameObject(), path);
         if (UIHudButton* target = child ? child->GetComponent<UIHudButton>() : nullptr) {
             if (row->show_type_enum() != ETriggerShowType::OnlyAnim && !row->target_show()) target->ShowIcon(false);
-            events->PushEvent(HudTriggerManager::EventTriggerEffect, true, 0.0f, row,
+            events->PushEvent(HudEvents::TriggerEffect, true, 0.0f, row,
                               static_cast<HudButton*>(target));
             return;
         }
     }
-    events->PushEvent(HudTriggerManager::EventTriggerDone, true, 0.0f);
+    events->PushEvent(HudEvents::TriggerDone, true, 0.0f);
 }
 
 }  // namespace zt

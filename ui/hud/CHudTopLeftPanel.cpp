@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "core/TimeManager.h"
-#include "login/platform/PluginTool.h"
 #include "platform/engine/RenderSettings.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "ui/hud/HudSources.h"
 #include "ui/widgets/UILabel.h"
-#include "world/scene/SwitchLineMgr.h"
 
 namespace zt {
 
@@ -31,14 +30,14 @@ float CHudTopLeftPanel::GetBatteryVal() { return std::clamp(engine::SystemInfo::
 
 std::string CHudTopLeftPanel::GetServer() {
     const std::string format = StaticStringMgr::GetInstance()->GetStaticString(0, LineFormatKey);
-    return runtime::Format(format, Singleton<SwitchLineMgr>::GetInstance()->get_CurLine());
+    return runtime::Format(format, HudSources().currentLine());
 }
 
 void CHudTopLeftPanel::Flush(float) {
     if (UILabel* label = timeLabel.get()) label->set_text(GetTime());
     if (UIProgressBar* bar = batteryBar.get()) bar->set_value(GetBatteryVal());
     if (signalBars.empty()) return;
-    const int state = PluginTool::instance()->GetNetState();
+    const int state = HudSources().netState();
     for (size_t i = 0; i < signalBars.size(); ++i)
         if (engine::GameObject* go = signalBars[i].get()) go->SetActive(state == -1 || static_cast<int>(i) < state);
 }
@@ -59,7 +58,7 @@ void CHudTopLeftPanel::FreshServer() {
     if (UILabel* label = serverLabel.get()) label->set_text(GetServer());
 }
 
-void CHudTopLeftPanel::OnChangeLine() { Singleton<SwitchLineMgr>::GetInstance()->ShowPanel(); }
+void CHudTopLeftPanel::OnChangeLine() { HudSources().showLinePanel(); }
 
 void CHudTopLeftPanel::OnClose() { vp_Timer::Cancel(timerHandle); }
 

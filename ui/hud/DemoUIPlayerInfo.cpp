@@ -2,19 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
-#include "combat/ui/UIBuffIconManager.h"
 #include "config/ConfCharacterSheet.h"
-#include "config/ConfPetCommon.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
-#include "features/items/PackHandleManager.h"
-#include "features/pets/Pet.h"
-#include "features/pets/UserPetMgr.h"
-#include "features/social/PortraitManager.h"
-#include "features/tasks/ConfHudTriggerDataEx.h"
-#include "features/tasks/HudTriggerManager.h"
-#include "features/tasks/QiyuManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
@@ -26,14 +18,11 @@
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/gm/UITestCommond.h"
+#include "ui/hud/HudPlayerSource.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
-#include "world/entities/EntityManager.h"
-#include "world/entities/EntityMsgHandler.h"
-#include "world/entities/PlayerInfoManager.h"
-#include "world/entities/UserEntity.h"
 
 namespace zt {
 
@@ -58,7 +47,8 @@ ZT_SCRIPT(DemoUIPlayerInfo, UIPanelBase) {
 
 namespace {
 
-UserEntity* UserNow() { return Singleton<EntityManager>::GetInstance()->get_userEntity(); }
+IHudPlayerSource& Source() { return HudPlayerSource(); }
+UserEntity* UserNow() { return Source().user(); }
 ClientEventManager* Events() { return ClientEventManager::GetInstance(); }
 void SetActive(engine::GameObject* go, bool active) {
     if (go) go->SetActive(active);
@@ -83,8 +73,7 @@ void DemoUIPlayerInfo::OnStart() {
     }
     SetActive(petCdSprite, false);
     SetActive(petCdLabel, false);
-    if (engine::GameObject* buffs = ObjectCommon::GetChild(root, BuffIconsPath))
-        if (!buffs->GetComponent<UIBuffIconManager>()) buffs->AddComponent<UIBuffIconManager>();
+    if (engine::GameObject* buffs = ObjectCommon::GetChild(root, BuffIconsPath)) Source().addBuffRow(buffs);
     playerIndicator = ObjectCommon::GetChild(root, PlayerIndicatorPath);
     petRedPoint = ObjectCommon::GetChild(root, PetRedPointPath);
     SetActive(playerIndicator.get(), false);
@@ -128,25 +117,9 @@ void DemoUIPlayerInfo::OnRemove() {
     vp_Timer::Cancel(petCdTimer);
 }
 
-void DemoUIPlayerInfo::BindAttributes(UserEntity* entity, bool add) {
-    AttributeAbility* attributes = entity->get_Attributes();
-    const OnPowerChangeDelegate power(this, &DemoUIPlayerInfo::OnPowerChange);
-    const OnExpChangeDelegate exp(this, &DemoUIPlayerInfo::OnExpChangeEvent);
-    const OnMpChangeDelegate mp(this, &DemoUIPlayerInfo::OnMPChangeEvent);
-    if (add) {
-        attributes->add_OnPowerChangeEvent(power);
-        attributes->add_OnExpChangeEvent(exp);
-        attributes->add_OnMPChangeEvent(mp);
-    } else {
-        attributes->remove_OnPowerChangeEvent(power);
-        attributes->remove_OnExpChangeEvent(exp);
-        attributes->remove_OnMPChangeEvent(mp);
-    }
-}
-
 void DemoUIPlayerInfo::OnShow() {
     playerEntity = UserNow();
-    if (playerEntity) BindAttributes(playerEntity, true);
+    if (playerEntity) Source().BindAttributes(playerEntity, *this, true);
     ShowName();
     ShowLevel(nullptr);
     ShowHP();
@@ -161,7 +134,7 @@ void DemoUIPlayerInfo::OnShow() {
 }
 
 void DemoUIPlayerInfo::OnClose() {
-    if (UserEntity* user = LivePlayer()) BindAttributes(user, false);
+    if (UserEntity* user = LivePlayer()) Source().BindAttributes(user, *this, false);
     if (UILabel* label = petLevelLabel.get()) label->set_text("");
     SetActive(petHeadIcon, false);
 }
@@ -182,9 +155,11 @@ void DemoUIPlayerInfo::CheckUserEntity() {
 
 void DemoUIPlayerInfo::ShowName() {
     if (!playerEntity) return;
-    if (UILabel* label = nameLabel.get()) label->set_text(playerEntity->get_Name());
-    if (UISprite* sprite = constellationSprite.get(); sprite && playerEntity->get_PlayerData())
-        sprite->set_spriteName(PlayerInfoManager::GetConstellationIcon(playerEntity->get_PlayerData()->star_sign()));
+    const std::optional<HudPlayerView> player = Source().view(playerEntity);
+    if (!player) return;
+    if (UILabel* label = nameLabel.get()) label->set_text(player->name);
+    if (UISprite* sprite = constellationSprite.get(); sprite && player->hasData)
+        sprite->set_spriteName(Source().constellationIcon(player->starSign));
 }
 
 void DemoUIPlayerInfo::ShowLevel(const ClientEvent* event) {
@@ -192,8 +167,10 @@ void DemoUIPlayerInfo::ShowLevel(const ClientEvent* event) {
     if (event) {
         if (!event->GetParameter(0, level)) return;
     } else {
-        if (!playerEntity || !playerEntity->get_PlayerData()) return;
-        level = playerEntity->get_PlayerData()->role_level();
+        if (!playerEntity) return;
+        const std::optional<HudPlayerView> player = Source().view(playerEntity);
+        if (!player || !player->hasData) return;
+        level = player->level;
     }
     if (UILabel* label = levelLabel.get()) label->set_text(std::to_string(level));
 }
@@ -211,35 +188,36 @@ void DemoUIPlayerInfo::TweenHpWidth(float share, float duration) {
 
 void DemoUIPlayerInfo::ShowHP() {
     if (!playerEntity) return;
-    AttributeAbility* attributes = playerEntity->get_Attributes();
-    if (attributes->get_maxHp() == 0) return;
-    const float share = attributes->get_hpPercent();
+    const std::optional<HudPlayerView> player = Source().view(playerEntity);
+    if (!player || player->maxHp == 0) return;
+    const float share = Source().refreshHpPercent(playerEntity);
     if (UIProgressBar* bar = hpBar.get()) bar->set_value(share);
     if (UILabel* label = hpLabel.get())
-        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentHp(), attributes->get_maxHp()));
+        label->set_text(runtime::Format(NumberPairFormat, player->currentHp, player->maxHp));
     TweenHpWidth(share, 0.0f);
 }
 
 void DemoUIPlayerInfo::OnHPChangeEvent(const ClientEvent& event) {
     int entityId = 0;
     const UserEntity* user = LivePlayer();
-    if (!user || !event.GetParameter(0, entityId) || entityId != user->get_entityId()) return;
-    const AttributeAbility* attributes = user->get_Attributes();
-    const float share = attributes->GetCurrentHpPercent();
+    if (!user) return;
+    const std::optional<HudPlayerView> player = Source().view(user);
+    if (!player || !event.GetParameter(0, entityId) || entityId != player->entityId) return;
+    const float share = player->currentHpPercent;
     if (UIProgressBar* bar = hpBar.get()) bar->set_value(share);
     if (UILabel* label = hpLabel.get())
-        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentHp(), attributes->get_maxHp()));
+        label->set_text(runtime::Format(NumberPairFormat, player->currentHp, player->maxHp));
     TweenHpWidth(share, HpTweenSeconds);
 }
 
 void DemoUIPlayerInfo::ShowMP() {
     if (!playerEntity) return;
-    const AttributeAbility* attributes = playerEntity->get_Attributes();
-    if (attributes->get_maxMp() == 0) return;
+    const std::optional<HudPlayerView> player = Source().view(playerEntity);
+    if (!player || player->maxMp == 0) return;
     if (UIProgressBar* bar = mpBar.get())
-        bar->set_value(static_cast<float>(attributes->get_currentMP()) / static_cast<float>(attributes->get_maxMp()));
+        bar->set_value(static_cast<float>(player->currentMp) / static_cast<float>(player->maxMp));
     if (UILabel* label = mpLabel.get())
-        label->set_text(runtime::Format(NumberPairFormat, attributes->get_currentMP(), attributes->get_maxMp()));
+        label->set_text(runtime::Format(NumberPairFormat, player->currentMp, player->maxMp));
 }
 
 void DemoUIPlayerInfo::OnMPChangeEvent(float current, float maximum) {
@@ -251,9 +229,9 @@ void DemoUIPlayerInfo::OnMPChangeEvent(float current, float maximum) {
 
 void DemoUIPlayerInfo::ShowExp() {
     if (!playerEntity) return;
-    const AttributeAbility* attributes = playerEntity->get_Attributes();
-    if (attributes->get_maxExp() == 0) return;
-    OnExpChangeEvent(static_cast<float>(attributes->get_currentExp()), static_cast<float>(attributes->get_maxExp()));
+    const std::optional<HudPlayerView> player = Source().view(playerEntity);
+    if (!player || player->maxExp == 0) return;
+    OnExpChangeEvent(static_cast<float>(player->currentExp), static_cast<float>(player->maxExp));
 }
 
 void DemoUIPlayerInfo::OnExpChangeEvent(float current, float maximum) {
@@ -262,7 +240,7 @@ void DemoUIPlayerInfo::OnExpChangeEvent(float current, float maximum) {
 }
 
 void DemoUIPlayerInfo::ShowFightAbility() {
-    if (UILabel* label = fightAbilityLabel.get()) label->set_text(PackHandleManager::GetEntityFightAbilityStr());
+    if (UILabel* label = fightAbilityLabel.get()) label->set_text(Source().fightAbilityText());
 }
 
 void DemoUIPlayerInfo::OnPowerChange(int) { ShowFightAbility(); }
@@ -270,18 +248,19 @@ void DemoUIPlayerInfo::OnPowerChange(int) { ShowFightAbility(); }
 void DemoUIPlayerInfo::ShowHeadIcon() {
     UIRenderTextureAtlasIcon* icon = playerHeadIcon.get();
     if (!icon) return;
-    const pb::PBPlayerMainData* data = playerEntity ? playerEntity->get_PlayerData() : nullptr;
-    const int faceId = data ? data->role_face() : 0;
+    std::optional<HudPlayerView> player;
+    if (playerEntity) player = Source().view(playerEntity);
+    const int faceId = player && player->hasData ? player->faceId : 0;
     if (faceId == 0) {
         icon->gameObject()->SetActive(false);
         return;
     }
     icon->gameObject()->SetActive(true);
-    PortraitManager::SetIcon(icon, faceId, data->portrait_id(), false);
+    Source().setPortraitIcon(icon, faceId, player->portraitId);
 }
 
 void DemoUIPlayerInfo::SetPlayerIndicator() {
-    if (Singleton<QiyuManager>::GetInstance()->GetPushState()) SetActive(playerIndicator.get(), true);
+    if (Source().qiyuPushState()) SetActive(playerIndicator.get(), true);
 }
 
 UserEntity* DemoUIPlayerInfo::LivePlayer() const {
@@ -293,7 +272,9 @@ UserEntity* DemoUIPlayerInfo::LivePlayer() const {
 void DemoUIPlayerInfo::OnBattleModeChange() {
     const UserEntity* user = LivePlayer();
     if (!user) return;
-    const int mode = user->get_FightMode();
+    const std::optional<HudPlayerView> player = Source().view(user);
+    if (!player) return;
+    const int mode = player->fightMode;
     if (mode < 1 || mode > 4) return;
     if (UILabel* label = battleModeLabel.get())
         label->set_text(StaticStringMgr::GetInstance()->GetStaticString(0, BattleModeKeys[mode - 1]));
@@ -301,35 +282,33 @@ void DemoUIPlayerInfo::OnBattleModeChange() {
 
 void DemoUIPlayerInfo::ShowPetHead() {
     if (UIButton* button = petHeadButton.get()) {
-        if (const ConfHudTriggerInfo* trigger =
-                ConfHudTriggerDataEx::GetConfHudTriggerInfoByUIName(button->gameObject()->name()))
-            button->gameObject()->SetActive(SingleBase<HudTriggerManager>::GetInstance()->GetHudTriggerInfo(*trigger));
+        if (const ConfHudTriggerInfo* trigger = HudTriggers().TriggerByUiName(button->gameObject()->name()))
+            button->gameObject()->SetActive(HudTriggers().GetHudTriggerInfo(*trigger));
     }
-    Pet* pet = Singleton<UserPetMgr>::GetInstance()->get_userPet();
+    const std::optional<HudPetView> pet = Source().pet();
     if (!pet) return;
-    if (UILabel* label = petLevelLabel.get()) label->set_text(std::to_string(pet->get_level()));
+    if (UILabel* label = petLevelLabel.get()) label->set_text(std::to_string(pet->level));
     UIRenderTextureAtlasIcon* icon = petHeadIcon.get();
     if (!icon) return;
     icon->gameObject()->SetActive(true);
     const auto* sheet = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfCharacterSheet>(
-        pet->get_appearanceId(), "ConfCharacterSheet", true);
+        pet->appearanceId, "ConfCharacterSheet", true);
     if (sheet && sheet->clientinfo()) icon->SetIcon(sheet->clientinfo()->headicon());
     if (UITexture* texture = icon->gameObject()->GetComponent<UITexture>())
-        texture->set_color(pet->get_isFight() ? engine::Color::white() : engine::Color::gray());
+        texture->set_color(pet->isFight ? engine::Color::white() : engine::Color::gray());
 }
 
 void DemoUIPlayerInfo::OnRefreshPetRedReminder() {
     engine::GameObject* point = petRedPoint.get();
     if (!point) return;
     Events()->PushEvent(EventPetRedPointShown, true, 0.0f);
-    point->SetActive(Singleton<UserPetMgr>::GetInstance()->get_showPetIndicator());
+    point->SetActive(Source().showPetIndicator());
 }
 
 void DemoUIPlayerInfo::StartPetHeadCD() {
     SetActive(petCdSprite, true);
     SetActive(petCdLabel, true);
-    if (const ConfPetCommon* common = Singleton<UserPetMgr>::GetInstance()->get_petCommonConfig())
-        petCdSeconds = common->die_rest_sec();
+    if (const std::optional<int> rest = Source().petDieRestSeconds()) petCdSeconds = *rest;
     vp_Timer::Cancel(petCdTimer);
     // The full count shows at once; the timer's first tick comes with the next frame.
     FlushPetHeadCD(0.0f);
@@ -351,7 +330,7 @@ void DemoUIPlayerInfo::SendPetChuZhanRequest() {
     SetActive(petCdSprite, false);
     SetActive(petCdLabel, false);
     vp_Timer::Cancel(petCdTimer);
-    Singleton<UserPetMgr>::GetInstance()->SendPetFightRequest();
+    Source().sendPetFight();
 }
 
 void DemoUIPlayerInfo::OnPlayerHeadClick() {
@@ -370,21 +349,23 @@ void DemoUIPlayerInfo::OnGMClick() {
 void DemoUIPlayerInfo::OnBattleModeClick() {
     const UserEntity* user = LivePlayer();
     if (!user) return;
-    if (user->IsLockFightMode) {
+    const std::optional<HudPlayerView> player = Source().view(user);
+    if (!player) return;
+    if (player->lockFightMode) {
         SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(LockedFightModeCode, runtime::BoxArray{});
         return;
     }
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattleModePanelName, true, "", {});
 }
 
-void DemoUIPlayerInfo::OnReborn() { EntityMsgHandler::SendRequestReborn(); }
+void DemoUIPlayerInfo::OnReborn() { Source().requestReborn(); }
 
 void DemoUIPlayerInfo::HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect) {
     HudTriggerSubPanel::HandleHudTrigger(info, playEffect);
     if (!info) return;
     engine::GameObject* self = gameObject();
     if (info->trigger_ui().find(self->name()) == std::string::npos) return;
-    const bool fired = SingleBase<HudTriggerManager>::GetInstance()->GetHudTriggerInfo(*info);
+    const bool fired = HudTriggers().GetHudTriggerInfo(*info);
     const int showMode = info->trigger_show();
     if (engine::Transform* parentTransform = self->transform()->parent()) {
         engine::GameObject* parent = parentTransform->gameObject();

@@ -122,7 +122,6 @@ public:
 
 private:
     UserEntity* LivePlayer() const;
-    void BindAttributes(UserEntity* entity, bool add);
     void TweenHpWidth(float share, float duration);
     void SetHpLabel(float current, float maximum);
     bool battleModeRegistered_ = false;

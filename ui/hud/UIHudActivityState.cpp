@@ -1,13 +1,12 @@
 #include "ui/hud/UIHudActivityState.h"
 
 #include "core/TimeManager.h"
-#include "features/pvp/BattlefiledManager.h"
-#include "features/pvp/TangledFightManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/timer/vp_Timer.h"
 #include "richtext/strings/StaticStringMgr.h"
+#include "ui/hud/HudSources.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -20,6 +19,9 @@ ZT_SCRIPT(UIHudActivityState, engine::MonoBehaviour) {}
 
 namespace {
 constexpr int BattlefieldTitleTable = 14;
+// The match states that are queues, as the sources name them.
+constexpr int BattlefieldQueue = 1;
+constexpr int TangledQueue = 3;
 }
 
 bool UIHudActivityState::get_show() const { return gameObject()->activeSelf(); }
@@ -48,37 +50,35 @@ void UIHudActivityState::ShowMatchState(int state) {
     if (state == 3) ShowTangledFightState();
 }
 
-template <class Manager>
-void UIHudActivityState::ShowQueue(const char* titleKey, void (UIHudActivityState::*tick)(float),
+void UIHudActivityState::ShowQueue(int kind, const char* titleKey, void (UIHudActivityState::*tick)(float),
                                    void (UIHudActivityState::*final)()) {
-    Manager* queue = Singleton<Manager>::GetInstance();
+    const HudMatchQueue queue = HudSources().matchQueue(kind);
     if (UILabel* label = titleLabel.get())
         label->set_text(StaticStringMgr::GetInstance()->GetStaticString(BattlefieldTitleTable, titleKey));
-    if (UILabel* label = countLabel.get())
-        label->set_text(runtime::Format(CountFormat, queue->CurMatcherCount, queue->maxMatcherCount));
-    if (queue->leafMatchTime <= 0 || get_show()) return;
-    vp_Timer::In(0.0f, vp_Timer::TickCallback(this, tick), vp_Timer::Callback(this, final), queue->leafMatchTime, 1.0f);
+    if (UILabel* label = countLabel.get()) label->set_text(runtime::Format(CountFormat, queue.current, queue.max));
+    if (queue.leftSeconds <= 0 || get_show()) return;
+    vp_Timer::In(0.0f, vp_Timer::TickCallback(this, tick), vp_Timer::Callback(this, final), queue.leftSeconds, 1.0f);
     set_show(true);
 }
 
 void UIHudActivityState::ShowBattlefiedState() {
-    ShowQueue<BattlefiledManager>(BattlefieldTitleKey, &UIHudActivityState::OnMatchTick,
-                                  &UIHudActivityState::FinalCallback);
+    ShowQueue(BattlefieldQueue, BattlefieldTitleKey, &UIHudActivityState::OnMatchTick,
+              &UIHudActivityState::FinalCallback);
 }
 
 void UIHudActivityState::ShowTangledFightState() {
-    ShowQueue<TangledFightManager>(TangledTitleKey, &UIHudActivityState::OnTangledTick,
-                                   &UIHudActivityState::FinalTangledCallback);
+    ShowQueue(TangledQueue, TangledTitleKey, &UIHudActivityState::OnTangledTick,
+              &UIHudActivityState::FinalTangledCallback);
 }
 
 void UIHudActivityState::UpdateMatchTime() {
     // The manager counts the matching time; a view only shows it.
-    const int left = Singleton<BattlefiledManager>::GetInstance()->leafMatchTime;
+    const int left = HudSources().matchQueue(BattlefieldQueue).leftSeconds;
     if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(left));
 }
 
 void UIHudActivityState::UpdateTangledTime() {
-    const int left = Singleton<TangledFightManager>::GetInstance()->leafMatchTime;
+    const int left = HudSources().matchQueue(TangledQueue).leftSeconds;
     if (UILabel* label = timeLabel.get()) label->set_text(TimeManager::GetResidueTimeFormat(left));
 }
 
@@ -89,8 +89,9 @@ void UIHudActivityState::Reset() {
 }
 
 void UIHudActivityState::OnMatchStateBtnClick() {
-    if (matchState == 3) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TangledFightManager::MatchPanelName, true);
-    if (matchState == 1) SingleBase<ZtUIManager>::GetInstance()->ShowPanel(BattlefiledManager::MatchPanelName, true);
+    if (matchState != TangledQueue && matchState != BattlefieldQueue) return;
+    if (const char* panel = HudSources().matchPanelName(matchState))
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(panel, true);
 }
 
 }  // namespace zt

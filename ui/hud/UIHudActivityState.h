@@ -45,8 +45,8 @@ private:
     // The timer's ticks hand over the time elapsed, which the countdown does not need.
     void OnMatchTick(float) { UpdateMatchTime(); }
     void OnTangledTick(float) { UpdateTangledTime(); }
-    template <class Manager>
-    void ShowQueue(const char* titleKey, void (UIHudActivityState::*tick)(float), void (UIHudActivityState::*final)());
+    void ShowQueue(int kind, const char* titleKey, void (UIHudActivityState::*tick)(float),
+                   void (UIHudActivityState::*final)());
 };
 
 }  // namespace zt

@@ -1,11 +1,11 @@
 #include "config/ConfTeamHudFuncList.h"
-#include "features/shop/RechargeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UISprite.h"
 #include "ui/hud/HudButton.h"
+#include "ui/hud/HudSources.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
@@ -64,7 +64,7 @@ void UIHudButton::Show(bool show, bool red, const ConfHudButtonInfo* info, UIHud
     BindClick(target, info->click_func_name());
     ShowIcon(showIcon);
     if (info->button_type_enum() == eHudButtonType::FirstCharge) {
-        const std::optional<std::string> name = Singleton<RechargeManager>::GetInstance()->ShowRechargeHudButtonName();
+        const std::optional<std::string> name = HudSources().rechargeButtonName();
         if (!name) return;
         if (UILabel* label = nameLabel.get()) label->set_text(*name);
     } else if (UILabel* label = nameLabel.get()) {

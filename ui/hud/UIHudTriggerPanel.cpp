@@ -1,19 +1,18 @@
 #include "ui/hud/UIHudTriggerPanel.h"
 
-#include "features/tasks/HudTriggerManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/TweenPosition.h"
 #include "platform/widgets/UISprite.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/hud/HudButton.h"
+#include "ui/hud/HudInterfaces.h"
+#include "ui/hud/HudSources.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIParticleController.h"
-#include "world/entities/EntityManager.h"
-#include "world/entities/UserEntity.h"
 
 namespace zt {
 
@@ -21,8 +20,7 @@ ZT_SCRIPT(UIHudTriggerPanel, UIPanelBase) {}
 
 namespace {
 std::string WithOccupation(std::string s) {
-    int occupation = 0;
-    if (UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity()) occupation = user->get_Occupation();
+    const int occupation = HudSources().userOccupation();
     const std::string placeholder = UIHudTriggerPanel::OccupationPlaceholder;
     for (size_t at = s.find(placeholder); at != std::string::npos; at = s.find(placeholder, at)) {
         const std::string number = std::to_string(occupation);
@@ -70,7 +68,7 @@ void UIHudTriggerPanel::OnShow() {
 }
 
 void UIHudTriggerPanel::OnRegisterEvent() {
-    RegisterEvent(2, HudTriggerManager::EventTriggerEffect, EventDelegate(this, &UIHudTriggerPanel::OnTriggerEffect));
+    RegisterEvent(2, HudEvents::TriggerEffect, EventDelegate(this, &UIHudTriggerPanel::OnTriggerEffect));
 }
 
 void UIHudTriggerPanel::InitUI() {
@@ -183,7 +181,7 @@ void UIHudTriggerPanel::OnTweenFinished() {
     if (HudButton* target = targetButton.get()) target->Flush();
     InitUI();
     InitUIData();
-    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(HudTriggerManager::EventTriggerDone, true, 0.0f);
+    MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(HudEvents::TriggerDone, true, 0.0f);
 }
 
 }  // namespace zt

@@ -1,16 +1,16 @@
 #include "ui/hud/UIJoystickContorlPanel.h"
 
 #include "core/MathfUtils.h"
-#include "features/tasks/GuideTarget.h"
+#include "core/services/GameCamera.h"
+#include "core/services/SystemSettings.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/StaticState.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
-#include "shell/ZtSystemSetting.h"
+#include "ui/hud/HudSources.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
-#include "world/camera/TPCamera.h"
 
 namespace zt {
 
@@ -40,7 +40,7 @@ void UIJoystickContorlPanel::OnStart() {
     lockedCameraIcon = ObjectCommon::GetChildUISprite(gameObject(), LockedCameraPath);
     if (engine::GameObject* cameraButton = ObjectCommon::GetChild(gameObject(), CameraButtonPath))
         UIEventListener::Get(cameraButton)->onClick = [this](engine::GameObject*) { OnCameraClick(); };
-    if (touchArea) ObjectCommon::GetComponentAddIfNotExist<GuideTarget>(touchArea.get());
+    if (touchArea) HudSources().markGuideTarget(touchArea.get());
     if (UISprite* sprite = knobSprite.get()) {
         radius = sprite->localSize().x;
         const engine::Vector3 at = sprite->transform()->localPosition();
@@ -85,8 +85,8 @@ void UIJoystickContorlPanel::OnDragEnd() {
 }
 
 void UIJoystickContorlPanel::OnCameraClick() {
-    ZtSystemOpSetting* op = ZtSystemSetting::get_op_setting();
-    op->set_lock_camera(!op->get_lock_camera());
+    services::ISystemSettings& settings = services::SystemSettings();
+    settings.set_lock_camera(!settings.get_lock_camera());
     RefreshLockStateSprite(true);
 }
 
@@ -94,8 +94,7 @@ void UIJoystickContorlPanel::RefreshLockStateSprite(bool showMessage) {
     UISprite* freeIcon = freeCameraIcon.get();
     UISprite* lockedIcon = lockedCameraIcon.get();
     if (!freeIcon || !lockedIcon) return;
-    const TPCamera* camera = TPCamera::get_instance();
-    const bool free = camera && camera->get_cameraView() == 1;
+    const bool free = services::CameraView().cameraView() == 1;
     freeIcon->gameObject()->SetActive(free);
     lockedIcon->gameObject()->SetActive(!free);
     if (showMessage) SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(free ? FreeViewCode : LockedViewCode);

@@ -27,8 +27,11 @@ class UITitleHubPanel;
 
 // The play screen's overlay of short notices: it routes the client events
 // below, while it is shown, to one sub-panel each. Sub-panels come from the
-// named children; a missing child leaves its events unhandled. Assist tips
-// are throttled by the camp settings' interval.
+// named children; a missing child leaves its events unhandled. The notices of
+// other folders are parts they register under their path
+// (PanelParts<CScreenPromptPanel>): the panel attaches them in its own order
+// and hands their events to them; an unregistered part is never attached.
+// Assist tips are throttled by the camp settings' interval.
 class CScreenPromptPanel : public UIPanelBase {
 public:
     static constexpr int UIEffectEvent = 101;
@@ -80,6 +83,9 @@ public:
     void OnRegisterEvent() override;
     void InitSubPanels();
     void ResetShowAssits() { canShowAssists = true; }
+    // Shows a notice unless it shows already; hides one that is there.
+    static void ShowPart(engine::Component* part);
+    static void HidePart(engine::Component* part);
 
     void OnAddUIEffect(const ClientEvent& event);
     void OnFightPowerUp(const ClientEvent& event);
@@ -118,6 +124,10 @@ public:
     engine::Ref<MTPromptItemPanel> promptItemPanel;
     engine::Ref<AwardTipsPanel> awardTips;
     bool canShowAssists = true;
+
+private:
+    void AttachPart(const char* path);
+    void RouteToPart(const char* path, const ClientEvent& event);
 };
 
 }  // namespace zt

@@ -34,9 +34,11 @@
 #include "ui/controls/UIMultiKillTips.h"
 #include "ui/controls/UISpecialAwardTips.h"
 #include "ui/dialogs/CPromptPanel.h"
+#include "ui/framework/PanelParts.h"
 #include "ui/prompts/CScreenPromptPanel.h"
 #include "ui/prompts/UIFightPowerUp.h"
 #include "ui/prompts/UITelevationWallPanel.h"
+#include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 
 namespace zt {
@@ -212,6 +214,34 @@ TEST_F(ScreenPromptTest, EachEventReachesItsNoticeWhileShown) {
     EXPECT_EQ(panel->titleHubPanel->shownNodeId, 77);
     EXPECT_EQ(lines->pendingTexts.size(), 1u);
     EXPECT_TRUE(fx->playingFx.empty()) << "closing the panel returns its effects";
+}
+
+// The panel as the ui has it alone: no folder registered its notices.
+class ScreenPromptAloneTest : public ScreenPromptTest {
+protected:
+    void SetUp() override {
+        PanelParts<Panel>::Clear();
+        ScreenPromptTest::SetUp();
+    }
+};
+
+TEST_F(ScreenPromptAloneTest, StartsWithItsOwnNoticesAndLeavesTheOthersUnattached) {
+    EXPECT_TRUE(panel->multiKillTips && panel->televationWallPanel && panel->promptItemPanel && panel->boxTips &&
+                panel->areaTips && panel->promptPanel);
+    EXPECT_FALSE(panel->screenFxControl || panel->assistsTips || panel->battleTips || panel->treasureEffect ||
+                 panel->titleHubPanel || panel->campAreaTips || panel->hornPanel);
+    EXPECT_FALSE(ObjectCommon::GetChild(root, Panel::BattleTipsPath)->GetComponent<UIBattleTips>());
+
+    Raise(Panel::UIEffectEvent, std::string("fx_win"), 0, false, false);
+    Raise(Panel::BattleTipsEvent, std::string("Hold the bridge"));
+    Raise(Panel::AwardTipsEvent, 1);
+    EXPECT_TRUE(fx->playingFx.empty());
+    Raise(Panel::MultiKillEvent, 4);
+    EXPECT_EQ(panel->multiKillTips->shownCount, 4);
+    Raise(Panel::PromptInfoEvent, std::string("Saved"));
+    EXPECT_EQ(lines->pendingTexts.size(), 1u);
+    root->SetActive(false);
+    EXPECT_FALSE(panel->multiKillTips->gameObject()->activeInHierarchy());
 }
 
 TEST_F(ScreenPromptTest, AnEmptyPromptTextOnlyShowsThePromptLines) {

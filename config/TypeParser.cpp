@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "core/ColorUtils.h"
+
 namespace zt {
 
 namespace {
@@ -16,21 +18,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsHexDigits(std::string_view text, std::size_t count) {
-    if (text.size() != count) return false;
-    for (char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
-    return true;
-}
-
-// "RRGGBBAA" / "RRGGBB", with an optional '#'.
-bool MatchHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
-    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    if (!IsHexDigits(text, digits)) return false;
-    std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    return true;
-}
-
 std::vector<std::string_view> Split(std::string_view text) {
     std::vector<std::string_view> parts;
     while (true) {
@@ -39,17 +26,6 @@ std::vector<std::string_view> Split(std::string_view text) {
         if (comma == std::string_view::npos) return parts;
         text.remove_prefix(comma + 1);
     }
-}
-
-bool ParseInt(std::string_view text, std::int32_t& value) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
-    }
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
-    return error == std::errc() && end == text.data() + text.size();
 }
 
 bool ParseFloat(std::string_view text, float& value) {
@@ -86,28 +62,7 @@ std::string TypeParser::trimBracket(std::string_view text) {
 }
 
 bool TypeParser::ParseColorToInt(std::string_view text, std::uint32_t& packed) {
-    packed = 0;
-    if (text.empty()) return false;
-    std::uint32_t value = 0;
-    if (MatchHex(text, 8, value)) {
-        packed = value;
-        return true;
-    }
-    if (MatchHex(text, 6, value)) {
-        packed = value * 256u + 255u;
-        return true;
-    }
-    std::string inner = trimBracket(text);
-    std::vector<std::string_view> parts = Split(inner);
-    if (parts.size() != 3 && parts.size() != 4) return false;
-    std::array<std::uint32_t, 4> channels{0, 0, 0, 0xFF};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::int32_t number = 0;
-        if (!ParseInt(parts[i], number)) return false;
-        channels[i] = static_cast<std::uint32_t>(number) & 0xFFu;
-    }
-    packed = channels[0] << 24 | channels[1] << 16 | channels[2] << 8 | channels[3];
-    return true;
+    return ColorUtils::ParseColorToInt(text, packed);
 }
 
 std::uint32_t TypeParser::getColorFromString(std::string_view text) {

@@ -1,8 +1,65 @@
 #include "core/ColorUtils.h"
 
-#include "config/TypeParser.h"
+#include <array>
+#include <charconv>
+#include <string>
+#include <vector>
 
 namespace zt {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool IsHexDigits(std::string_view text, std::size_t count) {
+    if (text.size() != count) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+// "RRGGBBAA" / "RRGGBB", with an optional '#'.
+bool MatchHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (!IsHexDigits(text, digits)) return false;
+    std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    return true;
+}
+
+// The text between a "( )" pair (untrimmed), else the text trimmed.
+std::string_view InsideBrackets(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
+    return Trim(text);
+}
+
+std::vector<std::string_view> Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        std::size_t comma = text.find(',');
+        parts.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) return parts;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+bool ParseInt(std::string_view text, std::int32_t& value) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
 
 engine::Color32 ColorUtils::ParseColor(std::uint32_t rgba) {
     return {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
@@ -11,8 +68,32 @@ engine::Color32 ColorUtils::ParseColor(std::uint32_t rgba) {
 
 engine::Color32 ColorUtils::ParseColor(std::string_view text) {
     std::uint32_t rgba = 0;
-    if (!TypeParser::ParseColorToInt(text, rgba)) return {255, 255, 255, 255};
+    if (!ParseColorToInt(text, rgba)) return {255, 255, 255, 255};
     return ParseColor(rgba);
+}
+
+bool ColorUtils::ParseColorToInt(std::string_view text, std::uint32_t& packed) {
+    packed = 0;
+    if (text.empty()) return false;
+    std::uint32_t value = 0;
+    if (MatchHex(text, 8, value)) {
+        packed = value;
+        return true;
+    }
+    if (MatchHex(text, 6, value)) {
+        packed = value * 256u + 255u;
+        return true;
+    }
+    std::vector<std::string_view> parts = Split(InsideBrackets(text));
+    if (parts.size() != 3 && parts.size() != 4) return false;
+    std::array<std::uint32_t, 4> channels{0, 0, 0, 0xFF};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::int32_t number = 0;
+        if (!ParseInt(parts[i], number)) return false;
+        channels[i] = static_cast<std::uint32_t>(number) & 0xFFu;
+    }
+    packed = channels[0] << 24 | channels[1] << 16 | channels[2] << 8 | channels[3];
+    return true;
 }
 
 }  // namespace zt

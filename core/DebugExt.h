@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/BaseEntityExt.h"
 #include "platform/engine/Vector3.h"
-#include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 

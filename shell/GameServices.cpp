@@ -12,6 +12,7 @@ void InstallGameServices() {
     InstallGameTextFunctions();
     InstallWorldHooks();
     InstallHudComposition();
+    InstallUiHooks();
 }
 
 }  // namespace zt

@@ -21,5 +21,6 @@ void InstallSceneHooks();
 void InstallGameTextFunctions();
 void InstallWorldHooks();
 void InstallHudComposition();
+void InstallUiHooks();
 
 }  // namespace zt

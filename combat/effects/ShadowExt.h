@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/BaseEntityExt.h"
 #include "platform/engine/Object.h"
-#include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 

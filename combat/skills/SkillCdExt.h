@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/BaseEntityExt.h"
 #include "google/protobuf/repeated_ptr_field.h"
 #include "protocol/records/skill.pb.h"
-#include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 

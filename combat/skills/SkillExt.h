@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/BaseEntityExt.h"
 #include "google/protobuf/repeated_ptr_field.h"
 #include "protocol/records/skill.pb.h"
-#include "world/entities/BaseEntityExt.h"
 
 namespace zt {
 

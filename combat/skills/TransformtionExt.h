@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "world/entities/BaseEntityExt.h"
+#include "core/BaseEntityExt.h"
 
 namespace zt {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/camera/TPCameraState.h"
+
 namespace zt {
 namespace {
 

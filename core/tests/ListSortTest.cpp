@@ -8,6 +8,7 @@
 #include "core/CCompareFunc.h"
 #include "core/ListSort.h"
 #include "core/MaxHeap.h"
+#include "features/activities/LevelAwardItemSort.h"
 
 namespace {
 

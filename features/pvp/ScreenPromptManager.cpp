@@ -39,7 +39,7 @@ void ScreenPromptManager::PlayAssists() {
 
 void ScreenPromptManager::PlayReadyTime(std::int32_t seconds, ECountDownEffect effect,
                                         const CommonDelegate::ParamDelegate& callback) {
-    const std::string effectId = CommonProgressManager::GetCountDownEffect(effect);
+    const std::string effectId = CommonProgressManager::GetCountDownEffect(CountDownEffectName(effect));
     runtime::BoxArray args{runtime::Box(seconds), runtime::Box(effectId), runtime::Box(callback)};
     if (Singleton<ZtSceneManager>::GetInstance()->get_loadingState()) {
         // The tasker removes itself once event 37 has come.

@@ -5,6 +5,7 @@
 #include "core/SingletonBase.h"
 #include "core/services/ClientData.h"
 #include "core/services/ClientSettings.h"
+#include "core/services/GameCamera.h"
 #include "core/services/GameClock.h"
 #include "core/services/GameHost.h"
 #include "core/services/GameStates.h"
@@ -24,6 +25,12 @@
 #include "shell/ZtGame.h"
 #include "shell/ZtSystemSetting.h"
 #include "testing/TempDataRoot.h"
+#include "ui/controls/BoxTips.h"
+#include "ui/controls/ItemSlots.h"
+#include "ui/dialogs/AwardTexts.h"
+#include "ui/dialogs/CommonSelectManager.h"
+#include "ui/widgets/UiParticles.h"
+#include "world/camera/TPCamera.h"
 #include "world/CustomManager.h"
 
 namespace zt {
@@ -102,6 +109,24 @@ TEST_F(ShellServicesTest, TheSystemSettingsAreThePlayersStoredSwitches) {
     EXPECT_EQ(settings.audio_enable_music(), false);
     ZtSystemSetting::get_audio_setting()->set_enable_music(true);
     EXPECT_EQ(settings.audio_enable_music(), true);
+}
+
+TEST_F(ShellServicesTest, TheInterfacesHooksAreInstalledAndTheCameraViewIsTheRigsWhileThereIsOne) {
+    EXPECT_TRUE(services::Slot<IBoxTips>::installed());
+    EXPECT_TRUE(services::Slot<IItemSlots>::installed());
+    EXPECT_TRUE(services::Slot<IAwardTexts>::installed());
+    EXPECT_TRUE(services::Slot<IAdvanceCandidates>::installed());
+    EXPECT_TRUE(services::Slot<IUiParticles>::installed());
+
+    services::ICameraView& view = services::CameraView();
+    EXPECT_EQ(view.cameraView(), 0);
+    view.set_cameraView(1);  // no rig: nothing to switch
+
+    TPCamera* camera = engine::GameObject::Create("rig")->AddComponent<TPCamera>();
+    EXPECT_EQ(view.cameraView(), 2);
+    view.set_cameraView(1);
+    EXPECT_EQ(camera->get_cameraView(), 1);
+    EXPECT_EQ(view.cameraView(), 1);
 }
 
 TEST_F(ShellServicesTest, TheInputHubMakesTheShellsSourcesAndNoneWithoutTheirMakers) {

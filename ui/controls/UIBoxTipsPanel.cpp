@@ -1,9 +1,9 @@
 #include "ui/controls/UIBoxTipsPanel.h"
 
-#include "features/items/ItemTipsManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
+#include "ui/controls/BoxTips.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIPanel.h"
@@ -11,13 +11,6 @@
 namespace zt {
 
 ZT_SCRIPT(UIBoxTipsPanel, UIPanelBase) {}
-
-namespace {
-UICamera::VoidDelegate HideHandler() {
-    return UICamera::VoidDelegate(ItemTipsManager::GetInstance(), &ItemTipsManager::OnHideBoxTipsPanel,
-                                  "ItemTipsManager::OnHideBoxTipsPanel");
-}
-}  // namespace
 
 void UIBoxTipsPanel::OnStart() {
     engine::GameObject* go = gameObject();
@@ -28,13 +21,13 @@ void UIBoxTipsPanel::OnStart() {
 }
 
 void UIBoxTipsPanel::OnShow() {
-    UICamera::onClick += HideHandler();
-    ItemTipsManager* tips = ItemTipsManager::GetInstance();
-    ShowBoxTips(tips->boxtips());
-    SetWindowPosition(false, tips->boxPosition);
+    IBoxTips& tips = BoxTips();
+    UICamera::onClick += tips.hideHandler();
+    ShowBoxTips(tips.text());
+    SetWindowPosition(false, tips.position());
 }
 
-void UIBoxTipsPanel::OnClose() { UICamera::onClick -= HideHandler(); }
+void UIBoxTipsPanel::OnClose() { UICamera::onClick -= BoxTips().hideHandler(); }
 
 void UIBoxTipsPanel::ShowBoxTips(const std::string& text) {
     if (!textLabel || text.empty()) return;

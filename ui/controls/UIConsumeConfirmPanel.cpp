@@ -3,12 +3,10 @@
 #include "config/ConfItemBase.h"
 #include "config/XmlSheetConfigManager.h"
 #include "features/items/ConsumeManager.h"
-#include "features/items/PackItemHelpFunction.h"
-#include "features/items/UIItemNormalScr.h"
-#include "features/pets/UserPetMgr.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UIGrid.h"
+#include "ui/controls/ItemSlots.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIEventListener.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -25,8 +23,8 @@ ZT_SCRIPT(UIGainConfirmPanel, UIConsumeConfirmPanel) {}
 
 void UIConsumeConfirmPanel::Initialization() {
     engine::GameObject* go = gameObject();
-    itemTemplate = ObjectCommon::GetChildComponent<UIItemNormalScr>(go, TemplatePath);
-    if (itemTemplate) itemTemplate->gameObject()->SetActive(false);
+    itemTemplate = ItemSlots().SlotOn(ObjectCommon::GetChild(go, TemplatePath));
+    if (engine::GameObject* slot = ItemSlots().ObjectOf(itemTemplate)) slot->SetActive(false);
     grid = ObjectCommon::GetChildComponent<UIGrid>(go, GridPath);
     titleLabel = ObjectCommon::GetChildUILabel(go, "Title/Label");
     descLabel = ObjectCommon::GetChildUILabel(go, "Desc/Label");
@@ -64,7 +62,7 @@ void UIConsumeConfirmPanel::ShowDes() {
 
 void UIConsumeConfirmPanel::CreateList() {
     if (!grid) return;
-    UserPetMgr::DestroyChild(grid.get());
+    if (grid->gameObject()) ObjectCommon::DestoryChildren(grid->gameObject());
     HideCurrencyLine();
     const auto& entries = DialogBoxManager::GetInstance()->ConsumeConfirmItemList();
     if (!entries) return;
@@ -72,10 +70,11 @@ void UIConsumeConfirmPanel::CreateList() {
         const auto* row = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfItemBase>(entry.itemId, true);
         if (!row || !row->item_basiscs() || !row->item_client()) continue;
         if (RefreshCurrencyType(row->item_basiscs()->item_type(), entry.count)) continue;
-        if (!itemTemplate) continue;
-        engine::GameObject* copy = NGUITools::AddChild(grid->gameObject(), itemTemplate->gameObject());
+        engine::GameObject* slot = ItemSlots().ObjectOf(itemTemplate);
+        if (!slot) continue;
+        engine::GameObject* copy = NGUITools::AddChild(grid->gameObject(), slot);
         copy->SetActive(true);
-        FillSlot(copy->GetComponent<UIItemNormalScr>(), entry);
+        FillSlot(ItemSlots().SlotOn(copy), entry);
     }
     grid->Reposition();
 }
@@ -107,12 +106,12 @@ bool UIConsumeConfirmPanel::RefreshCurrencyType(std::int32_t itemType, std::int6
     return false;
 }
 
-void UIConsumeConfirmPanel::FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry) {
-    PackItemHelpFunction::FreshUICostItem(slot, &entry, 0, false);
+void UIConsumeConfirmPanel::FillSlot(const engine::Ref<UIItemNormalScr>& slot, const ConsumeInfo& entry) {
+    ItemSlots().ShowCost(slot, entry);
 }
 
-void UIGainConfirmPanel::FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry) {
-    PackItemHelpFunction::FreshUIPackNormalItem(slot, entry.itemId, entry.count, 0);
+void UIGainConfirmPanel::FillSlot(const engine::Ref<UIItemNormalScr>& slot, const ConsumeInfo& entry) {
+    ItemSlots().ShowItem(slot, entry.itemId, entry.count);
 }
 
 void UIConsumeConfirmPanel::ClickCancel(engine::GameObject*) { Trigger(DialogBoxManager::ConfirmCancel); }

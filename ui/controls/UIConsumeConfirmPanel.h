@@ -43,6 +43,7 @@ public:
     void ClickCancel(engine::GameObject* = nullptr);
     void ClickOK(engine::GameObject* = nullptr);
 
+    // The hidden slot the rows are copied from (see ItemSlots.h).
     engine::Ref<UIItemNormalScr> itemTemplate;
     engine::Ref<UIGrid> grid;
     engine::Ref<UILabel> titleLabel;
@@ -54,14 +55,14 @@ public:
 
 protected:
     virtual void Trigger(int kind);
-    virtual void FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry);
+    virtual void FillSlot(const engine::Ref<UIItemNormalScr>& slot, const ConsumeInfo& entry);
 };
 
 // The same for a gain: plain item slots with their counts.
 class UIGainConfirmPanel : public UIConsumeConfirmPanel {
 protected:
     void Trigger(int kind) override;
-    void FillSlot(UIItemNormalScr* slot, const ConsumeInfo& entry) override;
+    void FillSlot(const engine::Ref<UIItemNormalScr>& slot, const ConsumeInfo& entry) override;
 };
 
 }  // namespace zt

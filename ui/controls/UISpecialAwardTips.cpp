@@ -1,9 +1,8 @@
 #include "ui/controls/UISpecialAwardTips.h"
 
-#include "features/items/PackItemHelpFunction.h"
-#include "features/items/UIItemNormalScr.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIEventListener.h"
+#include "ui/controls/ItemSlots.h"
 #include "ui/controls/UIListView.h"
 #include "ui/widgets/ObjectCommon.h"
 
@@ -12,12 +11,12 @@ namespace zt {
 ZT_SCRIPT(UISpecialAwardItem, UIListItem) {}
 ZT_SCRIPT(UISpecialAwardTips, engine::MonoBehaviour) { t.Field("listView", &UISpecialAwardTips::listView); }
 
-void UISpecialAwardItem::Awake() { itemSlot = gameObject()->GetComponent<UIItemNormalScr>(); }
+void UISpecialAwardItem::Awake() { itemSlot = ItemSlots().SlotOn(gameObject()); }
 
 void UISpecialAwardItem::OnInitItem() {
     const AwardTipData* award = get_data().Get<AwardTipData>();
     if (!award) return;
-    PackItemHelpFunction::FreshUIPackNormalItem(itemSlot.get(), award->id, award->count);
+    ItemSlots().ShowItem(itemSlot, award->id, award->count);
 }
 
 void UISpecialAwardTips::Awake() {

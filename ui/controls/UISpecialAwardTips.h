@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "features/items/AwardTipsUIMgr.h"
+#include "features/items/AwardTipData.h"
 #include "platform/engine/Component.h"
 #include "ui/controls/UIListItem.h"
 
@@ -11,7 +11,7 @@ namespace zt {
 class UIItemNormalScr;
 class UIListView;
 
-// One row of the special awards: the item slot of its object.
+// One row of the special awards: the item slot of its object (see ItemSlots.h).
 class UISpecialAwardItem : public UIListItem {
 public:
     void Awake() override;

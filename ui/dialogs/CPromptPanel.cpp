@@ -6,11 +6,7 @@
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
-#include "features/items/AwardTip.h"
 #include "features/items/AwardTipData.h"
-#include "features/items/AwardTipsUIMgr.h"
-#include "features/items/CurrencyDataMgr.h"
-#include "features/items/PackPredefine.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +15,7 @@
 #include "platform/widgets/TweenPosition.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/controls/UIFeedbackInfo.h"
+#include "ui/dialogs/AwardTexts.h"
 #include "ui/widgets/ObjectCommon.h"
 
 namespace zt {
@@ -118,20 +115,21 @@ void CPromptPanel::CloseAllInfos() {
 }
 
 void CPromptPanel::AddAwardInfo() {
-    AwardTipsUIMgr* notices = AwardTipsUIMgr::GetInstance();
-    while (const AwardTipData* first = notices->GetFirstNormalData()) {
+    IAwardTexts& notices = AwardTexts();
+    while (const AwardTipData* first = notices.FirstNormal()) {
         const AwardTipData notice = *first;
-        notices->RomoveFirstNormalData();
+        notices.RemoveFirstNormal();
         OnAddFeedbackInfo(SetData(notice));
     }
-    while (const AwardTipData* first = notices->GetFirstBetterData()) {
+    while (const AwardTipData* first = notices.FirstBetter()) {
         const AwardTipData notice = *first;
-        notices->RomoveFirstBetterData();
+        notices.RemoveFirstBetter();
         OnAddFeedbackInfo(SetData(notice));
     }
     // A presentation may touch the list; the rare-award display empties it later.
-    const std::vector<AwardTipData> excellent = notices->get_ExcelletDataList();
-    if (excellent.empty()) return;
+    const std::vector<AwardTipData>* waiting = notices.ExcellentList();
+    if (!waiting || waiting->empty()) return;
+    const std::vector<AwardTipData> excellent = *waiting;
     for (const AwardTipData& notice : excellent) SetData(notice);
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(ExcellentCode, runtime::BoxArray{});
 }
@@ -163,40 +161,40 @@ std::string CPromptPanel::SetAwardItemTip(const ConfItemBase* item, std::int32_t
         return {};
     }
     std::string text = Text(ItemTipKey);
-    ReplaceAll(text, ColorMarker, PackPredefine::GetClassColorCode(item->item_basiscs()->item_class()));
+    ReplaceAll(text, ColorMarker, AwardTexts().ClassColorCode(item->item_basiscs()->item_class()));
     if (item->item_client()) ReplaceAll(text, NameMarker, item->item_client()->ui_name());
     ReplaceAll(text, CountMarker, std::to_string(count));
     return text;
 }
 
 std::string CPromptPanel::SetAwardTip(std::int32_t awardType, std::int32_t count) {
-    const std::int32_t itemId = AwardTip::GetNumericalItemId(awardType);
+    const std::int32_t itemId = AwardTexts().NumericalItemId(awardType);
     if (itemId == 0) return {};
     const ConfItemBase* row = ItemRow(itemId);
     if (!row) return {};
-    const std::string icon = CurrencyDataMgr::GetMoneyRichLabel(row, MoneyIconSize);
-    const std::string colour = PackPredefine::GetClassColorCode(ClassOf(*row));
+    const std::string icon = AwardTexts().MoneyRichLabel(row, MoneyIconSize);
+    const std::string colour = AwardTexts().ClassColorCode(ClassOf(*row));
     if (icon.empty()) return FormatConfigText(Text(AmountTipKey), colour, NameOf(*row), std::to_string(count));
     return FormatConfigText(Text(AmountIconTipKey), icon, colour, NameOf(*row), std::to_string(count));
 }
 
 std::string CPromptPanel::SetTitleAwardTip(std::int32_t awardType, std::int32_t titleId) {
     if (awardType != 11) return {};
-    const auto* title =
-        XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(titleId, AwardTip::TitleSheetName, true);
+    const auto* title = XmlSheetConfigManager::GetInstance()->GetEntitySheetById<ConfTitle>(
+        titleId, AwardTexts().TitleSheetName(), true);
     if (!title || !title->title_item()) return {};
     const auto& nodes = title->title_item()->title_node();
     const std::string name = nodes.empty() ? std::string() : nodes.front().name();
-    return FormatConfigText(Text(TitleTipKey), PackPredefine::GetClassColorCode(title->quality_value()), name);
+    return FormatConfigText(Text(TitleTipKey), AwardTexts().ClassColorCode(title->quality_value()), name);
 }
 
 std::string CPromptPanel::SetGuildAward(std::int32_t awardType, std::int32_t count) {
-    const std::int32_t itemId = AwardTip::GetNumericalItemId(awardType);
+    const std::int32_t itemId = AwardTexts().NumericalItemId(awardType);
     if (itemId == 0) return {};
     const ConfItemBase* row = ItemRow(itemId);
     if (!row) return {};
-    const std::string lead = CurrencyDataMgr::GetMoneyRichLabel(row, MoneyIconSize) + PackPredefine::GetClassColorCode(0);
-    return FormatConfigText(Text(AwardTip::GuildAwardKey(awardType)), lead, std::to_string(count));
+    const std::string lead = AwardTexts().MoneyRichLabel(row, MoneyIconSize) + AwardTexts().ClassColorCode(0);
+    return FormatConfigText(Text(AwardTexts().GuildAwardKey(awardType)), lead, std::to_string(count));
 }
 
 }  // namespace zt

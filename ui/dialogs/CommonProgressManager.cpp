@@ -94,11 +94,11 @@ const ConfProgressData* CommonProgressManager::GetProgressData(int progressType)
     return nullptr;
 }
 
-std::string CommonProgressManager::GetCountDownEffect(ECountDownEffect effect) {
+std::string CommonProgressManager::GetCountDownEffect(std::string_view effectName) {
     const ConfCommonProgress* conf = LoadConfig();
     if (!conf) return {};
     for (const ConfCountDownEffect& row : conf->effect())
-        if (row.key() == CountDownEffectName(effect)) return row.value();
+        if (row.key() == effectName) return row.value();
     return {};
 }
 

@@ -9,7 +9,6 @@
 #include "config/ConfCommonProgress.h"
 #include "core/CommonDelegate.h"
 #include "core/Singleton.h"
-#include "features/pvp/ECountDownEffect.h"
 #include "platform/runtime/Box.h"
 
 namespace zt {
@@ -69,9 +68,9 @@ public:
     const ConfCommonProgress* commonProgress();
     std::string GetDefaultBkg();
     const ConfProgressData* GetProgressData(int progressType);
-    // The effect id of a countdown kind; empty without the object, its list
-    // or a row for the kind.
-    static std::string GetCountDownEffect(ECountDownEffect effect);
+    // The effect id of a countdown kind, by the kind's name (the key of its
+    // row); empty without the object, its list or a row for the kind.
+    static std::string GetCountDownEffect(std::string_view effectName);
     // The client events that interrupt a kind of progress.
     static std::span<const std::int32_t> InterruptEventsOf(int progressType);
 

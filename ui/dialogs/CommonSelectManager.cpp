@@ -2,9 +2,6 @@
 
 #include <vector>
 
-#include "features/equip/EquipItem.h"
-#include "features/equip/EquipPromoteController.h"
-#include "features/items/PackDataManager.h"
 #include "platform/engine/StaticState.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"
@@ -45,12 +42,10 @@ bool CommonSelectManager::FlushSelectList() {
 
 bool CommonSelectManager::FlushAdvanceSelectList() {
     // Copied: the bag's result list is overwritten by its next query.
-    const PackItemList items = PackDataManager::GetInstance()->GetItemsByTplId(equipTemplateId);
+    IAdvanceCandidates& candidates = AdvanceCandidates();
+    const PackItemList items = candidates.ItemsOfTemplate(equipTemplateId);
     if (items.empty()) return false;
-    PackItem* promoted = nullptr;
-    if (SingleBase<EquipPromoteController>::HasInstance())
-        if (const EquipItemPtr chosen = SingleBase<EquipPromoteController>::GetInstance()->GetSelectEquipItem())
-            promoted = chosen->get_PackItem().get();
+    const PackItem* promoted = candidates.PromotedItem();
     PackItemList others;
     for (const PackItemPtr& item : items) {
         if (!item || item.get() == promoted) continue;

@@ -4,9 +4,27 @@
 #include <memory>
 #include <string>
 
+#include "core/services/ServiceSlot.h"
 #include "features/items/PackItem.h"
 
 namespace zt {
+
+// Where the advance selection finds its candidates: the bag and the piece
+// the equipment promotion works on (the shell installs them). The plain
+// default has an empty bag and no piece.
+class IAdvanceCandidates {
+public:
+    virtual ~IAdvanceCandidates() = default;
+    // The bag's items of a template.
+    virtual PackItemList ItemsOfTemplate(std::int32_t templateId) { return {}; }
+    // The bag item of the piece being promoted; null while none is chosen.
+    virtual const PackItem* PromotedItem() { return nullptr; }
+};
+
+inline IAdvanceCandidates& AdvanceCandidates() {
+    static IAdvanceCandidates fallback;
+    return services::Slot<IAdvanceCandidates>::Get(fallback);
+}
 
 // Fills and opens the selection panel from which the player picks the
 // equipment an advance consumes; the panel reads the candidates and texts

@@ -5,18 +5,18 @@
 
 #include "core/DeveloperTools.h"
 #include "core/ZtProfilerTools.h"
+#include "core/services/GameCamera.h"
 #include "platform/cutscene/DirectorRuntimeHelper.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/UIInput.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "ui/gm/GMInfoManager.h"
 #include "ui/manager/ZtUIManager.h"
-#include "world/camera/TPCamera.h"
-#include "world/pathfinding/SimpleWorld.h"
 
 namespace zt {
 
@@ -79,7 +79,7 @@ bool UITestCommond::RunLocalCommand(const std::string& text) {
         const auto pieces = SplitSpaces(text);
         if (pieces.size() == 2) GMInfoManager::GetInstance()->ShowEXP(pieces[1] == ExpOnWord);
     } else if (text == GridKeyword) {
-        SimpleWorld::GetInstance()->Show();
+        if (gridViewer_) gridViewer_();
     } else if (text == HeadInfoKeyword) {
         hideHeadDynamicInfo = !hideHeadDynamicInfo;
     } else if (text == SnapshotKeyword) {
@@ -95,8 +95,7 @@ bool UITestCommond::RunLocalCommand(const std::string& text) {
     } else if (Contains(lower, CutsceneKeyword)) {
         engine::Debug::LogWarning("UITestCommond: cutscenes cannot be played from here yet");
     } else if (Contains(lower, CameraView2Keyword) || Contains(lower, CameraView1Keyword)) {
-        if (TPCamera* camera = TPCamera::get_instance())
-            camera->set_cameraView(Contains(lower, CameraView2Keyword) ? 2 : 1);
+        services::CameraView().set_cameraView(Contains(lower, CameraView2Keyword) ? 2 : 1);
     } else if (Contains(lower, HeadDebugKeyword) || text == AllHudKeyword || Contains(text, HudKeyword) ||
                Contains(lower, LocationKeyword)) {
         engine::Debug::LogWarning("UITestCommond: \"" + text.substr(0, 64) + "\" is not available in this client");

@@ -43,6 +43,12 @@ public:
     static void OnParseMsgCode(const std::string& text);
     // The local switch the text names; false when the text goes to the server.
     static bool RunLocalCommand(const std::string& text);
+    // What the grid switch shows: the walk grid of the world (the shell
+    // installs it); without one the switch does nothing.
+    static void SetGridViewer(void (*viewer)()) { gridViewer_ = viewer; }
+
+private:
+    inline static void (*gridViewer_)() = nullptr;
 };
 
 }  // namespace zt

@@ -1,14 +1,12 @@
 #include "ui/widgets/UIParticleController.h"
 
-#include "platform/engine/ScriptRegistry.h"
-
-#include "combat/effects/ParticleInstance.h"
-#include "combat/effects/ParticleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
+#include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UIParticleWidget.h"
+#include "ui/widgets/UiParticles.h"
 
 namespace zt {
 
@@ -24,15 +22,16 @@ void UIParticleController::Awake() {
 }
 
 void UIParticleController::PlayInstance() {
-    if (ParticleInstance* instance = mInstance.get()) instance->Play();
+    IUiParticles& particles = UiParticles();
+    if (particles.IsAlive(mInstance)) particles.Play(mInstance);
 }
 
 bool UIParticleController::Play() {
     calls.push_back("Play");
     if (m_EffectName.empty()) return false;
-    if (!mInstance) {
+    if (!UiParticles().IsAlive(mInstance)) {
         LoadEffect();
-        if (!mInstance) return true;
+        if (!UiParticles().IsAlive(mInstance)) return true;
     }
     PlayInstance();
     return true;
@@ -41,7 +40,7 @@ bool UIParticleController::Play() {
 bool UIParticleController::Play(const std::string& name) {
     calls.push_back("Play " + name);
     if (name.empty()) return false;
-    if (name == m_EffectName && mInstance) {
+    if (name == m_EffectName && UiParticles().IsAlive(mInstance)) {
         PlayInstance();
         return true;
     }
@@ -58,25 +57,25 @@ void UIParticleController::Stop() {
 }
 
 float UIParticleController::Duration() const {
-    const ParticleInstance* instance = mInstance.get();
-    return instance ? instance->Duration() : 0.0f;
+    IUiParticles& particles = UiParticles();
+    return particles.IsAlive(mInstance) ? particles.Duration(mInstance) : 0.0f;
 }
 
 void UIParticleController::LoadEffect() {
     const int layer = engine::LayerMask::NameToLayer(InterfaceLayerName);
-    ParticleInstance* instance = ParticleManager::GetInstance()->GetParticleInstance(m_EffectName,
-                                                                                     InterfaceParticleType, layer);
-    mInstance = instance;
-    if (!instance || instance->empty()) return;
-    engine::Transform* t = instance->transform();
+    IUiParticles& particles = UiParticles();
+    mInstance = particles.Take(m_EffectName, InterfaceParticleType, layer);
+    if (!particles.IsAlive(mInstance) || particles.IsEmpty(mInstance)) return;
+    engine::GameObject* object = particles.ObjectOf(mInstance);
+    engine::Transform* t = object->transform();
     t->SetParent(transform(), false);
     t->SetLocalPosition(engine::Vector3::zero());
     t->SetLocalEulerAngles(engine::Vector3::zero());
     t->SetLocalScale(engine::Vector3::one());
-    instance->gameObject()->SetLayer(layer);
+    object->SetLayer(layer);
     // Through a handle: the instance may outlive this controller.
     engine::Ref<UIParticleController> self(this);
-    instance->AddLoadedCallBack([self](ParticleInstance* loaded) {
+    particles.OnLoaded(mInstance, [self](ParticleInstance* loaded) {
         if (UIParticleController* controller = self.get()) controller->ParticleLoadedComplete(loaded);
     });
 }
@@ -87,11 +86,12 @@ void UIParticleController::ParticleLoadedComplete(ParticleInstance*) {
 }
 
 void UIParticleController::UnLoadEffect() {
-    ParticleInstance* instance = mInstance.get();
-    if (!instance) return;
+    IUiParticles& particles = UiParticles();
+    if (!particles.IsAlive(mInstance)) return;
     if (UIParticleWidget* widget = mParticleWidget.get()) widget->ResetData();
+    const engine::Ref<ParticleInstance> instance = mInstance;
     mInstance.reset();
-    ParticleManager::GetInstance()->AddCache(instance);
+    particles.GiveBack(instance);
 }
 
 }  // namespace zt

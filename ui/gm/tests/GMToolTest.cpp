@@ -3,6 +3,7 @@
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "core/DeveloperTools.h"
+#include "core/services/GameCamera.h"
 #include "platform/engine/DebugDraw.h"
 #include "resources/update/HotfixManager.h"
 #include "testing/ConfigContainerWriter.h"
@@ -94,6 +95,41 @@ TEST_F(GMPanelTest, APickedLeafFillsTheInputAndLocalSwitchesStayLocal) {
     EXPECT_TRUE(UITestCommond::RunLocalCommand("showexp on extra"));
     EXPECT_FALSE(UITestCommond::RunLocalCommand("level 60"));
     UITestCommond::hideHeadDynamicInfo = false;
+}
+
+// The camera and grid switches act on what the game installed, not on a
+// camera or world of their own.
+TEST_F(GMPanelTest, TheCameraAndGridSwitchesReachTheInstalledViewAndViewer) {
+    struct RecordedView final : services::ICameraView {
+        int view = 0;
+        int cameraView() const override { return view; }
+        void set_cameraView(int next) override { view = next; }
+    };
+    static RecordedView camera;
+    static int gridsShown;
+    camera.view = 0;
+    gridsShown = 0;
+    services::Slot<services::ICameraView>::Install(+[]() -> services::ICameraView* { return &camera; });
+    UITestCommond::SetGridViewer(+[] { ++gridsShown; });
+
+    const struct {
+        const char* line;
+        int view;
+        int grids;
+    } cases[] = {{"cameraview1", 1, 0}, {"CameraView2", 2, 0}, {"set cameraview1 now", 1, 0}, {"showgrid", 1, 1}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(UITestCommond::RunLocalCommand(c.line)) << c.line;
+        EXPECT_EQ(camera.view, c.view) << c.line;
+        EXPECT_EQ(gridsShown, c.grids) << c.line;
+    }
+
+    // Without a game camera or a grid the switches are still local.
+    services::Slot<services::ICameraView>::Install(nullptr);
+    UITestCommond::SetGridViewer(nullptr);
+    EXPECT_TRUE(UITestCommond::RunLocalCommand("cameraview2"));
+    EXPECT_TRUE(UITestCommond::RunLocalCommand("showgrid"));
+    EXPECT_EQ(camera.view, 1);
+    EXPECT_EQ(gridsShown, 1);
 }
 
 TEST_F(GMPanelTest, ALineThatIsNoSwitchGoesToTheServerAsADebugCommand) {

@@ -9,6 +9,7 @@
 #include "testing/CombatConfigBuilder.h"
 #include "ui/widgets/UIParticleController.h"
 #include "ui/widgets/UIParticleWidget.h"
+#include "ui/widgets/UiParticles.h"
 
 namespace zt::effecttest {
 namespace {
@@ -85,6 +86,18 @@ TEST_F(ParticleControllerTest, PlayLoadsOnDemandAnEmptyNameFailsAndAHiddenObject
     go->SetActive(true);
     controller->m_EffectName = "fx_missing";
     EXPECT_TRUE(controller->Play());
+}
+
+TEST_F(ParticleControllerTest, WithoutTheEffectsNothingLoadsAndNothingGoesBack) {
+    services::Slot<IUiParticles>::Install(nullptr);
+    auto* controller = engine::GameObject::Create("Button")->AddComponent<UIParticleController>();
+    EXPECT_TRUE(controller->Play("fx_glow"));
+    EXPECT_TRUE(controller->Play());
+    EXPECT_EQ(controller->mInstance.get(), nullptr);
+    EXPECT_EQ(controller->Duration(), 0.0f);
+    controller->Stop();
+    EXPECT_EQ(ActiveUiEffects(), 0);
+    EXPECT_EQ(Cache()->UsingCount("fx_glow"), 0);
 }
 
 TEST_F(ParticleControllerTest, PlayModeTwoPlaysWhenTheControllerWakes) {

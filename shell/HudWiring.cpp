@@ -1,7 +1,6 @@
 #include "combat/ui/CombatScreenPromptParts.h"
 #include "combat/ui/UIBuffIconManager.h"
 #include "config/ConfPetCommon.h"
-#include "core/services/GameCamera.h"
 #include "features/FeatureScreenPromptParts.h"
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
@@ -27,7 +26,6 @@
 #include "ui/hud/HudSources.h"
 #include "ui/hud/UIHudPanel.h"
 #include "ui/widgets/ObjectCommon.h"
-#include "world/camera/TPCamera.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/PlayerInfoManager.h"
@@ -159,18 +157,6 @@ public:
     }
 };
 
-// The game camera's view, when the loaded content has the camera rig.
-class GameCameraView final : public services::ICameraView {
-public:
-    int cameraView() const override {
-        const TPCamera* camera = TPCamera::get_instance();
-        return camera ? camera->get_cameraView() : 0;
-    }
-    void set_cameraView(int view) override {
-        if (TPCamera* camera = TPCamera::get_instance()) camera->set_cameraView(view);
-    }
-};
-
 }  // namespace
 
 void InstallHudComposition() {
@@ -185,10 +171,6 @@ void InstallHudComposition() {
     services::Slot<IHudPlayerSource>::Install(+[]() -> IHudPlayerSource* {
         static GameHudPlayerSource source;
         return &source;
-    });
-    services::Slot<services::ICameraView>::Install(+[]() -> services::ICameraView* {
-        static GameCameraView view;
-        return &view;
     });
     RegisterFeatureScreenPromptParts();
     RegisterCombatScreenPromptParts();

@@ -1,7 +1,10 @@
+#include "combat/ui/CombatHudParts.h"
+#include "features/FeatureHudParts.h"
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
 #include "features/guild/Guild.h"
 #include "features/guild/GuildController.h"
+#include "features/items/PackHandleManager.h"
 #include "features/items/PackPredefine.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "shell/GameServices.h"
@@ -11,6 +14,7 @@
 #include "ui/hud/UIHudPanel.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/hud/WorldHudParts.h"
 
 namespace zt {
 
@@ -35,6 +39,7 @@ public:
         if (!user) return std::nullopt;
         return user->get_Name();
     }
+    int equipQueueCount() override { return Singleton<PackHandleManager>::GetInstance()->GetEquipQueueCount(); }
 };
 
 }  // namespace
@@ -48,6 +53,10 @@ void InstallHudComposition() {
     });
     services::Slot<IHudTriggerState>::Install(
         +[]() -> IHudTriggerState* { return SingleBase<HudTriggerManager>::GetInstance(); });
+    // Each folder registers the HUD parts it owns.
+    RegisterFeatureHudParts();
+    RegisterWorldHudParts();
+    RegisterCombatHudParts();
 }
 
 }  // namespace zt

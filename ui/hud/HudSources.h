@@ -23,6 +23,8 @@ public:
     virtual std::optional<std::pair<int, int>> guildExpAndAssets() { return std::nullopt; }
     // The player's name; none before the player's entity exists.
     virtual std::optional<std::string> userName() { return std::nullopt; }
+    // Equipment waiting for the quick-use tip; none in a game without a bag.
+    virtual int equipQueueCount() { return 0; }
 };
 
 inline IHudSources& HudSources() {

@@ -20,6 +20,7 @@
 #include "features/pets/MountManager.h"
 #include "features/pvp/PvpHudPanels.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
+#include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
 #include "world/entities/EntityManager.h"

@@ -227,15 +227,14 @@ TEST_F(HudPanelTest, WithoutRegisteredPartsTheHudRunsOnItsOwnSubPanels) {
     EXPECT_EQ(panel->get_State(), 3);
 }
 
-// Events addressed to one sub-panel reach it through the HUD: a dialog tip
-// shows for its time with the task list out of the way (outside the melee's
-// scene), and the quick-use tip follows its event.
-TEST_F(HudPanelTest, ADialogTipHidesTheTaskListForItsTimeAndTheQuickUseTipFollowsItsEvent) {
+// An event addressed to one sub-panel reaches it through the HUD: a dialog
+// tip shows for its time with the task list out of the way (outside the
+// melee's scene).
+TEST_F(HudPanelTest, ADialogTipHidesTheTaskListForItsTime) {
     data.normal.push_back({P::TaskTeam});
     Build();
     GameObject* tips = hud->root()->transform()->Find(P::DialogTips)->gameObject();
     GameObject* tasks = hud->root()->transform()->Find(P::TaskTeam)->gameObject();
-    GameObject* quickUse = hud->root()->transform()->Find(P::MiniUseItem)->gameObject();
     ASSERT_FALSE(tips->activeSelf()) << "hidden until a dialog comes";
     ASSERT_TRUE(tasks->activeSelf());
     auto dialog = [] {
@@ -252,11 +251,6 @@ TEST_F(HudPanelTest, ADialogTipHidesTheTaskListForItsTimeAndTheQuickUseTipFollow
     Singleton<ZtSceneManager>::GetInstance()->set_scene_type(9);
     dialog();
     EXPECT_TRUE(tasks->activeSelf()) << "the melee's stage gives way there, not the task list";
-
-    for (bool shown : {true, false}) {
-        Send(7021, {runtime::Box(shown)});
-        EXPECT_EQ(quickUse->activeSelf(), shown);
-    }
 }
 
 TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {

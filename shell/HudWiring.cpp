@@ -1,6 +1,8 @@
+#include "combat/ui/CombatHudParts.h"
 #include "combat/ui/CombatScreenPromptParts.h"
 #include "combat/ui/UIBuffIconManager.h"
 #include "config/ConfPetCommon.h"
+#include "features/FeatureHudParts.h"
 #include "features/FeatureScreenPromptParts.h"
 #include "features/chat/NewChatManager.h"
 #include "features/fashion/TitleManager.h"
@@ -30,6 +32,7 @@
 #include "world/entities/EntityMsgHandler.h"
 #include "world/entities/PlayerInfoManager.h"
 #include "world/entities/UserEntity.h"
+#include "world/hud/WorldHudParts.h"
 #include "world/scene/SwitchLineMgr.h"
 
 namespace zt {
@@ -155,6 +158,7 @@ public:
     void addBuffRow(engine::GameObject* row) override {
         if (!row->GetComponent<UIBuffIconManager>()) row->AddComponent<UIBuffIconManager>();
     }
+    int equipQueueCount() override { return Singleton<PackHandleManager>::GetInstance()->GetEquipQueueCount(); }
 };
 
 }  // namespace
@@ -174,6 +178,10 @@ void InstallHudComposition() {
     });
     RegisterFeatureScreenPromptParts();
     RegisterCombatScreenPromptParts();
+    // Each folder registers the HUD parts it owns.
+    RegisterFeatureHudParts();
+    RegisterWorldHudParts();
+    RegisterCombatHudParts();
 }
 
 }  // namespace zt

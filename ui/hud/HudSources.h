@@ -50,6 +50,8 @@ public:
     virtual HudMatchQueue matchQueue(int kind) { return {}; }
     // The queue's match panel; null for a game without that queue.
     virtual const char* matchPanelName(int kind) { return nullptr; }
+    // Equipment waiting for the quick-use tip; none in a game without a bag.
+    virtual int equipQueueCount() { return 0; }
 };
 
 inline IHudSources& HudSources() {

@@ -9,34 +9,19 @@
 #include "config/ConfTitle.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ConfigTextFormat.h"
-#include "combat/ui/UISkillbarView.h"
-#include "features/chat/CHudChatPanel.h"
-#include "features/chat/CHudHornPanel.h"
-#include "features/cutscene/UIInteractionPanel.h"
-#include "features/growth/evolution/UIEvolutionHudPanel.h"
-#include "features/guild/GuildHudPanels.h"
-#include "features/items/CMiniUseItempanel.h"
-#include "features/items/PackHandleManager.h"
-#include "features/pets/UIRidePanel.h"
-#include "features/pvp/PvpHudPanels.h"
-#include "features/social/UIHugPanel.h"
-#include "features/tasks/CTaskTeamPanel.h"
-#include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/controls/UIHintTips.h"
+#include "ui/framework/PanelParts.h"
 #include "ui/hud/CHudButtonsPanel.h"
 #include "ui/hud/CHudTopLeftPanel.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/hud/HudSources.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
-#include "world/map/UIMainMapPanel.h"
-#include "world/states/UIBehaviourState.h"
-#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 
@@ -44,10 +29,90 @@ ZT_SCRIPT(UIHudPanel, UIPanelBase) {
     t.Field("buttonsPanel0", &UIHudPanel::buttonsPanel0);
     t.Field("buttonsPanel1", &UIHudPanel::buttonsPanel1);
     t.Field("buttonsPanel2", &UIHudPanel::buttonsPanel2);
-    t.Field("skillbarView", &UIHudPanel::skillbarView);
+    if (UIHudPanel::ScriptFields extra = UIHudPanel::ExtraScriptFields()) extra(t);
 }
 
 namespace {
+
+using Part = PanelPart<UIHudPanel>;
+using P = UIHudPanel::Paths;
+
+// The order the HUD obtains its sub-panels in, and the order it registers
+// them for HUD types and toggles: parts that wake as they are added see the
+// earlier ones, and the name tables keep their insertion order.
+constexpr const char* kAttachOrder[] = {
+    P::Joystick,  P::PlayerInfo,   P::TaskTeam,   P::MainMap,     P::Chat,        P::Horn,      P::TopLeft,
+    P::SkillBar,  P::Interaction,  P::KickGuild,  P::Dungeon,     P::Pvp,         P::DialogTips, P::MiniUseItem,
+    P::HintTips,  P::Countdown,    P::Hug,        P::Ride,        P::Behaviour,   P::DamageState, P::Evolution,
+    P::TangledFight, P::GuildBattle, P::FlushTime, P::CampBattle,
+};
+constexpr const char* kToggleOrder[] = {
+    P::Joystick, P::PlayerInfo, P::TaskTeam,  P::MainMap,    P::Chat,        P::TopLeft,      P::Interaction,
+    P::Evolution, P::SkillBar,  P::Buttons0,  P::Buttons1,   P::Buttons2,    P::Dungeon,      P::Pvp,
+    P::Countdown, P::FlushTime, P::Hug,       P::KickGuild,  P::Ride,        P::Behaviour,    P::DamageState,
+    P::TangledFight, P::GuildBattle, P::CampBattle,
+};
+
+// The HUD's own parts, whose types it knows.
+const Part* OwnPart(std::string_view path) {
+    static const Part joystick{
+        .attach =
+            [](UIHudPanel& hud) {
+                hud.joystickPanel = ObjectCommon::AddChildComponent<UIJoystickContorlPanel>(hud.gameObject(), P::Joystick);
+            },
+        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.joystickPanel.get(); },
+        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.joystickPanel.get(); },
+    };
+    static const Part playerInfo{
+        .attach = [](UIHudPanel& hud) { hud.playerInfo = hud.InitRefScriptObj<DemoUIPlayerInfo>(P::PlayerInfo); },
+        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.playerInfo.get(); },
+        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.playerInfo.get(); },
+        .trigger = [](const UIHudPanel& hud) -> IHudTrigger* { return hud.playerInfo.get(); },
+    };
+    static const Part topLeft{
+        .attach = [](UIHudPanel& hud) { hud.topLeftPanel = hud.InitRefScriptObj<CHudTopLeftPanel>(P::TopLeft); },
+        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.topLeftPanel.get(); },
+        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.topLeftPanel.get(); },
+    };
+    static const Part hintTips{
+        .attach = [](UIHudPanel& hud) { hud.hintTips = hud.InitRefScriptObj<UIHintTips>(P::HintTips); },
+    };
+    // The bars come bound by the prefab.
+    static const Part bars[] = {
+        {.panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.buttonsPanel0.get(); },
+         .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.buttonsPanel0.get(); },
+         .trigger = [](const UIHudPanel& hud) -> IHudTrigger* { return hud.buttonsPanel0.get(); }},
+        {.panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.buttonsPanel1.get(); },
+         .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.buttonsPanel1.get(); },
+         .trigger = [](const UIHudPanel& hud) -> IHudTrigger* { return hud.buttonsPanel1.get(); }},
+        {.panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.buttonsPanel2.get(); },
+         .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.buttonsPanel2.get(); },
+         .trigger = [](const UIHudPanel& hud) -> IHudTrigger* { return hud.buttonsPanel2.get(); }},
+    };
+    if (path == P::Joystick) return &joystick;
+    if (path == P::PlayerInfo) return &playerInfo;
+    if (path == P::TopLeft) return &topLeft;
+    if (path == P::HintTips) return &hintTips;
+    if (path == P::Buttons0) return &bars[0];
+    if (path == P::Buttons1) return &bars[1];
+    if (path == P::Buttons2) return &bars[2];
+    return nullptr;
+}
+
+const Part* PartAt(std::string_view path) {
+    if (const Part* own = OwnPart(path)) return own;
+    return PanelParts<UIHudPanel>::Find(path);
+}
+
+UIPanelBase* PanelAt(const UIHudPanel& hud, std::string_view path) {
+    const Part* part = PartAt(path);
+    return part && part->panel ? part->panel(hud) : nullptr;
+}
+
+void BindPartEvents(UIHudPanel& hud, std::string_view path) {
+    const Part* part = PartAt(path);
+    if (part && part->bindEvents) part->bindEvents(hud);
+}
 
 const HudOperation* FindOperation(std::span<const HudOperation> table, std::string_view name) {
     if (name.empty()) return nullptr;
@@ -77,68 +142,29 @@ std::string UIHudPanel::GetFreshFunc(std::string_view name) {
 }
 
 void UIHudPanel::OnStart() {
-    engine::GameObject* root = gameObject();
-    joystickPanel = ObjectCommon::AddChildComponent<UIJoystickContorlPanel>(root, Paths::Joystick);
-    playerInfo = InitRefScriptObj<DemoUIPlayerInfo>(Paths::PlayerInfo);
-    taskTeamPanel = InitRefScriptObj<CTaskTeamPanel>(Paths::TaskTeam);
-    mainMapPanel = InitRefScriptObj<UIMainMapPanel>(Paths::MainMap);
-    chatPanel = InitRefScriptObj<CHudChatPanel>(Paths::Chat);
-    hornPanel = InitRefScriptObj<CHudHornPanel>(Paths::Horn);
-    topLeftPanel = InitRefScriptObj<CHudTopLeftPanel>(Paths::TopLeft);
-    skillbarView = InitRefScriptObj<UISkillbarView>(Paths::SkillBar);
-    interactionPanel = ObjectCommon::AddChildComponent<UIInteractionPanel>(root, Paths::Interaction);
-    kickGuildHudPanel = ObjectCommon::AddChildComponent<UIKickGuildHudPanel>(root, Paths::KickGuild);
-    dungeonHudPanel = ObjectCommon::AddChildComponent<UIDungeonHudPanel>(root, Paths::Dungeon);
-    pvpHudPanel = ObjectCommon::AddChildComponent<UIpvphud_panel>(root, Paths::Pvp);
-    dialogTips = ObjectCommon::AddChildComponent<UIDialogTips>(root, Paths::DialogTips);
-    miniUseItemPanel = InitRefScriptObj<CMiniUseItempanel>(Paths::MiniUseItem);
-    hintTips = InitRefScriptObj<UIHintTips>(Paths::HintTips);
-    countdownPanel = ObjectCommon::AddChildComponent<UICountdownPanel>(root, Paths::Countdown);
-    hugPanel = ObjectCommon::AddChildComponent<UIHugPanel>(root, Paths::Hug);
-    ridePanel = ObjectCommon::AddChildComponent<UIRidePanel>(root, Paths::Ride);
-    behaviourState = ObjectCommon::AddChildComponent<UIBehaviourState>(root, Paths::Behaviour);
-    damageStatePanel = ObjectCommon::AddChildComponent<UIDamageStatePanel>(root, Paths::DamageState);
-    evolutionHudPanel = ObjectCommon::AddChildComponent<UIEvolutionHudPanel>(root, Paths::Evolution);
-    tangledFightHudPanel = ObjectCommon::AddChildComponent<UITangledFightHudPanel>(root, Paths::TangledFight);
-    guildBattleHudPanel = ObjectCommon::AddChildComponent<UIGuildBattleHudPanel>(root, Paths::GuildBattle);
-    flushTimePanel = ObjectCommon::AddChildComponent<UIflushtime_panel>(root, Paths::FlushTime);
-    campBattleDungeonPanel = ObjectCommon::AddChildComponent<UICampBattleDungeonPanel>(root, Paths::CampBattle);
-
-    AddNameToObjDic(joystickPanel.get());
-    AddNameToObjDic(playerInfo.get());
-    AddNameToObjDic(taskTeamPanel.get());
-    AddNameToObjDic(mainMapPanel.get());
-    AddNameToObjDic(chatPanel.get());
-    AddNameToObjDic(topLeftPanel.get());
-    AddNameToObjDic(interactionPanel.get());
-    AddNameToObjDic(evolutionHudPanel.get());
-    AddNameToObjDic(skillbarView.get());
-    AddNameToObjDic(buttonsPanel0.get());
-    AddNameToObjDic(buttonsPanel1.get());
-    AddNameToObjDic(buttonsPanel2.get());
-    AddNameToObjDic(dungeonHudPanel.get());
-    AddNameToObjDic(pvpHudPanel.get());
-    AddNameToObjDic(countdownPanel.get());
-    AddNameToObjDic(flushTimePanel.get());
-    AddNameToObjDic(hugPanel.get());
-    AddNameToObjDic(kickGuildHudPanel.get());
-    AddNameToObjDic(ridePanel.get());
-    AddNameToObjDic(behaviourState.get());
-    AddNameToObjDic(damageStatePanel.get());
-    AddNameToObjDic(tangledFightHudPanel.get());
-    AddNameToObjDic(guildBattleHudPanel.get());
-    AddNameToObjDic(campBattleDungeonPanel.get());
+    for (const char* path : kAttachOrder)
+        if (const Part* part = PartAt(path); part && part->attach) part->attach(*this);
+    for (const char* path : kToggleOrder) {
+        const Part* part = PartAt(path);
+        if (part && part->panel && part->toggle) AddToggle(part->panel(*this), part->toggle(*this));
+    }
 
     CHudButtonsPanel* bars[] = {buttonsPanel0.get(), buttonsPanel1.get(), buttonsPanel2.get()};
     for (int i = 0; i < 3; ++i)
         if (bars[i]) bars[i]->SetHudButtonsType(i);
-    if (UIDialogTips* tips = dialogTips.get()) tips->gameObject()->SetActive(false);
+}
+
+void UIHudPanel::AddToggle(UIPanelBase* panel, IHudPanelToggleChange* toggle) {
+    if (!panel || !toggle) return;
+    const std::string& name = panel->gameObject()->name();
+    panelObjects[name] = panel->gameObject();
+    panelToggles[name] = toggle;
 }
 
 void UIHudPanel::OnShow() {
-    SwitchHudPanelByHudType(SingleBase<HudTriggerManager>::GetInstance()->HudType, false);
-    if (miniUseItemPanel && Singleton<PackHandleManager>::GetInstance()->GetEquipQueueCount() > 0)
-        miniUseItemPanel->gameObject()->SetActive(true);
+    SwitchHudPanelByHudType(HudTriggers().hudType(), false);
+    UIPanelBase* miniUseItem = PanelAt(*this, Paths::MiniUseItem);
+    if (miniUseItem && HudSources().equipQueueCount() > 0) miniUseItem->gameObject()->SetActive(true);
 }
 
 void UIHudPanel::SwitchHudPanelByHudType(int type, bool applyStartState) {
@@ -201,14 +227,13 @@ void UIHudPanel::OnToggleRequest(const std::string& name, bool show) {
 bool UIHudPanel::HandleHudTrigger(const ConfHudTriggerInfo* info, bool playEffect) {
     if (!info) return false;
     // Routing by substring of trigger_ui, as the configuration relies on.
-    std::pair<UIPanelBase*, IHudTrigger*> order[] = {
-        {playerInfo.get(), playerInfo.get()},       {buttonsPanel1.get(), buttonsPanel1.get()},
-        {buttonsPanel0.get(), buttonsPanel0.get()}, {buttonsPanel2.get(), buttonsPanel2.get()},
-        {skillbarView.get(), skillbarView.get()},   {taskTeamPanel.get(), taskTeamPanel.get()},
-        {evolutionHudPanel.get(), evolutionHudPanel.get()},
-    };
-    for (auto& [panel, trigger] : order) {
-        if (!panel || info->trigger_ui().find(panel->gameObject()->name()) == std::string::npos) continue;
+    for (const char* path :
+         {P::PlayerInfo, P::Buttons1, P::Buttons0, P::Buttons2, P::SkillBar, P::TaskTeam, P::Evolution}) {
+        const Part* part = PartAt(path);
+        if (!part || !part->panel || !part->trigger) continue;
+        UIPanelBase* panel = part->panel(*this);
+        IHudTrigger* trigger = part->trigger(*this);
+        if (!panel || !trigger || info->trigger_ui().find(panel->gameObject()->name()) == std::string::npos) continue;
         trigger->HandleHudTrigger(info, playEffect);
         return true;
     }
@@ -220,20 +245,10 @@ void UIHudPanel::FreshRedPoints() {
         if (bar) bar->FreshRedPoint();
 }
 
-void UIHudPanel::DialogTipsEnd() {
-    const int sceneType = Singleton<ZtSceneManager>::GetInstance()->get_scene_type();
-    if (sceneType == 9) {
-        if (tangledFightHudPanel) tangledFightHudPanel->SetStageState(true);
-    } else if (sceneType != 11 && taskTeamPanel) {
-        taskTeamPanel->gameObject()->SetActive(true);
-    }
-}
-
 void UIHudPanel::WeddingMarch(bool start) {
     if (start && buttonsPanel2) buttonsPanel2->HideButtons();
-    for (UIPanelBase* panel : {static_cast<UIPanelBase*>(skillbarView.get()),
-                               static_cast<UIPanelBase*>(taskTeamPanel.get()),
-                               static_cast<UIPanelBase*>(evolutionHudPanel.get())}) {
+    for (const char* path : {P::SkillBar, P::TaskTeam, P::Evolution}) {
+        UIPanelBase* panel = PanelAt(*this, path);
         if (!panel) continue;
         engine::GameObject* go = panel->gameObject();
         if (start && go->activeSelf()) go->SetActive(false);
@@ -273,47 +288,25 @@ void UIHudPanel::AnnounceDonation(const pb::PBMsgS2CGuildBuildingDonateResponse&
 }
 
 void UIHudPanel::OnRegisterEvent() {
+    // The parts' own handlers are bound where today's order has them.
     auto on = [this](int kind, int id, auto handler) { RegisterEvent(kind, id, EventDelegate(handler)); };
-    on(1, HudTriggerManager::EventHudType, [this](const ClientEvent& e) {
-        SwitchHudPanelByHudType(SingleBase<HudTriggerManager>::GetInstance()->HudType, e.GetParameter<bool>(1));
+    on(1, HudEvents::HudType, [this](const ClientEvent& e) {
+        SwitchHudPanelByHudType(HudTriggers().hudType(), e.GetParameter<bool>(1));
     });
     on(2, CHudButtonsPanel::ToggleEvent, [this](const ClientEvent& e) {
         OnToggleRequest(e.GetParameter<std::string>(0), e.GetParameter<bool>(1));
     });
-    on(2, 117, [this](const ClientEvent& e) {
-        if (UIInteractionPanel* interaction = interactionPanel.get()) {
-            if (e.GetParameter<bool>(0))
-                interaction->ShowTalk(e.GetParameter<NPCEntity*>(1));
-            else
-                interaction->HideTalk();
-        }
-        FreshRedPoints();
-    });
-    on(1, 118, [this](const ClientEvent& e) {
-        if (damageStatePanel) damageStatePanel->WildBossState(e.GetParameter<bool>(0), nullptr);
-    });
-    on(2, 104, [this](const ClientEvent& e) {
-        UIDialogTips* tips = dialogTips.get();
-        if (!tips) return;
-        tips->SetDialogInfo(e.GetParameter<int>(0), e.GetParameter<std::string>(1), e.GetParameter<std::string>(2),
-                            e.GetParameter<float>(3));
-        tips->onFinished = [this] { DialogTipsEnd(); };
-        if (Singleton<ZtSceneManager>::GetInstance()->get_scene_type() == 9) {
-            if (tangledFightHudPanel) tangledFightHudPanel->SetStageState(false);
-        } else if (taskTeamPanel) {
-            taskTeamPanel->gameObject()->SetActive(false);
-        }
-    });
-    on(1, HudTriggerManager::EventTrigger, [this](const ClientEvent& e) {
+    BindPartEvents(*this, Paths::Interaction);
+    BindPartEvents(*this, Paths::DamageState);
+    BindPartEvents(*this, Paths::DialogTips);
+    on(1, HudEvents::Trigger, [this](const ClientEvent& e) {
         HandleHudTrigger(e.GetParameter<const ConfHudTriggerInfo*>(0), true);
     });
-    on(1, HudTriggerManager::EventTriggerList, [this](const ClientEvent& e) {
+    on(1, HudEvents::TriggerList, [this](const ClientEvent& e) {
         for (const ConfHudTriggerInfo* info : e.GetParameter<std::vector<const ConfHudTriggerInfo*>>(0))
             HandleHudTrigger(info, false);
     });
-    on(2, 7021, [this](const ClientEvent& e) {
-        if (miniUseItemPanel) miniUseItemPanel->gameObject()->SetActive(e.GetParameter<bool>(0));
-    });
+    BindPartEvents(*this, Paths::MiniUseItem);
     on(2, 105, [this](const ClientEvent& e) {
         if (hintTips) hintTips->SetHint(e.GetParameter<std::string>(0), e.GetParameter<float>(1));
     });
@@ -322,15 +315,8 @@ void UIHudPanel::OnRegisterEvent() {
     on(2, 10201, [this](const ClientEvent& e) {
         if (e.GetParameter<int>(0) == 0 && buttonsPanel0) buttonsPanel0->FreshRedPointByButton(SevenDayButtonName);
     });
-    on(1, 8500, [this](const ClientEvent& e) {
-        if (hugPanel) hugPanel->ShowHugInvite(e.GetParameter<bool>(0));
-    });
-    on(1, 8501, [this](const ClientEvent& e) {
-        if (hugPanel) hugPanel->ShowHugState(e.GetParameter<int>(0), e.GetParameter<std::string>(1));
-    });
-    on(2, 8552, [this](const ClientEvent& e) {
-        if (ridePanel) ridePanel->ShowRideState(e.GetParameter<bool>(0));
-    });
+    BindPartEvents(*this, Paths::Hug);
+    BindPartEvents(*this, Paths::Ride);
     on(1, TitleGainedEvent, [this](const ClientEvent& e) { AnnounceTitle(e.GetParameter<int>(0)); });
     on(1, GuildDonatedEvent, [this](const ClientEvent& e) {
         if (const auto response = e.GetParameter<std::shared_ptr<pb::PBMsgS2CGuildBuildingDonateResponse>>(0))

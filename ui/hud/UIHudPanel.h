@@ -11,6 +11,11 @@
 #include "ui/hud/HudInterfaces.h"
 #include "ui/widgets/ObjectCommon.h"
 
+namespace engine {
+template <class C>
+class ScriptTypeBuilder;
+}  // namespace engine
+
 namespace zt {
 
 class CHudButtonsPanel;
@@ -42,7 +47,9 @@ class UITangledFightHudPanel;
 
 // The play state's head-up display: shows its sub-panels by HUD type, keeps
 // toggle groups exclusive, routes HUD triggers to the sub-panel owning the
-// button, and answers the named operations of the configured buttons.
+// button, and answers the named operations of the configured buttons. The
+// sub-panels of other folders are parts those folders register under their
+// path (PanelParts<UIHudPanel>); a path nobody registered stays empty.
 class UIHudPanel : public UIPanelBase {
 public:
     // Child paths of the sub-panels (the names of their objects).
@@ -107,8 +114,14 @@ public:
     // without them no name is known and no label is fresh.
     static void InstallOperations(std::span<const HudOperation> operations) { operations_ = operations; }
     static void InstallFreshFunc(std::string (*fresh)(std::string_view)) { freshFunc_ = fresh; }
+    // The script fields of parts whose types the HUD cannot see (the skill
+    // bar's), added after its own; the folder owning the part sets it before
+    // the script classes are registered. Without it those fields are unknown
+    // and a prefab naming them binds nothing there.
+    using ScriptFields = void (*)(engine::ScriptTypeBuilder<UIHudPanel>&);
+    static void SetExtraScriptFields(ScriptFields fields) { extraScriptFields_ = fields; }
+    static ScriptFields ExtraScriptFields() { return extraScriptFields_; }
     void FreshRedPoints();
-    void DialogTipsEnd();
     // Tells the chat (system content, channel 4) which title the node gained.
     void AnnounceTitle(int nodeId);
     // What the player's donation added to the guild, before the guild takes it.
@@ -120,13 +133,9 @@ public:
         engine::GameObject* child = ObjectCommon::GetChild(gameObject(), path);
         return child ? child->GetComponent<T>() : nullptr;
     }
-    template <class T>
-    void AddNameToObjDic(T* panel) {
-        if (!panel) return;
-        const std::string& name = panel->gameObject()->name();
-        panelObjects[name] = panel->gameObject();
-        panelToggles[name] = static_cast<IHudPanelToggleChange*>(panel);
-    }
+    // Shows and hides the panel by HUD type (under its object's name) and
+    // hands it the switches; nothing for a missing panel.
+    void AddToggle(UIPanelBase* panel, IHudPanelToggleChange* toggle);
 
     engine::Ref<UIJoystickContorlPanel> joystickPanel;
     engine::Ref<DemoUIPlayerInfo> playerInfo;
@@ -165,6 +174,7 @@ public:
 private:
     inline static std::span<const HudOperation> operations_{};
     inline static std::string (*freshFunc_)(std::string_view) = nullptr;
+    inline static ScriptFields extraScriptFields_ = nullptr;
 
     void RouteTrigger(const ConfHudTriggerInfo* info, bool playEffect);
 };

@@ -20,6 +20,7 @@
 #include "features/pets/MountManager.h"
 #include "features/pvp/PvpHudPanels.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
+#include "features/tasks/CTaskTeamPanel.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
 #include "world/entities/EntityManager.h"
@@ -35,6 +36,7 @@
 #include "testing/LogRecorder.h"
 #include "testing/TempDataRoot.h"
 #include "testing/TitleFixture.h"
+#include "ui/framework/PanelParts.h"
 #include "ui/hud/CHudButtonsPanel.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
 #include "ui/hud/HudButton.h"
@@ -44,6 +46,7 @@
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "world/entities/EntityManager.h"
+#include "world/scene/ZtSceneManager.h"
 
 namespace zt {
 namespace {
@@ -188,6 +191,66 @@ TEST_F(HudPanelTest, TriggersGoToTheFirstSubPanelWhoseNameTheirTargetContains) {
     Send(HudTriggerManager::EventTriggerList,
          {runtime::Box(std::vector<const ConfHudTriggerInfo*>{row(1), row(3)})});
     EXPECT_EQ(info->triggers.back(), (std::pair<int, bool>{1, false}));
+}
+
+// The HUD alone, as the ui folder has it without the others' parts: its own
+// sub-panels start, switch with the HUD type and take the triggers; the
+// children of the missing parts are left as the prefab made them.
+TEST_F(HudPanelTest, WithoutRegisteredPartsTheHudRunsOnItsOwnSubPanels) {
+    PanelParts<UIHudPanel>::Clear();
+    data.triggers = {{1, "UIHudPanel/PlayerInfo/Level"}, {3, "SkillBarExtra"}, {5, "UIHudPanel/TaskTeam"}};
+    Build();
+    UIHudPanel* panel = hud->panel();
+    std::vector<std::string> registered;
+    for (const auto& [name, object] : panel->panelObjects) registered.push_back(name);
+    std::sort(registered.begin(), registered.end());
+    EXPECT_EQ(registered, (std::vector<std::string>{P::Buttons0, P::Buttons1, P::Buttons2, P::Joystick,
+                                                    P::PlayerInfo, P::TopLeft}));
+    EXPECT_EQ(panel->taskTeamPanel.get(), nullptr);
+    EXPECT_EQ(Sub<UIDungeonHudPanel>(P::Dungeon), nullptr) << "nothing added to a missing part's child";
+    EXPECT_TRUE(hud->root()->transform()->Find(P::DialogTips)->gameObject()->activeSelf());
+
+    EnterType(3, false);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{P::Buttons0, P::Buttons1, P::Buttons2, P::Joystick, P::TopLeft}));
+    EXPECT_TRUE(Sub<CHudChatPanel>(P::Chat)->gameObject()->activeSelf()) << "listed, but not the HUD's to switch";
+
+    const auto row = [](int id) { return ConfHudTriggerDataEx::GetTriggerInfo(id); };
+    EXPECT_TRUE(panel->HandleHudTrigger(row(1), true));
+    EXPECT_FALSE(panel->HandleHudTrigger(row(3), true)) << "the skill bar is not the HUD's own";
+    EXPECT_FALSE(panel->HandleHudTrigger(row(5), true));
+    EXPECT_EQ(Sub<DemoUIPlayerInfo>(P::PlayerInfo)->triggers, (std::vector<std::pair<int, bool>>{{1, true}}));
+
+    // The HUD-wide handlers that reach parts find none and do nothing else.
+    Send(10228);
+    Send(10229);
+    panel->OnShow();
+    EXPECT_EQ(panel->get_State(), 3);
+}
+
+// An event addressed to one sub-panel reaches it through the HUD: a dialog
+// tip shows for its time with the task list out of the way (outside the
+// melee's scene).
+TEST_F(HudPanelTest, ADialogTipHidesTheTaskListForItsTime) {
+    data.normal.push_back({P::TaskTeam});
+    Build();
+    GameObject* tips = hud->root()->transform()->Find(P::DialogTips)->gameObject();
+    GameObject* tasks = hud->root()->transform()->Find(P::TaskTeam)->gameObject();
+    ASSERT_FALSE(tips->activeSelf()) << "hidden until a dialog comes";
+    ASSERT_TRUE(tasks->activeSelf());
+    auto dialog = [] {
+        Send(104, {runtime::Box(0), runtime::Box(std::string()), runtime::Box(std::string("hello")),
+                   runtime::Box(0.5f)});
+    };
+    dialog();
+    EXPECT_TRUE(tips->activeSelf());
+    EXPECT_FALSE(tasks->activeSelf());
+    frames.Run(1.0f);
+    EXPECT_FALSE(tips->activeSelf());
+    EXPECT_TRUE(tasks->activeSelf()) << "back when the tip ends";
+
+    Singleton<ZtSceneManager>::GetInstance()->set_scene_type(9);
+    dialog();
+    EXPECT_TRUE(tasks->activeSelf()) << "the melee's stage gives way there, not the task list";
 }
 
 TEST_F(HudPanelTest, NamedOperationsComeOnlyFromTheFixedTable) {

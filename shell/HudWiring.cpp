@@ -58,6 +58,7 @@ public:
         if (!user) return std::nullopt;
         return user->get_Name();
     }
+    int equipQueueCount() override { return Singleton<PackHandleManager>::GetInstance()->GetEquipQueueCount(); }
     int userOccupation() override {
         const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
         return user ? user->get_Occupation() : 0;
@@ -158,7 +159,6 @@ public:
     void addBuffRow(engine::GameObject* row) override {
         if (!row->GetComponent<UIBuffIconManager>()) row->AddComponent<UIBuffIconManager>();
     }
-    int equipQueueCount() override { return Singleton<PackHandleManager>::GetInstance()->GetEquipQueueCount(); }
 };
 
 }  // namespace

@@ -5,31 +5,14 @@
 #include <vector>
 
 #include "core/ColorUtils.h"
+#include "core/TextFields.h"
 
 namespace zt {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        std::size_t comma = text.find(',');
-        parts.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 bool ParseFloat(std::string_view text, float& value) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
@@ -44,7 +27,7 @@ bool ParseFloats(std::string_view text, std::array<float, N>& values) {
     values.fill(0.0f);
     if (text.empty()) return false;
     std::string inner = TypeParser::trimBracket(text);
-    std::vector<std::string_view> parts = Split(inner);
+    std::vector<std::string_view> parts = SplitAtCommas(inner);
     if (parts.size() != N) return false;
     std::array<float, N> parsed{};
     for (std::size_t i = 0; i < N; ++i)
@@ -58,7 +41,7 @@ bool ParseFloats(std::string_view text, std::array<float, N>& values) {
 std::string TypeParser::trimBracket(std::string_view text) {
     if (text.size() >= 2 && text.front() == OpenBracket && text.back() == CloseBracket)
         return std::string(text.substr(1, text.size() - 2));
-    return std::string(Trim(text));
+    return std::string(TrimSpace(text));
 }
 
 bool TypeParser::ParseColorToInt(std::string_view text, std::uint32_t& packed) {

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/TextFields.h"
+
 namespace zt {
 
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 bool IsHexDigits(std::string_view text, std::size_t count) {
     if (text.size() != count) return false;
@@ -35,21 +29,11 @@ bool MatchHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
 // The text between a "( )" pair (untrimmed), else the text trimmed.
 std::string_view InsideBrackets(std::string_view text) {
     if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
-    return Trim(text);
-}
-
-std::vector<std::string_view> Split(std::string_view text) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        std::size_t comma = text.find(',');
-        parts.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        text.remove_prefix(comma + 1);
-    }
+    return TrimSpace(text);
 }
 
 bool ParseInt(std::string_view text, std::int32_t& value) {
-    text = Trim(text);
+    text = TrimSpace(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
@@ -84,7 +68,7 @@ bool ColorUtils::ParseColorToInt(std::string_view text, std::uint32_t& packed) {
         packed = value * 256u + 255u;
         return true;
     }
-    std::vector<std::string_view> parts = Split(InsideBrackets(text));
+    std::vector<std::string_view> parts = SplitAtCommas(InsideBrackets(text));
     if (parts.size() != 3 && parts.size() != 4) return false;
     std::array<std::uint32_t, 4> channels{0, 0, 0, 0xFF};
     for (std::size_t i = 0; i < parts.size(); ++i) {

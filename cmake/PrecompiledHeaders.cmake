@@ -6,7 +6,15 @@
 # Each list is one precompiled header: zt_platform builds the standard one,
 # zt_game the game's, zt_testing the tests', each schema library and the
 # record classes the protobuf one, and the targets built on them reuse theirs.
-option(ZT_PCH "Precompile the headers most sources include" ON)
+# On by default with clang, which builds the test tree; GCC's release trees
+# build without them, as GCC then reports its own headers' false positives
+# (-Warray-bounds in std::string) in every source that uses them.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(zt_pch_default ON)
+else()
+  set(zt_pch_default OFF)
+endif()
+option(ZT_PCH "Precompile the headers most sources include" ${zt_pch_default})
 
 set(ZT_PCH_STANDARD
   <algorithm> <any> <array> <atomic> <cmath> <coroutine> <cstddef> <cstdint> <cstring> <functional>

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,12 +20,15 @@
 #include "features/items/PackPredefine.h"
 #include "features/items/UIItemNormalScr.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/UICamera.h"
+#include "richtext/strings/UILabelOnClickEvent.h"
 #include "shell/GameServices.h"
 #include "ui/controls/BoxTips.h"
 #include "ui/controls/ItemSlots.h"
 #include "ui/dialogs/AwardTexts.h"
 #include "ui/dialogs/CommonSelectManager.h"
 #include "ui/gm/UITestCommond.h"
+#include "ui/widgets/UILabel.h"
 #include "ui/widgets/UiParticles.h"
 #include "world/camera/TPCamera.h"
 #include "world/pathfinding/SimpleWorld.h"
@@ -142,6 +146,14 @@ void InstallUiHooks() {
     services::Slot<IUiParticles>::Install(&Provide<IUiParticles, EffectParticles>);
     services::Slot<services::ICameraView>::Install(&Provide<services::ICameraView, RigCameraView>);
     UITestCommond::SetGridViewer(+[] { SimpleWorld::GetInstance()->Show(); });
+    UILabelOnClickEvent::SetLabelReader(
+        {+[](const engine::MonoBehaviour& owner) { return engine::Ref<UILabel>(owner.GetComponent<UILabel>()); },
+         +[](const engine::Ref<UILabel>& label) -> std::optional<std::string> {
+             UILabel* target = label.get();
+             if (!target) return std::nullopt;
+             return target->GetUrlAtCharacterIndex(
+                 target->GetCharacterIndexAtPosition(UICamera::lastWorldPosition(), true));
+         }});
 }
 
 }  // namespace zt

@@ -5,8 +5,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
-#include "platform/widgets/UICamera.h"
-#include "ui/widgets/UILabel.h"
 
 namespace zt {
 
@@ -31,7 +29,14 @@ bool ParseId(const std::string& text, int& id, std::string& error) {
     return true;
 }
 
+UILabelOnClickEvent::LabelReader& Reader() {
+    static UILabelOnClickEvent::LabelReader reader;
+    return reader;
+}
+
 }  // namespace
+
+void UILabelOnClickEvent::SetLabelReader(LabelReader reader) { Reader() = reader; }
 
 UILabelOnClickEvent::DelegateEvent& UILabelOnClickEvent::handler() {
     static DelegateEvent shared = [] {
@@ -41,13 +46,13 @@ UILabelOnClickEvent::DelegateEvent& UILabelOnClickEvent::handler() {
     return shared;
 }
 
-void UILabelOnClickEvent::Awake() { label = GetComponent<UILabel>(); }
+void UILabelOnClickEvent::Awake() {
+    if (Reader().labelOn) label = Reader().labelOn(*this);
+}
 
 void UILabelOnClickEvent::OnClick() {
-    UILabel* target = label.get();
-    if (!target) return;
-    const int index = target->GetCharacterIndexAtPosition(UICamera::lastWorldPosition(), true);
-    const std::optional<std::string> url = target->GetUrlAtCharacterIndex(index);
+    if (!Reader().urlAtLastClick) return;
+    const std::optional<std::string> url = Reader().urlAtLastClick(label);
     if (!url || url->empty()) return;
     std::vector<std::string> fields;
     for (std::size_t start = 0;;) {

@@ -42,7 +42,11 @@ private:
         for (const auto& entry : engine::RenderLog::entries()) {
             if (entry.kind != engine::RenderLogEntry::Kind::Blit || entry.shaderName != BloomOptimized::ShaderName)
                 continue;
-            line += " " + std::to_string(entry.pass) + ":" + Destination(entry.destinationName);
+            // Appended piece by piece: GCC 12 reports a false overlap in the chained form.
+            line += ' ';
+            line += std::to_string(entry.pass);
+            line += ':';
+            line += Destination(entry.destinationName);
         }
         if (line.empty()) co_return;
         logged = true;

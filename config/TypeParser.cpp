@@ -12,12 +12,7 @@ namespace zt {
 namespace {
 
 bool ParseFloat(std::string_view text, float& value) {
-    text = TrimSpace(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
-    }
-    if (text.empty()) return false;
+    if (!PrepareNumberText(text)) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return error == std::errc() && end == text.data() + text.size();
 }
@@ -38,11 +33,7 @@ bool ParseFloats(std::string_view text, std::array<float, N>& values) {
 
 }  // namespace
 
-std::string TypeParser::trimBracket(std::string_view text) {
-    if (text.size() >= 2 && text.front() == OpenBracket && text.back() == CloseBracket)
-        return std::string(text.substr(1, text.size() - 2));
-    return std::string(TrimSpace(text));
-}
+std::string TypeParser::trimBracket(std::string_view text) { return std::string(InsideBrackets(text)); }
 
 bool TypeParser::ParseColorToInt(std::string_view text, std::uint32_t& packed) {
     return ColorUtils::ParseColorToInt(text, packed);

@@ -26,19 +26,8 @@ bool MatchHex(std::string_view text, std::size_t digits, std::uint32_t& value) {
     return true;
 }
 
-// The text between a "( )" pair (untrimmed), else the text trimmed.
-std::string_view InsideBrackets(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
-    return TrimSpace(text);
-}
-
 bool ParseInt(std::string_view text, std::int32_t& value) {
-    text = TrimSpace(text);
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
-    }
-    if (text.empty()) return false;
+    if (!PrepareNumberText(text)) return false;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
     return error == std::errc() && end == text.data() + text.size();
 }

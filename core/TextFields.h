@@ -13,6 +13,23 @@ inline std::string_view TrimSpace(std::string_view text) {
     return text;
 }
 
+// The text between a "( )" pair (untrimmed), else the text trimmed.
+inline std::string_view InsideBrackets(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') return text.substr(1, text.size() - 2);
+    return TrimSpace(text);
+}
+
+// A number's text trimmed and without a leading '+', which the standard
+// parse refuses; false for nothing left or a second sign after the '+'.
+inline bool PrepareNumberText(std::string_view& text) {
+    text = TrimSpace(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) return false;
+    }
+    return !text.empty();
+}
+
 // The fields between commas, untrimmed; an empty text is one empty field.
 inline std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     std::vector<std::string_view> parts;

@@ -48,11 +48,6 @@ private:
     static Pet* UserPet() { return Singleton<UserPetMgr>::GetInstance()->get_userPet(); }
 };
 
-services::IPlayerFacts* ProvidePlayerFacts() {
-    static GamePlayerFacts facts;
-    return &facts;
-}
-
 // The attach helper's three placements, the calls ClientCommon made itself before.
 class ActorPlacement final : public services::IActorAttach {
 public:
@@ -78,28 +73,13 @@ public:
     }
 };
 
-services::IActorAttach* ProvideActorAttach() {
-    static ActorPlacement placement;
-    return &placement;
-}
-
-services::IWarningAreaMesh* ProvideWarningAreaMesh() {
-    static CircleWarningMesh mesh;
-    return &mesh;
-}
-
-services::ILabelText* ProvideLabelText() {
-    static WidgetLabelText labels;
-    return &labels;
-}
-
 }  // namespace
 
 void InstallCoreHooks() {
-    services::Slot<services::ILabelText>::Install(&ProvideLabelText);
-    services::Slot<services::IPlayerFacts>::Install(&ProvidePlayerFacts);
-    services::Slot<services::IActorAttach>::Install(&ProvideActorAttach);
-    services::Slot<services::IWarningAreaMesh>::Install(&ProvideWarningAreaMesh);
+    services::Slot<services::ILabelText>::InstallAdapter<WidgetLabelText>();
+    services::Slot<services::IPlayerFacts>::InstallAdapter<GamePlayerFacts>();
+    services::Slot<services::IActorAttach>::InstallAdapter<ActorPlacement>();
+    services::Slot<services::IWarningAreaMesh>::InstallAdapter<CircleWarningMesh>();
 }
 
 }  // namespace zt

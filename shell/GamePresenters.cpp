@@ -29,13 +29,8 @@ public:
     }
 };
 
-IMsgCodePresenter* ProvideMsgCodePresenter() {
-    static GameMsgCodePresenter presenter;
-    return &presenter;
-}
-
 }  // namespace
 
-void InstallMsgCodePresenter() { services::Slot<IMsgCodePresenter>::Install(&ProvideMsgCodePresenter); }
+void InstallMsgCodePresenter() { services::Slot<IMsgCodePresenter>::InstallAdapter<GameMsgCodePresenter>(); }
 
 }  // namespace zt

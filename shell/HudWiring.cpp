@@ -166,16 +166,10 @@ public:
 void InstallHudComposition() {
     UIHudPanel::InstallOperations(HudOperations());
     UIHudPanel::InstallFreshFunc(&SevenDayFreshTime);
-    services::Slot<IHudSources>::Install(+[]() -> IHudSources* {
-        static GameHudSources sources;
-        return &sources;
-    });
+    services::Slot<IHudSources>::InstallAdapter<GameHudSources>();
     services::Slot<IHudTriggerState>::Install(
         +[]() -> IHudTriggerState* { return SingleBase<HudTriggerManager>::GetInstance(); });
-    services::Slot<IHudPlayerSource>::Install(+[]() -> IHudPlayerSource* {
-        static GameHudPlayerSource source;
-        return &source;
-    });
+    services::Slot<IHudPlayerSource>::InstallAdapter<GameHudPlayerSource>();
     RegisterFeatureScreenPromptParts();
     RegisterCombatScreenPromptParts();
     // Each folder registers the HUD parts it owns.

@@ -87,23 +87,6 @@ public:
     }
 };
 
-services::IConfigPaths* ProvideConfigPaths() {
-    static GameConfigPaths paths;
-    return &paths;
-}
-services::IServiceConf* ProvideServiceConf() {
-    static LoginServiceConf conf;
-    return &conf;
-}
-services::IDeviceFiles* ProvideDeviceFiles() {
-    static PluginDeviceFiles files;
-    return &files;
-}
-services::ILoadingScreen* ProvideLoadingScreen() {
-    static WorldLoadingScreen screen;
-    return &screen;
-}
-
 std::shared_ptr<SceneConfData> AsSceneConf(const std::shared_ptr<engine::Object>& object) {
     return std::dynamic_pointer_cast<SceneConfData>(object);
 }
@@ -114,10 +97,10 @@ const ConfPortrait* PortraitConfig() { return PortraitManager::GetInstance()->ge
 }  // namespace
 
 void InstallResourceHooks() {
-    services::Slot<services::IConfigPaths>::Install(&ProvideConfigPaths);
-    services::Slot<services::IServiceConf>::Install(&ProvideServiceConf);
-    services::Slot<services::IDeviceFiles>::Install(&ProvideDeviceFiles);
-    services::Slot<services::ILoadingScreen>::Install(&ProvideLoadingScreen);
+    services::Slot<services::IConfigPaths>::InstallAdapter<GameConfigPaths>();
+    services::Slot<services::IServiceConf>::InstallAdapter<LoginServiceConf>();
+    services::Slot<services::IDeviceFiles>::InstallAdapter<PluginDeviceFiles>();
+    services::Slot<services::ILoadingScreen>::InstallAdapter<WorldLoadingScreen>();
     BundleDependcies::SetSceneConfAccess({&AsSceneConf, &SceneExcludedBundles});
     WWWPortraitLoader::SetConfigSource(&PortraitConfig);
 }

@@ -115,21 +115,11 @@ public:
     }
 };
 
-IPreloadSources* ProvidePreloadSources() {
-    static GamePreloadSources sources;
-    return &sources;
-}
-
-ISceneWorld* ProvideSceneWorld() {
-    static GameSceneWorld world;
-    return &world;
-}
-
 }  // namespace
 
 void InstallSceneHooks() {
-    services::Slot<IPreloadSources>::Install(&ProvidePreloadSources);
-    services::Slot<ISceneWorld>::Install(&ProvideSceneWorld);
+    services::Slot<IPreloadSources>::InstallAdapter<GamePreloadSources>();
+    services::Slot<ISceneWorld>::InstallAdapter<GameSceneWorld>();
 }
 
 }  // namespace zt

@@ -59,27 +59,12 @@ services::IGameStates* ProvideGameStates() { return SingleBase<GameStateManager>
 services::IClientData* ProvideClientData() { return SingletonBase<ClientDataManager>::GetInstance(); }
 services::IMedicineSlots* ProvideMedicineSlots() { return Singleton<MedicineSettingDataManager>::GetInstance(); }
 
-services::IGameHost* ProvideGameHost() {
-    static ZtGameHost host;
-    return &host;
-}
-
-services::ISystemSettings* ProvideSystemSettings() {
-    static ZtSystemSettings settings;
-    return &settings;
-}
-
-services::IGameClock* ProvideGameClock() {
-    static LogicClock clock;
-    return &clock;
-}
-
 }  // namespace
 
 void InstallShellServices() {
-    services::Slot<services::IGameHost>::Install(&ProvideGameHost);
-    services::Slot<services::ISystemSettings>::Install(&ProvideSystemSettings);
-    services::Slot<services::IGameClock>::Install(&ProvideGameClock);
+    services::Slot<services::IGameHost>::InstallAdapter<ZtGameHost>();
+    services::Slot<services::ISystemSettings>::InstallAdapter<ZtSystemSettings>();
+    services::Slot<services::IGameClock>::InstallAdapter<LogicClock>();
     services::Slot<services::IClientSettings>::Install(&ProvideClientSettings);
     services::Slot<services::ISound>::Install(&ProvideSound);
     services::Slot<services::IGameStates>::Install(&ProvideGameStates);

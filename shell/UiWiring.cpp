@@ -130,21 +130,15 @@ public:
     }
 };
 
-template <class Service, class Implementation>
-Service* Provide() {
-    static Implementation service;
-    return &service;
-}
-
 }  // namespace
 
 void InstallUiHooks() {
-    services::Slot<IBoxTips>::Install(&Provide<IBoxTips, ItemBoxTips>);
-    services::Slot<IItemSlots>::Install(&Provide<IItemSlots, NormalItemSlots>);
-    services::Slot<IAwardTexts>::Install(&Provide<IAwardTexts, ItemAwardTexts>);
-    services::Slot<IAdvanceCandidates>::Install(&Provide<IAdvanceCandidates, BagAdvanceCandidates>);
-    services::Slot<IUiParticles>::Install(&Provide<IUiParticles, EffectParticles>);
-    services::Slot<services::ICameraView>::Install(&Provide<services::ICameraView, RigCameraView>);
+    services::Slot<IBoxTips>::InstallAdapter<ItemBoxTips>();
+    services::Slot<IItemSlots>::InstallAdapter<NormalItemSlots>();
+    services::Slot<IAwardTexts>::InstallAdapter<ItemAwardTexts>();
+    services::Slot<IAdvanceCandidates>::InstallAdapter<BagAdvanceCandidates>();
+    services::Slot<IUiParticles>::InstallAdapter<EffectParticles>();
+    services::Slot<services::ICameraView>::InstallAdapter<RigCameraView>();
     UITestCommond::SetGridViewer(+[] { SimpleWorld::GetInstance()->Show(); });
     UILabelOnClickEvent::SetLabelReader(
         {+[](const engine::MonoBehaviour& owner) { return engine::Ref<UILabel>(owner.GetComponent<UILabel>()); },

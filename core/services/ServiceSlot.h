@@ -15,6 +15,15 @@ public:
 
     // Null puts the plain default back.
     static void Install(Provider provider) { provider_ = provider; }
+    // Installs one adapter of the installer's, made at its first use: the
+    // form of the shell's services whose answers come from elsewhere.
+    template <class Adapter>
+    static void InstallAdapter() {
+        Install(+[]() -> Service* {
+            static Adapter adapter;
+            return &adapter;
+        });
+    }
     static bool installed() { return provider_ != nullptr; }
 
     static Service& Get(Service& fallback) {

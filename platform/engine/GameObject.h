@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +33,14 @@ public:
     void SetActive(bool active);
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Counts every change of any object's layer, so that what sorts objects
+    // by layer can tell when to look again.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -109,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
+    inline static std::uint64_t layerChanges_ = 0;
     int layer_ = 0;
     int scene_ = 0;
     bool activeSelf_ = true;

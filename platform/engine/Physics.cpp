@@ -107,6 +107,10 @@ struct BroadPhase {
     std::vector<int> loose;       // tested on every ray
     int wideCount = 0;            // the first of `loose`, too wide when the grid was made
     int syncedFrame = -1;
+    // Every layer an entry's object may be on, and the count of layer
+    // changes it was gathered at: a cast for none of them meets nothing.
+    std::uint32_t layers = 0;
+    std::uint64_t layersAt = 0;
     std::uint64_t nextOrder = 0;
     std::uint32_t queryStamp = 0;
     // Cells of cellSize from (minX, minZ), w by h.
@@ -145,10 +149,12 @@ const bool installed = [] {
     return true;
 }();
 
-bool InMask(const GameObject* go, int layerMask) {
+std::uint32_t LayerBit(const GameObject* go) {
     const int layer = go ? go->layer() : -1;
-    return layer >= 0 && layer <= 31 && ((static_cast<std::uint32_t>(layerMask) >> layer) & 1u) != 0;
+    return layer >= 0 && layer <= 31 ? 1u << layer : 0u;
 }
+
+bool InMask(const GameObject* go, int layerMask) { return (LayerBit(go) & static_cast<std::uint32_t>(layerMask)) != 0; }
 
 bool AdmitsTrigger(const Collider& collider, QueryTriggerInteraction triggers) {
     if (!collider.isTrigger) return true;
@@ -249,6 +255,7 @@ void AddNewcomers(BroadPhase& bp) {
         const int i = static_cast<int>(bp.entries.size());
         detail::RayIndexSlot::Of(*collider) = i;
         if (!entry.go) bp.unattached.push_back(i);
+        bp.layers |= LayerBit(entry.go);
         bp.entries.push_back(entry);
         bp.watches.push_back(Watch{collider->transform(), ShapeInputs{}});
         bp.live.push_back(i);
@@ -266,6 +273,7 @@ void Attach(BroadPhase& bp) {
         }
         if (entry.collider) {
             entry.go = entry.collider->gameObject();
+            bp.layers |= LayerBit(entry.go);
             bp.watches[i].transform = entry.collider->transform();
         }
         bp.unattached[k] = bp.unattached.back();
@@ -368,9 +376,12 @@ void RebuildGrid(BroadPhase& bp) {
     bp.unattached.clear();
     bp.placed.clear();
     float maxX = 0, maxZ = 0;
+    bp.layers = 0;
+    bp.layersAt = GameObject::LayerChanges();
     for (int i = 0; i < static_cast<int>(bp.entries.size()); ++i) {
         BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
         if (!entry.go) bp.unattached.push_back(i);
+        bp.layers |= LayerBit(entry.go);
         if (!entry.hasShape || entry.kind == BroadPhase::Kind::Other) {
             entry.place = BroadPhase::Place::Live;
             bp.live.push_back(i);
@@ -480,6 +491,20 @@ void Sync(BroadPhase& bp) {
         RebuildGrid(bp);
 }
 
+// Whether a collider of the mask's layers may be in the index: the layers
+// are gathered again after any object changed its layer.
+bool MayHold(BroadPhase& bp, int layerMask) {
+    if (bp.known != Collider::TrackedCount()) AddNewcomers(bp);
+    if (!bp.unattached.empty()) Attach(bp);
+    if (bp.layersAt != GameObject::LayerChanges()) {
+        bp.layersAt = GameObject::LayerChanges();
+        bp.layers = 0;
+        for (const BroadPhase::Entry& entry : bp.entries)
+            if (entry.collider) bp.layers |= LayerBit(entry.go);
+    }
+    return (bp.layers & static_cast<std::uint32_t>(layerMask)) != 0;
+}
+
 // Made ready for a query: synced once a frame, newcomers in.
 BroadPhase& Synced() {
     BroadPhase& bp = State().broad;
@@ -576,6 +601,7 @@ void WalkCells(BroadPhase& bp, const Probe& probe, Visit&& visit) {
 // live and admitted.
 template <class OnHit>
 void Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, OnHit&& onHit) {
+    if (!MayHold(State().broad, layerMask)) return;
     BroadPhase& bp = Synced();
     if (++bp.queryStamp == 0) {
         for (BroadPhase::Entry& entry : bp.entries) entry.stamp = 0;

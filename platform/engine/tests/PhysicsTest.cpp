@@ -447,6 +447,49 @@ TEST(PhysicsTest, IndexedRayCastsFollowChangesFromFrameToFrame) {
     EXPECT_FALSE(engine::Physics::Raycast(atCrate, 10.0f));
 }
 
+// A cast for layers no collider is on meets nothing and leaves the index as
+// it is; a collider reaching those layers in any way is met at once.
+TEST(PhysicsTest, CastsForEmptyLayersSeeColliderArriveOnThem) {
+    zt::testing::FrameStepper frames;
+    constexpr int Ground = 1 << 9;
+    auto* wall = Block("wall", Vector3(0, 0, 5), Vector3(4, 4, 1));
+    const engine::Ray ahead(Vector3(0, 0, 0), Vector3(0, 0, 1));
+    const engine::Ray down(Vector3(20, 10, 0), Vector3(0, -1, 0));
+    frames.Step();
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f, Ground));
+    wall->transform()->SetPosition(Vector3(0, 0, 6));
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f)) << "the frame's first cast that can meet something";
+    EXPECT_FLOAT_EQ(hit.distance, 5.5f);
+
+    wall->SetLayer(9);
+    ASSERT_TRUE(engine::Physics::Raycast(ahead, hit, 10.0f, Ground)) << "moved onto the layer";
+    EXPECT_EQ(hit.collider->gameObject(), wall);
+    wall->SetLayer(0);
+    EXPECT_FALSE(engine::Physics::Raycast(ahead, 10.0f, Ground));
+
+    frames.Step();
+    GameObject* floor = Block("floor", Vector3(20, 0, 0), Vector3(4, 1, 4));
+    floor->SetLayer(9);
+    ASSERT_TRUE(engine::Physics::Raycast(down, hit, 20.0f, Ground)) << "made on it";
+    EXPECT_FLOAT_EQ(hit.distance, 9.5f);
+    frames.Step();
+    EXPECT_TRUE(engine::Physics::Raycast(down, 20.0f, Ground));
+    engine::Object::DestroyImmediate(floor);
+    EXPECT_FALSE(engine::Physics::Raycast(down, 20.0f, Ground));
+
+    // A copy keeps its original's layer.
+    GameObject* original = Block("slab", Vector3(40, 0, 0), Vector3(4, 1, 4));
+    original->SetLayer(9);
+    frames.Step();
+    EXPECT_FALSE(engine::Physics::Raycast(down, 20.0f, Ground));
+    GameObject* copy = engine::Instantiate(original);
+    copy->transform()->SetPosition(Vector3(20, 0, 0));
+    EXPECT_EQ(copy->layer(), 9);
+    ASSERT_TRUE(engine::Physics::Raycast(down, hit, 20.0f, Ground));
+    EXPECT_EQ(hit.collider->gameObject(), copy);
+}
+
 // Colliders that move every frame, a tenth at a time, some far beyond the
 // level and back, some growing, some destroyed and new ones made: after each
 // frame's first ray cast every ray answers as testing every collider, and

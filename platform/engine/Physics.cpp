@@ -51,15 +51,15 @@ struct Watch {
 };
 
 // The ray index: the colliders' world shapes as of the last sync, in a grid
-// of square cells over x and z. A sync runs at the first query of a frame (or
-// on SyncTransforms) and makes again only the shapes whose transform or
-// settings changed; a changed shape is filed again in the cells it now
-// covers, so a cast meets movers only where it meets anything else. The grid
-// is made again when colliders got their first shape, when the movers are
-// half of it or when many moved out of it. Colliders made in the current
-// frame are tested with their live shape, so a level being set up answers at
-// once; what the grid cannot hold (endless or very wide shapes, movers
-// beyond it) is tested on every ray.
+// of square cells over x and z. A sync runs at the first query of a frame
+// that can meet a collider (or on SyncTransforms) and makes again only the
+// shapes whose transform or settings changed; a changed shape is filed again
+// in the cells it now covers, so a cast meets movers only where it meets
+// anything else. The grid is made again when colliders got their first
+// shape, when the movers are half of it or when many moved out of it.
+// Colliders made in the current frame are tested with their live shape, so a
+// level being set up answers at once; what the grid cannot hold (endless or
+// very wide shapes, movers beyond it) is tested on every ray.
 struct BroadPhase {
     enum class Kind : std::uint8_t { Box, Sphere, Capsule, Mesh, Controller, Other };
     // Where casts find an entry: tested as it stands, in the cells it was

@@ -45,9 +45,9 @@ public:
                                               int layerMask = DefaultRaycastLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Ray casts see colliders as they stood at the first ray cast of the
-    // frame, as the engine's physics saw transforms at its step; colliders
-    // that first appeared this frame are seen as they stand. SyncTransforms
-    // takes every change into account at once.
+    // frame that can meet one, as the engine's physics saw transforms at its
+    // step; colliders that first appeared this frame are seen as they stand.
+    // SyncTransforms takes every change into account at once.
     static void SyncTransforms();
     // The nearest such hit.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity,

@@ -36,7 +36,7 @@ public:
     void Lock() override { ++lockCount_; }
     void Unlock() override { --lockCount_; }
     float get_KeepTime() const override { return KeepTime; }
-    bool get_Active() const override { return active_; }
+    bool get_Active() const final { return active_; }
     void set_Active(bool active) override { active_ = active; }
     int get_EnterFrameTick() const override { return EnterFrameTick; }
 
@@ -47,11 +47,11 @@ public:
     void Exit(float /*time*/) override {}
     // Tells the entity the state was left (event 3).
     void AfterExit() override;
-    void ActiveCurrentFrame(float time) override {
+    void ActiveCurrentFrame(float time) final {
         KeepTime = time - enterTime_;
         FrameActive = true;
     }
-    bool get_FrameActive() const override { return FrameActive; }
+    bool get_FrameActive() const final { return FrameActive; }
     void PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
     void OnFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
     int get_StateFromId() const override { return StateFromId; }

@@ -1,6 +1,7 @@
 #include "world/states/AbstractStateLayer.h"
 
 #include "platform/engine/Time.h"
+#include "world/states/AbstractState.h"
 #include "world/states/AbstractStatesManager.h"
 
 namespace zt {
@@ -14,7 +15,7 @@ int AbstractStateLayer::get_CurrentStateFromID() const {
 }
 
 void AbstractStateLayer::Reset() {
-    CurrentState = manager ? manager->GetState(InitStateId) : nullptr;
+    SetCurrent(manager ? manager->GetState(InitStateId) : nullptr);
     if (CurrentState) CurrentState->set_Active(true);
 }
 
@@ -54,7 +55,7 @@ int AbstractStateLayer::ChangeState(int toId, bool force) {
     }
     if (target) {
         target->set_StateFromId(fromId);
-        CurrentState = target;
+        SetCurrent(target);
         target->set_Active(true);
         target->PrepareEnter(t);
         target->Enter(t);
@@ -63,13 +64,23 @@ int AbstractStateLayer::ChangeState(int toId, bool force) {
     return StateTransitResult::Success;
 }
 
+void AbstractStateLayer::SetCurrent(IState* state) {
+    CurrentState = state;
+    currentBase_ = dynamic_cast<AbstractState*>(state);
+}
+
 void AbstractStateLayer::DoUpdate(float time, float deltaTime, float param) {
     if (IsLocked || !CurrentState) return;
-    CurrentState->ActiveCurrentFrame(time);
+    if (AbstractState* state = currentBase_)
+        state->ActiveCurrentFrame(time);
+    else
+        CurrentState->ActiveCurrentFrame(time);
     CurrentState->PrepareFrame(time, deltaTime, param);
     // PrepareFrame may have changed the state: the new one may run at once.
     IState* current = CurrentState;
-    if (current->get_Active() && current->get_FrameActive()) current->OnFrame(time, deltaTime, param);
+    const bool runs = currentBase_ ? currentBase_->get_Active() && currentBase_->get_FrameActive()
+                                   : current->get_Active() && current->get_FrameActive();
+    if (runs) current->OnFrame(time, deltaTime, param);
 }
 
 }  // namespace zt

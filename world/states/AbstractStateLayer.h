@@ -5,6 +5,7 @@
 
 namespace zt {
 
+class AbstractState;
 class AbstractStatesManager;
 
 // A layer's transitions. Changes are immediate: Exit, AfterExit,
@@ -47,6 +48,11 @@ protected:
     bool IsLocked = false;
     IState* CurrentState = nullptr;
     bool TransittingState = false;
+
+private:
+    void SetCurrent(IState* state);
+    // CurrentState when it is an AbstractState, whose frame steps then need no dispatch.
+    AbstractState* currentBase_ = nullptr;
 };
 
 // The five layers and the state each starts in.

@@ -21,7 +21,7 @@ public:
 
     int get_LayerId() const override { return LayerId; }
     int get_InitStateId() const override { return InitStateId; }
-    IState* get_CurrentState() const override { return CurrentState; }
+    IState* get_CurrentState() const final { return CurrentState; }
     int get_CurrentStateID() const override;
     int get_CurrentStateFromID() const override;
     bool get_IsLocked() const override { return IsLocked; }
@@ -34,7 +34,7 @@ public:
     void Unlock() override;
     int CheckToState(int toId) override;
     int ChangeState(int toId, bool force) override;
-    void DoUpdate(float time, float deltaTime, float param) override;
+    void DoUpdate(float time, float deltaTime, float param) final;
     void Dispose() override {
         Owner = nullptr;
         manager = nullptr;

@@ -1,6 +1,7 @@
 #include "world/states/AbstractStatesManager.h"
 
 #include "platform/engine/Time.h"
+#include "world/states/AbstractStateLayer.h"
 
 namespace zt {
 
@@ -26,8 +27,10 @@ void AbstractStatesManager::Reset() {
 
 void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
     if (!layer || !InRange(layer->get_LayerId(), StateConstants::LayerCount)) return;
-    IStateLayer*& slot = layers[static_cast<unsigned>(layer->get_LayerId())];
-    if (!slot) slot = layer;
+    const auto id = static_cast<unsigned>(layer->get_LayerId());
+    if (layers[id]) return;
+    layers[id] = layer;
+    baseLayers_[id] = dynamic_cast<AbstractStateLayer*>(layer);
 }
 
 void AbstractStatesManager::RegState(IState* state) {
@@ -73,24 +76,31 @@ void AbstractStatesManager::DoUpdate(float time) {
     deltaTime = time - lastTime;
     lastTime = time;
     ++FrameTick;
-    for (IStateLayer* layer : layers)
-        if (layer) layer->DoUpdate(time, deltaTime, 0);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        if (AbstractStateLayer* layer = baseLayers_[i])
+            layer->DoUpdate(time, deltaTime, 0);
+        else if (layers[i])
+            layers[i]->DoUpdate(time, deltaTime, 0);
+    }
 }
 
 void AbstractStatesManager::PrefetchUpdate(int stage) const {
     if (stage == 0) {
         __builtin_prefetch(this);
         __builtin_prefetch(&layers);
+        __builtin_prefetch(&baseLayers_);
         __builtin_prefetch(&IsReady);
         __builtin_prefetch(&CommandBoard);
         return;
     }
-    for (const IStateLayer* layer : layers) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const IStateLayer* layer = layers[i];
         if (!layer) continue;
         if (stage == 1) {
             __builtin_prefetch(layer);
             __builtin_prefetch(reinterpret_cast<const char*>(layer) + 48);
-        } else if (const IState* state = layer->get_CurrentState()) {
+        } else if (const IState* state =
+                       baseLayers_[i] ? baseLayers_[i]->get_CurrentState() : layer->get_CurrentState()) {
             // A state's frame reads past its base part.
             for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(state) + 64 * line);
         }
@@ -103,6 +113,7 @@ void AbstractStatesManager::Dispose() {
         if (layer) layer->set_Owner(nullptr);
         layer = nullptr;
     }
+    baseLayers_.fill(nullptr);
     for (IState*& state : states) {
         if (state) state->Dispose();
         state = nullptr;

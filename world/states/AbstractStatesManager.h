@@ -10,6 +10,7 @@
 
 namespace zt {
 
+class AbstractStateLayer;
 class CharacterEntity;
 
 // Base of every state machine. Layers and states sit in slots indexed by
@@ -46,6 +47,8 @@ public:
 
 protected:
     std::array<IStateLayer*, StateConstants::LayerCount> layers{};
+    // The same layers where they are AbstractStateLayers, whose frame then needs no dispatch.
+    std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
     std::array<IState*, StateConstants::StateCount> states{};
     float lastTime = 0;
     float deltaTime = 0;

@@ -75,6 +75,7 @@ struct BroadPhase {
         Kind kind = Kind::Other;
         Place place = Place::Live;
         bool hasShape = false;
+        std::uint32_t layer = 0;  // its object's layer as a mask bit, kept current by MayHold
         int firstFrame = 0;       // the frame the collider was made in
         std::uint64_t order = 0;  // creation order, the order hits are reported in
         std::uint32_t stamp = 0;
@@ -255,7 +256,8 @@ void AddNewcomers(BroadPhase& bp) {
         const int i = static_cast<int>(bp.entries.size());
         detail::RayIndexSlot::Of(*collider) = i;
         if (!entry.go) bp.unattached.push_back(i);
-        bp.layers |= LayerBit(entry.go);
+        entry.layer = LayerBit(entry.go);
+        bp.layers |= entry.layer;
         bp.entries.push_back(entry);
         bp.watches.push_back(Watch{collider->transform(), ShapeInputs{}});
         bp.live.push_back(i);
@@ -273,7 +275,8 @@ void Attach(BroadPhase& bp) {
         }
         if (entry.collider) {
             entry.go = entry.collider->gameObject();
-            bp.layers |= LayerBit(entry.go);
+            entry.layer = LayerBit(entry.go);
+            bp.layers |= entry.layer;
             bp.watches[i].transform = entry.collider->transform();
         }
         bp.unattached[k] = bp.unattached.back();
@@ -355,6 +358,33 @@ void TakeOutOfCells(BroadPhase& bp, int i) {
         }
 }
 
+// Fits the grid to the placed entries: about one cell per collider, none
+// smaller than a unit, with room around the level so that movers stay in the
+// cells for a while. No cells for none.
+void FitGrid(BroadPhase& bp) {
+    bp.w = bp.h = 0;
+    bp.cells.assign(1, BroadPhase::Cell{0, -1});
+    if (bp.placed.empty()) return;
+    float maxX = 0, maxZ = 0;
+    for (size_t k = 0; k < bp.placed.size(); ++k) {
+        const Bounds& b = bp.entries[static_cast<size_t>(bp.placed[k])].bounds;
+        const Vector3 lo = b.min(), hi = b.max();
+        if (k == 0) {
+            bp.minX = lo.x, bp.minZ = lo.z, maxX = hi.x, maxZ = hi.z;
+        } else {
+            bp.minX = std::min(bp.minX, lo.x), bp.minZ = std::min(bp.minZ, lo.z);
+            maxX = std::max(maxX, hi.x), maxZ = std::max(maxZ, hi.z);
+        }
+    }
+    const float area = std::max((maxX - bp.minX) * (maxZ - bp.minZ), 1.0f);
+    bp.cellSize = std::max(1.0f, std::sqrt(area / static_cast<float>(bp.placed.size())));
+    const float margin = std::max(2.0f * bp.cellSize, std::max(maxX - bp.minX, maxZ - bp.minZ) / 8.0f);
+    bp.minX -= margin, bp.minZ -= margin, maxX += margin, maxZ += margin;
+    bp.w = static_cast<int>((maxX - bp.minX) / bp.cellSize) + 1;
+    bp.h = static_cast<int>((maxZ - bp.minZ) / bp.cellSize) + 1;
+    bp.cells.assign(static_cast<size_t>(bp.w) * static_cast<size_t>(bp.h) + 1, BroadPhase::Cell{0, -1});
+}
+
 // Files every shaped entry in a grid fitted to them; those made in this frame
 // stay as they stand. Destroyed entries are dropped.
 void RebuildGrid(BroadPhase& bp) {
@@ -375,13 +405,13 @@ void RebuildGrid(BroadPhase& bp) {
     bp.loose.clear();
     bp.unattached.clear();
     bp.placed.clear();
-    float maxX = 0, maxZ = 0;
     bp.layers = 0;
     bp.layersAt = GameObject::LayerChanges();
     for (int i = 0; i < static_cast<int>(bp.entries.size()); ++i) {
         BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
         if (!entry.go) bp.unattached.push_back(i);
-        bp.layers |= LayerBit(entry.go);
+        entry.layer = LayerBit(entry.go);
+        bp.layers |= entry.layer;
         if (!entry.hasShape || entry.kind == BroadPhase::Kind::Other) {
             entry.place = BroadPhase::Place::Live;
             bp.live.push_back(i);
@@ -392,30 +422,30 @@ void RebuildGrid(BroadPhase& bp) {
             bp.loose.push_back(i);
             continue;
         }
-        const Vector3 lo = entry.bounds.min(), hi = entry.bounds.max();
-        if (bp.placed.empty()) {
-            bp.minX = lo.x, bp.minZ = lo.z, maxX = hi.x, maxZ = hi.z;
-        } else {
-            bp.minX = std::min(bp.minX, lo.x), bp.minZ = std::min(bp.minZ, lo.z);
-            maxX = std::max(maxX, hi.x), maxZ = std::max(maxZ, hi.z);
-        }
         bp.placed.push_back(i);
     }
-    bp.w = bp.h = 0;
-    bp.cells.assign(1, BroadPhase::Cell{0, -1});
     bp.items.clear();
     bp.movers.clear();
     bp.usedCells.clear();
+    FitGrid(bp);
+    // A collider far wider than the cells (a level's floor) is tested on
+    // every ray; fitted again without it, its span no longer stretches the
+    // cells of the rest.
+    size_t fitting = 0;
+    for (int i : bp.placed) {
+        BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
+        if (FitsCells(SpanOf(bp, entry.bounds))) {
+            bp.placed[fitting++] = i;
+            continue;
+        }
+        entry.place = BroadPhase::Place::Loose;
+        bp.loose.push_back(i);
+    }
+    if (fitting != bp.placed.size()) {
+        bp.placed.resize(fitting);
+        FitGrid(bp);
+    }
     if (!bp.placed.empty()) {
-        // About one cell per collider, none smaller than a unit, with room
-        // around the level so that movers stay in the cells for a while.
-        const float area = std::max((maxX - bp.minX) * (maxZ - bp.minZ), 1.0f);
-        bp.cellSize = std::max(1.0f, std::sqrt(area / static_cast<float>(bp.placed.size())));
-        const float margin = std::max(2.0f * bp.cellSize, std::max(maxX - bp.minX, maxZ - bp.minZ) / 8.0f);
-        bp.minX -= margin, bp.minZ -= margin, maxX += margin, maxZ += margin;
-        bp.w = static_cast<int>((maxX - bp.minX) / bp.cellSize) + 1;
-        bp.h = static_cast<int>((maxZ - bp.minZ) / bp.cellSize) + 1;
-        bp.cells.assign(static_cast<size_t>(bp.w) * static_cast<size_t>(bp.h) + 1, BroadPhase::Cell{0, -1});
         for (int i : bp.placed) {
             BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
             entry.span = SpanOf(bp, entry.bounds);
@@ -499,8 +529,11 @@ bool MayHold(BroadPhase& bp, int layerMask) {
     if (bp.layersAt != GameObject::LayerChanges()) {
         bp.layersAt = GameObject::LayerChanges();
         bp.layers = 0;
-        for (const BroadPhase::Entry& entry : bp.entries)
-            if (entry.collider) bp.layers |= LayerBit(entry.go);
+        for (BroadPhase::Entry& entry : bp.entries) {
+            if (!entry.collider) continue;
+            entry.layer = LayerBit(entry.go);
+            bp.layers |= entry.layer;
+        }
     }
     return (bp.layers & static_cast<std::uint32_t>(layerMask)) != 0;
 }
@@ -603,6 +636,7 @@ template <class OnHit>
 void Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, OnHit&& onHit) {
     if (!MayHold(State().broad, layerMask)) return;
     BroadPhase& bp = Synced();
+    const auto mask = static_cast<std::uint32_t>(layerMask);
     if (++bp.queryStamp == 0) {
         for (BroadPhase::Entry& entry : bp.entries) entry.stamp = 0;
         bp.queryStamp = 1;
@@ -618,7 +652,7 @@ void Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteract
     };
     auto test = [&](const BroadPhase::Entry& entry) {
         Collider* collider = entry.collider;
-        if (!collider || !InMask(entry.go, layerMask)) return;
+        if (!collider || !(entry.layer & mask)) return;
         float distance = 0.0f;
         Vector3 normal;
         if (!detail::Intersect(entry.shape, ray.origin, direction, distance, normal) || distance > maxDistance) return;
@@ -629,7 +663,7 @@ void Cast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteract
     for (int i : bp.live) {
         const BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
         Collider* collider = entry.collider;
-        if (!collider || !InMask(entry.go, layerMask) || !collider->IsLive() || !AdmitsTrigger(*collider, triggers))
+        if (!collider || !(entry.layer & mask) || !collider->IsLive() || !AdmitsTrigger(*collider, triggers))
             continue;
         float distance = 0.0f;
         Vector3 normal;

@@ -502,6 +502,8 @@ TEST(PhysicsTest, IndexedRayCastsFindMoversWhereTheyStand) {
         boxes.push_back(Block(("box" + std::to_string(i)).c_str(),
                               Vector3(float(i % 20) * 5.0f, engine::Random::Range(-1.0f, 1.0f), float(i / 20) * 5.0f),
                               Vector3(3, 2, 3)));
+    // A floor far wider than the rest, tested on every ray.
+    Block("floor", Vector3(50, -3, 50), Vector3(400, 1, 400));
     // Two of the same place: the nearest hit is the one made first.
     Block("tie", Vector3(50, 0, 110), Vector3(3, 2, 3));
     Block("tie too", Vector3(50, 0, 110), Vector3(3, 2, 3));

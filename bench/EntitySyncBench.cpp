@@ -5,6 +5,8 @@
 // Between two measured frames the engine runs its own frame, untimed, so
 // that what belongs to one frame (the blob shadows' registrations, the
 // physics index's once-a-frame look) ends with it as in the game.
+// Beside it, the same frame over a ground on the terrain layer, as a level
+// has: every ground cast then meets it.
 // Baseline in the same run: the same dead-reckoning arithmetic
 // over a flat array of 2,000 plain structs. Heap allocations of the measured
 // frames are counted once warm.
@@ -18,7 +20,10 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "core/LayerUtils.h"
 #include "net/MessageDataFactory.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/StaticState.h"
 #include "protocol/ids/scene.pb.h"
 #include "testing/FrameStepper.h"
@@ -37,10 +42,17 @@ constexpr int Entities = 2000, UpdatesPerFrame = 200;
 constexpr float Frame = 1.0f / 30.0f;
 
 struct SyncWorld {
-    SyncWorld() {
+    explicit SyncWorld(bool ground) {
         zt::testing::ResetProcessState();
         root = std::make_unique<zt::testing::TempDataRoot>();
         zt::testing::WriteEntitySheets();
+        if (ground) {
+            // Its top at height 0, under the whole crowd.
+            engine::GameObject* floor = engine::GameObject::Create("ground");
+            floor->SetLayer(zt::LayerUtils::TerrainLayer());
+            floor->transform()->SetPosition(engine::Vector3(50.0f, -0.5f, 10.0f));
+            floor->AddComponent<engine::BoxCollider>()->size = engine::Vector3(400.0f, 1.0f, 200.0f);
+        }
         handler = std::make_unique<zt::EntityMsgHandler>();
         handler->RegisterMessageHandler();
         auto* manager = zt::Singleton<zt::EntityManager>::GetInstance();
@@ -91,8 +103,8 @@ struct SyncWorld {
     std::vector<std::shared_ptr<zt::pb::PBMsgS2CEntityPositionUpdate>> updates;
 };
 
-void BM_EntitySyncFrame(benchmark::State& state) {
-    SyncWorld world;
+void RunSyncFrames(benchmark::State& state, bool ground) {
+    SyncWorld world(ground);
     int frame = 0;
     float time = 0;
     for (int warm = 0; warm < 30; ++warm) {
@@ -116,7 +128,12 @@ void BM_EntitySyncFrame(benchmark::State& state) {
         zt::Singleton<zt::EntityManager>::GetInstance()->get_entityIdList().size());
     state.SetItemsProcessed(state.iterations() * Entities);
 }
+
+void BM_EntitySyncFrame(benchmark::State& state) { RunSyncFrames(state, false); }
 BENCHMARK(BM_EntitySyncFrame)->Unit(benchmark::kMillisecond);
+
+void BM_EntitySyncFrameOnGround(benchmark::State& state) { RunSyncFrames(state, true); }
+BENCHMARK(BM_EntitySyncFrameOnGround)->Unit(benchmark::kMillisecond);
 
 // The baseline: a server target per entity and the same catch-up step.
 struct Plain {

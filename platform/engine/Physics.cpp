@@ -405,12 +405,12 @@ void RebuildGrid(BroadPhase& bp) {
     bp.loose.clear();
     bp.unattached.clear();
     bp.placed.clear();
+    // The entries' layer bits are kept current by MayHold: gathered without
+    // reading the objects, the layers lose those of destroyed colliders.
     bp.layers = 0;
-    bp.layersAt = GameObject::LayerChanges();
     for (int i = 0; i < static_cast<int>(bp.entries.size()); ++i) {
         BroadPhase::Entry& entry = bp.entries[static_cast<size_t>(i)];
         if (!entry.go) bp.unattached.push_back(i);
-        entry.layer = LayerBit(entry.go);
         bp.layers |= entry.layer;
         if (!entry.hasShape || entry.kind == BroadPhase::Kind::Other) {
             entry.place = BroadPhase::Place::Live;

@@ -36,6 +36,13 @@ namespace {
 using Panel = CScreenPromptPanel;
 using Part = PanelPart<Panel>;
 
+// Adds the part at its path, hidden until its event shows it.
+template <class T>
+void AddHidden(Panel& p, engine::Ref<T>& part, const char* path) {
+    part = ObjectCommon::AddChildComponent<T>(p.gameObject(), path);
+    Panel::HidePart(part.get());
+}
+
 // The prefab's award displays are only looked up; the rare-award one starts hidden.
 void FindAwardRarity(Panel& p) {
     p.awardTipRarity = ObjectCommon::GetChildComponent<CAwardTipRarity>(p.gameObject(), Panel::AwardRarityPath);
@@ -68,10 +75,7 @@ void ShowAwardTips(Panel& p, const ClientEvent& event) {
     if (p.specialAwardTips) p.specialAwardTips->SetData(AwardTipsUIMgr::GetInstance()->SpecialDataList);
 }
 
-void AddAssistsTips(Panel& p) {
-    p.assistsTips = ObjectCommon::AddChildComponent<UIAssistsTips>(p.gameObject(), Panel::AssistsTipsPath);
-    Panel::HidePart(p.assistsTips.get());
-}
+void AddAssistsTips(Panel& p) { AddHidden(p, p.assistsTips, Panel::AssistsTipsPath); }
 
 void ShowAssists(Panel& p, const ClientEvent&) {
     BattlefiledManager* battlefield = Singleton<BattlefiledManager>::GetInstance();
@@ -87,10 +91,7 @@ void ShowAssists(Panel& p, const ClientEvent&) {
     battlefield->set_AssistsNum(0);
 }
 
-void AddBattleTips(Panel& p) {
-    p.battleTips = ObjectCommon::AddChildComponent<UIBattleTips>(p.gameObject(), Panel::BattleTipsPath);
-    Panel::HidePart(p.battleTips.get());
-}
+void AddBattleTips(Panel& p) { AddHidden(p, p.battleTips, Panel::BattleTipsPath); }
 
 void ShowBattleTips(Panel& p, const ClientEvent& event) {
     if (!p.battleTips) return;
@@ -98,19 +99,13 @@ void ShowBattleTips(Panel& p, const ClientEvent& event) {
     p.battleTips->SetBattleTips("", "", event.GetParameter<std::string>(0));
 }
 
-void AddTreasureEffect(Panel& p) {
-    p.treasureEffect = ObjectCommon::AddChildComponent<TreasureScreenEffect>(p.gameObject(), Panel::TreasureEffectPath);
-    Panel::HidePart(p.treasureEffect.get());
-}
+void AddTreasureEffect(Panel& p) { AddHidden(p, p.treasureEffect, Panel::TreasureEffectPath); }
 
 void ShowTreasureEffect(Panel& p, const ClientEvent&) {
     if (p.treasureEffect) p.treasureEffect->Show();
 }
 
-void AddTitleHub(Panel& p) {
-    p.titleHubPanel = ObjectCommon::AddChildComponent<UITitleHubPanel>(p.gameObject(), Panel::TitleHubPath);
-    Panel::HidePart(p.titleHubPanel.get());
-}
+void AddTitleHub(Panel& p) { AddHidden(p, p.titleHubPanel, Panel::TitleHubPath); }
 
 void ShowTitleHub(Panel& p, const ClientEvent& event) {
     if (!p.titleHubPanel) return;
@@ -123,10 +118,7 @@ void AddHorn(Panel& p) {
     if (p.hornPanel) p.hornPanel->gameObject()->SetActive(true);
 }
 
-void AddCampAreaTips(Panel& p) {
-    p.campAreaTips = ObjectCommon::AddChildComponent<UICampAreaTips>(p.gameObject(), Panel::CampAreaTipsPath);
-    Panel::HidePart(p.campAreaTips.get());
-}
+void AddCampAreaTips(Panel& p) { AddHidden(p, p.campAreaTips, Panel::CampAreaTipsPath); }
 
 void ShowCampAreaTip(Panel& p, const ClientEvent& event) {
     if (!p.campAreaTips) return;

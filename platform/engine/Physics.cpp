@@ -538,15 +538,10 @@ bool MayHold(BroadPhase& bp, int layerMask) {
     return (bp.layers & static_cast<std::uint32_t>(layerMask)) != 0;
 }
 
-// Made ready for a query: synced once a frame, newcomers in.
+// Made ready for a query whose newcomers MayHold brought in: synced once a frame.
 BroadPhase& Synced() {
     BroadPhase& bp = State().broad;
-    if (bp.syncedFrame != Time::frameCount()) {
-        Sync(bp);
-    } else {
-        if (bp.known != Collider::TrackedCount()) AddNewcomers(bp);
-        if (!bp.unattached.empty()) Attach(bp);
-    }
+    if (bp.syncedFrame != Time::frameCount()) Sync(bp);
     return bp;
 }
 

@@ -20,6 +20,7 @@
 #include "ui/hud/CHudTopLeftPanel.h"
 #include "ui/hud/ConfPanelHudDataEx.h"
 #include "ui/hud/DemoUIPlayerInfo.h"
+#include "ui/hud/HudMemberPart.h"
 #include "ui/hud/HudSources.h"
 #include "ui/hud/UIJoystickContorlPanel.h"
 
@@ -55,28 +56,11 @@ constexpr const char* kToggleOrder[] = {
 
 // The HUD's own parts, whose types it knows.
 const Part* OwnPart(std::string_view path) {
-    static const Part joystick{
-        .attach =
-            [](UIHudPanel& hud) {
-                hud.joystickPanel = ObjectCommon::AddChildComponent<UIJoystickContorlPanel>(hud.gameObject(), P::Joystick);
-            },
-        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.joystickPanel.get(); },
-        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.joystickPanel.get(); },
-    };
-    static const Part playerInfo{
-        .attach = [](UIHudPanel& hud) { hud.playerInfo = hud.InitRefScriptObj<DemoUIPlayerInfo>(P::PlayerInfo); },
-        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.playerInfo.get(); },
-        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.playerInfo.get(); },
-        .trigger = [](const UIHudPanel& hud) -> IHudTrigger* { return hud.playerInfo.get(); },
-    };
-    static const Part topLeft{
-        .attach = [](UIHudPanel& hud) { hud.topLeftPanel = hud.InitRefScriptObj<CHudTopLeftPanel>(P::TopLeft); },
-        .panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.topLeftPanel.get(); },
-        .toggle = [](const UIHudPanel& hud) -> IHudPanelToggleChange* { return hud.topLeftPanel.get(); },
-    };
-    static const Part hintTips{
-        .attach = [](UIHudPanel& hud) { hud.hintTips = hud.InitRefScriptObj<UIHintTips>(P::HintTips); },
-    };
+    using Source = HudPartSource;
+    static const Part joystick = HudMemberPart<&UIHudPanel::joystickPanel, P::Joystick, Source::Added>();
+    static const Part playerInfo = HudMemberPart<&UIHudPanel::playerInfo, P::PlayerInfo, Source::Found>();
+    static const Part topLeft = HudMemberPart<&UIHudPanel::topLeftPanel, P::TopLeft, Source::Found>();
+    static const Part hintTips = HudMemberPart<&UIHudPanel::hintTips, P::HintTips, Source::Found>();
     // The bars come bound by the prefab.
     static const Part bars[] = {
         {.panel = [](const UIHudPanel& hud) -> UIPanelBase* { return hud.buttonsPanel0.get(); },

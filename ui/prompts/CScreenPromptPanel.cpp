@@ -21,8 +21,6 @@ ZT_SCRIPT(UIFightPowerUp, engine::MonoBehaviour) {}
 ZT_SCRIPT(UITelevationWallPanel, engine::MonoBehaviour) {}
 namespace {
 using Parts = PanelParts<CScreenPromptPanel>;
-void Show(engine::Component* part) { CScreenPromptPanel::ShowPart(part); }
-void Hide(engine::Component* part) { CScreenPromptPanel::HidePart(part); }
 }  // namespace
 
 void CScreenPromptPanel::ShowPart(engine::Component* part) {
@@ -60,15 +58,15 @@ void CScreenPromptPanel::OnStart() {
 void CScreenPromptPanel::InitSubPanels() {
     engine::GameObject* go = gameObject();
     multiKillTips = ObjectCommon::AddChildComponent<UIMultiKillTips>(go, MultiKillTipsPath);
-    Hide(multiKillTips.get());
+    HidePart(multiKillTips.get());
     AttachPart(AssistsTipsPath);
     AttachPart(BattleTipsPath);
     AttachPart(TreasureEffectPath);
     televationWallPanel = ObjectCommon::AddChildComponent<UITelevationWallPanel>(go, TelevationWallPath);
-    Hide(televationWallPanel.get());
+    HidePart(televationWallPanel.get());
     AttachPart(TitleHubPath);
     promptItemPanel = ObjectCommon::AddChildComponent<MTPromptItemPanel>(go, PromptItemPanelPath);
-    if (promptItemPanel) Show(promptItemPanel.get());
+    if (promptItemPanel) ShowPart(promptItemPanel.get());
     AttachPart(HornPath);
     AttachPart(CampAreaTipsPath);
 }
@@ -112,7 +110,7 @@ void CScreenPromptPanel::OnFightPowerUp(const ClientEvent& event) {
     if (first == second || first <= 0 || second <= 0) return;
     // A notice still running starts over.
     if (fightPowerUp->gameObject()->activeSelf()) fightPowerUp->Hide();
-    Show(fightPowerUp.get());
+    ShowPart(fightPowerUp.get());
     fightPowerUp->OnPowerChange(first, second);
 }
 
@@ -125,7 +123,7 @@ void CScreenPromptPanel::OnAwardTipRarity(const ClientEvent& event) { RouteToPar
 
 void CScreenPromptPanel::OnPromptInfo(const ClientEvent& event) {
     if (!promptPanel) return;
-    Show(promptPanel.get());
+    ShowPart(promptPanel.get());
     const std::string text = event.GetParameter<std::string>(0);
     if (!text.empty()) promptPanel->OnAddFeedbackInfo(text);
 }
@@ -155,7 +153,7 @@ void CScreenPromptPanel::OnCampAreaTip(const ClientEvent& event) { RouteToPart(C
 
 void CScreenPromptPanel::HandleEvent(const ClientEvent& event) {
     if (!televationWallPanel) return;
-    Show(televationWallPanel.get());
+    ShowPart(televationWallPanel.get());
     televationWallPanel->HandleEvent(event);
 }
 
@@ -163,7 +161,7 @@ void CScreenPromptPanel::OnTitleAddCallBack(const ClientEvent& event) { RouteToP
 
 void CScreenPromptPanel::OnMultiKillChange(const ClientEvent& event) {
     if (!multiKillTips) return;
-    Show(multiKillTips.get());
+    ShowPart(multiKillTips.get());
     multiKillTips->ShowKill(event.GetParameter<int>(0), MultiKillSeconds);
 }
 

@@ -134,16 +134,11 @@ public:
     UserEntity* AsUser() const { return asUser_; }
 
     int entityId = 0;
-    std::string entityName;
-    std::string entityShowTitle;
-    int entityXingzuo = 0;
-    int TitleEffectID = 0;
     int layer = 1;
     int LocateArea = 0;
     int EntityState = 0;
     int ShowState = 3;
     bool useFake = false;
-    std::map<int, std::vector<int>> attachFxTable;
 
 protected:
     std::shared_ptr<pb::PBEntity> pbEntity;
@@ -160,6 +155,14 @@ private:
     friend class UserEntity;
     CharacterEntity* asCharacter_ = nullptr;
     UserEntity* asUser_ = nullptr;
+
+public:
+    // After what every frame reads, so that the frame's fields share few cache lines.
+    std::string entityName;
+    std::string entityShowTitle;
+    int entityXingzuo = 0;
+    int TitleEffectID = 0;
+    std::map<int, std::vector<int>> attachFxTable;
 };
 
 // A holder of entity constants; no state of its own.

@@ -110,6 +110,7 @@ public:
     float MovingSpeed() const;
     MoveBase* get_currentMove() const { return currentMove; }
 
+    // What every frame reads comes first, on as few cache lines as it fits.
     CharacterEntity* owner;
     int MovingState = 0;
     int updateMode = 1;
@@ -118,6 +119,14 @@ public:
     int lastHighStatus = 0;
     int HighStatus = 0;
     engine::Vector3 lastCheckedPosition;
+    engine::Vector3 curActualPos;
+    engine::Vector3 curActualDir;
+    float curActualSpeed = 0;
+
+private:
+    MoveBase* currentMove = nullptr;
+
+public:
     engine::Vector3 flyVelocity;
     float flyApexTime = 0;
     float flyStartTime = 0;
@@ -126,9 +135,6 @@ public:
     engine::Vector3 forceMovePos;
     float forceMoveTime = 0;
     int forceMoveEaseType = 0;
-    engine::Vector3 curActualPos;
-    engine::Vector3 curActualDir;
-    float curActualSpeed = 0;
 
 private:
     void OnUpdatePositionByDead(float time);
@@ -136,7 +142,6 @@ private:
     int MovingStateFor(float speed) const;
 
     std::array<std::unique_ptr<MoveBase>, 4> moveCache;
-    MoveBase* currentMove = nullptr;
 };
 
 }  // namespace zt

@@ -65,7 +65,6 @@ public:
     // OnFrame is skipped in this frame.
     void IgnoreCurrentFrame() { FrameActive = false; }
 
-    std::string Name;
     int EnterFrameTick = 0;
 
 protected:
@@ -79,6 +78,10 @@ protected:
     int StateToId = -1;
     float enterTime_ = 0;
     float KeepTime = 0;
+
+public:
+    // After the fields each frame reads, so that those share one cache line.
+    std::string Name;
 };
 
 }  // namespace zt

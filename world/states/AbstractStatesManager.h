@@ -49,13 +49,14 @@ protected:
     std::array<IStateLayer*, StateConstants::LayerCount> layers{};
     // The same layers where they are AbstractStateLayers, whose frame then needs no dispatch.
     std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
-    std::array<IState*, StateConstants::StateCount> states{};
     float lastTime = 0;
     float deltaTime = 0;
     bool IsReady = false;
     int FrameTick = 0;
     CharacterEntity* Entity;
     AbstractStatesCommand* CommandBoard = nullptr;
+    // Read on a change of state only: after what each frame reads.
+    std::array<IState*, StateConstants::StateCount> states{};
 };
 
 }  // namespace zt

@@ -32,11 +32,12 @@ public:
 protected:
     BaseStateCommand* command;
     int CurActionStateId = -1;
-    const ConfFSMStateInfo* CurActionStateInfo = nullptr;
-    std::string CurAniName;
     bool hasDuration = false;
-    float aniEndTime = 0;
     bool IsAniPlayed = false;
+    const ConfFSMStateInfo* CurActionStateInfo = nullptr;
+    float aniEndTime = 0;
+    // Set only when an animation plays: after what each frame reads.
+    std::string CurAniName;
 };
 
 }  // namespace zt

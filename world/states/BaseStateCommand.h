@@ -107,19 +107,14 @@ public:
     std::shared_ptr<SkillData> GetSelectSkill();
     int temporaryBreaks = 0;
 
+    // What the states read every frame comes first, so that it shares few
+    // cache lines.
     CharacterEntity* owner;
-    // What was asked, newest last, for tests to read; a character asks all
-    // session long, so only the latest asks are kept.
-    static constexpr std::size_t KeptRequests = 256;
-    std::vector<Request> requests;
-    int resets = 0;
-
     int requestedAI = 0;
     int requestedAction = 0;
     // 0 none, 1 die, 2 dead, 3 rebirth.
     int liveRequest = 0;
     int requestedFollow = 0;
-    std::unordered_map<int, const ConfFSMStateInfo*> stateInfos;
     bool stateInfoReloaded = false;
     bool forceStand = false;
     int pendingStateType = -1;
@@ -133,6 +128,20 @@ public:
     int killerId = 0;
     bool deathNotified = false;
     int pendingRide = 0;
+
+private:
+    const ConfFSMInfo* stateInfo = nullptr;
+    int FightStatus = 0;
+    int TargetId = 0;
+    int mounting = 0;
+
+public:
+    // What was asked, newest last, for tests to read; a character asks all
+    // session long, so only the latest asks are kept.
+    static constexpr std::size_t KeptRequests = 256;
+    std::vector<Request> requests;
+    int resets = 0;
+    std::unordered_map<int, const ConfFSMStateInfo*> stateInfos;
 
     // The automatic fight's data, filled by the auto-fight states.
     std::vector<std::shared_ptr<SkillData>> skillList;
@@ -154,12 +163,6 @@ public:
     bool inBreak = false;
     bool resetOriginAfterBreak = false;
     bool breakTip = false;
-
-private:
-    const ConfFSMInfo* stateInfo = nullptr;
-    int FightStatus = 0;
-    int TargetId = 0;
-    int mounting = 0;
 };
 
 }  // namespace zt

@@ -52,14 +52,7 @@ ZtSceneManager* Scene() { return Singleton<ZtSceneManager>::GetInstance(); }
 
 // Parts in the order they are made; the state machine comes with InitEntity.
 CharacterEntity::CharacterEntity()
-    : SkillCd(this),
-      BufferState(this),
-      debugExt(this),
-      skillExt(this),
-      Movement(this),
-      Attributes(this),
-      Mount(this),
-      Skill(this) {
+    : Movement(this), Mount(this), BufferState(this), cold_(std::make_unique<ColdParts>(this)) {
     asCharacter_ = this;
 }
 
@@ -72,14 +65,14 @@ const std::shared_ptr<AIController>& CharacterEntity::get_AIController() const {
 
 void CharacterEntity::InitEntity() {
     ownStates_.reset();
-    StatesManager = &defaultStates_.emplace(this);
+    StatesManager = &cold_->defaultStates.emplace(this);
     StatesManager->Init();
-    StatesCommand = defaultStates_->get_StatesCommand();
+    StatesCommand = cold_->defaultStates->get_StatesCommand();
 }
 
 void CharacterEntity::SetStatesManager(std::unique_ptr<AbstractStatesManager> manager, BaseStateCommand* command) {
     ownStates_ = std::move(manager);
-    defaultStates_.reset();
+    cold_->defaultStates.reset();
     StatesManager = ownStates_.get();
     if (StatesManager) StatesManager->Init();
     StatesCommand = command;
@@ -205,9 +198,9 @@ void CharacterEntity::LoadedCallBack() {}
 bool CharacterEntity::BuildEntityInternal() {
     const pb::PBEntity* record = get_pbEntity();
     if (!record) return false;
-    const bool built = Attributes.InitProperty();
+    const bool built = cold_->Attributes.InitProperty();
     if (StatesCommand) StatesCommand->set_FightStatus(record->modes());
-    zoneEffectMgr = &zoneEffect_.emplace(this);
+    zoneEffectMgr = &cold_->zoneEffect.emplace(this);
     SetEntityState(record->state());
     return built;
 }
@@ -456,11 +449,11 @@ void CharacterEntity::DisposeShadow() {
 void CharacterEntity::UpdateLevel(int level) {
     if (pb::PBEntity* record = get_pbEntity(); record && record->has_player_main_data())
         record->mutable_player_main_data()->set_role_level(level);
-    Attributes.UpdateLevel1(level);
+    cold_->Attributes.UpdateLevel1(level);
 }
 
 void CharacterEntity::UpdateProperty(const pb::PBS2CMsgEntityPropertyUpdate& record) {
-    Attributes.UpdateProperty1(record);
+    cold_->Attributes.UpdateProperty1(record);
 }
 
 // --- death --------------------------------------------------------------------------------------
@@ -470,7 +463,7 @@ void CharacterEntity::SetDeadInfo(int killer, int damage, int expressId) {
     if (IsNpc() && !IsBoss() && !IsBuilding()) {
         deadDamage = damage;
         deadFlyExpressId = expressId;
-        const int maxHp = Attributes.get_maxHp();
+        const int maxHp = cold_->Attributes.get_maxHp();
         deadDamageRatio = maxHp <= 0 ? 1.0f : std::min(1.0f, static_cast<float>(damage) / static_cast<float>(maxHp));
     } else {
         deadFlyExpressId = 0;
@@ -491,17 +484,17 @@ void CharacterEntity::UpdateDeath(float time) {
 
 void CharacterEntity::SetDeath(bool immediate, int /*killerId*/) {
     isDeathSet = true;
-    Attributes.SetDeath1(immediate);
+    cold_->Attributes.SetDeath1(immediate);
 }
 
 void CharacterEntity::OnDeath(bool /*immediate*/) {
-    Attributes.OnDeath1();
+    cold_->Attributes.OnDeath1();
     DisposeShadow();
 }
 
 void CharacterEntity::SetRevive() {
     ClearDeathData();
-    Attributes.SetRevive1();
+    cold_->Attributes.SetRevive1();
 }
 
 void CharacterEntity::StartDeadFlyAway() {
@@ -573,7 +566,7 @@ void CharacterEntity::UpdateHeadInfo() {
 
 void CharacterEntity::Clear() {
     RemoveHeadInfo();
-    Attributes.ResetPropertyData();
+    cold_->Attributes.ResetPropertyData();
     Movement.ResetMoveData();
     const ConfDynamicBlockInfo* block = GetDynamicBlockInfo();
     confCharacterSheet = nullptr;

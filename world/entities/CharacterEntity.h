@@ -55,19 +55,19 @@ public:
     ~CharacterEntity() override;
 
     // --- parts ------------------------------------------------------------------------
-    AttributeAbility* get_Attributes() { return &Attributes; }
-    const AttributeAbility* get_Attributes() const { return &Attributes; }
+    AttributeAbility* get_Attributes() { return &cold_->Attributes; }
+    const AttributeAbility* get_Attributes() const { return &cold_->Attributes; }
     MoveAbility* get_Movement() { return &Movement; }
     MoveAbility* get_MoveAbility() { return &Movement; }
     const MoveAbility* get_MoveAbility() const { return &Movement; }
     MountAbility* get_Mount() { return &Mount; }
     const MountAbility* get_Mount() const { return &Mount; }
-    SkillAbility* get_Skill() { return &Skill; }
-    SkillExt* get_SkillExt() { return &skillExt; }
-    const SkillExt* get_SkillExt() const { return &skillExt; }
-    SkillCdExt* get_SkillCd() { return &SkillCd; }
+    SkillAbility* get_Skill() { return &cold_->Skill; }
+    SkillExt* get_SkillExt() { return &cold_->skillExt; }
+    const SkillExt* get_SkillExt() const { return &cold_->skillExt; }
+    SkillCdExt* get_SkillCd() { return &cold_->SkillCd; }
     BuffExt* get_BufferState() { return &BufferState; }
-    DebugExt* get_DebugExt() { return &debugExt; }
+    DebugExt* get_DebugExt() { return &cold_->debugExt; }
     SkillAutoUseAbility* get_SkillAutoUse() const { return SkillAutoUse.get(); }
     TeamFollowAbility* get_teamFollowAbility() const { return teamFollowAbility.get(); }
     AbstractStatesManager* get_StatesManager() const { return StatesManager; }
@@ -256,27 +256,18 @@ private:
     bool PostsGrass() const;
     void PostGrass(const engine::Vector3& p);
 
-    // Held in the character itself, made in this order; the per-frame walk
-    // reads them without chasing pointers.
-    SkillCdExt SkillCd;
-    BuffExt BufferState;
-    DebugExt debugExt;
-    SkillExt skillExt;
-    MoveAbility Movement;
-    AttributeAbility Attributes;
-    MountAbility Mount;
-    SkillAbility Skill;
-    // The default state machine is held in place; a kind's own one is owned
-    // beside it. StatesManager is whichever is in use.
-    std::optional<SimpleStatesManager> defaultStates_;
-    std::unique_ptr<AbstractStatesManager> ownStates_;
+    // The parts are held in the character itself, made in this order. What
+    // the per-frame walk reads comes first, so that it shares few cache lines
+    // and pages; the rest follows.
+    // StatesManager is whichever state machine is in use, the default one
+    // held in place or a kind's own one owned beside it.
     AbstractStatesManager* StatesManager = nullptr;
     BaseStateCommand* StatesCommand = nullptr;
-    std::unique_ptr<BattleRelationExt> battleRelationExt;
-    std::optional<EntityZoneEffectMgr> zoneEffect_;
     EntityZoneEffectMgr* zoneEffectMgr = nullptr;
     std::unique_ptr<TransformtionExt> transformationExt;
     std::unique_ptr<ShadowExt> shadowExt;
+    MoveAbility Movement;
+    MountAbility Mount;
 
     engine::Ray groundRay;
     int angryID = 0;
@@ -297,7 +288,6 @@ private:
     float grassTimer = 0;
     const ConfCharacterSheet* confCharacterSheet = nullptr;
     const ConfAnimationSpeed* confAnimationSpeed = nullptr;
-    std::string animSpeedName;
     float animSpeedValue = 0;
     bool animSpeedFound = false;
     float animSpeedRate = 1;
@@ -306,6 +296,27 @@ private:
     float curCastStartTime = 0;
     const ConfFlyAnimationFxSet* curFlyAnimSet = nullptr;
     float speedLimit_ = 0;
+    // Its list heads are read each frame, the rest seldom.
+    BuffExt BufferState;
+    std::unique_ptr<AbstractStatesManager> ownStates_;
+    std::unique_ptr<BattleRelationExt> battleRelationExt;
+    std::string animSpeedName;
+
+    // The large parts the frame does not read live in a block of their own:
+    // held here, they would spread what it reads (and the kinds' fields after
+    // them) over two pages of every character.
+    struct ColdParts {
+        explicit ColdParts(CharacterEntity* owner)
+            : SkillCd(owner), debugExt(owner), skillExt(owner), Attributes(owner), Skill(owner) {}
+        SkillCdExt SkillCd;
+        DebugExt debugExt;
+        SkillExt skillExt;
+        AttributeAbility Attributes;
+        SkillAbility Skill;
+        std::optional<SimpleStatesManager> defaultStates;
+        std::optional<EntityZoneEffectMgr> zoneEffect;
+    };
+    const std::unique_ptr<ColdParts> cold_;
 };
 
 }  // namespace zt

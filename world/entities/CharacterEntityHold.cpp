@@ -230,7 +230,7 @@ const ConfFlyAnimationFxSet* CharacterEntity::GetFlyAnimationFxSet(const ConfSki
 }
 
 bool CharacterEntity::IsPreShowSkill(int skillLogicId) const {
-    return skillExt.get_castSkillLogicId() == skillLogicId;
+    return cold_->skillExt.get_castSkillLogicId() == skillLogicId;
 }
 
 }  // namespace zt

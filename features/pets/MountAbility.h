@@ -84,10 +84,11 @@ private:
     float retargetDistance = 0.5f;
     float FlyHeightAcc = 29.4f;
     float FlyStartDownHeight = 0;
-    std::string lastAnimationName;
     float animationSpeed = 0;
     bool hasAnimationSpeed = false;
     int savedHighStatus = 0;
+    // Set when an animation plays: after the fields a rider's frame reads.
+    std::string lastAnimationName;
 };
 
 }  // namespace zt

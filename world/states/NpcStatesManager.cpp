@@ -7,12 +7,12 @@ namespace zt {
 NpcStatesManager::NpcStatesManager(CharacterEntity* owner)
     : BaseStatesManager(owner),
       states_(owner, this),
+      actionLayer_(owner, this),
       free_(owner, this),
       casting_(owner, this),
       story_(owner, this),
       hug_(owner, this),
-      beHug_(owner, this),
-      actionLayer_(owner, this) {}
+      beHug_(owner, this) {}
 
 void NpcStatesManager::InitStates() {
     states_.Register(*this);

@@ -22,13 +22,15 @@ public:
     void DoUpdate(float time) override;
 
 private:
+    // The layers and the states that are current most of the time lie
+    // together: every frame reads them.
     BaseStateSet states_;
+    BaseActionLayer actionLayer_;
     NpcFreeState free_;
     NpcCastingSkillState casting_;
     NpcStoryState story_;
     NpcHugState hug_;
     NpcBeHugState beHug_;
-    BaseActionLayer actionLayer_;
 };
 
 }  // namespace zt

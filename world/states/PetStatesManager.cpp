@@ -8,20 +8,20 @@ namespace zt {
 
 PetStatesManager::PetStatesManager(CharacterEntity* owner)
     : BaseStatesManager(owner),
-      alive_(owner, this),
-      rebirth_(owner, this),
-      dead_(owner, this),
-      stand_(owner, this),
-      move_(owner, this),
-      free_(owner, this),
-      casting_(owner, this),
-      idle_(owner, this),
-      follow_(owner, this),
-      fighting_(owner, this),
       liveLayer_(owner, this),
       movementLayer_(owner, this),
       actionLayer_(owner, this),
-      tacticLayer_(owner, this) {}
+      tacticLayer_(owner, this),
+      alive_(owner, this),
+      stand_(owner, this),
+      move_(owner, this),
+      free_(owner, this),
+      idle_(owner, this),
+      rebirth_(owner, this),
+      dead_(owner, this),
+      casting_(owner, this),
+      follow_(owner, this),
+      fighting_(owner, this) {}
 
 void PetStatesManager::InitStates() {
     for (IState* state : std::initializer_list<IState*>{&alive_, &rebirth_, &dead_, &stand_, &move_, &free_, &casting_,

@@ -26,20 +26,22 @@ public:
     void DoUpdate(float time) override;
 
 private:
-    PetAliveState alive_;
-    PetRebirthState rebirth_;
-    Pet_DeadState dead_;
-    StandState stand_;
-    MoveState move_;
-    PetFreeState free_;
-    PetCastingSkillState casting_;
-    PetIdleState idle_;
-    PetFollowState follow_;
-    PetFightingState fighting_;
+    // The layers and the states that are current most of the time lie
+    // together: every frame reads them.
     BaseLiveLayer liveLayer_;
     BaseMovementLayer movementLayer_;
     BaseActionLayer actionLayer_;
     BaseTacticLayer tacticLayer_;
+    PetAliveState alive_;
+    StandState stand_;
+    MoveState move_;
+    PetFreeState free_;
+    PetIdleState idle_;
+    PetRebirthState rebirth_;
+    Pet_DeadState dead_;
+    PetCastingSkillState casting_;
+    PetFollowState follow_;
+    PetFightingState fighting_;
 };
 
 }  // namespace zt

@@ -48,7 +48,10 @@ public:
 
 private:
     bool withTactics;
+    // The layers and the states that are current most of the time lie
+    // together: every frame reads them.
     BaseStateSet states_;
+    BaseActionLayer actionLayer_;
     PlayerFreeState free_;
     PlayerCastingSkillState casting_;
     PlayerFishingState fishing_;
@@ -60,7 +63,6 @@ private:
     PlayerHugState hug_;
     PlayerBeHugState beHug_;
     PlayerChuanGongState chuanGong_;
-    BaseActionLayer actionLayer_;
     AutoFightMainLogicState autoMain_;
     AutoFightReturnOriginPosState autoReturn_;
     AutoFightFightingState autoFighting_;

@@ -12,10 +12,8 @@ class AbstractStatesManager;
 class CharacterEntity;
 
 // The life cycle every state shares. Its identity packs the layer id into
-// the high and the state id into the low 32 bits. What every frame reads of
-// it fills its first 64 bytes, and each state starts a cache line, so that
-// a layer's frame reads one line of the base part.
-class alignas(64) AbstractState : public IState {
+// the high and the state id into the low 32 bits.
+class AbstractState : public IState {
 public:
     // Kept for the states written against the two-layer form.
     static constexpr int LiveLayer = StateConstants::LiveLayer;

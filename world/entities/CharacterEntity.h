@@ -256,11 +256,11 @@ private:
     bool PostsGrass() const;
     void PostGrass(const engine::Vector3& p);
 
-    // The parts are held in the character itself, made in this order. What
-    // the per-frame walk reads comes first, so that it shares few cache lines
-    // and pages; the rest follows.
-    // StatesManager is whichever state machine is in use, the default one
-    // held in place or a kind's own one owned beside it.
+    // What the per-frame walk reads is held in the character itself and
+    // comes first, so that it shares few cache lines and one page; the rest
+    // follows, the large parts in ColdParts.
+    // StatesManager is whichever state machine is in use: the default one in
+    // the cold parts, or a kind's own one owned beside them.
     AbstractStatesManager* StatesManager = nullptr;
     BaseStateCommand* StatesCommand = nullptr;
     EntityZoneEffectMgr* zoneEffectMgr = nullptr;

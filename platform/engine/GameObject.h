@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,11 +37,12 @@ public:
     void SetLayer(int layer) {
         if (layer == layer_) return;
         layer_ = layer;
-        ++layerChanges_;
+        layerChanges_.fetch_add(1, std::memory_order_relaxed);
     }
     // Counts every change of any object's layer, so that what sorts objects
-    // by layer can tell when to look again.
-    static std::uint64_t LayerChanges() { return layerChanges_; }
+    // by layer can tell when to look again. Prefabs are built on loader
+    // threads too: the count is atomic.
+    static std::uint64_t LayerChanges() { return layerChanges_.load(std::memory_order_relaxed); }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -117,7 +119,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     std::string tag_ = "Untagged";
-    inline static std::uint64_t layerChanges_ = 0;
+    inline static std::atomic<std::uint64_t> layerChanges_{0};
     int layer_ = 0;
     int scene_ = 0;
     bool activeSelf_ = true;

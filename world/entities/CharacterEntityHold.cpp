@@ -40,7 +40,9 @@ bool CharacterEntity::IsChuanGong() const {
     return record && record->hold_state() == pb::HOLD_STATE_CHUANGONG;
 }
 
-bool CharacterEntity::IsUnderControlDrive() const {
+// Out of line: get_IsControlled runs several times an entity's frame, and a
+// vehicle's look-up inlined there would make every call save registers.
+[[gnu::noinline]] bool CharacterEntity::IsUnderControlDrive() const {
     if (driveStatus == 0) return false;
     EntityBase* vehicle = Entities()->GetEntity(driveStatus);
     if (!vehicle) return false;
@@ -49,7 +51,8 @@ bool CharacterEntity::IsUnderControlDrive() const {
 }
 
 bool CharacterEntity::get_IsControlled() const {
-    return HugState == pb::HOLD_STATE_BE_HOLD || isRideNpc || IsChuanGong() || IsUnderControlDrive();
+    return HugState == pb::HOLD_STATE_BE_HOLD || isRideNpc || IsChuanGong() ||
+           (driveStatus != 0 && IsUnderControlDrive());
 }
 
 void CharacterEntity::ClearDriveStatus() {

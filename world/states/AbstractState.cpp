@@ -16,6 +16,9 @@ void AbstractState::AfterExit() {
 }
 
 int AbstractState::ChangeState(int toId, bool force) {
+    // Asking for the state the layer is in changes nothing; the free states ask every frame.
+    if (toId == get_StateId() && manager && manager->FrameStateOf(get_LayerId()) == this)
+        return StateTransitResult::Success;
     IStateLayer* layer = manager ? manager->GetStateLayer(get_LayerId()) : nullptr;
     return layer ? layer->ChangeState(toId, force) : StateTransitResult::NotInLayer;
 }

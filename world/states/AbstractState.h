@@ -29,8 +29,8 @@ public:
 
     void BindOwnerSprite(CharacterEntity* entity) override { owner = entity; }
     CharacterEntity* get_Entity() const override { return owner; }
-    int get_StateId() const override { return static_cast<int>(identity_ & 0xffffffffu); }
-    int get_LayerId() const override { return static_cast<int>(identity_ >> 32); }
+    int get_StateId() const final { return static_cast<int>(identity_ & 0xffffffffu); }
+    int get_LayerId() const final { return static_cast<int>(identity_ >> 32); }
     const std::string& get_Name() const override { return Name; }
     bool get_Locked() const override { return lockCount_ > 0; }
     void Lock() override { ++lockCount_; }

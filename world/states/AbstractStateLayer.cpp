@@ -19,8 +19,14 @@ void AbstractStateLayer::Reset() {
     if (CurrentState) CurrentState->set_Active(true);
 }
 
+void AbstractStateLayer::Lock() {
+    IsLocked = true;
+    SyncFrame();
+}
+
 void AbstractStateLayer::Unlock() {
     IsLocked = false;
+    SyncFrame();
     ChangeState(InitStateId, true);
 }
 
@@ -67,20 +73,20 @@ int AbstractStateLayer::ChangeState(int toId, bool force) {
 void AbstractStateLayer::SetCurrent(IState* state) {
     CurrentState = state;
     currentBase_ = dynamic_cast<AbstractState*>(state);
+    SyncFrame();
+}
+
+void AbstractStateLayer::SyncFrame() const {
+    if (frameManager_) frameManager_->SyncLayerFrame(*this);
 }
 
 void AbstractStateLayer::DoUpdate(float time, float deltaTime, float param) {
     if (IsLocked || !CurrentState) return;
-    if (AbstractState* state = currentBase_)
-        state->ActiveCurrentFrame(time);
-    else
-        CurrentState->ActiveCurrentFrame(time);
+    CurrentState->ActiveCurrentFrame(time);
     CurrentState->PrepareFrame(time, deltaTime, param);
     // PrepareFrame may have changed the state: the new one may run at once.
     IState* current = CurrentState;
-    const bool runs = currentBase_ ? currentBase_->get_Active() && currentBase_->get_FrameActive()
-                                   : current->get_Active() && current->get_FrameActive();
-    if (runs) current->OnFrame(time, deltaTime, param);
+    if (current && current->get_Active() && current->get_FrameActive()) current->OnFrame(time, deltaTime, param);
 }
 
 }  // namespace zt

@@ -30,10 +30,12 @@ public:
     void set_Owner(CharacterEntity* owner) override { Owner = owner; }
 
     void Reset() override;
-    void Lock() override { IsLocked = true; }
+    void Lock() override;
     void Unlock() override;
     int CheckToState(int toId) override;
-    int ChangeState(int toId, bool force) override;
+    int ChangeState(int toId, bool force) final;
+    // The manager that registered the layer runs its frame from its own copy
+    // of the current state and the lock; this runs it from the layer.
     void DoUpdate(float time, float deltaTime, float param) final;
     void Dispose() override {
         Owner = nullptr;
@@ -50,9 +52,14 @@ protected:
     bool TransittingState = false;
 
 private:
+    friend class AbstractStatesManager;
     void SetCurrent(IState* state);
+    // Tells the manager running the frame of a change of state or lock.
+    void SyncFrame() const;
     // CurrentState when it is an AbstractState, whose frame steps then need no dispatch.
     AbstractState* currentBase_ = nullptr;
+    // The manager that registered the layer and runs its frame.
+    AbstractStatesManager* frameManager_ = nullptr;
 };
 
 // The five layers and the state each starts in.

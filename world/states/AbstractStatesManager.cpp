@@ -1,6 +1,7 @@
 #include "world/states/AbstractStatesManager.h"
 
 #include "platform/engine/Time.h"
+#include "world/states/AbstractState.h"
 #include "world/states/AbstractStateLayer.h"
 
 namespace zt {
@@ -30,7 +31,25 @@ void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
     const auto id = static_cast<unsigned>(layer->get_LayerId());
     if (layers[id]) return;
     layers[id] = layer;
-    baseLayers_[id] = dynamic_cast<AbstractStateLayer*>(layer);
+    // A layer already run by another machine keeps its frame to itself here.
+    auto* base = dynamic_cast<AbstractStateLayer*>(layer);
+    if (base && (!base->frameManager_ || base->frameManager_ == this)) {
+        baseLayers_[id] = base;
+        base->frameManager_ = this;
+        SyncLayerFrame(*base);
+    } else {
+        ownFrameLayers_ |= static_cast<std::uint8_t>(1u << id);
+    }
+}
+
+void AbstractStatesManager::SyncLayerFrame(const AbstractStateLayer& layer) {
+    const int id = layer.LayerId;
+    if (!InRange(id, StateConstants::LayerCount) || baseLayers_[static_cast<unsigned>(id)] != &layer) return;
+    const auto bit = static_cast<std::uint8_t>(1u << id);
+    frameStates_[static_cast<unsigned>(id)] = layer.currentBase_;
+    lockedLayers_ = layer.IsLocked ? lockedLayers_ | bit : lockedLayers_ & ~bit;
+    const bool ownFrame = layer.CurrentState && !layer.currentBase_;
+    ownFrameLayers_ = ownFrame ? ownFrameLayers_ | bit : ownFrameLayers_ & ~bit;
 }
 
 void AbstractStatesManager::RegState(IState* state) {
@@ -76,36 +95,38 @@ void AbstractStatesManager::DoUpdate(float time) {
     deltaTime = time - lastTime;
     lastTime = time;
     ++FrameTick;
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (AbstractStateLayer* layer = baseLayers_[i])
-            layer->DoUpdate(time, deltaTime, 0);
-        else if (layers[i])
+    for (std::size_t i = 0; i < frameStates_.size(); ++i) {
+        const auto bit = static_cast<std::uint8_t>(1u << i);
+        if (ownFrameLayers_ & bit) {
             layers[i]->DoUpdate(time, deltaTime, 0);
+            continue;
+        }
+        AbstractState* state = frameStates_[i];
+        if (!state || (lockedLayers_ & bit)) continue;
+        state->ActiveCurrentFrame(time);
+        state->PrepareFrame(time, deltaTime, 0);
+        // PrepareFrame may have changed the state: the new one may run at once.
+        if (ownFrameLayers_ & bit) {
+            IState* current = layers[i]->get_CurrentState();
+            if (current->get_Active() && current->get_FrameActive()) current->OnFrame(time, deltaTime, 0);
+        } else if ((state = frameStates_[i]) && state->get_Active() && state->get_FrameActive()) {
+            state->OnFrame(time, deltaTime, 0);
+        }
     }
 }
 
 void AbstractStatesManager::PrefetchUpdate(int stage) const {
     if (stage == 0) {
         __builtin_prefetch(this);
-        __builtin_prefetch(&layers);
-        __builtin_prefetch(&baseLayers_);
-        __builtin_prefetch(&IsReady);
         __builtin_prefetch(&CommandBoard);
         return;
     }
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const IStateLayer* layer = layers[i];
-        if (!layer) continue;
-        if (stage == 1) {
-            __builtin_prefetch(layer);
-            __builtin_prefetch(reinterpret_cast<const char*>(layer) + 48);
-        } else if (const IState* state =
-                       baseLayers_[i] ? baseLayers_[i]->get_CurrentState() : layer->get_CurrentState()) {
-            // A state's frame reads past its base part.
+    for (const AbstractState* state : frameStates_) {
+        // A state's frame reads past its base part.
+        if (state)
             for (int line = 0; line < 3; ++line) __builtin_prefetch(reinterpret_cast<const char*>(state) + 64 * line);
-        }
     }
-    if (stage == 1 && CommandBoard) __builtin_prefetch(CommandBoard);
+    if (CommandBoard) __builtin_prefetch(CommandBoard);
 }
 
 void AbstractStatesManager::Dispose() {
@@ -113,7 +134,12 @@ void AbstractStatesManager::Dispose() {
         if (layer) layer->set_Owner(nullptr);
         layer = nullptr;
     }
-    baseLayers_.fill(nullptr);
+    for (AbstractStateLayer*& layer : baseLayers_) {
+        if (layer && layer->frameManager_ == this) layer->frameManager_ = nullptr;
+        layer = nullptr;
+    }
+    frameStates_.fill(nullptr);
+    lockedLayers_ = ownFrameLayers_ = 0;
     for (IState*& state : states) {
         if (state) state->Dispose();
         state = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "world/states/AbstractStatesCommand.h"
 #include "world/states/IState.h"
@@ -10,6 +11,7 @@
 
 namespace zt {
 
+class AbstractState;
 class AbstractStateLayer;
 class CharacterEntity;
 
@@ -36,8 +38,14 @@ public:
     int GetCurrentStateFromId(int layerId) const override;
     // Runs the command board, then layers 0 to 4 in order.
     void DoUpdate(float time) override;
-    // What DoUpdate reads, a level of pointers per stage (0 to 2); a hint only.
+    // What DoUpdate reads, a level of pointers per stage (0 to 1); a hint only.
     void PrefetchUpdate(int stage) const;
+    // The current state of a layer this machine runs, where both are the
+    // base kinds (AbstractStateLayer, AbstractState); null otherwise.
+    AbstractState* FrameStateOf(int layerId) const {
+        return static_cast<unsigned>(layerId) < frameStates_.size() ? frameStates_[static_cast<unsigned>(layerId)]
+                                                                    : nullptr;
+    }
     CharacterEntity* get_Entity() const override { return Entity; }
     bool get_IsReady() const override { return IsReady; }
     int get_FrameTick() const override { return FrameTick; }
@@ -46,17 +54,30 @@ public:
     void Dispose() override;
 
 protected:
-    std::array<IStateLayer*, StateConstants::LayerCount> layers{};
-    // The same layers where they are AbstractStateLayers, whose frame then needs no dispatch.
-    std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
+    // The frame reads this first line only: each layer's current state and
+    // lock are copied here by the layer on every change, so the layer
+    // objects themselves are not read.
+    std::array<AbstractState*, StateConstants::LayerCount> frameStates_{};
     float lastTime = 0;
     float deltaTime = 0;
-    bool IsReady = false;
     int FrameTick = 0;
-    CharacterEntity* Entity;
+    bool IsReady = false;
+    std::uint8_t lockedLayers_ = 0;
+    // Layers whose frame runs through their own DoUpdate: not an
+    // AbstractStateLayer, or holding a state that is not an AbstractState.
+    std::uint8_t ownFrameLayers_ = 0;
     AbstractStatesCommand* CommandBoard = nullptr;
+    CharacterEntity* Entity;
+    std::array<IStateLayer*, StateConstants::LayerCount> layers{};
+    // The same layers where they are AbstractStateLayers.
+    std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
     // Read on a change of state only: after what each frame reads.
     std::array<IState*, StateConstants::StateCount> states{};
+
+private:
+    friend class AbstractStateLayer;
+    // Copies what the frame needs of a layer this machine registered.
+    void SyncLayerFrame(const AbstractStateLayer& layer);
 };
 
 }  // namespace zt

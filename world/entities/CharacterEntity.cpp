@@ -275,7 +275,7 @@ void CharacterEntity::PrefetchUpdate(int stage) const {
         ask(get_pbEntity(), 256);
         break;
     default:
-        if (StatesManager) StatesManager->PrefetchUpdate(stage - 1);
+        if (StatesManager) StatesManager->PrefetchUpdate(1);
         break;
     }
 }

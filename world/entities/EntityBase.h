@@ -47,7 +47,7 @@ public:
     // read. The manager's walk calls stages 0 to PrefetchStages - 1 on the
     // entities next in line, the farthest first, each stage following the
     // pointers that the one before brought in.
-    static constexpr int PrefetchStages = 4;
+    static constexpr int PrefetchStages = 3;
     virtual void PrefetchUpdate(int /*stage*/) const {}
     virtual int get_CreatureAttackType() const { return 0; }
     virtual int get_GetLayerMask() const = 0;

@@ -291,11 +291,13 @@ void EntityManager::UpdateAllEntity(float time, float deltaTime) {
     // Each update waits on memory far more than it computes: the entities'
     // parts are spread over the heap. The walk asks ahead for the next
     // entities' data, one level of pointers per step.
-    constexpr std::size_t Ahead = EntityBase::PrefetchStages;
+    // The last stage is asked for two entities ahead, so that it has one
+    // entity's update to arrive in.
+    constexpr std::size_t Ahead = EntityBase::PrefetchStages + 1;
     for (walkIndex_ = 0; walkIndex_ < allEntity.size(); ++walkIndex_) {
         const std::size_t count = allEntity.size();
         if (walkIndex_ + Ahead + 1 < count) __builtin_prefetch(allEntity[walkIndex_ + Ahead + 1].get());
-        for (std::size_t stage = 0; stage < Ahead; ++stage)
+        for (std::size_t stage = 0; stage < EntityBase::PrefetchStages; ++stage)
             if (walkIndex_ + Ahead - stage < count)
                 if (const EntityBase* next = allEntity[walkIndex_ + Ahead - stage].get())
                     next->PrefetchUpdate(static_cast<int>(stage));

@@ -54,9 +54,9 @@ public:
     void Dispose() override;
 
 protected:
-    // The frame reads this first line only: each layer's current state and
-    // lock are copied here by the layer on every change, so the layer
-    // objects themselves are not read.
+    // What the frame reads comes first. Each registered layer's current
+    // state and lock are copied here by the layer on every change, so that
+    // the frame reads no layer object.
     std::array<AbstractState*, StateConstants::LayerCount> frameStates_{};
     float lastTime = 0;
     float deltaTime = 0;
@@ -69,7 +69,7 @@ protected:
     AbstractStatesCommand* CommandBoard = nullptr;
     CharacterEntity* Entity;
     std::array<IStateLayer*, StateConstants::LayerCount> layers{};
-    // The same layers where they are AbstractStateLayers.
+    // The layers whose frame runs from the copies above.
     std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
     // Read on a change of state only: after what each frame reads.
     std::array<IState*, StateConstants::StateCount> states{};

@@ -193,6 +193,37 @@ TEST_F(StateLayerTest, AChangeInPrepareFrameRunsTheNewStatesFrameAtOnce) {
                             "frame 5", "prepare 6", "frame 6"}));
 }
 
+TEST_F(StateLayerTest, AStateAskingForItselfChangesNothingWhileAnotherStateOfItsLayerMayAskForIt) {
+    Frame();
+    trace.clear();
+    EXPECT_EQ(machine.stand.ChangeState(4, true), StateTransitResult::Success);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(machine.move.ChangeState(5), StateTransitResult::Success) << "not yet current";
+    EXPECT_EQ(machine.GetCurrentStateId(1), 5);
+    EXPECT_EQ(trace, (Trace{"exit 4", "event 3 4", "event 2 5", "enter 5"}));
+}
+
+// The machine runs its layers from its own copy of their states and locks; a
+// layer another machine runs already goes through the layer's own update.
+TEST_F(StateLayerTest, ALayerTwoMachinesRegisteredFollowsItsChangesInBoth) {
+    BaseStatesManager other(&body);
+    other.Init();
+    other.RegStateLayer(&machine.movement);
+    ASSERT_EQ(other.GetStateLayer(1), &machine.movement);
+    Frame();
+    ASSERT_EQ(machine.stand.ChangeState(5), StateTransitResult::Success);
+    trace.clear();
+    Frame();
+    other.DoUpdate(engine::Time::time());
+    EXPECT_EQ(trace, (Trace{"prepare 0", "frame 0", "prepare 5", "frame 5", "prepare 6", "frame 6", "prepare 5",
+                            "frame 5"}));
+    machine.movement.Lock();
+    trace.clear();
+    Frame();
+    other.DoUpdate(engine::Time::time());
+    EXPECT_EQ(trace, (Trace{"prepare 0", "frame 0", "prepare 6", "frame 6"}));
+}
+
 TEST_F(StateLayerTest, AForcedChangeToAMissingStateStopsTheFramesButNotThePreparation) {
     Frame();
     EXPECT_EQ(Movement()->ChangeState(9, true), StateTransitResult::Success);

@@ -71,17 +71,22 @@ bool AbstractStatesManager::IsStateInLayer(int stateId, int layerId) const {
     return state && state->get_LayerId() == layerId;
 }
 
+// The current states answer from the frame's copy where there is one, so
+// that the states asking in their frames read no layer either.
 IState* AbstractStatesManager::GetCurrentState(int layerId) const {
+    if (AbstractState* state = FrameStateOf(layerId)) return state;
     const IStateLayer* layer = GetStateLayer(layerId);
     return layer ? layer->get_CurrentState() : nullptr;
 }
 
 int AbstractStatesManager::GetCurrentStateId(int layerId) const {
+    if (const AbstractState* state = FrameStateOf(layerId)) return state->get_StateId();
     const IStateLayer* layer = GetStateLayer(layerId);
     return layer ? layer->get_CurrentStateID() : StateConstants::NoState;
 }
 
 int AbstractStatesManager::GetCurrentStateFromId(int layerId) const {
+    if (const AbstractState* state = FrameStateOf(layerId)) return state->get_StateFromId();
     const IStateLayer* layer = GetStateLayer(layerId);
     return layer ? layer->get_CurrentStateFromID() : StateConstants::NoState;
 }

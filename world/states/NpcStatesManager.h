@@ -22,8 +22,8 @@ public:
     void DoUpdate(float time) override;
 
 private:
-    // The layers and the states that are current most of the time lie
-    // together: every frame reads them.
+    // The states that are current most of the time lie together: every
+    // frame reads them (and no layer).
     BaseStateSet states_;
     BaseActionLayer actionLayer_;
     NpcFreeState free_;

@@ -26,8 +26,8 @@ public:
     void DoUpdate(float time) override;
 
 private:
-    // The layers and the states that are current most of the time lie
-    // together: every frame reads them.
+    // The states that are current most of the time lie together: every
+    // frame reads them (and no layer).
     BaseLiveLayer liveLayer_;
     BaseMovementLayer movementLayer_;
     BaseActionLayer actionLayer_;

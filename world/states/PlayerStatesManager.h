@@ -48,8 +48,8 @@ public:
 
 private:
     bool withTactics;
-    // The layers and the states that are current most of the time lie
-    // together: every frame reads them.
+    // The states that are current most of the time lie together: every
+    // frame reads them (and no layer).
     BaseStateSet states_;
     BaseActionLayer actionLayer_;
     PlayerFreeState free_;

@@ -217,6 +217,8 @@ TEST_F(StateLayerTest, ALayerTwoMachinesRegisteredFollowsItsChangesInBoth) {
     other.DoUpdate(engine::Time::time());
     EXPECT_EQ(trace, (Trace{"prepare 0", "frame 0", "prepare 5", "frame 5", "prepare 6", "frame 6", "prepare 5",
                             "frame 5"}));
+    EXPECT_EQ(other.GetCurrentState(1), &machine.move);
+    EXPECT_EQ(other.GetCurrentStateFromId(1), 4);
     machine.movement.Lock();
     trace.clear();
     Frame();
@@ -278,6 +280,8 @@ TEST_F(StateLayerTest, DisposeEmptiesTheMachine) {
     EXPECT_EQ(machine.movement.get_Owner(), nullptr);
     EXPECT_EQ(machine.GetState(4), nullptr);
     EXPECT_EQ(machine.GetStateLayer(1), nullptr);
+    EXPECT_EQ(machine.GetCurrentState(1), nullptr);
+    EXPECT_EQ(machine.GetCurrentStateId(1), StateConstants::NoState);
     Frame();
     EXPECT_TRUE(trace.empty());
 }

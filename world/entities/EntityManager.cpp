@@ -288,9 +288,9 @@ void EntityManager::RemoveAllEntityNoUser() {
 
 void EntityManager::UpdateAllEntity(float time, float deltaTime) {
     walking_ = true;
-    // Each update waits on memory far more than it computes: the entities'
-    // parts are spread over the heap. The walk asks ahead for the next
-    // entities' data, one level of pointers per step.
+    // Part of each update waits on memory: the entities' parts are spread
+    // over the heap. The walk asks ahead for the next entities' data, one
+    // level of pointers per step.
     // The last stage is asked for two entities ahead, so that it has one
     // entity's update to arrive in.
     constexpr std::size_t Ahead = EntityBase::PrefetchStages + 1;

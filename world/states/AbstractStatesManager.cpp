@@ -34,7 +34,6 @@ void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
     // A layer already run by another machine keeps its frame to itself here.
     auto* base = dynamic_cast<AbstractStateLayer*>(layer);
     if (base && (!base->frameManager_ || base->frameManager_ == this)) {
-        baseLayers_[id] = base;
         base->frameManager_ = this;
         SyncLayerFrame(*base);
     } else {
@@ -44,7 +43,7 @@ void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
 
 void AbstractStatesManager::SyncLayerFrame(const AbstractStateLayer& layer) {
     const int id = layer.LayerId;
-    if (!InRange(id, StateConstants::LayerCount) || baseLayers_[static_cast<unsigned>(id)] != &layer) return;
+    if (!InRange(id, StateConstants::LayerCount) || layers[static_cast<unsigned>(id)] != &layer) return;
     const auto bit = static_cast<std::uint8_t>(1u << id);
     frameStates_[static_cast<unsigned>(id)] = layer.currentBase_;
     lockedLayers_ = layer.IsLocked ? lockedLayers_ | bit : lockedLayers_ & ~bit;
@@ -136,11 +135,10 @@ void AbstractStatesManager::PrefetchUpdate(int stage) const {
 
 void AbstractStatesManager::Dispose() {
     for (IStateLayer*& layer : layers) {
-        if (layer) layer->set_Owner(nullptr);
-        layer = nullptr;
-    }
-    for (AbstractStateLayer*& layer : baseLayers_) {
-        if (layer && layer->frameManager_ == this) layer->frameManager_ = nullptr;
+        if (!layer) continue;
+        layer->set_Owner(nullptr);
+        if (auto* base = dynamic_cast<AbstractStateLayer*>(layer); base && base->frameManager_ == this)
+            base->frameManager_ = nullptr;
         layer = nullptr;
     }
     frameStates_.fill(nullptr);

@@ -69,14 +69,12 @@ protected:
     AbstractStatesCommand* CommandBoard = nullptr;
     CharacterEntity* Entity;
     std::array<IStateLayer*, StateConstants::LayerCount> layers{};
-    // The layers whose frame runs from the copies above.
-    std::array<AbstractStateLayer*, StateConstants::LayerCount> baseLayers_{};
     // Read on a change of state only: after what each frame reads.
     std::array<IState*, StateConstants::StateCount> states{};
 
 private:
     friend class AbstractStateLayer;
-    // Copies what the frame needs of a layer this machine registered.
+    // Copies what the frame needs of a layer this machine registered and runs.
     void SyncLayerFrame(const AbstractStateLayer& layer);
 };
 

@@ -17,13 +17,17 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
+namespace {
+
+bool IsIdentity(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
+
+}  // namespace
+
 bool Transform::PlainOffset(Vector3& offset) const {
     offset = Vector3::zero();
     for (const Transform* t = this; t; t = t->parent_) {
-        const Quaternion& q = t->localRotation_;
         const Vector3& s = t->localScale_;
-        if (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 1.0f || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f)
-            return false;
+        if (!IsIdentity(t->localRotation_) || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f) return false;
         offset += t->localPosition_;
     }
     return true;
@@ -53,7 +57,11 @@ void Transform::SetHasChanged(bool changed) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    // Most parents hold no rotation (bodies hang under plain roots): the
+    // product is taken only with the nearest one that does.
+    const Transform* p = parent_;
+    while (p && IsIdentity(p->localRotation_)) p = p->parent_;
+    return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {

@@ -198,6 +198,34 @@ TEST(Transform, WorldPlacementFollowsParent) {
     EXPECT_EQ(parent->transform()->parent(), nullptr);
 }
 
+// The world rotation composes every rotated transform above, in order, also
+// across unrotated ones between them, and follows a change of any of them.
+TEST(Transform, WorldRotationComposesRotatedParentsAcrossPlainOnes) {
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle");
+    auto* plain = GameObject::Create("plain");
+    auto* leaf = GameObject::Create("leaf");
+    middle->transform()->SetParent(root->transform(), false);
+    plain->transform()->SetParent(middle->transform(), false);
+    leaf->transform()->SetParent(plain->transform(), false);
+    const auto yaw = engine::Quaternion::Euler(0, 90, 0);
+    const auto pitch = engine::Quaternion::Euler(30, 0, 0);
+    const auto roll = engine::Quaternion::Euler(0, 0, 45);
+    leaf->transform()->SetLocalRotation(roll);
+    EXPECT_EQ(leaf->transform()->rotation(), roll);
+    root->transform()->SetLocalRotation(yaw);
+    EXPECT_EQ(leaf->transform()->rotation(), yaw * roll);
+    EXPECT_EQ(leaf->transform()->forward(), (yaw * roll) * engine::Vector3::forward());
+    middle->transform()->SetLocalRotation(pitch);
+    EXPECT_EQ(leaf->transform()->rotation(), yaw * pitch * roll);
+    EXPECT_EQ(plain->transform()->rotation(), yaw * pitch);
+    // Setting a world rotation under them leaves exactly that rotation.
+    leaf->transform()->SetRotation(pitch);
+    EXPECT_EQ(leaf->transform()->rotation(), pitch);
+    root->transform()->SetLocalRotation(engine::Quaternion::identity());
+    EXPECT_EQ(leaf->transform()->rotation(), pitch * engine::Quaternion::Inverse(yaw * pitch) * pitch);
+}
+
 // Children leave a root backwards, forwards, from both ends and by jumps,
 // while others join behind them and a second root takes some: whichever
 // child leaves, exactly it goes and the rest keep their order.

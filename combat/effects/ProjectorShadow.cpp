@@ -56,8 +56,13 @@ void ProjectorShadow::CalculateShadowGeometryEx(const engine::Quaternion& rotati
         BuildCorners();
         ray.direction = engine::Vector3::down();
         plane = engine::Plane(engine::Vector3::up(), p + engine::Vector3::up() * heightOffset);
+        // The corners are two opposite pairs (left and right, forward and
+        // back), so two rotations turn all four.
+        const engine::Vector3 side = rotation * corners[0];
+        const engine::Vector3 ahead = rotation * corners[1];
+        const std::array<engine::Vector3, 4> turned = {side, ahead, -side, -ahead};
         for (int k = 0; k < 4; ++k) {
-            engine::Vector3 v = p + rotation * corners[k];
+            engine::Vector3 v = p + turned[k];
             if (k % 2 == 0)
                 v = v - plane.normal * plane.GetDistanceToPoint(v);
             else

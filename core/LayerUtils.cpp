@@ -14,24 +14,28 @@ enum Slot {
     Terrain, Building, SmallObject, Object, Teleport, Effect, SkyBox, Avatar, SlotCount
 };
 
-std::array<int, SlotCount>& Cache() {
-    static std::array<int, SlotCount> cache = [] {
-        std::array<int, SlotCount> fresh;
-        fresh.fill(-1);
-        return fresh;
-    }();
+constexpr std::array<int, SlotCount> Unknown() {
+    std::array<int, SlotCount> fresh{};
+    fresh.fill(-1);
+    return fresh;
+}
+
+// Plain static storage: every entity's ground cast asks for two of these, so
+// the lookup is one load, with no guard of a function-local static.
+constinit std::array<int, SlotCount> cache = Unknown();
+
+[[gnu::noinline]] int Look(Slot slot, const char* name) {
     static const bool registered = [] {
-        engine::StaticState::AddResetHook([] { Cache().fill(-1); });
+        engine::StaticState::AddResetHook([] { cache = Unknown(); });
         return true;
     }();
     (void)registered;
-    return cache;
+    return cache[slot] = engine::LayerMask::NameToLayer(name);
 }
 
 int Cached(Slot slot, const char* name) {
-    int& number = Cache()[slot];
-    if (number == -1) number = engine::LayerMask::NameToLayer(name);
-    return number;
+    const int number = cache[slot];
+    return number != -1 ? number : Look(slot, name);
 }
 
 std::int32_t MaskOf(int layer) {
@@ -57,7 +61,7 @@ int LayerUtils::BuildingLayer() { return Cached(Building, BuildingName); }
 int LayerUtils::SmallObjectLayer() { return Cached(SmallObject, SmallObjectName); }
 int LayerUtils::ObjectLayer() { return Cached(Object, ObjectName); }
 int LayerUtils::TeleportLayer() { return Cached(Teleport, TeleportName); }
-int LayerUtils::EffectLayer() { return Cache()[Effect] = engine::LayerMask::NameToLayer(EffectName); }
+int LayerUtils::EffectLayer() { return cache[Effect] = engine::LayerMask::NameToLayer(EffectName); }
 int LayerUtils::SkyBoxLayer() { return Cached(SkyBox, SkyBoxName); }
 int LayerUtils::AvatarLayer() { return Cached(Avatar, AvatarName); }
 

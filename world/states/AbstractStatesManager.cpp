@@ -1,5 +1,7 @@
 #include "world/states/AbstractStatesManager.h"
 
+#include <bit>
+
 #include "platform/engine/Time.h"
 #include "world/states/AbstractState.h"
 #include "world/states/AbstractStateLayer.h"
@@ -38,6 +40,7 @@ void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
         SyncLayerFrame(*base);
     } else {
         ownFrameLayers_ |= static_cast<std::uint8_t>(1u << id);
+        runLayers_ |= static_cast<std::uint8_t>(1u << id);
     }
 }
 
@@ -46,9 +49,10 @@ void AbstractStatesManager::SyncLayerFrame(const AbstractStateLayer& layer) {
     if (!InRange(id, StateConstants::LayerCount) || layers[static_cast<unsigned>(id)] != &layer) return;
     const auto bit = static_cast<std::uint8_t>(1u << id);
     frameStates_[static_cast<unsigned>(id)] = layer.currentBase_;
-    lockedLayers_ = layer.IsLocked ? lockedLayers_ | bit : lockedLayers_ & ~bit;
     const bool ownFrame = layer.CurrentState && !layer.currentBase_;
     ownFrameLayers_ = ownFrame ? ownFrameLayers_ | bit : ownFrameLayers_ & ~bit;
+    const bool runs = ownFrame || (layer.currentBase_ && !layer.IsLocked);
+    runLayers_ = runs ? runLayers_ | bit : runLayers_ & ~bit;
 }
 
 void AbstractStatesManager::RegState(IState* state) {
@@ -99,14 +103,17 @@ void AbstractStatesManager::DoUpdate(float time) {
     deltaTime = time - lastTime;
     lastTime = time;
     ++FrameTick;
-    for (std::size_t i = 0; i < frameStates_.size(); ++i) {
+    for (unsigned i = 0; i < frameStates_.size(); ++i) {
+        // Read again at each layer: a frame may change or lock a later one.
+        const unsigned later = runLayers_ >> i;
+        if (!later) break;
+        i += static_cast<unsigned>(std::countr_zero(later));
         const auto bit = static_cast<std::uint8_t>(1u << i);
         if (ownFrameLayers_ & bit) {
             layers[i]->DoUpdate(time, deltaTime, 0);
             continue;
         }
         AbstractState* state = frameStates_[i];
-        if (!state || (lockedLayers_ & bit)) continue;
         state->ActiveCurrentFrame(time);
         state->PrepareFrame(time, deltaTime, 0);
         // PrepareFrame may have changed the state: the new one may run at once.
@@ -142,7 +149,7 @@ void AbstractStatesManager::Dispose() {
         layer = nullptr;
     }
     frameStates_.fill(nullptr);
-    lockedLayers_ = ownFrameLayers_ = 0;
+    runLayers_ = ownFrameLayers_ = 0;
     for (IState*& state : states) {
         if (state) state->Dispose();
         state = nullptr;

@@ -62,10 +62,12 @@ protected:
     float deltaTime = 0;
     int FrameTick = 0;
     bool IsReady = false;
-    std::uint8_t lockedLayers_ = 0;
     // Layers whose frame runs through their own DoUpdate: not an
     // AbstractStateLayer, or holding a state that is not an AbstractState.
     std::uint8_t ownFrameLayers_ = 0;
+    // Layers with a frame to run: those above, and those with a current
+    // state and no lock. The frame skips the others without reading them.
+    std::uint8_t runLayers_ = 0;
     AbstractStatesCommand* CommandBoard = nullptr;
     CharacterEntity* Entity;
     std::array<IStateLayer*, StateConstants::LayerCount> layers{};

@@ -249,6 +249,20 @@ TEST_F(StateLayerTest, LockingStopsALayerAndUnlockingForcesItsInitialState) {
     EXPECT_EQ(machine.GetCurrentStateId(1), 4) << "even though moving refuses it";
 }
 
+// A layer's frame that locks or unlocks a later layer decides whether that
+// layer runs in the same frame.
+TEST_F(StateLayerTest, ALockOrUnlockByAnEarlierLayersFrameHoldsInTheSameFrame) {
+    Frame();
+    machine.alive.onPrepare = [this](Probe&) { Movement()->Lock(); };
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (Trace{"prepare 0", "frame 0", "prepare 6", "frame 6"}));
+    machine.alive.onPrepare = [this](Probe&) { Movement()->Unlock(); };
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (Trace{"prepare 0", "frame 0", "prepare 4", "frame 4", "prepare 6", "frame 6"}));
+}
+
 TEST_F(StateLayerTest, RegistrationKeepsTheFirstAndIgnoresWhatDoesNotFit) {
     Probe second(&body, &machine, 1, 5, &trace);
     Probe beyond(&body, &machine, 1, 31, &trace);

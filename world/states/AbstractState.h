@@ -52,6 +52,7 @@ public:
         FrameActive = true;
     }
     bool get_FrameActive() const final { return FrameActive; }
+    AbstractState* AsAbstractState() final { return this; }
     void PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
     void OnFrame(float /*time*/, float /*deltaTime*/, float /*param*/) override {}
     int get_StateFromId() const override { return StateFromId; }

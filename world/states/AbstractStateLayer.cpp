@@ -72,7 +72,7 @@ int AbstractStateLayer::ChangeState(int toId, bool force) {
 
 void AbstractStateLayer::SetCurrent(IState* state) {
     CurrentState = state;
-    currentBase_ = dynamic_cast<AbstractState*>(state);
+    currentBase_ = state ? state->AsAbstractState() : nullptr;
     SyncFrame();
 }
 

@@ -28,7 +28,8 @@ void BaseAIState::TransferState(bool ignoreFrame) {
 void BaseAIState::IgnoreLayerFrame() {
     IgnoreCurrentFrame();
     if (!manager) return;
-    if (auto* current = dynamic_cast<AbstractState*>(manager->GetCurrentState(get_LayerId())))
+    IState* state = manager->GetCurrentState(get_LayerId());
+    if (AbstractState* current = state ? state->AsAbstractState() : nullptr)
         current->IgnoreCurrentFrame();
 }
 

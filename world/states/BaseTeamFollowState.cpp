@@ -30,7 +30,8 @@ void BaseTeamFollowState::TransferState(bool ignoreFrame) {
     ChangeState(StateIdOf(command ? command->requestedFollow : KindIdle), true);
     if (!ignoreFrame) return;
     IgnoreCurrentFrame();
-    if (auto* current = manager ? dynamic_cast<AbstractState*>(manager->GetCurrentState(get_LayerId())) : nullptr)
+    IState* state = manager ? manager->GetCurrentState(get_LayerId()) : nullptr;
+    if (AbstractState* current = state ? state->AsAbstractState() : nullptr)
         current->IgnoreCurrentFrame();
 }
 

@@ -4,6 +4,7 @@
 
 namespace zt {
 
+class AbstractState;
 class CharacterEntity;
 
 // One state of a character's state machine, as its layer and manager see it.
@@ -42,6 +43,10 @@ public:
     virtual int get_StateToId() const = 0;
     virtual void set_StateToId(int id) = 0;
     virtual void Dispose() = 0;
+
+    // This state as the base kind that the layers and machines run directly;
+    // null for other kinds. A state change asks it, in place of a cast.
+    virtual AbstractState* AsAbstractState() { return nullptr; }
 };
 
 }  // namespace zt

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 #include <new>
+#include <utility>
 
 #include "config/ConfCharacterSheet.h"
 #include "config/ConfTitle.h"
@@ -295,13 +296,20 @@ void EntityManager::UpdateAllEntity(float time, float deltaTime) {
     // entity's update to arrive in.
     constexpr std::size_t Ahead = EntityBase::PrefetchStages + 1;
     for (walkIndex_ = 0; walkIndex_ < allEntity.size(); ++walkIndex_) {
+        // Hints only: they change neither the list nor the walk's place, so
+        // both are read once for all of them, and the stages are unrolled.
+        const std::size_t at = walkIndex_;
         const std::size_t count = allEntity.size();
-        if (walkIndex_ + Ahead + 1 < count) __builtin_prefetch(allEntity[walkIndex_ + Ahead + 1].get());
-        for (std::size_t stage = 0; stage < EntityBase::PrefetchStages; ++stage)
-            if (walkIndex_ + Ahead - stage < count)
-                if (const EntityBase* next = allEntity[walkIndex_ + Ahead - stage].get())
-                    next->PrefetchUpdate(static_cast<int>(stage));
-        if (EntityBase* entity = allEntity[walkIndex_].get()) entity->OnUpdate(time, deltaTime);
+        const auto* entities = allEntity.data();
+        if (at + Ahead + 1 < count) __builtin_prefetch(entities[at + Ahead + 1].get());
+        [&]<std::size_t... Stage>(std::index_sequence<Stage...>) {
+            auto ask = [&](std::size_t index, int stage) {
+                if (index >= count) return;
+                if (const EntityBase* next = entities[index].get()) next->PrefetchUpdate(stage);
+            };
+            (ask(at + Ahead - Stage, static_cast<int>(Stage)), ...);
+        }(std::make_index_sequence<EntityBase::PrefetchStages>{});
+        if (EntityBase* entity = entities[at].get()) entity->OnUpdate(time, deltaTime);
     }
     walking_ = false;
     retired_.clear();

@@ -10,7 +10,9 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_) {
+    UpdatePlain();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
@@ -26,8 +28,7 @@ bool IsIdentity(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z 
 bool Transform::PlainOffset(Vector3& offset) const {
     offset = Vector3::zero();
     for (const Transform* t = this; t; t = t->parent_) {
-        const Vector3& s = t->localScale_;
-        if (!IsIdentity(t->localRotation_) || s.x != 1.0f || s.y != 1.0f || s.z != 1.0f) return false;
+        if (!t->plain_) return false;
         offset += t->localPosition_;
     }
     return true;
@@ -60,12 +61,13 @@ Quaternion Transform::rotation() const {
     // Most parents hold no rotation (bodies hang under plain roots): the
     // product is taken only with the nearest one that does.
     const Transform* p = parent_;
-    while (p && IsIdentity(p->localRotation_)) p = p->parent_;
+    while (p && (p->plain_ || IsIdentity(p->localRotation_))) p = p->parent_;
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * rotation : rotation;
+    UpdatePlain();
     MarkChanged();
 }
 
@@ -102,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto divide = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = Vector3(divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                           divide(worldScale.z, parentScale.z));
+    UpdatePlain();
     MarkChanged();
 }
 

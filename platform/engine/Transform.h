@@ -26,11 +26,13 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& rotation) {
         localRotation_ = rotation;
+        UpdatePlain();
         MarkChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& scale) {
         localScale_ = scale;
+        UpdatePlain();
         MarkChanged();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -93,6 +95,12 @@ private:
     // compares the stamps of this transform and those above it with the last
     // clearing.
     void MarkChanged() { changedAt_ = ++changeClock_; }
+    // Kept by every write of the local rotation or scale.
+    void UpdatePlain() {
+        const Quaternion& q = localRotation_;
+        const Vector3& s = localScale_;
+        plain_ = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+    }
     // The world position of this transform's origin when neither it nor any
     // transform above it rotates or scales (bodies hang under plain roots), so
     // no matrix is needed; false otherwise.
@@ -104,6 +112,9 @@ private:
     std::uint64_t clearedAt_ = 0;
     Transform* parent_ = nullptr;
     bool setChanged_ = false;
+    // Neither rotated nor scaled: the walks up the parents for a world
+    // position or rotation test this beside the link they follow.
+    bool plain_ = true;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

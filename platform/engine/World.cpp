@@ -638,6 +638,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent, bool
     to->localPosition_ = from->localPosition_;
     to->localRotation_ = from->localRotation_;
     to->localScale_ = from->localScale_;
+    to->UpdatePlain();
     if (parent) {
         to->parent_ = parent;
         parent->children_.push_back(to);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -224,6 +225,49 @@ TEST(Transform, WorldRotationComposesRotatedParentsAcrossPlainOnes) {
     EXPECT_EQ(leaf->transform()->rotation(), pitch);
     root->transform()->SetLocalRotation(engine::Quaternion::identity());
     EXPECT_EQ(leaf->transform()->rotation(), pitch * engine::Quaternion::Inverse(yaw * pitch) * pitch);
+}
+
+// However a parent comes to turn or scale, and back, its child's world
+// position follows: the shortcut for unturned, unscaled parents is taken
+// only while it holds.
+TEST(Transform, WorldPositionFollowsEveryWayAParentTurnsOrScales) {
+    const engine::Vector3 local(1, 2, 3);
+    struct Row {
+        const char* name;
+        std::function<engine::Transform*(engine::Transform* parent)> change;
+    };
+    const std::vector<Row> rows = {
+        {"local rotation", [](engine::Transform* p) { p->SetLocalRotation(engine::Quaternion::Euler(0, 90, 0)); return p; }},
+        {"world rotation", [](engine::Transform* p) { p->SetRotation(engine::Quaternion::Euler(30, 0, 0)); return p; }},
+        {"local scale", [](engine::Transform* p) { p->SetLocalScale(engine::Vector3(2, 2, 2)); return p; }},
+        {"world scale kept under a scaled parent, then taken out as it stands",
+         [](engine::Transform* p) {
+             auto* scaled = GameObject::Create("scaled");
+             scaled->transform()->SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+             p->SetParent(scaled->transform(), true);
+             p->SetParent(nullptr, false);
+             return p;
+         }},
+        {"a copy of a turned parent",
+         [](engine::Transform* p) {
+             p->SetLocalRotation(engine::Quaternion::Euler(0, 0, 45));
+             auto* copy = engine::Instantiate(p->gameObject());
+             return copy->transform();
+         }},
+    };
+    for (const Row& row : rows) {
+        auto* parent = GameObject::Create("parent");
+        parent->transform()->SetPosition(engine::Vector3(10, 0, 0));
+        engine::Transform* changed = row.change(parent->transform());
+        auto* child = GameObject::Create("child");
+        child->transform()->SetParent(changed, false);
+        child->transform()->SetLocalPosition(local);
+        EXPECT_EQ(child->transform()->position(), changed->localToWorldMatrix().MultiplyPoint3x4(local)) << row.name;
+        EXPECT_NE(child->transform()->position(), changed->position() + local) << row.name;
+        changed->SetLocalRotation(engine::Quaternion::identity());
+        changed->SetLocalScale(engine::Vector3::one());
+        EXPECT_EQ(child->transform()->position(), changed->position() + local) << row.name << ", back";
+    }
 }
 
 // Children leave a root backwards, forwards, from both ends and by jumps,

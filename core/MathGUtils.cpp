@@ -35,10 +35,6 @@ float MathGUtils::GetMax(float a, float b, float c, float d) { return std::max(s
 
 float MathGUtils::GetMin(float a, float b, float c, float d) { return std::min(std::min(a, b), std::min(c, d)); }
 
-bool MathGUtils::Vector3Equal(const engine::Vector3& a, const engine::Vector3& b) {
-    return std::fabs(a.x - b.x) <= 0.001f && std::fabs(a.y - b.y) <= 0.001f && std::fabs(a.z - b.z) <= 0.001f;
-}
-
 bool MathGUtils::Vector3EqualRejectY(const engine::Vector3& a, const engine::Vector3& b) {
     return std::fabs(a.x - b.x) <= 0.001f && std::fabs(a.z - b.z) <= 0.001f;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/engine/Ray.h"
 #include "platform/engine/Vector3.h"
 
@@ -19,7 +21,10 @@ public:
     static float Length(float a, float b);
     static float GetMax(float a, float b, float c, float d);
     static float GetMin(float a, float b, float c, float d);
-    static bool Vector3Equal(const engine::Vector3& a, const engine::Vector3& b);
+    // Inline: every moving entity asks it several times a frame.
+    static bool Vector3Equal(const engine::Vector3& a, const engine::Vector3& b) {
+        return std::fabs(a.x - b.x) <= 0.001f && std::fabs(a.y - b.y) <= 0.001f && std::fabs(a.z - b.z) <= 0.001f;
+    }
     static bool Vector3EqualRejectY(const engine::Vector3& a, const engine::Vector3& b);
     static bool floatEqual(float a, float b);
 };

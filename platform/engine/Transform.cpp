@@ -19,12 +19,6 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-namespace {
-
-bool IsIdentity(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
-
-}  // namespace
-
 bool Transform::PlainOffset(Vector3& offset) const {
     offset = Vector3::zero();
     for (const Transform* t = this; t; t = t->parent_) {
@@ -61,7 +55,7 @@ Quaternion Transform::rotation() const {
     // Most parents hold no rotation (bodies hang under plain roots): the
     // product is taken only with the nearest one that does.
     const Transform* p = parent_;
-    while (p && (p->plain_ || IsIdentity(p->localRotation_))) p = p->parent_;
+    while (p && (p->plain_ || Unrotated(p->localRotation_))) p = p->parent_;
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 

@@ -95,11 +95,11 @@ private:
     // compares the stamps of this transform and those above it with the last
     // clearing.
     void MarkChanged() { changedAt_ = ++changeClock_; }
+    static bool Unrotated(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f; }
     // Kept by every write of the local rotation or scale.
     void UpdatePlain() {
-        const Quaternion& q = localRotation_;
         const Vector3& s = localScale_;
-        plain_ = q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+        plain_ = Unrotated(localRotation_) && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
     }
     // The world position of this transform's origin when neither it nor any
     // transform above it rotates or scales (bodies hang under plain roots), so

@@ -199,11 +199,20 @@ void MsgCodeManager::ParseMsgAtOnce(const ConfMsgCodeEx& row, const runtime::Box
 std::string MsgCodeManager::ParseMsgContent(int id, const std::string& content, const runtime::BoxArray& args) {
     if (content.empty()) return {};
     if (args.empty()) return SingleBase<StringEnricherMgr>::GetInstance()->EnrichString(content);
+    // The arguments carry names of players, guilds and pets: they lose their
+    // reference markers before they join the text, which is expanded after
+    // (a configured reference may take an argument).
+    runtime::BoxArray stripped;
+    stripped.reserve(args.size());
+    for (const runtime::Box& arg : args) {
+        const auto* text = arg.Get<std::string>();
+        stripped.push_back(text ? runtime::Box(StringEnricherMgr::StripReferenceMarkers(*text)) : arg);
+    }
     // A builder of its own per call: a code presented from a listener of
     // another code's presentation cannot disturb this one.
     std::string formatted;
     try {
-        AppendFormat(formatted, content, args);
+        AppendFormat(formatted, content, stripped);
     } catch (const std::exception& error) {
         PlayNotice("Message code " + std::to_string(id) + " does not format: \"" + content + "\": " + error.what());
     }

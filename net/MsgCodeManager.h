@@ -57,7 +57,8 @@ public:
     }
     // A ready text as a broadcast or a notice.
     void ParseMsg(const std::string& text, bool broadcast);
-    // The formatted content of a code's row, or a text naming the code.
+    // The formatted and expanded content of a code's row (text arguments
+    // lose their reference markers first), or a text naming the code.
     std::string GetMsgContent(int code, const runtime::BoxArray& args);
     const ConfMsgCodeEx* GetMsgCode(int code);
 

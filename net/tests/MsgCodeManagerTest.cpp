@@ -11,12 +11,14 @@
 #include "core/ClientEventManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/items/ItemTipsManager.h"
+#include "features/social/HugManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/MsgCodePresenter.h"
 #include "net/NetManager.h"
 #include "net/tests/NetLogCapture.h"
 #include "platform/runtime/StringFormat.h"
 #include "resources/update/HotfixManager.h"
+#include "richtext/strings/StringEnricherMgr.h"
 #include "shell/SoundData.h"
 #include "shell/SoundManager.h"
 #include "shell/SoundPlayer.h"
@@ -48,6 +50,9 @@ RowMessage Group(const std::string& key, const std::vector<RowMessage>& channels
 RowMessage Code(int id, const std::string& channel, const std::string& content) {
     return RowMessage().Int32(1, id).String(11, channel).String(15, content);
 }
+
+// A code whose text holds a reference of its own before the argument.
+constexpr int KillCode = 1007;
 
 class MsgCodeManagerTest : public testing::DataRootTest {
 protected:
@@ -85,7 +90,11 @@ protected:
             .Row(1003, "ConfMsgCodeEx", Code(1003, "silent", "").String(21, "10100:2001").bytes())
             .Row(1004, "ConfMsgCodeEx", Code(1004, "nowhere", "x").Int32(16, 5).String(17, "fx").bytes())
             .Row(1005, "ConfMsgCodeEx", Code(1005, "notice", "{0} and {1}").bytes())
-            .Row(1006, "ConfMsgCodeEx", Code(1006, "silent", "").String(21, "oops:1").Int32(16, 0).bytes());
+            .Row(1006, "ConfMsgCodeEx", Code(1006, "silent", "").String(21, "oops:1").Int32(16, 0).bytes())
+            .Row(KillCode, "ConfMsgCodeEx", Code(KillCode, "notice", "${{TestFun(1)}}: {0} fell").bytes())
+            .Row(HugManager::RefusedCode, "ConfMsgCodeEx",
+                 Code(HugManager::RefusedCode, "notice", "{0} will not be carried").bytes())
+            .Row(1008, "ConfMsgCodeEx", Code(1008, "notice", "${{TestFun({0})}}").bytes());
         // The sound of row 1002; the other rows have none.
         sheets.IdSheet(SoundData::AudioSheetName)
             .Row(33, "ConfAudio", RowMessage().Int32(1, 33).String(11, "win").Int32(16, 1).bytes());
@@ -154,7 +163,8 @@ TEST_F(MsgCodeManagerTest, TheContentIsFormattedAndShownInEveryChannelOfItsGroup
     EXPECT_EQ(chat[0]->broadcast->channel().channel_type(), 7);
     EXPECT_EQ(chat[0]->broadcast->content().content(), "You got 3 x gold");
     EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->m_hudBroadcasts.size(), 1u) << "shown on the HUD";
-    EXPECT_EQ(manager->GetMsgContent(1001, runtime::MakeBoxArray("{x}", 2)), "You got {x} x 2");
+    EXPECT_EQ(manager->GetMsgContent(1001, runtime::MakeBoxArray("{0}", 2)), "You got {0 x 2")
+        << "an argument is never read as a format; its closing marker is stripped";
     EXPECT_NE(manager->GetMsgContent(777, {}).find("777"), std::string::npos);
 }
 
@@ -225,6 +235,36 @@ TEST_F(MsgCodeManagerTest, WithoutTheGamesPresenterTheBroadcastChatAndItemTipsAr
     EXPECT_TRUE(TeamChatLines().empty());
     EXPECT_FALSE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(MsgCodeManager::BroadcastPanelName));
     EXPECT_TRUE(Singleton<ItemTipsManager>::GetInstance()->shownItems().empty());
+}
+
+TEST_F(MsgCodeManagerTest, NamesInTheArgumentsLoseTheirReferenceMarkersAndTheTextKeepsItsOwn) {
+    SingleBase<StringEnricherMgr>::GetInstance()->Init();
+    const std::pair<const char*, const char*> names[] = {
+        {"Bob${TestFun(7)}", "BobTestFun(7)"},
+        {"${get_RoleName()}", "get_RoleName()"},
+        {"$${{GetSceneName(1)", "GetSceneName(1)"},
+    };
+    for (const auto& [name, shown] : names) {
+        SCOPED_TRACE(name);
+        events.clear();
+        EXPECT_FALSE(NetManager::returnCodeHandler(KillCode, runtime::MakeBoxArray(std::string(name))));
+        EXPECT_EQ(Notices(), (std::vector<Event>{{107, {"test 1: " + std::string(shown) + " fell"}}}))
+            << "a return code";
+
+        pb::PBMsgChatBroadcast line;
+        line.mutable_content()->set_content_id(KillCode);
+        line.mutable_content()->add_param(name);
+        EXPECT_EQ(Singleton<NewChatManager>::GetInstance()->GetChatSystemContent(line),
+                  "test 1: " + std::string(shown) + " fell")
+            << "a chat system line";
+
+        events.clear();
+        Singleton<HugManager>::GetInstance()->OnHoldAckNotify(false, name);
+        EXPECT_EQ(Notices(), (std::vector<Event>{{107, {std::string(shown) + " will not be carried"}}}))
+            << "a carry refusal";
+    }
+    // Formatted first, then expanded: a configured reference takes an argument.
+    EXPECT_EQ(manager->GetMsgContent(1008, runtime::MakeBoxArray(7)), "test 7");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The pattern matcher and the table shifting loops below are adapted from
+// The pattern matcher and the table loops below are adapted from
 // Lua 5.3.6 (lstrlib.c and ltablib.c): the same algorithms, with each step
 // charged to the host call's budget. Their licence:
 //
@@ -25,8 +25,11 @@
 #include "platform/lua/CountedLibrary.h"
 
 #include <cctype>
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include <lua.hpp>
 
@@ -633,6 +636,149 @@ int Move(lua_State* state) {
     return 1;
 }
 
+void AddField(lua_State* state, luaL_Buffer* b, lua_Integer i) {
+    lua_geti(state, 1, i);
+    if (!lua_isstring(state, -1))
+        luaL_error(state, "invalid value (%s) at index %I in table for 'concat'", luaL_typename(state, -1),
+                   static_cast<LUAI_UACINT>(i));
+    luaL_addvalue(b);
+}
+
+int Concat(lua_State* state) {
+    luaL_Buffer b;
+    lua_Integer last = Length(state, 1, TableRead);
+    std::size_t lsep;
+    const char* sep = luaL_optlstring(state, 2, "", &lsep);
+    lua_Integer i = luaL_optinteger(state, 3, 1);
+    last = luaL_optinteger(state, 4, last);
+    // Each piece is charged: a read by a C metamethod runs no instruction.
+    const std::int64_t step = 1 + static_cast<std::int64_t>(lsep / BytesPerStep);
+    luaL_buffinit(state, &b);
+    for (; i < last; i++) {
+        ChargeWork(state, step);
+        AddField(state, &b, i);
+        luaL_addlstring(&b, sep, lsep);
+    }
+    if (i == last) AddField(state, &b, i);
+    luaL_pushresult(&b);
+    return 1;
+}
+
+// The sort: Lua's quicksort, each element read charged.
+using SortIndex = unsigned int;
+constexpr SortIndex RandomPivotLimit = 100u;
+
+unsigned int RandomizePivot() {
+    const std::clock_t c = std::clock();
+    const std::time_t t = std::time(nullptr);
+    constexpr std::size_t clockWords = sizeof(c) / sizeof(unsigned int);
+    constexpr std::size_t timeWords = sizeof(t) / sizeof(unsigned int);
+    unsigned int buff[clockWords + timeWords];
+    std::memcpy(buff, &c, clockWords * sizeof(unsigned int));
+    std::memcpy(buff + clockWords, &t, timeWords * sizeof(unsigned int));
+    unsigned int rnd = 0;
+    for (unsigned int word : buff) rnd += word;
+    return rnd;
+}
+
+void Set2(lua_State* state, SortIndex i, SortIndex j) {
+    lua_seti(state, 1, i);
+    lua_seti(state, 1, j);
+}
+
+bool SortLess(lua_State* state, int a, int b) {
+    if (lua_isnil(state, 2)) return lua_compare(state, a, b, LUA_OPLT);
+    lua_pushvalue(state, 2);
+    lua_pushvalue(state, a - 1);
+    lua_pushvalue(state, b - 2);
+    lua_call(state, 2, 1);
+    const bool less = lua_toboolean(state, -1);
+    lua_pop(state, 1);
+    return less;
+}
+
+SortIndex Partition(lua_State* state, SortIndex lo, SortIndex up) {
+    SortIndex i = lo;
+    SortIndex j = up - 1;
+    // Invariant: a[lo .. i] <= P <= a[j .. up], a[up - 1] == P.
+    for (;;) {
+        while (ChargeWork(state, 1), lua_geti(state, 1, ++i), SortLess(state, -1, -2)) {
+            if (i == up - 1) luaL_error(state, "invalid order function for sorting");
+            lua_pop(state, 1);
+        }
+        while (ChargeWork(state, 1), lua_geti(state, 1, --j), SortLess(state, -3, -1)) {
+            if (j < i) luaL_error(state, "invalid order function for sorting");
+            lua_pop(state, 1);
+        }
+        if (j < i) {
+            lua_pop(state, 1);
+            Set2(state, up - 1, i);
+            return i;
+        }
+        Set2(state, i, j);
+    }
+}
+
+SortIndex ChoosePivot(SortIndex lo, SortIndex up, unsigned int rnd) {
+    const SortIndex r4 = (up - lo) / 4;
+    return rnd % (r4 * 2) + (lo + r4);
+}
+
+void AuxSort(lua_State* state, SortIndex lo, SortIndex up, unsigned int rnd) {
+    while (lo < up) {
+        ChargeWork(state, 1);
+        lua_geti(state, 1, lo);
+        lua_geti(state, 1, up);
+        if (SortLess(state, -1, -2))
+            Set2(state, lo, up);
+        else
+            lua_pop(state, 2);
+        if (up - lo == 1) break;
+        SortIndex p = up - lo < RandomPivotLimit || rnd == 0 ? (lo + up) / 2 : ChoosePivot(lo, up, rnd);
+        lua_geti(state, 1, p);
+        lua_geti(state, 1, lo);
+        if (SortLess(state, -2, -1)) {
+            Set2(state, p, lo);
+        } else {
+            lua_pop(state, 1);
+            lua_geti(state, 1, up);
+            if (SortLess(state, -1, -2))
+                Set2(state, p, up);
+            else
+                lua_pop(state, 2);
+        }
+        if (up - lo == 2) break;
+        lua_geti(state, 1, p);
+        lua_pushvalue(state, -1);
+        lua_geti(state, 1, up - 1);
+        Set2(state, p, up - 1);
+        p = Partition(state, lo, up);
+        SortIndex n;
+        // The shorter side recursively, the longer one by the loop.
+        if (p - lo < up - p) {
+            AuxSort(state, lo, p - 1, rnd);
+            n = p - lo;
+            lo = p + 1;
+        } else {
+            AuxSort(state, p + 1, up, rnd);
+            n = up - p;
+            up = p - 1;
+        }
+        if ((up - lo) / 128 > n) rnd = RandomizePivot();
+    }
+}
+
+int Sort(lua_State* state) {
+    const lua_Integer n = Length(state, 1, TableRead | TableWrite);
+    if (n > 1) {
+        luaL_argcheck(state, n < INT_MAX, 1, "array too big");
+        if (!lua_isnoneornil(state, 2)) luaL_checktype(state, 2, LUA_TFUNCTION);
+        lua_settop(state, 2);
+        AuxSort(state, 1, static_cast<SortIndex>(n), 0);
+    }
+    return 0;
+}
+
 void SetFunctions(lua_State* state, const char* library, const luaL_Reg* functions) {
     lua_getglobal(state, library);
     luaL_setfuncs(state, functions, 0);
@@ -645,7 +791,8 @@ void InstallCountedLibrary(lua_State* state) {
     static constexpr luaL_Reg strings[] = {
         {"find", &Find}, {"match", &MatchFunction}, {"gmatch", &GMatch}, {"gsub", &GSub}, {nullptr, nullptr}};
     static constexpr luaL_Reg tables[] = {
-        {"insert", &Insert}, {"remove", &Remove}, {"move", &Move}, {nullptr, nullptr}};
+        {"insert", &Insert}, {"remove", &Remove}, {"move", &Move}, {"concat", &Concat}, {"sort", &Sort},
+        {nullptr, nullptr}};
     SetFunctions(state, LUA_STRLIBNAME, strings);
     SetFunctions(state, LUA_TABLIBNAME, tables);
 }

@@ -13,9 +13,10 @@ namespace zt::lua_internal {
 void ChargeWork(lua_State* state, std::int64_t steps);
 
 // Puts copies of Lua's string.find, string.match, string.gmatch and
-// string.gsub, and of table.insert, table.remove and table.move, into the
-// state's libraries: the same results and errors, but every step of their
-// loops is charged, so one call can never outrun the budget inside C.
+// string.gsub, and of table.insert, table.remove, table.move, table.concat
+// and table.sort, into the state's libraries: the same results and errors,
+// but every step of their loops is charged, so one call can never outrun the
+// budget inside C.
 void InstallCountedLibrary(lua_State* state);
 
 }  // namespace zt::lua_internal

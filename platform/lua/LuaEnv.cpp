@@ -257,9 +257,11 @@ void LuaEnv::OpenLibraries() {
     ProtectStringMetatable();
 }
 
-// Every string shares one metatable, so a script that changed it would change
-// every later script's strings. Scripts get a view that reads like it and
-// refuses writes; a userdata, so rawset cannot write into it either.
+// Every string shares one metatable, so a script that changed its fields
+// would change every later script's strings. Scripts get a view that reads
+// like it and refuses writes; a userdata, so rawset cannot write into it
+// either. Its __index is still the global string table, which scripts share
+// as they share every global.
 void LuaEnv::ProtectStringMetatable() {
     lua_pushliteral(state_, "");
     lua_getmetatable(state_, -1);

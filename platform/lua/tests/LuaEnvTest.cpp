@@ -1,5 +1,6 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -286,11 +287,20 @@ TEST(LuaSandboxTest, LibraryCallsStayWithinTheBudgetAndTheMemoryLimit) {
         {"table.move({}, 1, 2^40, 2)", pastInstructions},
         {"table.insert(setmetatable({}, {__len = function() return 2^62 end}), 1, 'x')", pastInstructions},
         {"table.remove(setmetatable({}, {__len = function() return 2^62 end}), 1)", pastInstructions},
+        // Reads and writes by C functions run no instruction; a concatenation
+        // of short pieces takes seconds to reach the memory limit, and a sort
+        // (under 2^31, the most it takes) holds no memory at all.
+        {"return table.concat(setmetatable({}, {__index = rawlen}), '', 1, 2^40)", pastInstructions},
+        {"table.sort(setmetatable({}, {__len = function() return 2^31 - 2 end, __index = rawlen, "
+         "__newindex = rawequal}))",
+         pastInstructions},
         {"return #string.rep('x', 2^28)", pastMemory},
         {"local s = string.rep('x', 2^25) return #(s .. s .. s)", pastMemory},
     };
     for (const auto& [script, expected] : cases) {
+        const auto start = std::chrono::steady_clock::now();
         const std::string error = ErrorOf(env, script);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << script;
         EXPECT_NE(error.find(expected), std::string::npos) << script << ": " << error;
         EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
     }
@@ -344,6 +354,17 @@ TEST(LuaEnvTest, CountedLibraryFunctionsAnswerAsLuasOwn) {
         "table.move({}, 1, 2, math.maxinteger)", "table.move(1, 1, 1, 1)",
         "(function() local p = setmetatable({}, {__index = function(_, k) return k * 10 end, "
         "__newindex = rawset}) return table.move(p, 1, 2, 1, {})[2] end)()",
+        "table.concat({1, 2.5, 'x'}, ', ')", "table.concat({})", "table.concat({1, 2, 3}, '-', 2)",
+        "table.concat({1, 2, 3}, '', 3, 2)", "table.concat({1, {}, 3})", "table.concat({1, 2}, '', 1, 3)",
+        "table.concat({'a', 'b'}, {})", "table.concat(1)",
+        "table.concat(setmetatable({}, {__index = function(_, k) return k end, __len = function() return 3 end}), ',')",
+        "(function() local t = {5, 2, 8, 1, 9, 3, 2} table.sort(t) return table.concat(t, ',') end)()",
+        "(function() local t = {'b', 'c', 'a'} table.sort(t, function(a, b) return a > b end) "
+        "return table.concat(t) end)()",
+        "(function() local t = {} for i = 1, 300 do t[i] = (i * 7919) % 1000 end table.sort(t) "
+        "for i = 2, 300 do if t[i - 1] > t[i] then return false end end return #t, t[1], t[300] end)()",
+        "table.sort({3, 1, 'x'})", "table.sort({1, 2, 3}, 5)", "table.sort({1, 2, 3, 4, 5}, function() return true end)",
+        "table.sort(setmetatable({}, {__len = function() return 2^31 end}))", "table.sort(1)", "table.sort({})",
     };
     for (const auto& expression : expressions) {
         const std::string chunk = "return pcall(function() return " + expression + " end)";

@@ -28,9 +28,13 @@ void HeightmapComponent_UnityTerrain::LoadHeightData(std::span<const std::uint8_
 }
 
 float HeightmapComponent_UnityTerrain::SampleHeight(const engine::Vector3& position) const {
+    // Checked as floats, which NaN fails, before the truncation toward zero
+    // (so x = -0.5 still reads cell 0).
+    const float extent = static_cast<float>(size);
+    if (size <= 0 || !(position.x > -1.0f && position.x < extent && position.z > -1.0f && position.z < extent))
+        return 0.0f;
     const int i = static_cast<int>(position.x);
     const int j = static_cast<int>(position.z);
-    if (i < 0 || j < 0 || i >= size || j >= size) return 0.0f;
     return static_cast<float>(heights[static_cast<size_t>(i)][static_cast<size_t>(j)]);
 }
 

@@ -30,7 +30,8 @@ public:
     // A block shorter than its size announces is refused with a logged
     // error before anything is allocated; the previous heights stay.
     void LoadHeightData(std::span<const std::uint8_t> data);
-    // The height at (integer x, integer z); 0 outside the table.
+    // The height of the cell x and z truncate to (toward zero); 0 outside the
+    // table, for NaN too.
     float SampleHeight(const engine::Vector3& position) const override;
 
     int size = 0;

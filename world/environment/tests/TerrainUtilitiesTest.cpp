@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,9 +40,17 @@ TEST(HeightBlockTest, TwoByTwoBlockFillsRowByRowAndOutsideSamplesAreZero) {
         Vector3 at;
         float height;
     };
-    const std::vector<Case> cases = {{{0.9f, 50, 1.5f}, 2}, {{1, 0, 0}, 3}, {{1, 0, 1}, 260},
-                                     {{2, 0, 0}, 0},        {{0, 0, 2}, 0}, {{-1, 0, 0}, 0}};
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    // Truncated toward zero, so just below 0 still reads cell 0; NaN and
+    // positions beyond int are outside, not converted.
+    const std::vector<Case> cases = {{{0.9f, 50, 1.5f}, 2}, {{1, 0, 0}, 3},      {{1, 0, 1}, 260},
+                                     {{2, 0, 0}, 0},        {{0, 0, 2}, 0},      {{-1, 0, 0}, 0},
+                                     {{-0.5f, 0, 1}, 2},    {{1, 0, -0.99f}, 3}, {{1.99f, 0, 1.99f}, 260},
+                                     {{nan, 0, 0}, 0},      {{0, 0, nan}, 0},    {{3e9f, 0, 0}, 0},
+                                     {{0, 0, -3e9f}, 0},    {{infinity, 0, 1}, 0}, {{1, 0, -infinity}, 0}};
     for (const Case& c : cases) EXPECT_EQ(terrain->SampleHeight(c.at), c.height) << c.at.x << "," << c.at.z;
+    EXPECT_EQ(Terrain()->SampleHeight({-0.5f, 0, -0.5f}), 0) << "no heights loaded";
 }
 
 TEST(HeightBlockTest, ShortBlocksAreRefusedAndKeepTheHeightsThereWere) {

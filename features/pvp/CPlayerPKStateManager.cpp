@@ -1,5 +1,6 @@
 #include "features/pvp/CPlayerPKStateManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/skills/SkillCommon.h"
@@ -8,6 +9,7 @@
 #include "features/pvp/PlayerPKMsgHandler.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "net/MsgCodeManager.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Time.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -45,9 +47,14 @@ void CPlayerPKState::ChangeState(std::int32_t state) {
 
 void CPlayerPKStateStart::OnEnter() {
     ComputeUpdateTime();
-    const float seconds = Duels()->start_left_time;
+    // The server's seconds, kept between none and the duel's own length: a
+    // countdown beyond it would outlast the duel it opens.
+    float seconds = Duels()->start_left_time;
+    if (!(seconds > 0.0f)) seconds = 0.0f;
+    seconds = std::min(seconds, Duels()->pkTotalTime());
     endTime = engine::Time::time() + seconds;
-    ScreenPromptManager::GetInstance()->PlayReadyTime(static_cast<std::int32_t>(std::trunc(seconds)),
+    // Not negative, so the floor is the cut toward zero.
+    ScreenPromptManager::GetInstance()->PlayReadyTime(engine::Mathf::FloorToInt(seconds),
                                                       ECountDownEffect::Ready,
                                                       CommonDelegate::ParamDelegate([](const runtime::Box&) {
                                                           // The duel may be gone by the countdown's end.
@@ -115,7 +122,7 @@ void CPlayerPKStateWarnning::DoUpdate() {
     if (whole == lastPromptValue) return;
     lastPromptValue = whole;
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(PlayerPKManager::OutRangeCode,
-                                                        std::to_string(static_cast<int>(whole) + 1));
+                                                        std::to_string(engine::Mathf::FloorToInt(whole) + 1));
 }
 
 // --- the machine -------------------------------------------------------------------------------

@@ -62,6 +62,11 @@ float PlayerPKManager::giveUpWarnningTime() {
     return conf ? conf->out_range_fail_time() : 0.0f;
 }
 
+float PlayerPKManager::pkTotalTime() {
+    const ConfRuntime::PBPlayerPKConfig* conf = playerPkConfig();
+    return conf && conf->pk_total_time() > 0 ? conf->pk_total_time() : DefaultTotalTime;
+}
+
 // --- invitations -------------------------------------------------------------------------------
 
 void PlayerPKManager::DealPKRequest(const pb::PBMsgS2CPlayerPkStartNotify& notify) {
@@ -140,9 +145,7 @@ void PlayerPKManager::DealPKReply(std::int32_t src, std::int32_t dec, std::int32
     if (replyType != pb::EnReply_Agree) return;
     curPkRoleId = otherId;
     curPkRoleName = otherName;
-    const ConfRuntime::PBPlayerPKConfig* conf = playerPkConfig();
-    curPkTotalTime = engine::Time::unscaledTime() +
-                     (conf && conf->pk_total_time() > 0 ? conf->pk_total_time() : DefaultTotalTime);
+    curPkTotalTime = engine::Time::unscaledTime() + pkTotalTime();
     start_left_time = static_cast<float>(startFight);
     prompt10seconds = prompt30seconds = false;
     ComputePkOriginPos();

@@ -62,6 +62,8 @@ public:
     const ConfRuntime::PBPlayerPKConfig* playerPkConfig();
     // The configured out_range_fail_time; 0 without configuration.
     float giveUpWarnningTime();
+    // A duel's length: the configured pk_total_time, or DefaultTotalTime.
+    float pkTotalTime();
     CPlayerPKStateManager* stateManager() const { return playerPKStateManager.get(); }
 
     std::int32_t curPkRoleId = 0;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "features/pvp/tests/DuelTestSupport.h"
@@ -172,6 +174,42 @@ TEST_F(DuelStateTest, LosingThePlayersEntityEndsTheDuelAndDropsTheInvitations) {
     EXPECT_EQ(DuelState(), 0);
     EXPECT_EQ(Duels()->curPkRoleId, 0);
     EXPECT_TRUE(Duels()->pkDataList.empty());
+}
+
+TEST_F(DuelStateTest, TheStartCountdownIsNeverNegativeNorLongerThanTheDuel) {
+    Agree({.radius = 10, .pkTotalTime = 40});
+    struct Case {
+        std::int32_t startFight;
+        int shown;
+    } cases[] = {{3, 3},
+                 {std::numeric_limits<std::int32_t>::max(), 40},
+                 {-5, 0},
+                 {std::numeric_limits<std::int32_t>::min(), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startFight);
+        Duels()->CancelPK();
+        Duels()->DealPKRequest(testing::DuelInvitation(5, "Ann", 77, "Hero"));
+        Duels()->DealPKReply(5, 77, pb::EnReply_Agree, c.startFight);
+        ASSERT_EQ(DuelState(), Machine::StateStart);
+        // The seconds the ready countdown was asked to show.
+        const auto* info = UI()->GetPanelInfo(ScreenPromptManager::ReadyPanelName);
+        ASSERT_TRUE(info && !info->args.empty());
+        EXPECT_EQ(info->args[0].As<std::int32_t>(), c.shown);
+        auto* start = dynamic_cast<CPlayerPKStateStart*>(Duels()->stateManager()->curState);
+        ASSERT_NE(start, nullptr);
+        EXPECT_FLOAT_EQ(start->endTime - engine::Time::time(), static_cast<float>(c.shown)) << "the state's own end";
+        Ticks(0.5f);
+        EXPECT_EQ(DuelState(), c.shown > 0 ? Machine::StateStart : Machine::StateProcess);
+    }
+}
+
+TEST_F(DuelStateTest, AWarningTimeBeyondIntShowsWhatTheManagedConversionGave) {
+    Agree({.radius = 10, .outRangeFailTime = 3e9f});
+    RunCountdown();
+    MoveHero(20, 0, 0);
+    Ticks(0.2f);
+    ASSERT_EQ(DuelState(), Machine::StateWarnning);
+    EXPECT_EQ(Codes("51500"), (std::vector<std::string>{"51500 -2147483647"})) << "int's least value, plus one";
 }
 
 TEST_F(DuelStateTest, WithoutATimeLimitTheDuelLastsThreeMinutes) {

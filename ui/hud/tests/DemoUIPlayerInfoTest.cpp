@@ -22,9 +22,11 @@
 #include "testing/FakeGameServer.h"
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/HudTriggerManager.h"
+#include "features/tasks/QiyuManager.h"
 #include "testing/FrameStepper.h"
 #include "testing/HudBuilder.h"
 #include "testing/ItemFixture.h"
+#include "testing/QiyuFixture.h"
 #include "testing/RecordingEntityManager.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
@@ -59,15 +61,18 @@ protected:
         panels.Panel(DemoUIPlayerInfo::BattleModePanelName, 99);
     }
     void TearDown() override { testing::DestroyNetManager(); }
-    // The pet settings with their revive time, and the refusal's return code;
-    // read once per test, as the pet manager keeps the settings it found.
+    // The pet settings with their revive time, the refusal's return code and
+    // one chance encounter; read once per test, as the pet manager keeps the
+    // settings it found.
     static void Config(int dieRestSeconds = 3) {
         testing::ItemFixtureBuilder()
             .Object(UserPetMgr::PetCommonConfigName, "ConfPetCommon",
                     RowMessage().String(1, UserPetMgr::PetCommonConfigName).Int32(16, dieRestSeconds).bytes())
+            .Object(QiyuManager::ConfigName, "ConfQiyuConfig", testing::QiyuConfigBytes({{.id = Encounter}}))
             .MsgCode(DemoUIPlayerInfo::LockedFightModeCode, "mode locked")
             .Install();
     }
+    static constexpr int Encounter = 1;
     static UserEntity* AddUser(int id = 1) {
         pb::PBEntity record;
         record.set_entity_id(id);
@@ -278,6 +283,23 @@ TEST_F(DemoUIPlayerInfoTest, HeadRedPointsFollowTheirReminders) {
     Events()->PushEvent(DemoUIPlayerInfo::EventPetRedReminder, true, 0.0f);
     EXPECT_GE(shown, 1);
     EXPECT_EQ(panel->petRedPoint->activeSelf(), Singleton<UserPetMgr>::GetInstance()->get_showPetIndicator());
+}
+
+TEST_F(DemoUIPlayerInfoTest, TheHeadIndicatorLightsOnAnEncounterChangeWhenOneWantsThePlayer) {
+    Config();
+    AddUser();
+    Open();
+    engine::GameObject* indicator = panel->playerIndicator.get();
+    ASSERT_NE(indicator, nullptr);
+    Events()->PushEvent(DemoUIPlayerInfo::EventQiyuRedReminder, true, 0.0f);
+    EXPECT_FALSE(indicator->activeSelf()) << "no encounter wants attention";
+    // Complete with its reward waiting; the change is announced by the event alone.
+    QiyuData* encounter = Singleton<QiyuManager>::GetInstance()->GetQiyuById(Encounter);
+    ASSERT_NE(encounter, nullptr);
+    encounter->serverData = testing::MakeQiyu(Encounter, true);
+    EXPECT_FALSE(indicator->activeSelf());
+    Events()->PushEvent(DemoUIPlayerInfo::EventQiyuRedReminder, true, 0.0f);
+    EXPECT_TRUE(indicator->activeSelf());
 }
 
 TEST_F(DemoUIPlayerInfoTest, HudTriggersRevealItsChildrenAndThePetHead) {

@@ -94,6 +94,9 @@ UserEntity::~UserEntity() {
 
 void UserEntity::InitEntity() {
     PlayerEntity::InitEntity();
+    // The placement from the record, before the build, steps the move report,
+    // which takes the moving speed from the store; the build sets it up afresh.
+    get_Attributes()->get_PropertyMgr()->Init();
     Events()->RegisterEvent(EventUserMoveAction, ZT_DELEGATE(this, &UserEntity::OnUserMoveAction));
 }
 

@@ -288,6 +288,14 @@ TEST_F(UserEntityTest, MoveReportsComeAtStartStopTurnsAndEveryTwoUnits) {
     EXPECT_EQ(reports[7].entity_id(), UserId);
 }
 
+// The placement from the record is the move report's first step, which takes
+// the moving speed from the property store.
+TEST_F(UserEntityTest, PlacingTheUserFromItsRecordReadsNoPropertyBeforeTheStoreIsSetUp) {
+    testing::LogRecorder log;
+    ASSERT_NE(AddUser(10, 10), nullptr);
+    EXPECT_EQ(log.Errors("read before it was set up"), 0);
+}
+
 TEST_F(UserEntityTest, AWalkRequestFromOutsideTextIsCheckedAgainstTheSceneTableAndTheMap) {
     auto map = testing::BlockMapGenerator::Open(50, 40);
     ASSERT_TRUE(SingletonBase<SimpleWorld>::GetInstance()->LoadBlockDate(map.File()));

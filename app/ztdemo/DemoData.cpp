@@ -663,15 +663,25 @@ void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCo
                    "\"/>\n  <normal_hud_names panel_name=\"" + std::string(UIHudPanel::Paths::MainMap) +
                    "\"/>\n</ConfPanelHudData>");
     // The panels' rows: the first panel on the main layer, the login panel
-    // full-screen, the dialog panel independent. Naming the schema's
-    // descriptor links it into this program, so the layout compiler finds it.
+    // full-screen, the dialog panel independent. Every panel the client asks
+    // for has one, as a request for a panel without a row is an error; also
+    // those the demo has no prefab for: the server choice, the waiting mark,
+    // the second creation page, the role choice's top bar (independent, so
+    // that it leaves the role choice open), the minimap panel and the hot-pot
+    // party (asked for at each scene load). Naming the schema's descriptor
+    // links it into this program, so the layout compiler finds it.
     (void)cfg::ConfUIInfo::descriptor();
     dev.Object("UIInfo", "ConfUIInfo", R"(<ConfUIInfo>
   <panel_list>
     <panel_info name="CHudMainPanel" layer="0"/>
+    <panel_info name="UIMiniMapPanel" layer="0"/>
     <panel_info name="UILoginPanel" layer="1"/>
+    <panel_info name="UIServerSelectPanel" layer="2"/>
+    <panel_info name="UIWaitingPanel" layer="99"/>
     <panel_info name="UICreateRolePanel" layer="1"/>
+    <panel_info name="UICreateRoleNamePanel" layer="1"/>
     <panel_info name="UISelectRolePanel" layer="1"/>
+    <panel_info name="UISelectRoleTopPanel" layer="99"/>
     <panel_info name="UInotice_panel" layer="2"/>
     <panel_info name="UIBroadcastPanel" layer="99"/>
     <panel_info name="UIConfirmDialogPanel" layer="99"/>
@@ -706,6 +716,7 @@ void PrepareDemoData(const std::filesystem::path& dataRoot, std::uint16_t giftCo
     <panel_info name="LevelUpPropertyChangePanel" layer="4"/>
     <panel_info name="UITeamPanel" layer="2"/>
     <panel_info name="UIGuildPanel" layer="2"/>
+    <panel_info name="UIguild_hotpot_party_panel" layer="99"/>
     <panel_info name="CDialogPanel" layer="99"/>
     <panel_info name="UICinemaTitlePanel" layer="99"/>
     <panel_info name="CCinemaSkipPanel" layer="99"/>

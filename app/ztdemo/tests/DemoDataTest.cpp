@@ -57,6 +57,11 @@
 #include "world/pathfinding/PortalManager.h"
 #include "world/pathfinding/SimpleWorld.h"
 #include "world/scene/ZtSceneManager.h"
+#include "features/guild/GuildHotpotController.h"
+#include "login/flow/LoginManager.h"
+#include "login/role/UISelectPlayer.h"
+#include "shell/GameStates.h"
+#include "ui/framework/UIConfigManager.h"
 
 namespace zt {
 namespace {
@@ -117,6 +122,21 @@ TEST_F(DemoDataTest, TheDemoPortalGraphLeadsThroughTheHarbourGate) {
     EXPECT_EQ(path->portals[0]->scene_id(), testing::PortalServerScript::DemoSecondScene);
     EXPECT_EQ(path->portals[0]->postion(), engine::Vector3(testing::PortalServerScript::DemoPortalX, 0.0f,
                                                            testing::PortalServerScript::DemoPortalZ));
+}
+
+// A panel asked for without a row is refused with an error: the panels the
+// game's states, the role choice, the sign-in's wait and the hot-pot party ask
+// for have theirs.
+TEST_F(DemoDataTest, ThePanelsTheClientAsksForHaveTheirUiRows) {
+    app::PrepareDemoData(dataRoot.path());
+    XmlConfigManager::GetInstance()->Init();
+    using S = GameStatePanels;
+    std::vector<std::string> panels = {S::Login, S::AfterLogin, S::CreateRole, S::CreateRoleSecond, S::SelectRole,
+                                       UISelectPlayer::CompanionPanelName, LoginManager::WaitingPanel,
+                                       GuildHotpotController::PartyPanelName};
+    panels.insert(panels.end(), std::begin(S::Play), std::end(S::Play));
+    for (const std::string& name : panels)
+        EXPECT_NE(UIConfigManager::GetInstance()->GetPanelInfo(name), nullptr) << name;
 }
 
 // Every grid of the bag the demo server sends has its item row, and the

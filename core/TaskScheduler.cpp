@@ -30,6 +30,8 @@ void Tasker::Cancel() {
 }
 
 void Tasker::OnComplete(const ClientEvent&) {
+    // Cancelled while a delivery that had already listed it goes on.
+    if (handler_.IsEmpty()) return;
     // Removing it from the scheduler may drop the last other reference.
     std::shared_ptr<Tasker> keepAlive = shared_from_this();
     Cancel();
@@ -50,6 +52,13 @@ bool TaskScheduler::RemoveTasker(const Tasker* tasker) {
     if (it == taskers_.end()) return false;
     taskers_.erase(it);
     return true;
+}
+
+void TaskScheduler::Clear() {
+    // Taken out first: a tasker may be completing right now and remove itself.
+    std::vector<std::shared_ptr<Tasker>> dropped;
+    dropped.swap(taskers_);
+    for (const std::shared_ptr<Tasker>& tasker : dropped) tasker->Cancel();
 }
 
 }  // namespace zt

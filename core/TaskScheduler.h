@@ -42,6 +42,10 @@ class TaskScheduler : public SingletonBase<TaskScheduler> {
 public:
     std::shared_ptr<Tasker> StartNew(int32_t eventId, const OnTaskFinished& callback);
     bool RemoveTasker(const Tasker* tasker);
+    // Cancels and drops every waiting tasker: the way back to login ends
+    // what the session waited for (the login level raises no scene event,
+    // so they would run at the next session's first scene).
+    void Clear();
 
     const std::vector<std::shared_ptr<Tasker>>& taskers() const { return taskers_; }
 

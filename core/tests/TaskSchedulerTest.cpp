@@ -83,4 +83,20 @@ TEST_F(TaskSchedulerTest, TaskerStartedByACallbackWaitsForTheNextDelivery) {
     EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner"}));
 }
 
+TEST_F(TaskSchedulerTest, AClearFromACallbackStopsTheTaskersTheSameDeliveryHasStillToReach) {
+    // What the way back to login does when a waiting callback leaves the game.
+    scheduler->StartNew(kSceneLoaded, [this] {
+        calls.push_back("leaves");
+        scheduler->Clear();
+    });
+    auto held = scheduler->StartNew(kSceneLoaded, Record("held elsewhere"));
+    scheduler->StartNew(kSceneLoaded, Record("scheduler's own"));
+    events->PushEvent(kSceneLoaded, true, 0.0f);
+    EXPECT_EQ(calls, std::vector<std::string>{"leaves"});
+    EXPECT_TRUE(scheduler->taskers().empty());
+    EXPECT_EQ(events->ListenerCount(kSceneLoaded), 0u);
+    events->PushEvent(kSceneLoaded, true, 0.0f);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
 }  // namespace

@@ -71,6 +71,7 @@ void NewChatManager::Clear() {
     m_equipItems.clear();
     m_chatRoles.clear();
     m_voiceQueue.clear();
+    DropSessionVoices();
     m_hudBroadcasts.clear();
     m_newPrivateFlag = false;
     m_inputShowType = 0;

@@ -163,7 +163,7 @@ public:
     // The record button: pressed, released (or timed out).
     void RecordStart();
     void RecordEnd();
-    void OnRecordTimeOut() { RecordEnd(); }
+    void OnRecordTimeOut();
     // The voice bridge's handlers.
     void RecordVoiceFinish(const std::string& name, const std::string& text, int duration);
     void UpgradeVoiceFinish(const std::string& name, bool success);
@@ -236,6 +236,9 @@ public:
 private:
     void InstallVoiceHandlers();
     void CloseVoiceInputPanel();
+    // A recording under way is cancelled, not sent, and the voices still
+    // uploading are not sent when their answer comes.
+    void DropSessionVoices();
 
     vp_Timer::Handle m_recordTimer;
     bool m_voiceHandlersInstalled = false;

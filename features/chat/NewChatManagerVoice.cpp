@@ -91,6 +91,21 @@ void NewChatManager::RecordEnd() {
     if (!voice->isPlaying) RestoreMusic();
 }
 
+void NewChatManager::OnRecordTimeOut() {
+    // Gone back to login while recording (the managers' Clear comes once the
+    // login level has loaded): the time-out must not send it.
+    if (!Singleton<EntityManager>::GetInstance()->get_userEntity()) m_isCancelVoiceInput = true;
+    RecordEnd();
+}
+
+void NewChatManager::DropSessionVoices() {
+    m_isCancelVoiceInput = true;
+    RecordEnd();
+    m_isCancelVoiceInput = false;
+    m_recordChannels.clear();
+    m_pendingVoices.clear();
+}
+
 void NewChatManager::RecordVoiceFinish(const std::string& name, const std::string& text, int duration) {
     CloseVoiceInputPanel();
     const auto channel = m_recordChannels.find(name);

@@ -84,9 +84,17 @@ void OfflineArenaManager::OnLXJJSummary(const std::shared_ptr<pb::PBMsgS2CLXJJSu
     vp_Timer::In(ResultDelay, vp_Timer::Callback(this, &OfflineArenaManager::OpenResultWindow));
 }
 
+void OfflineArenaManager::Clear() {
+    hasChallengeList_ = false;
+    vp_Timer::CancelAll(vp_Timer::Callback(this, &OfflineArenaManager::OpenResultWindow));
+    pendingSummary_.reset();
+}
+
 void OfflineArenaManager::OpenResultWindow() {
     std::shared_ptr<pb::PBMsgS2CLXJJSummaryNotify> notify = std::move(pendingSummary_);
-    if (!notify) return;
+    // Gone back to login while the delay ran (the managers' Clear comes once
+    // the login level has loaded): the fight's window is not shown.
+    if (!notify || !Singleton<EntityManager>::GetInstance()->get_userEntity()) return;
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(FinalPanelName, true, "", {runtime::Box(notify)});
 }
 

@@ -58,7 +58,8 @@ public:
     // The first tier covering the place; none when no tier does.
     std::optional<std::vector<ConsumeInfo>> GetRewardByRank(std::int32_t rank);
 
-    void Clear() override { hasChallengeList_ = false; }
+    // Also ends a fight summary still waiting for its result window.
+    void Clear() override;
 
     void OnChallengeRoleList(std::shared_ptr<const pb::PBMsgLXJJRoleNode> roleNode, std::shared_ptr<const NodeList> list);
     void OnChallengeRankList(std::shared_ptr<const NodeList> list);

@@ -4,6 +4,7 @@
 
 #include "core/ClientEventManager.h"
 #include "core/TaskScheduler.h"
+#include "features/pvp/UICommonKillPromptPanel.h"
 #include "platform/engine/Debug.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/manager/ZtUIManager.h"
@@ -57,5 +58,11 @@ void ScreenPromptManager::PlayCommonResult(ECommonResult result, std::int32_t se
 }
 
 void ScreenPromptManager::StopCommonResult() { UI()->ShowPanel(ResultPanelName, false); }
+
+void ScreenPromptManager::CloseAll() {
+    // Only those asked for: a data set without one of them would log its absence.
+    for (const char* name : {PanelName, ReadyPanelName, ResultPanelName, UICommonKillPromptPanel::PanelName})
+        if (UI()->IsPanelShown(name)) UI()->ShowPanel(name, false);
+}
 
 }  // namespace zt

@@ -13,8 +13,7 @@ namespace zt {
 // prompt panel draws. Keeps no state; each prompt is its own panel.
 class ScreenPromptManager : public SingletonBase<ScreenPromptManager> {
 public:
-    // The screen-prompt panel (multi-kills, assists, screen effects); the
-    // login flow closes it on the way back to the login screen.
+    // The screen-prompt panel (multi-kills, assists, screen effects).
     static constexpr const char* PanelName = "UIScreenPromptPanel";
     static constexpr const char* ReadyPanelName = "UICommonReadyPanel";
     static constexpr const char* ResultPanelName = "UICommonResultPanel";
@@ -33,6 +32,9 @@ public:
     // A prompt already on screen is not shown again and nothing is queued;
     // the request is logged so a caller left waiting can be traced.
     static bool OpenPrompt(const char* panelName, runtime::BoxArray args);
+    // The way back to login closes every prompt: closing one stops its
+    // countdown, whose callback would open the old session's next window.
+    static void CloseAll();
 };
 
 }  // namespace zt

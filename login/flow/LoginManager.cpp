@@ -16,6 +16,7 @@
 #include "core/DES.h"
 #include "core/MathfUtils.h"
 #include "core/MgrBase.h"
+#include "core/TaskScheduler.h"
 #include "core/TimeManager.h"
 #include "core/TimerSimple.h"
 #include "core/services/ClientData.h"
@@ -45,6 +46,7 @@
 #include "resources/PreloadManager.h"
 #include "richtext/strings/StaticStringMgr.h"
 #include "platform/runtime/StringFormat.h"
+#include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -724,6 +726,7 @@ void LoginManager::ReturnLogin() {
     Singleton<SimpleServerEntityManager>::GetInstance()->DestoryAllEntity();
     Singleton<PreloadManager>::GetInstance()->Clear();
     if (TPCamera* camera = TPCamera::get_instance()) camera->target = nullptr;
+    EndSessionWork();
     Singleton<ZtSceneManager>::GetInstance()->LoadLoginScene(999, ZT_DELEGATE(this, &LoginManager::LoadCallback));
     std::string experience;
     if (UserEntity* user = EntityManager::GetInstance()->get_userEntity())
@@ -733,14 +736,24 @@ void LoginManager::ReturnLogin() {
     Singleton<ParticleManager>::GetInstance()->ClearAll();
     // Hits still on their way belong to the role that is leaving.
     SingleBase<ActionReportManager>::GetInstance()->Clear();
-    auto* ui = SingleBase<ZtUIManager>::GetInstance();
-    ui->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
-    ui->ShowPanel(ScreenPromptManager::PanelName, false);
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
+}
+
+void LoginManager::EndSessionWork() {
+    // A countdown, a bar or a prompt running out would answer the server or
+    // open the session's next window; a wait for the next scene would run in
+    // the next session, since the login level raises no scene event.
+    Singleton<DialogBoxManager>::GetInstance()->CloseAll();
+    Singleton<CommonProgressManager>::GetInstance()->Clear();
+    ScreenPromptManager::CloseAll();
+    TaskScheduler::GetInstance()->Clear();
 }
 
 void LoginManager::LoadCallback() {
     Net()->DisConnect(0, true);
     EntityManager::GetInstance()->RemoveAllEntity();
+    // Again: the connection stayed open while the level loaded.
+    EndSessionWork();
     services::GameStates().SetActiveState(2);
     MgrBase::ClearAll();
 }

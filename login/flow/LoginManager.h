@@ -160,6 +160,9 @@ private:
     void SplitLoginAddress(const std::string& address);
     void StoreLoginAddress(const std::string& address, int shardId, int serverId);
     void StopUserAI();
+    // Ends what the session left pending below the feature managers' Clear,
+    // which runs only once the login level has loaded.
+    void EndSessionWork();
     // The connect time-out cancelled; on success the close callback set, on failure -50002.
     bool LoginConnected(bool connected);
     // A scene address from the server: a host of 1 to 255 bytes and a port 1-65535.

@@ -36,10 +36,7 @@ void CommonProgressManager::InitProgress(int panelType, int progressType, bool a
                                          std::string desc, const CommonDelegate::ParamDelegate& onButton,
                                          const CommonDelegate::ParamDelegate& onFinish,
                                          const CommonDelegate::ParamDelegate& onInterrupt) {
-    auto* events = ClientEventManager::GetInstance();
-    const EventDelegate handler(this, &CommonProgressManager::OnInterruptProgress);
-    for (const std::int32_t id : interruptEventIds) events->UnRegisterEvent(id, handler);
-    interruptEventIds.clear();
+    DropInterruptEvents();
     curProgressPanelType = panelType;
 
     const std::string bkg = GetDefaultBkg();
@@ -48,6 +45,8 @@ void CommonProgressManager::InitProgress(int panelType, int progressType, bool a
         icon = data->icon();
         if (desc.empty()) desc = data->desc();
     }
+    auto* events = ClientEventManager::GetInstance();
+    const EventDelegate handler(this, &CommonProgressManager::OnInterruptProgress);
     for (const std::int32_t id : InterruptEventsOf(progressType)) {
         interruptEventIds.push_back(id);
         events->RegisterEvent(id, handler);
@@ -70,6 +69,22 @@ void CommonProgressManager::StopProgress() {
 }
 
 void CommonProgressManager::OnInterruptProgress(const ClientEvent&) { StopProgress(); }
+
+void CommonProgressManager::DropInterruptEvents() {
+    auto* events = ClientEventManager::GetInstance();
+    const EventDelegate handler(this, &CommonProgressManager::OnInterruptProgress);
+    for (const std::int32_t id : interruptEventIds) events->UnRegisterEvent(id, handler);
+    interruptEventIds.clear();
+}
+
+void CommonProgressManager::Clear() {
+    DropInterruptEvents();
+    curProgressType = 0;
+    curProgressPanelType = 0;
+    // Closed, not interrupted: the interrupt callback belongs to the old session.
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (ui->IsPanelShown(PanelName)) ui->ShowPanel(PanelName, false);
+}
 
 const ConfCommonProgress* CommonProgressManager::LoadConfig() {
     return XmlConfigManager::GetInstance()->TryGetEntityXmlByName<ConfCommonProgress>(ConfigName,

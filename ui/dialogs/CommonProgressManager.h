@@ -64,6 +64,9 @@ public:
     // The interrupt events stay registered until the next InitProgress.
     void StopProgress();
     void OnInterruptProgress(const ClientEvent& event);
+    // The way back to login: the bar closes without running its callbacks
+    // (their owners are gone or cleared) and the interrupt events go.
+    void Clear() override;
 
     const ConfCommonProgress* commonProgress();
     std::string GetDefaultBkg();
@@ -76,6 +79,7 @@ public:
 
 private:
     static const ConfCommonProgress* LoadConfig();
+    void DropInterruptEvents();
 };
 
 }  // namespace zt

@@ -188,6 +188,17 @@ void DialogBoxManager::TriggerGainConfirmFun(int kind) { RunConfirmCallback(kind
 
 void DialogBoxManager::HidDialogBox() { ShowPanel(DialogPanelName, false); }
 
+void DialogBoxManager::CloseAll() {
+    SetCountDown(0.0f, nullptr);
+    onConfirmOk_ = nullptr;
+    onConfirmCancel_ = nullptr;
+    ZtUIManager* ui = ZtUIManager::GetInstance();
+    // Only what was asked for: a data set without one of the panels would log its absence.
+    for (const char* name : {DialogPanelName, ConsumeConfirmPanelName, GainConfirmPanelName})
+        if (ui->IsPanelShown(name)) ui->ShowPanel(name, false);
+    Clear();
+}
+
 void DialogBoxManager::OnInit() {
     MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
         ContentEvent, EventDelegate([this](const ClientEvent& event) {

@@ -69,6 +69,11 @@ public:
     void HidDialogBox();
 
     void Clear() override;
+    // The way back to login: closes the dialog and both confirmations
+    // without running a callback, drops the countdown and every callback,
+    // then clears. Clear alone keeps the countdown, and the dialog's layer
+    // is not one the login screen closes.
+    void CloseAll();
     // The open dialog's text follows this event's one text parameter.
     static constexpr int ContentEvent = 10410;
     void OnInit() override;

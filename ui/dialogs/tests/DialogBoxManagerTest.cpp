@@ -198,6 +198,33 @@ TEST_F(DialogBoxManagerTest, TheCloseButtonRunsItsCallbackThenClears) {
     EXPECT_EQ(dialogs->currentType(), DialogBoxManager::None);
 }
 
+TEST_F(DialogBoxManagerTest, CloseAllEndsTheDialogItsCountdownAndAConfirmationWithoutRunningACallback) {
+    // The way back to login: Clear alone keeps the countdown and the confirmation's callbacks.
+    dialogs->ShowConsumeConfirmPanel("Buy", "costs", "No", "Yes", "", Note("ok"), Note("cancel"));
+    dialogs->ShowCountDownDoubleButtonEx(0, "m", "t", "L", "R", Note("l"), Note("r"), Note("end"), Note("close"),
+                                         runtime::Box(6), 2.0f);
+    panels.Pump();
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Open(DialogBoxManager::ConsumeConfirmPanelName));
+    dialogs->CloseAll();
+    panels.Pump();
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Open(DialogBoxManager::ConsumeConfirmPanelName));
+    EXPECT_EQ(dialogs->currentType(), DialogBoxManager::None);
+    EXPECT_EQ(dialogs->floatCountDownTime(), 0.0f);
+    frames.Run(3.0f);
+    dialogs->TriggerCountDownFun();
+    dialogs->TriggerConsumeConfirmFun(DialogBoxManager::ConfirmOk);
+    dialogs->TriggerConsumeConfirmFun(DialogBoxManager::ConfirmCancel);
+    EXPECT_TRUE(calls.empty());
+
+    // The next dialog counts as it asks.
+    dialogs->ShowCountDownSingleButton(0, "next", "t", "C", Note("c"), Note("next end"), {}, 1.0f);
+    panels.Pump();
+    frames.Run(1.5f);
+    EXPECT_EQ(calls, std::vector<std::string>{"next end(null)"});
+}
+
 TEST_F(DialogBoxManagerTest, ConfirmationsRunTheirCallbackWhileOpenThenCloseAndClear) {
     const char* consume = DialogBoxManager::ConsumeConfirmPanelName;
     bool openDuringCallback = false;

@@ -95,6 +95,9 @@ void TangledFightManager::OnClearBonusNotify(const std::shared_ptr<pb::PBMsgS2CD
 }
 
 void TangledFightManager::OnResultWaitEnd() {
+    // Gone back to login while it waited (the managers' Clear comes once the
+    // login level has loaded): the fight's screen is not shown.
+    if (!Entities()->get_userEntity()) return;
     showFinal = true;
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(DataPanelName, true);
 }

@@ -27,6 +27,7 @@
 #include "features/pvp/CampBattleMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/ScreenPromptManager.h"
+#include "features/pvp/TangledFightManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
@@ -43,6 +44,7 @@
 #include "protocol/ids/guild.pb.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/social.pb.h"
+#include "protocol/messages/battlefield.pb.h"
 #include "protocol/messages/camp.pb.h"
 #include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/ladder.pb.h"
@@ -57,6 +59,7 @@
 #include "testing/LoginGameServer.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "testing/TangledFightFixture.h"
 #include "testing/TeamFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
@@ -74,6 +77,7 @@ using testing::RowMessage;
 // Each world scene on a level of its own, so that entering it loads.
 constexpr int FirstScene = 1001, NextSessionScene = 1002, LoadingScene = 1003;
 constexpr float FollowSeconds = 10.0f, CaptainSeconds = 15.0f;
+constexpr int MeleeResultWait = 4;
 const std::map<int, std::string> Levels{{999, "LoginLevel"},
                                         {FirstScene, "FirstWorld"},
                                         {NextSessionScene, "NextWorld"},
@@ -136,9 +140,11 @@ protected:
     static void WriteConfig() {
         RowMessage levels;
         for (const auto& [id, scene] : Levels) levels.Message(11, RowMessage().Int32(1, id).String(2, scene));
-        const testing::ConfigObject team = testing::TeamSettingObject(4, FollowSeconds, CaptainSeconds);
         testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
-        objects.Add("ConfLevelConfig", "ConfLevelConfig", levels.bytes()).Add(team.name, team.typeName, team.message);
+        objects.Add("ConfLevelConfig", "ConfLevelConfig", levels.bytes());
+        for (const testing::ConfigObject& object : {testing::TeamSettingObject(4, FollowSeconds, CaptainSeconds),
+                                                    testing::TangledFightConfigObject({.waitTime = MeleeResultWait})})
+            objects.Add(object.name, object.typeName, object.message);
         objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
         testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
         sheets.KeySheet(BinarySheetConfigManager::KeySheet);
@@ -233,6 +239,9 @@ void FollowInvitation(ReturnToLoginTest&) {
     team->InviteFollowNotify();
 }
 void CaptainRequest(ReturnToLoginTest&) { Singleton<TeamManager>::GetInstance()->ApplyCaptaionNotify(); }
+void MeleeResult(ReturnToLoginTest&) {
+    Singleton<TangledFightManager>::GetInstance()->OnClearBonusNotify(std::make_shared<pb::PBMsgS2CDaluandouResultNotify>());
+}
 void GuildBossBar(ReturnToLoginTest&) { Singleton<GuildController>::GetInstance()->OnGotoGuildBoss(); }
 void CampBattleResult(ReturnToLoginTest&) {
     Singleton<CampBattleMgr>::GetInstance()->OnCampBattleResultNotify(std::make_shared<pb::PBMsgS2CJudianResultNotify>());
@@ -273,6 +282,8 @@ const PendingCase Cases[] = {
      {pb::ID_C2S_TEAM_REPLY_FOLLOW_INVITE_REQUEST}},
     {"CaptainRequestDueWhileTheLoginLevelLoads", CaptainRequest, CaptainSeconds, true, {Dialog},
      {pb::ID_C2S_TEAM_ASK_CAPTAIN_AFFIRM_REQUEST}},
+    {"MeleeResultScreenDueWhileTheLoginLevelLoads", MeleeResult, MeleeResultWait, true,
+     {TangledFightManager::DataPanelName}, {}},
     {"GuildBossBar", GuildBossBar, 3.0f, false, {CommonProgressManager::PanelName}, {pb::ID_C2S_GUILD_BOSS_ENTER_REQUEST}},
     {"CampBattleResultPrompt", CampBattleResult, CampBattleMgr::ResultSeconds, false,
      {ScreenPromptManager::ResultPanelName, CampBattleMgr::FinalPanelName}, {}},

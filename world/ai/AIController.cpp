@@ -356,10 +356,17 @@ void AIController::ExecuteAction(const std::shared_ptr<BaseAIAction>& action, bo
     if (action->mapId != scene) {
         if (!usePortal) {
             curAction = action;
+            // The bar outlives a controller freed on the way back to login or
+            // with its user entity's replacement.
+            const std::weak_ptr<AIController> self = weak_from_this();
             Singleton<CommonProgressManager>::GetInstance()->InitProgress(
                 0, ProgressDataEntry, true, ProgressSeconds, std::string(), CommonDelegate::ParamDelegate(),
-                CommonDelegate::ParamDelegate([this](const runtime::BoxArray&) { OnReadyFinished(); }),
-                CommonDelegate::ParamDelegate([this](const runtime::BoxArray&) { OnInturruptFunc(); }));
+                CommonDelegate::ParamDelegate([self](const runtime::BoxArray&) {
+                    if (const std::shared_ptr<AIController> ai = self.lock()) ai->OnReadyFinished();
+                }),
+                CommonDelegate::ParamDelegate([self](const runtime::BoxArray&) {
+                    if (const std::shared_ptr<AIController> ai = self.lock()) ai->OnInturruptFunc();
+                }));
             return;
         }
         if (const PortalPath* route = SingleBase<PortalManager>::GetInstance()->GetProtalPath(action->mapId)) {

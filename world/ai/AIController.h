@@ -21,8 +21,9 @@ class CharacterEntity;
 // A goal on another map is reached through the portal route (one walk per
 // portal, each started once the next scene has loaded) or, without portals,
 // by a progress bar and a change-scene request; the action resumes on the
-// new map after event 37.
-class AIController {
+// new map after event 37. Owned through a std::shared_ptr: what it hands to
+// longer-lived holders keeps it weakly.
+class AIController : public std::enable_shared_from_this<AIController> {
 public:
     // Path states: idle, searching, moving, paused, arrived or stopped.
     static constexpr int StateNone = AStarController::StateIdle, StateStarted = AStarController::StateSearching,

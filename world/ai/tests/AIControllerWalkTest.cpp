@@ -9,6 +9,7 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
+#include "login/flow/LoginManager.h"
 #include "core/ClientEventManager.h"
 #include "features/cutscene/CinemaManager.h"
 #include "features/pets/MountManager.h"
@@ -376,15 +377,18 @@ protected:
         AIControllerWalkTest::SetUp();
         panels.Panel(CommonProgressManager::PanelName, 2);
     }
-    // The progress bar runs out: the panel's finish callback.
-    void FinishProgress() {
+    static constexpr size_t FinishCallback = 6, InterruptCallback = 7;
+    // One of the bar's callbacks as its panel runs it.
+    static void RunProgressCallback(size_t at) {
         const auto* info = SingleBase<ZtUIManager>::GetInstance()->GetPanelInfo(CommonProgressManager::PanelName);
         ASSERT_NE(info, nullptr);
         ASSERT_EQ(info->args.size(), 8u);
-        const auto* finish = info->args[6].Get<CommonDelegate::ParamDelegate>();
-        ASSERT_NE(finish, nullptr);
-        (*finish)(runtime::BoxArray());
+        const auto* callback = info->args[at].Get<CommonDelegate::ParamDelegate>();
+        ASSERT_NE(callback, nullptr);
+        (*callback)(runtime::BoxArray());
     }
+    // The progress bar runs out.
+    static void FinishProgress() { RunProgressCallback(FinishCallback); }
     testing::UiPanelFixture panels;
 };
 
@@ -424,6 +428,31 @@ TEST_F(AIControllerSceneRequestTest, AnInterruptedProgressBarDropsTheAction) {
     EXPECT_EQ(ai->GetState(), AIController::StateNone);
     Barrier();
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());
+}
+
+// The bar keeps its callbacks after the controller that started it is freed:
+// on the way back to login (the entities go before any manager is cleared),
+// or when the user's record arrives again under the same id.
+TEST_F(AIControllerSceneRequestTest, ABarOutlivingItsControllerReachesNeitherItNorTheServer) {
+    struct Road {
+        const char* what;
+        bool toLogin;
+    };
+    for (const Road road : {Road{"back to login, then a new sign-in", true}, Road{"the user's record again", false}}) {
+        SCOPED_TRACE(road.what);
+        ASSERT_TRUE(ai->DoMove(Valley, Vector3(3.5f, 0, 3.5f), false, 1));
+        std::weak_ptr<AIController> old = user->get_AIController();
+        if (road.toLogin) LoginManager::GetInstance()->ReturnLogin();
+        user = AddUser(Vector3(5.5f, 0, 5.5f));
+        ai = user->get_AIController().get();
+        ASSERT_TRUE(old.expired());
+        old.reset();  // its memory goes with the last weak hold
+        RunProgressCallback(InterruptCallback);
+        RunProgressCallback(FinishCallback);
+        EXPECT_EQ(ai->stops, 0) << "the new controller was not interrupted";
+        Barrier();
+        EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());
+    }
 }
 
 }  // namespace

@@ -245,10 +245,25 @@ void PathManagerComponent::RemoveRequest(const IPathRequestQuery* query) {
     requestPool.push_back(request);
 }
 
+void PathManagerComponent::RemoveRequestsOf(const IPathAgent* agent) {
+    std::vector<PathRequest*> held;
+    for (const std::list<PathRequest*>* list : {&activeRequests, &completedRequests})
+        for (PathRequest* request : *list)
+            if (request->Agent() == agent) held.push_back(request);
+    for (PathRequest* request : held) RemoveRequest(request);
+}
+
 // --- agents ------------------------------------------------------------------------------------
 
 void PathAgentComponent::Awake() {
     initialized = true;
+    activeRequest = secondRequest = nullptr;
+}
+
+// The manager would otherwise plan again for a freed agent. Its own lists are
+// asked, not the slots: a failed request's slot may name one handed on since.
+void PathAgentComponent::OnDestroy() {
+    if (PathManagerComponent* manager = pathManager.get()) manager->RemoveRequestsOf(this);
     activeRequest = secondRequest = nullptr;
 }
 

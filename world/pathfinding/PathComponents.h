@@ -82,6 +82,8 @@ public:
     // for an agent that already has an active or completed request.
     PathRequest* RequestPathPlan(const PathPlanParams& params, IPathAgent* agent);
     void RemoveRequest(const IPathRequestQuery* request);
+    // Every request the agent holds, planning or completed.
+    void RemoveRequestsOf(const IPathAgent* agent);
     void OnRequestCompleted(IPathRequestQuery* request, bool succeeded);
     void OnRequestSucceeded(IPathRequestQuery* request);
     void OnRequestFailed(IPathRequestQuery* request);
@@ -124,6 +126,7 @@ public:
     static constexpr const char* FailedMessage = "OnPathRequestFailed";
 
     void Awake() override;
+    void OnDestroy() override;
     void OnDrawGizmos();
     bool RequestPath(const PathPlanParams& params);
     bool RequestPath2(const PathPlanParams& params);

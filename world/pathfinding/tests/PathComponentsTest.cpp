@@ -149,6 +149,23 @@ TEST_F(PathComponentsTest, ACompletedRequestIsPlannedAgainFromTheWalkersPosition
     EXPECT_EQ(walker->lastPath().front(), Vector3(3.5f, 0, 0.5f));
 }
 
+TEST_F(PathComponentsTest, ADestroyedWalkersRequestGoesBackToThePoolAndIsNotPlannedAgain) {
+    PathManagerComponent* manager = Manager();
+    NavigationAgentComponent* walker = Walker(manager, Vector3(0.5f, 0, 0.5f));
+    ASSERT_TRUE(walker->MoveToPosition(Vector3(0.5f, 0, 8.5f), 0.5f));
+    ASSERT_TRUE(Done(walker));
+    ASSERT_EQ(manager->CompletedRequests().size(), 1u);
+    engine::Object::Destroy(walker->gameObject());
+    frames.Step(0.0f);
+    EXPECT_TRUE(manager->CompletedRequests().empty());
+    EXPECT_EQ(manager->FreeRequests(), 1);
+    frames.Step(0.3f);
+    frames.Step(0.3f);
+    EXPECT_TRUE(manager->ActiveRequests().empty()) << "nothing planned past the replan interval";
+    NavigationAgentComponent* next = Walker(manager, Vector3(1.5f, 0, 1.5f));
+    EXPECT_TRUE(next->MoveToPosition(Vector3(2.5f, 0, 2.5f), 1.0f)) << "the only request is free for the next walker";
+}
+
 TEST_F(PathComponentsTest, ShortOrFewPointPathsAreNotSmoothed) {
     struct Case {
         Vector3 start, goal;

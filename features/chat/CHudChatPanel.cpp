@@ -1,5 +1,6 @@
 #include "features/chat/CHudChatPanel.h"
 
+#include "core/MemberCallback.h"
 #include "core/Singleton.h"
 #include "features/activities/ActivityManager.h"
 #include "features/chat/ChatPredefine.h"
@@ -85,8 +86,17 @@ void CHudChatPanel::OnStart() {
     }
     if (privateButton)
         privatePortrait = ObjectCommon::GetChildComponentAddIfNotExist<UIRenderTextureAtlasIcon>(root, PortraitPath);
-    Singleton<FriendMgr>::GetInstance()->SetNewFriendInviteNotify(
-        [this] { SetShown(friendInviteMark.get(), Singleton<FriendMgr>::GetInstance()->ShowFriendIndicator()); });
+    Singleton<FriendMgr>::GetInstance()->SetNewFriendInviteNotify(BindMember(this, &CHudChatPanel::OnNewFriendInvite));
+}
+
+void CHudChatPanel::OnNewFriendInvite() {
+    SetShown(friendInviteMark.get(), Singleton<FriendMgr>::GetInstance()->ShowFriendIndicator());
+}
+
+void CHudChatPanel::OnDestroy() {
+    if (Singleton<FriendMgr>::HasInstance())
+        ReleaseMemberCallback(Singleton<FriendMgr>::GetInstance()->newInviteNotify, this);
+    UIPanelBase::OnDestroy();
 }
 
 void CHudChatPanel::OnRegisterEvent() {

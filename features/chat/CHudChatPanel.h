@@ -52,6 +52,7 @@ public:
     void OnRegisterEvent() override;
     void OnShow() override;
     void OnClose() override;
+    void OnDestroy() override;
 
     void OnClickScrollBtn();
     void OnClickChatPanel();
@@ -85,6 +86,7 @@ private:
     void HidePirvateBtn(const ClientEvent&);
     void ShowMailBtn(const ClientEvent&);
     void FlushPrivatePortrait();
+    void OnNewFriendInvite();
     void VoicePress(bool guild, bool pressed);
     void VoiceLongPress(bool guild);
 

@@ -5,6 +5,7 @@
 #include "config/ConfEquipGem.h"
 #include "config/ConfFashion.h"
 #include "core/ConfigTextFormat.h"
+#include "core/MemberCallback.h"
 #include "features/fashion/FashionConfigExtend.h"
 #include "features/fashion/FashionInfo.h"
 #include "features/fashion/FashionManager.h"
@@ -63,8 +64,10 @@ void UISelectColorItem::OnSelectColor() {
 
 void UISelectColorPanel::Awake() {
     Find();
-    UISelectColorItem::callBack = [this](std::int32_t id) { OnSelectColorId(id); };
+    UISelectColorItem::callBack = BindMember(this, &UISelectColorPanel::OnSelectColorId);
 }
+
+void UISelectColorPanel::OnDestroy() { ReleaseMemberCallback(UISelectColorItem::callBack, this); }
 
 void UISelectColorPanel::Find() {
     if (found_) return;

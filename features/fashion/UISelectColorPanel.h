@@ -50,6 +50,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
     void Fresh(bool keepList);
     void OnSelectColorId(std::int32_t unused = 0);
     void OnClickColorBtn();

@@ -10,6 +10,7 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/ConfigTextFormat.h"
+#include "core/MemberCallback.h"
 #include "core/services/ClientSettings.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/fashion/FashionConfigExtend.h"
@@ -90,6 +91,8 @@ const UserEntity* User() { return Singleton<EntityManager>::GetInstance()->get_u
 }  // namespace
 
 // --- position tab ------------------------------------------------------------------------------
+
+void UIFashionPosItem::ReleasePosItemCallBack(const UInew_fashion_panel* panel) { ReleaseMemberCallback(callBack, panel); }
 
 void UIFashionPosItem::Awake() {
     slot = ObjectCommon::GetChildComponent<UIItemNormalScr>(gameObject(), "Slot");
@@ -292,6 +295,13 @@ void UInew_fashion_panel::OnRegisterEvent() {
                   }));
 }
 
+void UInew_fashion_panel::OnPosItemSelected(std::int32_t, int row) { OnSelectFashionPos(row); }
+
+void UInew_fashion_panel::OnDestroy() {
+    UIFashionPosItem::ReleasePosItemCallBack(this);
+    UIPanelBase::OnDestroy();
+}
+
 void UInew_fashion_panel::Update() {
     const float now = engine::Time::unscaledTime();
     if (now - lastFreshTime <= 1.0f) return;
@@ -302,7 +312,7 @@ void UInew_fashion_panel::Update() {
 void UInew_fashion_panel::SetLeftPanelInfo() {
     const ConfFashionSetting* settings = Settings();
     if (!settings || !tabList) return;
-    UIFashionPosItem::SetPosItemCallBack([this](std::int32_t, int row) { OnSelectFashionPos(row); });
+    UIFashionPosItem::SetPosItemCallBack(BindMember(this, &UInew_fashion_panel::OnPosItemSelected));
     tabList->Clear();
     for (std::int32_t position : settings->fashion_pos_list()) tabList->AddDataItem<UIFashionPosItem>(runtime::Box(position));
     tabList->SetSelectByIndex(0);

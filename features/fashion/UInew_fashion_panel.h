@@ -22,6 +22,7 @@ class PBRoleFashionView;
 
 struct ConsumeInfo;
 class FashionInfo;
+class UInew_fashion_panel;
 class UIButton;
 class UIGrid;
 class UIItemNormalScr;
@@ -37,6 +38,8 @@ class UIFashionPosItem : public UIListItem {
 public:
     using PosItemCallBack = std::function<void(std::int32_t slotId, int row)>;
     static void SetPosItemCallBack(PosItemCallBack callback) { callBack = std::move(callback); }
+    // The panel that set the callback takes it back when it goes.
+    static void ReleasePosItemCallBack(const UInew_fashion_panel* panel);
 
     void Awake() override;
     void OnInitItem() override;
@@ -136,6 +139,7 @@ public:
     void OnClose() override { OnDestroyColorList(); }
     void OnRegisterEvent() override;
     void Update() override;
+    void OnDestroy() override;
 
     void SetLeftPanelInfo();
     void SetCenterPanelInfo(bool keepList);
@@ -195,6 +199,7 @@ public:
 private:
     void InitLeftPanel();
     void InitCenterPanel();
+    void OnPosItemSelected(std::int32_t slotId, int row);
 
     // Looked up again on each use: the catalogue may have been rebuilt.
     std::int32_t centreFashionId = 0;

@@ -8,6 +8,7 @@
 #include "features/chat/MiniChatItem.h"
 #include "features/chat/UImini_chat_setting_panel.h"
 #include "features/chat/tests/ChatTestSupport.h"
+#include "features/social/FriendMgr.h"
 #include "features/social/MailDataMgr.h"
 #include "features/social/PortraitManager.h"
 #include "platform/widgets/UIEventListener.h"
@@ -151,6 +152,26 @@ TEST_F(HudStripTest, PrivatePartnerPortraitMailButtonAndVoiceButtons) {
     EXPECT_EQ(cancel.log, (std::vector<std::pair<int, std::string>>{{10098, ""}}));
     EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle);
     EXPECT_FALSE(chat()->get_IsCancelVoiceInput()) << "the cancelling release clears the flag";
+}
+
+// The friend manager keeps one invite callback: the strip that set it last.
+TEST_F(HudStripTest, AFriendInviteMarksTheNewestStripAndReachesNoneThatIsGone) {
+    engine::GameObject* newer = ChatWindowBuilder::HudChatStrip();
+    newer->SetActive(true);
+    frames.Step();
+    engine::Object::Destroy(object);
+    frames.Step();
+    FriendMgr* friends = Singleton<FriendMgr>::GetInstance();
+    engine::GameObject* mark = newer->transform()->Find(CHudChatPanel::FriendInvitePath)->gameObject();
+    friends->set_HasNewFriendQuest(true);
+    EXPECT_TRUE(mark->activeSelf()) << "the older strip's end left the newer one's callback";
+    friends->set_HasNewFriendQuest(false);
+    EXPECT_FALSE(mark->activeSelf());
+
+    engine::Object::Destroy(newer);
+    frames.Step();
+    friends->set_HasNewFriendQuest(true);
+    EXPECT_TRUE(friends->ShowFriendIndicator());
 }
 
 }  // namespace

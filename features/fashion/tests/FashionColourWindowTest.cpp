@@ -205,6 +205,20 @@ TEST_F(FashionColourWindowTest, ThePickerShowsTheCostAndApplyOnlyForAPickedColou
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true})) << "the same colour again clears the pick";
 }
 
+TEST_F(FashionColourWindowTest, TheColourCallbackIsTheNewestPickersAndGoesWithIt) {
+    auto picker = [] { return engine::GameObject::Create("Picker")->AddComponent<UISelectColorPanel>(); };
+    UISelectColorPanel* older = picker();
+    UISelectColorPanel* newer = picker();
+    engine::Object::Destroy(older->gameObject());
+    frames.Step();
+    EXPECT_TRUE(UISelectColorItem::callBack) << "the older picker's end left the newer one's callback";
+    engine::Object::Destroy(newer->gameObject());
+    frames.Step();
+    EXPECT_FALSE(UISelectColorItem::callBack);
+    // A colour picked from a row that outlives its picker reaches no freed picker.
+    engine::GameObject::Create("Row")->AddComponent<UISelectColorItem>()->OnSelectColor();
+}
+
 TEST_F(FashionColourWindowTest, ALockedFashionAndTheBlocksOwnColourSendNothing) {
     Panel* panel = OpenOn(3003);
     events.Clear();

@@ -8,6 +8,7 @@
 #include "features/fashion/tests/FashionWindowTestSupport.h"
 #include "features/items/PackDataManager.h"
 #include "features/items/UIItemNormalScr.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
@@ -156,6 +157,29 @@ TEST_F(FashionWindowPanelTest, OpeningBuildsTheTabsAndTheListOfThePositionAndATa
     window->OnSelectFashionPos(0);
     frames.Step();
     EXPECT_TRUE(events.log.empty()) << "the current position again changes nothing";
+}
+
+TEST_F(FashionWindowPanelTest, TheTabCallbackIsTheNewestWindowsAndGoesWithIt) {
+    auto open = [&] {
+        engine::GameObject* go = engine::Instantiate(testing::FashionWindowBuilder::FashionPanel()->Make());
+        go->SetActive(true);
+        frames.Step();
+        frames.Step();
+        return go->GetComponent<Window>();
+    };
+    Window* older = open();
+    Window* newer = open();
+    auto tabs = newer->tabList->GetInstanceList<UIFashionPosItem>();
+    ASSERT_EQ(tabs.size(), 4u) << "positions 3, 2, 1, 4";
+    engine::Object::Destroy(older->gameObject());
+    frames.Step();
+    tabs[3]->slot->OnPackNormalBtnClick();
+    EXPECT_EQ(fashions()->get_FashionPos(), 4) << "the older window's end left the newer one's callback";
+
+    // The window goes, its tabs stay: a click reaches no freed window.
+    engine::Object::DestroyImmediate(newer);
+    tabs[0]->slot->OnPackNormalBtnClick();
+    EXPECT_EQ(fashions()->get_FashionPos(), 4);
 }
 
 TEST_F(FashionWindowPanelTest, ABagChangeRebindsTheRowsAndTheirRedPoints) {

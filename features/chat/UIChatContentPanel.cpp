@@ -103,7 +103,9 @@ void UIChatContentPanel::Awake() {
 void UIChatContentPanel::OnDestroy() {
     if (MonoBehaviourSingle<ClientEventManager>::HasInstance())
         MonoBehaviourSingle<ClientEventManager>::GetInstance()->UnRegisterEvent(VoiceStateEvent, voiceStateHandler_);
-    UINewChatItem::pressCallback() = nullptr;
+    // A newer window may have set its own since.
+    OnPressDelegate& press = UINewChatItem::pressCallback();
+    if (press == OnPressDelegate(ZT_DELEGATE(this, &UIChatContentPanel::OnPressContentHandler))) press = nullptr;
     UICamera::onClick -= UICamera::VoidDelegate(ZT_DELEGATE(this, &UIChatContentPanel::OnUICameraClick));
     UIPanelBase::OnDestroy();
 }

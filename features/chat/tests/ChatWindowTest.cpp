@@ -8,6 +8,7 @@
 #include "features/chat/UIChatBroadCastPanel.h"
 #include "features/chat/UIChatContentPanel.h"
 #include "features/chat/UIChatMemberItem.h"
+#include "features/chat/UINewChatItem.h"
 #include "features/chat/UINewChatPanel.h"
 #include "features/chat/tests/ChatTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
@@ -188,6 +189,20 @@ TEST_F(ChatWindowTest, ALineThatMeasuresNothingIsMeasuredOnce) {
     lines.front()->SetBroadCast(lines.front()->broadcast);
     content()->Show(true);
     EXPECT_EQ(content()->measuredLines, 31);
+}
+
+TEST_F(ChatWindowTest, TheWindowsEndLeavesAPressCallbackSetSince) {
+    Install();
+    Open(NewChatManager::TabWorld);
+    ASSERT_TRUE(UINewChatItem::pressCallback());
+    int pressed = 0;
+    // A newer window's, set before this one goes.
+    UINewChatItem::pressCallback() = OnPressDelegate([&](engine::GameObject*, bool, const std::string&) { ++pressed; });
+    engine::Object::Destroy(window);
+    frames.Step();
+    ASSERT_TRUE(UINewChatItem::pressCallback());
+    UINewChatItem::pressCallback()(nullptr, true, "line");
+    EXPECT_EQ(pressed, 1);
 }
 
 TEST_F(ChatWindowTest, TheMemberListMarksPartnersAndCountsUnread) {

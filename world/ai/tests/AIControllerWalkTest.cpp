@@ -378,14 +378,18 @@ protected:
         panels.Panel(CommonProgressManager::PanelName, 2);
     }
     static constexpr size_t FinishCallback = 6, InterruptCallback = 7;
+    // One of the callbacks the bar's panel was given.
+    static CommonDelegate::ParamDelegate ProgressCallback(size_t at) {
+        const auto* info = SingleBase<ZtUIManager>::GetInstance()->GetPanelInfo(CommonProgressManager::PanelName);
+        if (!info || info->args.size() != 8u) return {};
+        const auto* callback = info->args[at].Get<CommonDelegate::ParamDelegate>();
+        return callback ? *callback : CommonDelegate::ParamDelegate();
+    }
     // One of the bar's callbacks as its panel runs it.
     static void RunProgressCallback(size_t at) {
-        const auto* info = SingleBase<ZtUIManager>::GetInstance()->GetPanelInfo(CommonProgressManager::PanelName);
-        ASSERT_NE(info, nullptr);
-        ASSERT_EQ(info->args.size(), 8u);
-        const auto* callback = info->args[at].Get<CommonDelegate::ParamDelegate>();
-        ASSERT_NE(callback, nullptr);
-        (*callback)(runtime::BoxArray());
+        const CommonDelegate::ParamDelegate callback = ProgressCallback(at);
+        ASSERT_TRUE(callback);
+        callback(runtime::BoxArray());
     }
     // The progress bar runs out.
     static void FinishProgress() { RunProgressCallback(FinishCallback); }
@@ -441,14 +445,19 @@ TEST_F(AIControllerSceneRequestTest, ABarOutlivingItsControllerReachesNeitherItN
     for (const Road road : {Road{"back to login, then a new sign-in", true}, Road{"the user's record again", false}}) {
         SCOPED_TRACE(road.what);
         ASSERT_TRUE(ai->DoMove(Valley, Vector3(3.5f, 0, 3.5f), false, 1));
+        // Held as the bar holds them: the way back closes the bar's panel, but
+        // the controller goes before the managers' clear.
+        const CommonDelegate::ParamDelegate interrupted = ProgressCallback(InterruptCallback);
+        const CommonDelegate::ParamDelegate finished = ProgressCallback(FinishCallback);
+        ASSERT_TRUE(interrupted && finished);
         std::weak_ptr<AIController> old = user->get_AIController();
         if (road.toLogin) LoginManager::GetInstance()->ReturnLogin();
         user = AddUser(Vector3(5.5f, 0, 5.5f));
         ai = user->get_AIController().get();
         ASSERT_TRUE(old.expired());
         old.reset();  // its memory goes with the last weak hold
-        RunProgressCallback(InterruptCallback);
-        RunProgressCallback(FinishCallback);
+        interrupted(runtime::BoxArray());
+        finished(runtime::BoxArray());
         EXPECT_EQ(ai->stops, 0) << "the new controller was not interrupted";
         Barrier();
         EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());

@@ -41,6 +41,12 @@ void GatherManager::OnInit() {
     events->RegisterEvent(GatherEndEvent, ZT_DELEGATE(this, &GatherManager::OnGatherEndEvent));
 }
 
+void GatherManager::Clear() {
+    autoGather = false;
+    Gathering = false;
+    SelectGatherEntity = EntityRef();
+}
+
 NPCEntity* GatherManager::get_SelectGatherEntity() const {
     return dynamic_cast<NPCEntity*>(SelectGatherEntity.lock().get());
 }

@@ -23,6 +23,9 @@ public:
 
     void OnInit() override;
     void OnUpdate(float deltaTime) override;
+    // The way back to login: a gather of the old session would refuse the
+    // next one's manual control and an automatic gather would ask for it.
+    void Clear() override;
 
     bool get_autoGather() const { return autoGather; }
     void set_autoGather(bool value) { autoGather = value; }

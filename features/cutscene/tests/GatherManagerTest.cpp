@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/MgrBase.h"
 #include "features/cutscene/GatherEntityMsgHandler.h"
 #include "features/cutscene/GatherManager.h"
 #include "features/cutscene/tests/NpcTestSupport.h"
@@ -165,6 +166,28 @@ TEST_F(GatherTest, AGatherRunsThroughTheServersAnswersAndRepeats) {
     ASSERT_TRUE(report.ParseFromString(server.ReceivedWithId(pb::ID_GATHER_C2S_PICKUP_REPORT)[0].body));
     EXPECT_EQ(report.entity_id(), 44);
     EXPECT_EQ(BeginRequests().size(), 3u);
+}
+
+TEST_F(GatherTest, TheWayBackToLoginEndsTheOldSessionsGather) {
+    EventRecorder events({55});
+    ASSERT_NE(AddNpc(kPoint, kHerbs, 1.0f, 33), nullptr);
+    Frame();
+    Frame();
+    ASSERT_NE(Bar(), nullptr);
+    Bar()->OnBtnClicked();
+    AwaitBegins(1);
+    pb::PBMsgS2CGatherBeginBroadcast ownBegin;
+    ownBegin.set_entity_id(1);
+    Deliver(pb::ID_GATHER_S2C_GATHER_BEGIN_BROADCAST, ownBegin, [&] { return events.Count(55) == 1; });
+    ASSERT_TRUE(gather->get_Gathering());
+    gather->set_autoGather(true);
+
+    // The managers' clear of the way back: a gather left on would refuse the
+    // next session's manual control, an automatic one would ask the server.
+    MgrBase::ClearAll();
+    EXPECT_FALSE(gather->get_Gathering());
+    EXPECT_FALSE(gather->get_autoGather());
+    EXPECT_EQ(gather->get_SelectGatherEntity(), nullptr);
 }
 
 TEST_F(GatherTest, PointKindsDecideTheBarAndTheRequest) {

@@ -296,8 +296,11 @@ void PathAgentComponent::OnPathAgentRequestSucceeded(IPathRequestQuery* request)
     gameObject()->SendMessageUpwards(SucceededMessage, runtime::Box(request), engine::SendMessageOptions::DontRequireReceiver);
 }
 
+// The manager pools a failed request after this call; a slot still naming it
+// would release it again once it is another agent's.
 void PathAgentComponent::OnPathAgentRequestFailed() {
     activeRequest = nullptr;
+    if (secondRequest && secondRequest->HasFailed()) secondRequest = nullptr;
     gameObject()->SendMessageUpwards(FailedMessage, {}, engine::SendMessageOptions::DontRequireReceiver);
 }
 

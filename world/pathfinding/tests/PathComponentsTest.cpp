@@ -203,6 +203,29 @@ TEST_F(PathComponentsTest, AFailedPlanReleasesItsRequestAndTellsTheWalkersParent
     EXPECT_TRUE(manager->ActiveRequests().empty());
 }
 
+TEST_F(PathComponentsTest, AFailedSecondRequestLeavesNoSlotThatReleasesTheRequestHandedOnSince) {
+    PathManagerComponent* manager = Manager(1);
+    grid()->SetSolidity(89, true);
+    grid()->SetSolidity(98, true);  // cell 99 walled in
+    NavigationAgentComponent* first = Walker(manager, Vector3(0.5f, 0, 0.5f));
+    PathAgentComponent* firstAgent = agent;
+    auto params = [&](const Vector3& goal) {
+        return PathPlanParams(std::make_shared<NavTargetPos>(manager->PathTerrain(), goal), Vector3(0.5f, 0, 0.5f), 100.0f);
+    };
+    ASSERT_TRUE(firstAgent->RequestPath2(params(Vector3(9.5f, 0, 9.5f))));
+    ASSERT_TRUE(Done(first));
+    ASSERT_EQ(manager->FreeRequests(), 1);
+    EXPECT_EQ(firstAgent->PathRequestQuery2(), nullptr) << "the failed request is back in the pool";
+
+    // The only request goes to the next walker; the first asks again meanwhile.
+    NavigationAgentComponent* next = Walker(manager, Vector3(1.5f, 0, 1.5f));
+    ASSERT_TRUE(next->MoveToPosition(Vector3(1.5f, 0, 6.5f), 100.0f));
+    EXPECT_FALSE(firstAgent->RequestPath2(params(Vector3(5.5f, 0, 0.5f)))) << "the only request is the next walker's";
+    ASSERT_TRUE(Done(next));
+    EXPECT_EQ(next->lastPath().back(), Vector3(1.5f, 0, 6.5f));
+    EXPECT_TRUE(first->lastPath().empty());
+}
+
 TEST_F(PathComponentsTest, ARequestAskedAgainInsideItsEndHandlerIsPlannedOnTheOnlyPlanner) {
     struct Case {
         const char* what;

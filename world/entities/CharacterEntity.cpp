@@ -34,6 +34,9 @@
 #include "world/entities/BattleRelationExt.h"
 #include "world/entities/EntityDisplay.h"
 #include "world/entities/EntityManager.h"
+#include "world/entities/NPCEntity.h"
+#include "world/entities/PetEntity.h"
+#include "world/entities/PlayerEntity.h"
 #include "world/environment/SceneGrassData.h"
 #include "world/pathfinding/DynamicEntityBlockMgr.h"
 #include "world/states/SimpleStatesManager.h"
@@ -57,6 +60,22 @@ CharacterEntity::CharacterEntity()
 }
 
 CharacterEntity::~CharacterEntity() = default;
+
+PlayerEntity* CharacterEntity::AsPlayer() const {
+    return kinds_ & KindPlayer ? static_cast<PlayerEntity*>(const_cast<CharacterEntity*>(this)) : nullptr;
+}
+
+NPCEntity* CharacterEntity::AsNpc() const {
+    return kinds_ & KindNpc ? static_cast<NPCEntity*>(const_cast<CharacterEntity*>(this)) : nullptr;
+}
+
+PetEntity* CharacterEntity::AsPet() const {
+    return kinds_ & KindPet ? static_cast<PetEntity*>(const_cast<CharacterEntity*>(this)) : nullptr;
+}
+
+UserPetEntity* CharacterEntity::AsUserPet() const {
+    return kinds_ & KindUserPet ? static_cast<UserPetEntity*>(const_cast<CharacterEntity*>(this)) : nullptr;
+}
 
 const std::shared_ptr<AIController>& CharacterEntity::get_AIController() const {
     static const std::shared_ptr<AIController> none;

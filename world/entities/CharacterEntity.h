@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +29,14 @@ class ConfCharacterSheet;
 class ConfDynamicBlockInfo;
 class ConfFlyAnimationFxSet;
 class ConfSkillLogic;
+class NPCEntity;
+class PetEntity;
+class PlayerEntity;
 class ShadowExt;
 class SimpleActorElementData;
 class TeamFollowAbility;
 class TransformtionExt;
+class UserPetEntity;
 
 // Everything in the world with a body and behaviour: players, NPCs,
 // monsters, pets, gifts, pickups and portals. Owns its parts (attributes,
@@ -53,6 +58,17 @@ public:
 
     CharacterEntity();
     ~CharacterEntity() override;
+
+    // --- kinds ------------------------------------------------------------------------
+    // The character as the kinds a state machine's states keep of their
+    // owner, or null. Each kind marks itself while it is constructed and
+    // unmarks itself while it is destroyed, as a run-time type check would
+    // answer; the states ask in their constructors, where such a check cost
+    // more than the rest of making them.
+    PlayerEntity* AsPlayer() const;
+    NPCEntity* AsNpc() const;
+    PetEntity* AsPet() const;
+    UserPetEntity* AsUserPet() const;
 
     // --- parts ------------------------------------------------------------------------
     AttributeAbility* get_Attributes() { return &cold_->Attributes; }
@@ -240,6 +256,10 @@ public:
     void set_curFlyAnimSet(const ConfFlyAnimationFxSet* v) { curFlyAnimSet = v; }
 
 protected:
+    enum Kind : std::uint8_t { KindPlayer = 1, KindNpc = 2, KindPet = 4, KindUserPet = 8 };
+    void MarkKind(Kind kind, bool on) {
+        kinds_ = static_cast<std::uint8_t>(on ? kinds_ | kind : kinds_ & ~kind);
+    }
     // The kinds' body: a one-prefab avatar, the hold state of the record and
     // the death of an entity that arrives dead.
     void BuildBody(const SimpleActorElementData& avatar);
@@ -285,6 +305,8 @@ private:
     bool isRideNpc = false;
     int rideNpcAnimId = 0;
     bool IsDelayHighStatus = false;
+    // Kind bits, in what would be padding.
+    std::uint8_t kinds_ = 0;
     float grassTimer = 0;
     const ConfCharacterSheet* confCharacterSheet = nullptr;
     const ConfAnimationSpeed* confAnimationSpeed = nullptr;

@@ -24,6 +24,9 @@ public:
     // Seconds of game time per unit of the row's death expression time.
     static constexpr float DeathExpressionSeconds = 0.0001f;
 
+    NPCEntity() { MarkKind(KindNpc, true); }
+    ~NPCEntity() override { MarkKind(KindNpc, false); }
+
     void InitEntity() override;
     int get_EntityType() const override { return 2; }
     // The row's id, 0 without a row.

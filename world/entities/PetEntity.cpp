@@ -91,11 +91,14 @@ void PetEntity::Clear() {
 
 // --- the player's own pet ----------------------------------------------------------------------
 
-UserPetEntity::UserPetEntity() : PetEntity(9), hatredManager(std::make_unique<CHatredManager>()) {}
+UserPetEntity::UserPetEntity() : PetEntity(9), hatredManager(std::make_unique<CHatredManager>()) {
+    MarkKind(KindUserPet, true);
+}
 
 UserPetEntity::~UserPetEntity() {
     // A pet let go without its Clear must not stay subscribed.
     if (levelSubscribed) get_Attributes()->remove_OnLevelChangeEvent(ZT_DELEGATE(this, &UserPetEntity::OnLevelChanged));
+    MarkKind(KindUserPet, false);
 }
 
 void UserPetEntity::InitEntity() {

@@ -23,7 +23,8 @@ public:
     static constexpr int LogicFriend = 24;
     static constexpr int LogicSlaughter = 25;
 
-    explicit PetEntity(int entityType = 3) : entityType_(entityType) {}
+    explicit PetEntity(int entityType = 3) : entityType_(entityType) { MarkKind(KindPet, true); }
+    ~PetEntity() override { MarkKind(KindPet, false); }
 
     int get_EntityType() const override { return entityType_; }
     int get_EntityLogicType() const override;

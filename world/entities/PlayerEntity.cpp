@@ -44,7 +44,7 @@ ActorColors Colors(const pb::PBFashionView* view) {
 }
 }  // namespace
 
-PlayerEntity::~PlayerEntity() = default;
+PlayerEntity::~PlayerEntity() { MarkKind(KindPlayer, false); }
 
 // --- building ----------------------------------------------------------------------------
 

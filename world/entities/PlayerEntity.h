@@ -45,7 +45,7 @@ public:
     static constexpr int LogicTeammate = 13;
     static constexpr int LogicSlaughter = 14;
 
-    explicit PlayerEntity(int entityType = 1) : entityType_(entityType) {}
+    explicit PlayerEntity(int entityType = 1) : entityType_(entityType) { MarkKind(KindPlayer, true); }
     ~PlayerEntity() override;
 
     // --- overridden -------------------------------------------------------------------

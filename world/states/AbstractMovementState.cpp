@@ -8,7 +8,7 @@ namespace zt {
 AbstractMovementState::AbstractMovementState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId)
     : AbstractState(owner, manager, StateConstants::MovementLayer, stateId),
       command(BaseStatesManager::CommandOf(manager)),
-      Player(dynamic_cast<PlayerEntity*>(owner)) {}
+      Player(owner ? owner->AsPlayer() : nullptr) {}
 
 void AbstractMovementState::PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) {
     if (owner && owner->IsDead()) IgnoreCurrentFrame();

@@ -6,6 +6,6 @@ namespace zt {
 
 AbstractNpcActionState::AbstractNpcActionState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId,
                                                int baseAction)
-    : BaseActionState(owner, manager, stateId, baseAction), Npc(dynamic_cast<NPCEntity*>(owner)) {}
+    : BaseActionState(owner, manager, stateId, baseAction), Npc(owner ? owner->AsNpc() : nullptr) {}
 
 }  // namespace zt

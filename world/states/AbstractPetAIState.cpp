@@ -27,7 +27,7 @@
 namespace zt {
 
 AbstractPetAIState::AbstractPetAIState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId, int baseAI)
-    : BaseAIState(owner, manager, stateId, baseAI), Pet(dynamic_cast<UserPetEntity*>(owner)) {}
+    : BaseAIState(owner, manager, stateId, baseAI), Pet(owner ? owner->AsUserPet() : nullptr) {}
 
 void AbstractPetAIState::PrepareFrame(float /*time*/, float /*deltaTime*/, float /*param*/) {
     if (!command || !Pet || command->liveRequest != 0) {

@@ -6,6 +6,6 @@ namespace zt {
 
 AbstractPetActionState::AbstractPetActionState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId,
                                                int baseAction)
-    : BaseActionState(owner, manager, stateId, baseAction), Pet(dynamic_cast<PetEntity*>(owner)) {}
+    : BaseActionState(owner, manager, stateId, baseAction), Pet(owner ? owner->AsPet() : nullptr) {}
 
 }  // namespace zt

@@ -9,7 +9,7 @@ namespace zt {
 
 AbstractPetAliveState::AbstractPetAliveState(CharacterEntity* owner, AbstractStatesManager* manager, int stateId)
     : AbstractState(owner, manager, StateConstants::LiveLayer, stateId),
-      Pet(dynamic_cast<PetEntity*>(owner)),
+      Pet(owner ? owner->AsPet() : nullptr),
       command(BaseStatesManager::CommandOf(manager)) {}
 
 void PetAliveState::OnFrame(float /*time*/, float /*deltaTime*/, float /*param*/) {

@@ -7,7 +7,7 @@ namespace zt {
 
 AbstractPlayerActionState::AbstractPlayerActionState(CharacterEntity* owner, AbstractStatesManager* manager,
                                                      int stateId, int baseAction)
-    : BaseActionState(owner, manager, stateId, baseAction), Player(dynamic_cast<PlayerEntity*>(owner)) {}
+    : BaseActionState(owner, manager, stateId, baseAction), Player(owner ? owner->AsPlayer() : nullptr) {}
 
 int AbstractPlayerActionState::RideIndex() const {
     const MountAbility* mount = owner ? owner->get_Mount() : nullptr;

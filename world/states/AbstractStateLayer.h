@@ -41,6 +41,7 @@ public:
         Owner = nullptr;
         manager = nullptr;
     }
+    AbstractStateLayer* AsAbstractStateLayer() final { return this; }
 
 protected:
     int LayerId;

@@ -34,7 +34,7 @@ void AbstractStatesManager::RegStateLayer(IStateLayer* layer) {
     if (layers[id]) return;
     layers[id] = layer;
     // A layer already run by another machine keeps its frame to itself here.
-    auto* base = dynamic_cast<AbstractStateLayer*>(layer);
+    AbstractStateLayer* base = layer->AsAbstractStateLayer();
     if (base && (!base->frameManager_ || base->frameManager_ == this)) {
         base->frameManager_ = this;
         SyncLayerFrame(*base);
@@ -144,7 +144,7 @@ void AbstractStatesManager::Dispose() {
     for (IStateLayer*& layer : layers) {
         if (!layer) continue;
         layer->set_Owner(nullptr);
-        if (auto* base = dynamic_cast<AbstractStateLayer*>(layer); base && base->frameManager_ == this)
+        if (AbstractStateLayer* base = layer->AsAbstractStateLayer(); base && base->frameManager_ == this)
             base->frameManager_ = nullptr;
         layer = nullptr;
     }

@@ -13,6 +13,7 @@ namespace zt {
 
 class AbstractState;
 class AbstractStateLayer;
+class BaseStateCommand;
 class CharacterEntity;
 
 // Base of every state machine. Layers and states sit in slots indexed by
@@ -76,6 +77,11 @@ protected:
 
 private:
     friend class AbstractStateLayer;
+    friend class BaseStatesManager;
+    // The board of a BaseStatesManager, set by it before the states it holds
+    // are made: each state asks for it in its constructor, which a cast
+    // through the manager's class tree made the larger part of building one.
+    BaseStateCommand* baseCommand_ = nullptr;
     // Copies what the frame needs of a layer this machine registered and runs.
     void SyncLayerFrame(const AbstractStateLayer& layer);
 };

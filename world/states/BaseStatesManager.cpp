@@ -7,11 +7,11 @@ namespace zt {
 
 BaseStatesManager::BaseStatesManager(CharacterEntity* owner) : AbstractStatesManager(owner), StatesCommand(owner) {
     StatesCommand.StatesManager = this;
+    baseCommand_ = &StatesCommand;
 }
 
 BaseStateCommand* BaseStatesManager::CommandOf(AbstractStatesManager* manager) {
-    auto* base = dynamic_cast<BaseStatesManager*>(manager);
-    return base ? base->get_StatesCommand() : nullptr;
+    return manager ? manager->baseCommand_ : nullptr;
 }
 
 void BaseStatesManager::DoUpdate(float time) {

@@ -2,6 +2,7 @@
 
 namespace zt {
 
+class AbstractStateLayer;
 class CharacterEntity;
 class IState;
 
@@ -32,6 +33,10 @@ public:
     virtual int ChangeState(int toId, bool force) = 0;
     virtual void DoUpdate(float time, float deltaTime, float param) = 0;
     virtual void Dispose() = 0;
+
+    // This layer as the base kind whose frame the manager runs from its own
+    // copy; null for other kinds. Registering asks it, in place of a cast.
+    virtual AbstractStateLayer* AsAbstractStateLayer() { return nullptr; }
 };
 
 }  // namespace zt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -139,6 +140,12 @@ public:
     int EntityState = 0;
     int ShowState = 3;
     bool useFake = false;
+
+private:
+    friend class EntityManager;
+    // The type the entity manager counts it under while it is listed, -1
+    // while it is not (in what would be padding).
+    std::int8_t countedType_ = -1;
 
 protected:
     std::shared_ptr<pb::PBEntity> pbEntity;

@@ -147,6 +147,7 @@ EntityBase* EntityManager::AddEntity(int, int entityType, const pb::PBEntity& so
 
 EntityBase* EntityManager::PlaceEntity(std::shared_ptr<EntityBase> entity, std::shared_ptr<pb::PBEntity> record) {
     const int type = static_cast<int>(record->entity_type());
+    CountIn(*entity);
     if (type != 0) {
         allEntity.push_back(entity);
     } else {
@@ -163,7 +164,10 @@ EntityBase* EntityManager::PlaceEntity(std::shared_ptr<EntityBase> entity, std::
         if (allEntity.empty()) {
             allEntity.push_back(entity);
         } else {
-            if (allEntity[0]) Retire(std::move(allEntity[0]));
+            if (allEntity[0]) {
+                CountOut(*allEntity[0]);
+                Retire(std::move(allEntity[0]));
+            }
             allEntity[0] = entity;
         }
     }
@@ -177,6 +181,8 @@ EntityBase* EntityManager::PlaceEntity(std::shared_ptr<EntityBase> entity, std::
     }
 
     const bool built = entity->CreateEntity(record);
+    // A kind whose type is its record's answers that from now on.
+    if (entity->countedType_ >= 0 && entity->countedType_ != entity->get_EntityType()) CountIn(*entity);
     idIndex_.Set(entity->get_entityId(), entity.get());
     if (!built) return nullptr;
 
@@ -236,6 +242,7 @@ void EntityManager::Retire(std::shared_ptr<EntityBase> entity) {
 
 void EntityManager::DropSlot(size_t index) {
     std::shared_ptr<EntityBase> gone = std::move(allEntity[index]);
+    if (gone) CountOut(*gone);
     if (index == 0) {
         allEntity[0].reset();
     } else {
@@ -262,7 +269,10 @@ void EntityManager::RemoveEntity(int entityId) {
 
 void EntityManager::RemoveAllEntity() {
     for (size_t i = allEntity.size(); i-- > 0;)
-        if (allEntity[i]) ClearEntity(*allEntity[i]);
+        if (allEntity[i]) {
+            CountOut(*allEntity[i]);
+            ClearEntity(*allEntity[i]);
+        }
     if (walking_)
         for (auto& entity : allEntity)
             if (entity) retired_.push_back(std::move(entity));
@@ -321,7 +331,23 @@ void EntityManager::ShowAllEntity(int showState) {
     Events()->PushEvent(EventAllShown, true, 0.0f);
 }
 
+void EntityManager::CountIn(EntityBase& entity) {
+    CountOut(entity);
+    const int type = entity.get_EntityType();
+    if (type < 0 || type >= CountedTypes) return;
+    entity.countedType_ = static_cast<std::int8_t>(type);
+    ++typeCounts_[static_cast<std::size_t>(type)];
+}
+
+void EntityManager::CountOut(EntityBase& entity) {
+    if (entity.countedType_ < 0) return;
+    --typeCounts_[static_cast<std::size_t>(entity.countedType_)];
+    entity.countedType_ = -1;
+}
+
 int EntityManager::CountOfType(int type, bool realOnly) const {
+    // Types past the table are not counted: they are rare, and scanned.
+    if (!realOnly && type >= 0 && type < CountedTypes) return typeCounts_[static_cast<std::size_t>(type)];
     int count = 0;
     for (const auto& entity : allEntity)
         if (entity && entity->get_EntityType() == type && (!realOnly || !entity->useFake)) ++count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -167,6 +168,10 @@ public:
 
 private:
     int CountOfType(int type, bool realOnly) const;
+    // Keep typeCounts_ as an entity enters or leaves the list; counting in
+    // again moves an entity to the type it answers now.
+    void CountIn(EntityBase& entity);
+    void CountOut(EntityBase& entity);
     void ModifyPBEntityName(pb::PBEntity& record) const;
     // Removes slot `index` (slot 0 is emptied) keeping the walk and the id index right.
     void DropSlot(size_t index);
@@ -188,6 +193,10 @@ private:
     std::vector<int> RangeHitIds() const;
 
     std::vector<std::shared_ptr<EntityBase>> allEntity;
+    // The listed entities by type: each player's build asks whether players
+    // are shown, which counted the whole list every time.
+    static constexpr int CountedTypes = 16;
+    std::array<int, CountedTypes> typeCounts_{};
     // Beside allEntity for the look-ups by id; every order stays the list's.
     EntityIdIndex idIndex_;
     // Records of entities that left, copied into again for the next ones so

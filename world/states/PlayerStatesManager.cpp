@@ -17,35 +17,26 @@ PlayerStatesManager::PlayerStatesManager(CharacterEntity* owner, bool withTactic
       transfer_(owner, this),
       hug_(owner, this),
       beHug_(owner, this),
-      chuanGong_(owner, this),
-      autoMain_(owner, this),
-      autoReturn_(owner, this),
-      autoFighting_(owner, this),
-      autoMove_(owner, this),
-      autoClose_(owner, this),
-      autoPatrol_(owner, this),
-      followIdle_(owner, this),
-      followNear_(owner, this),
-      followFar_(owner, this),
-      followAutoFight_(owner, this),
-      tacticLayer_(owner, this),
-      teamFollowLayer_(owner, this) {}
+      chuanGong_(owner, this) {
+    if (withTactics) tactics_.emplace(owner, this);
+}
 
 void PlayerStatesManager::InitStates() {
     states_.Register(*this);
     for (IState* state : std::initializer_list<IState*>{&free_, &casting_, &fishing_, &picking_, &useItem_, &talking_,
                                                         &story_, &transfer_, &hug_, &beHug_, &chuanGong_})
         RegState(state);
-    if (withTactics) {
-        for (IState* state : std::initializer_list<IState*>{&autoMain_, &autoReturn_, &autoFighting_, &autoMove_,
-                                                            &autoClose_, &autoPatrol_, &followIdle_, &followNear_,
-                                                            &followFar_, &followAutoFight_})
+    if (TacticStates* tactics = tactics_ ? &*tactics_ : nullptr) {
+        for (IState* state : std::initializer_list<IState*>{
+                 &tactics->autoMain, &tactics->autoReturn, &tactics->autoFighting, &tactics->autoMove,
+                 &tactics->autoClose, &tactics->autoPatrol, &tactics->followIdle, &tactics->followNear,
+                 &tactics->followFar, &tactics->followAutoFight})
             RegState(state);
     }
     RegStateLayer(&actionLayer_);
-    if (withTactics) {
-        RegStateLayer(&tacticLayer_);
-        RegStateLayer(&teamFollowLayer_);
+    if (tactics_) {
+        RegStateLayer(&tactics_->tacticLayer);
+        RegStateLayer(&tactics_->teamFollowLayer);
     }
 }
 

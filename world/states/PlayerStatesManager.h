@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "world/ai/AutoFightClose2TargetState.h"
 #include "world/ai/AutoFightFightingState.h"
 #include "world/ai/AutoFightMainLogicState.h"
@@ -63,18 +65,36 @@ private:
     PlayerHugState hug_;
     PlayerBeHugState beHug_;
     PlayerChuanGongState chuanGong_;
-    AutoFightMainLogicState autoMain_;
-    AutoFightReturnOriginPosState autoReturn_;
-    AutoFightFightingState autoFighting_;
-    AutoFightMove2TargetState autoMove_;
-    AutoFightClose2TargetState autoClose_;
-    AutoFightMoveAlongPathPointsState autoPatrol_;
-    TeamFollowIdleState followIdle_;
-    TeamFollowNearDisMoveState followNear_;
-    TeamFollowFarDisMoveState followFar_;
-    TeamFollowAutoFightState followAutoFight_;
-    BaseTacticLayer tacticLayer_;
-    BaseTeamFollowLayer teamFollowLayer_;
+    // The automatic fight's and the team follow's states and layers, made
+    // for the player's own entity only: the others never register them.
+    struct TacticStates {
+        TacticStates(CharacterEntity* owner, AbstractStatesManager* manager)
+            : autoMain(owner, manager),
+              autoReturn(owner, manager),
+              autoFighting(owner, manager),
+              autoMove(owner, manager),
+              autoClose(owner, manager),
+              autoPatrol(owner, manager),
+              followIdle(owner, manager),
+              followNear(owner, manager),
+              followFar(owner, manager),
+              followAutoFight(owner, manager),
+              tacticLayer(owner, manager),
+              teamFollowLayer(owner, manager) {}
+        AutoFightMainLogicState autoMain;
+        AutoFightReturnOriginPosState autoReturn;
+        AutoFightFightingState autoFighting;
+        AutoFightMove2TargetState autoMove;
+        AutoFightClose2TargetState autoClose;
+        AutoFightMoveAlongPathPointsState autoPatrol;
+        TeamFollowIdleState followIdle;
+        TeamFollowNearDisMoveState followNear;
+        TeamFollowFarDisMoveState followFar;
+        TeamFollowAutoFightState followAutoFight;
+        BaseTacticLayer tacticLayer;
+        BaseTeamFollowLayer teamFollowLayer;
+    };
+    std::optional<TacticStates> tactics_;
 };
 
 }  // namespace zt

@@ -32,6 +32,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/RoleScreensBuilder.h"
@@ -96,15 +97,7 @@ protected:
 
     static int State() { return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId(); }
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 30.0f) {
-        const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 4 * testing::LoopbackWait;
-        while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(0.05f);
-            TimerSimple::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testing::RunWithLoopback(frames, done, maxGameSeconds, 0.05f);
     }
     static Autoplay::Step DemoStep(const std::string& name) {
         for (Autoplay::Step& step : Autoplay::DemoSteps())

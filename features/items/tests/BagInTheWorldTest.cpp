@@ -23,6 +23,7 @@
 #include "testing/ConfigContainerWriter.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackRun.h"
 #include "testing/ScriptedNativeFacade.h"
 
 namespace zt {
@@ -86,15 +87,7 @@ protected:
     static std::int64_t Silver() { return Singleton<CurrencyDataMgr>::GetInstance()->Silver(); }
 
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 30.0f) {
-        const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 4 * testing::LoopbackWait;
-        while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(0.05f);
-            TimerSimple::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testing::RunWithLoopback(frames, done, maxGameSeconds, 0.05f);
     }
     template <class T>
     std::vector<T> Requests(int id) {

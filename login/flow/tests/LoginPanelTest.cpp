@@ -46,6 +46,7 @@
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"
+#include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
@@ -128,15 +129,7 @@ protected:
         panel()->transform()->Find(path)->gameObject()->GetComponent<ZtUIEventListener>()->Click();
     }
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 60.0f, float frame = 0.1f) {
-        const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 4 * testing::LoopbackWait;
-        while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(frame);
-            TimerSimple::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testing::RunWithLoopback(frames, done, maxGameSeconds, frame);
     }
     bool Logged(const std::string& part) const {
         for (const auto& line : log)

@@ -34,6 +34,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TarpitListener.h"
@@ -110,16 +111,7 @@ protected:
     // Frames of `frame` seconds of game time, with a little real time for the
     // loopback servers between them, until `done` holds or the time is up.
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 60.0f, float frame = 0.1f) {
-        const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 4 * testing::LoopbackWait;
-        while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(frame);
-            // The game object's own update drives the simple timers.
-            TimerSimple::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testing::RunWithLoopback(frames, done, maxGameSeconds, frame);
     }
     void Advance(float seconds, float frame = 0.1f) {
         Run([] { return false; }, seconds, frame);

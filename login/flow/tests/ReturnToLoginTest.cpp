@@ -57,6 +57,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TangledFightFixture.h"
@@ -162,15 +163,7 @@ public:
 
     // Frames with a little real time for the loopback servers between them.
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 60.0f) {
-        const float until = engine::Time::time() + maxGameSeconds;
-        const auto realUntil = std::chrono::steady_clock::now() + 4 * testing::LoopbackWait;
-        while (!done()) {
-            if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            frames.Step(Frame);
-            TimerSimple::GetInstance()->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testing::RunWithLoopback(frames, done, maxGameSeconds, Frame);
     }
     void Advance(float seconds) { Run([] { return false; }, seconds); }
 

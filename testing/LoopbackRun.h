@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "testing/FrameStepper.h"
+
+namespace zt::testing {
+
+// Frames of `frame` seconds, each with the simple timers the game object's
+// own update would drive and a millisecond of real time for the loopback
+// servers, until `done` holds. False once `maxGameSeconds` of clock time or
+// four loopback waits of real time have passed without it.
+bool RunWithLoopback(FrameStepper& frames, const std::function<bool()>& done, float maxGameSeconds,
+                     float frame);
+
+}  // namespace zt::testing

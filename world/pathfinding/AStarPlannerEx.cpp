@@ -17,7 +17,16 @@ namespace {
 constexpr float kMaxMove = 4.0f;
 }  // namespace
 
-AStarPlannerEx::AStarPlannerEx() : openHeap(kMaxNodes), nodePool(kMaxNodes) { solution.reserve(1024); }
+AStarPlannerEx::AStarPlannerEx() : openHeap(0) {}
+
+PathNodePool& AStarPlannerEx::Nodes() {
+    if (!nodePool) {
+        nodePool.emplace(kMaxNodes);
+        openHeap.Reserve(kMaxNodes);
+        solution.reserve(1024);
+    }
+    return *nodePool;
+}
 
 void AStarPlannerEx::StartANewPlan(FindTheWayNotify callback, bool exact, const Vector3& begin, const Vector3& end) {
     StartANewPlan(std::move(callback), exact, begin, end, SimpleWorld::pathLayer);
@@ -77,7 +86,7 @@ void AStarPlannerEx::StartPlan(int start, int goal) {
         status = 2;
         return;
     }
-    nodePool.Clear();
+    Nodes().Clear();
     openHeap.Clear();
     solution.clear();
     nodeCount = 0;
@@ -135,15 +144,16 @@ PathNode* AStarPlannerEx::GetNode(int index) {
     // The map grew under a running plan.
     if (index >= static_cast<int>(cellSlots.size())) cellSlots.resize(static_cast<size_t>(index) + 1);
     const CellSlot& slot = cellSlots[static_cast<size_t>(index)];
-    if (slot.stamp == planStamp) return nodePool.At(slot.node);
+    if (slot.stamp == planStamp) return Nodes().At(slot.node);
     return CreateNode(index);
 }
 
 PathNode* AStarPlannerEx::CreateNode(int index) {
-    if (nodePool.ActiveCount() != nodeCount)
-        engine::Debug::LogError("AStarPlannerEx: pool holds " + std::to_string(nodePool.ActiveCount()) +
+    PathNodePool& pool = Nodes();
+    if (pool.ActiveCount() != nodeCount)
+        engine::Debug::LogError("AStarPlannerEx: pool holds " + std::to_string(pool.ActiveCount()) +
                                 " active nodes, the plan " + std::to_string(nodeCount));
-    const PathNodePool::Node taken = nodePool.Get();
+    const PathNodePool::Node taken = pool.Get();
     PathNode* node = taken.Item;
     cellSlots[static_cast<size_t>(index)] = {planStamp, taken.index};
     ++nodeCount;

@@ -83,7 +83,12 @@ private:
     int status = -1;
     int planLayer = 0;
     PathNodeHeap openHeap;
-    PathNodePool nodePool;
+    // Made with the first node a plan asks for, with the open list's room: a
+    // planner comes with every path controller, and the user entity's is
+    // made anew and dropped unused at each enter-game answer that hands the
+    // old one over, while the pool alone is near a megabyte.
+    std::optional<PathNodePool> nodePool;
+    PathNodePool& Nodes();
     // The plan's node of a cell (a pool index), valid where the cell's stamp is
     // the plan's: a new plan forgets every node by bumping planStamp.
     struct CellSlot {

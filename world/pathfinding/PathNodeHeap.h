@@ -12,7 +12,8 @@ namespace zt {
 // Golden paths depend on that tie rule, so it is part of the planners' contract.
 class PathNodeHeap {
 public:
-    explicit PathNodeHeap(int capacity) { items_.reserve(static_cast<size_t>(capacity)); }
+    explicit PathNodeHeap(int capacity) { Reserve(capacity); }
+    void Reserve(int capacity) { items_.reserve(static_cast<size_t>(capacity)); }
 
     int Count() const { return static_cast<int>(items_.size()); }
     void Clear() {

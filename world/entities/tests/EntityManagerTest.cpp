@@ -126,6 +126,29 @@ TEST_F(EntityManagerTest, ShowLimitsSwitchTheEarliestPlayersFirstAndLeavePetsAlo
     EXPECT_FALSE(manager->get_isShowPet());
 }
 
+TEST_F(EntityManagerTest, PlayerAndPetCountsFollowEveryWayIntoAndOutOfTheList) {
+    auto counts = [&] { return std::vector<int>{manager->get_playerCount(), manager->get_playerPetCount()}; };
+    manager->AddEntity(0, 0, UserRecord(1, 7));
+    for (int id = 10; id < 14; ++id) manager->AddEntity(0, 1, EntityRecord(id, 1));
+    for (int id = 20; id < 23; ++id) manager->AddEntity(0, 3, EntityRecord(id, 3));
+    manager->AddEntity(0, 4, EntityRecord(30, 4));  // a robot player is not a player here
+    EXPECT_EQ(counts(), (std::vector<int>{4, 3}));
+    manager->AddEntity(0, 1, EntityRecord(10, 1));  // already in view: kept, not counted twice
+    manager->AddEntity(0, 0, UserRecord(1, 7));     // the user replaced in its slot
+    EXPECT_EQ(counts(), (std::vector<int>{4, 3}));
+    manager->RemoveEntity(11);
+    manager->RemoveEntity(21);
+    manager->RemoveEntity(99);
+    EXPECT_EQ(counts(), (std::vector<int>{3, 2}));
+    manager->RemoveAllEntityNoUser();
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
+    manager->AddEntity(0, 1, EntityRecord(40, 1));
+    manager->RemoveAllEntity();
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0}));
+    manager->AddEntity(0, 1, EntityRecord(41, 1));
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0}));
+}
+
 // Records the walk and removes entities from inside its own update.
 class Remover : public DropItemEntity {
 public:

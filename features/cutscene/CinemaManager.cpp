@@ -168,7 +168,7 @@ void CinemaManager::StopCutsceneInternal() {
         engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) +
                            " tracked: its end goes to the server (524)");
     }
-    RecoverLogicAction();
+    RecoverLogicAction(true);
     state = StateIdle;
     actionStack.clear();
     currentAction = nullptr;
@@ -179,6 +179,19 @@ void CinemaManager::StopCutsceneInternal() {
     if (done) done();
     engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(endedId) + " ended");
     Events()->PushEvent(CutsceneEndEvent, true, 0.0f, endedId);
+}
+
+void CinemaManager::EndSession() {
+    if (state != StatePlaying) return;
+    state = StateStopping;
+    finishCallback = nullptr;
+    if (std::shared_ptr<CinemaBaseAction> current = currentAction) current->Stop();
+    actionStack.clear();
+    currentAction = nullptr;
+    RecoverLogicAction(false);
+    state = StateIdle;
+    engine::Debug::Log(std::string("CinemaManager: cutscene ") + std::to_string(cutsceneId) +
+                       " dropped with the session");
 }
 
 void CinemaManager::PauseLogicAction() {
@@ -201,7 +214,7 @@ void CinemaManager::PauseLogicAction() {
     }
 }
 
-void CinemaManager::RecoverLogicAction() {
+void CinemaManager::RecoverLogicAction(bool inPlay) {
     UserEntity* user = User();
     if (user) {
         if (BaseStateCommand* command = user->get_StatesCommand()) command->SetState(0, true, 4, false, 0.0f);
@@ -215,13 +228,13 @@ void CinemaManager::RecoverLogicAction() {
     Singleton<TargetManager>::GetInstance()->TurnCanPickTargetOn();
     services::ISound* sound = &services::Sound();
     if (hasMusicVolume) sound->set_music_volume(musicVolume);
-    if (endMusicId > 0) sound->playSound(endMusicId);
+    if (inPlay && endMusicId > 0) sound->playSound(endMusicId);
     if (TPCamera* camera = TPCamera::get_instance(); camera && !camera->get_EnableCamera()) {
         camera->SetCameraInfo();
         camera->set_EnableCamera(true);
     }
     if (user) user->InitShadow();
-    ZtUIManager::showMain(true);
+    if (inPlay) ZtUIManager::showMain(true);
     Close(SkipPanelName);
     logicPaused_ = false;
 }

@@ -59,6 +59,10 @@ public:
     void StopCutscene();
     // The end: 524 when tracked, the game logic back, the callback, event 17.
     void StopCutsceneInternal();
+    // The way back to login: a running cutscene stops without 524, its
+    // callback or event 17, which would carry the old session on, and gives
+    // back the logic it held but the main interface and the end music.
+    void EndSession();
 
     const ConfCinemaConfig* cinemaConfig();
     const ConfCinemaPlot* GetCinemaPlot(int id);
@@ -103,7 +107,8 @@ private:
     std::shared_ptr<CinemaBaseAction> MakeAction(const ConfCutsceneAction& action);
     void PlayNext();
     void PauseLogicAction();
-    void RecoverLogicAction();
+    // `inPlay`: the session goes on, so the main interface and the end music come back too.
+    void RecoverLogicAction(bool inPlay);
 
     const ConfCinemaConfig* cinemaConfig_ = nullptr;
     bool cinemaConfigRead_ = false;

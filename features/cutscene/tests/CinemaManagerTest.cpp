@@ -235,6 +235,34 @@ TEST_F(CinemaManagerTest, ASkipDuringTheFirstOfThreeStepsEndsOnceAndTellsTheServ
     EXPECT_EQ(ended, (std::vector<int>{kThree, kTwice}));
 }
 
+// The way back to login drops the running cutscene: neither the server nor
+// the task waiting on it hears of an end, and the logic it held comes back.
+TEST_F(CinemaManagerTest, TheWayBackToLoginDropsTheCutsceneWithoutItsEnd) {
+    Connect();
+    TargetManager* targets = Singleton<TargetManager>::GetInstance();
+    Play(kThree);
+    ASSERT_TRUE(Shown(CinemaManager::TitlePanelName));
+    ASSERT_TRUE(Shown(CinemaManager::SkipPanelName));
+
+    Cinema()->EndSession();
+    EXPECT_FALSE(Cinema()->IsPlaying());
+    EXPECT_FALSE(Shown(CinemaManager::TitlePanelName));
+    EXPECT_FALSE(Shown(CinemaManager::SkipPanelName));
+    EXPECT_TRUE(targets->get_canPickTarget());
+    EXPECT_NE(RenderSettingsFog(), (std::pair<float, float>{5, 50})) << "the scene's own fog again";
+    EXPECT_EQ(callbacks, 0) << "the task's next step belongs to the old session";
+    EXPECT_TRUE(ended.empty());
+    Run(CinemaTitleAction::ShowSeconds + 0.2f);
+    EXPECT_EQ(SingleBase<DialogMgr>::GetInstance()->lastDialogId, 0) << "no later step runs";
+
+    // The next tracked end is the only one the server hears of.
+    Cinema()->InitCinema({});
+    Play(kThree);
+    Cinema()->StopCutscene();
+    EXPECT_EQ(Await(pb::ID_SCENE_VEDIO_PLAY_FINISH).size(), 1u);
+    EXPECT_EQ(ended, std::vector<int>{kThree});
+}
+
 // A task's callback may go straight on to its next cutscene.
 TEST_F(CinemaManagerTest, TheEndNoticeNamesTheEndedCutsceneWhenItsCallbackStartsTheNext) {
     Cinema()->PlayCutscene(kOnce, [this] { Play(kTwice); });

@@ -59,7 +59,7 @@ void UIAwakenPanel::OnShow() {
     AwakenManager::Raise(eAwakenEventType::RedPoint);
 }
 
-void UIAwakenPanel::OnClose() { vp_Timer::Cancel(vp_Timer::Callback(this, &UIAwakenPanel::ShowAwakenButton)); }
+void UIAwakenPanel::OnClose() { vp_Timer::CancelAll(vp_Timer::Callback(this, &UIAwakenPanel::ShowAwakenButton)); }
 
 void UIAwakenPanel::InitView() {
     const auto& base = Awaken()->baseInfo();
@@ -121,11 +121,15 @@ void UIAwakenPanel::InitNormalView(const ConfJianHunConfig* conf, const std::opt
 }
 
 void UIAwakenPanel::InitAwakenView() {
-    // The third step's reveal plays before the button comes.
-    if (thirdRevealPlayed_)
-        vp_Timer::In(ButtonDelay, vp_Timer::Callback(this, &UIAwakenPanel::ShowAwakenButton));
-    else
+    // The third step's reveal plays before the button comes; a refresh while
+    // the button waits starts the wait again.
+    if (thirdRevealPlayed_) {
+        const vp_Timer::Callback show(this, &UIAwakenPanel::ShowAwakenButton);
+        vp_Timer::CancelAll(show);
+        vp_Timer::In(ButtonDelay, show);
+    } else {
         ShowAwakenButton();
+    }
     if (engine::GameObject* waiting = waiting_.get()) waiting->SetActive(false);
 }
 

@@ -186,6 +186,29 @@ TEST_F(AwakenPanelsTest, StepsRevealOncePerRoleAndTheButtonWaitsForTheThirdRevea
     EXPECT_TRUE(ButtonShown(third->gameObject()));
 }
 
+// A refresh while the button waits for the third reveal starts the wait
+// again, and a window closed meanwhile shows no button while hidden.
+TEST_F(AwakenPanelsTest, ARefreshWhileTheButtonWaitsStartsTheWaitAgain) {
+    Notify({1, 2});
+    Show(Window::PanelName);
+    Notify({1, 2, 3});
+    ASSERT_FALSE(ButtonShown(window));
+    frames.StepFrames(6, 0.1f);
+    AwakenManager::Raise(eAwakenEventType::PanelRefresh);
+    frames.StepFrames(6, 0.1f);
+    EXPECT_FALSE(ButtonShown(window)) << "the first wait was taken back";
+    frames.StepFrames(5, 0.1f);
+    EXPECT_TRUE(ButtonShown(window));
+
+    AwakenManager::Raise(eAwakenEventType::PanelRefresh);
+    frames.StepFrames(5, 0.1f);
+    AwakenManager::Raise(eAwakenEventType::PanelRefresh);
+    ASSERT_FALSE(ButtonShown(window));
+    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(Window::PanelName, false);
+    frames.StepFrames(15, 0.1f);
+    EXPECT_FALSE(ButtonShown(window)) << "no wait outlives the window's close";
+}
+
 TEST_F(AwakenPanelsTest, RedPointLitBySecondNotifyAndClearedByOpeningTheWindow) {
     Notify({1});
     Show("UIAwakenButtonPanel");

@@ -73,6 +73,9 @@ void UIguildbattle_final_panel::OnStart() {
 
 void UIguildbattle_final_panel::OnRegisterEvent() {
     RegisterEvent(2, EventSceneLoaded, ZT_DELEGATE(this, &UIguildbattle_final_panel::OnLoadSceneEnd));
+    // The login level's load raises no scene event: the countdown would leave
+    // a dungeon of the next session.
+    RegisterEvent(2, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIguildbattle_final_panel::OnAllEntityRemoved));
 }
 
 void UIguildbattle_final_panel::OnShow() {
@@ -152,6 +155,8 @@ void UIguildbattle_final_panel::OnLoadSceneEnd(const ClientEvent&) {
     leaveTimer.Cancel();
     UI()->ShowPanel(GuildBattleManager::FinalPanelName, false);
 }
+
+void UIguildbattle_final_panel::OnAllEntityRemoved(const ClientEvent& event) { OnLoadSceneEnd(event); }
 
 // --- the data panel -----------------------------------------------------------------------------
 

@@ -26,7 +26,8 @@ void ShowGuildBattleFighters(UIListView* list);
 
 // The result of a finished guild battle: both camps' scores, the fighters
 // and the rewards. It takes the player out of the dungeon after 15 seconds,
-// at the leave button, or closes when another scene has loaded.
+// at the leave button, or closes when another scene has loaded or the way
+// back to login has begun.
 class UIguildbattle_final_panel : public UIPanelBase {
 public:
     static constexpr const char* LeavePath = "LeaveButton";
@@ -62,6 +63,7 @@ public:
 private:
     void OnLeaveTick(float elapsed);
     void OnLoadSceneEnd(const ClientEvent&);
+    void OnAllEntityRemoved(const ClientEvent&);
 
     engine::Ref<UILabel> leaveLabel, blueName, blueScore, redName, redScore;
     engine::Ref<UISprite> resultSprite;

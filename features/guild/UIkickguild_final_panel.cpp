@@ -14,6 +14,7 @@
 #include "richtext/strings/StaticStringMgr.h"
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/WidgetOps.h"
+#include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 
 namespace zt {
@@ -37,6 +38,12 @@ void UIkickguild_final_panel::OnStart() {
     widgets::OnClick(root, LeaveBtnPath, this, &UIkickguild_final_panel::OnLeaveBtnClick);
     widgets::OnClick(root, StatisticsBtnPath,
                      [] { Panels()->ShowPanel(UIKickGuildHudPanel::MemberPanelName, true); });
+}
+
+// The way back to login: the countdown would leave a dungeon of the next
+// session and clear its match data.
+void UIkickguild_final_panel::OnRegisterEvent() {
+    RegisterEvent(2, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIkickguild_final_panel::OnAllEntityRemoved));
 }
 
 void UIkickguild_final_panel::OnShow() { ShowKickGuildFinal(); }
@@ -74,6 +81,11 @@ void UIkickguild_final_panel::OnLeaveTick(float elapsed) {
 void UIkickguild_final_panel::OnLeaveBtnClick() {
     leaveTimer_.Cancel();
     OnLeaveDungeon();
+}
+
+void UIkickguild_final_panel::OnAllEntityRemoved(const ClientEvent&) {
+    leaveTimer_.Cancel();
+    Panels()->ShowPanel(GuildChallengeManager::FinalPanelName, false);
 }
 
 void UIkickguild_final_panel::OnLeaveDungeon() {

@@ -16,7 +16,7 @@ class UILabel;
 // The result of a finished guild challenge: won or lost with its sound, the
 // guild contribution won, and a leave countdown of the configured seconds;
 // the countdown's end or the leave button leaves the dungeon once and
-// clears the match data.
+// clears the match data; the way back to login closes it and leaves nothing.
 class UIkickguild_final_panel : public UIPanelBase {
 public:
     static constexpr const char* WinPath = "Win";
@@ -29,6 +29,7 @@ public:
     static constexpr const char* LeaveKey = "kickguild_final_leave";
 
     void OnStart() override;
+    void OnRegisterEvent() override;
     void OnShow() override;
     void OnClose() override;
 
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnLeaveTick(float elapsed);
+    void OnAllEntityRemoved(const ClientEvent&);
 
     engine::Ref<engine::GameObject> win_, lose_;
     engine::Ref<UIItemNormalScr> reward_;

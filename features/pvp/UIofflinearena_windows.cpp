@@ -21,6 +21,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/UIScrollView.h"
+#include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/hud/ZtUIAvatar.h"
 
@@ -234,8 +235,19 @@ void UIofflinearena_final_panel::OnShow() {
     if (notify && *notify) ShowArenaResult(**notify);
 }
 
+// For the window's lifetime, as the countdown runs on after a close: at the
+// way back to login it would leave a dungeon of the next session.
+void UIofflinearena_final_panel::OnRegisterEvent() {
+    RegisterEvent(1, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIofflinearena_final_panel::OnAllEntityRemoved));
+}
+
 // The countdown names this window; a window removed while it runs must not be reached.
 void UIofflinearena_final_panel::OnRemove() { CancelCountdown(); }
+
+void UIofflinearena_final_panel::OnAllEntityRemoved(const ClientEvent&) {
+    CancelCountdown();
+    if (UI()->IsPanelShown(OfflineArenaManager::FinalPanelName)) Close(OfflineArenaManager::FinalPanelName);
+}
 
 void UIofflinearena_final_panel::ShowArenaResult(const pb::PBMsgS2CLXJJSummaryNotify& notify) {
     const pb::PBMsgLXJJHistory& result = notify.result();

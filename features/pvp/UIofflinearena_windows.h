@@ -134,7 +134,8 @@ public:
 
 // The result window that closes a fight: won or lost, the place change, the
 // first reward, and the leave button counting 15 seconds down to leaving
-// the dungeon (544). Opened with the fight summary as its one argument.
+// the dungeon (544); the way back to login closes it and stops the count.
+// Opened with the fight summary as its one argument.
 class UIofflinearena_final_panel : public UIPanelBase {
 public:
     static constexpr const char* RewardPath = "Reward";
@@ -152,6 +153,7 @@ public:
     static constexpr float CountdownSeconds = 15.0f;
 
     void OnStart() override;
+    void OnRegisterEvent() override;
     void OnShow() override;
     void OnRemove() override;
     void ShowArenaResult(const pb::PBMsgS2CLXJJSummaryNotify& notify);
@@ -167,6 +169,7 @@ public:
 
 private:
     void CancelCountdown();
+    void OnAllEntityRemoved(const ClientEvent&);
 };
 
 }  // namespace zt

@@ -299,6 +299,29 @@ TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCo
     }
 }
 
+// The login level's load raises no scene event: the way back's removal of
+// every entity (1403) ends the result's countdown, which would leave a
+// dungeon of the next session and clear its match data.
+TEST_F(KickGuildHudTest, TheWayBackToLoginEndsTheResultsCountdownWithoutLeaving) {
+    using F = UIkickguild_final_panel;
+    auto result = std::make_shared<pb::PBMsgS2CGuildChallengeClearBonusNotify>();
+    challenge()->clearBonusData = result;
+    engine::GameObject* final = engine::GameObject::Create(GuildChallengeManager::FinalPanelName);
+    testing::EnsureChild(final, F::LeaveLabelPath)->AddComponent<UILabel>();
+    final->SetActive(false);
+    final->AddComponent<F>();
+    final->SetActive(true);
+    frames.Step(0.0f);
+    frames.Run(3.0f);
+
+    ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
+    frames.Run(12.0f);
+    EXPECT_EQ(SentAfterFlush(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), 0u);
+    EXPECT_EQ(challenge()->clearBonusData, result) << "the next session's match data is not the old one's to clear";
+    engine::Object::Destroy(final);
+    frames.Step(0.0f);
+}
+
 TEST_F(KickGuildHudTest, StatisticsListTheOwnGuildsFightersAgainstTheSidesMaximum) {
     using M = UIkickguild_member_panel;
     using Row = UIKickGuildMember;

@@ -26,6 +26,7 @@ void UIguild_hotpot_party_panel::ShowHidePanel(const char* name, bool show) {
 
 void UIguild_hotpot_party_panel::OnRegisterEvent() {
     RegisterEvent(2, GuildHotpotController::EventRefreshPanel, ZT_DELEGATE(this, &UIguild_hotpot_party_panel::OnRefresh));
+    RegisterEvent(2, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIguild_hotpot_party_panel::OnAllEntityRemoved));
 }
 
 void UIguild_hotpot_party_panel::OnShow() { OpenSubPanel(); }

@@ -256,6 +256,24 @@ TEST_F(HotpotPanelsTest, GatheredFoodIsTakenOutWithItsSoundAndTheEatCount) {
     EXPECT_EQ(log.codes, std::vector<std::string>{"50301"});
 }
 
+// The login level loads before the controller's clear: the way back's
+// removal of every entity (1403) closes the party, so an offer's countdown
+// refuses nothing meanwhile.
+TEST_F(HotpotPanelsTest, TheWayBackToLoginClosesThePartyBeforeAnOfferIsRefused) {
+    AddMember(605, "Rowan");
+    Offer(605, Food);
+    Settle();
+    ASSERT_TRUE(Shown(C::FoodPanelName));
+    frames.Run(5.0f);
+    ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
+    Settle();
+    EXPECT_EQ(Windows(), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(Shown(C::PartyPanelName));
+    frames.Run(12.0f);
+    EXPECT_TRUE(Sent<pb::PBMsgC2SHotPotFeedDealRequest>(pb::ID_C2S_HOT_POT_FEED_DEAL_REQUEST, 1).empty())
+        << "no refusal after the way back, waited for as long as one could take to arrive";
+}
+
 TEST_F(HotpotPanelsTest, ClosedWindowsGetNoLateTicks) {
     auto* gather = PanelOf<UIGuildHotpotGatherPanel>(C::GatherPanelName);
     ASSERT_NE(gather, nullptr);

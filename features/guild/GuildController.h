@@ -146,7 +146,11 @@ public:
     void Init();
     void OnInit() override;
     void OnReConnect() override {}
-    void Clear() override { ClearGuild(); }
+    // The invasion's refresh time came from the old session's server.
+    void Clear() override {
+        ClearGuild();
+        ruqinFlushTime = 0;
+    }
 
     // --- opening the guild ---------------------------------------------------------------
     void ShowGuildUI();

@@ -7,6 +7,7 @@
 #include "platform/timer/vp_Timer.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 
@@ -28,6 +29,7 @@ void UIflushtime_panel::OnShow() {
 
 void UIflushtime_panel::OnRegisterEvent() {
     RegisterEvent(2, EventFlushTime, ZT_DELEGATE(this, &UIflushtime_panel::OnUpdateFlushTime));
+    RegisterEvent(1, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIflushtime_panel::OnAllEntityRemoved));
 }
 
 // A destroyed strip must get no late tick.
@@ -77,6 +79,13 @@ void UIflushtime_panel::OnUpdateFlushTime(const ClientEvent& e) {
     e.GetParameter(0, seconds);
     running_ = false;
     OnUpdateTime(seconds);
+}
+
+void UIflushtime_panel::OnAllEntityRemoved(const ClientEvent&) {
+    StopTimer();
+    running_ = false;
+    remaining_ = -1;
+    guildpanel::SetActive(root_.get(), false);
 }
 
 }  // namespace zt

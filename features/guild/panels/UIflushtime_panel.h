@@ -10,8 +10,9 @@ class UILabel;
 // The invasion's refresh strip: a description and the minutes and seconds
 // until the next refresh, inside a root shown only while time is left. Each
 // second it writes the time still left back into the guild controller, so a
-// strip shown later starts from there; closing it stops nothing. It sits on
-// the HUD, which hands it the HUD's state changes.
+// strip shown later starts from there; closing it stops nothing, the way
+// back to login (1403) stops and hides it. It sits on the HUD, which hands
+// it the HUD's state changes.
 class UIflushtime_panel : public HudSubPanel {
 public:
     static constexpr const char* RootPath = "Root";
@@ -34,6 +35,9 @@ public:
     void TimeCountdown(float elapsed);
     void TimeEnd();
     void OnUpdateFlushTime(const ClientEvent& e);
+    // The HUD outlives the session: the count would write the old session's
+    // time into the next one's controller and show it on its HUD.
+    void OnAllEntityRemoved(const ClientEvent&);
 
     int remaining() const { return remaining_; }
     bool running() const { return running_; }

@@ -117,6 +117,27 @@ TEST_F(GuildCountdownStripTest, TheRefreshStripCountsDownAndWritesTheTimeBack) {
     EXPECT_FALSE(strip->root()->activeSelf());
 }
 
+// The HUD outlives the session: the way back to login (1403) ends the
+// refresh strip's count and the controller's clear its time, so the next
+// session's HUD neither shows nor writes the old session's time.
+TEST_F(GuildCountdownStripTest, TheWayBackToLoginEndsTheRefreshCount) {
+    auto* strip = Open<UIflushtime_panel>(FlushName);
+    ASSERT_NE(strip, nullptr);
+    Remain(90);
+    Seconds(10.0f);
+    ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
+    guilds()->Clear();
+    Seconds(5.0f);
+    EXPECT_EQ(guilds()->get_ruqinFlushTime(), 0) << "nothing of the old count written back";
+    EXPECT_FALSE(strip->root()->activeSelf());
+
+    Close(FlushName);
+    strip = Open<UIflushtime_panel>(FlushName);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->running());
+    EXPECT_FALSE(strip->root()->activeSelf()) << "the next session's strip shows no old time";
+}
+
 TEST_F(GuildCountdownStripTest, ADestroyedStripGetsNoLateTick) {
     const int timers = vp_Timer::ActiveCount();
     auto* strip = Open<UIflushtime_panel>(FlushName);

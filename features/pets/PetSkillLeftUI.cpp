@@ -151,7 +151,7 @@ void PetSkillLeftUI::Initialization(UIPetSkillPanel* owner) {
 }
 
 void PetSkillLeftUI::OnDestroy() {
-    vp_Timer::Cancel(vp_Timer::Callback(this, &PetSkillLeftUI::DelayExcuteOnSkillIconClick));
+    delayedClick.Cancel();
     if (!registered || !services::GameHost().running() || !MonoBehaviourSingle<ClientEventManager>::HasInstance())
         return;
     Events()->UnRegisterEvent(UIPetSkillPanel::EventSlotChosen, EventDelegate(this, &PetSkillLeftUI::OnSkillBookItemLearnEvent));
@@ -197,12 +197,14 @@ void PetSkillLeftUI::OnSkillIconClick(engine::GameObject* go) {
 
 void PetSkillLeftUI::OnSkillBookItemLearnEvent(const ClientEvent& ev) {
     ev.GetParameter(0, pendingSlotIndex);
-    vp_Timer::In(DelayedClickSeconds, vp_Timer::Callback(this, &PetSkillLeftUI::DelayExcuteOnSkillIconClick));
+    // Choices within the delay lead to one click, for the last of them, the
+    // delay after the first.
+    if (delayedClick.Active()) return;
+    vp_Timer::In(DelayedClickSeconds, vp_Timer::Callback(this, &PetSkillLeftUI::DelayExcuteOnSkillIconClick),
+                 &delayedClick);
 }
 
 void PetSkillLeftUI::DelayExcuteOnSkillIconClick() {
-    // Two choices within the delay lead to one click.
-    vp_Timer::Cancel(vp_Timer::Callback(this, &PetSkillLeftUI::DelayExcuteOnSkillIconClick));
     if (pendingSlotIndex < 0 || pendingSlotIndex >= static_cast<int>(iconList.size())) return;
     if (PetSkillLeftIconUI* icon = iconList[pendingSlotIndex]) OnSkillIconClick(icon->gameObject());
 }

@@ -6,6 +6,7 @@
 
 #include "core/ClientEventManager.h"
 #include "platform/engine/Component.h"
+#include "platform/timer/vp_Timer.h"
 #include "protocol/messages/pet.pb.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ private:
     PetSkillLeftIconUI* selectedIcon = nullptr;
     int pendingSlotIndex = -1;
     bool registered = false;
+    // The one delayed click: later choices within the delay change its slot.
+    vp_Timer::Handle delayedClick;
 };
 
 }  // namespace zt

@@ -240,6 +240,29 @@ TEST_F(PetSkillWindowTest, SlotChosenElsewhereShowsLearningAtOnceAndClicksTheIco
     EXPECT_TRUE(clicks.empty()) << "no icon for slot 12";
 }
 
+// However many choices come within the delay, one click is pending: it
+// clicks once, and a side destroyed before it is never reached.
+TEST_F(PetSkillWindowTest, ChoicesWithinTheDelayLeaveOneDelayedClick) {
+    Panel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    for (int slot : {4, 2, 3}) {
+        Raise(Panel::EventSlotChosen, slot);
+        frames.Step(0.05f);
+    }
+    frames.Step(0.5f);
+    EXPECT_EQ(clicks, (std::vector<Click>{{Panel::EventLearnedSlotClicked, 3}}));
+
+    clicks.clear();
+    Raise(Panel::EventSlotChosen, 4);
+    frames.Step(0.05f);
+    Raise(Panel::EventSlotChosen, 2);
+    engine::Object::Destroy(ObjectCommon::GetChild(panel->gameObject(), Panel::LeftPath));
+    frames.Step();
+    // Under the sanitizers a click left pending would reach the freed side here.
+    frames.Step(0.5f);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(PetSkillWindowTest, LearnEffectPlaysOnItsOwnIconAndNamesTheSkill) {
     Panel* panel = Open();
     ASSERT_NE(panel, nullptr);

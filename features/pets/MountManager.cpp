@@ -32,6 +32,11 @@ void MountManager::OnInit() {
 }
 
 void MountManager::Clear() {
+    ClearMounts();
+    isInRideCD = false;
+}
+
+void MountManager::ClearMounts() {
     mountInfoList.clear();
     ownedInfos.clear();
     listBuilt = false;

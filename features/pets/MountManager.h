@@ -45,7 +45,10 @@ public:
     static constexpr const char* RoleLevelKey = "mount_equip_need_level";
 
     void OnInit() override;
-    void OnReConnect() override { Clear(); }
+    // A reconnect keeps the ride's cool-down: its bar runs on.
+    void OnReConnect() override { ClearMounts(); }
+    // The way back also ends the cool-down, whose bar it closes without the
+    // bar's callbacks: the next session could never ride otherwise.
     void Clear() override;
 
     // --- queries -------------------------------------------------------------
@@ -148,6 +151,8 @@ public:
 
 private:
     static void Raise(int eventId);
+    // The mount and equipment lists and the selections.
+    void ClearMounts();
     void BuildMountEquipList(const pb::PBMountEquipItemList* equips);
     // Grade, icon and next-level properties of an unlocked slot's level.
     void RefreshMountEquipGrade(MountEquipInfo& info, const ConfMountEquipItem* conf, bool keepMissingNext);

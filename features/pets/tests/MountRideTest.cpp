@@ -87,6 +87,24 @@ TEST_F(MountTest, ARideRequestRidesOnTheServersWordAndTheRestRequestReleasesOnLa
     EXPECT_EQ(hidden->get_actor(), user->get_Display()->get_ActorInstance());
 }
 
+// The way back to login closes the cool-down's bar without its callbacks; a
+// reconnect leaves the bar running.
+TEST_F(MountTest, TheWayBackToLoginEndsTheRideCoolDownAndAReconnectKeepsIt) {
+    pb::PBMsgS2CMountRideResponse cd;
+    cd.set_last_cd(3000);
+    Deliver(pb::ID_S2C_MOUNT_RIDE_RESPONSE, cd);
+    ASSERT_TRUE(mounts()->IsInRideCD());
+    mounts()->OnReConnect();
+    EXPECT_TRUE(mounts()->IsInRideCD());
+
+    CommonProgressManager::GetInstance()->Clear();
+    mounts()->Clear();
+    EXPECT_FALSE(mounts()->IsInRideCD());
+    MountManager::OnHandleRideLogic();
+    EXPECT_EQ(Sent<pb::PBMsgC2SMountRideRequest>(pb::ID_C2S_MOUNT_RIDE_REQUEST, 1).size(), 1u)
+        << "the next session rides";
+}
+
 TEST_F(MountTest, InAHugNoRideRequestLeavesAndTheReasonIsShown) {
     struct Case {
         int holdState;

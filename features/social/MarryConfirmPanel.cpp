@@ -16,6 +16,7 @@
 #include "ui/manager/ZtUIManager.h"
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 
@@ -41,10 +42,12 @@ void MarryConfirmPanel::OnStart() {
     costText_ = ObjectCommon::GetNewUIRichLabel(root, CostTextPath);
     OnClick(ObjectCommon::GetChild(root, AgreeButtonPath), [this] { OnClickAgreeBtn(); });
     OnClick(ObjectCommon::GetChild(root, ClosePath), [this] { CloseSelf(); });
+    RegisterEvent(2, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &MarryConfirmPanel::OnAllEntityRemoved));
 }
 
 void MarryConfirmPanel::OnShow() {
     timedOut_ = false;
+    sessionOver_ = false;
     if (engine::GameObject* group = main_.get()) group->transform()->SetLocalScale(engine::Vector3::one());
     countdownShown_ = true;
     accumulator_ = 0.0f;
@@ -114,8 +117,13 @@ void MarryConfirmPanel::OnClickAgreeBtn() {
 
 void MarryConfirmPanel::CloseSelf() { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PanelNameOf(), false); }
 
+void MarryConfirmPanel::OnAllEntityRemoved(const ClientEvent&) {
+    sessionOver_ = true;
+    CloseSelf();
+}
+
 void MarryConfirmPanel::OnClose() {
-    if (Marry()->IsUserReady() || Marry()->get_MarryStatus() != Status()) return;
+    if (sessionOver_ || Marry()->IsUserReady() || Marry()->get_MarryStatus() != Status()) return;
     SendAnswer(pb::Marry_Refuse);
     if (timedOut_) OnTimedOut();
 }

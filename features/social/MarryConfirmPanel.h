@@ -22,7 +22,8 @@ class UILabel;
 // wife's heads with their agreed marks, the cost group, the agree button
 // counting down once a second until the player agreed, the closing tween
 // once both agreed, and the refusal sent when closed without agreeing. The
-// panel stays open while the marriage manager's confirmation is its kind.
+// panel stays open while the marriage manager's confirmation is its kind;
+// the way back to login (1403) closes it without an answer.
 class MarryConfirmPanel : public UIPanelBase {
 public:
     static constexpr const char* MainPath = "Main";
@@ -49,6 +50,9 @@ public:
     virtual void FinishTS() { CloseSelf(); }
     void OnClickAgreeBtn();
     void CloseSelf();
+    // The login level loads before the manager's clear: the countdown would
+    // refuse meanwhile and the tween's end open the marriage window.
+    void OnAllEntityRemoved(const ClientEvent&);
 
     CMarryHeadInfo* head(int index) const { return heads_[index]; }
     UILabel* buttonLabel() const { return buttonLabel_; }
@@ -69,6 +73,7 @@ protected:
     bool timedOut_ = false;
 
 private:
+    bool sessionOver_ = false;
     std::array<CMarryHeadInfo*, 2> heads_{};
     bool countdownShown_ = true;
     float accumulator_ = 0.0f;

@@ -4,6 +4,7 @@
 #include "platform/widgets/TweenScale.h"
 #include "testing/MarryPanelBuilder.h"
 #include "ui/widgets/UILabel.h"
+#include "world/entities/EntityManager.h"
 
 // The marriage confirmation panel on both partners' clients: the heads, the
 // countdown, agreeing, refusing by closing and running out of time.
@@ -92,6 +93,18 @@ TEST_F(MarryConfirmPanelTest, RunningOutOfTimeRefusesAndSaysSo) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].affirm(), pb::Marry_Refuse);
     EXPECT_EQ(events.notices, std::vector<std::string>{"code 52420"});
+}
+
+// The login level loads before the manager's clear: the way back's removal
+// of every entity (1403) closes the confirmation without an answer, so its
+// countdown refuses nothing meanwhile.
+TEST_F(MarryConfirmPanelTest, TheWayBackToLoginClosesItWithoutAnAnswer) {
+    ASSERT_NE(Propose(), nullptr);
+    Run(3.0f);
+    ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
+    EXPECT_TRUE(Pump([&] { return !Panel(); }));
+    Run(20.0f);
+    EXPECT_TRUE(Answers(1).empty()) << "waited for as long as an answer could take to arrive";
 }
 
 TEST_F(MarryConfirmPanelTest, TheOtherPartnersRefusalClosesIt) {

@@ -71,6 +71,12 @@ void UIteam_enter_panel::OnStart() {
 void UIteam_enter_panel::OnRegisterEvent() {
     RegisterEvent(2, TeamManager::EventMemberAffirmed,
                   EventDelegate([this](const ClientEvent& ev) { HandleClientEvent(ev); }));
+    // The login level loads before the managers' clear: the deadline would
+    // refuse meanwhile, or in the next session.
+    RegisterEvent(2, EntityManager::EventAllRemoved, EventDelegate([this](const ClientEvent&) {
+                      open = false;
+                      SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TeamManager::EnterPanelName, false);
+                  }));
 }
 
 void UIteam_enter_panel::OnShow() {

@@ -37,7 +37,8 @@ public:
 // The entry check before the team enters its target together: the target,
 // a head per member marked as they confirm, the captain's cancel or a
 // member's accept and refuse buttons, and a countdown. At the deadline a
-// member who has not answered refuses, and the panel closes.
+// member who has not answered refuses, and the panel closes; the way back
+// to login (1403) closes it without an answer.
 class UIteam_enter_panel : public UIPanelBase {
 public:
     static constexpr const char* TargetPath = "Target";

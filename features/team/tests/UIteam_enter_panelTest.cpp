@@ -74,6 +74,21 @@ TEST_F(UIteam_enter_panelTest, AMemberWhoDoesNothingRefusesOnceAtTheDeadlineAndT
     EXPECT_EQ(Refusals(), 1u) << "once";
 }
 
+// The login level loads before the managers' clear: the way back's removal
+// of every entity (1403) closes the check without an answer.
+TEST_F(UIteam_enter_panelTest, TheWayBackToLoginClosesTheCheckWithoutARefusal) {
+    Team(30, {30, OwnRole, 10});
+    Panel* panel = StartCheck();
+    ASSERT_NE(panel, nullptr);
+    const float deadline = panel->get_deadline();
+    ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
+    frames.Step();
+    EXPECT_FALSE(ui()->IsPanelShown(TeamManager::EnterPanelName));
+    frames.Run(deadline - engine::Time::time() + 2.0f);
+    // Waited for as long as an answer could take to arrive.
+    EXPECT_TRUE(Sent<pb::PBMsgC2SReplyStartTeamAimRequest>(pb::ID_C2S_REPLY_START_TEAM_AIM_REQUEST, 1).empty());
+}
+
 TEST_F(UIteam_enter_panelTest, TheServersConfirmationOfOneselfHidesTheButtonsAndStopsTheCountdown) {
     Team(30, {30, OwnRole, 10});
     Panel* panel = StartCheck();

@@ -271,6 +271,8 @@ pb::PBMsgS2CEnterGameResponse LoginGameServer::EnterGameAnswer(int roleId, int n
 
 Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     const auto asked = Decode<pb::PBMsgC2SEnterGameRequest>(request.body);
+    for (int left = unansweredEnters.load(); left > 0;)
+        if (unansweredEnters.compare_exchange_weak(left, left - 1)) return {};
     std::lock_guard guard(lock_);
     ++enters_;
     pb::PBMsgS2CEnterGameResponse answer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -110,6 +111,9 @@ public:
     // Enter-game answers refused before one is accepted (-1: all of them).
     int refuseEnters = 0;
     int refuseCode = -10010;
+    // The next this many enter-game requests get no answer at all (a link
+    // that drops before the answer).
+    std::atomic<int> unansweredEnters{0};
     // The seconds a deleted role stays restorable in the 275 (0: gone at once).
     int deleteLeftTime = 0;
     // The scene port the join answer names (0: this server's own).

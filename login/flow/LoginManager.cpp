@@ -14,6 +14,7 @@
 #include "core/ClientEventManager.h"
 #include "core/ClientTime.h"
 #include "core/DES.h"
+#include "core/GameSession.h"
 #include "core/MathfUtils.h"
 #include "core/MgrBase.h"
 #include "core/TaskScheduler.h"
@@ -126,6 +127,20 @@ bool LoginManager::IsUsableSceneAddress(const std::string& host, int port) {
     return !host.empty() && host.size() <= 255 && port >= 1 && port <= 65535;
 }
 
+void LoginManager::ArmTimeout(float seconds, const vp_Timer::Callback& timeout) {
+    // vp_Timer::Cancel takes back only the newest: a step armed again while
+    // its time-out is pending would leave the older one to end a later step.
+    vp_Timer::CancelAll(timeout);
+    vp_Timer::In(seconds, timeout);
+}
+
+void LoginManager::CancelTimeouts() {
+    for (auto timeout : {&LoginManager::OnLoginConnectTimeout, &LoginManager::OnLoginTimeout,
+                         &LoginManager::OnCreateRoleTimeout, &LoginManager::OnJoinGameTimeout,
+                         &LoginManager::OnGameConnectTimeout, &LoginManager::OnEnterGameTimeout})
+        vp_Timer::CancelAll(ZT_DELEGATE(this, timeout));
+}
+
 void LoginManager::StopUserAI() {
     if (!EntityManager::HasInstance()) return;
     if (UserEntity* user = EntityManager::GetInstance()->get_userEntity())
@@ -155,7 +170,7 @@ void LoginManager::RequestLogin(const std::string& account, const std::string& p
     loginPassword_ = password;
     engine::Debug::Log("LoginManager: connecting to the login server " + loginHost_ + ":" + std::to_string(loginPort_));
     Net()->Connect(loginHost_, loginPort_, ZT_DELEGATE(this, &LoginManager::OnConnectLogin));
-    vp_Timer::In(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
+    ArmTimeout(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
 }
 
 void LoginManager::SDKStartLogin(const std::string& loginAddress, int shardId, int serverId) {
@@ -167,11 +182,11 @@ void LoginManager::SDKStartLogin(const std::string& loginAddress, int shardId, i
 
 void LoginManager::SDKRequestLogin() {
     Net()->Connect(loginHost_, loginPort_, ZT_DELEGATE(this, &LoginManager::OnSDKConnectLogin));
-    vp_Timer::In(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
+    ArmTimeout(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
 }
 
 bool LoginManager::LoginConnected(bool connected) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnLoginConnectTimeout));
     if (!connected) {
         ShowWaiting(false);
         ShowCode(-50002);
@@ -201,7 +216,7 @@ void LoginManager::SDKLoginFinished(const std::string& userId, const std::string
     lastLogin_.text3 = text3;
     lastLogin_.loginTime = text4;
     LoginMsgHandler::SendRequestSDKLogin(GenerateLoginInfoRequest(userId, "", token, text4));
-    vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
+    ArmTimeout(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
 }
 
 pb::PBMsgC2SLoginInfoRequest LoginManager::GenerateLoginInfoRequest(const std::string& userName,
@@ -235,7 +250,7 @@ void LoginManager::OnLoginConnectTimeout() {
 void LoginManager::OnConnectLogin(bool connected) {
     if (!LoginConnected(connected)) return;
     LoginMsgHandler::SendRequestLogin(GenerateLoginInfoRequest(loginAccount_, loginPassword_, std::nullopt, ""));
-    vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
+    ArmTimeout(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
 }
 
 void LoginManager::OnLoginTimeout() {
@@ -244,7 +259,7 @@ void LoginManager::OnLoginTimeout() {
 }
 
 void LoginManager::OnLoginResponse(const pb::PBMsgS2CLoginInfoResponse* response) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnLoginTimeout));
     ShowWaiting(false);
     if (!response) {
         ShowCode(-50003);
@@ -384,14 +399,14 @@ void LoginManager::RequestCreateRole() {
     *request.mutable_role_fashion() = *createRoleFashion;
     request.set_star_sign(starSign_);
     LoginMsgHandler::SendRequestCreateRole(request);
-    vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnCreateRoleTimeout));
+    ArmTimeout(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnCreateRoleTimeout));
     ShowWaiting(true);
 }
 
 void LoginManager::OnCreateRoleResponse(int id, const pb::PBMsgS2CCreateRoleResponse* response) {
     engine::Debug::Log("LoginManager: create-role answer " + std::to_string(id) +
                        (response ? " with " + std::to_string(response->role_list().account_role_size()) + " roles" : ""));
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnCreateRoleTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnCreateRoleTimeout));
     ShowWaiting(false);
     if (!response) {
         ShowCode(-50011);
@@ -471,12 +486,12 @@ void LoginManager::RequestJoinGame(int roleId) {
     pb::PBMsgC2SJoinGameRequest request;
     request.set_role_id(roleId);
     LoginMsgHandler::SendJoinGame(request);
-    vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnJoinGameTimeout));
+    ArmTimeout(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnJoinGameTimeout));
     ShowWaiting(true);
 }
 
 void LoginManager::OnJoinGameResponse(const pb::PBMsgS2CJoinGameResponse* response) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnJoinGameTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnJoinGameTimeout));
     ShowWaiting(false);
     if (!response) {
         ShowCode(-50032);
@@ -514,7 +529,7 @@ void LoginManager::_DoConnectGameServer() {
     }
     engine::Debug::Log("LoginManager: scene server " + sceneHost_ + ":" + std::to_string(scenePort_));
     Net()->Connect(sceneHost_, scenePort_, ZT_DELEGATE(this, &LoginManager::OnConnectGame));
-    vp_Timer::In(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnGameConnectTimeout));
+    ArmTimeout(ConnectTimeout, ZT_DELEGATE(this, &LoginManager::OnGameConnectTimeout));
 }
 
 void LoginManager::TryConnectGameService(const std::string& host, int port, int attempts) {
@@ -539,7 +554,7 @@ void LoginManager::OnGameConnectTimeout() {
 }
 
 void LoginManager::OnConnectGame(bool connected) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnGameConnectTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnGameConnectTimeout));
     engine::Debug::Log(std::string("LoginManager: scene connection ") + (connected ? "up" : "failed"));
     if (!connected) {
         ShowCode(-50042);
@@ -560,7 +575,7 @@ void LoginManager::RequestEnterGame(int session, int roleId, int accountId) {
     request.set_gateway_id(Services()->ActiveGatewayID());
     LoginMsgHandler::SendEnterGame(request);
     engine::Debug::Log("LoginManager: enter-game request at " + Ticks());
-    vp_Timer::In(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
+    ArmTimeout(RequestTimeout, ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
 }
 
 void LoginManager::OnEnterGameTimeout() {
@@ -570,7 +585,7 @@ void LoginManager::OnEnterGameTimeout() {
 }
 
 void LoginManager::DoReloginGame(int code) {
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
     ShowWaiting(false);
     // A server that keeps refusing would have the client sign in for ever.
     if (++refusedEnters_ >= MaxRefusedEnters) {
@@ -595,7 +610,7 @@ void LoginManager::DoReloginGame(int code) {
 void LoginManager::OnEnterGameResponse(const pb::PBMsgS2CEnterGameResponse* response) {
     reloginCount_ = 0;
     refusedEnters_ = 0;
-    vp_Timer::Cancel(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
     ShowWaiting(false);
     if (!response) {
         ShowCode(-50043);
@@ -700,6 +715,9 @@ void LoginManager::OnSceneServiceDisconnected() {
 }
 
 void LoginManager::OnReConnect(const runtime::Box&) {
+    // The request the drop interrupted is sent again; its old time-out would
+    // end the reconnected session (or meet a slow reconnect).
+    vp_Timer::CancelAll(ZT_DELEGATE(this, &LoginManager::OnEnterGameTimeout));
     Net()->OnReConnect();
     MgrBase::ReConnectAll();
     StopUserAI();
@@ -718,6 +736,11 @@ void LoginManager::OnReturnLogin(const runtime::Box&) {
 
 void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: back to the login screen");
+    GameSession::End();
+    // A time-out of the session that ends would end the next one.
+    CancelTimeouts();
+    // A connect or request under way when the link dropped left it up.
+    ShowWaiting(false);
     reloginCount_ = 0;
     // The next sign-in is the player's own, not a retry of the refused ones.
     refusedEnters_ = 0;
@@ -747,6 +770,8 @@ void LoginManager::EndSessionWork() {
     Singleton<CommonProgressManager>::GetInstance()->Clear();
     ScreenPromptManager::CloseAll();
     TaskScheduler::GetInstance()->Clear();
+    // A cutscene's end would tell the server and run the task waiting on it.
+    if (SingleBase<CinemaManager>::HasInstance()) SingleBase<CinemaManager>::GetInstance()->EndSession();
 }
 
 void LoginManager::LoadCallback() {

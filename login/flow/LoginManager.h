@@ -7,6 +7,7 @@
 #include "core/SingletonBase.h"
 #include "login/flow/AccountPrefs.h"
 #include "platform/runtime/Box.h"
+#include "platform/timer/vp_Timer.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "protocol/records/role_list.pb.h"
 
@@ -156,6 +157,9 @@ public:
     static bool CheckReturnCode(int code);
 
 private:
+    // At most one time-out pending per step of the flow.
+    void ArmTimeout(float seconds, const vp_Timer::Callback& timeout);
+    void CancelTimeouts();
     void ShowWaiting(bool show);
     void SplitLoginAddress(const std::string& address);
     void StoreLoginAddress(const std::string& address, int shardId, int serverId);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ConfigTextFormat.h"
+#include "core/GameSession.h"
 #include "features/activities/ActivityManager.h"
 #include "features/equip/EquipPromoteController.h"
 #include "features/items/CPackagePanel.h"
@@ -25,6 +26,7 @@
 #include "ui/widgets/ObjectCommon.h"
 #include "ui/widgets/UILabel.h"
 #include "ui/widgets/WidgetOps.h"
+#include "world/entities/EntityManager.h"
 #include "world/entities/EntityMsgHandler.h"
 #include "world/scene/ZtSceneManager.h"
 
@@ -97,6 +99,8 @@ void UIvictory_single_panel::InitComponents() {
 
 void UIvictory_single_panel::OnRegisterEvent() {
     RegisterEvent(2, ZtSceneManager::EventSceneChangeStart, ZT_DELEGATE(this, &Victory::OnChangeSceneStartEvent));
+    // For the panel's lifetime: a countdown goes on after an in-game close.
+    RegisterEvent(1, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &Victory::OnAllEntityRemoved));
 }
 
 void UIvictory_single_panel::OnShow() { ShowSettleInfo(); }
@@ -137,6 +141,7 @@ void UIvictory_single_panel::ShowSettleInfo() {
     SetText(coinLabel, FormatConfigText(Text(AmountKey), settle->GetSC()));
 
     const int kind = settle->get_settleType();
+    countdownSession_ = GameSession::Current();
     SetActive(commonNode, kind == SettleMgr::Common);
     SetActive(jianmenNode, kind == SettleMgr::Jianmen);
     SetActive(ruqinNode, kind == SettleMgr::Ruqin);
@@ -176,11 +181,23 @@ void UIvictory_single_panel::ShowExpAddTags(const std::vector<ExpAddItemSort>& t
     list->ChangeAllItem();
 }
 
-void UIvictory_single_panel::OnCommonTick(float elapsed) { SetText(ButtonLabel(leaveBtn), LeaveText(CommonSeconds, elapsed)); }
-void UIvictory_single_panel::OnRuqinTick(float elapsed) { SetText(ButtonLabel(ruqinStateBtn), LeaveText(RuqinSeconds, elapsed)); }
-void UIvictory_single_panel::OnXinmoTick(float elapsed) { SetText(ButtonLabel(xinmoLeaveBtn), LeaveText(XinmoSeconds, elapsed)); }
+void UIvictory_single_panel::OnCommonTick(float elapsed) {
+    if (SessionOver()) return;
+    SetText(ButtonLabel(leaveBtn), LeaveText(CommonSeconds, elapsed));
+}
+
+void UIvictory_single_panel::OnRuqinTick(float elapsed) {
+    if (SessionOver()) return;
+    SetText(ButtonLabel(ruqinStateBtn), LeaveText(RuqinSeconds, elapsed));
+}
+
+void UIvictory_single_panel::OnXinmoTick(float elapsed) {
+    if (SessionOver()) return;
+    SetText(ButtonLabel(xinmoLeaveBtn), LeaveText(XinmoSeconds, elapsed));
+}
 
 void UIvictory_single_panel::OnJianmenTick(float elapsed) {
+    if (SessionOver()) return;
     const std::string state = Text(Settle()->get_finalResult() != 0 ? JianmenLeaveKey : JianmenContinueKey);
     SetText(ButtonLabel(jianmenStateBtn),
             FormatConfigText(JianmenButtonFormat, state, engine::Mathf::RoundToInt(JianmenSeconds - elapsed)));
@@ -191,9 +208,29 @@ void UIvictory_single_panel::StopJianmen() { vp_Timer::CancelAll(TickOf(this, &V
 void UIvictory_single_panel::StopRuqin() { vp_Timer::CancelAll(TickOf(this, &Victory::OnRuqinTick)); }
 void UIvictory_single_panel::StopXinmo() { vp_Timer::CancelAll(TickOf(this, &Victory::OnXinmoTick)); }
 
+// The way back to login left the dungeon with the session: a countdown of
+// it must neither leave a dungeon of the next session nor stay on screen.
+bool UIvictory_single_panel::SessionOver() {
+    if (countdownSession_ == GameSession::Current()) return false;
+    EndWithTheSession();
+    return true;
+}
+
+void UIvictory_single_panel::EndWithTheSession() {
+    StopCommon();
+    StopJianmen();
+    StopRuqin();
+    StopXinmo();
+    if (UI()->IsPanelShown(SettleMgr::AllAwardPanelName)) Close(SettleMgr::AllAwardPanelName);
+    Close(SettleMgr::VictoryPanelName);
+}
+
+void UIvictory_single_panel::OnAllEntityRemoved(const ClientEvent&) { EndWithTheSession(); }
+
 void UIvictory_single_panel::OnShowAllBtnClick() { UI()->ShowPanel(SettleMgr::AllAwardPanelName, true); }
 
 void UIvictory_single_panel::OnLeaveDungeon() {
+    if (SessionOver()) return;
     Close(SettleMgr::VictoryPanelName);
     EntityMsgHandler::SendLevelDungeonRequest();
 }
@@ -210,6 +247,7 @@ void UIvictory_single_panel::OnJianmenStateClick() {
 
 // Before the last stage the player stays for the next one.
 void UIvictory_single_panel::OnJianmenState() {
+    if (SessionOver()) return;
     if (Settle()->get_finalResult() != 0)
         OnLeaveDungeon();
     else
@@ -315,6 +353,8 @@ void UIMessionFailedPanel::OnStart() {
 // A countdown left running into the next scene would leave that one.
 void UIMessionFailedPanel::OnRegisterEvent() {
     RegisterEvent(2, ZtSceneManager::EventSceneChangeStart, ZT_DELEGATE(this, &UIMessionFailedPanel::OnChangeSceneStartEvent));
+    // For the panel's lifetime: the countdown goes on after an in-game close.
+    RegisterEvent(1, EntityManager::EventAllRemoved, ZT_DELEGATE(this, &UIMessionFailedPanel::OnAllEntityRemoved));
 }
 
 void UIMessionFailedPanel::OnShow() { ShowFailedInfo(); }
@@ -326,6 +366,7 @@ void UIMessionFailedPanel::OnRemove() { StopCountdown(); }
 void UIMessionFailedPanel::ShowFailedInfo() {
     SetText(reasonLabel, Text(std::to_string(Settle()->get_loseReason())));
     StopCountdown();
+    countdownSession_ = GameSession::Current();
     vp_Timer::In(Settle()->get_DelayTime(), vp_Timer::TickCallback(this, &UIMessionFailedPanel::OnCountdownTick),
                  Settle()->get_TimeInterval(), static_cast<float>(SettleMgr::GetCountdown(0)),
                  ZT_DELEGATE(this, &UIMessionFailedPanel::OnLeaveBtnClick));
@@ -333,6 +374,7 @@ void UIMessionFailedPanel::ShowFailedInfo() {
 }
 
 void UIMessionFailedPanel::OnCountdownTick(float) {
+    if (SessionOver()) return;
     const int left = SettleMgr::GetCountdown(0) - tickCount;
     if (left > 0) {
         SetText(countdownLabel, FormatConfigText(Text(Victory::LeaveCountdownKey), left));
@@ -354,7 +396,23 @@ void UIMessionFailedPanel::Clear() {
     tickCount = 0;
 }
 
-void UIMessionFailedPanel::OnLeaveBtnClick() { CloseMessionFailedPanel(); }
+void UIMessionFailedPanel::OnLeaveBtnClick() {
+    if (SessionOver()) return;
+    CloseMessionFailedPanel();
+}
+
+bool UIMessionFailedPanel::SessionOver() {
+    if (countdownSession_ == GameSession::Current()) return false;
+    EndWithTheSession();
+    return true;
+}
+
+void UIMessionFailedPanel::EndWithTheSession() {
+    StopCountdown();
+    Close(SettleMgr::FailedPanelName);
+}
+
+void UIMessionFailedPanel::OnAllEntityRemoved(const ClientEvent&) { EndWithTheSession(); }
 
 void UIMessionFailedPanel::CloseMessionFailedPanel() {
     StopCountdown();

@@ -76,6 +76,7 @@ public:
     void OnJianmenTick(float elapsed);
     void OnRuqinTick(float elapsed);
     void OnXinmoTick(float elapsed);
+    void OnAllEntityRemoved(const ClientEvent& event);
 
     engine::Ref<engine::GameObject> showAllBtn, awardNode, noAwardNode, commonNode, leaveBtn, jianmenNode, jianmenStateBtn,
         ruqinNode, ruqinStateBtn, xinmoNode, xinmoLeaveBtn, xinmoNextBtn;
@@ -90,6 +91,12 @@ private:
     void StopJianmen();
     void StopRuqin();
     void StopXinmo();
+    // True, with the countdown stopped and the screen and its award list
+    // closed, once the session the countdown began in has ended.
+    bool SessionOver();
+    void EndWithTheSession();
+
+    int countdownSession_ = 0;
 };
 
 // One bonus tag: the active text with the bonus value, or the inactive one.
@@ -151,6 +158,7 @@ public:
     void OnOption3Click();
     void OnOption4Click();
     void OnChangeSceneStartEvent(const ClientEvent& event);
+    void OnAllEntityRemoved(const ClientEvent& event);
 
     engine::Ref<UILabel> reasonLabel, countdownLabel;
     std::vector<engine::Ref<UILabel>> textLabels;
@@ -160,6 +168,11 @@ public:
 private:
     void StopCountdown();
     void Clear();
+    // As the victory screen's: the countdown ends with its session.
+    bool SessionOver();
+    void EndWithTheSession();
+
+    int countdownSession_ = 0;
 };
 
 }  // namespace zt

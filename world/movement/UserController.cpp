@@ -46,6 +46,10 @@ void UserController::Dispose() {
     onMoveEnd = {};
     onSpeedModifer = {};
     if (TPCamera* camera = TPCamera::get_instance()) camera->target = nullptr;
+    // Every enter-game answer makes a new controller on a pooled body, which
+    // keeps its children: the pivot goes with the controller that made it.
+    if (pivotTran) engine::Object::Destroy(pivotTran->gameObject());
+    pivotTran = nullptr;
 }
 
 void UserController::Update() {

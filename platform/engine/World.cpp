@@ -709,6 +709,16 @@ void World::CancelInvoke(const MonoBehaviour* owner, std::string_view method) {
         if (invoke.owner->object == owner && invoke.method == method) invoke.cancelled = true;
 }
 
+int World::InvokeCount() const {
+    return static_cast<int>(std::count_if(invokes_.begin(), invokes_.end(),
+                                          [](const PendingInvoke& invoke) { return !invoke.cancelled; }));
+}
+
+int World::CoroutineCount() const {
+    return static_cast<int>(std::count_if(coroutines_.begin(), coroutines_.end(),
+                                          [](const std::shared_ptr<CoroutineState>& s) { return !s->finished && !s->stopped; }));
+}
+
 bool World::IsInvoking(const MonoBehaviour* owner, std::string_view method) const {
     for (const auto& invoke : invokes_)
         if (!invoke.cancelled && invoke.owner->object == owner && invoke.method == method) return true;

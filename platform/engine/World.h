@@ -57,6 +57,10 @@ public:
     Coroutine StartCoroutine(MonoBehaviour* owner, IEnumerator routine);
     void StopCoroutine(const Coroutine& coroutine);
     void StopAllCoroutines(const MonoBehaviour* owner);
+    // Started and neither finished nor stopped; pending invokes that are not
+    // cancelled. What a session leaves running is measured by them.
+    int CoroutineCount() const;
+    int InvokeCount() const;
 
     // invokes by method name
     // A repeat rate above 0 makes the call come back every so many seconds.

@@ -89,6 +89,14 @@ bool ZtUIManager::IsPanelShown(const std::string& name) const {
     return it != lastRequest_.end() && it->second;
 }
 
+std::vector<std::string> ZtUIManager::ShownPanels() const {
+    std::vector<std::string> shown;
+    for (const auto& [name, show] : lastRequest_)
+        if (show) shown.push_back(name);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 void ZtUIManager::Init() {
     engine::GameObject* root = engine::GameObject::Find(UIRootName);
     // Headless runs have no scene that brings the root along.

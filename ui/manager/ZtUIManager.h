@@ -86,6 +86,8 @@ public:
     UIPanelBase* GetPanel(const std::string& name) const;
     // True while the last request for the name was a show.
     bool IsPanelShown(const std::string& name) const;
+    // Every panel IsPanelShown answers true for, by name.
+    std::vector<std::string> ShownPanels() const;
     static engine::Transform* panelParent() { return panelParent_.get(); }
     static engine::Transform* mainParent() { return mainParent_.get(); }
 

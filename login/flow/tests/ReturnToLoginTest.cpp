@@ -1,7 +1,10 @@
 // The way back to login ends the session: what a session left pending (a
 // countdown, a timer, a bar, a prompt, a wait for the next scene, a voice
 // recording) neither opens a window nor reaches the server after the next
-// sign-in, also when its delay ends while the login level loads.
+// sign-in, also when its delay ends while the login level loads. Each row is
+// also measured: once the login screen is up, every timer kit holds no more
+// than before the first sign-in, only the login screen's panels are shown,
+// and the next session sends nothing the same road without the row sends not.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,16 +23,29 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
+#include "core/ClientEventManager.h"
+#include "core/CountDownManager.h"
+#include "core/FrameTimerHeap.h"
+#include "core/RealTimerHeap.h"
+#include "core/TaskScheduler.h"
 #include "core/TimerSimple.h"
+#include "features/activities/ActivityManager.h"
 #include "features/chat/NewChatManager.h"
 #include "features/chat/VoiceManager.h"
+#include "features/cutscene/CinemaBaseAction.h"
+#include "features/cutscene/CinemaManager.h"
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildController.h"
+#include "features/guild/UIguildbattle_final_panel.h"
 #include "features/pvp/CampBattleMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/ScreenPromptManager.h"
+#include "features/pvp/SettleMgr.h"
+#include "features/pvp/UISettlePanels.h"
 #include "features/pvp/TangledFightManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
+#include "features/pvp/UIofflinearena_windows.h"
+#include "features/tasks/TaskManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
@@ -40,10 +57,16 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/timer/vp_Timer.h"
+#include "platform/tween/DOTween.h"
 #include "platform/widgets/WidgetScripts.h"
+#include "protocol/enums/task.pb.h"
+#include "protocol/ids/core.pb.h"
 #include "protocol/ids/guild.pb.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/ids/social.pb.h"
+#include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/battlefield.pb.h"
 #include "protocol/messages/camp.pb.h"
 #include "protocol/messages/guild_battle.pb.h"
@@ -51,22 +74,34 @@
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/HotfixManager.h"
 #include "shell/GameScripts.h"
+#include "shell/GameStates.h"
 #include "shell/GameStateManager.h"
 #include "testing/ChatFixture.h"
+#include "testing/CinemaPanelBuilder.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/CutsceneConfigBuilder.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
+#include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
+#include "testing/PrefabBuilder.h"
+#include "testing/RevivePanelBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "testing/SettleFixture.h"
 #include "testing/TangledFightFixture.h"
+#include "testing/TaskFixture.h"
 #include "testing/TeamFixture.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
 #include "ui/manager/ZtUIManager.h"
+#include "world/entities/EntityManager.h"
+#include "world/entities/UserEntity.h"
+#include "world/hud/UIRevivePanel.h"
+#include "world/movement/UserController.h"
 #include "world/scene/ZtSceneManager.h"
 
 namespace zt {
@@ -79,12 +114,54 @@ using testing::RowMessage;
 constexpr int FirstScene = 1001, NextSessionScene = 1002, LoadingScene = 1003;
 constexpr float FollowSeconds = 10.0f, CaptainSeconds = 15.0f;
 constexpr int MeleeResultWait = 4;
+constexpr int WinCountdown = 15, LoseCountdown = 10;
+constexpr int ReviveTownSeconds = 5;
+// A tracked cutscene of one title card; a finished Jianmen loop stage.
+constexpr int TitleCutscene = 7001, JianmenStage = 7101;
 const std::map<int, std::string> Levels{{999, "LoginLevel"},
                                         {FirstScene, "FirstWorld"},
                                         {NextSessionScene, "NextWorld"},
                                         {LoadingScene, "ThirdWorld"}};
 
+// What each timer kit holds pending, by kit.
+using PendingCounts = std::map<std::string, long>;
+
+PendingCounts Pending() {
+    const auto& world = engine::detail::World::Get();
+    auto size = [](const auto& list) { return static_cast<long>(list.size()); };
+    return {
+        {"vp_Timer", vp_Timer::ActiveCount()},
+        {"FrameTimerHeap", FrameTimerHeap::PendingCount()},
+        {"RealTimerHeap", RealTimerHeap::PendingCount()},
+        {"delayed client events", MonoBehaviourSingle<ClientEventManager>::HasInstance()
+                                      ? static_cast<long>(MonoBehaviourSingle<ClientEventManager>::GetInstance()->DelayedCount())
+                                      : 0},
+        {"TaskScheduler", size(TaskScheduler::GetInstance()->taskers())},
+        {"CountDownManager", SingleBase<CountDownManager>::HasInstance()
+                                 ? size(SingleBase<CountDownManager>::GetInstance()->registeredInfos())
+                                 : 0},
+        {"TimerSimple", size(TimerSimple::GetInstance()->timers())},
+        {"DOTween", DOTween::TotalActiveTweens()},
+        {"coroutines", world.CoroutineCount()},
+        {"invokes", world.InvokeCount()},
+    };
+}
+
+// Entries a login screen keeps on purpose beyond what was pending before the
+// first sign-in.
+const PendingCounts KeptOnPurpose{};
+
+// What the login screen itself shows.
+const std::set<std::string> LoginScreenPanels{GameStatePanels::Login};
+// Kept on purpose: the play state's panels stay asked for under the main
+// parent, which the way back hides; the next play state shows them again.
+bool HiddenWithTheMainParent(const std::string& panel) {
+    return std::find(std::begin(GameStatePanels::Play), std::end(GameStatePanels::Play), panel) !=
+           std::end(GameStatePanels::Play);
+}
+
 class ReturnToLoginTest;
+class SessionFixture;
 
 // One thing a session leaves pending: started in the world, it would act
 // `delay` seconds later by opening one of `windows` or sending one of
@@ -101,7 +178,8 @@ struct PendingCase {
 };
 void PrintTo(const PendingCase& c, std::ostream* out) { *out << c.name; }
 
-class ReturnToLoginTest : public testing::DataRootTest, public ::testing::WithParamInterface<PendingCase> {
+// Signed in and in the world, with the timer kits' counts from before the sign-in.
+class SessionFixture : public testing::DataRootTest {
 protected:
     void SetUp() override {
         native.UseDemoPreset();
@@ -130,11 +208,30 @@ protected:
             panels.Panel(prompt, ZtUIManager::IndependentLayer);
             panels.Prefab(prompt, prompt);
         }
+        // The settlement screens lie over every window.
+        testing::PrefabBuilder victory(SettleMgr::VictoryPanelName);
+        victory.root().Add(SettleMgr::VictoryPanelName);
+        testing::PrefabNodePaths(victory.root())
+            .At(std::string(UIvictory_single_panel::LeaveBtnPath) + "/" + UIvictory_single_panel::ButtonLabelPath)
+            .Add("UILabel");
+        testing::PrefabBuilder failed(SettleMgr::FailedPanelName);
+        failed.root().Add(SettleMgr::FailedPanelName);
+        failed.root().Child(UIMessionFailedPanel::CountdownPath).Add("UILabel");
+        for (const auto& [name, prefab] : {std::pair{SettleMgr::VictoryPanelName, &victory},
+                                           std::pair{SettleMgr::FailedPanelName, &failed}}) {
+            panels.Panel(name, ZtUIManager::IndependentLayer);
+            panels.Prefab(name, *prefab);
+        }
+        panels.Panel(SettleMgr::AllAwardPanelName, ZtUIManager::IndependentLayer);
+        panels.Prefab(SettleMgr::AllAwardPanelName, SettleMgr::AllAwardPanelName);
+        panels.Panel(UIRevivePanel::PanelName, ZtUIManager::FullScreenLayer);
+        panels.Prefab(UIRevivePanel::PanelName, *testing::RevivePanelPrefab());
         panels.InitManager();
         bool ready = false;
         ServiceManager::instance()->StartLoadServiceConf(
             ServiceManager::ServiceDelegate([&ready](int code) { ready = ready || code == 0; }));
         ASSERT_TRUE(Run([&] { return ready; }));
+        beforeSignIn = Pending();
         EnterWorld(FirstScene);
     }
 
@@ -143,9 +240,17 @@ protected:
         for (const auto& [id, scene] : Levels) levels.Message(11, RowMessage().Int32(1, id).String(2, scene));
         testing::ObjectContainerBuilder objects(BinaryFileConfigManager::FileName);
         objects.Add("ConfLevelConfig", "ConfLevelConfig", levels.bytes());
-        for (const testing::ConfigObject& object : {testing::TeamSettingObject(4, FollowSeconds, CaptainSeconds),
-                                                    testing::TangledFightConfigObject({.waitTime = MeleeResultWait})})
-            objects.Add(object.name, object.typeName, object.message);
+        const testing::ConfigObject melee = testing::TangledFightConfigObject({.waitTime = MeleeResultWait});
+        objects.Add(melee.name, melee.typeName, melee.message);
+        // One client-settings object (the first of a name is the one read): the
+        // team's, then the revive panel's town countdown and the settlement's
+        // countdowns (serialised records concatenated merge).
+        const testing::ConfigObject team = testing::TeamSettingObject(4, FollowSeconds, CaptainSeconds);
+        objects.Add(team.name, team.typeName,
+                    team.message + RowMessage()
+                                       .Message(21, RowMessage().Int32(3, ReviveTownSeconds))
+                                       .Message(24, RowMessage().Int32(1, WinCountdown).Int32(2, LoseCountdown))
+                                       .bytes());
         objects.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
         testing::SheetContainerBuilder sheets(BinarySheetConfigManager::FileName);
         sheets.KeySheet(BinarySheetConfigManager::KeySheet);
@@ -153,6 +258,12 @@ protected:
         for (const auto& [id, scene] : Levels)
             if (id != 999)
                 sheets.Row(id, "ConfScene", RowMessage().Int32(1, id).Message(11, RowMessage().Int32(2, 1).Int32(7, id)).bytes());
+        sheets.IdSheet(BinarySheetConfigManager::DefaultSheet);
+        sheets.Row(TitleCutscene, "ConfCutscene",
+                   testing::CutsceneConfigBuilder::CutsceneRow(
+                       {.id = TitleCutscene, .actions = {{.type = 4, .titleId = "gate"}}, .triggerEvent = true})
+                       .bytes());
+        sheets.Row(JianmenStage, "ConfTaskInfo", testing::TaskRowBytes({.id = JianmenStage, .type = pb::TASK_TYPE_TAOFA}));
         sheets.Build().WriteTo(HotfixManager::GetConfigPath(BinarySheetConfigManager::FileName));
     }
 
@@ -167,7 +278,7 @@ public:
     }
     void Advance(float seconds) { Run([] { return false; }, seconds); }
 
-    void SignIn() {
+    void SignInToTheRoleList() {
         auto* services = ServiceManager::instance();
         auto* login = LoginManager::GetInstance();
         login->GetAccountPrefs()->UpdateAccountPrefs(LoginConstants::DemoAccount, LoginConstants::DemoPassword,
@@ -175,7 +286,10 @@ public:
         login->StartLogin(login->GetAccountPrefs()->GetAccountInfo(LoginConstants::DemoAccount),
                           services->ActiveLoginAddr(), services->ActiveShardID(), services->ActiveServerID());
         ASSERT_TRUE(Run([] { return State() == 4; }));
-        login->JoinGame(0);
+    }
+    void SignIn() {
+        SignInToTheRoleList();
+        LoginManager::GetInstance()->JoinGame(0);
         ASSERT_TRUE(Run([] { return State() == 6; }));
     }
     // The server moves the player to a scene.
@@ -191,29 +305,77 @@ public:
         ASSERT_TRUE(Run([] { return !scenes()->get_loadingState(); }));
     }
     std::size_t Received(int id) const { return servers->scene().ReceivedWithId(id).size(); }
+    // Message ids the scene and login ports received from the given frame counts on.
+    std::set<int> IdsSince(std::pair<std::size_t, std::size_t> from) const {
+        std::set<int> ids;
+        const auto scene = servers->scene().Received(), login = servers->login().Received();
+        for (std::size_t i = from.first; i < scene.size(); ++i) ids.insert(scene[i].id);
+        for (std::size_t i = from.second; i < login.size(); ++i) ids.insert(login[i].id);
+        return ids;
+    }
+    std::pair<std::size_t, std::size_t> ReceivedSoFar() const {
+        return {servers->scene().Received().size(), servers->login().Received().size()};
+    }
+
+    // Once the login screen is up after the way back: nothing pending beyond
+    // what was before the first sign-in, and only the login screen shown.
+    void ExpectNothingOfTheSessionLeft(const std::string& when) {
+        const PendingCounts now = Pending();
+        for (const auto& [kit, count] : now) {
+            const auto kept = KeptOnPurpose.find(kit);
+            EXPECT_LE(count, beforeSignIn.at(kit) + (kept == KeptOnPurpose.end() ? 0 : kept->second))
+                << kit << " " << when;
+        }
+        std::set<std::string> shown;
+        for (const std::string& panel : ui()->ShownPanels())
+            if (!HiddenWithTheMainParent(panel) || !ZtUIManager::mainParent() ||
+                ZtUIManager::mainParent()->gameObject()->activeSelf())
+                shown.insert(panel);
+        EXPECT_EQ(shown, LoginScreenPanels) << when;
+    }
+
+    // The way back, the login screen, the next sign-in into NextSessionScene,
+    // then frames until `until` (game time) has passed; answers the message
+    // ids the servers received from the next sign-in on.
+    std::set<int> ReturnAndSignInAgain(float until, const std::string& when, float started = -1.0f,
+                                       float delay = 0.0f) {
+        LoginManager::GetInstance()->ReturnLogin();
+        EXPECT_TRUE(Run([] { return State() == 2; })) << when;
+        if (started >= 0.0f) {
+            EXPECT_GT(engine::Time::time(), started + delay) << "the delay must end before the login level has loaded";
+        }
+        ExpectNothingOfTheSessionLeft(when);
+        const auto from = ReceivedSoFar();
+        EnterWorld(NextSessionScene);
+        Advance(std::max(0.0f, until - engine::Time::time()));
+        return IdsSince(from);
+    }
 
     static constexpr float Frame = 0.1f;
+    PendingCounts beforeSignIn;
     testing::ScriptedNativeFacade native;
     std::unique_ptr<LoginGameServer> servers;
     testing::UiPanelFixture panels;
     testing::FrameStepper frames;
 };
 
+class ReturnToLoginTest : public SessionFixture, public ::testing::WithParamInterface<PendingCase> {};
+
 TEST_P(ReturnToLoginTest, NothingOfTheOldSessionOpensAWindowOrReachesTheServerAfterTheNextSignIn) {
     const PendingCase& c = GetParam();
-    const float started = engine::Time::time();
+    // The same road without the row's start: what a next session sends of itself.
+    float started = engine::Time::time();
+    const std::set<int> ownIds = ReturnAndSignInAgain(started + c.delay + 1.0f, "without the row");
+
+    started = engine::Time::time();
     c.start(*this);
     if (c.endsWhileLoading) Advance(c.delay - 1.5f * Frame);
-
-    LoginManager::GetInstance()->ReturnLogin();
-    ASSERT_TRUE(Run([] { return State() == 2; }));
-    if (c.endsWhileLoading)
-        ASSERT_GT(engine::Time::time(), started + c.delay) << "the delay must end before the login level has loaded";
-    EnterWorld(NextSessionScene);
-    Advance(std::max(0.0f, started + c.delay + 1.0f - engine::Time::time()));
+    const std::set<int> ids = ReturnAndSignInAgain(started + c.delay + 1.0f, "after the row", c.endsWhileLoading ? started : -1.0f,
+                                                   c.delay);
 
     for (const std::string& window : c.windows) EXPECT_FALSE(ui()->IsPanelShown(window)) << window;
     for (int id : c.requests) EXPECT_EQ(Received(id), 0u) << "request " << id;
+    for (int id : ids) EXPECT_TRUE(ownIds.count(id)) << "message " << id << " reached the server in the next session";
 }
 
 std::shared_ptr<pb::PBMsgS2CLXJJSummaryNotify> ArenaDefeat() {
@@ -265,6 +427,62 @@ void VoiceRecording(ReturnToLoginTest& t) {
     Singleton<NewChatManager>::GetInstance()->RecordStart();
 }
 
+// A dungeon won, its victory screen counting down to leaving, with the
+// award list opened from it.
+void DungeonWon(ReturnToLoginTest& t) {
+    std::vector<pb::PBDungeonStatics> statics{testing::Statics(LoginGameServer::FirstRoleId, 1234)};
+    auto* settle = Singleton<SettleMgr>::GetInstance();
+    settle->GenerateSettleInfos(statics);
+    settle->set_settleType(SettleMgr::Common);
+    ReturnToLoginTest::ui()->ShowPanel(SettleMgr::VictoryPanelName, true);
+    ReturnToLoginTest::ui()->ShowPanel(SettleMgr::AllAwardPanelName, true);
+    ASSERT_TRUE(t.Run([] { return ReturnToLoginTest::ui()->IsPanelVisible(SettleMgr::VictoryPanelName); }));
+}
+void DungeonLost(ReturnToLoginTest& t) {
+    pb::PBMsgS2CDungeonLose lose;
+    lose.set_reason(4);
+    Singleton<SettleMgr>::GetInstance()->OnDungeonLose(0, lose);
+    ASSERT_TRUE(t.Run([] { return ReturnToLoginTest::ui()->IsPanelVisible(SettleMgr::FailedPanelName); }));
+}
+
+// The player lies dead with no entrance revival left: the panel's town
+// countdown revives there by itself.
+void DeadWithTheTownCountdown(ReturnToLoginTest& t) {
+    EntityManager::GetInstance()->get_userEntity()->SetEntityState(1);
+    ReturnToLoginTest::ui()->ShowPanel(UIRevivePanel::PanelName, true, {}, runtime::MakeBoxArray(0));
+    ASSERT_TRUE(t.Run([] { return ReturnToLoginTest::ui()->IsPanelVisible(UIRevivePanel::PanelName); }));
+}
+
+// A tracked cutscene shows its title card; the card's end would end the
+// cutscene and tell the server.
+void TitleCardCutscene(ReturnToLoginTest&) { SingleBase<CinemaManager>::GetInstance()->PlayCutscene(TitleCutscene); }
+// A refused Jianmen challenge is retried later through the loop task, whose
+// stage is finished: the retry hands it in.
+void JianmenRetry(ReturnToLoginTest&) {
+    google::protobuf::RepeatedPtrField<pb::PBTask> loop;
+    *loop.Add() = testing::MakeTask(JianmenStage, pb::TASK_STATUS_COMPLETED);
+    Singleton<TaskManager>::GetInstance()->OnTaskInitNotify(loop);
+    ASSERT_NE(Singleton<TaskManager>::GetInstance()->GetLoopTask(), nullptr);
+    Singleton<ActivityManager>::GetInstance()->TryagainJianmenChallenge();
+}
+
+// A finished guild battle's result window counting down to leaving the dungeon.
+void GuildBattleFinal(ReturnToLoginTest& t) {
+    t.panels.Panel(GuildBattleManager::FinalPanelName, ZtUIManager::IndependentLayer);
+    t.panels.Prefab(GuildBattleManager::FinalPanelName, GuildBattleManager::FinalPanelName);
+    ReturnToLoginTest::ui()->ShowPanel(GuildBattleManager::FinalPanelName, true);
+    ASSERT_TRUE(t.Run([] { return ReturnToLoginTest::ui()->IsPanelVisible(GuildBattleManager::FinalPanelName); }));
+}
+// An arena fight's result window counting down to leaving the dungeon.
+void ArenaFinal(ReturnToLoginTest& t) {
+    t.panels.Panel(OfflineArenaManager::FinalPanelName, ZtUIManager::IndependentLayer);
+    t.panels.Prefab(OfflineArenaManager::FinalPanelName, OfflineArenaManager::FinalPanelName);
+    ReturnToLoginTest::ui()->ShowPanel(OfflineArenaManager::FinalPanelName, true, {}, runtime::MakeBoxArray(ArenaDefeat()));
+    ASSERT_TRUE(t.Run([] { return ReturnToLoginTest::ui()->IsPanelVisible(OfflineArenaManager::FinalPanelName); }));
+}
+
+// Rows of the sweep: each place whose delayed end outlived the way back.
+
 const std::string Dialog = DialogBoxManager::DialogPanelName;
 const PendingCase Cases[] = {
     {"ArenaResultWindow", ArenaSummary, OfflineArenaManager::ResultDelay, false,
@@ -288,10 +506,121 @@ const PendingCase Cases[] = {
      {NewChatManager::VoiceInputPanelName}, {pb::ID_CHAT_C2S_CHAT_REQUEST}},
     {"VoiceTimeLimitDueWhileTheLoginLevelLoads", VoiceRecording, NewChatManager::RecordTimeLimit, true, {},
      {pb::ID_CHAT_C2S_CHAT_REQUEST}},
+    {"VictoryScreenCountingDown", DungeonWon, UIvictory_single_panel::CommonSeconds, false,
+     {SettleMgr::VictoryPanelName, SettleMgr::AllAwardPanelName}, {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
+    {"VictoryCountdownEndingWhileTheLoginLevelLoads", DungeonWon, UIvictory_single_panel::CommonSeconds, true,
+     {SettleMgr::VictoryPanelName, SettleMgr::AllAwardPanelName}, {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
+    {"FailureScreenCountingDown", DungeonLost, LoseCountdown, false, {SettleMgr::FailedPanelName},
+     {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
+    {"ReviveTownCountdownDueWhileTheLoginLevelLoads", DeadWithTheTownCountdown, ReviveTownSeconds, true,
+     {UIRevivePanel::PanelName}, {pb::ID_SCEEN_REVIVE_REQUEST}},
+    {"CutsceneTitleEndingWhileTheLoginLevelLoads", TitleCardCutscene, CinemaTitleAction::ShowSeconds, true,
+     {CinemaManager::TitlePanelName, CinemaManager::SkipPanelName}, {pb::ID_SCENE_VEDIO_PLAY_FINISH}},
+    {"JianmenRetryDueWhileTheLoginLevelLoads", JianmenRetry, ActivityManager::JianmenRetrySeconds, true, {},
+     {pb::ID_TASK_COMMIT_REQUEST}},
+    {"GuildBattleFinalLeaveCountdown", GuildBattleFinal, UIguildbattle_final_panel::LeaveSeconds, false,
+     {GuildBattleManager::FinalPanelName}, {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
+    {"ArenaFinalLeaveDueWhileTheLoginLevelLoads", ArenaFinal, UIofflinearena_final_panel::CountdownSeconds, true,
+     {OfflineArenaManager::FinalPanelName}, {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
 };
 
 INSTANTIATE_TEST_SUITE_P(PendingWork, ReturnToLoginTest, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<PendingCase>& info) { return std::string(info.param.name); });
+
+// The link drops after an enter-game request went out and before its
+// answer; the player then goes on through the disconnect dialog. The old
+// request's time-out must end none of what follows.
+enum class AfterTheDrop { ReconnectThatWorks, BackToLoginAndANewSignIn, BackToLoginToTheRoleList };
+struct DropRoad {
+    const char* name;
+    AfterTheDrop then;
+};
+void PrintTo(const DropRoad& road, std::ostream* out) { *out << road.name; }
+
+class InterruptedEnterTest : public SessionFixture, public ::testing::WithParamInterface<DropRoad> {
+protected:
+    static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
+    bool DisconnectDialogShown() { return dialog()->currentType() == DialogBoxManager::DoubleButton; }
+    std::size_t Enters() const { return Received(pb::ID_CORE_ENTER_GAME_REQUEST); }
+};
+
+TEST_P(InterruptedEnterTest, TheInterruptedRequestsTimeOutEndsNothingThatFollows) {
+    testing::LogRecorder log;
+    servers->scene().CloseAbruptly();
+    ASSERT_TRUE(Run([&] { return DisconnectDialogShown(); }));
+    // The reconnect's enter-game request goes unanswered, then the link drops again.
+    servers->unansweredEnters = 1;
+    const std::size_t enters = Enters();
+    dialog()->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(Run([&] { return Enters() == enters + 1; }));
+    const float requested = engine::Time::time();
+    servers->scene().CloseAbruptly();
+    ASSERT_TRUE(Run([&] { return DisconnectDialogShown(); }));
+
+    switch (GetParam().then) {
+        case AfterTheDrop::ReconnectThatWorks:
+            dialog()->TriggerFun(DialogBoxManager::Right);
+            ASSERT_TRUE(Run([&] { return Enters() == enters + 2 && EntityManager::GetInstance()->get_userEntity(); }));
+            break;
+        case AfterTheDrop::BackToLoginAndANewSignIn:
+        case AfterTheDrop::BackToLoginToTheRoleList:
+            dialog()->TriggerFun(DialogBoxManager::Left);
+            ASSERT_TRUE(Run([] { return State() == 2; }));
+            ExpectNothingOfTheSessionLeft("after the way back");
+            if (GetParam().then == AfterTheDrop::BackToLoginAndANewSignIn) {
+                EnterWorld(NextSessionScene);
+            } else {
+                SignInToTheRoleList();
+            }
+            break;
+    }
+    ASSERT_LT(engine::Time::time(), requested + LoginManager::RequestTimeout) << "the road must beat the old time-out";
+    Advance(requested + LoginManager::RequestTimeout + 1.0f - engine::Time::time());
+
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: code -50045"), 0);
+    if (GetParam().then == AfterTheDrop::BackToLoginToTheRoleList) {
+        EXPECT_EQ(State(), 4);
+        EXPECT_EQ(servers->login().OpenCount(), 1) << "the login connection stays";
+    } else {
+        EXPECT_EQ(State(), 6);
+        EXPECT_NE(EntityManager::GetInstance()->get_userEntity(), nullptr);
+        EXPECT_EQ(servers->scene().OpenCount(), 1) << "the scene connection stays";
+    }
+}
+
+class CameraPivotTest : public SessionFixture {
+protected:
+    static long Pivots() {
+        const auto objects = engine::detail::World::Get().AllGameObjects();
+        return std::count_if(objects.begin(), objects.end(), [](const engine::GameObject* go) {
+            return go && go->name() == UserController::PivotName;
+        });
+    }
+};
+
+// Each enter-game answer makes the user's controller anew on a pooled body.
+TEST_F(CameraPivotTest, OnePivotStaysAcrossAReconnectAndAReturnToLogin) {
+    EXPECT_EQ(Pivots(), 1);
+    auto* dialog = Singleton<DialogBoxManager>::GetInstance();
+    const std::size_t enters = Received(pb::ID_CORE_ENTER_GAME_REQUEST);
+    servers->scene().CloseAbruptly();
+    ASSERT_TRUE(Run([&] { return dialog->currentType() == DialogBoxManager::DoubleButton; }));
+    dialog->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(Run([&] { return Received(pb::ID_CORE_ENTER_GAME_REQUEST) == enters + 1; }));
+    Advance(1.0f);
+    EXPECT_EQ(Pivots(), 1) << "after the reconnect";
+
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    EnterWorld(NextSessionScene);
+    EXPECT_EQ(Pivots(), 1) << "after the return to login and a new sign-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(DropBeforeTheEnterAnswer, InterruptedEnterTest,
+                         ::testing::Values(DropRoad{"ReconnectThatWorks", AfterTheDrop::ReconnectThatWorks},
+                                           DropRoad{"BackToLoginAndANewSignIn", AfterTheDrop::BackToLoginAndANewSignIn},
+                                           DropRoad{"BackToLoginToTheRoleList", AfterTheDrop::BackToLoginToTheRoleList}),
+                         [](const ::testing::TestParamInfo<DropRoad>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zt

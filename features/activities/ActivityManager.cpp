@@ -4,6 +4,7 @@
 
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "core/TaskScheduler.h"
 #include "core/services/Sound.h"
 #include "features/items/PackItem.h"
@@ -375,13 +376,14 @@ void ActivityManager::PlayResultAudio(int result) {
 
 void ActivityManager::TryagainJianmenChallenge() {
     jianmenRetryPending = true;
+    jianmenRetrySession_ = GameSession::Current();
     // A second refusal within the wait replaces the first retry instead of adding one.
     jianmenRetryTimer_.Cancel();
     vp_Timer::In(JianmenRetrySeconds, ZT_DELEGATE(this, &ActivityManager::OnJianmenRetry), &jianmenRetryTimer_);
 }
 
 void ActivityManager::OnJianmenRetry() {
-    if (!jianmenRetryPending) return;
+    if (!jianmenRetryPending || jianmenRetrySession_ != GameSession::Current()) return;
     if (TaskInfoPtr task = Singleton<TaskManager>::GetInstance()->GetLoopTask()) task->ExecuteTask(false);
 }
 

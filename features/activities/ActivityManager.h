@@ -142,6 +142,9 @@ private:
     std::vector<ActivityInfoPtr> guildActivitys;
     std::vector<MapUse> usedMaps_;
     vp_Timer::Handle jianmenRetryTimer_;
+    // The session the retry was asked in: the managers' Clear on the way
+    // back to login comes only once the login level has loaded.
+    int jianmenRetrySession_ = 0;
 };
 
 }  // namespace zt

@@ -82,6 +82,7 @@ void UIRevivePanel::BindClick(engine::GameObject* button, void (UIRevivePanel::*
 }
 
 void UIRevivePanel::OnShow() {
+    session_ = GameSession::Current();
     entranceEnabled = false;
     if (!args.empty()) {
         const int* id = args[0].Get<int>();
@@ -97,6 +98,11 @@ void UIRevivePanel::OnClose() {
 }
 
 void UIRevivePanel::Update() {
+    // Nothing closes the windows on the way back to login: the old session's closes itself.
+    if (session_ != GameSession::Current()) {
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PanelName, false);
+        return;
+    }
     const float now = engine::Time::time();
     if (now < nextAliveCheckTime) return;
     nextAliveCheckTime = now + AliveCheckInterval;
@@ -232,26 +238,33 @@ void UIRevivePanel::OnReviveInSituClick() {
             return;
         }
     }
-    EntityMsgHandler::SendReviveRequest(1);
+    AskRevive(1);
 }
 
 void UIRevivePanel::OnLastBtnClick() {
     if (Exhausted(Revive()->GetReviveInfo(1))) {
-        EntityMsgHandler::SendReviveRequest(4);
+        AskRevive(4);
     } else if (entranceEnabled) {
-        EntityMsgHandler::SendReviveRequest(2);
+        AskRevive(2);
     }
 }
 
 void UIRevivePanel::OnReviveAtEntranceClick() {
-    if (entranceEnabled) EntityMsgHandler::SendReviveRequest(2);
+    if (entranceEnabled) AskRevive(2);
 }
 
-void UIRevivePanel::OnReviveInTownClick() { EntityMsgHandler::SendReviveRequest(4); }
+void UIRevivePanel::OnReviveInTownClick() { AskRevive(4); }
 
 // Kept as the server expects it: no item check here, the server decides
 // whether the in-place revival is paid for.
-void UIRevivePanel::AutoRevive() { EntityMsgHandler::SendReviveRequest(1); }
+void UIRevivePanel::AutoRevive() { AskRevive(1); }
+
+void UIRevivePanel::AskRevive(int reviveType) {
+    // A countdown ending after the way back to login, before the panel has
+    // closed itself, asks the old connection for nothing.
+    if (session_ != GameSession::Current()) return;
+    EntityMsgHandler::SendReviveRequest(reviveType);
+}
 
 void UIRevivePanel::OnGetStrongerClick() {
     SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(GetStrongerCode, runtime::BoxArray());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSession.h"
 #include "platform/engine/Object.h"
 #include "platform/timer/vp_Timer.h"
 #include "ui/framework/UIPanelBase.h"
@@ -24,7 +25,9 @@ class UILabel;
 // two revive by themselves when their count ends), revives in place by
 // itself when the automatic-fight choices ask for it, and closes once the
 // character lives again. Each countdown keeps its own timer handle, so
-// closing the panel cancels every one and none fires afterwards.
+// closing the panel cancels every one and none fires afterwards. The way
+// back to login closes it in its next frame, and a panel of a session gone
+// back asks for no revival.
 class UIRevivePanel : public UIPanelBase {
 public:
     static constexpr const char* PanelName = "UIRevivePanel";
@@ -100,10 +103,13 @@ private:
     void StartCountdown(int seconds, void (UIRevivePanel::*tick)(float), void (UIRevivePanel::*final)(),
                         vp_Timer::Handle& handle);
     void BindClick(engine::GameObject* button, void (UIRevivePanel::*handler)());
+    void AskRevive(int reviveType);
 
     bool entranceEnabled = false;
     std::string killerName;
     float nextAliveCheckTime = 0.0f;
+    // The session the panel was opened in.
+    int session_ = GameSession::Current();
     vp_Timer::Handle entranceTextTimer;
     vp_Timer::Handle townTextTimer;
     vp_Timer::Handle autoReviveTimer;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/FPSCounter.h"
+#include "core/GameSession.h"
 #include "core/services/GameStates.h"
 #include "net/MsgPingMgrHandler.h"
 #include "net/NetManager.h"
@@ -29,6 +30,7 @@ std::int32_t MillisecondKey(float seconds) {
 
 void MsgPingMgr::StartMsgPing() {
     StopMsgPing();
+    session_ = GameSession::Current();
     vp_Timer::In(0.0f, vp_Timer::Callback(this, &MsgPingMgr::PingGameServer, "PingGameServer"), 0, PingInterval,
                  &timer_);
     FPSCounter::getDelay = FPSCounter::FloatDelegate(this, &MsgPingMgr::GetCostTime, "GetCostTime");
@@ -48,6 +50,12 @@ void MsgPingMgr::StopMsgPing() {
 }
 
 void MsgPingMgr::PingGameServer() {
+    // Back to login: the old connection stays open while the login level
+    // loads, and neither a ping nor a late count's close belongs on it.
+    if (session_ != GameSession::Current()) {
+        StopMsgPing();
+        return;
+    }
     const float now = engine::Time::time();
     if (pinging_ && lastSendTime_ > 0.0f && lastReplyTime_ > 0.0f &&
         services::GameStates().GetCurrentStateId() == PlayStateId &&

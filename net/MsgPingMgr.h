@@ -13,7 +13,8 @@ namespace zt {
 
 // The ping watchdog: while in the world, a ping every 5 seconds and its round
 // trip; four late ticks in a row in the play state give the connection up
-// (a loud close, so the login flow's disconnection dialog follows).
+// (a loud close, so the login flow's disconnection dialog follows). The way
+// back to login ends the pings at their next tick.
 class MsgPingMgr : public Singleton<MsgPingMgr> {
 public:
     static constexpr float PingInterval = 5.0f;
@@ -41,6 +42,8 @@ private:
     float lastSendTime_ = -1.0f;
     float lastReplyTime_ = -1.0f;
     int lateCount_ = 0;
+    // The session the pings were started in.
+    int session_ = 0;
     vp_Timer::Handle timer_;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/FPSCounter.h"
+#include "core/GameSession.h"
 #include "core/services/GameState.h"
 #include "net/MessageDataFactory.h"
 #include "net/MsgPingMgr.h"
@@ -164,6 +165,32 @@ TEST_F(MsgPingMgrTest, AnAnswerBetweenLateTicksResetsTheCount) {
     EXPECT_EQ(ping->lateCount(), 0);
     RunGameTime(5.0f);  // 26: late again, from one
     EXPECT_EQ(ping->lateCount(), 1);
+}
+
+// The old connection stays open while the login level loads: a silent
+// server there neither gets the old session's pings nor sees it given up.
+TEST_F(MsgPingMgrTest, TheWayBackToLoginEndsThePingsAtTheirNextTick) {
+    EnterState(MsgPingMgr::PlayStateId);
+    ASSERT_TRUE(Connect());
+    ping->StartMsgPing();
+    frames.Step(0.0f);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() == 1; }));
+    server.SetSilent(true);
+
+    GameSession::End();
+    RunGameTime(12.0f);  // past two ticks
+    EXPECT_FALSE(ping->pinging());
+    EXPECT_EQ(vp_Timer::ActiveCount(), 0);
+    RunGameTime(20.0f);  // where four late ticks would have given the link up
+    EXPECT_EQ(disconnects, 0);
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size(), 1u);
+
+    // The next session's pings are its own.
+    ping->StartMsgPing();
+    frames.Step(0.0f);
+    EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() == 2; }));
+    EXPECT_TRUE(ping->pinging());
+    ping->StopMsgPing();
 }
 
 TEST_F(MsgPingMgrTest, StoppingTwiceCancelsTheTimerOnce) {

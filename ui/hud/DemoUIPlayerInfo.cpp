@@ -7,6 +7,7 @@
 #include "config/ConfCharacterSheet.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
@@ -137,6 +138,9 @@ void DemoUIPlayerInfo::OnClose() {
     if (UserEntity* user = LivePlayer()) Source().BindAttributes(user, *this, false);
     if (UILabel* label = petLevelLabel.get()) label->set_text("");
     SetActive(petHeadIcon, false);
+    // Hidden on the way back to login the old session's countdown goes;
+    // hidden behind a full-screen window it runs on.
+    if (petCdTimer.Active() && petCdSession_ != GameSession::Current()) EndPetHeadCD();
 }
 
 void DemoUIPlayerInfo::Update() {
@@ -309,6 +313,7 @@ void DemoUIPlayerInfo::StartPetHeadCD() {
     SetActive(petCdSprite, true);
     SetActive(petCdLabel, true);
     if (const std::optional<int> rest = Source().petDieRestSeconds()) petCdSeconds = *rest;
+    petCdSession_ = GameSession::Current();
     vp_Timer::Cancel(petCdTimer);
     // The full count shows at once; the timer's first tick comes with the next frame.
     FlushPetHeadCD(0.0f);
@@ -326,11 +331,16 @@ void DemoUIPlayerInfo::FlushPetHeadCD(float elapsed) {
     if (UILabel* label = petCdLabel.get()) label->set_text(whole > 0 ? std::to_string(whole) : std::string());
 }
 
-void DemoUIPlayerInfo::SendPetChuZhanRequest() {
+void DemoUIPlayerInfo::EndPetHeadCD() {
     SetActive(petCdSprite, false);
     SetActive(petCdLabel, false);
     vp_Timer::Cancel(petCdTimer);
-    Source().sendPetFight();
+}
+
+void DemoUIPlayerInfo::SendPetChuZhanRequest() {
+    EndPetHeadCD();
+    // The countdown of a session gone back to login sends the next one's pet nowhere.
+    if (petCdSession_ == GameSession::Current()) Source().sendPetFight();
 }
 
 void DemoUIPlayerInfo::OnPlayerHeadClick() {

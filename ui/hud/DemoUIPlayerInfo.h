@@ -124,7 +124,10 @@ private:
     UserEntity* LivePlayer() const;
     void TweenHpWidth(float share, float duration);
     void SetHpLabel(float current, float maximum);
+    void EndPetHeadCD();
     bool battleModeRegistered_ = false;
+    // The session the pet's countdown began in.
+    int petCdSession_ = 0;
 };
 
 }  // namespace zt

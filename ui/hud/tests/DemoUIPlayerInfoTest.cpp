@@ -6,6 +6,7 @@
 
 #include "combat/ui/UIBuffIconManager.h"
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/tests/LoopbackConnection.h"
@@ -198,6 +199,50 @@ TEST_F(DemoUIPlayerInfoTest, ReviveCountdownCountsWholeSecondsThenSendsOneFightR
     EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size() >= 1; }));
     stepper.Run(1.0f);
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size(), 1u);
+}
+
+// The way back to login leaves the HUD up while the login level loads: a
+// countdown ending there asks for no pet, and the server gets only the next
+// session's own request.
+TEST_F(DemoUIPlayerInfoTest, ReviveCountdownDueAfterTheWayBackToLoginSendsNothing) {
+    Config(3);
+    testing::FakeGameServer server;
+    NetManager* net = nullptr;
+    ASSERT_TRUE(testing::ConnectToLoopback(net, stepper, server));
+    AddUser();
+    AddPet();
+    Open();
+    Events()->PushEvent(DemoUIPlayerInfo::EventPetDieAutoFight, true, 0.0f);
+    stepper.Run(1.0f, 0.1f);
+    GameSession::End();
+    stepper.Run(3.0f, 0.1f);
+    EXPECT_FALSE(panel->petCdLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->petCdTimer.Active());
+
+    Events()->PushEvent(DemoUIPlayerInfo::EventPetDieAutoFight, true, 0.0f);
+    stepper.Run(3.5f, 0.1f);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size() >= 1; }));
+    EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size(), 1u);
+}
+
+// Hidden behind a full-screen window the countdown runs on; hidden once its
+// session has gone back to login it is taken back.
+TEST_F(DemoUIPlayerInfoTest, HidingTheHudTakesBackOnlyAnEndedSessionsCountdown) {
+    Config(3);
+    AddUser();
+    AddPet();
+    Open();
+    Events()->PushEvent(DemoUIPlayerInfo::EventPetDieAutoFight, true, 0.0f);
+    stepper.Run(0.5f, 0.1f);
+    root->SetActive(false);
+    EXPECT_TRUE(panel->petCdTimer.Active());
+    root->SetActive(true);
+    stepper.Step();
+    GameSession::End();
+    EXPECT_TRUE(panel->petCdTimer.Active()) << "still shown: its end decides";
+    root->SetActive(false);
+    EXPECT_FALSE(panel->petCdTimer.Active());
+    EXPECT_FALSE(panel->petCdLabel->gameObject()->activeSelf());
 }
 
 TEST_F(DemoUIPlayerInfoTest, ReviveCountdownShowsEverySecondOfALongOne) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "net/HttpAccessorManager.h"
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
@@ -43,10 +44,14 @@ void LBSManager::SetGeocoder(std::string addressTemplate, std::string accessKey)
 
 void LBSManager::StartUpGPS() {
     pendingAction_ = Report;
+    gpsSession_ = GameSession::Current();
     GetGPS::get_Instance()->StartUpGPS(ZT_DELEGATE(this, &LBSManager::GetGPSFinish));
 }
 
 void LBSManager::GetGPSFinish(GPSStatus status, const std::string& text) {
+    // A fix may take twenty seconds; one asked for before the way back to
+    // login shows no prompt and asks the geocoder nothing.
+    if (gpsSession_ != GameSession::Current()) return;
     switch (status) {
         case GPSStatus::Located:
             // The player's coordinates: debug builds only.

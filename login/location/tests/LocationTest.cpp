@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "login/location/GetGPS.h"
 #include "login/location/LBSManager.h"
 #include "login/location/UIGetGPSPanel.h"
@@ -182,6 +183,27 @@ TEST_F(LocationTest, EachWayAFixEndsShowsItsCodeOnTimeAndStopsTheService) {
     EXPECT_FLOAT_EQ(LocationService::desiredAccuracy(), 10.0f);
     EXPECT_EQ(Lbs()->fixText(), "31.25,121.5");
     EXPECT_EQ(Lbs()->pendingAction(), LBSManager::Report);
+}
+
+// A slow fix outlives the way back to login: no prompt on the login screen,
+// no address asked for; the next session's fix is its own.
+TEST_F(LocationTest, AFixDueAfterTheWayBackToLoginShowsAndAsksNothing) {
+    Device(3.0f);
+    const size_t asked = http.RequestCount();
+    Lbs()->StartUpGPS();
+    Frame();
+    GameSession::End();
+    for (int quarter = 0; quarter < 20; ++quarter) Frame(0.25f);
+    EXPECT_EQ(LocationService::status(), engine::LocationServiceStatus::Stopped);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(Lbs()->fixText(), "");
+    EXPECT_EQ(http.RequestCount(), asked);
+
+    Device(0.0f);
+    Lbs()->StartUpGPS();
+    Frame();
+    EXPECT_EQ(notices, Strings{"code -51010"});
+    EXPECT_TRUE(Until([&] { return http.RequestCount() > asked; }));
 }
 
 // Locate, the address resolved and shown, save: the report at the server,

@@ -7,6 +7,7 @@
 #include "net/MsgCodeManager.h"
 #include "net/MsgPingMgr.h"
 #include "resources/PreloadManager.h"
+#include "shell/GameStateManager.h"
 #include "shell/SoundManager.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/scene/LoadingController.h"
@@ -17,6 +18,10 @@
 namespace zt {
 
 namespace {
+
+// The login level loads after the state began: a join answered first has
+// moved the state on, and the panel of the state left must not open then.
+bool StillIn(int state) { return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId() == state; }
 ZtUIManager* UI() { return SingleBase<ZtUIManager>::GetInstance(); }
 constexpr const char* TrackText = "role";
 }  // namespace
@@ -43,6 +48,7 @@ void DemoCreateState::EnterState(GameState*) {
 }
 
 void DemoCreateState::OnSceneLoaded() {
+    if (!StillIn(3)) return;
     if (TPCamera* camera = TPCamera::get_instance()) camera->CopyDummySetting();
     BIManager::GetInstance()->EventTrack(20001, 20000, TrackText);
     UI()->ShowPanel(GameStatePanels::CreateRole, true);
@@ -64,6 +70,7 @@ void DemoSelectState::EnterState(GameState*) {
 }
 
 void DemoSelectState::OnSceneLoaded() {
+    if (!StillIn(4)) return;
     if (TPCamera* camera = TPCamera::get_instance()) camera->CopyDummySetting();
     UI()->ShowPanel(GameStatePanels::SelectRole, true);
 }

@@ -741,6 +741,8 @@ void LoginManager::ReturnLogin() {
     CancelTimeouts();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);
+    // A sign-in still queued (the platform's log-out) would poll on.
+    ClearLoginQueueData();
     reloginCount_ = 0;
     // The next sign-in is the player's own, not a retry of the refused ones.
     refusedEnters_ = 0;

@@ -232,8 +232,9 @@ protected:
             ServiceManager::ServiceDelegate([&ready](int code) { ready = ready || code == 0; }));
         ASSERT_TRUE(Run([&] { return ready; }));
         beforeSignIn = Pending();
-        EnterWorld(FirstScene);
+        if (EntersTheWorldFirst()) EnterWorld(FirstScene);
     }
+    virtual bool EntersTheWorldFirst() const { return true; }
 
     static void WriteConfig() {
         RowMessage levels;
@@ -278,13 +279,16 @@ public:
     }
     void Advance(float seconds) { Run([] { return false; }, seconds); }
 
-    void SignInToTheRoleList() {
+    static void StartSignIn() {
         auto* services = ServiceManager::instance();
         auto* login = LoginManager::GetInstance();
         login->GetAccountPrefs()->UpdateAccountPrefs(LoginConstants::DemoAccount, LoginConstants::DemoPassword,
                                                      services->ActiveServerID(), true);
         login->StartLogin(login->GetAccountPrefs()->GetAccountInfo(LoginConstants::DemoAccount),
                           services->ActiveLoginAddr(), services->ActiveShardID(), services->ActiveServerID());
+    }
+    void SignInToTheRoleList() {
+        StartSignIn();
         ASSERT_TRUE(Run([] { return State() == 4; }));
     }
     void SignIn() {
@@ -614,6 +618,35 @@ TEST_F(CameraPivotTest, OnePivotStaysAcrossAReconnectAndAReturnToLogin) {
     ASSERT_TRUE(Run([] { return State() == 2; }));
     EnterWorld(NextSessionScene);
     EXPECT_EQ(Pivots(), 1) << "after the return to login and a new sign-in";
+}
+
+// The role list loads the login level behind it; a join answered before
+// that level has loaded has left the role list, which must not open then.
+class FirstSignInTest : public SessionFixture {
+protected:
+    bool EntersTheWorldFirst() const override { return false; }
+};
+
+TEST_F(FirstSignInTest, ARoleJoinedBeforeTheLoginLevelHasLoadedLeavesTheRoleListClosed) {
+    constexpr int LoadFrames = 30;
+    engine::SceneManager::SetLoadFrames(LoadFrames);
+    SignIn();
+    ASSERT_EQ(State(), 6);
+    Advance((LoadFrames + 10) * Frame);  // the login level has loaded since
+    EXPECT_FALSE(ui()->IsPanelShown(GameStatePanels::SelectRole));
+}
+
+// The platform's log-out while the sign-in still waits in the queue.
+TEST_F(FirstSignInTest, AWayBackWhileQueuedEndsTheQueuesPoll) {
+    servers->queueStart = 90;
+    StartSignIn();
+    ASSERT_TRUE(Run([] { return LoginManager::GetInstance()->queueTimerId() >= 1; }));
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ExpectNothingOfTheSessionLeft("after the way back");
+    testing::LogRecorder log;
+    Advance(3 * LoginManager::QueuePollInterval);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginMsgHandler: sent 306"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(DropBeforeTheEnterAnswer, InterruptedEnterTest,

@@ -1,6 +1,7 @@
 #include "features/growth/soulstar/SoulStarManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
@@ -87,7 +88,10 @@ std::vector<ConfEquipBaseProperty>* SoulStarManager::resonancePropertyList() {
 
 void SoulStarManager::ReadLevelConf(SoulStarInfo& info) {
     info.curLevelConf = GetSoulStarLevelInfo(info.starSignId, info.level);
-    const ConfSoulStarLevel* next = GetSoulStarLevelInfo(info.starSignId, info.level + 1);
+    // The server's level may be the largest int, which has no next.
+    const ConfSoulStarLevel* next = info.level < std::numeric_limits<std::int32_t>::max()
+                                        ? GetSoulStarLevelInfo(info.starSignId, info.level + 1)
+                                        : nullptr;
     info.isMaxLevel = next == nullptr;
     info.upgradeConsume = next ? next->upgrade_consume() : std::string();
     info.nextLevelProperty = next && !next->property().empty() ? &next->property().front() : nullptr;
@@ -107,9 +111,9 @@ void SoulStarManager::OnSoulStarInitNotify(const google::protobuf::RepeatedPtrFi
     nextResonanceConf = nullptr;
     for (auto& slot : soulStarInfos) slot.reset();
     for (const pb::PBSoulStar& s : list) {
-        const std::int32_t i = s.star_sign_id() - 1;
-        if (i < 0 || i >= StarCount) continue;
-        auto& slot = soulStarInfos[static_cast<std::size_t>(i)];
+        // Checked before the index is made: the server's id may be any int.
+        if (!InRange(s.star_sign_id())) continue;
+        auto& slot = soulStarInfos[static_cast<std::size_t>(s.star_sign_id() - 1)];
         if (!slot) slot = std::make_unique<SoulStarInfo>();
         SoulStarInfo& info = *slot;
         info.starSignId = s.star_sign_id();
@@ -272,7 +276,9 @@ void SoulStarManager::RefreshResonanceProperty() {
 void SoulStarManager::RefreshResonanceInfo() {
     RefreshResonanceProperty();
     nextResonanceProgress = 0;
-    nextResonanceConf = GetSoulStarResonanceInfo(resonanceLevel + 1);
+    nextResonanceConf = resonanceLevel < std::numeric_limits<std::int32_t>::max()
+                            ? GetSoulStarResonanceInfo(resonanceLevel + 1)
+                            : nullptr;
     if (!nextResonanceConf) return;
     for (const auto& slot : soulStarInfos)
         if (slot && slot->level > resonanceLevel) ++nextResonanceProgress;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,35 @@ TEST_F(SoulStarManagerTest, TotalsCountARepeatedStarSignOnceWithItsLastEntry) {
     EXPECT_EQ(Values(Stars()->basePropertyList()), (std::vector<std::pair<int, int>>{{Attack, 0}, {Defence, 0}}));
     EXPECT_EQ(Stars()->GetSoulStarInfo(1), nullptr);
     EXPECT_EQ(Stars()->resonanceLevel, 0);
+}
+
+TEST_F(SoulStarManagerTest, ExtremeStarSignsAndLevelsFromTheServerAreTakenWithoutOverflow) {
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        SoulStarSpec star;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{.id = Lowest, .level = 1}, false}, {{.id = -1, .level = 1}, false},     {{.id = 0, .level = 1}, false},
+        {{.id = 13, .level = 1}, false},     {{.id = 100000, .level = 1}, false}, {{.id = Highest, .level = 1}, false},
+        {{.id = 12, .level = 1}, true},      {{.id = 1, .level = Highest}, true}, {{.id = 1, .level = Lowest}, true},
+        {{.id = 2, .level = -1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.star.id) + " at level " + std::to_string(c.star.level));
+        Init({c.star});
+        int held = 0;
+        for (std::int32_t id = 1; id <= SoulStarManager::StarCount; ++id) held += Stars()->GetSoulStarInfo(id) != nullptr;
+        EXPECT_EQ(held, c.kept ? 1 : 0);
+        if (!c.kept) continue;
+        const SoulStarInfo* info = Stars()->GetSoulStarInfo(c.star.id);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->level, c.star.level);
+        EXPECT_TRUE(info->isMaxLevel) << "no configured level follows";
+        EXPECT_EQ(Stars()->resonanceLevel, c.star.level);
+        EXPECT_EQ(Stars()->isMaxResonanceLevel(), c.star.level != 1) << "resonance levels 1 to 3 are configured";
+    }
 }
 
 TEST_F(SoulStarManagerTest, ResonanceIsCumulativeOverTheLowestLevelPresent) {

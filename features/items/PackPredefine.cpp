@@ -192,7 +192,8 @@ bool PackPredefine::GetAttributeStr(std::string& key, std::string& value, const 
         case ePackAttributeType::StarSign:
             key = label;
             value.clear();
-            if (main)
+            // The server's sign may be any int: checked before it is made an index.
+            if (main && main->star_sign() >= 1)
                 if (const auto* sign = GetUserStarConstellation(main->star_sign() - 1); sign && !sign->empty())
                     value = sign->front();
             return true;

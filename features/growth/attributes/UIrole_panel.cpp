@@ -329,8 +329,9 @@ void UIrole_panel::SubscribeExp(bool subscribe) {
 const std::vector<std::string>& UIrole_panel::StarSignRow(int starSign) {
     static const std::vector<std::string> none;
     const auto& rows = XingzuoModel::get_listShuxing();
-    const int index = starSign - 1;
-    return index >= 0 && index < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(index)] : none;
+    // The server's sign may be any int: checked before it is made an index.
+    return starSign >= 1 && starSign <= static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(starSign - 1)]
+                                                                      : none;
 }
 
 void UIrole_panel::FreshStarSign(int starSign) {

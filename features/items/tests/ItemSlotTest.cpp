@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -470,6 +471,13 @@ TEST_F(ItemSlotTest, AttributeLinesOfTheOwnPlayerAndOfAnother) {
     key = signKey;
     EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
     EXPECT_EQ(key + "=" + value, "Sign=Aries");
+    for (const std::int32_t sign :
+         {std::numeric_limits<std::int32_t>::min(), -1, 0, 2, 100000, std::numeric_limits<std::int32_t>::max()}) {
+        other.mutable_main_data()->set_star_sign(sign);
+        key = signKey;
+        EXPECT_TRUE(PackPredefine::GetAttributeStr(key, value, &other));
+        EXPECT_EQ(key + "=" + value, "Sign=") << "no sign " << sign;
+    }
     XingzuoModel::get_listShuxing().clear();
 
     // The element comes from the occupation's template; without one, or

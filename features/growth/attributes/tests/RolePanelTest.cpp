@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -253,6 +254,14 @@ TEST_F(RolePanelTest, RowsAndStarSignShowThePlayersCard) {
     Open();
     EXPECT_EQ(Row(7), "Mei");
     EXPECT_EQ(Label(Window::StarSignPath), "Taurus");
+    for (const std::int32_t sign : {std::numeric_limits<std::int32_t>::min(), -1, 0, 100000,
+                                    std::numeric_limits<std::int32_t>::max()}) {
+        user->get_pbEntity()->mutable_player_main_data()->set_star_sign(sign);
+        SingleBase<ZtUIManager>::GetInstance()->ShowPanel(Window::PanelName, false);
+        frames.Step();
+        Open();
+        EXPECT_EQ(Label(Window::StarSignPath), "Taurus") << sign;
+    }
 }
 
 TEST_F(RolePanelTest, TheWorldLevelButtonRefusesWhileTheWorldLevelIsClosed) {

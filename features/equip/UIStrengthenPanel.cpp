@@ -1,6 +1,7 @@
 #include "features/equip/UIStrengthenPanel.h"
 
 #include <cmath>
+#include <limits>
 
 #include "config/ConfEquipGem.h"
 #include "config/ConfItemBase.h"
@@ -197,7 +198,9 @@ void UIStrengthenPanel::Show() {
 void UIStrengthenPanel::GridReposition() {
     const pb::PBSlotStrengthen* data = SelectedStrengthen();
     if (!data || !center_) return;
-    const int target = std::min(data->strength_level() + 1, ConfStrengthenDataEx::GetStrengthenLevelMax());
+    // Compared before the step, so the server's largest int has no next level.
+    const int top = ConfStrengthenDataEx::GetStrengthenLevelMax();
+    const int target = data->strength_level() < top ? data->strength_level() + 1 : top;
     for (UIStrengthenLevel* level : levelList_)
         if (level->level == target) {
             center_->CenterOn(level->transform());
@@ -284,7 +287,10 @@ void UIStrengthenPanel::ShowSelectStrengthenAttr(const pb::PBSlotStrengthen* dat
 }
 
 void UIStrengthenPanel::ShowCostInfo(int level) {
-    const auto consumes = ConfStrengthenDataEx::GetStrengthenConsumeInfo(level - 1);
+    // The cost of reaching `level`; the server's lowest int has none.
+    const auto consumes = level > std::numeric_limits<int>::min()
+                              ? ConfStrengthenDataEx::GetStrengthenConsumeInfo(level - 1)
+                              : std::nullopt;
     if (costSlot_) costSlot_->gameObject()->SetActive(consumes.has_value());
     SetText(silverCost_, NoCostText);
     SetText(otherCost_, NoCostText);

@@ -1,5 +1,7 @@
 #include "features/equip/rules/ConfStrengthenDataEx.h"
 
+#include <algorithm>
+
 #include "config/ConfEquipEngraveData.h"
 #include "config/ConfEquipGem.h"
 #include "config/XmlConfigManager.h"
@@ -48,8 +50,14 @@ std::int32_t ConfStrengthenDataEx::GetStrengthenLevelMaxVal(std::int32_t level) 
 }
 
 std::string ConfStrengthenDataEx::GetStrengthenRange(std::int32_t level) {
+    // Levels above the highest configured add nothing: the server's largest
+    // level walks the configured ones only.
+    std::int32_t top = 0;
+    if (const ConfEquipStrengthen* data = GetStrengthenData())
+        for (const ConfStrengthenLevel& entry : data->strengthen()) top = std::max(top, entry.level());
+    const std::int32_t last = std::min(level, top);
     float low = 0, high = 0;
-    for (std::int32_t l = 1; l <= level; ++l) {
+    for (std::int32_t l = 1; l <= last; ++l) {
         const ConfStrengthenLevel* entry = GetStrengthenLevel(l);
         if (!entry || entry->rule().empty()) continue;
         low += static_cast<float>(entry->rule().front().addtion_ratio()) / 100.0f;

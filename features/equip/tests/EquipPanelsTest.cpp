@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "features/equip/EquipPromotePredefine.h"
 #include "features/equip/UIEquipPropertyGrid.h"
 #include "features/equip/UIResonantPanel.h"
@@ -48,14 +51,15 @@ protected:
         Install(config);
         Player(30);
     }
-    // Every slot but 3 at level `others`; slot 3 at the given ratios.
-    void Slots(std::vector<int> ratios, int others = 5) {
+    // Every slot but 3 at level `others`; slot 3 at the given ratios, at
+    // their count's level unless the server says another.
+    void Slots(std::vector<int> ratios, int others = 5, std::optional<int> level = std::nullopt) {
         std::vector<EquipSlotSpec> slots;
         for (int slot = 1; slot <= 10; ++slot) {
             EquipSlotSpec spec{.slot = slot, .tpl = slot == 3 ? Dress : 0, .strengthLevel = others};
             for (int l = 1; l <= others; ++l) spec.ratios.push_back(l * 20);
             if (slot == 3) {
-                spec.strengthLevel = static_cast<int>(ratios.size());
+                spec.strengthLevel = level.value_or(static_cast<int>(ratios.size()));
                 spec.ratios = ratios;
             }
             slots.push_back(spec);
@@ -180,6 +184,21 @@ TEST_F(EquipPanelsTest, TheButtonStrengthensTheNextLevelOrRollsTheCentredOneAgai
     EXPECT_EQ(Parse<pb::PBMsgC2SEquipStrengthenRequest>(next[0]).slot(), 3);
     EXPECT_TRUE(panel->newLevelRequest);
     EXPECT_EQ(Sent(pb::ID_EQUIP_RE_STRENGTHEN_REQUEST, 1).size(), 1u);
+}
+
+TEST_F(EquipPanelsTest, ExtremeServerLevelsCentreNoLevelPastTheCap) {
+    Configure(10);
+    // No level follows the lowest ones: the grid keeps its first level centred.
+    const std::pair<int, int> cases[] = {{std::numeric_limits<std::int32_t>::min(), 1},
+                                         {-1, 1},
+                                         {9, 10},
+                                         {100000, 10},
+                                         {std::numeric_limits<std::int32_t>::max(), 10}};
+    for (const auto& [level, centred] : cases) {
+        Slots({20, 30, 60}, 5, level);
+        OpenPanel();
+        EXPECT_EQ(Centred(), centred) << level;
+    }
 }
 
 TEST_F(EquipPanelsTest, AFirstRollHoldsTheButtonForASecondAndAReRollWaitsHalfASecond) {

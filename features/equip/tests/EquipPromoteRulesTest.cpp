@@ -48,6 +48,10 @@ TEST_F(EquipPromoteRulesTest, StrengthenCostsLieWithTheTargetLevelAndCapsFollowT
     EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenLevelMaxVal(3), 0) << "no rules";
     EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenLevelMaxVal(4), 0) << "no record";
     EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenRange(5), "4.5%~5.9%") << "levels 1, 2 and 5 with rules";
+    // The server's extreme levels: every configured level, or none, and at once.
+    EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenRange(INT32_MAX), "4.5%~5.9%");
+    EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenRange(100000), "4.5%~5.9%");
+    EXPECT_EQ(ConfStrengthenDataEx::GetStrengthenRange(INT32_MIN), ConfStrengthenDataEx::NoRangeText);
     EXPECT_EQ(ConfStrengthenDataEx::GetSelectStrengthenRange(1), "1%~2%");
     EXPECT_EQ(ConfStrengthenDataEx::GetSelectStrengthenRange(3), "");
     EXPECT_EQ(ConfStrengthenDataEx::GetSelectStrengthenRange(4), ConfStrengthenDataEx::NoRangeText);

@@ -1,6 +1,7 @@
 #include "features/fashion/FashionConfigExtend.h"
 
 #include <array>
+#include <limits>
 
 #include "config/ConfClientSetting.h"
 #include "config/ConfFashion.h"
@@ -157,6 +158,10 @@ const ConfWardrobeGradeInfo* FashionConfigExtend::GetGradeInfoByLevel(std::int32
     for (const ConfWardrobeGradeInfo& grade : info->wardrobe_grade()->wardrobe_level())
         if (grade.level() == level) return &grade;
     return nullptr;
+}
+
+const ConfWardrobeGradeInfo* FashionConfigExtend::GetNextGradeInfo(std::int32_t level) {
+    return level < std::numeric_limits<std::int32_t>::max() ? GetGradeInfoByLevel(level + 1) : nullptr;
 }
 
 const std::vector<ConfRandomColor>* FashionConfigExtend::GetRandomColorList() {

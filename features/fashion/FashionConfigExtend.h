@@ -53,6 +53,8 @@ public:
     static float GetColorAngle(std::int32_t randomColorId);
     static const ConfFashionSystemInfo* GetFashionSystemInfo();
     static const ConfWardrobeGradeInfo* GetGradeInfoByLevel(std::int32_t level);
+    // The grade after the server's level; none after the largest int.
+    static const ConfWardrobeGradeInfo* GetNextGradeInfo(std::int32_t level);
     static const std::vector<ConfRandomColor>* GetRandomColorList();
     static std::optional<std::string> GetRandomColorConsumeListStr();
     static std::optional<std::vector<ConsumeInfo>> GetRandomColorConsumeList();

@@ -373,7 +373,7 @@ void FashionManager::UpgradeWardrobeResponse(const pb::PBMsgS2CUpgradeWardrobeRe
 
 bool FashionManager::ShowFashionLevelUpRedPoint() {
     const ConfWardrobeGradeInfo* grade =
-        FashionConfigExtend::GetGradeInfoByLevel(Singleton<FashionManager>::GetInstance()->WardrobeLevel + 1);
+        FashionConfigExtend::GetNextGradeInfo(Singleton<FashionManager>::GetInstance()->WardrobeLevel);
     if (!grade) return false;
     const auto cost = ConsumeManager::GetConsumeInfoList(grade->consume_list());
     if (!cost || cost->empty() || cost->front().count == 0) return false;

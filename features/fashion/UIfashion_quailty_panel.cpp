@@ -78,7 +78,7 @@ void UIfashion_quailty_panel::OnStart() {
 void UIfashion_quailty_panel::OnShow() {
     FashionManager* fashions = Singleton<FashionManager>::GetInstance();
     const std::int32_t level = fashions->get_WardrobeLevel();
-    const ConfWardrobeGradeInfo* grade = FashionConfigExtend::GetGradeInfoByLevel(level + 1);
+    const ConfWardrobeGradeInfo* grade = FashionConfigExtend::GetNextGradeInfo(level);
     const bool top = grade == nullptr;
     if (top) grade = FashionConfigExtend::GetGradeInfoByLevel(level);
     if (!grade) {
@@ -115,7 +115,7 @@ void UIfashion_quailty_panel::ShowProps() {
     const std::int32_t level = Singleton<FashionManager>::GetInstance()->get_WardrobeLevel();
     const ConfWardrobeGradeInfo* grade = FashionConfigExtend::GetGradeInfoByLevel(level);
     if (!grade) return;
-    const ConfWardrobeGradeInfo* next = FashionConfigExtend::GetGradeInfoByLevel(level + 1);
+    const ConfWardrobeGradeInfo* next = FashionConfigExtend::GetNextGradeInfo(level);
     const auto& properties = grade->property();
     for (std::size_t i = 0; i < properties.size(); ++i) {
         if (!rowTemplate || !grid) continue;

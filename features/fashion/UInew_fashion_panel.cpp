@@ -364,7 +364,7 @@ void UInew_fashion_panel::FreshBottomInfo() {
     SetText(levelLabel, FormatConfigText(LevelFormat, fashions->get_WardrobeLevel()));
     SetText(captionLabel, Text13(CaptionKey));
     float value = 1.0f;
-    if (const ConfWardrobeGradeInfo* next = FashionConfigExtend::GetGradeInfoByLevel(fashions->get_WardrobeLevel() + 1)) {
+    if (const ConfWardrobeGradeInfo* next = FashionConfigExtend::GetNextGradeInfo(fashions->get_WardrobeLevel())) {
         const auto cost = ConsumeManager::GetConsumeInfoList(next->consume_list());
         if (cost && !cost->empty() && cost->front().count != 0) {
             const std::int64_t points = Singleton<CurrencyDataMgr>::GetInstance()->FashionQuality();

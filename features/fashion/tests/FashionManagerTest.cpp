@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "features/fashion/tests/FashionTestSupport.h"
 #include "features/items/CurrencyDataMgr.h"
 #include "protocol/records/player.pb.h"
@@ -315,6 +317,26 @@ TEST_F(FashionTest, TheWardrobeRedPointNeedsTheNextGradesQualityPoints) {
     EXPECT_FALSE(fashions()->FashionCouldUnlock(3002)) << "owned";
     EXPECT_FALSE(fashions()->FashionCouldUnlock(4242));
     EXPECT_FALSE(fashions()->FashionHasUnlockFashionByPos(3));
+}
+
+TEST_F(FashionTest, TheWardrobeRedPointTakesExtremeServerLevels) {
+    Init();
+    pb::PBPlayerNumericalData points;
+    points.set_fashion_quality(10);
+    Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&points, true, 0);
+    // Only grade 2 follows a level, the first; past the largest int none does.
+    const std::pair<std::int32_t, bool> cases[] = {{1, true},
+                                                   {std::numeric_limits<std::int32_t>::max(), false},
+                                                   {std::numeric_limits<std::int32_t>::min(), false},
+                                                   {-1, false},
+                                                   {100000, false}};
+    for (const auto& [level, red] : cases) {
+        pb::PBMsgS2CUpgradeWardrobeResponse up;
+        up.set_wardrobe_level(level);
+        Deliver(pb::ID_S2C_UPGRADE_WARDROBE_RESPONSE, up);
+        ASSERT_EQ(fashions()->get_WardrobeLevel(), level);
+        EXPECT_EQ(FashionManager::ShowFashionLevelUpRedPoint(), red) << level;
+    }
 }
 
 TEST_F(FashionTest, WindowButtonsSendTheirRequestsOnlyWhenAffordable) {

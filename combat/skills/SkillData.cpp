@@ -1,5 +1,7 @@
 #include "combat/skills/SkillData.h"
 
+#include <limits>
+
 #include "combat/skills/SkillCdExt.h"
 #include "combat/skills/SkillDataManager.h"
 #include "combat/skills/SkillManager.h"
@@ -149,11 +151,16 @@ const ConfSkillLevelUp* SkillData::LevelUpRow(std::int32_t level) const {
     return nullptr;
 }
 
+// The server's level may be the largest int, which has no next.
+const ConfSkillLevelUp* SkillData::NextLevelUpRow() const {
+    return skillLevel < std::numeric_limits<std::int32_t>::max() ? LevelUpRow(skillLevel + 1) : nullptr;
+}
+
 std::int32_t SkillData::GetNextRequireLevel() const {
     const ConfSkillLearnList* learn = GetConfSkillLearnData();
     if (!learn) return 0;
     if (skillLevel == 0) return learn->require_level();
-    const ConfSkillLevelUp* next = LevelUpRow(skillLevel + 1);
+    const ConfSkillLevelUp* next = NextLevelUpRow();
     return next ? next->require_level() : 0;
 }
 
@@ -161,7 +168,7 @@ std::int32_t SkillData::GetNextSkillLevel() const {
     const ConfSkillLearnList* learn = GetConfSkillLearnData();
     if (!learn || learn->skill_levelup_list().empty()) return skillLevel;
     const std::int32_t top = learn->skill_levelup_list().back().skill_level();
-    return skillLevel + 1 < top ? skillLevel + 1 : top;
+    return static_cast<std::int64_t>(skillLevel) + 1 < top ? skillLevel + 1 : top;
 }
 
 std::int32_t SkillData::GetSkillPower(std::int32_t level) const {
@@ -173,7 +180,7 @@ std::int32_t SkillData::GetSkillPower(std::int32_t level) const {
 }
 
 std::string SkillData::GetNextConsume() const {
-    const ConfSkillLevelUp* next = LevelUpRow(skillLevel + 1);
+    const ConfSkillLevelUp* next = NextLevelUpRow();
     return next ? next->consume() : std::string();
 }
 

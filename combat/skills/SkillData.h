@@ -73,7 +73,8 @@ public:
     bool IsCanLevelUp() const;
 
     std::string GetClassColorSkillName() const;
-    std::string GetSkillDes() const { return GetSkillDesByLevel(skillLevel - 1); }
+    // Below level 1 the first row is read; the server's lowest int is never stepped below.
+    std::string GetSkillDes() const { return GetSkillDesByLevel(skillLevel < 1 ? 0 : skillLevel - 1); }
     std::string GetNextSkillDes() const { return GetSkillDesByLevel(skillLevel); }
     std::string GetSkillDesByLevel(std::int32_t index) const;
     // Any level of the skill, without rune; none without a skill row.
@@ -92,6 +93,7 @@ public:
 private:
     void Resolve(std::int32_t runeLevel);
     const ConfSkillLevelUp* LevelUpRow(std::int32_t level) const;
+    const ConfSkillLevelUp* NextLevelUpRow() const;
 
     std::int32_t SkillId = 0;
     std::int32_t skillLevel = 0;

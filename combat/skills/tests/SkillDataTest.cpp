@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "combat/skills/SkillCdExt.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillDataManager.h"
@@ -148,6 +150,34 @@ TEST_F(SkillDataTest, LevelUpDataAndTexts) {
     EXPECT_EQ(data.GetNextConsume(), "");
     EXPECT_EQ(data.GetNextRequireLevel(), 0);
     EXPECT_FALSE(data.IsCanLevelUp());
+}
+
+TEST_F(SkillDataTest, ExtremeServerLevelsHaveNoNextRowAndReadWithoutOverflow) {
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t level;
+        std::int32_t nextLevel;
+        const char* des;
+    };
+    // A skill whose ground row holds every level: learnt levels 1, 2 and 5,
+    // and below level 1 the first text row is read.
+    constexpr int Open = 1300;
+    Tables().SkillId({.groupId = BladeGround, .skillId = Open, .layer = 0, .minLvl = Lowest, .maxLvl = Highest}).Install();
+    const Case cases[] = {
+        {Lowest, Lowest + 1, "hits p0"}, {-1, 0, "hits p0"}, {100000, 5, ""}, {Highest, 5, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        SkillData data;
+        data.Init(Open, c.level, 1, 0);
+        ASSERT_NE(data.GetConfSkillLearnData(), nullptr);
+        EXPECT_EQ(data.GetNextRequireLevel(), 0);
+        EXPECT_EQ(data.GetNextConsume(), "");
+        EXPECT_FALSE(data.IsCanLevelUp());
+        EXPECT_EQ(data.GetNextSkillLevel(), c.nextLevel);
+        EXPECT_EQ(data.GetSkillDes(), c.des);
+    }
 }
 
 TEST_F(SkillDataTest, SkillListBuildsSharedRecordsWithRuneLevelsAndTheSwordSoul) {

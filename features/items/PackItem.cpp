@@ -162,10 +162,11 @@ std::vector<pb::PBBasicProperty> PackItem::get_NextFixedProperties() const {
 std::int32_t PackItem::GetItemBasePower(const pb::PBItem* record, std::int32_t occupation, std::int32_t stageOffset) {
     if (!record || !record->has_item_extend() || !record->item_extend().has_equip()) return 0;
     const pb::PBEquipObj& equip = record->item_extend().equip();
-    const int index = occupation - 1;
-    if (index < 0 || index >= equip.base_power_size()) return 0;
-    const std::int32_t target = equip.stage() + stageOffset;
-    for (const auto& entry : equip.base_power(index).stage_power())
+    // The server's occupation and stage may be any int: checked, and the next
+    // stage compared wide, before any arithmetic on them.
+    if (occupation < 1 || occupation > equip.base_power_size()) return 0;
+    const std::int64_t target = static_cast<std::int64_t>(equip.stage()) + stageOffset;
+    for (const auto& entry : equip.base_power(occupation - 1).stage_power())
         if (entry.stage() == target) return entry.base_power();
     return 0;
 }

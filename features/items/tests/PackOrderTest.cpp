@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -292,6 +293,16 @@ TEST_F(PackItemPowerTest, CombatPowerIsTheStagesBasePowerOfTheOccupationPlusItsR
         EXPECT_EQ(item.get_NextCombatPower(), row.next) << "no stage 3: the rebuild power alone";
         EXPECT_EQ(item.get_CombatBasePower(), row.base);
     }
+    // The server's last stage has no next one.
+    constexpr int Highest = std::numeric_limits<std::int32_t>::max();
+    equip->set_stage(Highest);
+    auto* top = equip->mutable_base_power(0)->add_stage_power();
+    top->set_stage(Highest);
+    top->set_base_power(5);
+    Player(1);
+    EXPECT_EQ(item.get_CombatPower(), 12);
+    EXPECT_EQ(item.get_NextCombatPower(), 7);
+    EXPECT_EQ(item.get_CombatBasePower(), 5);
     pb::PBEquipRebuildData data;
     data.mutable_attr()->add_attr_list()->mutable_attr();
     item.set_EquipRebuildData(data);

@@ -94,8 +94,8 @@ bool AwardMgr::IsShowSevenDayReminder() {
     if (!config || config->sevenday_award().empty()) return false;
     const auto& days = config->sevenday_award();
     const int count = static_cast<int>(days.size());
-    int n = std::max(0, sevenDayList_->day_curlogin() - 1);
-    if (n >= count) n = count - 1;
+    // The server's day may be any int: clamped to the rows before it is made an index.
+    const int n = std::clamp(sevenDayList_->day_curlogin(), 1, count) - 1;
     for (int i = n; i >= 0; --i)
         if (!IsAllReadyGetAward(days[i].day_index())) return true;
     return false;

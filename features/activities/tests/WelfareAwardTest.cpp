@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/TimeManager.h"
 #include "features/activities/AwardMgr.h"
 #include "features/activities/AwardMsgHandler.h"
@@ -159,6 +161,14 @@ TEST_F(WelfareAwardTest, TheReminderWalksDownFromTheCurrentLoginDay) {
         {3, {{1, true}, {2, true}, {3, true}, {4, false}}, false},  // later days never count
         {9, {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false}}, true},
         {9, {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}}, false},
+        // The server's day at the ends of its range counts as the first or the last.
+        {std::numeric_limits<std::int32_t>::min(), {{1, false}}, true},
+        {std::numeric_limits<std::int32_t>::min(), {{1, true}}, false},
+        {-1, {{1, true}}, false},
+        {std::numeric_limits<std::int32_t>::max(),
+         {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false}},
+         true},
+        {100000, {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curLogin);

@@ -89,7 +89,10 @@ bool GuildChallengeManager::IsAttacker(std::int32_t guildId) {
 }
 
 std::int32_t GuildChallengeManager::canJoinTimes() const {
-    return challengeData ? challengeData->max_send_letter_count() - challengeData->send_letter_count() : 0;
+    // Server counts: the difference wraps as the original's int does.
+    return challengeData ? static_cast<std::int32_t>(static_cast<std::uint32_t>(challengeData->max_send_letter_count()) -
+                                                     static_cast<std::uint32_t>(challengeData->send_letter_count()))
+                         : 0;
 }
 
 std::int32_t GuildChallengeManager::maxJoinTimes() const {

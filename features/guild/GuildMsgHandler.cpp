@@ -278,7 +278,11 @@ void GuildMsgHandler::OnDonateInfoResponse(int, const std::shared_ptr<pb::PBMsgS
     guilds->SetGuildExp(message->guild_exp());
     guilds->SetGuildAssets(message->guild_assets());
     guilds->SetGuildTotalContribution(message->total_contribution());
-    guilds->ShowGuildAward(message->guild_exp() - oldExp, message->guild_assets() - oldAssets);
+    // The server's totals may be any ints: the gains wrap as the original's ints do.
+    const auto gain = [](std::int32_t now, std::int32_t before) {
+        return static_cast<int>(static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(before));
+    };
+    guilds->ShowGuildAward(gain(message->guild_exp(), oldExp), gain(message->guild_assets(), oldAssets));
     ShowCode(CodeDonated);
 }
 

@@ -139,8 +139,9 @@ void GuildActivityItem::SetState() {
             break;
         case GuildActivityType::enGuildChuanGong:
             if (const pb::PBCount* count = Singleton<CountController>::GetInstance()->GetPBCountByCounterType(ChuanGongCounter))
-                state_->set_text(
-                    FormatConfigText(Text(18, ChuanGongCountKey), count->max_time() - count->times(), count->max_time()));
+                // Counted wide: the server's counts may be any ints.
+                state_->set_text(FormatConfigText(Text(18, ChuanGongCountKey),
+                                                  std::int64_t{count->max_time()} - count->times(), count->max_time()));
             else
                 state_->set_text("");
             break;

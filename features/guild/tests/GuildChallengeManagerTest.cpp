@@ -1,5 +1,7 @@
 #include "features/guild/tests/GuildBattleTestSupport.h"
 
+#include <limits>
+
 #include "platform/engine/Time.h"
 #include "protocol/ids/guild.pb.h"
 #include "protocol/ids/social.pb.h"
@@ -121,6 +123,21 @@ TEST_F(GuildChallengeTest, TheTargetListAndItsTakenTimesOpenTheWarBookUpToFive) 
     Deliver(pb::ID_S2C_GUILD_CHALLENGE_DATE_ANSWER_RESPONSE, answer);
     const std::vector<std::pair<int, int>> tabs(events.log.begin() + 1, events.log.end());
     EXPECT_EQ(tabs, (std::vector<std::pair<int, int>>{{8404, 1}, {8404, 0}}));
+}
+
+TEST_F(GuildChallengeTest, TheWarBooksLeftOfExtremeServerCountsWrapAsTheirInt) {
+    constexpr int Lowest = std::numeric_limits<std::int32_t>::min(), Highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        int max, sent, left;
+    } cases[] = {{5, 2, 3}, {Highest, -1, Lowest}, {Lowest, Highest, 1}, {100000, Lowest, Lowest + 100000}};
+    for (const auto& c : cases) {
+        auto data = std::make_shared<pb::PBGuildChallengeData>();
+        data->set_max_send_letter_count(c.max);
+        data->set_send_letter_count(c.sent);
+        challenges()->OnGuildChallengeData(data);
+        EXPECT_EQ(challenges()->canJoinTimes(), c.left) << c.max << " " << c.sent;
+        EXPECT_EQ(challenges()->maxJoinTimes(), c.max);
+    }
 }
 
 TEST_F(GuildChallengeTest, ReceivedWarBooksRaiseTheRedPointOnceForTheLeader) {

@@ -1,11 +1,18 @@
+#include <limits>
+
+#include "config/ConfGuildActivity.h"
 #include "features/activities/CountController.h"
 #include "features/guild/GuildChuanGongMsgHandler.h"
+#include "features/guild/panels/GuildActivityPanel.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "protocol/messages/friend.pb.h"
 #include "protocol/messages/guild_chuangong.pb.h"
+#include "richtext/strings/StaticStringMgr.h"
 #include "testing/ConfigContainerWriter.h"
+#include "testing/ObjectTree.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/widgets/UILabel.h"
 
 namespace zt::guildtest {
 namespace {
@@ -214,6 +221,34 @@ TEST_F(ChuanGongTest, TheFriendDialogAsksForFriendshipOnlyWhenConfirmed) {
     const auto sent = Sent<pb::PBMsgC2SFriendInviteRequest>(pb::ID_FRIEND_INVITE_REQUEST, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].role_id(), Member);
+}
+
+// The passings left on the guild's activity row, counted wide since the
+// server's counters may be any ints.
+TEST_F(ChuanGongTest, TheActivityRowShowsThePassingsLeftOfExtremeServerCounters) {
+    constexpr int Lowest = std::numeric_limits<std::int32_t>::min(), Highest = std::numeric_limits<std::int32_t>::max();
+    Singleton<StaticStringMgr>::GetInstance()->AddStaticString(18, GuildActivityItem::ChuanGongCountKey, "{0} of {1}");
+    engine::GameObject* row = engine::GameObject::Create("row");
+    testing::EnsureChild(row, GuildActivityItem::StatePath)->AddComponent<UILabel>();
+    auto* item = row->AddComponent<GuildActivityItem>();
+    ConfGuildActivityDetail detail;
+    detail.set_type(static_cast<int>(GuildActivityType::enGuildChuanGong));
+    item->Init(&detail);  // no activity of id 0: the row keeps its detail only
+    const struct {
+        int max, times;
+        const char* text;
+    } cases[] = {{2, 1, "1 of 2"},
+                 {Highest, -1, "2147483648 of 2147483647"},
+                 {Lowest, Highest, "-4294967295 of -2147483648"}};
+    for (const auto& c : cases) {
+        pb::PBCount own;
+        own.set_count_type(pb::COUNTER_CHUANGONG);
+        own.set_max_time(c.max);
+        own.set_times(c.times);
+        Singleton<CountController>::GetInstance()->SetCount(own);
+        item->SetState();
+        EXPECT_EQ(item->label(GuildActivityItem::StatePath)->text(), c.text);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 
 #include <functional>
+#include <limits>
 
 #include "core/TimeManager.h"
 
@@ -529,6 +530,34 @@ TEST_F(GuildTest, EveryBoundMessageChecksItsCodeWhereItShouldAndRaisesItsEvents)
         EXPECT_EQ(log.log, row.events);
         EXPECT_EQ(log.codes, row.codes);
         if (row.accepted) row.accepted(*this);
+    }
+}
+
+TEST_F(GuildTest, DonationGainsOfExtremeServerTotalsWrapAsTheirInts) {
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+    EventLog log;
+    InGuild(*this);  // exp 100, assets 50
+    struct Case {
+        std::int32_t exp, assets;
+        Events tips;
+    };
+    const Case cases[] = {
+        {Lowest, Highest, {{28, Highest - 99}, {28, Highest - 50}}},
+        {Highest, Lowest, {{28, -1}, {28, 1}}},
+        {-1, 100000, {{28, Lowest}, {28, Lowest + 100000}}},
+    };
+    for (const Case& c : cases) {
+        pb::PBMsgS2CGuildBuildingDonateResponse answer;
+        answer.set_guild_exp(c.exp);
+        answer.set_guild_assets(c.assets);
+        log.clear();
+        DeliverBody(pb::ID_S2C_GUILD_BUILDING_DONATE_RESPONSE, Body(answer));
+        Events tips;
+        for (const auto& entry : log.log)
+            if (entry.first == 28) tips.push_back(entry);
+        EXPECT_EQ(tips, c.tips) << c.exp << ", " << c.assets;
+        EXPECT_EQ(guilds()->GetGuild()->get_guildExp(), c.exp);
     }
 }
 

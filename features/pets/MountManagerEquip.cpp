@@ -277,7 +277,8 @@ void MountManager::OnMountEquipTrainResponse(const pb::PBMountEquipItem* curEqui
         RefreshMountEquipGrade(*info, conf, true);
         codes->ParseMsg(LevelUpCode, GetMountEquipName(info->equipId, info->curLevel), info->curLevel);
     } else if (info->curZhufu > oldZhufu) {
-        codes->ParseMsg(BlessGainedCode, info->curZhufu - oldZhufu);
+        // Counted wide: the server's blessings may be any ints.
+        codes->ParseMsg(BlessGainedCode, std::int64_t{info->curZhufu} - oldZhufu);
     }
     ClientEventManager::GetInstance()->PushEvent(EventMountEquipTrained, true, 0.0f, info);
 }

@@ -152,9 +152,9 @@ void UIMountEquipPanel::RefreshAllMountEquipInfo() {
 void UIMountEquipPanel::RefreshMountEquipInfo(MountEquipInfo* info) {
     ShowPowerLabel();
     if (!info) return;
-    const int index = info->equipId - 1;
-    if (index >= 0 && index < SlotCount)
-        PackItemHelpFunction::RefreshUIMountEquipItem(equipSlots[static_cast<std::size_t>(index)], info);
+    // The server's equipment id may be any int: checked before it is made an index.
+    if (info->equipId >= 1 && info->equipId <= SlotCount)
+        PackItemHelpFunction::RefreshUIMountEquipItem(equipSlots[static_cast<std::size_t>(info->equipId - 1)], info);
     if (Mounts()->IsSeletMountEquip(info->equipId)) ShowSelMountEquipInfo(info);
 }
 

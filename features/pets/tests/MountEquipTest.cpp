@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "features/pets/tests/MountTestSupport.h"
 
 namespace zt::mounttest {
@@ -132,6 +134,24 @@ TEST_F(MountEquipTest, TrainingChecksItsCostSendsOnceAtATimeAndTheAnswerUpdatesT
     EXPECT_EQ(refused, 1);
     EXPECT_FALSE(mounts()->get_isLockBless());
     EXPECT_EQ(slot->curLevel, 1);
+}
+
+TEST_F(MountEquipTest, TheBlessGainOfExtremeServerBlessingsIsCountedWide) {
+    constexpr int Lowest = std::numeric_limits<std::int32_t>::min(), Highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        int before, after;
+        const char* text;
+    } cases[] = {{-1, Highest, "bless +2147483648"},
+                 {Lowest, Highest, "bless +4294967295"},
+                 {Lowest, 100000, "bless +2147583648"}};
+    for (const auto& c : cases) {
+        Info(Slots({{1, true, 0, c.before}}));
+        pb::PBMsgS2CMountEquipTrainResponse answer;
+        *answer.mutable_cur_equip() = Slots({{1, true, 0, c.after}}).equip_list(0);
+        Deliver(pb::ID_S2C_MOUNT_EQUIP_TRAIN_RESPONSE, answer);
+        ASSERT_FALSE(events.texts.empty());
+        EXPECT_EQ(events.texts.back(), c.text);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,22 @@ TEST_F(MountWindowTest, TheBlessButtonTrainsOnceAtATimeAndClosingTheWindowFreesI
     panel->OnClickMountEquipItem(1);
     EXPECT_FALSE(mounts()->get_isLockBless());
     EXPECT_EQ(Trained(2), (std::vector<int>{1, -1})) << "paid in yuanbao where the bag falls short";
+}
+
+TEST_F(MountWindowTest, ATrainedSlotOfAnExtremeServerIdRedrawsNoSlot) {
+    Info(Slots({{1, true, 1, 0}}));
+    auto* panel = Open<UIMountEquipPanel>(P::PanelName);
+    ASSERT_NE(panel, nullptr);
+    auto* first = ObjectCommon::GetChildComponent<UIItemNormalScr>(panel->gameObject(), "Slots/Slot0");
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->MemberVisible(10)) << "slot 1 shows its unlocked piece";
+    for (const int id :
+         {std::numeric_limits<std::int32_t>::min(), -1, 0, 100000, std::numeric_limits<std::int32_t>::max()}) {
+        MountEquipInfo locked;
+        locked.equipId = id;
+        panel->RefreshMountEquipInfo(&locked);
+        EXPECT_FALSE(first->MemberVisible(10)) << id;
+    }
 }
 
 TEST_F(MountWindowTest, HeldTheBlessButtonWaitsASecondThenTrainsEveryFifthOfASecondUntilRefused) {

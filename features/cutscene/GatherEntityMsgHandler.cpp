@@ -55,11 +55,12 @@ void GatherEntityMsgHandler::SendPickupEntity(std::int32_t entityId) {
 
 void GatherEntityMsgHandler::BeginGatherRespose(int, const std::shared_ptr<pb::PBMsgS2CBeginGatherResponse>& message) {
     // Success is followed by the begin broadcast; a refusal closes the bar.
-    if (!Passes(message->ret_code())) Events()->PushEvent(GatherManager::GatherInterruptEvent, true, 0.0f);
+    if (message && !Passes(message->ret_code())) Events()->PushEvent(GatherManager::GatherInterruptEvent, true, 0.0f);
 }
 
 void GatherEntityMsgHandler::GatherBeginBoardCast(int,
                                                   const std::shared_ptr<pb::PBMsgS2CGatherBeginBroadcast>& message) {
+    if (!message) return;
     SetPlayerState(message->entity_id(), GatheringState);
     if (Entities()->IsUserEntity(message->entity_id()))
         Events()->PushEvent(GatherManager::GatherStartEvent, true, 0.0f);
@@ -67,12 +68,14 @@ void GatherEntityMsgHandler::GatherBeginBoardCast(int,
 
 void GatherEntityMsgHandler::GatherAbordBoardCast(int,
                                                   const std::shared_ptr<pb::PBMsgS2CGatherAbortBroadcast>& message) {
+    if (!message) return;
     SetPlayerState(message->entity_id(), 0);
     if (Entities()->IsUserEntity(message->entity_id()))
         Events()->PushEvent(GatherManager::GatherInterruptEvent, true, 0.0f);
 }
 
 void GatherEntityMsgHandler::GatherEndBoardCast(int, const std::shared_ptr<pb::PBMsgS2CGatherEndBroadcast>& message) {
+    if (!message) return;
     const bool failed = message->ret_code() != 0;
     if (failed) SingleBase<MsgCodeManager>::GetInstance()->ParseMsg(message->ret_code());
     SetPlayerState(message->entity_id(), 0);

@@ -48,24 +48,27 @@ void PlayerPKMsgHandler::SendPlayerPkGiveUpRequest(pb::PBEnumGiveUp giveUpType) 
     SendToServer(pb::ID_C2S_PLAYERPK_GIVEUP_REPORT, report);
 }
 
+// A body that did not decode arrives as no record: nothing to take from it.
 void PlayerPKMsgHandler::OnPlayerPkStartResponse(int, const std::shared_ptr<pb::PBMsgS2CPlayerPkStartResponse>& message) {
-    ShowRefusal(message->ret_code());
+    if (message) ShowRefusal(message->ret_code());
 }
 
 void PlayerPKMsgHandler::OnPlayerPkStartNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerPkStartNotify>& message) {
-    Duels()->DealPKRequest(*message);
+    if (message) Duels()->DealPKRequest(*message);
 }
 
 void PlayerPKMsgHandler::OnPlayerPkReplyResponse(int, const std::shared_ptr<pb::PBMsgC2SPlayerPkReplyResponse>& message) {
-    ShowRefusal(message->ret_code());
+    if (message) ShowRefusal(message->ret_code());
 }
 
 void PlayerPKMsgHandler::OnPlayerPkReplyNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerPkReplyNotify>& message) {
-    Duels()->DealPKReply(message->src_role_id(), message->dec_role_id(), message->reply_type(), message->start_fight());
+    if (message)
+        Duels()->DealPKReply(message->src_role_id(), message->dec_role_id(), message->reply_type(), message->start_fight());
 }
 
 void PlayerPKMsgHandler::OnPlayerPkResultNotify(int, const std::shared_ptr<pb::PBMsgS2CPlayerPkResultNotify>& message) {
-    Duels()->DealPKResult(message->src_roleid(), message->dec_roleid(), message->src_result(), message->dec_result());
+    if (message)
+        Duels()->DealPKResult(message->src_roleid(), message->dec_roleid(), message->src_result(), message->dec_result());
 }
 
 }  // namespace zt

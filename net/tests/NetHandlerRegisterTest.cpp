@@ -15,11 +15,14 @@
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "protocol/MessageIdTable.h"
+#include "protocol/records/entity.pb.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
 #include "shell/GameServices.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "world/entities/EntityManager.h"
 
 namespace zt {
 namespace {
@@ -73,6 +76,29 @@ TEST_F(NetHandlerRegisterTest, HandlersAreCreatedInTheGameOrderAndBindTheirMessa
     // 268 reaches the ping manager.
     MessageDataFactory::DispatcherMessageData(pb::ID_CORE_PING_RESPONSE, std::make_shared<pb::PBMsgS2CPingResponse>());
     EXPECT_GE(Singleton<MsgPingMgr>::GetInstance()->lastReplyTime(), 0.0f);
+}
+
+// A body that does not decode is dispatched as no record, as the receive
+// path does: every handler the game binds takes it (a sign-in answer without
+// a record is a failed sign-in) without reading a record, in view of the
+// user's own entity and over the frames after it.
+TEST_F(NetHandlerRegisterTest, EveryBoundHandlerTakesAMessageWithoutARecord) {
+    NetHandlerRegister::RegisterAllHandler();
+    auto* entities = Singleton<EntityManager>::GetInstance();
+    pb::PBEntity user;
+    user.set_entity_id(1);
+    user.set_entity_type(0);
+    testing::FrameStepper frames;
+    std::vector<std::int32_t> bound;
+    for (const auto& entry : MessageIdTable::All()) {
+        if (entry.direction != MessageDirection::S2C || !MessageDataFactory::IsRegistered(entry.id)) continue;
+        SCOPED_TRACE(std::string(entry.name));
+        if (!entities->get_userEntity()) entities->AddEntity(1, 0, user);
+        bound.push_back(entry.id);
+        MessageDataFactory::DispatcherMessageData(entry.id, nullptr);
+        frames.Step();
+    }
+    EXPECT_FALSE(bound.empty());
 }
 
 // Handlers of a registry given its own list, without the shell: each notes

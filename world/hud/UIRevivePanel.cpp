@@ -60,7 +60,9 @@ bool Exhausted(const pb::PBReviveInfo* info) {
     return !info || (info->cur_revive() >= info->max_revive() && info->max_revive() != -1);
 }
 std::string CountText(const pb::PBReviveInfo& info) {
-    return runtime::Format(Text(UIRevivePanel::CountKey), info.max_revive() - info.cur_revive(), info.max_revive());
+    // Counted wide: the server's counts may be any ints.
+    const std::int64_t left = std::int64_t{info.max_revive()} - info.cur_revive();
+    return runtime::Format(Text(UIRevivePanel::CountKey), left, info.max_revive());
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,31 @@ TEST_F(RevivePanelTest, UnlimitedRecordsShowNoCountAndAnUnlimitedEntranceIsNever
     panel = Open();
     EXPECT_EQ(Text(panel->yuandiCountLabel), "3/5");
     EXPECT_EQ(panel->consumeCountLabel->color(), engine::Color::red()) << "one pill short";
+}
+
+TEST_F(RevivePanelTest, CountsOfExtremeServerRecordsAreCountedWide) {
+    constexpr int Lowest = std::numeric_limits<std::int32_t>::min(), Highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        int max, cur;
+        const char* inPlace;
+        const char* entrance;
+    } cases[] = {
+        {Highest, -1, "2147483648/2147483647", "2147483648/2147483647"},
+        {Highest, Lowest, "4294967295/2147483647", "4294967295/2147483647"},
+        {Lowest, Highest, "-4294967295/-2147483648", ""},
+        {100000, Lowest, "2147583648/100000", "2147583648/100000"},
+    };
+    Hold({{Pill, 1}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.cur));
+        Revives({Record(1, c.max, c.cur, {{Pill, 1}}), Record(2, c.max, c.cur)});
+        Panel* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Text(panel->yuandiCountLabel), c.inPlace);
+        EXPECT_EQ(Text(panel->entranceCountLabel), c.entrance);
+        UI()->ShowPanel(Panel::PanelName, false);
+        frames.Step();
+    }
 }
 
 TEST_F(RevivePanelTest, InPlaceRevivalByHandChecksTheItemsButTheAutomaticOneDoesNot) {

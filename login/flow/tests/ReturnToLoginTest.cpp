@@ -148,7 +148,8 @@ PendingCounts Pending() {
 }
 
 // Entries a login screen keeps on purpose beyond what was pending before the
-// first sign-in.
+// first sign-in, by kit, each with why (none today: the login screen holds
+// nothing pending that the start-up did not).
 const PendingCounts KeptOnPurpose{};
 
 // What the login screen itself shows.

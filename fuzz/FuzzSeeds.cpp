@@ -1,6 +1,7 @@
 // Writes the first corpus of every fuzz target from the project's own
 // writers (frame and record codecs, container and development-layout
-// builders, the streams, the key-value store), so no input is committed.
+// builders, the streams, the key-value store, the records the game's
+// handlers are bound to), so no input is committed.
 //   zt_fuzz_seeds <folder>   ->   <folder>/<target>/<seed>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,10 @@
 #include "config/BinarySheetConfigManager.h"
 #include "config/RecordBases.h"
 #include "core/DESCryptoHelper.h"
+#include "fuzz/BoundServerMessages.h"
+#include "net/MessageDataFactory.h"
 #include "net/MessageUtils.h"
+#include "net/NetHandlerRegister.h"
 #include "net/secondary/BitMemStream.h"
 #include "net/secondary/t3/BitMemStream.h"
 #include "platform/engine/Application.h"
@@ -33,6 +37,7 @@
 #include "testing/DevLayoutBuilder.h"
 #include "testing/LocationFixture.h"
 #include "testing/LoginDataSet.h"
+#include "testing/ProcessReset.h"
 #include "testing/robot/RobotRecords.h"
 #include "world/map/DrawCubeByMapId.h"
 
@@ -65,7 +70,7 @@ Bytes FileBytes(const fs::path& path) {
 
 // Every field of the record set to a value that is not its default, two
 // levels deep, so a seed reaches every decoder path of its type.
-void Populate(google::protobuf::Message& record, int depth) {
+void Populate(google::protobuf::Message& record, int depth, std::int32_t int32Value = -7) {
     const auto* descriptor = record.GetDescriptor();
     const auto* reflection = record.GetReflection();
     for (int i = 0; i < descriptor->field_count(); ++i) {
@@ -74,7 +79,7 @@ void Populate(google::protobuf::Message& record, int depth) {
         const bool repeated = field->is_repeated();
         switch (field->cpp_type()) {
             case FieldDescriptor::CPPTYPE_INT32:
-                repeated ? reflection->AddInt32(&record, field, -7) : reflection->SetInt32(&record, field, -7);
+                repeated ? reflection->AddInt32(&record, field, int32Value) : reflection->SetInt32(&record, field, int32Value);
                 break;
             case FieldDescriptor::CPPTYPE_INT64:
                 repeated ? reflection->AddInt64(&record, field, 1LL << 40) : reflection->SetInt64(&record, field, 1LL << 40);
@@ -106,7 +111,7 @@ void Populate(google::protobuf::Message& record, int depth) {
             case FieldDescriptor::CPPTYPE_MESSAGE:
                 if (depth <= 0) break;
                 Populate(repeated ? *reflection->AddMessage(&record, field) : *reflection->MutableMessage(&record, field),
-                         depth - 1);
+                         depth - 1, int32Value);
                 break;
         }
     }
@@ -376,6 +381,24 @@ void ReaderSeeds(const fs::path& scratch) {
     Seed("HeightmapFuzz", "three", Bytes{3, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 0xFF, 0xFF, 0xAA});
 }
 
+// One seed per server message the game binds, a record of the type it is
+// bound to with every field set. Ids and counts of 1 pass the handlers'
+// range checks, so the mutations start from a message a handler takes in.
+void ServerMessageSeeds() {
+    zt::testing::ResetProcessState();
+    zt::NetHandlerRegister::RegisterAllHandler();
+    for (int id : zt::fuzz::BoundServerMessages()) {
+        std::string body;
+        if (auto record = zt::MessageDataFactory::DeserializeMessageData(id, nullptr)) {
+            Populate(*record, 2, 1);
+            body = zt::RecordCodec::EncodeToString(*record);
+        }
+        Seed("ServerMessageFuzz", "message-" + std::to_string(id),
+             Cat(Le16(static_cast<std::uint16_t>(id)), Bytes(body.begin(), body.end())));
+    }
+    zt::testing::ResetProcessState();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -393,6 +416,7 @@ int main(int argc, char** argv) {
         BundleSeeds();
         TextSeeds(scratch);
         ReaderSeeds(scratch);
+        ServerMessageSeeds();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zt_fuzz_seeds: %s\n", error.what());
         return 1;

@@ -1,6 +1,8 @@
 #include "fuzz/FuzzTarget.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +11,13 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+
+// The bounds of the inline coverage counters, which the linker gives a
+// section of that name; absent without coverage.
+extern "C" {
+__attribute__((weak)) extern std::uint8_t __start___sancov_cntrs[];
+__attribute__((weak)) extern std::uint8_t __stop___sancov_cntrs[];
+}
 
 namespace zt::fuzz {
 
@@ -27,6 +36,11 @@ std::span<const TargetEntry> Targets() { return Table(); }
 bool AddTarget(std::string_view name, TargetBody body) {
     Table().push_back({name, body});
     return true;
+}
+
+void ForgetCoverage() {
+    if (__start___sancov_cntrs == nullptr || __stop___sancov_cntrs == nullptr) return;
+    std::memset(__start___sancov_cntrs, 0, static_cast<std::size_t>(__stop___sancov_cntrs - __start___sancov_cntrs));
 }
 
 void QuietLog() {

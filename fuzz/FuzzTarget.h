@@ -29,6 +29,13 @@ bool AddTarget(std::string_view name, TargetBody body);
 // Engine and protobuf logs to nowhere, so millions of inputs do not flood the console.
 void QuietLog();
 
+// Drops the coverage counted so far in this input, so that libFuzzer judges
+// the input by what runs after the call alone: a set-up every input repeats
+// then adds no feature to weigh and count (in a set-up as large as the
+// game's, that bookkeeping cost more than the set-up). Nothing without the
+// coverage counters.
+void ForgetCoverage();
+
 // A folder of this process for parsers that read files, removed at exit;
 // the engine's data root lies inside it.
 const std::filesystem::path& ScratchFolder();

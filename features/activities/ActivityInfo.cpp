@@ -27,6 +27,11 @@ constexpr int FinishedCode = 51900;
 constexpr int DialogTextGroup = 14;
 constexpr const char* DungeonAgainKey = "activity_dungeon_again";
 
+// Joins and liveness as the original's ints: the server's counts may be any,
+// and the sum or product wraps instead of overflowing.
+int WrappingSum(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b)); }
+int WrappingProduct(int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); }
+
 int PlayerLevel() {
     const UserEntity* user = Singleton<EntityManager>::GetInstance()->get_userEntity();
     return user ? user->get_Attributes()->get_level() : 0;
@@ -78,7 +83,7 @@ int ActivityInfo::get_canJoinNum() const {
 
 int ActivityInfo::get_maxJoinNum() const {
     if (!activityConf) return maxJoinNum;
-    return activityConf->join_times() + (activityData ? activityData->buy_times() : 0);
+    return WrappingSum(activityConf->join_times(), activityData ? activityData->buy_times() : 0);
 }
 
 bool ActivityInfo::get_finished() const {
@@ -97,11 +102,11 @@ std::optional<std::vector<ConsumeInfo>> ActivityInfo::get_awards() const {
 }
 
 int ActivityInfo::get_curLivenessVal() const {
-    return activityConf ? activityConf->huoyuedu() * get_canJoinNum() : 0;
+    return activityConf ? WrappingProduct(activityConf->huoyuedu(), get_canJoinNum()) : 0;
 }
 
 int ActivityInfo::get_maxLivenessVal() const {
-    return activityConf ? activityConf->huoyuedu() * get_maxJoinNum() : 0;
+    return activityConf ? WrappingProduct(activityConf->huoyuedu(), get_maxJoinNum()) : 0;
 }
 
 bool ActivityInfo::get_openState() const {

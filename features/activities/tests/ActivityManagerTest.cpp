@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,27 @@ protected:
     ActivityManager* activities = nullptr;
     EventLog events{{54, 6501, 6502, 6503, 6505, 8354, NoticeEvent}};
 };
+
+// The server's counts at the ends of the int range wrap as the original's
+// ints (Caves: 2 joins and 10 liveness a join configured).
+TEST_F(ActivityManagerTest, JoinsAndLivenessOfExtremeServerCountsWrapAsTheirInts) {
+    constexpr int Lowest = std::numeric_limits<std::int32_t>::min(), Highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        int gains, bought, maxJoins, liveness, maxLiveness;
+    } cases[] = {{Highest, Highest, -2147483647, -10, 10}, {Lowest, Highest, -2147483647, 0, 10}, {1, -2, 0, 10, 0}};
+    for (const auto& c : cases) {
+        pb::PBMsgS2CActivityListNotify list;
+        auto* caves = list.add_activities();
+        caves->set_activity_id(Caves);
+        caves->set_gains_times(c.gains);
+        caves->set_buy_times(c.bought);
+        const std::size_t before = events.Of(54).size();
+        ASSERT_TRUE(Deliver(pb::ID_S2C_ACTIVITY_LIST_NOTIFY, list, [&] { return events.Of(54).size() > before; }));
+        EXPECT_EQ(Info(Caves)->get_maxJoinNum(), c.maxJoins) << c.gains << " " << c.bought;
+        EXPECT_EQ(Info(Caves)->get_curLivenessVal(), c.liveness) << c.gains;
+        EXPECT_EQ(Info(Caves)->get_maxLivenessVal(), c.maxLiveness) << c.bought;
+    }
+}
 
 TEST_F(ActivityManagerTest, ListsSetJoinsStatesAndTheLivenessRedPoint) {
     EXPECT_EQ(Info(Closed)->state, ActivityInfo::StateFinished) << "no joins and no record: finished";

@@ -38,6 +38,8 @@ void SetUp() {
     zt::pb::PBEntity user;
     user.set_entity_id(UserEntityId);
     user.set_entity_type(0);
+    // An entity reported without a position is left out.
+    user.mutable_position()->set_x(1.0f);
     zt::Singleton<zt::EntityManager>::GetInstance()->AddEntity(UserEntityId, 0, user);
 }
 
@@ -49,6 +51,7 @@ ZT_FUZZ_TARGET(ServerMessageFuzz) {
     std::vector<std::uint8_t> body = in.Rest();
 
     SetUp();
+    ZT_FUZZ_CHECK(zt::Singleton<zt::EntityManager>::GetInstance()->get_userEntity() != nullptr);
     // The same set-up binds the same messages every time.
     static const std::vector<int> bound = zt::fuzz::BoundServerMessages();
     ZT_FUZZ_CHECK(!bound.empty());

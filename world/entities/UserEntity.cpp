@@ -84,9 +84,12 @@ UserEntity::UserEntity() : PlayerEntity(0) {
 }
 
 UserEntity::~UserEntity() {
-    // An entity let go without its Clear must not stay on the event bus.
-    Events()->UnRegisterEvent(EventUserMoveAction, ZT_DELEGATE(this, &UserEntity::OnUserMoveAction));
-    UnRegisterClientEvent();
+    // An entity let go without its Clear must not stay on the event bus; one
+    // outliving the bus (the process's end) must not make a new one.
+    if (MonoBehaviourSingle<ClientEventManager>::HasInstance()) {
+        Events()->UnRegisterEvent(EventUserMoveAction, ZT_DELEGATE(this, &UserEntity::OnUserMoveAction));
+        UnRegisterClientEvent();
+    }
     asUser_ = nullptr;
 }
 

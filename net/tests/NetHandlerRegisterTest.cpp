@@ -88,12 +88,13 @@ TEST_F(NetHandlerRegisterTest, EveryBoundHandlerTakesAMessageWithoutARecord) {
     pb::PBEntity user;
     user.set_entity_id(1);
     user.set_entity_type(0);
+    user.mutable_position()->set_x(1.0f);
     testing::FrameStepper frames;
     std::vector<std::int32_t> bound;
     for (const auto& entry : MessageIdTable::All()) {
         if (entry.direction != MessageDirection::S2C || !MessageDataFactory::IsRegistered(entry.id)) continue;
         SCOPED_TRACE(std::string(entry.name));
-        if (!entities->get_userEntity()) entities->AddEntity(1, 0, user);
+        if (!entities->get_userEntity()) ASSERT_NE(entities->AddEntity(1, 0, user), nullptr);
         bound.push_back(entry.id);
         MessageDataFactory::DispatcherMessageData(entry.id, nullptr);
         frames.Step();

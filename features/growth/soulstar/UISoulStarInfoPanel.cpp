@@ -270,9 +270,10 @@ void UISoulStarInfoPanel::ShowSoulStarInfo(const SoulStarInfo* info) {
         SetTrainCostShown(true);
         SetText(upCaption, Text(TrainKey));
         const std::int32_t gain = point->property().empty() ? 0 : point->property().front().property_value();
+        // Counted wide: the server's experience may be any int.
         if (point->exp_delta() != 0)
-            next = current + static_cast<std::int64_t>(gain) *
-                                 (point->max_exp() / point->exp_delta() - info->curExp / point->exp_delta());
+            next = current + static_cast<std::int64_t>(gain) * (std::int64_t{point->max_exp()} / point->exp_delta() -
+                                                                 std::int64_t{info->curExp} / point->exp_delta());
         ShowTrainCosts(*info);
         SetShown(upgradeCost ? upgradeCost->gameObject() : nullptr, false);
     } else {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,17 @@ TEST_F(SoulStarInfoPanelTest, LowerPartFollowsTheStageOfTheStar) {
         EXPECT_EQ(panel->nextValueLabel->text(), c.next) << c.what;
         EXPECT_FLOAT_EQ(panel->expBar->value(), c.exp) << c.what;
     }
+}
+
+TEST_F(SoulStarInfoPanelTest, TheNextValueOfTheServersLowestExperienceIsCountedWide) {
+    // One experience a training: 4 + 4 * (10 - the lowest int).
+    testing::SoulStarConfigSpec spec = MapConfig();
+    spec.stars[0].levels[0].points[0].expDelta = 1;
+    Install(spec);
+    Init({{.id = 1, .level = 1, .index = 0, .exp = std::numeric_limits<std::int32_t>::min(), .properties = {{Attack, 4}}}});
+    UISoulStarInfoPanel* panel = Open(runtime::MakeBoxArray(0));
+    EXPECT_TRUE(panel->trainMode);
+    EXPECT_EQ(panel->nextValueLabel->text(), "8589934636");
 }
 
 TEST_F(SoulStarInfoPanelTest, TopLevelLightsEveryPointAndHidesTheMarker) {

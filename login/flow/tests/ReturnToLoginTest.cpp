@@ -162,7 +162,6 @@ bool HiddenWithTheMainParent(const std::string& panel) {
 }
 
 class ReturnToLoginTest;
-class SessionFixture;
 
 // One thing a session leaves pending: started in the world, it would act
 // `delay` seconds later by opening one of `windows` or sending one of

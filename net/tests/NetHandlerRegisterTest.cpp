@@ -94,7 +94,9 @@ TEST_F(NetHandlerRegisterTest, EveryBoundHandlerTakesAMessageWithoutARecord) {
     for (const auto& entry : MessageIdTable::All()) {
         if (entry.direction != MessageDirection::S2C || !MessageDataFactory::IsRegistered(entry.id)) continue;
         SCOPED_TRACE(std::string(entry.name));
-        if (!entities->get_userEntity()) ASSERT_NE(entities->AddEntity(1, 0, user), nullptr);
+        if (!entities->get_userEntity()) {
+            ASSERT_NE(entities->AddEntity(1, 0, user), nullptr);
+        }
         bound.push_back(entry.id);
         MessageDataFactory::DispatcherMessageData(entry.id, nullptr);
         frames.Step();

@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
-#include <google/protobuf/reflection.h>
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/BinarySheetConfigManager.h"
 #include "config/RecordBases.h"
 #include "core/DESCryptoHelper.h"
-#include "fuzz/BoundServerMessages.h"
 #include "net/MessageDataFactory.h"
 #include "net/MessageUtils.h"
 #include "net/NetHandlerRegister.h"
@@ -33,6 +30,7 @@
 #include "protocol/RecordCodec.h"
 #include "resources/update/FileAccessManager.h"
 #include "testing/AssetBundleBuilder.h"
+#include "testing/BoundServerMessages.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/DevLayoutBuilder.h"
 #include "testing/LocationFixture.h"
@@ -45,7 +43,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
-using google::protobuf::FieldDescriptor;
 
 fs::path root;
 
@@ -68,55 +65,6 @@ Bytes FileBytes(const fs::path& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Every field of the record set to a value that is not its default, two
-// levels deep, so a seed reaches every decoder path of its type.
-void Populate(google::protobuf::Message& record, int depth, std::int32_t int32Value = -7) {
-    const auto* descriptor = record.GetDescriptor();
-    const auto* reflection = record.GetReflection();
-    for (int i = 0; i < descriptor->field_count(); ++i) {
-        const FieldDescriptor* field = descriptor->field(i);
-        if (field->containing_oneof() != nullptr && field->index_in_oneof() != 0) continue;
-        const bool repeated = field->is_repeated();
-        switch (field->cpp_type()) {
-            case FieldDescriptor::CPPTYPE_INT32:
-                repeated ? reflection->AddInt32(&record, field, int32Value) : reflection->SetInt32(&record, field, int32Value);
-                break;
-            case FieldDescriptor::CPPTYPE_INT64:
-                repeated ? reflection->AddInt64(&record, field, 1LL << 40) : reflection->SetInt64(&record, field, 1LL << 40);
-                break;
-            case FieldDescriptor::CPPTYPE_UINT32:
-                repeated ? reflection->AddUInt32(&record, field, 300) : reflection->SetUInt32(&record, field, 300);
-                break;
-            case FieldDescriptor::CPPTYPE_UINT64:
-                repeated ? reflection->AddUInt64(&record, field, 70000) : reflection->SetUInt64(&record, field, 70000);
-                break;
-            case FieldDescriptor::CPPTYPE_FLOAT:
-                repeated ? reflection->AddFloat(&record, field, 1.5f) : reflection->SetFloat(&record, field, 1.5f);
-                break;
-            case FieldDescriptor::CPPTYPE_DOUBLE:
-                repeated ? reflection->AddDouble(&record, field, -2.25) : reflection->SetDouble(&record, field, -2.25);
-                break;
-            case FieldDescriptor::CPPTYPE_BOOL:
-                repeated ? reflection->AddBool(&record, field, true) : reflection->SetBool(&record, field, true);
-                break;
-            case FieldDescriptor::CPPTYPE_STRING:
-                repeated ? reflection->AddString(&record, field, "seed") : reflection->SetString(&record, field, "seed");
-                break;
-            case FieldDescriptor::CPPTYPE_ENUM: {
-                const auto* enumeration = field->enum_type();
-                const auto* value = enumeration->value(enumeration->value_count() > 1 ? 1 : 0);
-                repeated ? reflection->AddEnum(&record, field, value) : reflection->SetEnum(&record, field, value);
-                break;
-            }
-            case FieldDescriptor::CPPTYPE_MESSAGE:
-                if (depth <= 0) break;
-                Populate(repeated ? *reflection->AddMessage(&record, field) : *reflection->MutableMessage(&record, field),
-                         depth - 1, int32Value);
-                break;
-        }
-    }
-}
-
 Bytes Le16(std::uint16_t value) { return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)}; }
 
 Bytes ServerFrame(std::int32_t id, const std::string& body) {
@@ -135,7 +83,7 @@ void RecordSeeds() {
     for (std::size_t i = 0; i < entries.size(); i += 8) {
         auto record = zt::MessageCatalogue::NewRecord(entries[i].id->id, entries[i].id->direction);
         if (!record) continue;
-        Populate(*record, 2);
+        zt::testing::FillRecord(*record, 2);
         const std::string body = zt::RecordCodec::EncodeToString(*record);
         Seed("RecordCodecFuzz", "record-" + std::to_string(i), Cat(Le16(static_cast<std::uint16_t>(i)), Bytes(body.begin(), body.end())));
         if (entries[i].id->direction == zt::MessageDirection::S2C && written++ < 16)
@@ -387,15 +335,9 @@ void ReaderSeeds(const fs::path& scratch) {
 void ServerMessageSeeds() {
     zt::testing::ResetProcessState();
     zt::NetHandlerRegister::RegisterAllHandler();
-    for (int id : zt::fuzz::BoundServerMessages()) {
-        std::string body;
-        if (auto record = zt::MessageDataFactory::DeserializeMessageData(id, nullptr)) {
-            Populate(*record, 2, 1);
-            body = zt::RecordCodec::EncodeToString(*record);
-        }
+    for (const auto& [id, body] : zt::testing::BoundServerMessageBodies())
         Seed("ServerMessageFuzz", "message-" + std::to_string(id),
              Cat(Le16(static_cast<std::uint16_t>(id)), Bytes(body.begin(), body.end())));
-    }
     zt::testing::ResetProcessState();
 }
 

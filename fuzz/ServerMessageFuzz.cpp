@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz/BoundServerMessages.h"
 #include "fuzz/FuzzInput.h"
 #include "net/FixedMemoryStream.h"
 #include "net/MessageDataFactory.h"
@@ -18,6 +17,7 @@
 #include "net/NetManager.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/records/entity.pb.h"
+#include "testing/BoundServerMessages.h"
 #include "testing/FrameStepper.h"
 #include "testing/ProcessReset.h"
 #include "world/entities/EntityManager.h"
@@ -53,7 +53,7 @@ ZT_FUZZ_TARGET(ServerMessageFuzz) {
     SetUp();
     ZT_FUZZ_CHECK(zt::Singleton<zt::EntityManager>::GetInstance()->get_userEntity() != nullptr);
     // The same set-up binds the same messages every time.
-    static const std::vector<int> bound = zt::fuzz::BoundServerMessages();
+    static const std::vector<int> bound = zt::testing::BoundServerMessages();
     ZT_FUZZ_CHECK(!bound.empty());
     zt::fuzz::ForgetCoverage();
     const int id = zt::MessageDataFactory::IsRegistered(selector)

@@ -213,6 +213,9 @@ void Retire(std::unique_ptr<MessageBinding> binding) {
     retiredBindings->push_back(std::move(binding));
 }
 
+// Messages handed to their handlers; main thread only.
+std::uint64_t dispatchedCount = 0;
+
 struct DispatchScope {
     DispatchScope() { ++dispatchDepth; }
     ~DispatchScope() {
@@ -338,6 +341,7 @@ void MessageDataFactory::DispatcherMessageData(int id, RecordPtr& record) {
         return;
     }
     DispatchScope scope;
+    ++dispatchedCount;
     binding->Deliver(record);
 }
 
@@ -495,6 +499,8 @@ void MessageDataFactory::SetCreator(int key, std::function<RecordPtr(int key)> c
     std::unique_lock lock(state.lock);
     state.creators[key] = std::move(creator);
 }
+
+std::uint64_t MessageDataFactory::DispatchedCount() { return dispatchedCount; }
 
 bool MessageDataFactory::IsRegistered(int id) {
     auto& state = State();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -96,6 +97,8 @@ public:
     static void RemoveBinding(int id);
     static void SetCreator(int key, std::function<RecordPtr(int key)> creator);
     static bool IsRegistered(int id);
+    // Messages delivered to a handler since the process started (main thread).
+    static std::uint64_t DispatchedCount();
     // module × 256 + sub, wrapping as 32-bit int arithmetic.
     static int CreatorKey(int module, int sub) {
         return static_cast<int>(static_cast<unsigned>(module) * 256u + static_cast<unsigned>(sub));

@@ -50,8 +50,8 @@ void MsgPingMgr::StopMsgPing() {
 }
 
 void MsgPingMgr::PingGameServer() {
-    // Back to login: the old connection stays open while the login level
-    // loads, and neither a ping nor a late count's close belongs on it.
+    // Back to login: the login level may still be loading, and neither a
+    // ping nor a late count's close belongs to the next session.
     if (session_ != GameSession::Current()) {
         StopMsgPing();
         return;

@@ -22,7 +22,17 @@ NetManager::~NetManager() = default;
 void NetManager::Connect(const std::string& host, int port, ConnectCallback onConnected) {
     RegisterDisconnectDelegate(nullptr);
     client_->DisConnect(0, true);
+    // A reconnect or a move to another scene server goes on in the session.
+    if (!SessionGoesOn()) client_->Dispose();
+    session_ = GameSession::Current();
     client_->Connect(host, port, std::move(onConnected));
+}
+
+void NetManager::EndSession() {
+    DisConnect(0, true);
+    // The processing thread stops before the queues go, so nothing it was
+    // decoding comes after them; it starts again with the next connection.
+    client_->Dispose();
 }
 
 void NetManager::DisConnect(int reason, bool quiet) {
@@ -36,7 +46,11 @@ void NetManager::OnReConnect() { client_->ReConnect(); }
 
 void NetManager::Clear() { client_->Dispose(); }
 
-void NetManager::Update() { client_->UpdateNetwork(engine::Time::deltaTime()); }
+void NetManager::Update() {
+    // The ended session's connect result, close and messages act on nothing.
+    if (!SessionGoesOn()) return;
+    client_->UpdateNetwork(engine::Time::deltaTime());
+}
 
 void NetManager::OnApplicationQuit() { DisConnect(0, true); }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/GameSession.h"
 #include "core/MonoBehaviourSingle.h"
 #include "net/ISimpleNet.h"
 #include "platform/runtime/Box.h"
@@ -18,7 +19,9 @@ using HandleReturnCodeDelegate = runtime::Delegate<bool(int code, const runtime:
 // The one way the game reaches its game server. Lives on its own persistent
 // object under the manager root; its Update is the network pump: the
 // connection event of the frame, then every message decoded since the last.
-// Main thread only.
+// A connection belongs to the session (GameSession) in which Connect opened
+// it: once that session has ended, nothing of it reaches the game and
+// nothing is sent on it. Main thread only.
 class NetManager : public MonoBehaviourSingle<NetManager> {
 public:
     // Installed by the return-code presenter at start-up; empty until then.
@@ -29,7 +32,15 @@ public:
 
     // Quietly closes any earlier connection (and forgets its disconnect
     // callback), then connects; `onConnected` hears the result on a later frame.
+    // The first connect of a new session drops whatever an earlier one left queued.
     void Connect(const std::string& host, int port, ConnectCallback onConnected);
+    // The way back to login, once the session has ended: closes the
+    // connection quietly and drops what it received and queued, including the
+    // rest of a batch being dispatched. Until the next Connect nothing is
+    // delivered or sent.
+    void EndSession();
+    // The connection (or the client before its first) belongs to the session that goes on.
+    bool SessionGoesOn() const { return session_ == GameSession::Current(); }
     // Quiet: no callback follows, and the disconnect callback is forgotten.
     // Loud: the disconnect callback runs once on a later frame.
     void DisConnect(int reason, bool quiet);
@@ -40,12 +51,12 @@ public:
     template <class T>
         requires std::is_base_of_v<google::protobuf::Message, T>
     void Send(int id, std::shared_ptr<T> record) {
-        client_->Send(id, std::move(record));
+        if (SessionGoesOn()) client_->Send(id, std::move(record));
     }
     template <class T>
         requires std::is_base_of_v<google::protobuf::Message, T>
     void Send(int id, const T& record) {
-        client_->Send(id, std::make_shared<T>(record));
+        if (SessionGoesOn()) client_->Send(id, std::make_shared<T>(record));
     }
     template <class T>
     void Register(int id, const MsgPBCallbackDelegate<T>& callback) {
@@ -76,6 +87,7 @@ public:
 
 private:
     std::unique_ptr<ISimpleNet> client_;
+    int session_ = GameSession::Current();
 };
 
 }  // namespace zt

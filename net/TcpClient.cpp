@@ -219,17 +219,21 @@ void TcpClient::OnReceived(const ConnectionPtr& connection, int generation, cons
 }
 
 bool TcpClient::ParseReceiveData(const ConnectionPtr& connection, const std::uint8_t* bytes, int count) {
-    if (!IsCurrent(connection)) return false;
-    if (count == 0 || !connection->connected.load()) {
-        Close(false, 7);
-        return false;
+    int closeReason = 0;
+    {
+        // Held over the check and the hand-over, so bytes of a connection
+        // that Close has replaced never follow the close.
+        std::lock_guard handOver(handOverLock_);
+        if (!IsCurrent(connection)) return false;
+        if (count == 0 || !connection->connected.load()) {
+            closeReason = 7;
+        } else if (onReceiveDataNotify_ && !onReceiveDataNotify_(bytes, count)) {
+            closeReason = 8;
+        }
     }
-    if (!onReceiveDataNotify_) return true;
-    if (!onReceiveDataNotify_(bytes, count)) {
-        Close(false, 8);
-        return false;
-    }
-    return true;
+    if (closeReason == 0) return true;
+    Close(false, closeReason);
+    return false;
 }
 
 void TcpClient::SendData(const std::uint8_t* bytes, int length) {
@@ -291,6 +295,9 @@ void TcpClient::OnSent(const ConnectionPtr& connection, int generation, const st
 
 void TcpClient::Close(bool quiet, int reason) {
     {
+        // A hand-over of received bytes under way ends first: once Close
+        // returns, nothing of the closed connection reaches the receiver.
+        std::lock_guard handOver(handOverLock_);
         std::lock_guard lock(stateLock_);
         if (!connection_) return;
         ConnectionPtr connection = std::move(connection_);

@@ -93,6 +93,9 @@ private:
 
     // Guards `connection_` and every status change that goes with it.
     mutable std::mutex stateLock_;
+    // Held by the I/O thread while it hands received bytes over, and by
+    // Close; taken before stateLock_.
+    std::mutex handOverLock_;
     ConnectionPtr connection_;
     std::atomic<int> status_{Idle};
     std::atomic<int> connectionGeneration_{1};

@@ -4,6 +4,7 @@
 
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "features/social/PortraitMsgHandler.h"
 #include "features/social/PortraitToAdd.h"
 #include "login/platform/PluginUtilManager.h"
@@ -103,13 +104,24 @@ void PortraitManager::PortraitIsinChecking(int operate) { PortraitMsgHandler::Se
 
 void PortraitManager::PortraitIsInCheckingResult(int operate) {
     if (!PluginUtilManager::HasInstance()) return;
-    if (operate == OperateDelete)
+    if (operate == OperateDelete) {
+        deleteSession_ = GameSession::Current();
         PluginUtilManager::SDKDeleteHeadImage(GenerateFileID());
-    else if (operate == OperateCamera || operate == OperatePhoto)
+    } else if (operate == OperateCamera || operate == OperatePhoto) {
+        uploadSession_ = GameSession::Current();
         PluginUtilManager::SDKStartUploadHeadImage(operate != OperatePhoto, updateImgVersion(2));
+    }
+}
+
+bool PortraitManager::EndsInItsSession(const std::optional<int>& began, const char* what) {
+    if (!began || *began == GameSession::Current()) return true;
+    engine::Debug::LogWarning(std::string("PortraitManager: the ") + what +
+                              " began before the way back to login and is dropped");
+    return false;
 }
 
 void PortraitManager::SelectPhotoFinish(const std::string& address) {
+    if (!EndsInItsSession(uploadSession_, "upload")) return;
     if (address.empty()) {
         ShowCode(CodeUploadFailed);
         return;
@@ -121,6 +133,7 @@ void PortraitManager::SelectPhotoFinish(const std::string& address) {
 }
 
 void PortraitManager::DeletePhotoFinish(const std::string& result) {
+    if (!EndsInItsSession(deleteSession_, "deletion")) return;
     if (result.empty() || result == "fail") {
         ShowCode(CodeDeleteFailed);
         return;

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace zt {
@@ -60,7 +61,14 @@ public:
     static std::map<const UIRenderTextureAtlasIcon*, HeadDraw>& drawnHeads();
 
 private:
+    // An end reported in a later session than its start (the player went
+    // back to login meanwhile) belongs to another role: false, logged.
+    static bool EndsInItsSession(const std::optional<int>& began, const char* what);
+
     const ConfPortrait* config_ = nullptr;
+    // The sessions (GameSession) the latest upload and deletion began in.
+    std::optional<int> uploadSession_;
+    std::optional<int> deleteSession_;
 };
 
 }  // namespace zt

@@ -201,6 +201,7 @@ void LoginManager::OnSDKConnectLogin(bool connected) {
 }
 
 void LoginManager::SDKLogin() {
+    sdkLoginSession_ = GameSession::Current();
     Platform()->SetLoginFinishDelegate(ZT_DELEGATE(this, &LoginManager::SDKLoginFinished));
     Platform()->SetLogoutDelegate(ZT_DELEGATE(this, &LoginManager::SDKLogout));
     Platform()->SDKLogin(PlatformLoginType);
@@ -208,6 +209,12 @@ void LoginManager::SDKLogin() {
 
 void LoginManager::SDKLoginFinished(const std::string& userId, const std::string& token, const std::string& text3,
                                     const std::string& text4) {
+    // The platform's window may answer after the way back to login: that
+    // sign-in was the ended session's, and the player has not asked again.
+    if (sdkLoginSession_ != GameSession::Current()) {
+        engine::Debug::LogWarning("LoginManager: a platform sign-in asked for before the way back to login is dropped");
+        return;
+    }
     PlatformManager::AddLog("LoginManager: platform sign-in of " + userId);
     UserAccount = userId;
     if (reloginCount_ > 0 && userId != lastLogin_.userId) reloginCount_ = 0;
@@ -737,6 +744,11 @@ void LoginManager::OnReturnLogin(const runtime::Box&) {
 void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: back to the login screen");
     GameSession::End();
+    // Its connection acts on nothing from here on: closed now rather than
+    // once the login level has loaded, so no connect result, close or
+    // message of it arrives meanwhile, and what it had queued goes with it
+    // (also the rest of this frame's messages when a handler brought us here).
+    Net()->EndSession();
     // A time-out of the session that ends would end the next one.
     CancelTimeouts();
     // A connect or request under way when the link dropped left it up.
@@ -779,7 +791,7 @@ void LoginManager::EndSessionWork() {
 void LoginManager::LoadCallback() {
     Net()->DisConnect(0, true);
     EntityManager::GetInstance()->RemoveAllEntity();
-    // Again: the connection stayed open while the level loaded.
+    // Again: what the session's last frames started while the level loaded.
     EndSessionWork();
     services::GameStates().SetActiveState(2);
     MgrBase::ClearAll();

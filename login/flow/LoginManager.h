@@ -189,6 +189,8 @@ private:
     std::string sceneHost_;
     int scenePort_ = 0;
     int queueTimerId_ = -1;
+    // The session the platform's sign-in window was opened in.
+    int sdkLoginSession_ = 0;
 };
 
 }  // namespace zt

@@ -85,10 +85,19 @@ void LBSManager::RequestAddress(bool thenSave) {
     ReplaceAll(url, "{key}", accessKey_);
     ResponseDelegate answer = thenSave ? ZT_DELEGATE(this, &LBSManager::GMOnGetLocationResponse)
                                        : ZT_DELEGATE(this, &LBSManager::OnGetLocationResponse);
-    HttpAccessorManager::GetInstance()->StartRequestGet(url, answer, GeocodingTimeoutMs, 0);
+    // Stamped only when the pool takes it: a refusal (the ended session's
+    // request to the service still loading) must not pass that one's answer.
+    if (HttpAccessorManager::GetInstance()->StartRequestGet(url, answer, GeocodingTimeoutMs, 0))
+        addressSession_ = GameSession::Current();
 }
 
 bool LBSManager::ReadAnswer(const std::string& answer, bool success) {
+    // The pooled request outlives the way back to login: an address asked
+    // for before it is neither kept for the next role nor reported.
+    if (addressSession_ != GameSession::Current()) {
+        engine::Debug::LogWarning("LBSManager: an address asked for before the way back to login is dropped");
+        return false;
+    }
     if (!success || answer.empty()) {
         engine::Debug::LogWarning("LBSManager: the geocoding request failed");
         return false;

@@ -63,8 +63,9 @@ private:
     std::string fixText_;
     int lbsApiCode_ = 1;
     int pendingAction_ = None;
-    // The session the device's fix was asked in.
+    // The sessions the device's fix and the address lookup were asked in.
     int gpsSession_ = 0;
+    int addressSession_ = 0;
     std::optional<LocationInfo> lastAnswer_ = LocationInfo{};
     std::string addressTemplate_;
     std::string accessKey_;

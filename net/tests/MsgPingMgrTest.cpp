@@ -167,8 +167,9 @@ TEST_F(MsgPingMgrTest, AnAnswerBetweenLateTicksResetsTheCount) {
     EXPECT_EQ(ping->lateCount(), 1);
 }
 
-// The old connection stays open while the login level loads: a silent
-// server there neither gets the old session's pings nor sees it given up.
+// The way back to login ends the session while the login level may still
+// load: a silent server neither gets the old session's pings nor sees the
+// link given up.
 TEST_F(MsgPingMgrTest, TheWayBackToLoginEndsThePingsAtTheirNextTick) {
     EnterState(MsgPingMgr::PlayStateId);
     ASSERT_TRUE(Connect());
@@ -185,7 +186,9 @@ TEST_F(MsgPingMgrTest, TheWayBackToLoginEndsThePingsAtTheirNextTick) {
     EXPECT_EQ(disconnects, 0);
     EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size(), 1u);
 
-    // The next session's pings are its own.
+    // The next session's pings are its own, on its own connection.
+    server.SetSilent(false);
+    ASSERT_TRUE(Connect());
     ping->StartMsgPing();
     frames.Step(0.0f);
     EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() == 2; }));

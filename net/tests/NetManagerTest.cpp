@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "net/MessageProcessHelper.h"
 #include "net/MessageProtocal.h"
 #include "net/NetManager.h"
@@ -247,6 +248,71 @@ TEST_F(NetManagerTest, ReconnectDropsUndeliveredMessagesAndTrafficFlowsAfterward
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers, std::vector<int>{2});
 }
+
+// A connection belongs to the session its Connect opened it in. Once that
+// session has ended, with the connection closed at once (EndSession) or still
+// open, nothing of it reaches the game: not what was decoded and waiting, not
+// a later message, not its close; and nothing goes out on it. The next
+// session's connection carries only its own traffic.
+class EndedSessionTest : public NetManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EndedSessionTest, ItsConnectionDeliversNothingAndSendsNothing) {
+    const bool closedAtOnce = GetParam();
+    ASSERT_TRUE(ConnectAndWatch());
+    ASSERT_TRUE(server.Send(pb::ID_CORE_PING_RESPONSE, PingBody(1)));
+    ASSERT_TRUE(testing::WaitFor([&] { return client().processHelper().decodedCount() == 1; }));
+
+    GameSession::End();
+    if (closedAtOnce) {
+        net->EndSession();
+        EXPECT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; })) << "closed quietly";
+    }
+    SendPing(5);
+    server.Send(pb::ID_CORE_PING_RESPONSE, PingBody(2));  // fails once the client has closed
+    frames.StepFrames(3);
+    server.CloseAbruptly();
+    frames.StepFrames(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(disconnects, 0);
+
+    ASSERT_TRUE(ConnectAndWatch());
+    SendPing(7);
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    frames.StepFrames(3);
+    EXPECT_EQ(answers, std::vector<int>{7});
+    const auto pings = server.ReceivedWithId(pb::ID_CORE_PING_REQUEST);
+    ASSERT_EQ(pings.size(), 1u) << "the ended session's ping went out";
+    PBMsgC2SPingRequest sent;
+    ASSERT_TRUE(sent.ParseFromString(pings[0].body));
+    EXPECT_EQ(sent.key(), 7);
+}
+
+// A handler that goes back to login (a refused join or enter-game answer)
+// ends the session in the middle of a frame's batch: the rest of it is the
+// ended session's too.
+TEST_F(NetManagerTest, AHandlerThatEndsTheSessionDropsTheRestOfItsBatch) {
+    ASSERT_TRUE(ConnectAndWatch());
+    net->Register<PBMsgS2CPingResponse>(
+        pb::ID_CORE_PING_RESPONSE,
+        MsgPBCallbackDelegate<PBMsgS2CPingResponse>([this](int, const std::shared_ptr<PBMsgS2CPingResponse>& record) {
+            answers.push_back(record ? record->key() : -1);
+            if (answers.size() == 1) {
+                GameSession::End();
+                net->EndSession();
+            }
+        }));
+    ASSERT_TRUE(server.SendMany({{pb::ID_CORE_PING_RESPONSE, PingBody(1)},
+                                 {pb::ID_CORE_PING_RESPONSE, PingBody(2)},
+                                 {pb::ID_CORE_PING_RESPONSE, PingBody(3)}}));
+    ASSERT_TRUE(testing::WaitFor([&] { return client().processHelper().decodedCount() == 3; }));
+    frames.StepFrames(3);
+    EXPECT_EQ(answers, std::vector<int>{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedAtTheWayBackOrLeftOpen, EndedSessionTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ClosedAtOnce" : "LeftOpen");
+                         });
 
 TEST_F(NetManagerTest, SendingBeforeAnyConnectionReachesNoSocketAndFailsNothing) {
     SendPing(1);

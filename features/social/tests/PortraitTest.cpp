@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "config/BinaryFileConfigManager.h"
 #include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/GameSession.h"
 #include "features/social/PortraitManager.h"
 #include "features/social/PortraitToAdd.h"
 #include "features/social/UIHeadIcon.h"
@@ -75,11 +78,11 @@ protected:
         iOS::NativeFacade::Install(nullptr);
         testing::DestroyNetManager();
     }
-    void MakeUser(const std::string& portraitId) {
+    void MakeUser(const std::string& portraitId, int roleId = OwnRole) {
         pb::PBEntity record;
         record.set_entity_id(7);
         record.mutable_position();
-        *record.mutable_player_main_data() = testing::Player(OwnRole, "me", 30);
+        *record.mutable_player_main_data() = testing::Player(roleId, "me", 30);
         record.mutable_player_main_data()->set_role_face(OwnFace);
         record.mutable_player_main_data()->set_portrait_id(portraitId);
         Singleton<EntityManager>::GetInstance()->AddEntity(0, 0, record);
@@ -342,6 +345,80 @@ TEST_F(PortraitTest, PlayerHeadsGreyAnyoneNotOnlineAndMatchIconsKeepTheirEmptyFl
     ASSERT_TRUE(icon->holder()->portraitTemplate());
     EXPECT_EQ(icon->holder()->portraitTemplate()->get_iconKey(), Address("m-1"));
 }
+
+// The native module reports an upload's or a deletion's end whenever it
+// finishes. One begun in role A that ends after the way back to login, with
+// role B signed in on a connection of its own, is A's: it deletes none of B's
+// cached images and sends B no change request; in its own session it goes on.
+struct PhotoEndCase {
+    const char* name;
+    int operate;
+    const char* answerMethod;
+    const char* answer;
+    bool backToLoginFirst;
+    // The change request of an end in its own session.
+    const char* requestedId;
+    bool update;
+};
+void PrintTo(const PhotoEndCase& c, std::ostream* out) { *out << c.name; }
+
+class PhotoEndTest : public PortraitTest, public ::testing::WithParamInterface<PhotoEndCase> {};
+
+TEST_P(PhotoEndTest, EndsOnlyInTheSessionItBeganIn) {
+    const PhotoEndCase& c = GetParam();
+    testing::FakeGameServer server;
+    NetHandlerRegister::RegisterAllHandler();
+    NetManager* net = nullptr;
+    ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+    MakeUser("a-4");
+    PluginUtilManager::GetInstance();
+    portraits()->PortraitIsInCheckingResult(c.operate);
+    ASSERT_EQ(native.CallsTo(c.operate == PortraitManager::OperateDelete ? "DeleteHeadImage" : "StartUploadHeadImage").size(), 1u)
+        << "the native upload or deletion began";
+
+    if (c.backToLoginFirst) {
+        GameSession::End();
+        Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
+        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+        MakeUser("b-5", OwnRole + 1);
+    }
+    // The signed-in role's cached head, which an end of its own replaces.
+    const std::string cached =
+        WWWPortraitLoader::generateLocalPath(WWWPortraitLoader::generateWWWUrl(portraits()->GenerateFileID()));
+    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+    std::ofstream(cached) << "png";
+
+    engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
+    ASSERT_NE(receiver, nullptr);
+    receiver->SendMessage(c.answerMethod, runtime::Box(std::string(c.answer)));
+    // A check request after it: the change request, if any, arrives first.
+    portraits()->PortraitIsinChecking(PortraitManager::OperatePhoto);
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHECK_REQUEST).empty(); }));
+
+    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
+    if (c.backToLoginFirst) {
+        EXPECT_TRUE(changes.empty()) << "the next role's portrait changed to the last one's";
+        EXPECT_TRUE(std::filesystem::exists(cached)) << "the next role's cached head deleted";
+        return;
+    }
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].head_icon(), c.requestedId);
+    EXPECT_EQ(changes[0].update(), c.update);
+    EXPECT_FALSE(std::filesystem::exists(cached));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoEnds, PhotoEndTest,
+    ::testing::Values(
+        PhotoEndCase{"UploadInItsOwnSession", PortraitManager::OperatePhoto, "onSelectPhotoFinish",
+                     "http://store/heads/a-7", false, "a-7", true},
+        PhotoEndCase{"UploadEndingInTheNextRolesSession", PortraitManager::OperatePhoto, "onSelectPhotoFinish",
+                     "http://store/heads/a-7", true, "", true},
+        PhotoEndCase{"DeletionInItsOwnSession", PortraitManager::OperateDelete, "onDeletePhotoFinish", "success", false,
+                     "a-4", false},
+        PhotoEndCase{"DeletionEndingInTheNextRolesSession", PortraitManager::OperateDelete, "onDeletePhotoFinish",
+                     "success", true, "", false}),
+    [](const ::testing::TestParamInfo<PhotoEndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zt

@@ -574,6 +574,35 @@ TEST_F(LoginRoadTest, AFailedPlatformSignInLeavesTheLoginConnectionOpenWithoutAT
     EXPECT_TRUE(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).empty());
 }
 
+// The platform answers its sign-in whenever its window closes. One asked for
+// before the way back to login signs nobody in after it: no sign-in request
+// to the next sign-in's login server, no time-out over the login screen.
+TEST_F(LoginRoadTest, APlatformSignInAnsweredAfterTheWayBackToLoginSendsAndShowsNothing) {
+    auto* services = ServiceManager::instance();
+    for (const bool atTheRoleList : {false, true}) {
+        SCOPED_TRACE(atTheRoleList ? "at the role list" : "at the login screen");
+        const std::size_t logins = native.CallsTo("uxsdkLogin").size();
+        login()->SDKStartLogin(services->ActiveLoginAddr(), services->ActiveShardID(), services->ActiveServerID());
+        ASSERT_TRUE(Run([&] { return native.CallsTo("uxsdkLogin").size() > logins; }));
+        login()->ReturnLogin();
+        ASSERT_TRUE(Run([] { return State() == 2; }));
+        if (atTheRoleList) {
+            SignIn();
+            ASSERT_TRUE(Run([] { return State() == 3 || State() == 4; }));
+        }
+        const int state = State();
+        const std::string account = login()->UserAccount;
+        const std::size_t requests = servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size();
+        log.clear();
+        PlatformManager::GetInstance()->onLoginFinish(testing::ScriptedNativeFacade::LoginSuccess("other", "T9"));
+        Advance(LoginManager::RequestTimeout + 1.0f, 0.25f);
+        EXPECT_TRUE(TimesOf("LoginManager: code -50001").empty());
+        EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), requests);
+        EXPECT_EQ(State(), state);
+        EXPECT_EQ(login()->UserAccount, account);
+    }
+}
+
 TEST_F(LoginRoadTest, TheSdkSignInIsTakenWithTheTokenTheAccountServiceIssuedOnly) {
     servers->sdkToken = [](const std::string& user, const std::string& token) {
         return user == LoginConstants::DemoAccount && token == "T7";

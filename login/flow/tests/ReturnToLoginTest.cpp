@@ -5,6 +5,9 @@
 // also measured: once the login screen is up, every timer kit holds no more
 // than before the first sign-in, only the login screen's panels are shown,
 // and the next session sends nothing the same road without the row sends not.
+// The ended session's connection reaches nothing either: from the way back
+// to the next sign-in's connect no server message is dispatched, whatever
+// that connection still does (connects, closes, delivers, holds queued).
 
 #include <gtest/gtest.h>
 
@@ -51,8 +54,12 @@
 #include "login/flow/LoginManager.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
+#include "net/MessageDataFactory.h"
+#include "net/MessageProcessHelper.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/NetManager.h"
+#include "net/SimpleClient.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -76,6 +83,7 @@
 #include "shell/GameScripts.h"
 #include "shell/GameStates.h"
 #include "shell/GameStateManager.h"
+#include "testing/BoundServerMessages.h"
 #include "testing/ChatFixture.h"
 #include "testing/CinemaPanelBuilder.h"
 #include "testing/ConfigContainerWriter.h"
@@ -232,8 +240,10 @@ protected:
             ServiceManager::ServiceDelegate([&ready](int code) { ready = ready || code == 0; }));
         ASSERT_TRUE(Run([&] { return ready; }));
         beforeSignIn = Pending();
+        engine::Application::logMessageReceived += wayBackWatch;
         if (EntersTheWorldFirst()) EnterWorld(FirstScene);
     }
+    void TearDown() override { engine::Application::logMessageReceived -= wayBackWatch; }
     virtual bool EntersTheWorldFirst() const { return true; }
 
     static void WriteConfig() {
@@ -321,9 +331,16 @@ public:
         return {servers->scene().Received().size(), servers->login().Received().size()};
     }
 
+    // Server messages dispatched since the way back began (0 before any).
+    std::uint64_t DispatchedSinceTheWayBack() const {
+        return afterWayBack ? MessageDataFactory::DispatchedCount() - dispatchedAtWayBack : 0;
+    }
+
     // Once the login screen is up after the way back: nothing pending beyond
-    // what was before the first sign-in, and only the login screen shown.
+    // what was before the first sign-in, only the login screen shown, and no
+    // server message dispatched since the way back.
     void ExpectNothingOfTheSessionLeft(const std::string& when) {
+        EXPECT_EQ(DispatchedSinceTheWayBack(), 0u) << "server messages dispatched after the way back, " << when;
         const PendingCounts now = Pending();
         for (const auto& [kit, count] : now) {
             const auto kept = KeptOnPurpose.find(kit);
@@ -355,8 +372,38 @@ public:
         return IdsSince(from);
     }
 
+    // The game connection's processing side.
+    static MessageProcessHelper& processing() {
+        return static_cast<SimpleClient*>(MonoBehaviourSingle<NetManager>::GetInstance()->client())->processHelper();
+    }
+    // Sends the frames in one write on `server`'s latest connection, then
+    // waits (in real time, no frame runs) until the client has decoded them
+    // all. False when they cannot arrive: the client has closed.
+    static bool SendAndAwaitDecoded(testing::FakeGameServer& server,
+                                    const std::vector<testing::FakeGameServer::OutFrame>& frames) {
+        const int decoded = processing().decodedCount() + static_cast<int>(frames.size());
+        if (!server.SendMany(frames)) return false;
+        server.WaitUntil([&] { return processing().decodedCount() >= decoded || server.OpenCount() == 0; });
+        return processing().decodedCount() >= decoded;
+    }
+
     static constexpr float Frame = 0.1f;
+    // The login level loads for 2 s, as a real level does.
+    static constexpr int LoginLevelLoadFrames = 20;
     PendingCounts beforeSignIn;
+    // From the way back (its first line) to the next sign-in's connect.
+    bool afterWayBack = false;
+    std::uint64_t dispatchedAtWayBack = 0;
+    engine::LogCallback wayBackWatch = [this](const std::string& text, const engine::CapturedStack&, engine::LogType) {
+        if (text == "LoginManager: back to the login screen") {
+            if (!afterWayBack) dispatchedAtWayBack = MessageDataFactory::DispatchedCount();
+            afterWayBack = true;
+        } else if (afterWayBack && text.starts_with("LoginManager: connecting to the login server")) {
+            EXPECT_EQ(DispatchedSinceTheWayBack(), 0u)
+                << "server messages dispatched between the way back and the next sign-in's connect";
+            afterWayBack = false;
+        }
+    };
     testing::ScriptedNativeFacade native;
     std::unique_ptr<LoginGameServer> servers;
     testing::UiPanelFixture panels;
@@ -654,6 +701,201 @@ INSTANTIATE_TEST_SUITE_P(DropBeforeTheEnterAnswer, InterruptedEnterTest,
                                            DropRoad{"BackToLoginAndANewSignIn", AfterTheDrop::BackToLoginAndANewSignIn},
                                            DropRoad{"BackToLoginToTheRoleList", AfterTheDrop::BackToLoginToTheRoleList}),
                          [](const ::testing::TestParamInfo<DropRoad>& info) { return std::string(info.param.name); });
+
+// Runs a step in a frame's update after the network pump's (it is made after
+// NetManager), so what the step lets arrive waits, decoded, for the next
+// frame's pump; the step returns true once done.
+class AfterTheNetworkPump : public engine::MonoBehaviour {
+public:
+    std::function<bool()> step;
+    void Update() override {
+        if (step && step()) step = nullptr;
+    }
+};
+
+// The ended session's connection after the way back, with the login level
+// loading for 2 s. Each test holds whether that connection was closed at the
+// way back or only once the level had loaded: a send or a close the loopback
+// server cannot make because the client has already closed passes.
+class OldConnectionTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        engine::SceneManager::SetLoadFrames(LoginLevelLoadFrames);
+    }
+    static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
+    static bool DisconnectDialogShown() { return dialog()->currentType() == DialogBoxManager::DoubleButton; }
+    static bool LoginLevelLoading() { return State() != 2 && engine::SceneManager::GetActiveScene().name != "LoginLevel"; }
+    // The frames the old session's connection still had when the link dropped,
+    // a pet-rest notice and a photo check answer among them.
+    static std::vector<testing::FakeGameServer::OutFrame> EveryBoundMessage() {
+        std::vector<testing::FakeGameServer::OutFrame> frames;
+        for (auto& [id, body] : testing::BoundServerMessageBodies()) frames.push_back({id, std::move(body)});
+        return frames;
+    }
+    std::size_t PhotoPickers() const { return native.CallsTo("StartUploadHeadImage").size(); }
+};
+
+// The link dropped and the player tapped "reconnect"; the platform's log-out
+// came before the connect's result. The connect, whether the server takes
+// it or refuses it, ends with no enter-game request, no time-out, no code
+// and no second way back, also once the player has signed in again.
+struct UnderWayConnect {
+    const char* name;
+    bool refused;
+};
+void PrintTo(const UnderWayConnect& c, std::ostream* out) { *out << c.name; }
+
+class ConnectUnderWayTest : public OldConnectionTest, public ::testing::WithParamInterface<UnderWayConnect> {};
+
+TEST_P(ConnectUnderWayTest, EndsWithoutARequestACodeOrASecondWayBack) {
+    testing::LogRecorder log;
+    servers->scene().CloseAbruptly();
+    ASSERT_TRUE(Run([] { return DisconnectDialogShown(); }));
+    if (GetParam().refused) servers->scene().StopListening();
+    const std::size_t enters = Received(pb::ID_CORE_ENTER_GAME_REQUEST);
+    const float reconnected = engine::Time::time();
+    dialog()->TriggerFun(DialogBoxManager::Right);
+    LoginManager::GetInstance()->SDKLogout();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ExpectNothingOfTheSessionLeft("after the way back");
+    SignInToTheRoleList();
+    Advance(reconnected + LoginManager::RequestTimeout + 1.0f - engine::Time::time());
+
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: back to the login screen"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: code -50042"), 0);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: code -50045"), 0);
+    EXPECT_EQ(Received(pb::ID_CORE_ENTER_GAME_REQUEST), enters) << "the left role's enter-game request went out";
+    EXPECT_EQ(State(), 4);
+    EXPECT_EQ(servers->login().OpenCount(), 1) << "the next sign-in's connection stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(TheWayBackBeforeTheResult, ConnectUnderWayTest,
+                         ::testing::Values(UnderWayConnect{"ConnectTaken", false}, UnderWayConnect{"ConnectRefused", true}),
+                         [](const ::testing::TestParamInfo<UnderWayConnect>& info) { return std::string(info.param.name); });
+
+// The server or the network closes the old link while the login level loads.
+TEST_F(OldConnectionTest, ItsCloseWhileTheLoginLevelLoadsOpensNoDisconnectDialog) {
+    testing::LogRecorder log;
+    const std::size_t enters = Received(pb::ID_CORE_ENTER_GAME_REQUEST);
+    LoginManager::GetInstance()->ReturnLogin();
+    Advance(3 * Frame);
+    ASSERT_TRUE(LoginLevelLoading());
+    servers->scene().CloseAbruptly();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    Advance(3 * Frame);
+    EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: the scene connection closed"), 0);
+    EXPECT_FALSE(DisconnectDialogShown());
+    ExpectNothingOfTheSessionLeft("after the close");
+    EXPECT_EQ(Received(pb::ID_CORE_ENTER_GAME_REQUEST), enters);
+}
+
+// At the role list the connection is the login server's: a join answer it
+// holds decoded when the platform's log-out comes connects no scene server.
+TEST_F(OldConnectionTest, AJoinAnswerQueuedAtTheRoleListEntersNoRole) {
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    SignInToTheRoleList();
+    const int sceneConnects = servers->scene().AcceptedCount();
+    const std::size_t enters = Received(pb::ID_CORE_ENTER_GAME_REQUEST);
+    // Between frames: the join request leaves from the processing thread and
+    // its answer waits, decoded, for a pump that comes after the log-out.
+    LoginManager::GetInstance()->JoinGame(0);
+    ASSERT_TRUE(servers->login().WaitUntil([] { return processing().decodedCount() >= 1; }));
+    LoginManager::GetInstance()->SDKLogout();
+    ASSERT_EQ(State(), 2) << "the login level was up: the way back ends at once";
+    Advance(LoginManager::ConnectTimeout + 1.0f);
+    ExpectNothingOfTheSessionLeft("after the way back from the role list");
+    EXPECT_EQ(servers->scene().AcceptedCount(), sceneConnects) << "the left role's scene server was connected";
+    EXPECT_EQ(Received(pb::ID_CORE_ENTER_GAME_REQUEST), enters);
+}
+
+// Every server message the game binds, on the ended session's connection:
+// sent while the login level loads, decoded and waiting when the way back
+// runs or when the level has loaded, or held by the login connection at the
+// role list. None reaches a handler; the row takes the measure of the rows
+// above, against the same road without the messages.
+enum class OldMessagesMoment { WhileTheLoginLevelLoads, WaitingAtTheWayBack, WaitingWhenTheLevelHasLoaded, AtTheRoleList };
+struct OldMessagesCase {
+    const char* name;
+    OldMessagesMoment moment;
+};
+void PrintTo(const OldMessagesCase& c, std::ostream* out) { *out << c.name; }
+
+class OldMessagesTest : public OldConnectionTest, public ::testing::WithParamInterface<OldMessagesCase> {
+protected:
+    // Past what the messages' handlers would start in the next session.
+    static constexpr float NextSessionSeconds = 5.0f;
+
+    // From the world back to the login screen, with or without the messages,
+    // then into the next session; the message ids the servers received from
+    // the next sign-in on.
+    std::set<int> Road(bool withMessages, const std::string& when) {
+        using M = OldMessagesMoment;
+        const M moment = GetParam().moment;
+        const auto frames = withMessages ? EveryBoundMessage() : std::vector<testing::FakeGameServer::OutFrame>{};
+        auto* login = LoginManager::GetInstance();
+        if (moment == M::AtTheRoleList) {
+            login->ReturnLogin();
+            EXPECT_TRUE(Run([] { return State() == 2; })) << when;
+            SignInToTheRoleList();
+            if (withMessages) EXPECT_TRUE(SendAndAwaitDecoded(servers->login(), frames)) << when;
+            login->SDKLogout();
+        } else {
+            if (withMessages && moment == M::WaitingAtTheWayBack)
+                EXPECT_TRUE(SendAndAwaitDecoded(servers->scene(), frames)) << when;
+            if (withMessages && moment == M::WaitingWhenTheLevelHasLoaded) {
+                hook = engine::GameObject::Create("AfterTheNetworkPump")->AddComponent<AfterTheNetworkPump>();
+                engine::Object::DontDestroyOnLoad(hook->gameObject());
+                // In the update of the frame whose start finished the load,
+                // before the loader's callback.
+                hook->step = [this, frames] {
+                    if (engine::SceneManager::GetActiveScene().name != "LoginLevel") return false;
+                    SendAndAwaitDecoded(servers->scene(), frames);
+                    return true;
+                };
+            }
+            login->ReturnLogin();
+            if (withMessages && moment == M::WhileTheLoginLevelLoads) {
+                Advance(3 * Frame);
+                EXPECT_TRUE(LoginLevelLoading()) << when;
+                SendAndAwaitDecoded(servers->scene(), frames);
+            }
+        }
+        EXPECT_TRUE(Run([] { return State() == 2; })) << when;
+        if (hook) {
+            EXPECT_FALSE(hook->step) << "the level's load was not seen";
+            engine::Object::Destroy(hook->gameObject());
+            hook = nullptr;
+        }
+        // What was left queued would come with the next frames' pumps.
+        Advance(5 * Frame);
+        ExpectNothingOfTheSessionLeft(when);
+        const auto from = ReceivedSoFar();
+        EnterWorld(NextSessionScene);
+        Advance(NextSessionSeconds);
+        return IdsSince(from);
+    }
+
+    AfterTheNetworkPump* hook = nullptr;
+};
+
+TEST_P(OldMessagesTest, NoneReachesAHandlerOrLeavesAnythingForTheNextSession) {
+    const std::set<int> ownIds = Road(false, "without the messages");
+    const std::size_t pickers = PhotoPickers();
+    const std::set<int> ids = Road(true, "with the messages");
+    EXPECT_EQ(PhotoPickers(), pickers) << "the photo picker opened";
+    for (int id : ids) EXPECT_TRUE(ownIds.count(id)) << "message " << id << " reached the server in the next session";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBoundMessage, OldMessagesTest,
+    ::testing::Values(OldMessagesCase{"WhileTheLoginLevelLoads", OldMessagesMoment::WhileTheLoginLevelLoads},
+                      OldMessagesCase{"DecodedAndWaitingWhenTheWayBackRuns", OldMessagesMoment::WaitingAtTheWayBack},
+                      OldMessagesCase{"DecodedAndWaitingWhenTheLoginLevelHasLoaded",
+                                      OldMessagesMoment::WaitingWhenTheLevelHasLoaded},
+                      OldMessagesCase{"HeldByTheLoginConnectionAtTheRoleList", OldMessagesMoment::AtTheRoleList}),
+    [](const ::testing::TestParamInfo<OldMessagesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zt

@@ -206,6 +206,33 @@ TEST_F(LocationTest, AFixDueAfterTheWayBackToLoginShowsAndAsksNothing) {
     EXPECT_TRUE(Until([&] { return http.RequestCount() > asked; }));
 }
 
+// The address lookup is a pooled request that outlives the way back to
+// login: one asked for before it neither reaches the next session's window
+// nor stands in for the next role's own failed lookup when that one saves.
+TEST_F(LocationTest, AnAddressDueAfterTheWayBackToLoginIsNeitherKeptNorReported) {
+    testing::LogRecorder log;
+    Device(0.0f);
+    http.Hold("/geocode");
+    const size_t asked = http.RequestCount();
+    Lbs()->StartUpGPS();
+    ASSERT_TRUE(Until([&] { return http.RequestCount() > asked; }));
+    GameSession::End();
+    Lbs()->Clear();  // as the managers' Clear once the login level has loaded
+    ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+    http.Release("/geocode");
+    ASSERT_TRUE(Until([&] { return !cities.empty() || log.Warnings("before the way back to login is dropped") > 0; }));
+    EXPECT_TRUE(cities.empty()) << "the left role's city shown";
+    EXPECT_FALSE(Lbs()->lastAnswer()) << "the left role's address kept";
+
+    http.Fail("/geocode");
+    Open();
+    Click(Panel::UseGPSBtnPath);
+    ASSERT_TRUE(Until([&] { return log.Warnings("the geocoding request failed") > 0; }));
+    Click(Panel::SaveBtnPath);
+    Settle();
+    EXPECT_TRUE(Reports().empty()) << "the left role's address reported for the next";
+}
+
 // Locate, the address resolved and shown, save: the report at the server,
 // its answer in the player's record, the window closed.
 TEST_F(LocationTest, ALocatedAddressIsShownReportedAndKeptFromTheServersAnswer) {

@@ -202,8 +202,8 @@ TEST_F(DemoUIPlayerInfoTest, ReviveCountdownCountsWholeSecondsThenSendsOneFightR
 }
 
 // The way back to login leaves the HUD up while the login level loads: a
-// countdown ending there asks for no pet, and the server gets only the next
-// session's own request.
+// countdown ending there, with the next session's connection already up,
+// asks for no pet, and the server gets only the next session's own request.
 TEST_F(DemoUIPlayerInfoTest, ReviveCountdownDueAfterTheWayBackToLoginSendsNothing) {
     Config(3);
     testing::FakeGameServer server;
@@ -215,6 +215,7 @@ TEST_F(DemoUIPlayerInfoTest, ReviveCountdownDueAfterTheWayBackToLoginSendsNothin
     Events()->PushEvent(DemoUIPlayerInfo::EventPetDieAutoFight, true, 0.0f);
     stepper.Run(1.0f, 0.1f);
     GameSession::End();
+    ASSERT_TRUE(testing::ConnectToLoopback(net, stepper, server));
     stepper.Run(3.0f, 0.1f);
     EXPECT_FALSE(panel->petCdLabel->gameObject()->activeSelf());
     EXPECT_FALSE(panel->petCdTimer.Active());

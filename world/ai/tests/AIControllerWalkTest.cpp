@@ -451,7 +451,11 @@ TEST_F(AIControllerSceneRequestTest, ABarOutlivingItsControllerReachesNeitherItN
         const CommonDelegate::ParamDelegate finished = ProgressCallback(FinishCallback);
         ASSERT_TRUE(interrupted && finished);
         std::weak_ptr<AIController> old = user->get_AIController();
-        if (road.toLogin) LoginManager::GetInstance()->ReturnLogin();
+        if (road.toLogin) {
+            LoginManager::GetInstance()->ReturnLogin();
+            // The next sign-in's own connection: the way back closed the last.
+            ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+        }
         user = AddUser(Vector3(5.5f, 0, 5.5f));
         ai = user->get_AIController().get();
         ASSERT_TRUE(old.expired());

@@ -331,6 +331,10 @@ public:
         return {servers->scene().Received().size(), servers->login().Received().size()};
     }
 
+    // The disconnect dialog, two buttons: "reconnect" on the right.
+    static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
+    static bool DisconnectDialogShown() { return dialog()->currentType() == DialogBoxManager::DoubleButton; }
+
     // Server messages dispatched since the way back began (0 before any).
     std::uint64_t DispatchedSinceTheWayBack() const {
         return afterWayBack ? MessageDataFactory::DispatchedCount() - dispatchedAtWayBack : 0;
@@ -590,8 +594,6 @@ void PrintTo(const DropRoad& road, std::ostream* out) { *out << road.name; }
 
 class InterruptedEnterTest : public SessionFixture, public ::testing::WithParamInterface<DropRoad> {
 protected:
-    static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
-    bool DisconnectDialogShown() { return dialog()->currentType() == DialogBoxManager::DoubleButton; }
     std::size_t Enters() const { return Received(pb::ID_CORE_ENTER_GAME_REQUEST); }
 };
 
@@ -652,11 +654,10 @@ protected:
 // Each enter-game answer makes the user's controller anew on a pooled body.
 TEST_F(CameraPivotTest, OnePivotStaysAcrossAReconnectAndAReturnToLogin) {
     EXPECT_EQ(Pivots(), 1);
-    auto* dialog = Singleton<DialogBoxManager>::GetInstance();
     const std::size_t enters = Received(pb::ID_CORE_ENTER_GAME_REQUEST);
     servers->scene().CloseAbruptly();
-    ASSERT_TRUE(Run([&] { return dialog->currentType() == DialogBoxManager::DoubleButton; }));
-    dialog->TriggerFun(DialogBoxManager::Right);
+    ASSERT_TRUE(Run([] { return DisconnectDialogShown(); }));
+    dialog()->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(Run([&] { return Received(pb::ID_CORE_ENTER_GAME_REQUEST) == enters + 1; }));
     Advance(1.0f);
     EXPECT_EQ(Pivots(), 1) << "after the reconnect";
@@ -723,8 +724,6 @@ protected:
         SessionFixture::SetUp();
         engine::SceneManager::SetLoadFrames(LoginLevelLoadFrames);
     }
-    static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
-    static bool DisconnectDialogShown() { return dialog()->currentType() == DialogBoxManager::DoubleButton; }
     static bool LoginLevelLoading() { return State() != 2 && engine::SceneManager::GetActiveScene().name != "LoginLevel"; }
     // The frames the old session's connection still had when the link dropped,
     // a pet-rest notice and a photo check answer among them.

@@ -105,35 +105,58 @@ void PortraitManager::PortraitIsinChecking(int operate) { PortraitMsgHandler::Se
 void PortraitManager::PortraitIsInCheckingResult(int operate) {
     if (!PluginUtilManager::HasInstance()) return;
     if (operate == OperateDelete) {
-        deleteSession_ = GameSession::Current();
+        deletions_.push_back(GameSession::Current());
         PluginUtilManager::SDKDeleteHeadImage(GenerateFileID());
     } else if (operate == OperateCamera || operate == OperatePhoto) {
-        uploadSession_ = GameSession::Current();
-        PluginUtilManager::SDKStartUploadHeadImage(operate != OperatePhoto, updateImgVersion(2));
+        const std::string id = updateImgVersion(2);
+        upload_ = Upload{GameSession::Current(), id};
+        PluginUtilManager::SDKStartUploadHeadImage(operate != OperatePhoto, id);
     }
 }
 
-bool PortraitManager::EndsInItsSession(const std::optional<int>& began, const char* what) {
-    if (!began || *began == GameSession::Current()) return true;
+bool PortraitManager::EndsInItsSession(int began, const char* what) {
+    if (began == GameSession::Current()) return true;
     engine::Debug::LogWarning(std::string("PortraitManager: the ") + what +
                               " began before the way back to login and is dropped");
     return false;
 }
 
 void PortraitManager::SelectPhotoFinish(const std::string& address) {
-    if (!EndsInItsSession(uploadSession_, "upload")) return;
+    if (!upload_) {
+        engine::Debug::LogWarning("PortraitManager: an upload ended that none was waiting for: " + address);
+        return;
+    }
+    if (!EndsInItsSession(upload_->session, "upload")) return;
     if (address.empty()) {
+        // A failure names no photo, so it may be an earlier start's: the
+        // upload stays awaited and its own address still counts.
         ShowCode(CodeUploadFailed);
         return;
     }
+    // The store's address ends with the id it was asked for; another id is
+    // an earlier start's, perhaps the last role's photo.
     const std::size_t slash = address.rfind('/');
     const std::string id = slash == std::string::npos ? address : address.substr(slash + 1);
+    if (id.empty() || id != upload_->id) {
+        engine::Debug::LogWarning("PortraitManager: the upload of " + id + " is not the one asked for (" +
+                                  upload_->id + ") and is dropped");
+        return;
+    }
+    upload_.reset();
     DeleteCachedOwnImage(*this);
     PortraitMsgHandler::SendPortraitChangeRequest(id, true);
 }
 
 void PortraitManager::DeletePhotoFinish(const std::string& result) {
-    if (!EndsInItsSession(deleteSession_, "deletion")) return;
+    // A deletion's answer names nothing: taken as the oldest deletion's, as
+    // the store answers each once and in the order asked.
+    if (deletions_.empty()) {
+        engine::Debug::LogWarning("PortraitManager: a deletion ended that none was waiting for: " + result);
+        return;
+    }
+    const int began = deletions_.front();
+    deletions_.pop_front();
+    if (!EndsInItsSession(began, "deletion")) return;
     if (result.empty() || result == "fail") {
         ShowCode(CodeDeleteFailed);
         return;

@@ -3,6 +3,7 @@
 #include "config/ConfPortrait.h"
 #include "core/Singleton.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,12 +64,19 @@ public:
 private:
     // An end reported in a later session than its start (the player went
     // back to login meanwhile) belongs to another role: false, logged.
-    static bool EndsInItsSession(const std::optional<int>& began, const char* what);
+    static bool EndsInItsSession(int began, const char* what);
+
+    struct Upload {
+        int session = 0;
+        std::string id;
+    };
 
     const ConfPortrait* config_ = nullptr;
-    // The sessions (GameSession) the latest upload and deletion began in.
-    std::optional<int> uploadSession_;
-    std::optional<int> deleteSession_;
+    // The latest upload, until its address comes back: the session it began
+    // in and the id the store was asked to keep the photo under.
+    std::optional<Upload> upload_;
+    // The sessions of the deletions not answered yet, oldest first.
+    std::deque<int> deletions_;
 };
 
 }  // namespace zt

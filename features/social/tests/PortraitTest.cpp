@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "config/BinaryFileConfigManager.h"
-#include "config/XmlConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/GameSession.h"
 #include "features/social/PortraitManager.h"
@@ -22,6 +20,7 @@
 #include "login/platform/PluginUtilManager.h"
 #include "login/service/ServiceManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/MsgCodeManager.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
@@ -31,12 +30,13 @@
 #include "protocol/ids/social.pb.h"
 #include "protocol/messages/player_view.pb.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
-#include "resources/update/HotfixManager.h"
 #include "resources/update/WWWPortraitLoader.h"
 #include "testing/ChatFixture.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/ItemFixture.h"
+#include "testing/NoticeRecorder.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/TempDataRoot.h"
 #include "testing/UiPanelFixture.h"
@@ -61,10 +61,12 @@ protected:
     void SetUp() override {
         testing::RowMessage basic;
         basic.String(1, "http://127.0.0.1:1/portrait/{0}.png").String(2, "portraits");
-        testing::ObjectContainerBuilder b(BinaryFileConfigManager::FileName);
-        b.Add(PortraitManager::ConfigName, "ConfPortrait", testing::RowMessage().Message(11, basic).bytes());
-        b.Build().WriteTo(HotfixManager::GetConfigPath(BinaryFileConfigManager::FileName));
-        XmlConfigManager::GetInstance()->Init();
+        testing::ItemFixtureBuilder items;
+        items.Object(PortraitManager::ConfigName, "ConfPortrait", testing::RowMessage().Message(11, basic).bytes());
+        for (int code : {PortraitManager::CodeUploadFailed, PortraitManager::CodeDeleteFailed})
+            items.MsgCode(code, "code " + std::to_string(code));
+        items.Install();
+        testing::RecordNotices(MsgCodeManager::NoticeEvent, notices);
         iOS::NativeFacade::Install(&native);
         // The template: an image widget under "Icon".
         testing::PrefabBuilder prefab(UIPortraitTemplate::PrefabName);
@@ -109,6 +111,7 @@ protected:
     testing::ScriptedNativeFacade native;
     testing::UiPanelFixture panels;
     testing::FrameStepper frames;
+    std::vector<std::string> notices;
 };
 
 TEST_F(PortraitTest, IdsKeepOddForAPhotoAndOnlyPlainIdsBecomeAddresses) {
@@ -203,7 +206,13 @@ TEST_F(PortraitTest, AChangeRunsFromTheCheckToEveryTemplateRedrawn) {
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return OwnId() == "me-7"; }));
     EXPECT_EQ(Drawn(other), Address("me-7")) << "every template redraws with the player's own head";
 
-    // Deleting: only "success" goes on, under the version below, which is even.
+    // Deleting: three of them, of which only "success" goes on, under the
+    // version below, which is even.
+    pb::PBMsgHeadIconCheckResponse deleting;
+    deleting.set_operate_type(PortraitManager::OperateDelete);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(server.Send(pb::ID_S2C_HEAD_ICON_CHECK_RESPONSE, deleting.SerializeAsString()));
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return native.CallsTo("DeleteHeadImage").size() == 3; }));
+    EXPECT_EQ(native.CallsTo("DeleteHeadImage").at(0).arguments, (std::vector<std::string>{"me-7"}));
     portraits()->DeletePhotoFinish("maybe");
     portraits()->DeletePhotoFinish("fail");
     receiver->SendMessage("onDeletePhotoFinish", runtime::Box(std::string("success")));
@@ -347,77 +356,134 @@ TEST_F(PortraitTest, PlayerHeadsGreyAnyoneNotOnlineAndMatchIconsKeepTheirEmptyFl
 }
 
 // The native module reports an upload's or a deletion's end whenever it
-// finishes. One begun in role A that ends after the way back to login, with
-// role B signed in on a connection of its own, is A's: it deletes none of B's
-// cached images and sends B no change request; in its own session it goes on.
+// finishes: an upload with the address of the photo (ending with the id it
+// was asked to keep it under) or "" when it failed, a deletion with "success"
+// or "fail", naming nothing. Role A ("a-4", uploading "a-7") starts; after
+// the way back to login role B ("b-5", uploading "b-7") is signed in on a
+// connection of its own. An end of A's deletes none of B's cached images
+// and sends B no change request; B's own ends still go on.
+enum class PhotoStep { Upload, Delete, NextRole, Uploaded, Deleted };
+struct PhotoDo {
+    PhotoStep step;
+    const char* answer = "";
+};
+struct PhotoChange {
+    std::string id;
+    bool update = false;
+    bool operator==(const PhotoChange&) const = default;
+};
+void PrintTo(const PhotoChange& c, std::ostream* out) { *out << c.id << (c.update ? " update" : " removed"); }
 struct PhotoEndCase {
     const char* name;
-    int operate;
-    const char* answerMethod;
-    const char* answer;
-    bool backToLoginFirst;
-    // The change request of an end in its own session.
-    const char* requestedId;
-    bool update;
+    std::vector<PhotoDo> steps;
+    // The change requests sent, in order.
+    std::vector<PhotoChange> changes;
+    // The signed-in role's cached head is still there.
+    bool cachedKept;
+    std::vector<std::string> notices;
 };
 void PrintTo(const PhotoEndCase& c, std::ostream* out) { *out << c.name; }
 
 class PhotoEndTest : public PortraitTest, public ::testing::WithParamInterface<PhotoEndCase> {};
 
-TEST_P(PhotoEndTest, EndsOnlyInTheSessionItBeganIn) {
+TEST_P(PhotoEndTest, EndsOnlyTheStartItAnswers) {
     const PhotoEndCase& c = GetParam();
     testing::FakeGameServer server;
     NetHandlerRegister::RegisterAllHandler();
     NetManager* net = nullptr;
     ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-    MakeUser("a-4");
     PluginUtilManager::GetInstance();
-    portraits()->PortraitIsInCheckingResult(c.operate);
-    ASSERT_EQ(native.CallsTo(c.operate == PortraitManager::OperateDelete ? "DeleteHeadImage" : "StartUploadHeadImage").size(), 1u)
-        << "the native upload or deletion began";
-
-    if (c.backToLoginFirst) {
-        GameSession::End();
-        Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
-        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-        MakeUser("b-5", OwnRole + 1);
-    }
-    // The signed-in role's cached head, which an end of its own replaces.
-    const std::string cached =
-        WWWPortraitLoader::generateLocalPath(WWWPortraitLoader::generateWWWUrl(portraits()->GenerateFileID()));
-    std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
-    std::ofstream(cached) << "png";
-
     engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
     ASSERT_NE(receiver, nullptr);
-    receiver->SendMessage(c.answerMethod, runtime::Box(std::string(c.answer)));
-    // A check request after it: the change request, if any, arrives first.
+    // The signed-in role's cached head, which an end of its own replaces.
+    std::string cached;
+    auto signIn = [&](const char* portraitId, int roleId) {
+        MakeUser(portraitId, roleId);
+        cached = WWWPortraitLoader::generateLocalPath(WWWPortraitLoader::generateWWWUrl(portraits()->GenerateFileID()));
+        std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+        std::ofstream(cached) << "png";
+    };
+    signIn("a-4", OwnRole);
+
+    std::size_t starts = 0;
+    for (const PhotoDo& d : c.steps) {
+        switch (d.step) {
+            case PhotoStep::Upload:
+            case PhotoStep::Delete:
+                portraits()->PortraitIsInCheckingResult(d.step == PhotoStep::Delete ? PortraitManager::OperateDelete
+                                                                                    : PortraitManager::OperatePhoto);
+                ASSERT_EQ(native.CallsTo("DeleteHeadImage").size() + native.CallsTo("StartUploadHeadImage").size(),
+                          ++starts)
+                    << "the native upload or deletion began";
+                break;
+            case PhotoStep::NextRole:
+                GameSession::End();
+                Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
+                ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+                signIn("b-5", OwnRole + 1);
+                break;
+            case PhotoStep::Uploaded:
+                receiver->SendMessage("onSelectPhotoFinish", runtime::Box(std::string(d.answer)));
+                break;
+            case PhotoStep::Deleted:
+                receiver->SendMessage("onDeletePhotoFinish", runtime::Box(std::string(d.answer)));
+                break;
+        }
+    }
+    // A check request after them: the change requests, if any, arrive first.
     portraits()->PortraitIsinChecking(PortraitManager::OperatePhoto);
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHECK_REQUEST).empty(); }));
+    frames.StepFrames(2);
 
-    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
-    if (c.backToLoginFirst) {
-        EXPECT_TRUE(changes.empty()) << "the next role's portrait changed to the last one's";
-        EXPECT_TRUE(std::filesystem::exists(cached)) << "the next role's cached head deleted";
-        return;
-    }
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].head_icon(), c.requestedId);
-    EXPECT_EQ(changes[0].update(), c.update);
-    EXPECT_FALSE(std::filesystem::exists(cached));
+    std::vector<PhotoChange> changes;
+    for (const auto& r : server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST))
+        changes.push_back({r.head_icon(), r.update()});
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(std::filesystem::exists(cached), c.cachedKept);
+    EXPECT_EQ(notices, c.notices);
 }
+
+using enum PhotoStep;
+const char* const AStored = "http://store/heads/a-7";
+const char* const BStored = "http://store/heads/b-7";
+const std::string UploadFailed = "code " + std::to_string(PortraitManager::CodeUploadFailed);
+const std::string DeleteFailed = "code " + std::to_string(PortraitManager::CodeDeleteFailed);
 
 INSTANTIATE_TEST_SUITE_P(
     PhotoEnds, PhotoEndTest,
     ::testing::Values(
-        PhotoEndCase{"UploadInItsOwnSession", PortraitManager::OperatePhoto, "onSelectPhotoFinish",
-                     "http://store/heads/a-7", false, "a-7", true},
-        PhotoEndCase{"UploadEndingInTheNextRolesSession", PortraitManager::OperatePhoto, "onSelectPhotoFinish",
-                     "http://store/heads/a-7", true, "", true},
-        PhotoEndCase{"DeletionInItsOwnSession", PortraitManager::OperateDelete, "onDeletePhotoFinish", "success", false,
-                     "a-4", false},
-        PhotoEndCase{"DeletionEndingInTheNextRolesSession", PortraitManager::OperateDelete, "onDeletePhotoFinish",
-                     "success", true, "", false}),
+        PhotoEndCase{"UploadInItsOwnSession", {{Upload}, {Uploaded, AStored}}, {{"a-7", true}}, false, {}},
+        PhotoEndCase{"UploadEndingInTheNextRolesSession", {{Upload}, {NextRole}, {Uploaded, AStored}}, {}, true, {}},
+        PhotoEndCase{"UploadEndingAfterTheNextRoleStartedItsOwn",
+                     {{Upload}, {NextRole}, {Upload}, {Uploaded, AStored}}, {}, true, {}},
+        PhotoEndCase{"TheNextRolesOwnUploadEndingAfterTheLastRoles",
+                     {{Upload}, {NextRole}, {Upload}, {Uploaded, AStored}, {Uploaded, BStored}},
+                     {{"b-7", true}}, false, {}},
+        PhotoEndCase{"AnAddressOfAnotherIdThanAskedFor", {{Upload}, {Uploaded, "http://store/heads/x-9"}}, {}, true, {}},
+        PhotoEndCase{"FailedUpload", {{Upload}, {Uploaded, ""}}, {}, true, {UploadFailed}},
+        PhotoEndCase{"FailedUploadWithNoneStarted", {{Uploaded, ""}}, {}, true, {}},
+        PhotoEndCase{"FailureAfterTheUploadEnded", {{Upload}, {Uploaded, AStored}, {Uploaded, ""}}, {{"a-7", true}},
+                     false, {}},
+        PhotoEndCase{"FailureOfTheLastRolesUploadWhileTheNextRoleHasNone",
+                     {{Upload}, {NextRole}, {Uploaded, ""}}, {}, true, {}},
+        // A failure names no photo: while the next role waits for its own
+        // it is shown, and the next role's own address still goes on.
+        PhotoEndCase{"FailureWhileTheNextRoleWaitsForItsOwnUpload",
+                     {{Upload}, {NextRole}, {Upload}, {Uploaded, ""}, {Uploaded, BStored}}, {{"b-7", true}}, false,
+                     {UploadFailed}},
+        PhotoEndCase{"DeletionInItsOwnSession", {{Delete}, {Deleted, "success"}}, {{"a-4", false}}, false, {}},
+        PhotoEndCase{"DeletionEndingInTheNextRolesSession", {{Delete}, {NextRole}, {Deleted, "success"}}, {}, true,
+                     {}},
+        PhotoEndCase{"DeletionEndingAfterTheNextRoleStartedItsOwn",
+                     {{Delete}, {NextRole}, {Delete}, {Deleted, "success"}}, {}, true, {}},
+        PhotoEndCase{"TheNextRolesOwnDeletionEndingAfterTheLastRoles",
+                     {{Delete}, {NextRole}, {Delete}, {Deleted, "success"}, {Deleted, "success"}}, {{"b-4", false}},
+                     false, {}},
+        PhotoEndCase{"FailedDeletionOfTheLastRoleAfterTheNextRoleStartedItsOwn",
+                     {{Delete}, {NextRole}, {Delete}, {Deleted, "fail"}, {Deleted, "success"}}, {{"b-4", false}},
+                     false, {}},
+        PhotoEndCase{"FailedDeletion", {{Delete}, {Deleted, "fail"}}, {}, true, {DeleteFailed}},
+        PhotoEndCase{"DeletionAnswerWithNoneStarted", {{Deleted, "success"}}, {}, true, {}}),
     [](const ::testing::TestParamInfo<PhotoEndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -127,6 +127,12 @@ void MessageProcessHelper::_ClearPackageData() {
 
 void MessageProcessHelper::OnSendCompleted() { Wake(); }
 
+bool MessageProcessHelper::AllSent() const {
+    // Under the send lock a frame is queued, being built or in flight, never between.
+    std::lock_guard lock(sendLock_);
+    return outgoingPackages_.Count() == 0 && encodedBlocks_.Count() == 0 && !tcpClient_->IsSending();
+}
+
 void MessageProcessHelper::Wake() {
     // Read first: a flood of producers then shares the flag's cache line
     // instead of writing it once per message.

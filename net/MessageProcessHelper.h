@@ -41,6 +41,10 @@ public:
     void _ClearPackageData();
     // The socket finished a send: a waiting frame can go now.
     void OnSendCompleted();
+    // True once every record sent so far has been written to the socket:
+    // none waits to be encoded or for the socket, and no send is in flight.
+    // Main thread, between its own sends.
+    bool AllSent() const;
 
     bool IsRunning() const { return parseThread_.joinable(); }
     // Records decoded and waiting for the main thread.
@@ -62,7 +66,7 @@ private:
     ThreadSafeQueue<MessagePackagePtr> outgoingPackages_;
     ThreadSafeQueue<MessageDataBlockPtr> encodedBlocks_;
     std::mutex receiveLock_;
-    std::mutex sendLock_;
+    mutable std::mutex sendLock_;
     // Processing thread only: the bodies of one turn.
     std::deque<MessageDataBlockPtr> decodeBatch_;
     std::deque<MessageDataBlockPtr> decodedBlocks_;

@@ -1,6 +1,7 @@
 #include "net/SimpleClient.h"
 
 #include <exception>
+#include <thread>
 
 #include "net/MessageProcessHelper.h"
 #include "net/MessageProtocal.h"
@@ -42,6 +43,15 @@ void SimpleClient::Connect(const std::string& host, int port, ConnectCallback ca
 void SimpleClient::DisConnect(int /*reason*/, bool quiet) { tcpClient_->Close(quiet, 0); }
 
 void SimpleClient::Send(int id, RecordPtr record) { processHelper_->Send(id, std::move(record)); }
+
+void SimpleClient::WaitUntilSent() {
+    // Without a connection or the thread that writes, nothing would leave.
+    if (!processHelper_->IsRunning()) return;
+    const auto deadline = std::chrono::steady_clock::now() + SendWaitGuard;
+    // The frames leave one at a time, each once the socket has written the last.
+    while (tcpClient_->IsConnected() && !processHelper_->AllSent() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void SimpleClient::UpdateNetwork(float /*deltaTime*/) {
     tcpClient_->DoFrameUpdate();

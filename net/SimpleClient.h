@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "net/ISimpleNet.h"
@@ -31,6 +32,10 @@ public:
     // The close carries reason 0 whatever `reason` is.
     void DisConnect(int reason, bool quiet) override;
     void Send(int id, RecordPtr record) override;
+    // Blocks until what was sent is written to the connected socket, at most
+    // SendWaitGuard; nothing received is dispatched meanwhile. Returns at
+    // once without a connection.
+    void WaitUntilSent();
     // Connection event of the frame first, then the messages decoded since the last frame.
     void UpdateNetwork(float deltaTime) override;
     void SetMsgCount(int count) override;
@@ -38,6 +43,9 @@ public:
     void Dispose() override;
 
     bool IsActive() const { return isActive_; }
+
+    // Only against a socket that no longer takes bytes.
+    static constexpr std::chrono::seconds SendWaitGuard{5};
 
     TcpClient& tcpClient() { return *tcpClient_; }
     MessageProcessHelper& processHelper() { return *processHelper_; }

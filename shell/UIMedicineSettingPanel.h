@@ -2,6 +2,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/manager/SessionEndPanel.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +15,7 @@ class UIMedicineSettingController;
 // The window in which the player picks the potions for automatic use, one
 // half for the player and one for the pet. Changes go straight into the
 // medicine settings; closing sends them to the server when something changed.
-class UIMedicineSettingPanel : public UIPanelBase {
+class UIMedicineSettingPanel : public UIPanelBase, public SessionEndPanel {
 public:
     static constexpr const char* PanelName = "UIMedicineSettingPanel";
     static constexpr const char* ClosePath = "Root/BtnClose";
@@ -24,6 +25,8 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnClose() override;
+    // A change goes out now; the close then finds nothing changed.
+    void OnSessionEnd() override { OnClose(); }
     void OnBtnCloseClick(engine::GameObject*);
 
     UIMedicineSettingController* player() const { return player_.get(); }

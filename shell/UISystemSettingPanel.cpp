@@ -294,15 +294,22 @@ void UISystemSettingPanel::InitWidget() {
 }
 
 void UISystemSettingPanel::OnShow() {
+    writtenBack_ = false;
     display_.ShowRefursh();
     audio_.ShowRefursh();
     op_.ShowRefursh();
 }
 
 void UISystemSettingPanel::OnClose() {
+    if (writtenBack_) return;
     display_.Apply();
     audio_.Apply();
     op_.Apply();
+}
+
+void UISystemSettingPanel::OnSessionEnd() {
+    OnClose();
+    writtenBack_ = true;
 }
 
 void UISystemSettingPanel::OnCloseBtnClick(engine::GameObject*) {

@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/runtime/Box.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/manager/SessionEndPanel.h"
 
 namespace engine {
 class GameObject;
@@ -93,7 +94,7 @@ private:
 };
 
 // The in-game settings window: shown values are written back when it closes.
-class UISystemSettingPanel : public UIPanelBase {
+class UISystemSettingPanel : public UIPanelBase, public SessionEndPanel {
 public:
     static constexpr const char* PanelName = "UISystemSettingPanel";
     static constexpr int PlaceholderCode = -50816;
@@ -101,6 +102,8 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnClose() override;
+    // Writes the shown values back now, the shield requests among them.
+    void OnSessionEnd() override;
 
     void OnCloseBtnClick(engine::GameObject*);
     void OnBtnServiceClick(engine::GameObject*);
@@ -118,6 +121,8 @@ private:
     UISystemDiplaySetting display_;
     UISystemAudioSetting audio_;
     UISystemOpSetting op_;
+    // The way back wrote back what is shown: the close has nothing to add.
+    bool writtenBack_ = false;
 };
 
 }  // namespace zt

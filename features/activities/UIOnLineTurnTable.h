@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Vector3.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/manager/SessionEndPanel.h"
 
 namespace zt {
 
@@ -21,7 +22,7 @@ class UIWidget;
 // full circles, slowing over the last fifth and the last three moves, and
 // stops it on the drawn slot; only then (or when the page closes mid-spin)
 // is the prize claimed.
-class UIOnLineTurnTable : public UIPanelBase {
+class UIOnLineTurnTable : public UIPanelBase, public SessionEndPanel {
 public:
     static constexpr const char* SlotParentPath = "Slots";
     static constexpr const char* RadiusPath = "Slots/Radius";
@@ -43,6 +44,8 @@ public:
     void OnShow() override;
     void OnRegisterEvent() override;
     void OnClose() override;
+    // A spin under way stops and claims its prize now; the close then finds none.
+    void OnSessionEnd() override { OnClose(); }
     void OnRemove() override {}
     void Update() override;
 

@@ -49,6 +49,7 @@
 #include "platform/runtime/StringFormat.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/manager/SessionEndPanel.h"
 #include "ui/manager/ZtUIManager.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "world/camera/TPCamera.h"
@@ -743,6 +744,9 @@ void LoginManager::OnReturnLogin(const runtime::Box&) {
 
 void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: back to the login screen");
+    // The open windows close only on the login screen, when their requests
+    // could no longer leave: what their close would send goes now.
+    SessionEndPanel::EndShownPanels();
     GameSession::End();
     // Its connection acts on nothing from here on: closed now rather than
     // once the login level has loaded, so no connect result, close or

@@ -309,6 +309,29 @@ TEST_F(NetManagerTest, AHandlerThatEndsTheSessionDropsTheRestOfItsBatch) {
     EXPECT_EQ(answers, std::vector<int>{1});
 }
 
+// What the session sent in its last frame, up to the call that ends it (the
+// open windows' closing requests at the way back), leaves before the close:
+// frames go to the socket one at a time, so most were still queued then.
+// The answers that come back meanwhile reach nobody.
+TEST_F(NetManagerTest, RecordsSentJustBeforeTheSessionEndsAllReachTheServerInOrder) {
+    ASSERT_TRUE(ConnectAndWatch());
+    constexpr int Count = 400;
+    for (int key = 0; key < Count; ++key) SendPing(key);
+    GameSession::End();
+    net->EndSession();
+    EXPECT_EQ(client().tcpClient().Status(), TcpClient::Idle) << "closed quietly";
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    const auto pings = server.ReceivedAs<PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
+    std::vector<int> keys;
+    for (const auto& ping : pings) keys.push_back(ping.key());
+    std::vector<int> expected(Count);
+    for (int key = 0; key < Count; ++key) expected[key] = key;
+    EXPECT_EQ(keys, expected);
+    frames.StepFrames(3);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(disconnects, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ClosedAtTheWayBackOrLeftOpen, EndedSessionTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ClosedAtOnce" : "LeftOpen");

@@ -21,6 +21,7 @@
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/core.pb.h"
+#include "protocol/messages/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "resources/update/HotfixManager.h"
 #include "shell/ClientDataManager.h"
@@ -360,6 +361,28 @@ TEST_F(MedicineSettingCloseTest, ClosingSendsTheWholeClientDataOnceAfterAChange)
     ASSERT_EQ(notify.client_data().medicinesettingdata_size(), 1);
     EXPECT_EQ(notify.client_data().medicinesettingdata(0).itemid(), B);
     EXPECT_EQ(notify.client_data().guideinfo(0).guide_index(), 6);  // the whole record, not only the potions
+}
+
+// The way back sends a change, once: the panel's close on the login screen
+// finds nothing changed.
+TEST_F(MedicineSettingCloseTest, TheWayBackSendsAChangeOnce) {
+    pb::PBClientData record;
+    record.mutable_runecasedata();
+    *record.add_medicinesettingdata() = Slot(A, 0);
+    ClientDataManager::GetInstance()->InitializeServerData(&record);
+
+    Open();
+    Tap(Row(B), UIMedicineSettingItem::EquipPath);
+    Panel()->OnSessionEnd();
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).empty(); }));
+    CloseByButton();
+    // A ping behind the close: once it is in, so is anything the close sent.
+    net->Send(pb::ID_CORE_PING_REQUEST, pb::PBMsgC2SPingRequest());
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).empty(); }));
+    const auto sent = server.ReceivedAs<pb::PBMsgC2SClientDataNotify>(pb::ID_CORE_CLIENTDATA_NOTIFY);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].client_data().medicinesettingdata_size(), 1);
+    EXPECT_EQ(sent[0].client_data().medicinesettingdata(0).itemid(), B);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/manager/SessionEndPanel.h"
 
 namespace zt {
 
@@ -49,7 +50,7 @@ private:
 // automatic revive and pet catching, automatic medicine of the player and the
 // pet, the defaults, and the way to the medicine selection. The choices are
 // written as they change and sent when the panel closes.
-class UIAutoBattlePanel : public UIPanelBase {
+class UIAutoBattlePanel : public UIPanelBase, public SessionEndPanel {
 public:
     static constexpr const char* PanelName = "UIAutoBattlePanel";
     static constexpr const char* MedicineSettingPanel = "UIMedicineSettingPanel";
@@ -70,6 +71,8 @@ public:
     void Awake() override;
     void OnShow() override;
     void OnClose() override;
+    // The choices marked since the last send go out now; the close then finds none.
+    void OnSessionEnd() override { OnClose(); }
     void OnBtnIsAutoReliveClick();
     void OnClickIsAutoCatchPetBtn();
     void OnBtnCloseClick();

@@ -237,6 +237,24 @@ TEST_F(OnlineWheelTest, ClosingMidSpinClaimsAtOnceAndARefusedDrawLeavesTheWheelS
     EXPECT_EQ(ClaimsSent(), 1u);
 }
 
+// The way back claims a spin under way, once: the page's close on the login
+// screen finds the wheel still. A still wheel claims nothing.
+TEST_F(OnlineWheelTest, TheWayBackClaimsASpinUnderWayOnce) {
+    Notify(1200, 0, 5);
+    BuildPanel();
+    panel->OnSessionEnd();
+    EXPECT_EQ(ClaimsSent(), 0u);
+
+    panel->OnButtonStartClick();
+    Drawn(0, 1);
+    ASSERT_TRUE(panel->isTurning());
+    panel->OnSessionEnd();
+    EXPECT_FALSE(panel->isTurning());
+    EXPECT_EQ(ClaimsSent(), 1u);
+    root->SetActive(false);
+    EXPECT_EQ(ClaimsSent(), 1u);
+}
+
 TEST_F(OnlineWheelTest, BeforeAnyDataTheOnlineTimeIsTheClientTickAndAReturnToLoginForgetsTheWheel) {
     Run(700.0f, 1.0f);
     const int tickSeconds = Singleton<ClientTime>::GetInstance()->get_TickTime() / 1000;

@@ -67,6 +67,7 @@
 #include "platform/engine/World.h"
 #include "platform/timer/vp_Timer.h"
 #include "platform/tween/DOTween.h"
+#include "platform/widgets/UIToggle.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/enums/task.pb.h"
 #include "protocol/ids/core.pb.h"
@@ -76,13 +77,16 @@
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/battlefield.pb.h"
 #include "protocol/messages/camp.pb.h"
+#include "protocol/messages/core.pb.h"
 #include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/ladder.pb.h"
+#include "protocol/messages/player_data.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/HotfixManager.h"
 #include "shell/GameScripts.h"
 #include "shell/GameStates.h"
 #include "shell/GameStateManager.h"
+#include "shell/UISystemSettingPanel.h"
 #include "testing/BoundServerMessages.h"
 #include "testing/ChatFixture.h"
 #include "testing/CinemaPanelBuilder.h"
@@ -94,6 +98,7 @@
 #include "testing/LoginGameServer.h"
 #include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
+#include "testing/ObjectTree.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/RevivePanelBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
@@ -105,6 +110,7 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
 #include "world/entities/UserEntity.h"
@@ -667,6 +673,76 @@ TEST_F(CameraPivotTest, OnePivotStaysAcrossAReconnectAndAReturnToLogin) {
     EnterWorld(NextSessionScene);
     EXPECT_EQ(Pivots(), 1) << "after the return to login and a new sign-in";
 }
+
+// The settings window's own return button, one shield switch changed: the
+// window closes only on the login screen, with the connection gone, so its
+// write-back goes at the way back, and its close, whenever it comes, sends
+// nothing more (here: once the next session's connection is up).
+struct ShieldSwitch {
+    const char* name;
+    const char* path;
+};
+void PrintTo(const ShieldSwitch& s, std::ostream* out) { *out << s.name; }
+
+class SettingsWindowAtTheWayBackTest : public SessionFixture, public ::testing::WithParamInterface<ShieldSwitch> {
+protected:
+    using Panel = UISystemSettingPanel;
+    static constexpr const char* Switches[] = {"Op/Hug", "Op/Pk", "Op/Team"};
+
+    void ShowTheWindow() {
+        window = panels.CodePanel<Panel>(Panel::PanelName, 2, [](engine::GameObject* root) {
+            for (const char* path : {"Op/LockCamera", "Op/FreeCamera", "Op/RockerOn", "Op/RockerOff", "Op/Push"})
+                testing::EnsureChild(root, path)->AddComponent<UIToggle>();
+            for (const char* path : Switches) testing::EnsureChild(root, path)->AddComponent<UIToggle>();
+            testing::EnsureChild(root, "Buttons/ReturnLogin");
+        });
+        ui()->ShowPanel(Panel::PanelName, true);
+        ASSERT_TRUE(Run([this] { return ui()->IsPanelVisible(Panel::PanelName) && window->GetComponent<Panel>()->isStarted(); }));
+    }
+    UIToggle* Switch(const char* path) const { return window->transform()->Find(path)->gameObject()->GetComponent<UIToggle>(); }
+    // The shield requests the scene server received, as (type, shield).
+    std::vector<std::pair<int, bool>> ShieldRequests() const {
+        std::vector<std::pair<int, bool>> requests;
+        for (const auto& r : servers->scene().ReceivedAs<pb::PBMsgC2SShieldRequest>(pb::ID_C2S_SHIELD_REQUEST))
+            requests.emplace_back(r.shield_type(), r.shield());
+        return requests;
+    }
+
+    engine::GameObject* window = nullptr;
+};
+
+TEST_P(SettingsWindowAtTheWayBackTest, ItsShieldRequestsCarryTheNewValueAndGoOnce) {
+    ShowTheWindow();
+    UIToggle* changed = Switch(GetParam().path);
+    changed->set_value(!changed->value());
+    const std::vector<std::pair<int, bool>> expected{{pb::EShield_Jiaohu, Switch("Op/Hug")->value()},
+                                                     {pb::EShield_PlayerPk, Switch("Op/Pk")->value()},
+                                                     {pb::EShield_Team, Switch("Op/Team")->value()}};
+    ASSERT_TRUE(ShieldRequests().empty());
+
+    window->transform()->Find("Buttons/ReturnLogin")->gameObject()->GetComponent<ZtUIEventListener>()->Click();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ASSERT_TRUE(servers->scene().WaitUntil([this] { return servers->scene().OpenCount() == 0; }));
+    EXPECT_EQ(ShieldRequests(), expected);
+
+    EnterWorld(NextSessionScene);
+    ui()->ShowPanel(Panel::PanelName, false);
+    // A ping of its own behind the close: once it is in, so is anything the close sent.
+    constexpr int MarkerKey = 0x5eed;
+    pb::PBMsgC2SPingRequest marker;
+    marker.set_key(MarkerKey);
+    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_CORE_PING_REQUEST, marker);
+    ASSERT_TRUE(Run([this] {
+        const auto pings = servers->scene().ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
+        return std::any_of(pings.begin(), pings.end(), [](const auto& ping) { return ping.key() == MarkerKey; });
+    }));
+    EXPECT_EQ(ShieldRequests(), expected) << "the close sent the requests a second time";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShieldSwitch, SettingsWindowAtTheWayBackTest,
+                         ::testing::Values(ShieldSwitch{"Interaction", "Op/Hug"}, ShieldSwitch{"PlayerPk", "Op/Pk"},
+                                           ShieldSwitch{"Team", "Op/Team"}),
+                         [](const ::testing::TestParamInfo<ShieldSwitch>& info) { return std::string(info.param.name); });
 
 // The role list loads the login level behind it; a join answered before
 // that level has loaded has left the role list, which must not open then.

@@ -247,6 +247,22 @@ TEST_F(AutoBattlePanelTest, OpeningAndClosingWithoutAChangeStillSends) {
     EXPECT_TRUE(sent.back().client_data().autobattledata().isautocatchpet());
 }
 
+// The way back sends the choice a row marked, once: the panel's close on the
+// login screen finds nothing marked.
+TEST_F(AutoBattlePanelTest, TheWayBackSendsAMarkedChoiceOnce) {
+    Bar({1, 2, 3, 4});
+    Open();
+    Choices()->ClearDirty();
+    const size_t before = Notifies().size();
+    Click(Row(2));
+    panel->OnSessionEnd();
+    auto sent = Notifies();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_FALSE(Chosen(sent.back().client_data().autobattledata(), 302));
+    UI()->ShowPanel(Panel::PanelName, false);
+    EXPECT_EQ(Notifies().size(), before + 1);
+}
+
 TEST_F(AutoBattlePanelTest, TheSwitchesFlipTheSavedRecordWithoutMarkingIt) {
     Bar({1});
     Open();

@@ -32,6 +32,9 @@ public:
     virtual void Connect(const std::string& host, int port, ConnectCallback callback) = 0;
     virtual void DisConnect(int reason, bool quiet) = 0;
     virtual void Send(int id, RecordPtr record) = 0;
+    // Blocks until what was sent is written to the connected socket (a guard
+    // of seconds); nothing received is dispatched meanwhile.
+    virtual void WaitUntilSent() = 0;
     virtual void UpdateNetwork(float deltaTime) = 0;
     virtual void SetMsgCount(int count) = 0;
     virtual void ReConnect() = 0;

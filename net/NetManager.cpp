@@ -31,8 +31,8 @@ void NetManager::Connect(const std::string& host, int port, ConnectCallback onCo
 void NetManager::EndSession() {
     // What the session sent before it ended (the open windows' last word
     // among it) leaves before the connection closes; nothing it received is
-    // dispatched meanwhile. The client is the one the constructor made.
-    static_cast<SimpleClient*>(client_.get())->WaitUntilSent();
+    // dispatched meanwhile.
+    client_->WaitUntilSent();
     DisConnect(0, true);
     // The processing thread stops before the queues go, so nothing it was
     // decoding comes after them; it starts again with the next connection.

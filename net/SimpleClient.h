@@ -32,10 +32,8 @@ public:
     // The close carries reason 0 whatever `reason` is.
     void DisConnect(int reason, bool quiet) override;
     void Send(int id, RecordPtr record) override;
-    // Blocks until what was sent is written to the connected socket, at most
-    // SendWaitGuard; nothing received is dispatched meanwhile. Returns at
-    // once without a connection.
-    void WaitUntilSent();
+    // At most SendWaitGuard; at once without a connection.
+    void WaitUntilSent() override;
     // Connection event of the frame first, then the messages decoded since the last frame.
     void UpdateNetwork(float deltaTime) override;
     void SetMsgCount(int count) override;

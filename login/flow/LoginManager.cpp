@@ -36,6 +36,7 @@
 #include "login/platform/PluginUtilManager.h"
 #include "login/service/ServerZoneList.h"
 #include "login/service/ServiceManager.h"
+#include "login/service/UINoticePanel.h"
 #include "net/MsgCodeManager.h"
 #include "net/MsgPingMgr.h"
 #include "net/NetManager.h"
@@ -773,7 +774,10 @@ void LoginManager::ReturnLogin() {
     Singleton<ParticleManager>::GetInstance()->ClearAll();
     // Hits still on their way belong to the role that is leaving.
     SingleBase<ActionReportManager>::GetInstance()->Clear();
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
+    // Only hidden, it would run the session's texts first at the next banner.
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (auto* banner = dynamic_cast<UINoticePanel*>(ui->GetPanel(UINoticePanel::PanelName))) banner->ClearNotices();
+    ui->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
 }
 
 void LoginManager::EndSessionWork() {

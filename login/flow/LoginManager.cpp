@@ -20,6 +20,7 @@
 #include "core/TaskScheduler.h"
 #include "core/TimeManager.h"
 #include "core/TimerSimple.h"
+#include "core/services/ChatSession.h"
 #include "core/services/ClientData.h"
 #include "core/services/GameStates.h"
 #include "features/cutscene/CinemaManager.h"
@@ -754,6 +755,8 @@ void LoginManager::ReturnLogin() {
     CancelTimeouts();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);
+    // Before the role and its entities go (a save under its id, a voice).
+    services::ChatSession().EndSession();
     // A sign-in still queued (the platform's log-out) would poll on.
     ClearLoginQueueData();
     reloginCount_ = 0;

@@ -5,9 +5,11 @@
 #include "combat/effects/DynamicMesh.h"
 #include "core/Singleton.h"
 #include "core/services/ActorAttach.h"
+#include "core/services/ChatSession.h"
 #include "core/services/LabelText.h"
 #include "core/services/PlayerFacts.h"
 #include "core/services/WarningArea.h"
+#include "features/chat/NewChatManager.h"
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "shell/GameServices.h"
@@ -73,6 +75,15 @@ public:
     }
 };
 
+// The way back to login ends the chat's session before the role goes; a
+// chat never made has nothing to end.
+class GameChatSession final : public services::IChatSession {
+public:
+    void EndSession() override {
+        if (Singleton<NewChatManager>::HasInstance()) Singleton<NewChatManager>::GetInstance()->EndSession();
+    }
+};
+
 }  // namespace
 
 void InstallCoreHooks() {
@@ -80,6 +91,7 @@ void InstallCoreHooks() {
     services::Slot<services::IPlayerFacts>::InstallAdapter<GamePlayerFacts>();
     services::Slot<services::IActorAttach>::InstallAdapter<ActorPlacement>();
     services::Slot<services::IWarningAreaMesh>::InstallAdapter<CircleWarningMesh>();
+    services::Slot<services::IChatSession>::InstallAdapter<GameChatSession>();
 }
 
 }  // namespace zt

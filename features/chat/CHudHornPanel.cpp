@@ -32,6 +32,14 @@ void CHudHornPanel::OnShow() {
 
 void CHudHornPanel::OnRegisterEvent() {
     RegisterEvent(1, NewChatManager::HornEvent, EventDelegate(this, &CHudHornPanel::OnReciveHornMessage, "OnReciveHornMessage"));
+    RegisterEvent(1, NewChatManager::ClearedEvent, EventDelegate(this, &CHudHornPanel::OnChatCleared, "OnChatCleared"));
+}
+
+void CHudHornPanel::OnChatCleared(const ClientEvent&) {
+    // The HUD is only hidden on the way back: its next show would scroll them.
+    hornQueue.clear();
+    currentHorn.reset();
+    if (hornRoot) hornRoot->SetActive(false);
 }
 
 void CHudHornPanel::OnReciveHornMessage(const ClientEvent& e) {

@@ -34,9 +34,12 @@ public:
     void OnRegisterEvent() override;
     void Update() override;
     void OnReciveHornMessage(const ClientEvent& e);
+    // The chat's session is over (the way back): its horns go with it.
+    void OnChatCleared(const ClientEvent& e);
     void SetRichLabelText(const pb::PBMsgChatBroadcast& broadcast);
 
     const std::shared_ptr<pb::PBMsgChatBroadcast>& get_currentHorn() const { return currentHorn; }
+    const std::deque<std::shared_ptr<pb::PBMsgChatBroadcast>>& queue() const { return hornQueue; }
     NewUIRichLabel* label() const { return hornLabel.get(); }
     engine::GameObject* root() const { return hornRoot.get(); }
     int visibleWidth = DefaultVisibleWidth;

@@ -67,6 +67,10 @@ public:
     void OnUpdate(float) override {}
     void OnReConnect() override {}
     void Clear() override;
+    // The way back, before the role goes (services::IChatSession): a voice
+    // still playing stops with the game music back, and the private lines
+    // waiting for their save are saved under the role.
+    void EndSession();
 
     // --- the tab/channel tables ----------------------------------------------------
     // The channel a tab sends to (the names read the other way round).

@@ -5,6 +5,7 @@
 #include "core/services/SystemSettings.h"
 #include "features/chat/ChatMsgHandler.h"
 #include "features/chat/NewChatManager.h"
+#include "features/chat/NewChatPrivateContentController.h"
 #include "features/chat/VoiceManager.h"
 #include "platform/engine/Debug.h"
 #include "ui/manager/ZtUIManager.h"
@@ -219,6 +220,19 @@ void NewChatManager::OnPlayVoiceEnd() {
     PlayNextVoice();
     if (VoiceManager::get_instance()->isPlaying) return;
     if (m_voiceState == VoicePlaying) m_voiceState = VoiceIdle;
+    RestoreMusic();
+}
+
+void NewChatManager::EndSession() {
+    // WriteFile needs the role's id, which goes with the entities.
+    if (Singleton<NewChatPrivateContentController>::HasInstance())
+        Singleton<NewChatPrivateContentController>::GetInstance()->SaveWaiting();
+    // A voice would play on over the login screen with the music off. The
+    // native stop's answer is stale once stopped, so no end of it gives the
+    // music back, nor leaves the state that the next session's voices read.
+    if (m_voiceState != VoicePlaying) return;
+    VoiceManager::get_instance()->StopVoice();
+    m_voiceState = VoiceIdle;
     RestoreMusic();
 }
 

@@ -33,6 +33,9 @@ public:
 
     void OnInit() override;
     void OnUpdate(float deltaTime) override;
+    // What waits for the next update is saved now (the way back, while the
+    // role that leaves is still there).
+    void SaveWaiting() { OnUpdate(0.0f); }
     // Back at the login: the next role's file is read anew.
     void Clear() override;
 

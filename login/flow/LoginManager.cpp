@@ -20,6 +20,7 @@
 #include "core/TaskScheduler.h"
 #include "core/TimeManager.h"
 #include "core/TimerSimple.h"
+#include "core/services/ChatSession.h"
 #include "core/services/ClientData.h"
 #include "core/services/GameStates.h"
 #include "features/cutscene/CinemaManager.h"
@@ -36,6 +37,7 @@
 #include "login/platform/PluginUtilManager.h"
 #include "login/service/ServerZoneList.h"
 #include "login/service/ServiceManager.h"
+#include "login/service/UINoticePanel.h"
 #include "net/MsgCodeManager.h"
 #include "net/MsgPingMgr.h"
 #include "net/NetManager.h"
@@ -757,6 +759,8 @@ void LoginManager::ReturnLogin() {
     CancelTimeouts();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);
+    // Before the role and its entities go (a save under its id, a voice).
+    services::ChatSession().EndSession();
     // A sign-in still queued (the platform's log-out) would poll on.
     ClearLoginQueueData();
     reloginCount_ = 0;
@@ -777,7 +781,10 @@ void LoginManager::ReturnLogin() {
     Singleton<ParticleManager>::GetInstance()->ClearAll();
     // Hits still on their way belong to the role that is leaving.
     SingleBase<ActionReportManager>::GetInstance()->Clear();
-    SingleBase<ZtUIManager>::GetInstance()->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
+    // Only hidden, it would run the session's texts first at the next banner.
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (auto* banner = dynamic_cast<UINoticePanel*>(ui->GetPanel(UINoticePanel::PanelName))) banner->ClearNotices();
+    ui->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
 }
 
 void LoginManager::EndSessionWork() {

@@ -119,4 +119,12 @@ void UINoticePanel::OnBroadcastFinished() {
     ZtUIManager::GetInstance()->ShowPanel(PanelName, false);
 }
 
+void UINoticePanel::ClearNotices() {
+    queue_.clear();
+    playing_ = false;
+    if (!textLabel) return;
+    textLabel->set_text(std::string());
+    if (auto* tween = textLabel->GetComponent<TweenPosition>()) tween->SetEnabled(false);
+}
+
 }  // namespace zt

@@ -31,6 +31,8 @@ public:
     void AddNotice(const std::string& text);
     void BroadcastNotice();
     void OnBroadcastFinished();
+    // The way back: the texts waiting and the run under way are dropped.
+    void ClearNotices();
     // Base duration × (length ÷ reference length); the base alone for a reference of 0.
     static float GetDurationTime(int length);
 

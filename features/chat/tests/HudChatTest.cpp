@@ -164,6 +164,27 @@ TEST_F(HornMarqueeTest, AShortMessageStaysTenSecondsOrTwoWhenAnotherWaits) {
     EXPECT_FALSE(horn->root()->activeSelf());
 }
 
+// Showing the strip again drops the horn on display and keeps those waiting;
+// the chat's Clear at the way back (the HUD is only hidden) drops them all.
+TEST_F(HornMarqueeTest, AReShowKeepsTheQueueAndTheWayBackEmptiesIt) {
+    for (const char* text : {"first", "second", "third"}) Shout(text);
+    Run(0.1f);
+    ASSERT_EQ(Current(), "first");
+    object->SetActive(false);
+    object->SetActive(true);
+    Run(0.1f);
+    EXPECT_EQ(Current(), "second") << "the queue outlives a re-show";
+    EXPECT_EQ(horn->queue().size(), 1u);
+
+    object->SetActive(false);
+    chat()->Clear();
+    EXPECT_TRUE(horn->queue().empty());
+    object->SetActive(true);
+    Run(0.1f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(horn->root()->activeSelf());
+}
+
 TEST_F(HornMarqueeTest, ALongMessageRestsScrollsAndGoes) {
     Shout(std::string(80, 'w'));
     Run(0.1f);

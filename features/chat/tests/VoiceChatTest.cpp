@@ -11,6 +11,7 @@
 #include "protocol/ids/social.pb.h"
 #include "shell/SoundManager.h"
 #include "testing/ChatWindowBuilder.h"
+#include "testing/LogRecorder.h"
 #include "testing/ScriptedNativeFacade.h"
 #include "testing/UiPanelFixture.h"
 
@@ -239,6 +240,30 @@ TEST_F(VoiceChatTest, ATapStopsThePlayingVoiceAndARecordingHoldsTheQueueUntilItE
     voice()->onPlayerStart("g2");
     voice()->onPlayerFinish("0:g2");
     EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle);
+    EXPECT_TRUE(sound()->get_enable_music());
+}
+
+// The way back ends the voice before the role goes, and Clear empties the
+// queue once the login level has loaded. A stop alone would leave the music
+// off: the stop's own answer is stale by then.
+TEST_F(VoiceChatTest, AVoicePlayingAtTheWayBackStopsAndTheMusicComesBackWithoutErrors) {
+    Arrive(pb::CHANNEL_GUILD, "g1");
+    Arrive(pb::CHANNEL_GUILD, "g2");
+    voice()->onPlayerStart("g1");
+    ASSERT_FALSE(sound()->get_enable_music());
+    testing::LogRecorder log;
+    chat()->EndSession();
+    chat()->Clear();
+    EXPECT_EQ(native.CallsTo("stopVoicePlay").size(), 1u);
+    EXPECT_FALSE(voice()->isPlaying);
+    EXPECT_EQ(chat()->m_voiceState, NewChatManager::VoiceIdle);
+    EXPECT_TRUE(sound()->get_enable_music());
+
+    // The stop's answer, and the end the module sends when it did play on.
+    voice()->onPlayerFinish("-1:g1");
+    voice()->onPlayerFinish("0:g1");
+    EXPECT_EQ(log.Errors("voice queue"), 0);
+    EXPECT_EQ(Args("startVoicePlay"), std::vector<std::string>{"g1"}) << "the queued voice went with the session";
     EXPECT_TRUE(sound()->get_enable_music());
 }
 

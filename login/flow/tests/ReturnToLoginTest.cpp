@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -28,12 +30,15 @@
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
 #include "core/CountDownManager.h"
+#include "core/FileUtility.h"
 #include "core/FrameTimerHeap.h"
 #include "core/RealTimerHeap.h"
 #include "core/TaskScheduler.h"
 #include "core/TimerSimple.h"
 #include "features/activities/ActivityManager.h"
+#include "features/chat/CHudHornPanel.h"
 #include "features/chat/NewChatManager.h"
+#include "features/chat/NewChatPrivateContentController.h"
 #include "features/chat/VoiceManager.h"
 #include "features/cutscene/CinemaBaseAction.h"
 #include "features/cutscene/CinemaManager.h"
@@ -54,6 +59,7 @@
 #include "login/flow/LoginManager.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
+#include "login/service/UINoticePanel.h"
 #include "net/MessageDataFactory.h"
 #include "net/MessageProcessHelper.h"
 #include "net/MsgCodeManager.h"
@@ -83,12 +89,15 @@
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "resources/HotfixManager.h"
+#include "richtext/NewUIRichLabel.h"
 #include "shell/GameScripts.h"
 #include "shell/GameStates.h"
 #include "shell/GameStateManager.h"
+#include "shell/SoundManager.h"
 #include "shell/UISystemSettingPanel.h"
 #include "testing/BoundServerMessages.h"
 #include "testing/ChatFixture.h"
+#include "testing/ChatWindowBuilder.h"
 #include "testing/CinemaPanelBuilder.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/CutsceneConfigBuilder.h"
@@ -96,6 +105,7 @@
 #include "testing/LoginDataSet.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoginScreensBuilder.h"
 #include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ObjectTree.h"
@@ -218,6 +228,8 @@ protected:
         // Each on the layer the login screen leaves open.
         panels.DialogPanel(ZtUIManager::IndependentLayer);
         panels.ProgressPanel(ZtUIManager::IndependentLayer);
+        panels.Panel(UINoticePanel::PanelName, ZtUIManager::IndependentLayer);
+        panels.Prefab(UINoticePanel::PanelName, *testing::LoginScreensBuilder::BroadcastPanel());
         for (const char* prompt : {ScreenPromptManager::ReadyPanelName, ScreenPromptManager::ResultPanelName}) {
             panels.Panel(prompt, ZtUIManager::IndependentLayer);
             panels.Prefab(prompt, prompt);
@@ -246,6 +258,7 @@ protected:
             ServiceManager::ServiceDelegate([&ready](int code) { ready = ready || code == 0; }));
         ASSERT_TRUE(Run([&] { return ready; }));
         beforeSignIn = Pending();
+        musicBeforeSignIn = sound()->get_enable_music();
         engine::Application::logMessageReceived += wayBackWatch;
         if (EntersTheWorldFirst()) EnterWorld(FirstScene);
     }
@@ -259,6 +272,8 @@ protected:
         objects.Add("ConfLevelConfig", "ConfLevelConfig", levels.bytes());
         const testing::ConfigObject melee = testing::TangledFightConfigObject({.waitTime = MeleeResultWait});
         objects.Add(melee.name, melee.typeName, melee.message);
+        const testing::ConfigObject channels = testing::ChatChannelObject({{.type = pb::CHANNEL_PRIVATE}});
+        objects.Add(channels.name, channels.typeName, channels.message);
         // One client-settings object (the first of a name is the one read): the
         // team's, then the revive panel's town countdown and the settlement's
         // countdowns (serialised records concatenated merge).
@@ -288,6 +303,15 @@ public:
     static int State() { return SingleBase<GameStateManager>::GetInstance()->GetCurrentStateId(); }
     static ZtSceneManager* scenes() { return Singleton<ZtSceneManager>::GetInstance(); }
     static ZtUIManager* ui() { return ZtUIManager::GetInstance(); }
+    static SoundManager* sound() { return SingleBase<SoundManager>::GetInstance(); }
+    static UINoticePanel* banner() { return dynamic_cast<UINoticePanel*>(ui()->GetPanel(UINoticePanel::PanelName)); }
+    // Horns waiting on every horn strip, shown or hidden (the HUD hides with the main parent).
+    static std::size_t HornsQueued() {
+        std::size_t queued = 0;
+        for (engine::GameObject* go : engine::AllGameObjects())
+            for (const CHudHornPanel* horn : go->GetComponents<CHudHornPanel>()) queued += horn->queue().size();
+        return queued;
+    }
 
     // Frames with a little real time for the loopback servers between them.
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 60.0f) {
@@ -363,6 +387,18 @@ public:
                 ZtUIManager::mainParent()->gameObject()->activeSelf())
                 shown.insert(panel);
         EXPECT_EQ(shown, LoginScreenPanels) << when;
+        // A voice would play over the login screen with the game music off,
+        // and horns and banner texts would run first in the next session.
+        if (engine::GameObject* bridge = engine::GameObject::Find(VoiceManager::kBridgeName))
+            EXPECT_FALSE(bridge->GetComponent<VoiceManager>()->isPlaying) << "a voice plays " << when;
+        if (Singleton<NewChatManager>::HasInstance())
+            EXPECT_NE(Singleton<NewChatManager>::GetInstance()->m_voiceState, NewChatManager::VoicePlaying) << when;
+        EXPECT_EQ(sound()->get_enable_music(), musicBeforeSignIn) << "the game music " << when;
+        EXPECT_EQ(HornsQueued(), 0u) << "horns queued " << when;
+        if (const UINoticePanel* notices = banner()) {
+            EXPECT_TRUE(notices->queue().empty()) << "banner texts queued " << when;
+            EXPECT_FALSE(notices->playing()) << when;
+        }
     }
 
     // The way back, the login screen, the next sign-in into NextSessionScene,
@@ -401,6 +437,7 @@ public:
     // The login level loads for 2 s, as a real level does.
     static constexpr int LoginLevelLoadFrames = 20;
     PendingCounts beforeSignIn;
+    bool musicBeforeSignIn = true;
     // From the way back (its first line) to the next sign-in's connect.
     bool afterWayBack = false;
     std::uint64_t dispatchedAtWayBack = 0;
@@ -488,6 +525,54 @@ void VoiceRecording(ReturnToLoginTest& t) {
     Singleton<NewChatManager>::GetInstance()->RecordStart();
 }
 
+// Horns waiting on the HUD's strip, a second banner text waiting behind the
+// first, and a voice that plays on into the next session unless stopped.
+constexpr int VoiceFrames = 200;
+void HornsABannerAndAVoice(ReturnToLoginTest& t) {
+    ASSERT_NE(ZtUIManager::mainParent(), nullptr);
+    engine::GameObject* strip = testing::ChatWindowBuilder::HornMarquee();
+    strip->transform()->SetParent(ZtUIManager::mainParent(), false);
+    strip->SetActive(true);
+    ASSERT_TRUE(t.Run([strip] { return strip->GetComponent<CHudHornPanel>()->root() != nullptr; }));
+    for (const char* text : {"first", "second", "third"})
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(
+            NewChatManager::HornEvent, true, 0.0f,
+            std::make_shared<NewChatItem>(std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(pb::CHANNEL_HORN, text))));
+
+    std::size_t texts = 0;
+    for (const char* text : {"the gate opens at noon", "bring a torch"}) {
+        ReturnToLoginTest::ui()->ShowPanel(MsgCodeManager::BroadcastPanelName, true, {},
+                                           runtime::BoxArray{runtime::Box(std::string(text))});
+        ++texts;
+        ASSERT_TRUE(t.Run([texts] {
+            const UINoticePanel* banner = ReturnToLoginTest::banner();
+            return banner && banner->queue().size() == texts;
+        }));
+    }
+
+    VoiceManager::get_instance()->Init();
+    auto named = [](const std::string& prefix) {
+        return [prefix](const testing::NativeCall& call) { return prefix + call.arguments.at(0); };
+    };
+    t.native.On("startVoicePlay")
+        .Answer("onPlayerStart", named(""))
+        .To(VoiceManager::kBridgeName)
+        .Answer("onPlayerFinish", named("0:"))
+        .AfterFrames(VoiceFrames)
+        .To(VoiceManager::kBridgeName);
+    // The native stop's own answer names the stopped voice.
+    t.native.On("stopVoicePlay")
+        .Answer("onPlayerFinish",
+                [](const testing::NativeCall&) { return "-1:" + VoiceManager::get_instance()->playingName; })
+        .To(VoiceManager::kBridgeName);
+    auto voice = std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(pb::CHANNEL_PRIVATE, "at the gate"));
+    voice->mutable_content()->set_content_type(pb::CONTENT_VOICEl);
+    voice->mutable_content()->add_param("gate_voice");
+    Singleton<NewChatManager>::GetInstance()->AddVoiceItem(std::make_shared<NewChatItem>(voice));
+    ASSERT_TRUE(t.Run([] { return !ReturnToLoginTest::sound()->get_enable_music(); }));
+    ASSERT_EQ(strip->GetComponent<CHudHornPanel>()->queue().size(), 2u) << "one horn on show, two waiting";
+}
+
 // A dungeon won, its victory screen counting down to leaving, with the
 // award list opened from it.
 void DungeonWon(ReturnToLoginTest& t) {
@@ -567,6 +652,8 @@ const PendingCase Cases[] = {
      {NewChatManager::VoiceInputPanelName}, {pb::ID_CHAT_C2S_CHAT_REQUEST}},
     {"VoiceTimeLimitDueWhileTheLoginLevelLoads", VoiceRecording, NewChatManager::RecordTimeLimit, true, {},
      {pb::ID_CHAT_C2S_CHAT_REQUEST}},
+    {"HornsABannerTextAndAVoicePlaying", HornsABannerAndAVoice, VoiceFrames * ReturnToLoginTest::Frame, false,
+     {UINoticePanel::PanelName}, {}},
     {"VictoryScreenCountingDown", DungeonWon, UIvictory_single_panel::CommonSeconds, false,
      {SettleMgr::VictoryPanelName, SettleMgr::AllAwardPanelName}, {pb::ID_SCENE_LEAVE_DUNGEON_REQUEST}},
     {"VictoryCountdownEndingWhileTheLoginLevelLoads", DungeonWon, UIvictory_single_panel::CommonSeconds, true,
@@ -743,6 +830,30 @@ INSTANTIATE_TEST_SUITE_P(EachShieldSwitch, SettingsWindowAtTheWayBackTest,
                          ::testing::Values(ShieldSwitch{"Interaction", "Op/Hug"}, ShieldSwitch{"PlayerPk", "Op/Pk"},
                                            ShieldSwitch{"Team", "Op/Team"}),
                          [](const ::testing::TestParamInfo<ShieldSwitch>& info) { return std::string(info.param.name); });
+
+// A private line is saved by the saver's next update, which comes after the
+// role has gone when the line arrived in the frame of the way back.
+class WayBackPrivateChatTest : public SessionFixture {};
+
+TEST_F(WayBackPrivateChatTest, ALineOfTheWayBacksFrameIsInTheRolesFileAtTheLoginScreen) {
+    const int roleId = NewChatPrivateContentController::GetUserRoleId();
+    ASSERT_NE(roleId, 0);
+    const pb::PBPlayerMainData pal = testing::Player(roleId + 1, "pal");
+    Singleton<NewChatManager>::GetInstance()->OnChatContentNotify(
+        std::make_shared<pb::PBMsgChatBroadcast>(testing::ChatLine(pb::CHANNEL_PRIVATE, "see you at the gate", &pal)), true);
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+
+    FileUtility::FlushBackgroundWrites();
+    std::ifstream in(Singleton<NewChatPrivateContentController>::GetInstance()->FilePath(roleId), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto saved = NewChatPrivateContentController::ParseFile(bytes, roleId);
+    ASSERT_TRUE(saved.has_value()) << "no file of role " << roleId;
+    std::vector<std::string> lines;
+    for (const auto& conversation : saved->broad_casts())
+        for (const pb::PBMsgChatBroadcast& line : conversation.broad_cast()) lines.push_back(line.content().content());
+    EXPECT_EQ(lines, std::vector<std::string>{"see you at the gate"});
+}
 
 // The role list loads the login level behind it; a join answered before
 // that level has loaded has left the role list, which must not open then.

@@ -121,12 +121,26 @@ TEST_F(BroadcastBannerTest, AnEmptyTextStartsNoRunAndTheBannerWaitsForALaterText
     EXPECT_FALSE(Shown());
 }
 
-TEST_F(BroadcastBannerTest, TheReturnToLoginClosesARunningBanner) {
+// The banner is only hidden: the texts of the ended session must not run
+// first when the next one shows it.
+TEST_F(BroadcastBannerTest, TheReturnToLoginClosesARunningBannerAndDropsItsTexts) {
     Broadcast(std::string(30, 'a'));
+    Broadcast("the gate opens");
     ASSERT_TRUE(Shown());
+    ASSERT_EQ(banner()->queue().size(), 2u);
     LoginManager::GetInstance()->ReturnLogin();
     frames.Step();
     EXPECT_FALSE(Shown());
+    ASSERT_NE(banner(), nullptr);
+    EXPECT_TRUE(banner()->queue().empty());
+    EXPECT_FALSE(banner()->playing());
+
+    const std::string next = "next news";
+    Broadcast(next);
+    EXPECT_EQ(OnScreen(), next);
+    Advance(UINoticePanel::GetDurationTime(9) + 0.5f);
+    EXPECT_FALSE(Shown()) << "only its own text ran";
+    EXPECT_TRUE(banner()->queue().empty());
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ void TcpClient::OnReceived(const ConnectionPtr& connection, int generation, cons
         if (status_.load() == Connected && IsCurrent(connection)) {
             engine::Debug::LogError("TcpClient: socket error " + std::to_string(error.value()) + " (" +
                                     error.message() + ")" + Tick());
-            Close(false, 3);
+            CloseConnection(connection, false, 3);
         }
         return;
     }
@@ -210,7 +210,7 @@ void TcpClient::OnReceived(const ConnectionPtr& connection, int generation, cons
         goOn = ParseReceiveData(connection, connection->receiveBuffer.data(), received);
     } catch (const std::exception& failure) {
         engine::Debug::LogError(std::string("TcpClient: received bytes failed: ") + failure.what());
-        Close(false, 5);
+        CloseConnection(connection, false, 5);
         return;
     }
     if (!goOn) return;
@@ -232,7 +232,7 @@ bool TcpClient::ParseReceiveData(const ConnectionPtr& connection, const std::uin
         }
     }
     if (closeReason == 0) return true;
-    Close(false, closeReason);
+    CloseConnection(connection, false, closeReason);
     return false;
 }
 
@@ -248,7 +248,7 @@ void TcpClient::SendData(const std::uint8_t* bytes, int length) {
     // connected is closed loudly, so the send does not vanish unnoticed.
     if (status_.load() == Connecting) return;
     if (!connection || !connection->connected.load() || status_.load() != Connected) {
-        Close(false, 9);
+        CloseConnection(connection, false, 9);
         return;
     }
     if (bytes == nullptr || length <= 0) return;
@@ -274,7 +274,7 @@ void TcpClient::SendData(const std::uint8_t* bytes, int length) {
         });
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("TcpClient: send failed: ") + error.what());
-        Close(false, 9);
+        CloseConnection(connection, false, 9);
     }
 }
 
@@ -285,7 +285,7 @@ void TcpClient::OnSent(const ConnectionPtr& connection, int generation, const st
         if (status_.load() == Connected && IsCurrent(connection)) {
             engine::Debug::LogError("TcpClient: socket error " + std::to_string(error.value()) + " (" +
                                     error.message() + ")" + Tick());
-            Close(false, 3);
+            CloseConnection(connection, false, 3);
         }
         return;
     }
@@ -294,24 +294,48 @@ void TcpClient::OnSent(const ConnectionPtr& connection, int generation, const st
 }
 
 void TcpClient::Close(bool quiet, int reason) {
+    bool closed = false;
     {
         // A hand-over of received bytes under way ends first: once Close
         // returns, nothing of the closed connection reaches the receiver.
         std::lock_guard handOver(handOverLock_);
         std::lock_guard lock(stateLock_);
-        if (!connection_) return;
-        ConnectionPtr connection = std::move(connection_);
-        connection_.reset();
-        if (status_.load() == Idle) {
-            ReleaseSocket(connection, false);
-            return;
-        }
-        status_.store(quiet ? Idle : ClosedPending);
-        resultNotified_.store(false);
-        sending_.store(0);
-        const bool wasConnected = connection->connected.exchange(false);
-        ReleaseSocket(connection, wasConnected);
+        closed = CloseCurrentLocked(quiet);
     }
+    if (closed) LogClosed(quiet, reason);
+}
+
+void TcpClient::CloseConnection(const ConnectionPtr& connection, bool quiet, int reason) {
+    bool closed = false;
+    {
+        std::lock_guard handOver(handOverLock_);
+        std::lock_guard lock(stateLock_);
+        // Decided before the lock: the main thread may have closed this
+        // connection and connected again meanwhile, and the next one is not
+        // this close's to end.
+        if (connection_ != connection) return;
+        closed = CloseCurrentLocked(quiet);
+    }
+    if (closed) LogClosed(quiet, reason);
+}
+
+bool TcpClient::CloseCurrentLocked(bool quiet) {
+    if (!connection_) return false;
+    ConnectionPtr connection = std::move(connection_);
+    connection_.reset();
+    if (status_.load() == Idle) {
+        ReleaseSocket(connection, false);
+        return false;
+    }
+    status_.store(quiet ? Idle : ClosedPending);
+    resultNotified_.store(false);
+    sending_.store(0);
+    const bool wasConnected = connection->connected.exchange(false);
+    ReleaseSocket(connection, wasConnected);
+    return true;
+}
+
+void TcpClient::LogClosed(bool quiet, int reason) {
     // Outside the lock: a log listener may ask this client about its state.
     engine::Debug::Log("TcpClient: closed, reason " + std::to_string(reason) + (quiet ? " (quiet)" : "") + Tick());
 }

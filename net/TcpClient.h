@@ -86,6 +86,12 @@ private:
     // False when the receive loop must stop.
     bool ParseReceiveData(const ConnectionPtr& connection, const std::uint8_t* bytes, int count);
     bool IsCurrent(const ConnectionPtr& connection) const;
+    // A close decided for `connection`: it ends that connection only, never
+    // one that replaced it before the close ran.
+    void CloseConnection(const ConnectionPtr& connection, bool quiet, int reason);
+    // Both locks held; true when a connection that was not idle closed.
+    bool CloseCurrentLocked(bool quiet);
+    void LogClosed(bool quiet, int reason);
     void ReleaseSocket(const ConnectionPtr& connection, bool shutdown);
 
     struct IoService;
@@ -94,7 +100,7 @@ private:
     // Guards `connection_` and every status change that goes with it.
     mutable std::mutex stateLock_;
     // Held by the I/O thread while it hands received bytes over, and by
-    // Close; taken before stateLock_.
+    // every close; taken before stateLock_.
     std::mutex handOverLock_;
     ConnectionPtr connection_;
     std::atomic<int> status_{Idle};

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -16,12 +20,59 @@ namespace {
 
 using testing::FakeGameServer;
 
+// Holds the first thread that logs a line containing `part` inside the log
+// call until Release, so the test can act between that thread's check and
+// what it does next. The hold is a guard of seconds: a broken test goes on.
+class LogLineHold {
+public:
+    explicit LogLineHold(std::string part)
+        : state_(std::make_shared<State>()),
+          handler_([state = state_, part = std::move(part)](const std::string& text, const engine::CapturedStack&,
+                                                             engine::LogType) {
+              if (text.find(part) == std::string::npos) return;
+              std::unique_lock lock(state->mutex);
+              if (state->held) return;
+              state->held = true;
+              state->changed.notify_all();
+              state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
+          }) {
+        engine::Application::logMessageReceivedThreaded += handler_;
+    }
+    ~LogLineHold() {
+        Release();
+        engine::Application::logMessageReceivedThreaded -= handler_;
+    }
+    LogLineHold(const LogLineHold&) = delete;
+    LogLineHold& operator=(const LogLineHold&) = delete;
+
+    bool WaitHeld() {
+        std::unique_lock lock(state_->mutex);
+        return state_->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state_->held; });
+    }
+    void Release() {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_;
+    engine::LogCallback handler_;
+};
+
 class TcpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         client.SetConnectedNotify(ConnectedNotifyDelegate([this](bool connected) { results.push_back(connected); }));
         client.SetConnectionClosedNotify(ConnectionClosedNotifyDelegate([this] { ++closed; }));
         client.SetOnReceiveDataNotify(DataProcess([this](const std::uint8_t* bytes, int count) {
+            if (throwBytes) throw std::runtime_error("bad bytes");
             std::lock_guard lock(receivedLock);
             received.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count));
             return acceptBytes.load();
@@ -67,6 +118,7 @@ protected:
     std::mutex receivedLock;
     std::string received;
     std::atomic<bool> acceptBytes{true};
+    std::atomic<bool> throwBytes{false};
     // Last: it goes first, before the state its callbacks write.
     TcpClient client;
 };
@@ -167,6 +219,53 @@ TEST_F(TcpClientTest, AThrowingReceiveCallbackClosesLoudly) {
     ASSERT_TRUE(Frames([&] { return closed == 1; }));
     EXPECT_TRUE(LogHas(engine::LogType::Error, "bad bytes"));
     EXPECT_TRUE(LogShows("reason 5"));
+}
+
+// The I/O thread decides to close a connection, the main thread closes it
+// quietly and connects again before that close runs: the late close belongs
+// to the old connection and leaves the new one alone.
+TEST_F(TcpClientTest, ALateCloseOfTheIoThreadLeavesTheNextConnection) {
+    struct Case {
+        const char* name;
+        std::function<void()> endLink;
+        const char* heldLine;
+        const char* closeLine;
+    };
+    const Case cases[] = {
+        {"socket error", [this] { server.CloseAbruptly(); }, "TcpClient: socket error",
+         "closed, reason 3"},
+        {"throwing receiver",
+         [this] {
+             throwBytes = true;
+             ASSERT_TRUE(server.Send(268, "x"));
+         },
+         "TcpClient: received bytes failed", "closed, reason 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(ConnectToServer());
+        results.clear();
+        closed = 0;
+        const int accepted = server.AcceptedCount();
+        {
+            LogLineHold hold(c.heldLine);
+            c.endLink();
+            ASSERT_TRUE(hold.WaitHeld()) << "the I/O thread never reached its close";
+            throwBytes = false;
+            client.Close(true, 0);
+            client.Connect(server.host(), server.port());
+        }
+        // The I/O thread runs the held close before it starts the new connect,
+        // so the connect's result comes after that close has done what it does.
+        ASSERT_TRUE(Frames([&] { return !results.empty() || closed > 0; }));
+        IdleFrames(3);
+        EXPECT_EQ(results, std::vector<bool>{true});
+        EXPECT_EQ(closed, 0);
+        EXPECT_TRUE(client.IsConnected());
+        EXPECT_FALSE(LogHas(engine::LogType::Log, c.closeLine));
+        // The next row's connect must not take this one's accept for its own.
+        if (!results.empty()) EXPECT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() > accepted; }));
+    }
 }
 
 TEST_F(TcpClientTest, FrameLongerThanTheSendBufferIsRefusedAndTheConnectionStays) {

@@ -10,9 +10,11 @@
 // that connection still does (connects, closes, delivers, holds queued).
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,7 @@
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/UIguildbattle_final_panel.h"
+#include "features/items/CurrencyDataMgr.h"
 #include "features/pvp/CampBattleMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -79,6 +82,7 @@
 #include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/ladder.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "protocol/records/player.pb.h"
 #include "resources/HotfixManager.h"
 #include "shell/GameScripts.h"
 #include "shell/GameStates.h"
@@ -695,6 +699,51 @@ TEST_F(FirstSignInTest, AWayBackWhileQueuedEndsTheQueuesPoll) {
     testing::LogRecorder log;
     Advance(3 * LoginManager::QueuePollInterval);
     EXPECT_EQ(log.Count(engine::LogType::Log, "LoginMsgHandler: sent 306"), 0);
+}
+
+// The analytics log-out (bound silver, silver, experience, as texts) names
+// the role that leaves.
+class LogOutReportTest : public SessionFixture {
+protected:
+    using Reports = std::vector<std::vector<std::string>>;
+    // What `act` reported as log-outs.
+    Reports LogOutsOf(const std::function<void()>& act) const {
+        const std::size_t before = native.CallsTo("RvTrackEvent").size();
+        act();
+        Reports reports;
+        const auto calls = native.CallsTo("RvTrackEvent");
+        for (std::size_t i = before; i < calls.size(); ++i) {
+            if (calls[i].arguments.at(0) != "rv_sdk_logout") continue;
+            const auto value = nlohmann::json::parse(calls[i].arguments.at(1));
+            std::vector<std::string> report;
+            for (const char* key : {"rv_track_money1", "rv_track_money2", "rv_track_exprience"})
+                report.push_back(value.at(key).get<std::string>());
+            reports.push_back(report);
+        }
+        return reports;
+    }
+    static void Purse(std::int64_t experience, std::int64_t silverBind, std::int64_t silver) {
+        EntityManager::GetInstance()->get_userEntity()->get_Attributes()->set_currentExp(experience);
+        pb::PBPlayerNumericalData numbers;
+        numbers.set_silver_bind(silverBind);
+        numbers.set_silver(silver);
+        Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&numbers, true, 0);
+    }
+    static void WayBack() { LoginManager::GetInstance()->ReturnLogin(); }
+    static void PlatformLogOut() { LoginManager::GetInstance()->SDKLogout(); }
+};
+
+TEST_F(LogOutReportTest, TheWayBackReportsTheExperienceAndThePlatformsLogOutInTheWorldTheCurrenciesToo) {
+    Purse(4321, 200, 300);
+    EXPECT_EQ(LogOutsOf(WayBack), (Reports{{"", "", "4321"}})) << "the way back";
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    EXPECT_EQ(LogOutsOf(PlatformLogOut), (Reports{{"", "", ""}})) << "the platform's log-out at the login screen";
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+
+    EnterWorld(NextSessionScene);
+    Purse(5678, 20, 30);
+    EXPECT_EQ(LogOutsOf(PlatformLogOut), (Reports{{"", "", "5678"}, {"20", "30", "5678"}}))
+        << "the platform's log-out in the world";
 }
 
 INSTANTIATE_TEST_SUITE_P(DropBeforeTheEnterAnswer, InterruptedEnterTest,

@@ -29,6 +29,7 @@
 #include "features/tasks/QiyuManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginMsgHandler.h"
+#include "login/location/LBSManager.h"
 #include "login/role/UISelectPlayer.h"
 #include "login/platform/BIManager.h"
 #include "login/platform/DeviceInfo.h"
@@ -756,6 +757,7 @@ void LoginManager::ReturnLogin() {
     Net()->EndSession();
     // A time-out of the session that ends would end the next one.
     CancelTimeouts();
+    if (Singleton<LBSManager>::HasInstance()) Singleton<LBSManager>::GetInstance()->EndSession();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);
     // A sign-in still queued (the platform's log-out) would poll on.

@@ -30,6 +30,13 @@ bool HttpAccessorManager::IsLoading(const std::string& url) const {
     return false;
 }
 
+void HttpAccessorManager::Cancel(const std::string& url) {
+    for (const auto& ref : activeAccessors_) {
+        HttpAccessor* accessor = ref.get();
+        if (accessor && !accessor->HttpFree() && accessor->url() == url) accessor->Reset();
+    }
+}
+
 void HttpAccessorManager::OnUpdate(float) {
     for (size_t i = activeAccessors_.size(); i-- > 0;) {
         HttpAccessor* accessor = activeAccessors_[i].get();

@@ -23,6 +23,9 @@ public:
     bool StartRequestGet(const std::string& url, ResponseDelegate response, int timeoutMs, int retries,
                          const engine::WWWForm* form = nullptr);
     bool IsLoading(const std::string& url) const;
+    // Ends the requests of exactly `url` under way; their response is never
+    // called, and their accessors go back to the pool at the next update.
+    void Cancel(const std::string& url);
 
     const std::vector<engine::Ref<HttpAccessor>>& activeAccessors() const { return activeAccessors_; }
 

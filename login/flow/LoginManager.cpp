@@ -30,6 +30,7 @@
 #include "features/tasks/QiyuManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginMsgHandler.h"
+#include "login/location/LBSManager.h"
 #include "login/role/UISelectPlayer.h"
 #include "login/platform/BIManager.h"
 #include "login/platform/DeviceInfo.h"
@@ -68,6 +69,11 @@ NetManager* Net() { return MonoBehaviourSingle<NetManager>::GetInstance(); }
 ServiceManager* Services() { return MonoBehaviourSingle<ServiceManager>::GetInstance(); }
 PlatformManager* Platform() { return MonoBehaviourSingle<PlatformManager>::GetInstance(); }
 BIManager* Analytics() { return MonoBehaviourSingle<BIManager>::GetInstance(); }
+// The player's experience as the log-out report gives it: empty without a role.
+std::string UserExperience() {
+    const UserEntity* user = EntityManager::GetInstance()->get_userEntity();
+    return user ? std::to_string(user->get_Attributes()->get_currentExp()) : std::string();
+}
 // Milliseconds of real time, for the lines that trace the road.
 std::string Ticks() { return std::to_string(static_cast<long long>(engine::Time::realtimeSinceStartupAsDouble() * 1000.0)); }
 
@@ -757,6 +763,7 @@ void LoginManager::ReturnLogin() {
     Net()->EndSession();
     // A time-out of the session that ends would end the next one.
     CancelTimeouts();
+    if (Singleton<LBSManager>::HasInstance()) Singleton<LBSManager>::GetInstance()->EndSession();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);
     // Before the role and its entities go (a save under its id, a voice).
@@ -767,15 +774,14 @@ void LoginManager::ReturnLogin() {
     // The next sign-in is the player's own, not a retry of the refused ones.
     refusedEnters_ = 0;
     lastLogin_ = LastLoginInfo::Emtpy();
+    // Read while the role is there: the log-out report names what it leaves with.
+    const std::string experience = UserExperience();
     EntityManager::GetInstance()->RemoveAllEntity();
     Singleton<SimpleServerEntityManager>::GetInstance()->DestoryAllEntity();
     Singleton<PreloadManager>::GetInstance()->Clear();
     if (TPCamera* camera = TPCamera::get_instance()) camera->target = nullptr;
     EndSessionWork();
     Singleton<ZtSceneManager>::GetInstance()->LoadLoginScene(999, ZT_DELEGATE(this, &LoginManager::LoadCallback));
-    std::string experience;
-    if (UserEntity* user = EntityManager::GetInstance()->get_userEntity())
-        experience = std::to_string(user->get_Attributes()->get_currentExp());
     engine::Debug::Log("LoginManager: log-out reported");
     Analytics()->TrackLoginOut("", "", experience);
     Singleton<ParticleManager>::GetInstance()->ClearAll();
@@ -809,12 +815,14 @@ void LoginManager::LoadCallback() {
 }
 
 void LoginManager::SDKLogout() {
-    ReturnLogin();
-    UserEntity* user = EntityManager::GetInstance()->get_userEntity();
-    if (!user) return;
+    // Read before the way back: it removes the role, and its load, when the
+    // login level is up already, clears the currencies at once.
+    const bool inTheWorld = EntityManager::GetInstance()->get_userEntity() != nullptr;
+    const std::string experience = UserExperience();
     auto* currencies = Singleton<CurrencyDataMgr>::GetInstance();
-    Analytics()->TrackLoginOut(std::to_string(currencies->SilverBind()), std::to_string(currencies->Silver()),
-                               std::to_string(user->get_Attributes()->get_currentExp()));
+    const std::string silverBind = std::to_string(currencies->SilverBind()), silver = std::to_string(currencies->Silver());
+    ReturnLogin();
+    if (inTheWorld) Analytics()->TrackLoginOut(silverBind, silver, experience);
 }
 
 }  // namespace zt

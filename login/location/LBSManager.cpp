@@ -1,6 +1,7 @@
 #include "login/location/LBSManager.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/ClientEventManager.h"
 #include "core/GameSession.h"
@@ -87,8 +88,17 @@ void LBSManager::RequestAddress(bool thenSave) {
                                        : ZT_DELEGATE(this, &LBSManager::OnGetLocationResponse);
     // Stamped only when the pool takes it: a refusal (the ended session's
     // request to the service still loading) must not pass that one's answer.
-    if (HttpAccessorManager::GetInstance()->StartRequestGet(url, answer, GeocodingTimeoutMs, 0))
+    if (HttpAccessorManager::GetInstance()->StartRequestGet(url, answer, GeocodingTimeoutMs, 0)) {
         addressSession_ = GameSession::Current();
+        addressUrl_ = std::move(url);
+    }
+}
+
+void LBSManager::EndSession() {
+    // Loading, it would hold the geocoder's address, and every address
+    // without a query, for up to thirty seconds.
+    if (!addressUrl_.empty()) HttpAccessorManager::GetInstance()->Cancel(addressUrl_);
+    addressUrl_.clear();
 }
 
 bool LBSManager::ReadAnswer(const std::string& answer, bool success) {

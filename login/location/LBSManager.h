@@ -50,6 +50,9 @@ public:
     bool IsSameLocation(const std::string& city) const;
 
     void Clear() override;
+    // The way back to login: the address lookup under way is the ended
+    // session's (its answer is dropped) and would refuse the next one.
+    void EndSession();
 
     const std::string& fixText() const { return fixText_; }
     int pendingAction() const { return pendingAction_; }
@@ -66,6 +69,8 @@ private:
     // The sessions the device's fix and the address lookup were asked in.
     int gpsSession_ = 0;
     int addressSession_ = 0;
+    // The address of the last lookup the pool took.
+    std::string addressUrl_;
     std::optional<LocationInfo> lastAnswer_ = LocationInfo{};
     std::string addressTemplate_;
     std::string accessKey_;

@@ -165,6 +165,34 @@ TEST_F(HttpAccessorTest, AddressesAlreadyLoadingAreRefused) {
     EXPECT_TRUE(answers.empty());
 }
 
+// A cancelled request never answers, drops its download and frees its
+// address; a request of another address goes on.
+TEST_F(HttpAccessorTest, CancelEndsOnlyTheRequestsOfThatAddress) {
+    server.Silent("/svc");
+    server.Answer("/other", "kept");
+    ASSERT_TRUE(manager->StartRequestGet(server.Url("/svc?a=1"), Record(), 30000, 1));
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 1; }));
+    server.Hold("/other");
+    ASSERT_TRUE(manager->StartRequestGet(server.Url("/other?a=1"), Record(), 30000, 0));
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 2; }));
+
+    manager->Cancel(server.Url("/svc?a=2"));
+    EXPECT_TRUE(manager->IsLoading(server.Url("/svc?a=9"))) << "another address of the same service";
+    manager->Cancel(server.Url("/svc?a=1"));
+    EXPECT_FALSE(manager->IsLoading(server.Url("/svc?a=9")));
+    EXPECT_TRUE(manager->IsLoading(server.Url("/other?a=9")));
+    Frame(0.0f);
+    EXPECT_EQ(manager->activeAccessors().size(), 1u) << "the cancelled accessor went back to the pool";
+    EXPECT_TRUE(FramesUntil([&] { return server.ClosedCount() == 1; })) << "the cancelled download lingers";
+
+    server.Release("/other");
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    for (int i = 0; i < 40; ++i) Frame();
+    ASSERT_EQ(answers.size(), 1u) << "the cancelled request answered";
+    EXPECT_EQ(answers[0].text, "kept");
+    EXPECT_EQ(server.RequestCount(), 2u) << "the cancelled request was retried";
+}
+
 TEST_F(HttpAccessorTest, EmptyAddressIsRefusedWithoutAnswerOrAccessor) {
     EXPECT_FALSE(manager->StartRequestGet("", Record(), 1000, 1));
     EXPECT_TRUE(manager->activeAccessors().empty());

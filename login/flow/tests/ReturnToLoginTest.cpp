@@ -10,9 +10,12 @@
 // that connection still does (connects, closes, delivers, holds queued).
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -29,6 +32,7 @@
 #include "config/XmlConfigManager.h"
 #include "config/XmlSheetConfigManager.h"
 #include "core/ClientEventManager.h"
+#include "core/ComponentPool.h"
 #include "core/CountDownManager.h"
 #include "core/FileUtility.h"
 #include "core/FrameTimerHeap.h"
@@ -45,6 +49,7 @@
 #include "features/guild/GuildBattleManager.h"
 #include "features/guild/GuildController.h"
 #include "features/guild/UIguildbattle_final_panel.h"
+#include "features/items/CurrencyDataMgr.h"
 #include "features/pvp/CampBattleMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -57,9 +62,11 @@
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
 #include "login/flow/LoginManager.h"
+#include "login/location/LBSManager.h"
 #include "login/platform/PlatformManager.h"
 #include "login/service/ServiceManager.h"
 #include "login/service/UINoticePanel.h"
+#include "net/HttpAccessorManager.h"
 #include "net/MessageDataFactory.h"
 #include "net/MessageProcessHelper.h"
 #include "net/MsgCodeManager.h"
@@ -67,6 +74,7 @@
 #include "net/NetManager.h"
 #include "net/SimpleClient.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/LocationService.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
@@ -88,6 +96,7 @@
 #include "protocol/messages/ladder.pb.h"
 #include "protocol/messages/player_data.pb.h"
 #include "protocol/messages/scene_world.pb.h"
+#include "protocol/records/player.pb.h"
 #include "resources/HotfixManager.h"
 #include "richtext/NewUIRichLabel.h"
 #include "shell/GameScripts.h"
@@ -104,8 +113,10 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LogRecorder.h"
+#include "testing/LocationFixture.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoginScreensBuilder.h"
+#include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ObjectTree.h"
@@ -882,6 +893,118 @@ TEST_F(FirstSignInTest, AWayBackWhileQueuedEndsTheQueuesPoll) {
     testing::LogRecorder log;
     Advance(3 * LoginManager::QueuePollInterval);
     EXPECT_EQ(log.Count(engine::LogType::Log, "LoginMsgHandler: sent 306"), 0);
+}
+
+// The analytics log-out (bound silver, silver, experience, as texts) names
+// the role that leaves.
+class LogOutReportTest : public SessionFixture {
+protected:
+    using Reports = std::vector<std::vector<std::string>>;
+    // What `act` reported as log-outs.
+    Reports LogOutsOf(const std::function<void()>& act) const {
+        const std::size_t before = native.CallsTo("RvTrackEvent").size();
+        act();
+        Reports reports;
+        const auto calls = native.CallsTo("RvTrackEvent");
+        for (std::size_t i = before; i < calls.size(); ++i) {
+            if (calls[i].arguments.at(0) != "rv_sdk_logout") continue;
+            const auto value = nlohmann::json::parse(calls[i].arguments.at(1));
+            std::vector<std::string> report;
+            for (const char* key : {"rv_track_money1", "rv_track_money2", "rv_track_exprience"})
+                report.push_back(value.at(key).get<std::string>());
+            reports.push_back(report);
+        }
+        return reports;
+    }
+    static void Purse(std::int64_t experience, std::int64_t silverBind, std::int64_t silver) {
+        EntityManager::GetInstance()->get_userEntity()->get_Attributes()->set_currentExp(experience);
+        pb::PBPlayerNumericalData numbers;
+        numbers.set_silver_bind(silverBind);
+        numbers.set_silver(silver);
+        Singleton<CurrencyDataMgr>::GetInstance()->UpdatePlayerCurrencyData(&numbers, true, 0);
+    }
+    static void WayBack() { LoginManager::GetInstance()->ReturnLogin(); }
+    static void PlatformLogOut() { LoginManager::GetInstance()->SDKLogout(); }
+};
+
+TEST_F(LogOutReportTest, TheWayBackReportsTheExperienceAndThePlatformsLogOutInTheWorldTheCurrenciesToo) {
+    Purse(4321, 200, 300);
+    EXPECT_EQ(LogOutsOf(WayBack), (Reports{{"", "", "4321"}})) << "the way back";
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    EXPECT_EQ(LogOutsOf(PlatformLogOut), (Reports{{"", "", ""}})) << "the platform's log-out at the login screen";
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+
+    EnterWorld(NextSessionScene);
+    Purse(5678, 20, 30);
+    EXPECT_EQ(LogOutsOf(PlatformLogOut), (Reports{{"", "", "5678"}, {"20", "30", "5678"}}))
+        << "the platform's log-out in the world";
+}
+
+// The pooled requests' share of the game's frame: a finished accessor goes
+// back to the pool, whose root outlives level loads, and is handed out again.
+class PooledRequestsFrame : public engine::MonoBehaviour {
+public:
+    void Update() override {
+        HttpAccessorManager::GetInstance()->OnUpdate(engine::Time::deltaTime());
+        SingleBase<ComponentPool>::GetInstance()->DoUpdate(engine::Time::deltaTime());
+    }
+};
+
+// The ended session's address lookup, still unanswered at the way back,
+// leaves the geocoder (and every address without a query) to the next role.
+class LocateAfterTheWayBackTest : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        engine::GameObject* frame = engine::GameObject::Create("PooledRequestsFrame");
+        frame->AddComponent<PooledRequestsFrame>();
+        engine::Object::DontDestroyOnLoad(frame);
+        MonoBehaviourSingle<ClientEventManager>::GetInstance()->RegisterEvent(
+            LBSManager::LocatedEvent, EventDelegate([this](const ClientEvent& e) {
+                std::string city;
+                e.GetParameter(0, city);
+                cities.push_back(city);
+            }));
+        // The first lookup is never answered; the later ones name the next town.
+        geocoder.Handle("/geocode", [this](const testing::LoopbackHttpServer::Request&) {
+            testing::LoopbackHttpServer::Reply reply;
+            if (lookups++ == 0)
+                reply.silent = true;
+            else
+                reply.body = testing::GeocodeAnswer({.city = "Next Town"});
+            return reply;
+        });
+        Singleton<LBSManager>::GetInstance()->SetGeocoder(testing::GeocoderTemplate(geocoder), "key1");
+        // As after the start-up's lists: an accessor waits in the pool.
+        geocoder.Answer("/notice", "");
+        bool answered = false;
+        ASSERT_TRUE(HttpAccessorManager::GetInstance()->StartRequestGet(
+            geocoder.Url("/notice"), [&answered](const std::string&, bool) { answered = true; }, 30000, 0));
+        ASSERT_TRUE(Until([&] { return answered && HttpAccessorManager::GetInstance()->activeAccessors().empty(); }));
+        engine::LocationService::SetDevice({.enabledByUser = true, .fix = {.latitude = 31.25f, .longitude = 121.5f}});
+    }
+    // Frames without game time, so no time-out moves, until `done` holds.
+    bool Until(const std::function<bool()>& done) { return testing::RunWithLoopback(frames, done, 1.0f, 0.0f); }
+
+    std::atomic<int> lookups{0};
+    std::vector<std::string> cities;
+    testing::LoopbackHttpServer geocoder;
+};
+
+TEST_F(LocateAfterTheWayBackTest, TheNextRolesLocateAtOnceShowsItsOwnCity) {
+    Singleton<LBSManager>::GetInstance()->StartUpGPS();
+    ASSERT_TRUE(Until([&] { return lookups == 1; }));
+    const float asked = engine::Time::time();
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    EXPECT_FALSE(HttpAccessorManager::GetInstance()->IsLoading(geocoder.Url("/notice"))) << "an address without a query";
+
+    EnterWorld(NextSessionScene);
+    ASSERT_LT(engine::Time::time(), asked + LBSManager::GeocodingTimeoutMs / 1000.0f)
+        << "the road must beat the old lookup's time-out";
+    Singleton<LBSManager>::GetInstance()->StartUpGPS();
+    ASSERT_TRUE(Until([&] { return !cities.empty(); })) << "no city";
+    EXPECT_EQ(cities, std::vector<std::string>{"Next Town"});
 }
 
 INSTANTIATE_TEST_SUITE_P(DropBeforeTheEnterAnswer, InterruptedEnterTest,

@@ -763,6 +763,7 @@ void LoginManager::ReturnLogin() {
     Net()->EndSession();
     // A time-out of the session that ends would end the next one.
     CancelTimeouts();
+    // Its address lookup would hold the pooled accessor the next role's needs.
     if (Singleton<LBSManager>::HasInstance()) Singleton<LBSManager>::GetInstance()->EndSession();
     // A connect or request under way when the link dropped left it up.
     ShowWaiting(false);

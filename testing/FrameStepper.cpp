@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "platform/engine/FrameDriver.h"
+#include "testing/LoopbackWait.h"
+#include "testing/ThreadsAtRest.h"
 
 namespace zt::testing {
 
@@ -29,8 +31,13 @@ void FrameStepper::Run(float seconds, float frame) {
 }
 
 bool FrameStepper::StepUntil(const std::function<bool()>& done, int maxFrames, float seconds) {
+    // What `done` waits for may come from another thread: each frame first
+    // lets the others finish what they were handed, so the count of frames
+    // holds however busy the machine.
+    bool hold = true;
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
+        hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
         Step(seconds);
     }
     return done();

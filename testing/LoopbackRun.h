@@ -8,8 +8,11 @@ namespace zt::testing {
 
 // Frames of `frame` seconds, each with the simple timers the game object's
 // own update would drive and a millisecond of real time for the loopback
-// servers, until `done` holds. False once `maxGameSeconds` of clock time or
-// four loopback waits of real time have passed without it.
+// servers, until `done` holds. Each frame first waits for the process's
+// other threads to rest, so the clock does not run on while a loopback peer
+// works on its answer, however busy the machine. False once
+// `maxGameSeconds` of clock time or four loopback waits of real time have
+// passed without it.
 bool RunWithLoopback(FrameStepper& frames, const std::function<bool()>& done, float maxGameSeconds,
                      float frame);
 

@@ -6,23 +6,38 @@
 
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackWait.h"
+#include "testing/ThreadsAtRest.h"
 
 namespace zt::testing {
 
 // Runs engine frames over the manual clock until `done` holds, for at most
 // `limit` of real time: the sockets and the processing thread run on real
-// time while the game's clock only moves by frames.
+// time while the game's clock only moves by frames, each once the other
+// threads rest, so it does not run on while an answer is worked on (and a
+// run that times out ends with the others at rest).
 inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = LoopbackWait,
                       float frameSeconds = FrameStepper::DefaultFrame) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    // A thread that never rests leaves nothing to wait for: frames then go on unheld.
+    bool hold = true;
     while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (hold) AwaitOtherThreadsAtRest(LoopbackWait);
+            return done();
+        }
+        hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
         frames.Step(frameSeconds);
         std::this_thread::yield();
     }
     return true;
 }
+
+// Frames for a count that may rightly stay short (a request that must not go
+// out), run with FrameStepper::StepUntil, each once the other threads rest:
+// half a minute of game time at the client's frame rate, and no real-time
+// bound to guess.
+inline constexpr int QuietFrames = 900;
 
 // The same bound for a condition that needs no frames.
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = LoopbackWait) {

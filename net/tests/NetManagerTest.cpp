@@ -15,6 +15,7 @@
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/StackNaming.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
 #include "testing/FakeGameServer.h"
@@ -143,11 +144,11 @@ TEST_F(NetManagerTest, ARefusedFrameDoesNotHoldUpTheOneBehindIt) {
     // for a large program: the decoder's error log must not wait for it.
     engine::detail::ResetSymbolizer();
     ASSERT_TRUE(ConnectAndWatch());
-    const auto sent = std::chrono::steady_clock::now();
+    const auto named = engine::detail::FramesNamedOffTheMainThread();
     ASSERT_TRUE(server.SendMany({{pb::ID_CORE_PING_RESPONSE, std::string("\xff\xff\xff", 3)},
                                  {pb::ID_CORE_PING_RESPONSE, PingBody(7)}}));
     ASSERT_TRUE(Pump([&] { return answers.size() == 2; }));
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1));
+    EXPECT_EQ(engine::detail::FramesNamedOffTheMainThread(), named);
     // The refused frame is handed on as an empty record.
     EXPECT_EQ(answers, (std::vector<int>{-1, 7}));
     EXPECT_TRUE(Logged(engine::LogType::Error, "Failed to decode message"));

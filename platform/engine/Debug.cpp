@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/StackNaming.h"
 #include "platform/engine/TypeInfo.h"
 #include "platform/runtime/Exceptions.h"
 
@@ -141,7 +142,13 @@ public:
         // The same call sites come back again and again; naming one walks the tables.
         if (auto known = known_.find(address); known != known_.end()) return known->second;
         if (known_.size() >= MaxKnown) known_.clear();
+        if (!Debug::OnMainThread()) ++namedOffTheMainThread_;
         return known_[address] = Name(address, returnAddress);
+    }
+
+    std::uint64_t NamedOffTheMainThread() {
+        std::lock_guard lock(mutex_);
+        return namedOffTheMainThread_;
     }
 
     bool LinesAffordableAt(std::uintptr_t address) {
@@ -347,6 +354,7 @@ private:
     std::unordered_map<Dwfl_Module*, bool> affordable_;
     std::unordered_map<Dwfl_Module*, SymbolIndex> symbols_;
     std::unordered_map<Dwfl_Module*, UnitIndex> units_;
+    std::uint64_t namedOffTheMainThread_ = 0;
 };
 
 std::vector<StackFrame> NameFrames(void* const* addresses, int count) {
@@ -565,6 +573,8 @@ void DeliverQueuedLogMessages() {
 }
 
 void ResetSymbolizer() { Symbolizer::Instance().Reset(); }
+
+std::uint64_t FramesNamedOffTheMainThread() { return Symbolizer::Instance().NamedOffTheMainThread(); }
 
 bool NamesSourceLinesAt(const void* code) {
     return Symbolizer::Instance().LinesAffordableAt(reinterpret_cast<std::uintptr_t>(code));

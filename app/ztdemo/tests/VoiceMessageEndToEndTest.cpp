@@ -22,6 +22,7 @@
 #include "testing/LoopbackGameClient.h"
 #include "testing/LoopbackVoiceService.h"
 #include "testing/ScriptedNativeFacade.h"
+#include "testing/ThreadsAtRest.h"
 #include "testing/UiPanelFixture.h"
 #include "testing/native/BundleBuilder.h"
 
@@ -62,11 +63,15 @@ protected:
         iOS::NativeFacade::Install(nullptr);
         ChatTest::TearDown();
     }
-    // Frames on the manual clock while the loopback peers answer in real time.
+    // Frames on the manual clock while the loopback peers answer in real
+    // time; the clock moves only once their answers are in, as the voice's
+    // timers count game time.
     bool Until(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool hold = true;
         while (std::chrono::steady_clock::now() < until) {
             if (done()) return true;
+            hold = hold && testing::AwaitOtherThreadsAtRest(testing::LoopbackWait);
             frames.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

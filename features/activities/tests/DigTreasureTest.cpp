@@ -80,7 +80,7 @@ protected:
     bool Digging() { return Until([&] { return Panel()->isStarted() && Panel()->digging; }); }
     std::vector<pb::PBMsgC2SCangbaotuUseRequest> Uses(std::size_t atLeast) {
         server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_CANGBAOTU_USE_REQUEST).size() >= atLeast; },
-                         std::chrono::milliseconds(atLeast ? 3000 : 150));
+                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
         std::vector<pb::PBMsgC2SCangbaotuUseRequest> uses;
         for (const auto& frame : server.ReceivedWithId(pb::ID_C2S_CANGBAOTU_USE_REQUEST)) {
             uses.emplace_back();

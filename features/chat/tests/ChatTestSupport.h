@@ -97,7 +97,7 @@ protected:
     // The requests the client sent with `id`, waited for without running game time.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t atLeast) {
         server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                         std::chrono::milliseconds(atLeast ? 3000 : 150));
+                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
         return server.ReceivedWithId(id);
     }
 

@@ -146,8 +146,7 @@ protected:
     }
     // Pumps until `count` frames `id` reached the server.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t count) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; },
-                           std::chrono::milliseconds(count ? 1500 : 150));
+        frames.StepUntil([&] { return server.ReceivedWithId(id).size() >= count; }, testing::QuietFrames);
         return server.ReceivedWithId(id);
     }
     template <class T>

@@ -108,8 +108,7 @@ protected:
     }
     // Pumps a little, then answers what the client sent with `id`.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t atLeast) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                           std::chrono::milliseconds(atLeast ? 1500 : 150));
+        frames.StepUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; }, testing::QuietFrames);
         return server.ReceivedWithId(id);
     }
 

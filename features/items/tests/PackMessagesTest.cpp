@@ -115,7 +115,7 @@ TEST_F(PackMessagesTest, AGainIsAnnouncedOnceWithItsCountAndThePanelRefreshesATe
     EXPECT_EQ((std::vector<int>{tip.type, tip.count, tip.id}), (std::vector<int>{3, 3, Potion}));
     EXPECT_NE(tip.conf, nullptr);
     EXPECT_TRUE(events.Of(19).empty());
-    testing::PumpUntil(frames, [&] { return !events.Of(19).empty(); }, std::chrono::milliseconds(1000), 0.05f);
+    frames.StepUntil([&] { return !events.Of(19).empty(); }, 10, 0.05f);
     ASSERT_EQ(events.Of(19).size(), 1u);
     EXPECT_EQ(events.Of(19).front().args, (std::vector<std::string>{"true", "false"}));
     EXPECT_NEAR(events.Of(19).front().time - appliedAt, 0.1f, 1e-4f);

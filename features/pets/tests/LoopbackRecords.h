@@ -13,7 +13,7 @@ namespace zt::testing {
 template <class T>
 std::vector<T> SentRecords(FakeGameServer& server, int id, std::size_t atLeast) {
     server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                     std::chrono::milliseconds(atLeast ? 3000 : 150));
+                     atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
     std::vector<T> records;
     for (const auto& frame : server.ReceivedWithId(id)) {
         T record;

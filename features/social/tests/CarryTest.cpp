@@ -88,8 +88,8 @@ protected:
         Singleton<DialogBoxManager>::GetInstance()->TriggerFun(agree ? DialogBoxManager::Right : DialogBoxManager::Left);
     }
     std::vector<pb::PBMsgC2SHoldAckRequest> Acks(size_t count) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(pb::ID_C2S_HOLD_ACK_REQUEST).size() >= count; },
-                           std::chrono::milliseconds(count == 0 ? 150 : 5000));
+        frames.StepUntil([&] { return server.ReceivedWithId(pb::ID_C2S_HOLD_ACK_REQUEST).size() >= count; },
+                         testing::QuietFrames);
         return server.ReceivedAs<pb::PBMsgC2SHoldAckRequest>(pb::ID_C2S_HOLD_ACK_REQUEST);
     }
 

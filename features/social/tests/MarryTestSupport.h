@@ -189,7 +189,8 @@ protected:
                 if (frame.connection == 1) records.emplace_back().ParseFromString(frame.body);
             return records;
         };
-        server.WaitUntil([&] { return own().size() >= atLeast; }, std::chrono::milliseconds(atLeast ? 3000 : 150));
+        server.WaitUntil([&] { return own().size() >= atLeast; },
+                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
         return own();
     }
     static bool Shown(const char* panel) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(panel); }

@@ -352,8 +352,7 @@ TEST_F(TaskMessagesTest, RequestsCarryTheirFieldsAndAnswersPassTheReturnCodeGate
         SCOPED_TRACE(row.name);
         events.log.clear();
         ASSERT_TRUE(server.Send(row.id, row.body));
-        testing::PumpUntil(frames, [&] { return !events.Of(NoticeEvent).empty(); },
-                           std::chrono::milliseconds(row.shown.empty() ? 200 : 1500));
+        frames.StepUntil([&] { return !events.Of(NoticeEvent).empty(); }, testing::QuietFrames);
         std::vector<std::string> shown;
         for (const auto& r : events.Of(NoticeEvent)) shown.push_back(r.args.at(0));
         EXPECT_EQ(shown, row.shown);

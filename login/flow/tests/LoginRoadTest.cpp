@@ -265,10 +265,16 @@ TEST_F(LoginRoadTest, TheQueuePollsEveryTwoSecondsAndTheSignInGoesOnAtItsEnd) {
     ASSERT_TRUE(Run([] { return Singleton<DialogBoxManager>::GetInstance()->currentType() != DialogBoxManager::None; }));
     EXPECT_EQ(dialog()->strMessageInfo(), "Position 7 in the queue, about 4 minutes");
     EXPECT_GE(login()->queueTimerId(), 1);
-    ASSERT_TRUE(Run([&] { return dialog()->strMessageInfo().find("Position 4 ") != std::string::npos; }, 10.0f));
+    // Each poll's answer travels in real time: the clock holds from the poll
+    // until its answer is in, so a late answer cannot make room for a poll more.
+    const auto answered = [&](std::size_t poll, const std::function<bool()>& in) {
+        return Run([&] { return TimesOf("LoginMsgHandler: sent 306").size() == poll; }, 10.0f) && Run(in, 1.0f, 0.0f);
+    };
+    ASSERT_TRUE(answered(1, [] { return dialog()->strMessageInfo().find("Position 4 ") != std::string::npos; }));
     EXPECT_EQ(dialog()->strMessageInfo(), "Position 4 in the queue, about 1 minutes");
+    ASSERT_TRUE(answered(2, [] { return dialog()->strMessageInfo().find("Position 1 ") != std::string::npos; }));
+    ASSERT_TRUE(answered(3, [] { return login()->queueTimerId() == 0; }));
     ASSERT_TRUE(Run([] { return State() == 3; }, 20.0f));
-    EXPECT_EQ(login()->queueTimerId(), 0);
     // 7 -> 4 -> 1 -> 0: three polls, two seconds apart.
     const auto polls = servers->login().ReceivedWithId(pb::ID_C2S_LOGIN_QUEUE_INFO_REQUEST);
     EXPECT_EQ(polls.size(), 3u);
@@ -390,7 +396,9 @@ TEST_P(LoginTimeoutTest, EachStallEndsInItsCodeAtItsTime) {
         ASSERT_TRUE(Run([&] { return !TimesOf("LoginManager: enter-game request").empty(); }));
         start = TimesOf("LoginManager: enter-game request").front();
     }
-    ASSERT_TRUE(Run([&] { return !TimesOf(row.code).empty(); }, row.after + 5.0f, 0.25f)) << row.name;
+    // A refusal comes in real time: the clock holds until it has, so a late one cannot pass for a time-out.
+    const float frame = row.stall == Stall::SceneRefused ? 0.0f : 0.25f;
+    ASSERT_TRUE(Run([&] { return !TimesOf(row.code).empty(); }, row.after + 5.0f, frame)) << row.name;
     EXPECT_NEAR(TimesOf(row.code).front() - start, row.after, 0.6f) << row.name;
     if (row.stall == Stall::SceneConnect) {
         const auto attempts = TimesOf("LoginManager: connecting to the scene server");

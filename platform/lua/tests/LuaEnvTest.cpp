@@ -1,5 +1,7 @@
 #include "platform/lua/LuaEnv.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,13 @@ std::string ErrorOf(LuaEnv& env, const std::string& chunk, const std::vector<std
         return error.what();
     }
     return "";
+}
+
+// This thread's own processor time: what a call costs, whatever else the machine runs meanwhile.
+std::chrono::nanoseconds ThreadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
 // A chunk's results in a state with Lua's own libraries, as LuaEnv answers them.
@@ -297,10 +306,14 @@ TEST(LuaSandboxTest, LibraryCallsStayWithinTheBudgetAndTheMemoryLimit) {
         {"return #string.rep('x', 2^28)", pastMemory},
         {"local s = string.rep('x', 2^25) return #(s .. s .. s)", pastMemory},
     };
+    // Unbounded, each of these runs for minutes. Within the budget one stops
+    // in milliseconds of processor time, and one that fills the memory limit
+    // in a fraction of a second; a step charged too cheaply shows as seconds.
     for (const auto& [script, expected] : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ThreadCpuTime();
         const std::string error = ErrorOf(env, script);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << script;
+        const auto bound = expected == pastMemory ? std::chrono::milliseconds(3000) : std::chrono::milliseconds(500);
+        EXPECT_LT(ThreadCpuTime() - start, bound) << script;
         EXPECT_NE(error.find(expected), std::string::npos) << script << ": " << error;
         EXPECT_EQ(env.DoString("return 1 + 1"), std::vector<std::string>{"2"}) << script;
     }

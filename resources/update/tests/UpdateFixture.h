@@ -31,6 +31,7 @@
 #include "testing/LoopbackHttpServer.h"
 #include "testing/PackagedContentBuilder.h"
 #include "testing/TempDataRoot.h"
+#include "testing/ThreadsAtRest.h"
 #include "testing/UpdateSiteBuilder.h"
 #include "world/scene/LoadingController.h"
 
@@ -91,11 +92,15 @@ protected:
         return control;
     }
 
-    // Frames (1/30 s of game time each) until `done`, within ten seconds of real time.
+    // Frames (1/30 s of game time each) until `done`, within ten seconds of
+    // real time; the clock moves only once the server's answer is in, as the
+    // server list's time-out is game time.
     bool PumpUntil(const std::function<bool()>& done, float frame = FrameStepper::DefaultFrame) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        bool hold = frame > 0.0f;
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
+            hold = hold && AwaitOtherThreadsAtRest(std::chrono::seconds(10));
             frames.Step(frame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

@@ -14,6 +14,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/social.pb.h"
 #include "protocol/records/entity.pb.h"
 #include "testing/ChatFixture.h"
@@ -94,10 +95,11 @@ protected:
     bool Deliver(int id, const std::string& body, const std::function<bool()>& done) {
         return server.Send(id, body) && testing::PumpUntil(frames, done);
     }
-    // The requests the client sent with `id`, waited for without running game time.
+    // The requests the client sent with `id`: at least `atLeast`, waited for
+    // without running game time, and every one it had sent before the call.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t atLeast) {
-        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
+        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
 

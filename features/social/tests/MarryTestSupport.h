@@ -16,6 +16,7 @@
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/social.pb.h"
 #include "protocol/records/entity.pb.h"
 #include "richtext/strings/StaticStringMgr.h"
@@ -180,7 +181,8 @@ protected:
         return server.SendTo(1, id, record.SerializeAsString()) && PumpHeld(done);
     }
     // The requests `id` the game's own connection sent (a second player's
-    // count not), waited for without running game time.
+    // count not): at least `atLeast`, waited for without running game time,
+    // and every one it had sent before the call.
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
         auto own = [&] {
@@ -189,8 +191,8 @@ protected:
                 if (frame.connection == 1) records.emplace_back().ParseFromString(frame.body);
             return records;
         };
-        server.WaitUntil([&] { return own().size() >= atLeast; },
-                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
+        server.WaitUntil([&] { return own().size() >= atLeast; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return own();
     }
     static bool Shown(const char* panel) { return SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(panel); }

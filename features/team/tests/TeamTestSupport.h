@@ -15,6 +15,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/widgets/WidgetScripts.h"
 #include "protocol/ids/social.pb.h"
@@ -135,11 +136,12 @@ public:
         for (int role : roles) members.push_back({role, std::string("p").append(std::to_string(role)), 30});
         Deliver(pb::ID_S2C_TEAM_INIT, testing::TeamInit(7, captain, members, aimId, dunId, aimType));
     }
-    // The requests the client sent with `id`, waited for without running game time.
+    // The requests the client sent with `id`: at least `atLeast`, waited for
+    // without running game time, and every one it had sent before the call.
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
-        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; },
-                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
+        server.WaitUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         std::vector<T> records;
         for (const auto& frame : server.ReceivedWithId(id)) {
             T record;

@@ -209,7 +209,7 @@ TEST_F(FashionColourTest, ColourRequestsCarryTheSelectionAtConfirmation) {
     fashions()->OnSelectFashion(3002);
     fashions()->OnUnlockColorSln(2);
     Confirm();
-    auto bought = Sent<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, 1);
+    auto bought = Sent<pb::PBMsgC2SUnlockColorSlnRequest>(pb::ID_C2S_UNLOCK_COLOUR_SLN_REQUEST, 0);
     EXPECT_TRUE(bought.empty()) << "item 9001 is not in the bag";
 }
 

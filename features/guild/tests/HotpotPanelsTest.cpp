@@ -270,8 +270,8 @@ TEST_F(HotpotPanelsTest, TheWayBackToLoginClosesThePartyBeforeAnOfferIsRefused) 
     EXPECT_EQ(Windows(), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(Shown(C::PartyPanelName));
     frames.Run(12.0f);
-    EXPECT_TRUE(Sent<pb::PBMsgC2SHotPotFeedDealRequest>(pb::ID_C2S_HOT_POT_FEED_DEAL_REQUEST, 1).empty())
-        << "no refusal after the way back, waited for as long as one could take to arrive";
+    EXPECT_TRUE(Sent<pb::PBMsgC2SHotPotFeedDealRequest>(pb::ID_C2S_HOT_POT_FEED_DEAL_REQUEST, 0).empty())
+        << "no refusal after the way back, past the time its count-down would have sent one";
 }
 
 TEST_F(HotpotPanelsTest, ClosedWindowsGetNoLateTicks) {

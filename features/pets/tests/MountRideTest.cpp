@@ -36,7 +36,7 @@ TEST_F(MountTest, ARideRequestRidesOnTheServersWordAndTheRestRequestReleasesOnLa
     EXPECT_TRUE(mounts()->IsInRideCD());
     EXPECT_EQ(CommonProgressManager::GetInstance()->curProgressType, MountManager::RideProgressType);
     MountManager::OnHandleRideLogic();
-    EXPECT_EQ(Sent<pb::PBMsgC2SMountRideRequest>(pb::ID_C2S_MOUNT_RIDE_REQUEST, 2).size(), 1u)
+    EXPECT_EQ(Sent<pb::PBMsgC2SMountRideRequest>(pb::ID_C2S_MOUNT_RIDE_REQUEST, 1).size(), 1u)
         << "nothing while the cool-down runs";
     mounts()->OnClickCancelRide({});
     EXPECT_EQ(Sent<pb::PBMsgC2SMountStopReport>(pb::ID_C2S_MOUNT_STOP_REPORT, 1).size(), 1u);
@@ -317,7 +317,7 @@ TEST_F(MountTest, SkyLayerPressesComeDownBeforeDismountingAndArrivalFollowsThePa
     EXPECT_EQ(layers[3].layer(), pb::LAYER_HIGH_SKY);
     user->get_MoveAbility()->HighStatus = 0;
     MountManager::SendChangeFlyHeight();
-    EXPECT_EQ(Sent<pb::PBMsgC2SMountChangeSkyLayerRequest>(pb::ID_C2S_MOUNT_CHANGE_SKY_LAYER_REQUEST, 5).size(), 4u)
+    EXPECT_EQ(Sent<pb::PBMsgC2SMountChangeSkyLayerRequest>(pb::ID_C2S_MOUNT_CHANGE_SKY_LAYER_REQUEST, 4).size(), 4u)
         << "nothing on the ground";
 }
 

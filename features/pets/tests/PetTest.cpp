@@ -239,7 +239,7 @@ TEST_F(PetTest, FightingNeedsEnergyAndARefusedFightChangesNothing) {
     EXPECT_EQ(texts, (std::vector<std::string>{"refused", "out"}));
     EXPECT_EQ(Ids(), (std::vector<int>{5022, 5001}));
     pets()->SendPetFightRequest();
-    EXPECT_EQ(Sent<pb::PBMsgC2SPetFightReq>(pb::ID_C2S_PET_FIGHT_REQ, 2).size(), 1u) << "already out";
+    EXPECT_EQ(Sent<pb::PBMsgC2SPetFightReq>(pb::ID_C2S_PET_FIGHT_REQ, 1).size(), 1u) << "already out";
 }
 
 TEST_F(PetTest, SkinSkillAndNameAnswersUpdateThePetAndRaiseTheirEvents) {

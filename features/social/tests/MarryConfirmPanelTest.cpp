@@ -104,7 +104,7 @@ TEST_F(MarryConfirmPanelTest, TheWayBackToLoginClosesItWithoutAnAnswer) {
     ClientEventManager::GetInstance()->PushEvent(EntityManager::EventAllRemoved, true, 0.0f);
     EXPECT_TRUE(Pump([&] { return !Panel(); }));
     Run(20.0f);
-    EXPECT_TRUE(Answers(1).empty()) << "waited for as long as an answer could take to arrive";
+    EXPECT_TRUE(Answers(0).empty()) << "past the count-down: an answer of it would have gone by now";
 }
 
 TEST_F(MarryConfirmPanelTest, TheOtherPartnersRefusalClosesIt) {

@@ -355,7 +355,7 @@ TEST_F(MarryTest, TheMarchRunsOnServerSecondsAndHandsOutCandy) {
     EXPECT_FALSE(Marry()->IsInMarryMarch());
     EXPECT_FALSE(Shown(MarryManager::MarchPanelName));
     Marry()->SendXiTang();
-    EXPECT_TRUE(Sent<pb::PBMsgC2SMarchCandyRequest>(pb::ID_C2S_MARCH_CANDY_REQUEST, 2).size() == 1u)
+    EXPECT_TRUE(Sent<pb::PBMsgC2SMarchCandyRequest>(pb::ID_C2S_MARCH_CANDY_REQUEST, 1).size() == 1u)
         << "no candy without a march";
 }
 

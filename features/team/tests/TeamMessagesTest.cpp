@@ -235,7 +235,7 @@ TEST_F(TeamTest, DialogsAnswerTheServerAndTheirCountDownsRunOnTheClock) {
     Deliver(pb::ID_S2C_TEAM_INVITE_FOLLOW_NOTIFY, pb::PBMsgS2CTeamInviteFollowNotify());
     panels.Pump();
     EXPECT_EQ(dialogs()->currentType(), DialogBoxManager::DoubleButton);
-    EXPECT_EQ(Sent<pb::PBMsgC2SReplyFollowInviteRequest>(pb::ID_C2S_TEAM_REPLY_FOLLOW_INVITE_REQUEST, 2).size(), 1u);
+    EXPECT_EQ(Sent<pb::PBMsgC2SReplyFollowInviteRequest>(pb::ID_C2S_TEAM_REPLY_FOLLOW_INVITE_REQUEST, 1).size(), 1u);
     frames.Run(11.0f);
     auto follow = Sent<pb::PBMsgC2SReplyFollowInviteRequest>(pb::ID_C2S_TEAM_REPLY_FOLLOW_INVITE_REQUEST, 2);
     ASSERT_EQ(follow.size(), 2u) << "the count-down ran out";

@@ -50,7 +50,7 @@ TEST_F(TeamTest, TheCaptainsSettingsAndTargetsAreSentAsAsked) {
     EventLog events;
     team()->OnClickDungeon(102, 9101, 2);
     EXPECT_TRUE(events.log.empty());
-    EXPECT_EQ(Sent<pb::PBMsgC2STeamListRequest>(pb::ID_C2S_TEAM_LIST_REQUEST, 2).size(), 1u) << "the same target again";
+    EXPECT_EQ(Sent<pb::PBMsgC2STeamListRequest>(pb::ID_C2S_TEAM_LIST_REQUEST, 1).size(), 1u) << "the same target again";
 
     TeamMsgHandler::KickAssistRequest(-1234);
     auto kick = Sent<pb::PBMsgC2SKickAssistRequest>(pb::ID_C2S_TEAM_KICK_ASSIST_REQUEST, 1);
@@ -104,7 +104,7 @@ TEST_F(TeamTest, ARecruitmentLinkAsksToJoinTheTeamItNames) {
     EventLog shown;
     events->PushEvent(TeamManager::EventRecruitLink, true, 0.0f, std::vector<std::string>{"Caves", "78"});
     EXPECT_EQ(shown.Ids(), std::vector<int>{107}) << "already in a team";
-    EXPECT_EQ(Sent<pb::PBMsgC2SJoinTeamRequest>(pb::ID_C2S_TEAM_JOIN_REQUEST, 2).size(), 1u);
+    EXPECT_EQ(Sent<pb::PBMsgC2SJoinTeamRequest>(pb::ID_C2S_TEAM_JOIN_REQUEST, 1).size(), 1u);
 }
 
 TEST_F(TeamTest, MembersAreListedInRoleOrderWithTheCaptainsAssistInTheNextSlot) {

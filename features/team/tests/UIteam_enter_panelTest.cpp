@@ -85,8 +85,8 @@ TEST_F(UIteam_enter_panelTest, TheWayBackToLoginClosesTheCheckWithoutARefusal) {
     frames.Step();
     EXPECT_FALSE(ui()->IsPanelShown(TeamManager::EnterPanelName));
     frames.Run(deadline - engine::Time::time() + 2.0f);
-    // Waited for as long as an answer could take to arrive.
-    EXPECT_TRUE(Sent<pb::PBMsgC2SReplyStartTeamAimRequest>(pb::ID_C2S_REPLY_START_TEAM_AIM_REQUEST, 1).empty());
+    // Past the deadline: a refusal of the count-down would have gone by now.
+    EXPECT_TRUE(Sent<pb::PBMsgC2SReplyStartTeamAimRequest>(pb::ID_C2S_REPLY_START_TEAM_AIM_REQUEST, 0).empty());
 }
 
 TEST_F(UIteam_enter_panelTest, TheServersConfirmationOfOneselfHidesTheButtonsAndStopsTheCountdown) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "testing/ProcessReset.h"
+#include "testing/TempDataRoot.h"
 
 namespace {
 
@@ -85,5 +89,19 @@ int main(int argc, char** argv) {
         }
     }
     zt::testing::InstallProcessResetListener();
+    // A test without a data root of its own must not write the user's (the
+    // log file there grows with every run, and parallel programs would share
+    // its key-value store): the process gets a temporary one. A test program
+    // that a test starts again as its child (a death test, a client that is
+    // killed) ends without cleaning up: it shares its parent's, which the
+    // parent removes.
+    constexpr const char* ProcessRootVariable = "ZT_TEST_PROCESS_ROOT";
+    std::optional<zt::testing::TempDataRoot> processRoot;
+    if (const char* inherited = std::getenv(ProcessRootVariable); inherited && *inherited) {
+        engine::Application::SetDataRoot(inherited);
+    } else {
+        processRoot.emplace();
+        ::setenv(ProcessRootVariable, processRoot->path().c_str(), 1);
+    }
     return RUN_ALL_TESTS();
 }

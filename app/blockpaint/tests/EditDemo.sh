@@ -7,6 +7,8 @@ tool="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The tool's data root, so the run leaves nothing in the user's.
+export ZT_DATA_ROOT="$work/data-root"
 
 "$tool" demo demo.block >/dev/null
 "$tool" edit load demo.block png demo-before.png 2 \

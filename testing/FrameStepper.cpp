@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "platform/engine/FrameDriver.h"
-#include "testing/LoopbackWait.h"
 #include "testing/ThreadsAtRest.h"
 
 namespace zt::testing {
@@ -34,10 +33,10 @@ bool FrameStepper::StepUntil(const std::function<bool()>& done, int maxFrames, f
     // What `done` waits for may come from another thread: each frame first
     // lets the others finish what they were handed, so the count of frames
     // holds however busy the machine.
-    bool hold = true;
+    FrameHold hold;
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
+        hold.BeforeFrame();
         Step(seconds);
     }
     return done();

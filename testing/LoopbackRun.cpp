@@ -14,11 +14,10 @@ bool RunWithLoopback(FrameStepper& frames, const std::function<bool()>& done, fl
                      float frame) {
     const float until = engine::Time::time() + maxGameSeconds;
     const auto realUntil = std::chrono::steady_clock::now() + 4 * LoopbackWait;
-    // A thread that never rests leaves nothing to wait for: frames then go on unheld.
-    bool hold = true;
+    FrameHold hold;
     while (!done()) {
         if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-        hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
+        hold.BeforeFrame();
         frames.Step(frame);
         TimerSimple::GetInstance()->Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -19,14 +19,13 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = LoopbackWait,
                       float frameSeconds = FrameStepper::DefaultFrame) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    // A thread that never rests leaves nothing to wait for: frames then go on unheld.
-    bool hold = true;
+    FrameHold hold;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            if (hold) AwaitOtherThreadsAtRest(LoopbackWait);
+            hold.BeforeFrame();
             return done();
         }
-        hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
+        hold.BeforeFrame();
         frames.Step(frameSeconds);
         std::this_thread::yield();
     }

@@ -16,12 +16,12 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "ui/widgets/UIButton.h"
 #include "ui/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/ids/core.pb.h"
-#include "protocol/messages/core.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "resources/update/HotfixManager.h"
 #include "shell/ClientDataManager.h"
@@ -376,9 +376,8 @@ TEST_F(MedicineSettingCloseTest, TheWayBackSendsAChangeOnce) {
     Panel()->OnSessionEnd();
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).empty(); }));
     CloseByButton();
-    // A ping behind the close: once it is in, so is anything the close sent.
-    net->Send(pb::ID_CORE_PING_REQUEST, pb::PBMsgC2SPingRequest());
-    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).empty(); }));
+    // Once a ping behind the close is in, so is anything the close sent.
+    ASSERT_TRUE(testing::SettleSends(server));
     const auto sent = server.ReceivedAs<pb::PBMsgC2SClientDataNotify>(pb::ID_CORE_CLIENTDATA_NOTIFY);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].client_data().medicinesettingdata_size(), 1);

@@ -68,10 +68,10 @@ protected:
     // timers count game time.
     bool Until(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool hold = true;
+        testing::FrameHold hold;
         while (std::chrono::steady_clock::now() < until) {
             if (done()) return true;
-            hold = hold && testing::AwaitOtherThreadsAtRest(testing::LoopbackWait);
+            hold.BeforeFrame();
             frames.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

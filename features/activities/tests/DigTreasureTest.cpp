@@ -10,6 +10,7 @@
 #include "features/items/tests/BagTestSupport.h"
 #include "features/team/TeamManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/item.pb.h"
 #include "protocol/messages/jianmen.pb.h"
@@ -79,8 +80,8 @@ protected:
     bool Until(const std::function<bool()>& done) { return frames.StepUntil(done, 60, 0.0f); }
     bool Digging() { return Until([&] { return Panel()->isStarted() && Panel()->digging; }); }
     std::vector<pb::PBMsgC2SCangbaotuUseRequest> Uses(std::size_t atLeast) {
-        server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_CANGBAOTU_USE_REQUEST).size() >= atLeast; },
-                         atLeast ? testing::LoopbackWait : std::chrono::milliseconds(150));
+        server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_CANGBAOTU_USE_REQUEST).size() >= atLeast; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         std::vector<pb::PBMsgC2SCangbaotuUseRequest> uses;
         for (const auto& frame : server.ReceivedWithId(pb::ID_C2S_CANGBAOTU_USE_REQUEST)) {
             uses.emplace_back();

@@ -73,6 +73,7 @@
 #include "net/NetHandlerRegister.h"
 #include "net/NetManager.h"
 #include "net/SimpleClient.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LocationService.h"
 #include "platform/engine/SceneManager.h"
@@ -91,7 +92,6 @@
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/battlefield.pb.h"
 #include "protocol/messages/camp.pb.h"
-#include "protocol/messages/core.pb.h"
 #include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/ladder.pb.h"
 #include "protocol/messages/player_data.pb.h"
@@ -825,15 +825,8 @@ TEST_P(SettingsWindowAtTheWayBackTest, ItsShieldRequestsCarryTheNewValueAndGoOnc
 
     EnterWorld(NextSessionScene);
     ui()->ShowPanel(Panel::PanelName, false);
-    // A ping of its own behind the close: once it is in, so is anything the close sent.
-    constexpr int MarkerKey = 0x5eed;
-    pb::PBMsgC2SPingRequest marker;
-    marker.set_key(MarkerKey);
-    MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_CORE_PING_REQUEST, marker);
-    ASSERT_TRUE(Run([this] {
-        const auto pings = servers->scene().ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
-        return std::any_of(pings.begin(), pings.end(), [](const auto& ping) { return ping.key() == MarkerKey; });
-    }));
+    // Once a ping behind the close is in, so is anything the close sent.
+    ASSERT_TRUE(testing::SettleSends(servers->scene()));
     EXPECT_EQ(ShieldRequests(), expected) << "the close sent the requests a second time";
 }
 

@@ -99,11 +99,11 @@ protected:
     bool Run(const std::function<bool()>& done, float maxGameSeconds = 30.0f) {
         const float until = engine::Time::time() + maxGameSeconds;
         const auto realUntil = std::chrono::steady_clock::now() + 4 * LoopbackWait;
-        bool hold = true;
+        FrameHold hold;
         while (!done()) {
             if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
             // The clock moves only once the servers' answers are in.
-            hold = hold && AwaitOtherThreadsAtRest(LoopbackWait);
+            hold.BeforeFrame();
             Frame(0.05f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

@@ -57,10 +57,10 @@ protected:
     // between them, until the chain sends its last code.
     bool RunChain(float maxGameSeconds = 200.0f, float frame = 0.1f) {
         const auto until = std::chrono::steady_clock::now() + 3 * zt::testing::LoopbackWait;
-        bool hold = true;
+        zt::testing::FrameHold hold;
         while (!Finished() && engine::Time::time() < maxGameSeconds && std::chrono::steady_clock::now() < until) {
             // A request's time limit is game time: the clock moves only once the server's answer is in.
-            hold = hold && zt::testing::AwaitOtherThreadsAtRest(zt::testing::LoopbackWait);
+            hold.BeforeFrame();
             frames.Step(frame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

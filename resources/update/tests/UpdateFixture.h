@@ -97,10 +97,11 @@ protected:
     // server list's time-out is game time.
     bool PumpUntil(const std::function<bool()>& done, float frame = FrameStepper::DefaultFrame) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        bool hold = frame > 0.0f;
+        // Frames that take no game time need no hold.
+        FrameHold hold(frame > 0.0f);
         while (!done()) {
             if (std::chrono::steady_clock::now() > limit) return false;
-            hold = hold && AwaitOtherThreadsAtRest(std::chrono::seconds(10));
+            hold.BeforeFrame();
             frames.Step(frame);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }

@@ -264,7 +264,7 @@ TEST_F(TcpClientTest, ALateCloseOfTheIoThreadLeavesTheNextConnection) {
         EXPECT_TRUE(client.IsConnected());
         EXPECT_FALSE(LogHas(engine::LogType::Log, c.closeLine));
         // The next row's connect must not take this one's accept for its own.
-        if (!results.empty()) EXPECT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() > accepted; }));
+        if (!results.empty()) { EXPECT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() > accepted; })); }
     }
 }
 

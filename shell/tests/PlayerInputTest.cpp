@@ -119,10 +119,11 @@ TEST_F(KeyInputTest, TabOpensThePanelAndKeypadChangesSpeedInDebugBuilds) {
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(KeyInput::TabPanelName));
     Frame({KeyCode::KeypadPlus}, {KeyCode::Tab});
     Frame({KeyCode::KeypadMinus}, {KeyCode::KeypadPlus});
-    if (engine::Debug::isDebugBuild())
+    if (engine::Debug::isDebugBuild()) {
         EXPECT_EQ(speed, (std::vector<float>{0.1f, -0.1f}));
-    else
+    } else {
         EXPECT_TRUE(speed.empty());
+    }
 }
 
 TEST_F(KeyInputTest, KeysOfUnboundSlotsAndBadIndexesAreIgnored) {

@@ -100,8 +100,11 @@ TEST_F(SheetPreparationTest, RowsAreReadFiftyAFrameAndTypesFiveAFrame) {
     EXPECT_EQ(init->GetAllSheetProto(), types);
     for (const std::string& name : types) {
         const RecordClass* type = RecordTypeRegistry::Instance().Find(name);
-        if (name == "NoSuchRecord") EXPECT_EQ(type, nullptr);
-        else EXPECT_TRUE(type && ProtoBufInheritSupport::IsRegistered(type)) << name;
+        if (name == "NoSuchRecord") {
+            EXPECT_EQ(type, nullptr);
+        } else {
+            EXPECT_TRUE(type && ProtoBufInheritSupport::IsRegistered(type)) << name;
+        }
     }
 }
 

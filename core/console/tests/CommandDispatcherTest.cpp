@@ -73,8 +73,11 @@ TEST_F(CommandDispatcherTest, TheTokenizerSplitsQuotesAndFailsOnMisplacedOnes) {
         calls.clear();
         const int errors = log.Errors();
         dispatcher.Execute(c.line);
-        if (c.call) EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.line;
-        else EXPECT_TRUE(calls.empty()) << c.line;
+        if (c.call) {
+            EXPECT_EQ(calls, std::vector<std::string>{c.call}) << c.line;
+        } else {
+            EXPECT_TRUE(calls.empty()) << c.line;
+        }
         if (c.error) {
             EXPECT_EQ(log.Errors(c.error), 1) << c.line;
             EXPECT_EQ(log.Errors() - errors, 2) << c.line;  // the cause, then the general failure

@@ -461,10 +461,11 @@ TEST_F(ActivityManagerTest, RequestsCarryTheirFields) {
         const auto frames = Sent(c.id, 1);
         ASSERT_EQ(frames.size(), 1u);
         const std::string fields = c.fields(frames.back().body);
-        if (std::string(expected[i]) == "type: ")
+        if (std::string(expected[i]) == "type: ") {
             EXPECT_NE(fields.find("role_id: 16 npc_id: 17 rank: 18"), std::string::npos) << fields;
-        else
+        } else {
             EXPECT_EQ(fields, expected[i]);
+        }
     }
 }
 

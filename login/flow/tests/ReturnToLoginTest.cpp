@@ -400,10 +400,12 @@ public:
         EXPECT_EQ(shown, LoginScreenPanels) << when;
         // A voice would play over the login screen with the game music off,
         // and horns and banner texts would run first in the next session.
-        if (engine::GameObject* bridge = engine::GameObject::Find(VoiceManager::kBridgeName))
+        if (engine::GameObject* bridge = engine::GameObject::Find(VoiceManager::kBridgeName)) {
             EXPECT_FALSE(bridge->GetComponent<VoiceManager>()->isPlaying) << "a voice plays " << when;
-        if (Singleton<NewChatManager>::HasInstance())
+        }
+        if (Singleton<NewChatManager>::HasInstance()) {
             EXPECT_NE(Singleton<NewChatManager>::GetInstance()->m_voiceState, NewChatManager::VoicePlaying) << when;
+        }
         EXPECT_EQ(sound()->get_enable_music(), musicBeforeSignIn) << "the game music " << when;
         EXPECT_EQ(HornsQueued(), 0u) << "horns queued " << when;
         if (const UINoticePanel* notices = banner()) {
@@ -1141,11 +1143,12 @@ protected:
             login->ReturnLogin();
             EXPECT_TRUE(Run([] { return State() == 2; })) << when;
             SignInToTheRoleList();
-            if (withMessages) EXPECT_TRUE(SendAndAwaitDecoded(servers->login(), frames)) << when;
+            if (withMessages) { EXPECT_TRUE(SendAndAwaitDecoded(servers->login(), frames)) << when; }
             login->SDKLogout();
         } else {
-            if (withMessages && moment == M::WaitingAtTheWayBack)
+            if (withMessages && moment == M::WaitingAtTheWayBack) {
                 EXPECT_TRUE(SendAndAwaitDecoded(servers->scene(), frames)) << when;
+            }
             if (withMessages && moment == M::WaitingWhenTheLevelHasLoaded) {
                 hook = engine::GameObject::Create("AfterTheNetworkPump")->AddComponent<AfterTheNetworkPump>();
                 engine::Object::DontDestroyOnLoad(hook->gameObject());

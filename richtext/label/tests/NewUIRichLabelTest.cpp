@@ -125,10 +125,11 @@ TEST_F(NewUIRichLabelTest, AClampedLabelsLastCharacterIsLookedUpInsideItsProcess
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         const auto payload = NewUIRichLabel::GetEventAtCharacterIndex(c.index, c.text);
-        if (c.payload)
+        if (c.payload) {
             EXPECT_EQ(payload, std::optional<std::string>(c.payload));
-        else
+        } else {
             EXPECT_EQ(payload, std::nullopt);
+        }
     }
 }
 

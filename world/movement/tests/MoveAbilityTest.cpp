@@ -183,10 +183,11 @@ TEST_F(MoveAbilityTest, OnlyOtherPlayersStopAtAWallOfTheGrid) {
         auto walker = MakeWalker(c.type, Vector3(3.5f, 0, 1.5f));
         walker->SetServerMovingData(Vector3(3.5f, 0, 1.5f), 0.0f, 3.0f);  // running toward the wall
         for (int i = 0; i < 30; ++i) Frame(*walker);
-        if (c.stops)
+        if (c.stops) {
             EXPECT_LT(walker->get_position().x, 5.0f) << c.type;
-        else
+        } else {
             EXPECT_GT(walker->get_position().x, 6.0f) << c.type << ": the server owns its position";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/core_messages.pb.h"
@@ -49,11 +50,11 @@ protected:
     void TearDown() override {
         testing::DestroyNetManager();
     }
-    // Frames pass until the server got `count` frames of `id` (bounded), then
-    // a little longer, so one sent too many (or any, for 0) arrives too.
+    // Frames pass until the server got `count` frames of `id` (bounded); a
+    // marker behind them then brings in any sent too many (or any, for 0).
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, size_t count) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
 

@@ -322,9 +322,10 @@ protected:
     void TearDown() override {
         testing::DestroyNetManager();
     }
+    // The client data sent: at least `count`, and every one sent before the call.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(size_t count) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY).size() >= count; });
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(60));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the client data never arrived";
         return server.ReceivedWithId(pb::ID_CORE_CLIENTDATA_NOTIFY);
     }
     void CloseByButton() {
@@ -347,14 +348,14 @@ TEST_F(MedicineSettingCloseTest, ClosingSendsTheWholeClientDataOnceAfterAChange)
     CloseByButton();
     EXPECT_FALSE(ui->IsPanelShown(UIMedicineSettingPanel::PanelName));
     EXPECT_FALSE(root->activeSelf());
-    EXPECT_TRUE(Sent(1).empty());
+    EXPECT_TRUE(Sent(0).empty());
 
     Open();
     Tap(Row(B), UIMedicineSettingItem::EquipPath);
     CloseByButton();
     Open();
     CloseByButton();
-    auto sent = Sent(2);
+    auto sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     pb::PBMsgC2SClientDataNotify notify;
     ASSERT_TRUE(notify.ParseFromString(sent[0].body));

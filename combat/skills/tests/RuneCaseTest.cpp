@@ -5,6 +5,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "protocol/messages/core_messages.pb.h"
@@ -48,7 +49,7 @@ protected:
 
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, size_t count) {
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(60));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
     // Skills learnt at level 1 in the given slots; unlearnt ones at level 0.

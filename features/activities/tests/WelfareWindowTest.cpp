@@ -258,7 +258,7 @@ TEST_F(GrowupPageTest, TheClaimSendsOnlyWhenBoughtAndAboveTheLevelAndOtherwiseSa
     EXPECT_FALSE(claimed->claimButton()->gameObject()->activeSelf());
     EXPECT_EQ(claimed->slot()->TplID(), bagtest::Potion);
     EXPECT_EQ(growup->list()->GetInstance<UIGrowupAward>(1), claimed);
-    EXPECT_TRUE(Sent(pb::ID_C2S_GROWTH_FUND_GET_AWARD_REQUEST, sent + 1).size() == sent) << "a grey button sends nothing";
+    EXPECT_EQ(Sent(pb::ID_C2S_GROWTH_FUND_GET_AWARD_REQUEST, sent).size(), sent) << "a grey button sends nothing";
 }
 
 TEST_F(GrowupPageTest, BuyingGoesOnlyToThePlatformPaymentOfTheFundsGoods) {

@@ -16,6 +16,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/runtime/StringFormat.h"
 #include "protocol/ids/possessions.pb.h"
 #include "testing/EquipFixture.h"
@@ -144,9 +145,11 @@ protected:
         const int before = marks_;
         ASSERT_TRUE(Deliver(pb::ID_ITEM_PACK_INIT, body, [&] { return marks_ > before; }));
     }
-    // Pumps until `count` frames `id` reached the server.
+    // Pumps until `count` frames `id` reached the server, then settles: the
+    // frames returned are every one of `id` sent before the call.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t count) {
         frames.StepUntil([&] { return server.ReceivedWithId(id).size() >= count; }, testing::QuietFrames);
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
     template <class T>

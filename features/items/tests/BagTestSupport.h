@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "testing/FakeGameServer.h"
@@ -106,9 +109,11 @@ protected:
         if (!server.Send(id, body)) return false;
         return testing::PumpUntil(frames, done);
     }
-    // Pumps a little, then answers what the client sent with `id`.
+    // Pumps until `atLeast` frames `id` reached the server, then settles: the
+    // frames returned are every one of `id` sent before the call.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t atLeast) {
         frames.StepUntil([&] { return server.ReceivedWithId(id).size() >= atLeast; }, testing::QuietFrames);
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
 

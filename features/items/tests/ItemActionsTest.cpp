@@ -202,7 +202,7 @@ TEST_F(ItemActionsTest, SalesOfBoundOrdinaryItemsGoAtOnceAndOthersAskFirst) {
         EXPECT_TRUE(handle->GetSellList().empty());
     }
     handle->Sell();  // nothing chosen: nothing leaves
-    EXPECT_EQ(Sent(pb::ID_ITEM_SELL_REQUEST, sent + 1).size(), sent);
+    EXPECT_EQ(Sent(pb::ID_ITEM_SELL_REQUEST, sent).size(), sent);
 }
 
 TEST_F(ItemActionsTest, TheSaleValueIsCountedBeyondThirtyTwoBitsAndTheAnswerIsAnnounced) {

@@ -5,6 +5,7 @@
 #include "features/social/HoldMsgHandler.h"
 #include "features/social/HugManager.h"
 #include "features/social/UIHugPanel.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -87,9 +88,11 @@ protected:
     void Answer(bool agree) {
         Singleton<DialogBoxManager>::GetInstance()->TriggerFun(agree ? DialogBoxManager::Right : DialogBoxManager::Left);
     }
+    // The answers sent: at least `count`, and every one sent before the call.
     std::vector<pb::PBMsgC2SHoldAckRequest> Acks(size_t count) {
         frames.StepUntil([&] { return server.ReceivedWithId(pb::ID_C2S_HOLD_ACK_REQUEST).size() >= count; },
                          testing::QuietFrames);
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the answers never arrived";
         return server.ReceivedAs<pb::PBMsgC2SHoldAckRequest>(pb::ID_C2S_HOLD_ACK_REQUEST);
     }
 
@@ -177,7 +180,7 @@ TEST_F(CarryTest, TheInviterHearsOfADeliveredAndARefusedInvitation) {
     events.clear();
     Hugs()->OnSendHoldRequest(12345);  // nobody in view
     EXPECT_TRUE(events.Notices().empty());
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_HOLD_REQUEST).size(), 1u);
 }
 
@@ -278,7 +281,7 @@ TEST_F(CarryRidersTest, NoInvitationGoesOutWhileEitherSideRides) {
     frames.Step();
     const auto invite = [&] {
         Singleton<HugManager>::GetInstance()->OnSendHoldRequest(600);
-        testing::PumpUntil(frames.frames, [] { return false; }, std::chrono::milliseconds(150));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedAs<pb::PBMsgC2SHoldRequest>(pb::ID_C2S_HOLD_REQUEST);
     };
     MountUpdate(2, 101);

@@ -6,6 +6,7 @@
 #include "features/social/FriendMgr.h"
 #include "features/social/PresentGiftMsgHandler.h"
 #include "features/social/UIpresent_gift_panel.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "protocol/ids/social.pb.h"
@@ -148,7 +149,7 @@ TEST_F(PresentGiftTest, GivingSendsTheRequestWhenThePlayerCanPayAndOtherwiseAsks
     EXPECT_EQ(Label(P::CostAmountPath)->color(), engine::Color(1, 0, 0, 1)) << "40 is more than 39";
     Click(P::GivePath);
     EXPECT_EQ(events.Notices(), std::vector<std::string>{"no silver"});
-    Settle();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_PRESENT_GIFTS_REQUEST).empty());
     EXPECT_TRUE(SingleBase<ZtUIManager>::GetInstance()->IsPanelShown(P::PanelName)) << "the panel stays open";
 
@@ -183,7 +184,7 @@ TEST_F(PresentGiftTest, AGiftWithoutGoodsOrPriceShowsNoCostAndGivesNothing) {
         Click(P::GivePath);
         Close();
     }
-    Settle();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_PRESENT_GIFTS_REQUEST).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "features/items/ItemTipsManager.h"
 #include "features/items/PackDataManager.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Box.h"
 #include "platform/widgets/UICamera.h"
@@ -118,9 +119,11 @@ protected:
         bag->ParseFromString(testing::PackInitBody({testing::MakePack(1, 60, grids)}));
         Singleton<PackDataManager>::GetInstance()->OnItemPackInit(bag);
     }
-    // The revive types the server received, waiting (bounded) for `count` of them.
+    // The revive types the server received: at least `count`, waited for
+    // (bounded), and every one sent before the call.
     std::vector<int> Sent(std::size_t count) {
         server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_SCEEN_REVIVE_REQUEST).size() >= count; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         std::vector<int> types;
         for (const auto& request : server.ReceivedAs<pb::PBMsgC2SReviveRequest>(pb::ID_SCEEN_REVIVE_REQUEST))
             types.push_back(request.revive_type());

@@ -14,6 +14,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/tianming.pb.h"
@@ -109,8 +110,11 @@ protected:
             return ItemUtils::IsConsumeEnough("5001," + std::to_string(jade), false, false, false);
         }));
     }
+    // Pumps until `count` frames `id` reached the server, then settles: the
+    // frames returned are every one of `id` sent before the call.
     std::vector<testing::FakeGameServer::ReceivedFrame> Sent(int id, std::size_t count) {
         frames.StepUntil([&] { return server.ReceivedWithId(id).size() >= count; }, testing::QuietFrames);
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id);
     }
     template <class T>

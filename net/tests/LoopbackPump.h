@@ -13,8 +13,9 @@ namespace zt::testing {
 // Runs engine frames over the manual clock until `done` holds, for at most
 // `limit` of real time: the sockets and the processing thread run on real
 // time while the game's clock only moves by frames, each once the other
-// threads rest, so it does not run on while an answer is worked on (and a
-// run that times out ends with the others at rest).
+// threads rest, so it does not run on while an answer is worked on (a peer
+// asleep before it answers does not hold it; a run that times out ends with
+// the others at rest).
 inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = LoopbackWait,
                       float frameSeconds = FrameStepper::DefaultFrame) {

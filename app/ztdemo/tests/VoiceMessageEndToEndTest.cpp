@@ -64,8 +64,9 @@ protected:
         ChatTest::TearDown();
     }
     // Frames on the manual clock while the loopback peers answer in real
-    // time; the clock moves only once their answers are in, as the voice's
-    // timers count game time.
+    // time; as the voice's timers count game time, the clock does not move
+    // while a peer works on an answer (one asleep before it answers does not
+    // hold it).
     bool Until(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         testing::FrameHold hold;

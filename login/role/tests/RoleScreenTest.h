@@ -102,7 +102,8 @@ protected:
         FrameHold hold;
         while (!done()) {
             if (engine::Time::time() >= until || std::chrono::steady_clock::now() >= realUntil) return false;
-            // The clock moves only once the servers' answers are in.
+            // The clock does not move while the servers work on an answer (one asleep with work
+            // ahead does not hold it).
             hold.BeforeFrame();
             Frame(0.05f);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -59,7 +59,8 @@ protected:
         const auto until = std::chrono::steady_clock::now() + 3 * zt::testing::LoopbackWait;
         zt::testing::FrameHold hold;
         while (!Finished() && engine::Time::time() < maxGameSeconds && std::chrono::steady_clock::now() < until) {
-            // A request's time limit is game time: the clock moves only once the server's answer is in.
+            // A request's time limit is game time: the clock does not move while the server works on
+            // an answer (a route that sleeps before it answers does not hold it).
             hold.BeforeFrame();
             frames.Step(frame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -93,8 +93,9 @@ protected:
     }
 
     // Frames (1/30 s of game time each) until `done`, within ten seconds of
-    // real time; the clock moves only once the server's answer is in, as the
-    // server list's time-out is game time.
+    // real time; as the server list's time-out is game time, the clock does
+    // not move while the server works on an answer (a route that sleeps
+    // before it answers does not hold it: its wait needs a bound of its own).
     bool PumpUntil(const std::function<bool()>& done, float frame = FrameStepper::DefaultFrame) {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         // Frames that take no game time need no hold.

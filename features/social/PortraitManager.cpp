@@ -12,6 +12,7 @@
 #include "net/MsgCodeManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/UITexture.h"
 #include "resources/runtime/UIRenderTextureAtlasIcon.h"
 #include "resources/update/WWWPortraitLoader.h"
@@ -105,12 +106,24 @@ void PortraitManager::PortraitIsinChecking(int operate) { PortraitMsgHandler::Se
 void PortraitManager::PortraitIsInCheckingResult(int operate) {
     if (!PluginUtilManager::HasInstance()) return;
     if (operate == OperateDelete) {
-        deletions_.push_back(GameSession::Current());
+        DropUnanswerableDeletions();
+        // Stamped before the call: the signature's wait runs inside it.
+        deletions_.push_back(Deletion{GameSession::Current(), engine::Time::realtimeSinceStartupAsDouble()});
         PluginUtilManager::SDKDeleteHeadImage(GenerateFileID());
     } else if (operate == OperateCamera || operate == OperatePhoto) {
         const std::string id = updateImgVersion(2);
         upload_ = Upload{GameSession::Current(), id};
         PluginUtilManager::SDKStartUploadHeadImage(operate != OperatePhoto, id);
+    }
+}
+
+void PortraitManager::DropUnanswerableDeletions() {
+    // One answer lost (none is sent before the receiver is named) would
+    // otherwise shift every later answer onto the deletion before it.
+    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    while (!deletions_.empty() && now - deletions_.front().began > DeletionAnswerSeconds) {
+        engine::Debug::LogWarning("PortraitManager: a deletion was never answered and is no longer awaited");
+        deletions_.pop_front();
     }
 }
 
@@ -150,11 +163,12 @@ void PortraitManager::SelectPhotoFinish(const std::string& address) {
 void PortraitManager::DeletePhotoFinish(const std::string& result) {
     // A deletion's answer names nothing: taken as the oldest deletion's, as
     // the store answers each once and in the order asked.
+    DropUnanswerableDeletions();
     if (deletions_.empty()) {
         engine::Debug::LogWarning("PortraitManager: a deletion ended that none was waiting for: " + result);
         return;
     }
-    const int began = deletions_.front();
+    const int began = deletions_.front().session;
     deletions_.pop_front();
     if (!EndsInItsSession(began, "deletion")) return;
     if (result.empty() || result == "fail") {

@@ -27,6 +27,12 @@ public:
                          CodeDeleteFailed = -51003;
     // Operation codes of the check request.
     static constexpr int OperateCamera = 1, OperatePhoto = 2, OperateDelete = 3;
+    // The longest the native side takes to answer a deletion: its one-time
+    // signature's wait (the request's 10 s and a 5 s guard), then the delete
+    // command's 30 s. A deletion unanswered for longer than that and the
+    // margin never will be, so it stops taking answers.
+    static constexpr double DeleteSignatureSeconds = 15.0, DeleteCommandSeconds = 30.0;
+    static constexpr double DeletionAnswerSeconds = DeleteSignatureSeconds + DeleteCommandSeconds + 15.0;
 
     void OnInit() override;
     // Loaded at initialisation; null when the configuration has none.
@@ -70,13 +76,20 @@ private:
         int session = 0;
         std::string id;
     };
+    struct Deletion {
+        int session = 0;
+        // Real time since start-up when it was handed to the native side.
+        double began = 0.0;
+    };
+    // Drops the deletions whose answer can no longer come.
+    void DropUnanswerableDeletions();
 
     const ConfPortrait* config_ = nullptr;
     // The latest upload, until its address comes back: the session it began
     // in and the id the store was asked to keep the photo under.
     std::optional<Upload> upload_;
-    // The sessions of the deletions not answered yet, oldest first.
-    std::deque<int> deletions_;
+    // The deletions not answered yet, oldest first.
+    std::deque<Deletion> deletions_;
 };
 
 }  // namespace zt

@@ -24,6 +24,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/ios/NativeFacade.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UITexture.h"
@@ -104,6 +105,22 @@ protected:
     static std::string Drawn(UIRenderTextureAtlasIcon* widget) {
         UIPortraitTemplate* t = TemplateOf(widget);
         return t ? t->get_iconKey() : "<none>";
+    }
+    // Signs the role in with its cached head on disk, which an end of its
+    // own deletes; answers the head's path.
+    std::string SignIn(const std::string& portraitId, int roleId) {
+        MakeUser(portraitId, roleId);
+        std::string cached =
+            WWWPortraitLoader::generateLocalPath(WWWPortraitLoader::generateWWWUrl(portraits()->GenerateFileID()));
+        std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
+        std::ofstream(cached) << "png";
+        return cached;
+    }
+    // The way back to login, then into the world on a connection of its own.
+    void WayBack(NetManager*& net, testing::FakeGameServer& server) {
+        GameSession::End();
+        Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
+        ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
     static PortraitManager* portraits() { return Singleton<PortraitManager>::GetInstance(); }
     static std::string Address(const std::string& id) { return "http://127.0.0.1:1/portrait/" + id + ".png"; }
@@ -396,14 +413,7 @@ TEST_P(PhotoEndTest, EndsOnlyTheStartItAnswers) {
     engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
     ASSERT_NE(receiver, nullptr);
     // The signed-in role's cached head, which an end of its own replaces.
-    std::string cached;
-    auto signIn = [&](const char* portraitId, int roleId) {
-        MakeUser(portraitId, roleId);
-        cached = WWWPortraitLoader::generateLocalPath(WWWPortraitLoader::generateWWWUrl(portraits()->GenerateFileID()));
-        std::filesystem::create_directories(std::filesystem::path(cached).parent_path());
-        std::ofstream(cached) << "png";
-    };
-    signIn("a-4", OwnRole);
+    std::string cached = SignIn("a-4", OwnRole);
 
     std::size_t starts = 0;
     for (const PhotoDo& d : c.steps) {
@@ -417,10 +427,8 @@ TEST_P(PhotoEndTest, EndsOnlyTheStartItAnswers) {
                     << "the native upload or deletion began";
                 break;
             case PhotoStep::NextRole:
-                GameSession::End();
-                Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
-                ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-                signIn("b-5", OwnRole + 1);
+                ASSERT_NO_FATAL_FAILURE(WayBack(net, server));
+                cached = SignIn("b-5", OwnRole + 1);
                 break;
             case PhotoStep::Uploaded:
                 receiver->SendMessage("onSelectPhotoFinish", runtime::Box(std::string(d.answer)));
@@ -485,6 +493,65 @@ INSTANTIATE_TEST_SUITE_P(
         PhotoEndCase{"FailedDeletion", {{Delete}, {Deleted, "fail"}}, {}, true, {DeleteFailed}},
         PhotoEndCase{"DeletionAnswerWithNoneStarted", {{Deleted, "success"}}, {}, true, {}}),
     [](const ::testing::TestParamInfo<PhotoEndCase>& info) { return std::string(info.param.name); });
+
+// A deletion whose answer never comes (the native side drops answers sent
+// before its receiver is named) stops taking answers once the native side
+// can no longer answer it; until then it still takes the next one, so a late
+// answer of an ended session's deletion acts on nothing.
+TEST_F(PortraitTest, ADeletionNeverAnsweredTakesNoLaterSessionsAnswer) {
+    testing::FakeGameServer server;
+    NetHandlerRegister::RegisterAllHandler();
+    NetManager* net = nullptr;
+    ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
+    PluginUtilManager::GetInstance();
+    engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
+    ASSERT_NE(receiver, nullptr);
+    auto startDeletion = [&] { portraits()->PortraitIsInCheckingResult(PortraitManager::OperateDelete); };
+    auto answerSuccess = [&] { receiver->SendMessage("onDeletePhotoFinish", runtime::Box(std::string("success"))); };
+    // The ids of the change requests sent since the last call.
+    std::size_t seen = 0;
+    auto newChanges = [&] {
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
+        const auto all = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
+        std::vector<std::string> ids;
+        for (std::size_t i = seen; i < all.size(); ++i) ids.push_back(all[i].head_icon());
+        seen = all.size();
+        return ids;
+    };
+    auto signInRole = [&](int n) { return SignIn("r" + std::to_string(n) + "-5", OwnRole + n); };
+    constexpr double longestAnswer = PortraitManager::DeleteSignatureSeconds + PortraitManager::DeleteCommandSeconds;
+
+    SignIn("a-4", OwnRole);
+    startDeletion();
+    // Its time runs out during the way back.
+    frames.Stall(PortraitManager::DeletionAnswerSeconds);
+    std::vector<std::vector<std::string>> sent;
+    for (int role = 1; role <= 3; ++role) {
+        ASSERT_NO_FATAL_FAILURE(WayBack(net, server));
+        signInRole(role);
+        startDeletion();
+        // The first answer takes as long as the native side ever takes.
+        if (role == 1) frames.Stall(longestAnswer);
+        frames.Step();
+        answerSuccess();
+        sent.push_back(newChanges());
+    }
+    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{{"r1-4"}, {"r2-4"}, {"r3-4"}}));
+
+    // The last role's next deletion is answered only after the next role has
+    // started one of its own, late but within its time.
+    startDeletion();
+    ASSERT_NO_FATAL_FAILURE(WayBack(net, server));
+    const std::string cached = signInRole(4);
+    startDeletion();
+    frames.Stall(longestAnswer);
+    frames.Step();
+    answerSuccess();
+    EXPECT_EQ(newChanges(), std::vector<std::string>{}) << "the last role's answer";
+    EXPECT_TRUE(std::filesystem::exists(cached));
+    answerSuccess();
+    EXPECT_EQ(newChanges(), std::vector<std::string>{"r4-4"}) << "the role's own answer";
+}
 
 }  // namespace
 }  // namespace zt

@@ -60,6 +60,7 @@ void UIPersonalShopADPanel::InitUI() {
 }
 
 void UIPersonalShopADPanel::OnShow() {
+    saved_ = false;
     if (args.size() < 2) return;
     if (const auto* id = args[0].Get<std::int32_t>()) auctionId = *id;
     if (const auto* id = args[1].Get<std::int32_t>()) tplId = *id;
@@ -78,6 +79,14 @@ void UIPersonalShopADPanel::OnOKClick() {
 
 void UIPersonalShopADPanel::OnCloseClick() { SingleBase<ZtUIManager>::GetInstance()->ShowPanel(PanelName, false); }
 
-void UIPersonalShopADPanel::OnClose() { Manager()->AddChannelId(channelMask); }
+void UIPersonalShopADPanel::OnClose() {
+    if (saved_) return;
+    Manager()->AddChannelId(channelMask);
+}
+
+void UIPersonalShopADPanel::OnSessionEnd() {
+    OnClose();
+    saved_ = true;
+}
 
 }  // namespace zt

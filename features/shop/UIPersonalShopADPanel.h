@@ -4,6 +4,7 @@
 
 #include "platform/engine/Object.h"
 #include "ui/framework/UIPanelBase.h"
+#include "ui/manager/SessionEndPanel.h"
 
 namespace zt {
 
@@ -12,7 +13,7 @@ class UIToggle;
 // The advertise dialog: sends one listing to the chosen chat channels.
 // Opened with {auction id, template}. The channel choice is read from the
 // role's client data once and saved back at every closing.
-class UIPersonalShopADPanel : public UIPanelBase {
+class UIPersonalShopADPanel : public UIPanelBase, public SessionEndPanel {
 public:
     static constexpr const char* PanelName = "UIPersonalShopADPanel";
     static constexpr const char* ClosePath = "BtnClose";
@@ -25,6 +26,8 @@ public:
     void OnStart() override;
     void OnShow() override;
     void OnClose() override;
+    // Saves the ticked channels now; the close then adds nothing.
+    void OnSessionEnd() override;
     void Init();
     void InitUI();
 
@@ -41,6 +44,9 @@ public:
 
 private:
     engine::Ref<UIToggle> world_, camp_, guild_, friend_;
+    // The way back saved the mask: a later close would save it again, into
+    // no session or into the next role's client data.
+    bool saved_ = false;
 };
 
 }  // namespace zt

@@ -35,14 +35,10 @@ TEST_F(GuildTest, TheHallWindowOpensByItsSourceAndBuildingsFollowTheAnswers) {
     Until([&] { return Shown(GuildController::JunTianDianPanelName); });
     EXPECT_TRUE(ui->GetPanelInfo(GuildController::JunTianDianPanelName)->args.empty());
     // The altar opens the same way, without asking the server.
-    const auto requests = [&] {
-        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
-        return server.ReceivedCount() - server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size();
-    };
-    const std::size_t asked = requests();
+    const std::size_t asked = RequestsSent();
     g->SendShowJJTRequest(1);
     EXPECT_TRUE(Shown(GuildController::JiJianTaiPanelName));
-    EXPECT_EQ(requests(), asked);
+    EXPECT_EQ(RequestsSent(), asked);
 
     // Configuration of the current level follows each upgrade; an unknown type answers nothing.
     ownTitle = 1;

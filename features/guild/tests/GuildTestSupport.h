@@ -177,7 +177,17 @@ public:
         }
         return records;
     }
-    std::size_t SentCount(int id) { return server.ReceivedWithId(id).size(); }
+    // How many requests `id` the client sent before the call.
+    std::size_t SentCount(int id) {
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
+        return server.ReceivedWithId(id).size();
+    }
+    // How many requests of any kind the client sent before the call, the
+    // marker pings left out.
+    std::size_t RequestsSent() {
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
+        return server.ReceivedCount() - server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size();
+    }
     // Runs frames until `done` holds (an answer of the server arrived).
     void Until(const std::function<bool()>& done) { ASSERT_TRUE(testing::PumpUntil(frames, done)); }
     // The player's guild as the information answer describes it, with its members.

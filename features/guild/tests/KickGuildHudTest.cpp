@@ -291,8 +291,6 @@ TEST_F(KickGuildHudTest, TheResultShowsItsSideAndRewardAndLeavesOnceByButtonOrCo
         frames.Run(12.0f);
         EXPECT_EQ(Sent<pb::PBMsgC2SLeaveDungeonRequest>(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST, leavesBefore + 1).size(),
                   leavesBefore + 1);
-        server.WaitUntil([&] { return SentCount(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST) > leavesBefore + 1; },
-                         std::chrono::milliseconds(150));
         EXPECT_EQ(SentCount(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST), leavesBefore + 1) << "one leave";
         engine::Object::Destroy(final);
         frames.Step(0.0f);

@@ -38,8 +38,8 @@ public:
         const std::size_t before = SentCount(pb::ID_C2S_GUILD_SET_REQUEST);
         GuildMsgHandler::SendGuildSetRequest(set);
         Until([&] {
-            return SentCount(pb::ID_C2S_GUILD_SET_REQUEST) > before && guilds()->GetGuild()->get_advertisement() == text &&
-                   guilds()->GetGuild()->get_minJoinLevel() == level;
+            return server.ReceivedWithId(pb::ID_C2S_GUILD_SET_REQUEST).size() > before &&
+                   guilds()->GetGuild()->get_advertisement() == text && guilds()->GetGuild()->get_minJoinLevel() == level;
         });
     }
     W* OpenWindow() { return Open<W>(GuildController::SettingPanelName); }

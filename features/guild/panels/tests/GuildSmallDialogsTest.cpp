@@ -149,10 +149,10 @@ TEST_F(GuildSmallDialogsTest, EveryDialogClosesByItsCloseButton) {
         SCOPED_TRACE(name);
         auto* dialog = Open<UIPanelBase>(name);
         ASSERT_NE(dialog, nullptr);
-        const std::size_t before = server.ReceivedCount();
+        const std::size_t before = RequestsSent();
         Click(dialog->gameObject(), "CloseBtn");
         EXPECT_FALSE(Shown(name));
-        EXPECT_EQ(server.ReceivedCount(), before);
+        EXPECT_EQ(RequestsSent(), before);
     }
 }
 

@@ -116,13 +116,13 @@ TEST_F(GuildTerritoryGuardianTest, TerritoryRowsFollowTheListInForceAndEnterTheC
 TEST_F(GuildTerritoryGuardianTest, TheTotemWindowOnlyCloses) {
     auto* totem = Open<UIGuildTotemPanel>(UIGuildTotemPanel::PanelName);
     ASSERT_NE(totem, nullptr);
-    const std::size_t before = server.ReceivedCount();
+    const std::size_t before = RequestsSent();
     Click(totem->gameObject(), UIGuildTotemPanel::CustomizeButtonPath);
     Click(totem->gameObject(), UIGuildTotemPanel::ConfirmButtonPath);
     EXPECT_TRUE(Shown(UIGuildTotemPanel::PanelName));
     Click(totem->gameObject(), UIGuildTotemPanel::CloseButtonPath);
     EXPECT_FALSE(Shown(UIGuildTotemPanel::PanelName));
-    EXPECT_EQ(server.ReceivedCount(), before);
+    EXPECT_EQ(RequestsSent(), before);
 }
 
 TEST_F(GuildTerritoryGuardianTest, TheGuardianShowsItsNotHatchedStateAndFeedingRowsFoldByTap) {

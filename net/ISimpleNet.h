@@ -30,7 +30,11 @@ public:
     virtual void SetDoNetSend(NetSendDelegate hook) = 0;
 
     virtual void Connect(const std::string& host, int port, ConnectCallback callback) = 0;
+    // A quiet close ends a link that is up in order: what was written reaches
+    // the peer, then the end of the stream. A loud one, a failure's, closes at once.
     virtual void DisConnect(int reason, bool quiet) = 0;
+    // Quietly and at once: the application is going.
+    virtual void Abort() = 0;
     virtual void Send(int id, RecordPtr record) = 0;
     // Blocks until what was sent is written to the connected socket (a guard
     // of seconds); nothing received is dispatched meanwhile.

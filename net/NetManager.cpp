@@ -56,8 +56,12 @@ void NetManager::Update() {
     client_->UpdateNetwork(engine::Time::deltaTime());
 }
 
-void NetManager::OnApplicationQuit() { DisConnect(0, true); }
+// The process is going: no drain would outlive it.
+void NetManager::OnApplicationQuit() {
+    RegisterDisconnectDelegate(nullptr);
+    client_->Abort();
+}
 
-void NetManager::OnDestroy() { client_->DisConnect(0, true); }
+void NetManager::OnDestroy() { client_->Abort(); }
 
 }  // namespace zt

@@ -30,19 +30,21 @@ public:
     NetManager();
     ~NetManager() override;
 
-    // Quietly closes any earlier connection (and forgets its disconnect
-    // callback), then connects; `onConnected` hears the result on a later frame.
+    // Quietly closes any earlier connection, in order (and forgets its
+    // disconnect callback), then connects; `onConnected` hears the result on a later frame.
     // The first connect of a new session drops whatever an earlier one left queued.
     void Connect(const std::string& host, int port, ConnectCallback onConnected);
     // The way back to login, once the session has ended: closes the
-    // connection quietly and drops what it received and queued, including the
-    // rest of a batch being dispatched. Until the next Connect nothing is
-    // delivered or sent.
+    // connection quietly and in order, once what the session sent is written,
+    // and drops what it received and queued, including the rest of a batch
+    // being dispatched. Until the next Connect nothing is delivered or sent.
+    // The close drains on the I/O thread; nothing here waits for it.
     void EndSession();
     // The connection (or the client before its first) belongs to the session that goes on.
     bool SessionGoesOn() const { return session_ == GameSession::Current(); }
-    // Quiet: no callback follows, and the disconnect callback is forgotten.
-    // Loud: the disconnect callback runs once on a later frame.
+    // Quiet: no callback follows, the disconnect callback is forgotten, and a
+    // link that is up ends in order. Loud: closed at once, and the disconnect
+    // callback runs once on a later frame.
     void DisConnect(int reason, bool quiet);
     // None clears it.
     void RegisterDisconnectDelegate(DisconnectCallback callback);
@@ -80,6 +82,7 @@ public:
     void Clear() override;
 
     void Update() override;
+    // Both close at once.
     void OnApplicationQuit() override;
     void OnDestroy() override;
 

@@ -40,7 +40,11 @@ void SimpleClient::Connect(const std::string& host, int port, ConnectCallback ca
     tcpClient_->Connect(host, port);
 }
 
-void SimpleClient::DisConnect(int /*reason*/, bool quiet) { tcpClient_->Close(quiet, 0); }
+void SimpleClient::DisConnect(int /*reason*/, bool quiet) {
+    tcpClient_->Close(quiet, 0, quiet ? TcpClient::CloseMode::InOrder : TcpClient::CloseMode::AtOnce);
+}
+
+void SimpleClient::Abort() { tcpClient_->Close(true, 0); }
 
 void SimpleClient::Send(int id, RecordPtr record) { processHelper_->Send(id, std::move(record)); }
 

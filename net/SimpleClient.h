@@ -31,6 +31,7 @@ public:
     void Connect(const std::string& host, int port, ConnectCallback callback) override;
     // The close carries reason 0 whatever `reason` is.
     void DisConnect(int reason, bool quiet) override;
+    void Abort() override;
     void Send(int id, RecordPtr record) override;
     // At most SendWaitGuard; at once without a connection.
     void WaitUntilSent() override;

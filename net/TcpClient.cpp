@@ -48,13 +48,23 @@ struct TcpClient::IoService {
 // One socket with its buffers, made per connection so a late completion of
 // an old socket can never touch the buffers of a new one.
 struct TcpClient::Connection {
-    explicit Connection(asio::io_context& context) : socket(context), resolver(context) {}
+    explicit Connection(asio::io_context& context) : socket(context), resolver(context), drainTimer(context) {}
 
     asio::ip::tcp::socket socket;
     asio::ip::tcp::resolver resolver;
+    asio::steady_timer drainTimer;
     // The socket reports connected: set by the connect completion, cleared by Close.
     std::atomic<bool> connected{false};
+    // Set by an orderly close (under the state lock) before its drain is posted.
+    std::atomic<bool> inOrder{false};
     int generation = 0;
+    // I/O thread only.
+    bool reading = false;
+    bool writing = false;
+    bool draining = false;
+    bool writeShut = false;
+    bool peerEnded = false;
+    bool finished = false;
     std::array<std::uint8_t, ReceiveBufferSize> receiveBuffer{};
     std::array<std::uint8_t, SendBufferSize> sendBuffer{};
 };
@@ -75,6 +85,12 @@ TcpClient::TcpClient() : io_(std::make_unique<IoService>()) {
 
 TcpClient::~TcpClient() {
     Close(true, 0);
+    // A drain would hold the join up to its bound: cut it. Posted behind every
+    // drain already asked for, so none starts after the cut.
+    asio::post(io_->context, [this] {
+        const std::vector<ConnectionPtr> drains = drains_;
+        for (const ConnectionPtr& connection : drains) FinishDrain(connection);
+    });
     io_->work.reset();
     io_->thread.join();
 }
@@ -92,7 +108,7 @@ bool TcpClient::IsConnected() const {
 bool TcpClient::IsSending() const { return sending_.load() == 1 || status_.load() == Connecting; }
 
 void TcpClient::Connect(const std::string& host, int port) {
-    Close(true, 1);
+    Close(true, 1, CloseMode::InOrder);
     sending_.store(0);
     try {
         if (port < 0 || port > 65535) throw std::invalid_argument("port " + std::to_string(port) + " is out of range");
@@ -182,6 +198,7 @@ void TcpClient::OnConnected(const ConnectionPtr& connection, bool succeeded, con
 
 void TcpClient::StartReceive(const ConnectionPtr& connection) {
     const int generation = connection->generation;
+    connection->reading = true;
     connection->socket.async_read_some(
         asio::buffer(connection->receiveBuffer),
         [this, connection, generation](const asio::error_code& error, std::size_t count) {
@@ -191,6 +208,12 @@ void TcpClient::StartReceive(const ConnectionPtr& connection) {
 
 void TcpClient::OnReceived(const ConnectionPtr& connection, int generation, const std::error_code& error,
                            std::size_t count) {
+    connection->reading = false;
+    // Before the generation: the next connection may be up while this one drains.
+    if (connection->inOrder.load()) {
+        OnDrainReceived(connection, error);
+        return;
+    }
     if (generation != connectionGeneration_.load()) return;
     if (error == asio::error::operation_aborted) return;
     // The peer's orderly close is the zero-byte receive.
@@ -264,7 +287,10 @@ void TcpClient::SendData(const std::uint8_t* bytes, int length) {
         sentCount_.fetch_add(static_cast<std::uint32_t>(length));
         const int generation = connection->generation;
         asio::post(io_->context, [this, connection, generation, length] {
-            if (!IsCurrent(connection)) return;
+            // A frame handed over before an orderly close still goes, ahead of the end of the stream.
+            if (connection->finished || connection->writeShut) return;
+            if (!IsCurrent(connection) && !connection->inOrder.load()) return;
+            connection->writing = true;
             // The composed write: a short write can never tear a frame.
             asio::async_write(connection->socket,
                               asio::buffer(connection->sendBuffer.data(), static_cast<std::size_t>(length)),
@@ -279,6 +305,11 @@ void TcpClient::SendData(const std::uint8_t* bytes, int length) {
 }
 
 void TcpClient::OnSent(const ConnectionPtr& connection, int generation, const std::error_code& error) {
+    connection->writing = false;
+    if (connection->inOrder.load()) {
+        OnDrainWritten(connection, error);
+        return;
+    }
     if (generation != connectionGeneration_.load()) return;
     if (error) {
         if (error == asio::error::operation_aborted) return;
@@ -293,14 +324,14 @@ void TcpClient::OnSent(const ConnectionPtr& connection, int generation, const st
     if (sendCompletedNotify_) sendCompletedNotify_();
 }
 
-void TcpClient::Close(bool quiet, int reason) {
+void TcpClient::Close(bool quiet, int reason, CloseMode mode) {
     bool closed = false;
     {
         // A hand-over of received bytes under way ends first: once Close
         // returns, nothing of the closed connection reaches the receiver.
         std::lock_guard handOver(handOverLock_);
         std::lock_guard lock(stateLock_);
-        closed = CloseCurrentLocked(quiet);
+        closed = CloseCurrentLocked(quiet, mode);
     }
     if (closed) LogClosed(quiet, reason);
 }
@@ -319,7 +350,7 @@ void TcpClient::CloseConnection(const ConnectionPtr& connection, bool quiet, int
     if (closed) LogClosed(quiet, reason);
 }
 
-bool TcpClient::CloseCurrentLocked(bool quiet) {
+bool TcpClient::CloseCurrentLocked(bool quiet, CloseMode mode) {
     if (!connection_) return false;
     ConnectionPtr connection = std::move(connection_);
     connection_.reset();
@@ -331,7 +362,13 @@ bool TcpClient::CloseCurrentLocked(bool quiet) {
     resultNotified_.store(false);
     sending_.store(0);
     const bool wasConnected = connection->connected.exchange(false);
-    ReleaseSocket(connection, wasConnected);
+    if (wasConnected && mode == CloseMode::InOrder) {
+        connection->inOrder.store(true);
+        draining_.fetch_add(1);
+        asio::post(io_->context, [this, connection] { BeginDrain(connection); });
+    } else {
+        ReleaseSocket(connection, wasConnected);
+    }
     return true;
 }
 
@@ -354,6 +391,69 @@ void TcpClient::ReleaseSocket(const ConnectionPtr& connection, bool shutdown) {
         connection->socket.close(error);
         if (error) engine::Debug::LogWarning("TcpClient: close: " + error.message());
     });
+}
+
+void TcpClient::BeginDrain(const ConnectionPtr& connection) {
+    // The peer may have ended its stream before the drain was posted.
+    if (connection->finished) return;
+    connection->draining = true;
+    drains_.push_back(connection);
+    // A write still in flight (the sender's wait ran out) shuts it once through.
+    if (!connection->writing) ShutWriteSide(connection);
+    if (connection->finished) return;
+    connection->drainTimer.expires_after(DrainBound);
+    connection->drainTimer.async_wait([this, connection](const asio::error_code& error) {
+        if (error || connection->finished) return;
+        engine::Debug::Log("TcpClient: the peer did not end its stream within " + std::to_string(DrainBound.count()) +
+                           " ms of an orderly close; closed" + Tick());
+        FinishDrain(connection);
+    });
+    // The receive loop stops at a close: read on, or the next byte resets the link.
+    if (!connection->reading) StartReceive(connection);
+}
+
+void TcpClient::OnDrainReceived(const ConnectionPtr& connection, const std::error_code& error) {
+    if (connection->finished) return;
+    if (!error) {
+        // Dropped: an ended connection hands nothing on.
+        StartReceive(connection);
+        return;
+    }
+    // The peer's end of the stream, or a failure: nothing more to wait for,
+    // but a write still in flight goes first.
+    connection->peerEnded = true;
+    if (!connection->writing) FinishDrain(connection);
+}
+
+void TcpClient::OnDrainWritten(const ConnectionPtr& connection, const std::error_code& error) {
+    if (connection->finished) return;
+    if (error || connection->peerEnded) {
+        FinishDrain(connection);
+        return;
+    }
+    // Before the drain began, the drain shuts the side itself.
+    if (connection->draining && !connection->writeShut) ShutWriteSide(connection);
+}
+
+void TcpClient::ShutWriteSide(const ConnectionPtr& connection) {
+    connection->writeShut = true;
+    asio::error_code error;
+    connection->socket.shutdown(asio::ip::tcp::socket::shutdown_send, error);
+    if (!error) return;
+    if (error != asio::error::not_connected) engine::Debug::LogWarning("TcpClient: shutdown: " + error.message());
+    FinishDrain(connection);
+}
+
+void TcpClient::FinishDrain(const ConnectionPtr& connection) {
+    if (connection->finished) return;
+    connection->finished = true;
+    asio::error_code error;
+    connection->drainTimer.cancel();
+    connection->socket.close(error);
+    if (error) engine::Debug::LogWarning("TcpClient: close: " + error.message());
+    const auto found = std::find(drains_.begin(), drains_.end(), connection);
+    if (found != drains_.end()) drains_.erase(found);
+    draining_.fetch_sub(1);
 }
 
 void TcpClient::DoFrameUpdate() { CheckConnectionState(); }

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "net/ISocketSender.h"
 #include "platform/runtime/Delegate.h"
@@ -40,15 +42,28 @@ public:
     static constexpr int SocketSendBufferSize = 0x20000;
     static constexpr int SocketReceiveBufferSize = 0x40000;
 
+    // How a close ends a connection that is up. In order: the write side is
+    // shut once the last write is through, so what was written reaches the
+    // peer followed by the end of the stream, and the socket reads on,
+    // dropping what comes, until the peer ends its stream too (or DrainBound
+    // runs out) before it closes. A close at once shuts both sides and closes:
+    // a byte still unread or arriving later then resets the link, and the
+    // peer loses what had not reached it yet.
+    enum class CloseMode { AtOnce, InOrder };
+    static constexpr std::chrono::milliseconds DrainBound{5000};
+
     TcpClient();
     ~TcpClient() override;
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
 
-    // Main thread. Quietly replaces any earlier connection.
+    // Main thread. Quietly replaces any earlier connection, closing it in order.
     void Connect(const std::string& host, int port);
     // Any thread. A quiet close notifies nothing; a loud one notifies once.
-    void Close(bool quiet, int reason);
+    // Either way nothing the closed connection reads afterwards is handed on;
+    // an orderly close goes on draining on the I/O thread, and the next
+    // Connect need not wait for it.
+    void Close(bool quiet, int reason, CloseMode mode = CloseMode::AtOnce);
     // Processing thread; see ISocketSender.
     void SendData(const std::uint8_t* bytes, int length) override;
     // A send is in flight, or the connection is still being made (frames
@@ -62,6 +77,8 @@ public:
     // Over all connections of this object; wraps as a 32-bit int.
     int ReceivedCount() const { return static_cast<int>(receivedCount_.load()); }
     int SentCount() const { return static_cast<int>(sentCount_.load()); }
+    // Connections closed in order whose drain has not ended yet.
+    int DrainingCount() const { return draining_.load(); }
 
     // Set by the owner before the first Connect.
     void SetConnectedNotify(ConnectedNotifyDelegate notify) { connectedNotify_ = std::move(notify); }
@@ -90,9 +107,15 @@ private:
     // one that replaced it before the close ran.
     void CloseConnection(const ConnectionPtr& connection, bool quiet, int reason);
     // Both locks held; true when a connection that was not idle closed.
-    bool CloseCurrentLocked(bool quiet);
+    bool CloseCurrentLocked(bool quiet, CloseMode mode = CloseMode::AtOnce);
     void LogClosed(bool quiet, int reason);
     void ReleaseSocket(const ConnectionPtr& connection, bool shutdown);
+    // I/O thread: the steps of an orderly close.
+    void BeginDrain(const ConnectionPtr& connection);
+    void OnDrainReceived(const ConnectionPtr& connection, const std::error_code& error);
+    void OnDrainWritten(const ConnectionPtr& connection, const std::error_code& error);
+    void ShutWriteSide(const ConnectionPtr& connection);
+    void FinishDrain(const ConnectionPtr& connection);
 
     struct IoService;
     std::unique_ptr<IoService> io_;
@@ -109,6 +132,9 @@ private:
     std::atomic<int> sending_{0};
     std::atomic<std::uint32_t> receivedCount_{0};
     std::atomic<std::uint32_t> sentCount_{0};
+    std::atomic<int> draining_{0};
+    // I/O thread only: what the destructor cuts before it joins that thread.
+    std::vector<ConnectionPtr> drains_;
 
     ConnectedNotifyDelegate connectedNotify_;
     ConnectionClosedNotifyDelegate closedNotify_;

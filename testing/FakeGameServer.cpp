@@ -36,7 +36,8 @@ struct FakeGameServer::Session : std::enable_shared_from_this<Session> {
         auto self = shared_from_this();
         socket.async_read_some(asio::buffer(chunk), [self](const asio::error_code& error, std::size_t count) {
             if (error) {
-                self->Closed();
+                // As a server does: the client's end of the stream ends this side too.
+                self->Drop();
                 return;
             }
             self->pending.insert(self->pending.end(), self->chunk.begin(), self->chunk.begin() + count);

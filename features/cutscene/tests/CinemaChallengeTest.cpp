@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "features/activities/ActivityInfo.h"
+#include "net/tests/SettleSends.h"
 #include "features/activities/ActivityManager.h"
 #include "features/cutscene/CinemaChallengeManager.h"
 #include "features/cutscene/UICinemaChallengePanel.h"
@@ -267,6 +268,7 @@ TEST_F(CinemaChallengePanelTest, CountsFollowTheActivitiesAndBuyingAsksFirstThen
     Click(Panel::BuyBtnPath);
     EXPECT_EQ(dialogs->strMessageInfo(), "buy for 20?");
     frames.StepFrames(3);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_BUYACTIVITYTIMES_REQUEST).empty()) << "nothing before the confirmation";
     dialogs->TriggerFun(DialogBoxManager::Right);
     const auto bodies = Await(pb::ID_C2S_BUYACTIVITYTIMES_REQUEST);

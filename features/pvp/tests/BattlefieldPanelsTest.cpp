@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ColorUtils.h"
+#include "net/tests/SettleSends.h"
 #include "core/TimeManager.h"
 #include "features/activities/ActivityInfo.h"
 #include "features/activities/ActivityManager.h"
@@ -190,7 +191,7 @@ TEST_F(BattlefieldPanelsTest, TheMatchButtonCancelsWarnsWhenFinishedAndOtherwise
     auto* dialogs = Singleton<DialogBoxManager>::GetInstance();
     Click(match, Match::MatchPath);
     EXPECT_EQ(dialogs->strMessageInfo(), "no joins left");
-    Settle();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).empty()) << "not before the confirmation";
     dialogs->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size() == 1; }));
@@ -204,7 +205,7 @@ TEST_F(BattlefieldPanelsTest, TheMatchButtonCancelsWarnsWhenFinishedAndOtherwise
     EXPECT_EQ(dialogs->strMessageInfo(), "in a team");
     EXPECT_TRUE(dialogs->hasTitle());
     dialogs->TriggerFun(DialogBoxManager::Left);
-    Settle();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 1u) << "cancelled";
     activity->state = ActivityInfo::StateOpen;
     Click(match, Match::MatchPath);

@@ -1,4 +1,5 @@
 #include "features/pvp/tests/CampBattleTestSupport.h"
+#include "net/tests/SettleSends.h"
 
 #include <string>
 #include <vector>
@@ -222,6 +223,7 @@ TEST_F(CampBattleHudTest, LeavingAsksFirstThenChangesToTheExitScene) {
     const auto sent = server.ReceivedAs<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].scene_id(), testing::CampBattleConfigSpec().exitSceneId);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty()) << "not the dungeon leave";
 }
 
@@ -238,7 +240,7 @@ TEST_F(CampBattleHudTest, WithoutTheStrongholdSettingsTheRuleAndLeaveButtonsDoNo
     EXPECT_EQ(rules->shownRules().size(), 1u);
     click(Hud::LeaveBtnPath);
     Singleton<DialogBoxManager>::GetInstance()->TriggerFun(DialogBoxManager::Right);
-    server.WaitUntil([] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());
 }
 

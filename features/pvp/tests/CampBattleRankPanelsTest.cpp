@@ -1,4 +1,5 @@
 #include "features/pvp/tests/CampBattleTestSupport.h"
+#include "net/tests/SettleSends.h"
 
 #include <string>
 #include <vector>
@@ -207,7 +208,7 @@ TEST_F(CampBattleRankPanelsTest, TheFinalPanelShowsTheResultScoresListAndOnlyFou
     Click(finalRoot, Final::LeaveBtnPath);
     frames.Step();
     EXPECT_FALSE(Shown(CampBattleMgr::FinalPanelName));
-    server.WaitUntil([&] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty());
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty());
 }

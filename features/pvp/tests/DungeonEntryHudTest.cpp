@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TimeManager.h"
+#include "net/tests/SettleSends.h"
 #include "features/pvp/CDungeonEnterPanel.h"
 #include "features/pvp/ScreenPromptManager.h"
 #include "features/pvp/UICommonReadyPanel.h"
@@ -182,6 +183,7 @@ TEST_F(DungeonEntryHudTest, ConfirmedLeaveStopsTheReadyCountdownAndAsksToLeaveOn
     auto* dialogs = Singleton<DialogBoxManager>::GetInstance();
     Click(hud, Hud::LeaveBtnPath);
     EXPECT_TRUE(dialogs->hasTitle());
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty()) << "nothing before the confirmation";
     dialogs->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty(); }));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/activities/ActivityManager.h"
+#include "net/tests/SettleSends.h"
 #include "features/activities/ActivityMsgHandler.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/tests/PvpTestSupport.h"
@@ -105,7 +106,7 @@ TEST_F(OfflineArenaTest, BuyingAChallengeShowsTheOnlyCostAndSendsOnConfirm) {
     // The two cases without exactly one cost entry name the activity.
     EXPECT_EQ(log.Warnings("1001040004"), 2);
     dialogs->TriggerFun(DialogBoxManager::Left);
-    Settle();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_BUYACTIVITYTIMES_REQUEST).empty());
     Manager()->BuyActTimes();
     dialogs->TriggerFun(DialogBoxManager::Right);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TimeManager.h"
+#include "net/tests/SettleSends.h"
 #include "features/activities/ActivityInfo.h"
 #include "features/activities/ActivityManager.h"
 #include "features/items/UIItemNormalScr.h"
@@ -188,7 +189,7 @@ TEST_F(TangledFightWindowsTest, TheShownCountdownFollowsTheManagersOnceASecond) 
 TEST_F(TangledFightWindowsTest, TheMatchButtonJoinsAloneAndWarnsInATeamOrWhenFinished) {
     Open(TangledFightManager::MatchPanelName);
     Click(match, Match::MatchPath);
-    Hold();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).empty()) << "no activity, no join";
 
     auto info = std::make_shared<ActivityInfo>();
@@ -217,7 +218,7 @@ TEST_F(TangledFightWindowsTest, TheMatchButtonJoinsAloneAndWarnsInATeamOrWhenFin
     Click(match, Match::MatchPath);
     EXPECT_EQ(dialogs->strMessageInfo(), "in team");
     dialogs->TriggerFun(DialogBoxManager::Left);
-    Hold();
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_DALUANDOU_MATCH_REQUSET).size(), 2u);
     Click(match, Match::MatchPath);
     dialogs->TriggerFun(DialogBoxManager::Right);

@@ -1,4 +1,5 @@
 #include "features/social/CMarryHeadInfo.h"
+#include "net/tests/SettleSends.h"
 #include "features/social/UIbreak_marry_panel.h"
 #include "features/social/UIforce_break_panel.h"
 #include "features/social/tests/MarryTestSupport.h"
@@ -117,6 +118,7 @@ TEST_F(MarryDivorcePanelTest, TheForcedDivorceShowsTheHusbandFirstAndSendsOnConf
         EXPECT_EQ(Marry()->get_MarryStatus(), MarryManager::StatusForceBreak) << "closing leaves the status";
         Marry()->Clear();
     }
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_FORCE_BREAK_MARRY_REQUEST).empty()) << "closing sends nothing";
 
     Record(pb::E_MARRY_HUSBAND, 0);
@@ -136,6 +138,7 @@ TEST_F(MarryDivorcePanelTest, TheForcedDivorceClosesWhenItsTimeRunsOut) {
     EXPECT_NE(Visible<F>(F::PanelName), nullptr);
     Run(4.0f);
     EXPECT_EQ(Visible<F>(F::PanelName), nullptr);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_FORCE_BREAK_MARRY_REQUEST).empty());
 }
 

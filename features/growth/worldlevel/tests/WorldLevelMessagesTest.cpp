@@ -11,6 +11,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -160,6 +161,7 @@ TEST_F(WorldLevelMessagesTest, RateNotifyPicksTheBuffRowByTheSignOfTheWholePerce
             if (b->identifyId == BuffExt::WorldLevelBuffIdentify) rows.push_back(b->conf->id());
         EXPECT_EQ(rows, c.buff ? std::vector<int>{c.buff} : std::vector<int>{});
     }
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_WORLD_LEVEL_DATA_REQUEST).empty()) << "no world-level panel is open";
 }
 

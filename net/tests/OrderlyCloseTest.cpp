@@ -309,6 +309,36 @@ TEST_F(OrderlyCloseTest, FailuresLoudClosesAndTheQuitCloseAtOnce) {
     EXPECT_TRUE(peer->ReadToEnd().ended);
 }
 
+// When the sender's wait runs out against a peer that does not read, a
+// write is still in flight at the close: the write side shuts once it is
+// through, so that frame is not cut off either.
+TEST(OrderlyCloseDrainTest, AWriteInFlightAtTheCloseGoesOutWholeBeforeTheEnd) {
+    testing::NetLogCapture log;
+    SlowPeer peer;
+    TcpClient client;
+    client.Connect("127.0.0.1", peer.port());
+    ASSERT_TRUE(testing::WaitFor([&] {
+        client.DoFrameUpdate();
+        return client.IsConnected();
+    }));
+    ASSERT_TRUE(peer.Accept());
+    // Frames until one does not complete: the socket's buffers and the peer's
+    // window are full. A slow machine may stop early; the check holds either way.
+    std::string sent;
+    for (int frame = 0; frame < 64; ++frame) {
+        const std::string bytes(TcpClient::SendBufferSize, static_cast<char>('a' + frame % 26));
+        client.SendData(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+        sent += bytes;
+        if (!testing::WaitFor([&] { return !client.IsSending(); }, std::chrono::milliseconds(200))) break;
+    }
+    ASSERT_TRUE(client.IsSending()) << "no write was in flight";
+    client.Close(true, 0, TcpClient::CloseMode::InOrder);
+    const SlowPeer::Outcome outcome = peer.ReadToEnd();
+    EXPECT_TRUE(outcome.ended);
+    EXPECT_EQ(outcome.bytes.size(), sent.size());
+    EXPECT_TRUE(outcome.bytes == sent);
+}
+
 // A drain lasts until the peer ends its stream or the bound runs out; the
 // client's end cuts it, so a peer that never ends does not hold it up.
 TEST(OrderlyCloseDrainTest, DestroyingTheClientCutsADrainThePeerNeverEnds) {

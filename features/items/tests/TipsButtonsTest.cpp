@@ -106,14 +106,14 @@ protected:
         Singleton<TaskManager>::GetInstance()->OnTaskInitNotify(tasks);
     }
 
-    // Waits for the requests `expected` names, then a little longer for any
-    // it does not.
+    // Waits for the requests `expected` names, then settles, so any it does
+    // not are in too.
     Seen Observe(const Seen& expected) {
         testing::PumpUntil(frames, [&] {
             return server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size() >= expected.used.size() &&
                    server.ReceivedWithId(pb::ID_ITEM_SELL_REQUEST).size() >= (expected.sold.empty() ? 0u : 1u);
         });
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         Seen seen;
         for (const auto& frame : server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST)) {
             pb::PBMsgC2SItemUseRequest use;

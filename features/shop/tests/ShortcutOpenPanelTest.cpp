@@ -99,12 +99,10 @@ protected:
         }
         return positions;
     }
-    // Waits for `count` use requests in all, or a little for none more.
+    // Waits for `count` use requests in all, then settles, so one more is in too.
     void AwaitUses(size_t count) {
-        if (count > Uses())
-            testing::PumpUntil(frames, [&] { return Uses() >= count; });
-        else
-            testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150));
+        testing::PumpUntil(frames, [&] { return Uses() >= count; });
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
     }
 
     testing::UiPanelFixture panels;

@@ -33,10 +33,10 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
     return true;
 }
 
-// Frames for a count that may rightly stay short (a request that must not go
-// out), run with FrameStepper::StepUntil, each once the other threads rest:
-// half a minute of game time at the client's frame rate, and no real-time
-// bound to guess.
+// Frames for a count of requests that game time brings, run with
+// FrameStepper::StepUntil, each once the other threads rest: half a minute of
+// game time at the client's frame rate, and no real-time bound to guess.
+// Whether none or no more went out is for a settle behind them to tell.
 inline constexpr int QuietFrames = 900;
 
 // The same bound for a condition that needs no frames.

@@ -289,6 +289,7 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
     }
     answer = EnterGameAnswer(asked.role_id(), NpcCount);
     answer.set_account_id(asked.account_id());
+    if (clientData) *answer.mutable_client_data() = *clientData;
     guild.SetAsker(asked.role_id());
     if (guild.HasGuild()) {
         pb::PBEntity* user = answer.mutable_user_entity();

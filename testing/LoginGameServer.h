@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ public:
     int deleteLeftTime = 0;
     // The scene port the join answer names (0: this server's own).
     int scenePort = 0;
+    // The role's client data the enter-game answer carries (none: no record).
+    std::optional<pb::PBClientData> clientData;
     // After entering, the scene to change to (522, after the enter-game
     // answer's other frames) with the characters of that scene (516); a
     // while later one of them moves (518), the social script's later frames

@@ -58,6 +58,8 @@
 #include "features/pvp/TangledFightManager.h"
 #include "features/pvp/UICommonKillPromptPanel.h"
 #include "features/pvp/UIofflinearena_windows.h"
+#include "features/shop/PersonalShopManager.h"
+#include "features/shop/UIPersonalShopADPanel.h"
 #include "features/tasks/TaskManager.h"
 #include "features/team/TeamManager.h"
 #include "login/flow/LoginConstants.h"
@@ -80,6 +82,7 @@
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/runtime/Box.h"
 #include "platform/timer/vp_Timer.h"
 #include "platform/tween/DOTween.h"
 #include "platform/widgets/UIToggle.h"
@@ -92,6 +95,7 @@
 #include "protocol/ids/task_activity.pb.h"
 #include "protocol/messages/battlefield.pb.h"
 #include "protocol/messages/camp.pb.h"
+#include "protocol/messages/core_messages.pb.h"
 #include "protocol/messages/guild_battle.pb.h"
 #include "protocol/messages/ladder.pb.h"
 #include "protocol/messages/player_data.pb.h"
@@ -99,6 +103,7 @@
 #include "protocol/records/player.pb.h"
 #include "resources/HotfixManager.h"
 #include "richtext/NewUIRichLabel.h"
+#include "shell/ClientDataManager.h"
 #include "shell/GameScripts.h"
 #include "shell/GameStates.h"
 #include "shell/GameStateManager.h"
@@ -120,6 +125,7 @@
 #include "testing/LoopbackRun.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ObjectTree.h"
+#include "testing/PersonalShopSellBuilder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/RevivePanelBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
@@ -131,6 +137,7 @@
 #include "testing/UiPanelFixture.h"
 #include "ui/dialogs/CommonProgressManager.h"
 #include "ui/dialogs/DialogBoxManager.h"
+#include "ui/framework/UIPanelBase.h"
 #include "ui/ZtUIEventListener.h"
 #include "ui/manager/ZtUIManager.h"
 #include "world/entities/EntityManager.h"
@@ -836,6 +843,90 @@ INSTANTIATE_TEST_SUITE_P(EachShieldSwitch, SettingsWindowAtTheWayBackTest,
                          ::testing::Values(ShieldSwitch{"Interaction", "Op/Hug"}, ShieldSwitch{"PlayerPk", "Op/Pk"},
                                            ShieldSwitch{"Team", "Op/Team"}),
                          [](const ::testing::TestParamInfo<ShieldSwitch>& info) { return std::string(info.param.name); });
+
+// The advertise dialog saves its channels in the client data at every close,
+// which on the way back comes only once the session has ended: the channels
+// ticked go at the way back, on either road, and its close, on the login
+// screen or once the next session's connection is up (where a second save
+// would reach the server, into the next role's client data), saves nothing
+// more.
+struct AdvertiseRoad {
+    const char* name;
+    void (*road)();
+    bool closeInTheNextSession;
+};
+void PrintTo(const AdvertiseRoad& r, std::ostream* out) { *out << r.name; }
+
+class AdvertiseDialogAtTheWayBackTest : public SessionFixture, public ::testing::WithParamInterface<AdvertiseRoad> {
+protected:
+    using Dialog = UIPersonalShopADPanel;
+
+    void SetUp() override {
+        // The server kept the world channel (and the potions and rune cases,
+        // so that entering sends no client data of its own).
+        pb::PBClientData saved;
+        saved.mutable_auction_channel()->set_channel_id(PersonalShopManager::ChannelWorld);
+        saved.add_medicinesettingdata()->set_itemid(ClientDataManager::DefaultMedicineItem);
+        saved.mutable_runecasedata();
+        SessionFixture::SetUp();
+        servers->clientData = saved;
+        panels.Panel(Dialog::PanelName, 3);
+        panels.Prefab(Dialog::PanelName, *testing::PersonalShopADPanelPrefab());
+    }
+    bool EntersTheWorldFirst() const override { return false; }
+
+    void ShowTheDialog() {
+        ui()->ShowPanel(Dialog::PanelName, true, {}, runtime::MakeBoxArray(77, 1001));
+        ASSERT_TRUE(Run([] {
+            const UIPanelBase* dialog = ui()->GetPanel(Dialog::PanelName);
+            return ui()->IsPanelVisible(Dialog::PanelName) && dialog && dialog->isStarted();
+        }));
+    }
+    static Dialog* TheDialog() { return dynamic_cast<Dialog*>(ui()->GetPanel(Dialog::PanelName)); }
+    static bool DialogClosed() { return !TheDialog() || !TheDialog()->gameObject()->activeInHierarchy(); }
+    // The channel masks of the client data the scene server received, in order.
+    std::vector<int> SavedMasks() const {
+        std::vector<int> masks;
+        for (const auto& n : servers->scene().ReceivedAs<pb::PBMsgC2SClientDataNotify>(pb::ID_CORE_CLIENTDATA_NOTIFY))
+            masks.push_back(n.client_data().auction_channel().channel_id());
+        return masks;
+    }
+};
+
+TEST_P(AdvertiseDialogAtTheWayBackTest, TheTickedChannelsAreSavedOnceBeforeTheSessionEnds) {
+    constexpr int Ticked = PersonalShopManager::ChannelWorld | PersonalShopManager::ChannelGuild;
+    EnterWorld(FirstScene);
+    ShowTheDialog();
+    ASSERT_EQ(TheDialog()->channelMask, PersonalShopManager::ChannelWorld);
+    TheDialog()->transform()->Find(Dialog::GuildPath)->gameObject()->GetComponent<UIToggle>()->Tap();
+    ASSERT_EQ(TheDialog()->channelMask, Ticked);
+    ASSERT_TRUE(testing::SettleSends(servers->scene()));
+    ASSERT_EQ(SavedMasks(), std::vector<int>{}) << "nothing saved while the dialog is open";
+
+    GetParam().road();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ASSERT_TRUE(servers->scene().WaitUntil([this] { return servers->scene().OpenCount() == 0; }));
+    EXPECT_EQ(SavedMasks(), std::vector<int>{Ticked});
+
+    if (GetParam().closeInTheNextSession) EnterWorld(NextSessionScene);
+    ASSERT_FALSE(DialogClosed()) << "the way back closed the dialog itself";
+    ui()->ShowPanel(Dialog::PanelName, false);
+    ASSERT_TRUE(Run([] { return DialogClosed(); }));
+    if (!GetParam().closeInTheNextSession) EnterWorld(NextSessionScene);
+    // Once a ping behind the close is in, so is anything the close sent.
+    ASSERT_TRUE(testing::SettleSends(servers->scene()));
+    EXPECT_EQ(SavedMasks(), std::vector<int>{Ticked}) << "the close saved the channels again";
+}
+
+void WayBack() { LoginManager::GetInstance()->ReturnLogin(); }
+void PlatformLogOut() { LoginManager::GetInstance()->SDKLogout(); }
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, AdvertiseDialogAtTheWayBackTest,
+                         ::testing::Values(AdvertiseRoad{"WayBackThenCloseAtTheLoginScreen", &WayBack, false},
+                                           AdvertiseRoad{"WayBackThenCloseInTheNextSession", &WayBack, true},
+                                           AdvertiseRoad{"PlatformLogOutThenCloseAtTheLoginScreen", &PlatformLogOut, false},
+                                           AdvertiseRoad{"PlatformLogOutThenCloseInTheNextSession", &PlatformLogOut, true}),
+                         [](const ::testing::TestParamInfo<AdvertiseRoad>& info) { return std::string(info.param.name); });
 
 // A private line is saved by the saver's next update, which comes after the
 // role has gone when the line arrived in the frame of the way back.

@@ -296,7 +296,9 @@ TEST_F(OrderlyCloseTest, FailuresLoudClosesAndTheQuitCloseAtOnce) {
         disconnects = 0;
         ASSERT_TRUE(ConnectToPeer());
         c.close();
-        if (c.disconnects > 0) ASSERT_TRUE(testing::PumpUntil(frames, [&] { return disconnects == c.disconnects; }));
+        if (c.disconnects > 0) {
+            ASSERT_TRUE(testing::PumpUntil(frames, [&] { return disconnects == c.disconnects; }));
+        }
         EXPECT_EQ(tcp().DrainingCount(), 0) << "no drain waits for the peer";
         const SlowPeer::Outcome outcome = peer->ReadToEnd();
         EXPECT_TRUE(outcome.ended || outcome.reset);

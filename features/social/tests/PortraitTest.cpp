@@ -122,6 +122,13 @@ protected:
         Singleton<EntityManager>::GetInstance()->RemoveAllEntity();
         ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
     }
+    // Handlers bound and a connection up; then the native side's receiver, null when it is missing.
+    engine::GameObject* ConnectWithReceiver(NetManager*& net, testing::FakeGameServer& server) {
+        NetHandlerRegister::RegisterAllHandler();
+        if (!testing::ConnectToLoopback(net, frames, server)) return nullptr;
+        PluginUtilManager::GetInstance();
+        return engine::GameObject::Find(PlatformConstants::PluginReceiver);
+    }
     static PortraitManager* portraits() { return Singleton<PortraitManager>::GetInstance(); }
     static std::string Address(const std::string& id) { return "http://127.0.0.1:1/portrait/" + id + ".png"; }
 
@@ -406,11 +413,8 @@ class PhotoEndTest : public PortraitTest, public ::testing::WithParamInterface<P
 TEST_P(PhotoEndTest, EndsOnlyTheStartItAnswers) {
     const PhotoEndCase& c = GetParam();
     testing::FakeGameServer server;
-    NetHandlerRegister::RegisterAllHandler();
     NetManager* net = nullptr;
-    ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-    PluginUtilManager::GetInstance();
-    engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
+    engine::GameObject* receiver = ConnectWithReceiver(net, server);
     ASSERT_NE(receiver, nullptr);
     // The signed-in role's cached head, which an end of its own replaces.
     std::string cached = SignIn("a-4", OwnRole);
@@ -500,11 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
 // answer of an ended session's deletion acts on nothing.
 TEST_F(PortraitTest, ADeletionNeverAnsweredTakesNoLaterSessionsAnswer) {
     testing::FakeGameServer server;
-    NetHandlerRegister::RegisterAllHandler();
     NetManager* net = nullptr;
-    ASSERT_TRUE(testing::ConnectToLoopback(net, frames, server));
-    PluginUtilManager::GetInstance();
-    engine::GameObject* receiver = engine::GameObject::Find(PlatformConstants::PluginReceiver);
+    engine::GameObject* receiver = ConnectWithReceiver(net, server);
     ASSERT_NE(receiver, nullptr);
     auto startDeletion = [&] { portraits()->PortraitIsInCheckingResult(PortraitManager::OperateDelete); };
     auto answerSuccess = [&] { receiver->SendMessage("onDeletePhotoFinish", runtime::Box(std::string("success"))); };

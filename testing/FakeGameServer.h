@@ -27,7 +27,8 @@ namespace zt::testing {
 // send frames to the latest connection whole, split at chosen offsets, many
 // in one write, or as raw bytes (malformed headers); they can make it silent,
 // close the connection gracefully or abruptly, and stop listening so that
-// connects are refused.
+// connects are refused. The client's end of the stream ends the connection
+// on this side too, as a server's does.
 //
 //   FakeGameServer server;
 //   server.AnswerRequest(257, 258, responseBody);

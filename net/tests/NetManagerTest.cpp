@@ -14,6 +14,7 @@
 #include "net/TcpClient.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StackNaming.h"
 #include "protocol/ids/core.pb.h"
@@ -27,6 +28,7 @@ namespace {
 using pb::PBMsgC2SPingRequest;
 using pb::PBMsgS2CPingResponse;
 using testing::FakeGameServer;
+using testing::SendPing;
 
 std::string PingBody(int key) {
     PBMsgS2CPingResponse record;
@@ -73,11 +75,6 @@ protected:
         });
     }
 
-    void SendPing(int key) {
-        PBMsgC2SPingRequest request;
-        request.set_key(key);
-        net->Send(pb::ID_CORE_PING_REQUEST, request);
-    }
 
     testing::NetLogCapture log;
     testing::FrameStepper frames;

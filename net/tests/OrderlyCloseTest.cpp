@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -9,11 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/GameSession.h"
@@ -22,6 +24,7 @@
 #include "net/TcpClient.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
 #include "testing/FakeGameServer.h"
@@ -33,6 +36,7 @@ namespace {
 using pb::PBMsgC2SPingRequest;
 using pb::PBMsgS2CPingResponse;
 using testing::FakeGameServer;
+using testing::SendPing;
 
 // A peer on a slow link or a busy server: a receive window of 4 KiB, and it
 // reads only when the test says so. Plain sockets, so what it sees is what
@@ -61,6 +65,14 @@ public:
     SlowPeer& operator=(const SlowPeer&) = delete;
 
     int port() const { return port_; }
+
+    // The client's port, as this side sees it.
+    int FarPort() const {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        ::getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
 
     // Ends this side as a server does once the client has ended its stream.
     void Close() {
@@ -116,6 +128,30 @@ private:
     int port_ = 0;
 };
 
+// The descriptor of this process's socket bound to `port`, or -1: the
+// client's own, which the test only polls.
+int SocketWithLocalPort(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port)
+            return fd;
+    }
+    return -1;
+}
+
+// The socket takes no more bytes (the kernel does not report it writable)
+// and its peer has closed its window: nothing moves until the peer reads.
+bool Blocked(int fd) {
+    pollfd writable{fd, POLLOUT, 0};
+    if (::poll(&writable, 1, 0) != 0) return false;
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    return ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && info.tcpi_snd_wnd == 0;
+}
+
 std::string PingAnswerFrame(int key) {
     PBMsgS2CPingResponse record;
     record.set_key(key);
@@ -168,11 +204,6 @@ protected:
         net->RegisterDisconnectDelegate(DisconnectCallback([this] { ++disconnects; }));
         return true;
     }
-    void SendPing(int key) {
-        PBMsgC2SPingRequest request;
-        request.set_key(key);
-        net->Send(pb::ID_CORE_PING_REQUEST, request);
-    }
 
     testing::NetLogCapture log;
     testing::FrameStepper frames;
@@ -195,7 +226,7 @@ TEST_F(OrderlyCloseTest, EveryRecordOfTheWayBackArrivesInOrderFollowedByTheEndOf
     };
     const Case cases[] = {
         {"one frame just before the way back", 1, false},
-        {"one frame 20 ms after it", 0, true},
+        {"one frame after it", 0, true},
         {"256 KiB just before it", 256 * 1024 / 10, false},
     };
     FakeGameServer next;
@@ -216,19 +247,19 @@ TEST_F(OrderlyCloseTest, EveryRecordOfTheWayBackArrivesInOrderFollowedByTheEndOf
         for (int i = 0; i < Count; ++i) SendPing(i);
         GameSession::End();
         net->EndSession();
-        const auto closed = std::chrono::steady_clock::now();
-        // The timings are the road's own, not waits for a condition.
+
+        // The next session begins meanwhile. Its connect is posted to the
+        // I/O thread behind the old link's close, so once it is up that close
+        // has reached the socket: a frame now arrives after it.
+        ASSERT_TRUE(ConnectTo(next.port()));
         if (c.frameAfter) {
-            std::this_thread::sleep_until(closed + std::chrono::milliseconds(20));
             ASSERT_TRUE(slow.Write(PingAnswerFrame(2)));
         }
-
-        // The next session begins meanwhile.
-        ASSERT_TRUE(ConnectTo(next.port()));
         SendPing(++key);
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !answers.empty(); }));
 
-        std::this_thread::sleep_until(closed + std::chrono::milliseconds(50));
+        // The old server reads only now, as a busy one does: a reset would
+        // have reached it by the next session's round trip.
         const SlowPeer::Outcome outcome = slow.ReadToEnd();
         EXPECT_TRUE(outcome.ended);
         EXPECT_FALSE(outcome.reset);
@@ -255,21 +286,21 @@ TEST_F(OrderlyCloseTest, AConnectThatReplacesALinkEndsTheOldOneInOrder) {
     constexpr int Count = 3000;
     for (int i = 0; i < Count; ++i) SendPing(i);
     net->client()->WaitUntilSent();
+    // Up once the old link's close has reached its socket (the I/O thread
+    // runs them in order): the old server's frame arrives after it.
     ASSERT_TRUE(ConnectTo(scene.port()));
-    const auto moved = std::chrono::steady_clock::now();
     ASSERT_TRUE(peer->Write(PingAnswerFrame(2)));
+    SendPing(Count);
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !answers.empty(); }));
 
-    // The old server reads late, as a busy one does.
-    std::this_thread::sleep_until(moved + std::chrono::milliseconds(50));
+    // The old server reads only now, as a busy one does: a reset would have
+    // reached it by the new link's round trip.
     const SlowPeer::Outcome outcome = peer->ReadToEnd();
     EXPECT_TRUE(outcome.ended);
     EXPECT_FALSE(outcome.reset);
     std::vector<int> expected(Count);
     for (int i = 0; i < Count; ++i) expected[i] = i;
     EXPECT_EQ(PingKeys(outcome.bytes), expected);
-
-    SendPing(Count);
-    ASSERT_TRUE(testing::PumpUntil(frames, [&] { return !answers.empty(); }));
     frames.StepFrames(3);
     EXPECT_EQ(answers, std::vector<int>{Count}) << "the session goes on, on the new link only";
 }
@@ -324,16 +355,20 @@ TEST(OrderlyCloseDrainTest, AWriteInFlightAtTheCloseGoesOutWholeBeforeTheEnd) {
         return client.IsConnected();
     }));
     ASSERT_TRUE(peer.Accept());
-    // Frames until one does not complete: the socket's buffers and the peer's
-    // window are full. A slow machine may stop early; the check holds either way.
+    // Frames until one stays in flight: a write waits on a socket that is
+    // blocked by a peer that does not read.
+    const int own = SocketWithLocalPort(peer.FarPort());
+    ASSERT_GE(own, 0);
     std::string sent;
-    for (int frame = 0; frame < 64; ++frame) {
+    bool inFlight = false;
+    for (int frame = 0; frame < 256 && !inFlight; ++frame) {
         const std::string bytes(TcpClient::SendBufferSize, static_cast<char>('a' + frame % 26));
         client.SendData(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
         sent += bytes;
-        if (!testing::WaitFor([&] { return !client.IsSending(); }, std::chrono::milliseconds(200))) break;
+        ASSERT_TRUE(testing::WaitFor([&] { return !client.IsSending() || Blocked(own); }));
+        inFlight = client.IsSending() && Blocked(own);
     }
-    ASSERT_TRUE(client.IsSending()) << "no write was in flight";
+    ASSERT_TRUE(inFlight);
     client.Close(true, 0, TcpClient::CloseMode::InOrder);
     const SlowPeer::Outcome outcome = peer.ReadToEnd();
     EXPECT_TRUE(outcome.ended);
@@ -358,9 +393,9 @@ TEST(OrderlyCloseDrainTest, DestroyingTheClientCutsADrainThePeerNeverEnds) {
     ASSERT_TRUE(peer.ReadToEnd().ended) << "the write side is shut";
     ASSERT_TRUE(peer.Write(PingAnswerFrame(3)));
 
-    const auto start = std::chrono::steady_clock::now();
     client.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, TcpClient::DrainBound / 2);
+    for (const auto& line : log.Of(engine::LogType::Log))
+        EXPECT_EQ(line.text.find("did not end its stream"), std::string::npos) << "the drain ran out its bound";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,34 @@ public:
         return true;
     }
 
+    // What became of bytes this side wrote after the client's close: every
+    // one acknowledged with the link still up (an open socket that reads
+    // takes them), a reset (a closed socket refuses them), or neither within
+    // the guard (a socket left open that reads nothing).
+    enum class Fate { Taken, Reset, Stuck };
+    friend void PrintTo(Fate fate, std::ostream* out) {
+        *out << (fate == Fate::Taken ? "taken" : fate == Fate::Reset ? "reset" : "stuck");
+    }
+    Fate Pour(const std::string& bytes) {
+        const auto deadline = std::chrono::steady_clock::now() + testing::LoopbackWait;
+        std::size_t at = 0;
+        while (at < bytes.size() && std::chrono::steady_clock::now() < deadline) {
+            if (WasReset()) return Fate::Reset;
+            pollfd writable{socket_, POLLOUT, 0};
+            if (::poll(&writable, 1, 100) != 1) continue;
+            const ssize_t written =
+                ::send(socket_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written > 0) {
+                at += static_cast<std::size_t>(written);
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                return Fate::Reset;
+            }
+        }
+        if (at < bytes.size()) return Fate::Stuck;
+        if (!testing::WaitFor([&] { return WasReset() || Unacknowledged() == 0; })) return Fate::Stuck;
+        return WasReset() ? Fate::Reset : Fate::Taken;
+    }
+
     struct Outcome {
         std::string bytes;
         bool ended = false;  // the orderly end of the stream
@@ -123,6 +154,21 @@ public:
     }
 
 private:
+    // A reset leaves the socket closed (TCP_CLOSE), where the client's end of
+    // the stream alone leaves it waiting for this side's close.
+    bool WasReset() const {
+        constexpr std::uint8_t Closed = 7;
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        return ::getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && info.tcpi_state == Closed;
+    }
+    // Bytes written and not yet acknowledged by the client's kernel.
+    int Unacknowledged() const {
+        int count = -1;
+        ::ioctl(socket_, SIOCOUTQ, &count);
+        return count;
+    }
+
     int listener_ = -1;
     int socket_ = -1;
     int port_ = 0;
@@ -192,6 +238,13 @@ protected:
 
     TcpClient& tcp() { return static_cast<SimpleClient*>(net->client())->tcpClient(); }
 
+    // A drain ended by its bound says so; one the peer's end ended does not.
+    bool ADrainRanOutItsBound() const {
+        for (const auto& line : log.Of(engine::LogType::Log))
+            if (line.text.find("did not end its stream") != std::string::npos) return true;
+        return false;
+    }
+
     bool ConnectTo(int port) {
         bool up = false;
         net->Connect("127.0.0.1", port, ConnectCallback([&up](bool connected) { up = connected; }));
@@ -231,6 +284,10 @@ TEST_F(OrderlyCloseTest, EveryRecordOfTheWayBackArrivesInOrderFollowedByTheEndOf
     };
     FakeGameServer next;
     int key = 10000;
+    // Four times the most a socket's receive buffer can be (twice the
+    // client's 256 KiB), of frames that must not be delivered.
+    std::string late;
+    while (late.size() < 2 * 1024 * 1024) late += PingAnswerFrame(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SlowPeer slow;
@@ -268,12 +325,21 @@ TEST_F(OrderlyCloseTest, EveryRecordOfTheWayBackArrivesInOrderFollowedByTheEndOf
         for (int i = 0; i < Count; ++i) expected[i] = i;
         EXPECT_EQ(keys, expected);
 
+        // The old server writes on after the client's end, far more than the
+        // client's socket buffers: all of it is taken only if the drain reads
+        // on, and a closed socket would reset the link.
+        EXPECT_EQ(slow.Pour(late), SlowPeer::Fate::Taken) << "the drain reads on while the peer has not ended";
+        EXPECT_EQ(tcp().DrainingCount(), 1);
+
         slow.Close();
-        ASSERT_TRUE(testing::WaitFor([&] { return tcp().DrainingCount() == 0; })) << "the drain ends with the peer's end";
+        ASSERT_TRUE(testing::WaitFor([&] { return tcp().DrainingCount() == 0; }));
+        EXPECT_FALSE(ADrainRanOutItsBound()) << "the drain ends with the peer's end, not at its bound";
         frames.StepFrames(3);
         EXPECT_EQ(answers, std::vector<int>{key}) << "nothing of the ended connection is delivered";
         GameSession::End();
         net->EndSession();
+        // The loopback server ends its side in turn: the next case starts with no drain.
+        ASSERT_TRUE(testing::WaitFor([&] { return tcp().DrainingCount() == 0; }));
     }
 }
 
@@ -333,6 +399,13 @@ TEST_F(OrderlyCloseTest, FailuresLoudClosesAndTheQuitCloseAtOnce) {
         EXPECT_EQ(tcp().DrainingCount(), 0) << "no drain waits for the peer";
         const SlowPeer::Outcome outcome = peer->ReadToEnd();
         EXPECT_TRUE(outcome.ended || outcome.reset);
+        // The client's socket is closed, not left reading: the server's next
+        // frame is refused with a reset.
+        EXPECT_EQ(peer->Pour(PingAnswerFrame(4)), SlowPeer::Fate::Reset) << "closed at once";
+        // The close's notification, if any, is due on the next frame: it has
+        // come by now, and no second one follows.
+        frames.StepFrames(3);
+        EXPECT_EQ(disconnects, c.disconnects);
     }
 
     // The control: the game's quiet close drains until the peer ends.
@@ -340,6 +413,9 @@ TEST_F(OrderlyCloseTest, FailuresLoudClosesAndTheQuitCloseAtOnce) {
     net->DisConnect(0, true);
     EXPECT_EQ(tcp().DrainingCount(), 1);
     EXPECT_TRUE(peer->ReadToEnd().ended);
+    EXPECT_EQ(peer->Pour(PingAnswerFrame(4)), SlowPeer::Fate::Taken) << "an orderly close takes what comes after it";
+    peer->Close();
+    EXPECT_TRUE(testing::WaitFor([&] { return tcp().DrainingCount() == 0; }));
 }
 
 // When the sender's wait runs out against a peer that does not read, a

@@ -80,11 +80,9 @@ void WriteConsole(LogType type, std::string_view message) {
 }
 
 void Invoke(const LogEvent& event, const std::string& condition, const CapturedStack& stackTrace, LogType type) {
-    const LogCallback callback = event.Snapshot();
-    if (callback.IsEmpty()) return;
     ++handlerDepth;
     try {
-        callback(condition, stackTrace, type);
+        event.Invoke(condition, stackTrace, type);
     } catch (const std::exception& e) {
         WriteConsole(LogType::Error, std::string("log subscriber failed: ").append(e.what()));
     } catch (...) {
@@ -367,27 +365,101 @@ std::vector<StackFrame> NameFrames(void* const* addresses, int count) {
 
 }  // namespace
 
+struct LogEvent::Entry {
+    explicit Entry(LogCallback h) : handler(std::move(h)) {}
+    const LogCallback handler;  // one entry of a delegate
+    // Both under the event's lock.
+    int running = 0;
+    bool removed = false;
+};
+
+namespace {
+// Calls of log handlers in progress on this thread, on any event.
+thread_local int callsOnThisThread = 0;
+}  // namespace
+
+LogEvent::LogEvent() : entries_(std::make_shared<const EntryList>()) {}
+LogEvent::~LogEvent() = default;
+
 LogEvent& LogEvent::operator+=(const LogCallback& handler) {
+    if (handler.IsEmpty()) return *this;
     std::lock_guard lock(mutex_);
-    handlers_ += handler;
+    auto list = std::make_shared<EntryList>(*entries_);
+    for (auto& single : handler.GetInvocationList()) list->push_back(std::make_shared<Entry>(std::move(single)));
+    entries_ = std::move(list);
     return *this;
 }
 
 LogEvent& LogEvent::operator-=(const LogCallback& handler) {
-    std::lock_guard lock(mutex_);
-    handlers_ -= handler;
+    // As a delegate's `-=`: the last run of entries that equals the handler's.
+    const auto theirs = handler.GetInvocationList();
+    std::unique_lock lock(mutex_);
+    const EntryList& mine = *entries_;
+    if (theirs.empty() || theirs.size() > mine.size()) return *this;
+    for (std::size_t start = mine.size() - theirs.size() + 1; start-- > 0;) {
+        bool same = true;
+        for (std::size_t i = 0; i < theirs.size() && same; ++i) same = mine[start + i]->handler == theirs[i];
+        if (!same) continue;
+        const auto first = mine.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last = first + static_cast<std::ptrdiff_t>(theirs.size());
+        EntryList removed(first, last);
+        auto list = std::make_shared<EntryList>(mine.begin(), first);
+        list->insert(list->end(), last, mine.end());
+        entries_ = std::move(list);
+        AwaitRemoved(lock, removed);
+        return *this;
+    }
     return *this;
 }
 
 LogEvent& LogEvent::operator=(const LogCallback& handlers) {
-    std::lock_guard lock(mutex_);
-    handlers_ = handlers;
+    auto list = std::make_shared<EntryList>();
+    for (auto& single : handlers.GetInvocationList()) list->push_back(std::make_shared<Entry>(std::move(single)));
+    std::unique_lock lock(mutex_);
+    EntryList removed = *entries_;
+    entries_ = std::move(list);
+    AwaitRemoved(lock, removed);
     return *this;
 }
 
-LogCallback LogEvent::Snapshot() const {
+bool LogEvent::IsEmpty() const {
     std::lock_guard lock(mutex_);
-    return handlers_;
+    return entries_->empty();
+}
+
+void LogEvent::AwaitRemoved(std::unique_lock<std::mutex>& lock, const EntryList& removed) {
+    for (auto& entry : removed) entry->removed = true;
+    if (callsOnThisThread > 0) return;
+    idle_.wait(lock, [&] {
+        return std::all_of(removed.begin(), removed.end(), [](const auto& entry) { return entry->running == 0; });
+    });
+}
+
+void LogEvent::Invoke(const std::string& condition, const CapturedStack& stackTrace, LogType type) const {
+    std::shared_ptr<const EntryList> list;
+    {
+        std::lock_guard lock(mutex_);
+        if (entries_->empty()) return;
+        list = entries_;
+    }
+    for (const auto& entry : *list) {
+        {
+            std::lock_guard lock(mutex_);
+            if (entry->removed) continue;
+            ++entry->running;
+        }
+        struct Running {
+            const LogEvent& event;
+            Entry& entry;
+            Running(const LogEvent& e, Entry& en) : event(e), entry(en) { ++callsOnThisThread; }
+            ~Running() {
+                --callsOnThisThread;
+                std::lock_guard lock(event.mutex_);
+                if (--entry.running == 0 && entry.removed) event.idle_.notify_all();
+            }
+        } running(*this, *entry);
+        entry->handler(condition, stackTrace, type);
+    }
 }
 
 const char* LogTypeName(LogType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -96,18 +97,45 @@ public:
 using LogCallback = runtime::Delegate<void(const std::string& condition, const CapturedStack& stackTrace, LogType type)>;
 
 // A log event that may be subscribed to on one thread while another logs.
+// Calls run concurrently and unlocked: a handler may block for a while (a
+// test holds a socket thread inside one) without holding up other threads'
+// logging. Once a removal (`-=`, `=`, `Clear`) returns, no call reaches the
+// removed handlers, so their owner may be destroyed: later calls skip them,
+// and the removal waits for the calls running them at that moment, and for
+// nothing else. A removal made from inside a call of a log handler, on any
+// event, does not wait (it could be waiting for itself); its handlers are
+// skipped by later calls, but the calls already running them finish.
 class LogEvent {
 public:
+    LogEvent();
+    ~LogEvent();
+    LogEvent(const LogEvent&) = delete;
+    LogEvent& operator=(const LogEvent&) = delete;
+
     LogEvent& operator+=(const LogCallback& handler);
     LogEvent& operator-=(const LogCallback& handler);
     LogEvent& operator=(const LogCallback& handlers);
     void Clear() { *this = LogCallback(); }
-    // The handlers as they are now; a call runs on this copy.
-    LogCallback Snapshot() const;
+    bool IsEmpty() const;
+
+    // Calls the handlers subscribed when the call begins, in order, skipping
+    // each that has been removed before its turn. An exception from a handler
+    // ends the call and reaches the caller.
+    void Invoke(const std::string& condition, const CapturedStack& stackTrace, LogType type) const;
 
 private:
+    struct Entry;
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+
+    // Marks `removed` as gone and waits until none of them is running, unless
+    // the caller is inside a call of a log handler.
+    void AwaitRemoved(std::unique_lock<std::mutex>& lock, const EntryList& removed);
+
     mutable std::mutex mutex_;
-    LogCallback handlers_;
+    // Signalled when a removed handler's last running call returns.
+    mutable std::condition_variable idle_;
+    // Copied on write, so a call walks its list without the lock.
+    std::shared_ptr<const EntryList> entries_;
 };
 
 namespace detail {

@@ -126,7 +126,7 @@ public:
         static BackgroundRenames writer;
         static const bool registered = [] {
             // A reset (a test's end) finds no write of the last one still going.
-            engine::StaticState::AddResetHook([] { Get().Flush(); });
+            engine::StaticState::AddStopHook([] { Get().Flush(); });
             return true;
         }();
         (void)registered;

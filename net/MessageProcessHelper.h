@@ -10,6 +10,7 @@
 #include "core/ThreadSafeQueue.h"
 #include "net/MessageDataBlock.h"
 #include "net/MessagePackage.h"
+#include "platform/engine/StaticState.h"
 
 namespace zt {
 
@@ -86,6 +87,10 @@ private:
     // Producers signal only while the thread waits (or is about to).
     std::atomic<bool> workPending_{false};
     std::atomic<bool> waiting_{false};
+
+    // The thread decodes into the pools that a reset clears: it ends first,
+    // and what it queued goes with it.
+    engine::StopOnReset stopOnReset_{[this] { Dispose(); }};
 };
 
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -41,7 +42,7 @@ bool IsReservedInvalidName(const std::string& host) {
 
 struct TcpClient::IoService {
     asio::io_context context;
-    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::thread thread;
 };
 
@@ -69,7 +70,17 @@ struct TcpClient::Connection {
     std::array<std::uint8_t, SendBufferSize> sendBuffer{};
 };
 
-TcpClient::TcpClient() : io_(std::make_unique<IoService>()) {
+TcpClient::TcpClient()
+    : io_(std::make_unique<IoService>()), stopOnReset_([this] { StopThread(); }) {
+    StartThread();
+}
+
+TcpClient::~TcpClient() { StopThread(); }
+
+void TcpClient::StartThread() {
+    if (io_->thread.joinable()) return;
+    io_->context.restart();
+    io_->work.emplace(io_->context.get_executor());
     io_->thread = std::thread([io = io_.get()] {
         for (;;) {
             try {
@@ -83,7 +94,8 @@ TcpClient::TcpClient() : io_(std::make_unique<IoService>()) {
     });
 }
 
-TcpClient::~TcpClient() {
+void TcpClient::StopThread() {
+    if (!io_->thread.joinable()) return;
     Close(true, 0);
     // A drain would hold the join up to its bound: cut it. Posted behind every
     // drain already asked for, so none starts after the cut.
@@ -109,6 +121,8 @@ bool TcpClient::IsSending() const { return sending_.load() == 1 || status_.load(
 
 void TcpClient::Connect(const std::string& host, int port) {
     Close(true, 1, CloseMode::InOrder);
+    // A reset ended the thread; the object is in use again.
+    StartThread();
     sending_.store(0);
     try {
         if (port < 0 || port > 65535) throw std::invalid_argument("port " + std::to_string(port) + " is out of range");

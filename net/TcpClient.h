@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/ISocketSender.h"
+#include "platform/engine/StaticState.h"
 #include "platform/runtime/Delegate.h"
 
 namespace zt {
@@ -117,6 +118,11 @@ private:
     void ShutWriteSide(const ConnectionPtr& connection);
     void FinishDrain(const ConnectionPtr& connection);
 
+    // Main thread. The I/O thread runs from construction; a reset ends it
+    // (cutting any drain) and the next Connect starts it again.
+    void StartThread();
+    void StopThread();
+
     struct IoService;
     std::unique_ptr<IoService> io_;
 
@@ -141,6 +147,8 @@ private:
     DataProcess onReceiveDataNotify_;
     SendCompletedNotifyDelegate sendCompletedNotify_;
     ConnectionStartedNotifyDelegate startedNotify_;
+
+    engine::StopOnReset stopOnReset_;
 };
 
 }  // namespace zt

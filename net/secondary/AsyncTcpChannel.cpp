@@ -45,7 +45,10 @@ AsyncTcpChannel::AsyncTcpChannel(const std::string& address, int port) : impl_(s
     impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
 }
 
-AsyncTcpChannel::~AsyncTcpChannel() {
+AsyncTcpChannel::~AsyncTcpChannel() { Stop(); }
+
+void AsyncTcpChannel::Stop() {
+    if (!impl_->thread.joinable()) return;
     asio::post(impl_->io, [impl = impl_.get()] {
         asio::error_code ignored;
         impl->socket.close(ignored);

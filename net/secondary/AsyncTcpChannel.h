@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/StaticState.h"
+
 namespace zt {
 
 // An asynchronous TCP client to one numeric address. Its events run on the
-// channel's own I/O thread.
+// channel's own I/O thread, which a reset ends for good: a channel is not
+// used again after one.
 class AsyncTcpChannel {
 public:
     // The received bytes are buffer[start, end).
@@ -31,8 +34,11 @@ public:
     DataHandler dataReceived;
 
 private:
+    void Stop();
+
     struct Impl;
     std::shared_ptr<Impl> impl_;
+    engine::StopOnReset stopOnReset_{[this] { Stop(); }};
 };
 
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "net/ISimpleNet.h"
 #include "net/secondary/T3SafeQueue.h"
 #include "net/secondary/t3/BitMemStream.h"
+#include "platform/engine/StaticState.h"
 
 namespace zt::T3 {
 
@@ -106,6 +107,10 @@ private:
     int32_t bytesWanted_ = 4;
     secondary::Bytes recvBuffer_;
     bool connectedNotified_ = true;
+
+    // The receive thread logs and fills the pooled streams: a reset ends it
+    // before its hooks run (the next connection starts it again).
+    engine::StopOnReset stopOnReset_{[this] { StopReceiveThread(); }};
 };
 
 }  // namespace zt::T3

@@ -13,6 +13,7 @@
 #include "net/TcpClient.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "platform/engine/StaticState.h"
 #include "testing/FakeGameServer.h"
 
 namespace zt {
@@ -174,6 +175,22 @@ TEST_F(TcpClientTest, QuietCloseTellsNothingAndLoudCloseTellsOnce) {
     IdleFrames(3);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(client.Status(), TcpClient::Idle);
+}
+
+// A reset ends the socket's thread before the state it calls into is reset,
+// closing the link at once; a client that is used again starts it anew.
+TEST_F(TcpClientTest, AResetEndsTheLinkAndTheNextConnectWorksAgain) {
+    ASSERT_TRUE(ConnectToServer());
+    engine::StaticState::ResetAll();
+    EXPECT_EQ(client.Status(), TcpClient::Idle);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    IdleFrames(3);
+    EXPECT_EQ(closed, 0);
+
+    ASSERT_TRUE(ConnectToServer());
+    const std::string frame = FakeGameServer::ServerFrame(268, "abc");
+    ASSERT_TRUE(server.SendRaw(frame));
+    ASSERT_TRUE(Frames([&] { return Received().size() == frame.size(); }));
 }
 
 TEST_F(TcpClientTest, PeerClosingEndsTheConnectionWithOneNotification) {

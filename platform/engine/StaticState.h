@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace engine {
 
@@ -16,7 +17,28 @@ public:
     // state (a worker queue) stop them here, so no task still running sees
     // that state reset under it.
     static void AddStopHook(std::function<void()> hook);
+    // Ends the threads of every live StopOnReset, then runs the stop hooks,
+    // the reset hooks and the engine's own reset, in that order.
     static void ResetAll();
+};
+
+// Held by an object that runs threads of its own (a socket's I/O thread, a
+// processing thread): while it lives, a reset runs `stop` before any stop or
+// reset hook, newest holder first, since those threads call into state the
+// hooks reset and into objects the world's reset destroys. `stop` must end
+// the threads and return; the object may start them again when next used.
+// The destructor waits for a `stop` that runs at that moment.
+class StopOnReset {
+public:
+    explicit StopOnReset(std::function<void()> stop);
+    ~StopOnReset();
+    StopOnReset(const StopOnReset&) = delete;
+    StopOnReset& operator=(const StopOnReset&) = delete;
+
+    struct Entry;
+
+private:
+    std::shared_ptr<Entry> entry_;
 };
 
 }  // namespace engine

@@ -1144,6 +1144,8 @@ struct ResetHookList {
     std::mutex lock;
     std::vector<std::function<void()>> stops;
     std::vector<std::function<void()>> hooks;
+    // Registration order; entries leave when their holder is destroyed.
+    std::vector<std::shared_ptr<StopOnReset::Entry>> threadOwners;
 };
 ResetHookList& ResetHooks() {
     static ResetHookList list;
@@ -1163,14 +1165,45 @@ void StaticState::AddStopHook(std::function<void()> hook) {
     list.stops.push_back(std::move(hook));
 }
 
+struct StopOnReset::Entry {
+    std::function<void()> stop;
+    // Held while `stop` runs, and by the holder's destructor.
+    std::mutex running;
+    bool alive = true;
+};
+
+StopOnReset::StopOnReset(std::function<void()> stop) : entry_(std::make_shared<Entry>()) {
+    entry_->stop = std::move(stop);
+    auto& list = ResetHooks();
+    std::lock_guard guard(list.lock);
+    list.threadOwners.push_back(entry_);
+}
+
+StopOnReset::~StopOnReset() {
+    {
+        auto& list = ResetHooks();
+        std::lock_guard guard(list.lock);
+        std::erase(list.threadOwners, entry_);
+    }
+    std::lock_guard running(entry_->running);
+    entry_->alive = false;
+}
+
 void StaticState::ResetAll() {
-    // Run from a copy: a hook may touch state that adds its own hook.
+    // Run from a copy: a hook may touch state that adds its own hook, and a
+    // stop may destroy another holder.
     std::vector<std::function<void()>> stops, hooks;
+    std::vector<std::shared_ptr<StopOnReset::Entry>> threadOwners;
     {
         auto& list = ResetHooks();
         std::lock_guard guard(list.lock);
         stops = list.stops;
         hooks = list.hooks;
+        threadOwners = list.threadOwners;
+    }
+    for (auto it = threadOwners.rbegin(); it != threadOwners.rend(); ++it) {
+        std::lock_guard running((*it)->running);
+        if ((*it)->alive) (*it)->stop();
     }
     for (auto it = stops.rbegin(); it != stops.rend(); ++it) (*it)();
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();

@@ -16,6 +16,7 @@
 #include "core/MonoBehaviourSingle.h"
 #include "core/SecurityQueue.h"
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/StaticState.h"
 #include "platform/engine/WWW.h"
 #include "platform/runtime/Box.h"
 #include "platform/runtime/Delegate.h"
@@ -194,6 +195,8 @@ private:
     std::vector<Removing> removings;
     bool serialBusy = false;
     std::deque<TempLoad> pendingLoads;
+    // The save thread reports through the error callback a reset clears.
+    engine::StopOnReset stopOnReset_{[this] { StopAndJoin(); }};
 
     inline static std::mutex errorCallbackMutex;
     inline static std::function<void(const std::string&)> errorCallback;

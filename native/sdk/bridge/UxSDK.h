@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/engine/StaticState.h"
 #include "platform/ios/JSONSerialization.h"
 
 namespace zt {
@@ -154,6 +155,8 @@ private:
     bool retryStop_ = false;
     std::shared_ptr<iOS::Timer> retryTimer_;
     bool started_ = false;
+    // The re-post calls into the payment's state: a reset ends the thread first.
+    engine::StopOnReset stopOnReset_{[this] { StopRetry(); }};
 };
 
 }  // namespace zt

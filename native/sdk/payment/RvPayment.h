@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "native/sdk/payment/UxIAPOrder.h"
+#include "platform/engine/StaticState.h"
 #include "platform/ios/JSONSerialization.h"
 #include "platform/ios/StoreKit.h"
 
@@ -170,6 +171,8 @@ private:
     bool ordersLoaded_ = false;
     std::thread verifyThread_;
     bool started_ = false;
+    // The verification reads the listener and the orders, which a reset clears.
+    engine::StopOnReset stopOnReset_{[this] { JoinVerifyThread(); }};
 };
 
 }  // namespace zt

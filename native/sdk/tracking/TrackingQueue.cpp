@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/engine/StaticState.h"
 #include "platform/ios/ProcessState.h"
 
 namespace zt {
@@ -67,7 +68,15 @@ struct Worker {
     }
 };
 
-Worker& TheWorker() { return iOS::ProcessState<Worker>(); }
+Worker& TheWorker() {
+    // Its work calls into the tracking side's state: the worker ends before any of it is reset.
+    static const bool stopsFirst = [] {
+        engine::StaticState::AddStopHook([] { iOS::ProcessState<Worker>().Reset(); });
+        return true;
+    }();
+    (void)stopsFirst;
+    return iOS::ProcessState<Worker>();
+}
 
 }  // namespace
 

@@ -106,9 +106,9 @@ void PortraitManager::PortraitIsinChecking(int operate) { PortraitMsgHandler::Se
 void PortraitManager::PortraitIsInCheckingResult(int operate) {
     if (!PluginUtilManager::HasInstance()) return;
     if (operate == OperateDelete) {
-        DropUnanswerableDeletions();
         // Stamped before the call: the signature's wait runs inside it.
         deletions_.push_back(Deletion{GameSession::Current(), engine::Time::realtimeSinceStartupAsDouble()});
+        DropUnanswerableDeletions();
         PluginUtilManager::SDKDeleteHeadImage(GenerateFileID());
     } else if (operate == OperateCamera || operate == OperatePhoto) {
         const std::string id = updateImgVersion(2);
@@ -119,9 +119,12 @@ void PortraitManager::PortraitIsInCheckingResult(int operate) {
 
 void PortraitManager::DropUnanswerableDeletions() {
     // One answer lost (none is sent before the receiver is named) would
-    // otherwise shift every later answer onto the deletion before it.
+    // otherwise shift every later answer onto the deletion before it. Real
+    // time runs on while the application is paused and the native side's
+    // answer is only delivered after the resume, so the newest deletion is
+    // never dropped: only one that a newer deletion waits behind is.
     const double now = engine::Time::realtimeSinceStartupAsDouble();
-    while (!deletions_.empty() && now - deletions_.front().began > DeletionAnswerSeconds) {
+    while (deletions_.size() > 1 && now - deletions_.front().began > DeletionAnswerSeconds) {
         engine::Debug::LogWarning("PortraitManager: a deletion was never answered and is no longer awaited");
         deletions_.pop_front();
     }

@@ -30,7 +30,8 @@ public:
     // The longest the native side takes to answer a deletion: its one-time
     // signature's wait (the request's 10 s and a 5 s guard), then the delete
     // command's 30 s. A deletion unanswered for longer than that and the
-    // margin never will be, so it stops taking answers.
+    // margin stops taking answers once a newer deletion waits behind it: the
+    // newest waits on, since a pause can hold its answer back for any time.
     static constexpr double DeleteSignatureSeconds = 15.0, DeleteCommandSeconds = 30.0;
     static constexpr double DeletionAnswerSeconds = DeleteSignatureSeconds + DeleteCommandSeconds + 15.0;
 
@@ -81,7 +82,7 @@ private:
         // Real time since start-up when it was handed to the native side.
         double began = 0.0;
     };
-    // Drops the deletions whose answer can no longer come.
+    // Drops the timed-out deletions that a newer one waits behind.
     void DropUnanswerableDeletions();
 
     const ConfPortrait* config_ = nullptr;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/ClientEventManager.h"
@@ -25,7 +26,9 @@
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/SettleSends.h"
+#include "platform/ios/NativeExports.h"
 #include "platform/ios/NativeFacade.h"
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/ids/social.pb.h"
@@ -245,6 +248,7 @@ TEST_F(PortraitTest, AChangeRunsFromTheCheckToEveryTemplateRedrawn) {
     EXPECT_FALSE(change.update());
     portraits()->SelectPhotoFinish("");
     frames.StepFrames(3);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).size(), 2u);
 }
 
@@ -312,6 +316,7 @@ TEST_F(PortraitTest, TheChangeAvatarChoicesCloseThePanelAndStartTheCheck) {
     UIEventListener::Get(panel)->onClick(panel);
     frames.StepFrames(3);
     EXPECT_FALSE(panel->activeSelf());
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHECK_REQUEST).empty()) << "the background only closes";
 
     open();
@@ -500,8 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A deletion whose answer never comes (the native side drops answers sent
 // before its receiver is named) stops taking answers once the native side
-// can no longer answer it; until then it still takes the next one, so a late
-// answer of an ended session's deletion acts on nothing.
+// can no longer answer it and a newer deletion waits behind it; until then it
+// still takes the next one, so a late answer of an ended session's deletion
+// acts on nothing.
 TEST_F(PortraitTest, ADeletionNeverAnsweredTakesNoLaterSessionsAnswer) {
     testing::FakeGameServer server;
     NetManager* net = nullptr;
@@ -553,6 +559,63 @@ TEST_F(PortraitTest, ADeletionNeverAnsweredTakesNoLaterSessionsAnswer) {
     answerSuccess();
     EXPECT_EQ(newChanges(), std::vector<std::string>{"r4-4"}) << "the role's own answer";
 }
+
+// The native side answers a deletion on its own threads, on real time, and
+// the answer reaches the receiver on the first frame after it is posted;
+// while the application is paused no frame runs, so an answer posted then is
+// delivered only after the resume, however late that is.
+struct PausedDeletionCase {
+    const char* name;
+    // Seconds after the deletion began: the application pauses (none when
+    // negative), the native side posts its answer, the application resumes.
+    double pauseAt, answerAt, resumeAt;
+};
+void PrintTo(const PausedDeletionCase& c, std::ostream* out) { *out << c.name; }
+
+class PausedDeletionTest : public PortraitTest, public ::testing::WithParamInterface<PausedDeletionCase> {};
+
+TEST_P(PausedDeletionTest, AnAnswerDeliveredAfterTheResumeStillSendsTheChange) {
+    const PausedDeletionCase& c = GetParam();
+    testing::FakeGameServer server;
+    NetManager* net = nullptr;
+    engine::GameObject* receiver = ConnectWithReceiver(net, server);
+    ASSERT_NE(receiver, nullptr);
+    const std::string cached = SignIn("a-5", OwnRole);
+    portraits()->PortraitIsInCheckingResult(PortraitManager::OperateDelete);
+    ASSERT_EQ(native.CallsTo("DeleteHeadImage").size(), 1u);
+
+    const bool pauses = c.pauseAt >= 0.0;
+    constexpr float frame = 0.5f;
+    frames.Run(static_cast<float>(pauses ? c.pauseAt : c.answerAt), frame);
+    if (pauses) {
+        engine::FrameDriver::SetPause(true);
+        frames.Stall(static_cast<float>(c.answerAt - c.pauseAt));
+    }
+    const std::string receiverName = receiver->name();
+    std::thread([&] { UnitySendMessage(receiverName.c_str(), "onDeletePhotoFinish", "success"); }).join();
+    if (pauses) {
+        frames.Stall(static_cast<float>(c.resumeAt - c.answerAt));
+        engine::FrameDriver::SetPause(false);
+    }
+
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+        return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).empty();
+    })) << "the answer found no deletion waiting";
+    ASSERT_TRUE(testing::SettleSends(server));
+    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].head_icon(), "a-4");
+    EXPECT_FALSE(changes[0].update());
+    EXPECT_FALSE(std::filesystem::exists(cached)) << "the cached head goes with the photo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PausedDeletions, PausedDeletionTest,
+    ::testing::Values(PausedDeletionCase{"AnsweredAfterHalfAMinuteWithNoPause", -1.0, 30.0, 30.0},
+                      PausedDeletionCase{"AnsweredTenSecondsInAndDeliveredAfterTwoMinutesOfPause", 5.0, 10.0, 125.0},
+                      PausedDeletionCase{"AnsweredFortySecondsInAndDeliveredAfterHalfAMinuteMoreOfPause", 20.0, 40.0,
+                                         70.0}),
+    [](const ::testing::TestParamInfo<PausedDeletionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zt

@@ -11,6 +11,7 @@
 #include "features/tasks/ConfHudTriggerDataEx.h"
 #include "features/tasks/HudTriggerManager.h"
 #include "net/MsgCodeManager.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/possessions.pb.h"
 #include "protocol/messages/item.pb.h"
 #include "platform/engine/Collider.h"
@@ -157,10 +158,9 @@ protected:
         button->onClick = std::move(onClick);
     }
     std::size_t Casts() const { return server.ReceivedWithId(769).size(); }
-    // Frames until the server has every request sent so far (pings only in between).
+    // The casts sent so far, counted once a marker behind them has reached the server.
     std::size_t SettledCasts() {
-        const std::size_t sent = Casts();
-        server.WaitUntil([&] { return Casts() >= sent; }, std::chrono::milliseconds(200));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return Casts();
     }
     static int Plays(const engine::Ref<UIParticleController>& effect) {
@@ -492,8 +492,7 @@ TEST_F(SkillBarTest, ThePotionShowsTheChosenOneAndIsUsedOnlyBelowFullHp) {
     Singleton<CDManager>::GetInstance()->SetCD(PotionCd, 1000);
     view->OnUseMedicine();
     EXPECT_TRUE(view->medicineCdIdle);
-    server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size() > 1; },
-                     std::chrono::milliseconds(200));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_ITEM_USE_REQUEST).size(), 1u);
 }
 

@@ -220,10 +220,10 @@ TEST_F(CampBattleHudTest, LeavingAsksFirstThenChangesToTheExitScene) {
     dialog->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).empty(); },
                                  testing::LoopbackWait));
+    ASSERT_TRUE(testing::SettleSends(server));
     const auto sent = server.ReceivedAs<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].scene_id(), testing::CampBattleConfigSpec().exitSceneId);
-    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).empty()) << "not the dungeon leave";
 }
 

@@ -111,6 +111,7 @@ TEST_F(OfflineArenaTest, BuyingAChallengeShowsTheOnlyCostAndSendsOnConfirm) {
     Manager()->BuyActTimes();
     dialogs->TriggerFun(DialogBoxManager::Right);
     ASSERT_TRUE(PumpUntil([&] { return !server.ReceivedWithId(pb::ID_C2S_BUYACTIVITYTIMES_REQUEST).empty(); }));
+    ASSERT_TRUE(testing::SettleSends(server)) << "the marker behind the purchase never arrived";
     const auto sent = Sent<pb::PBMsgC2SBuyActivityTimesRequest>(pb::ID_C2S_BUYACTIVITYTIMES_REQUEST);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].activity_id(), Arena::ActivityId);

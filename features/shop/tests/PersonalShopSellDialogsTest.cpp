@@ -5,6 +5,7 @@
 #include "core/TimeManager.h"
 #include "features/items/UIItemNormalScr.h"
 #include "features/shop/tests/PersonalSellTestSupport.h"
+#include "net/tests/SettleSends.h"
 #include "platform/runtime/StringFormat.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIToggle.h"
@@ -269,9 +270,17 @@ TEST_F(ListingDialogTest, BetterEquipmentOrAnEmptySlotShowsTheGreenArrow) {
 class AdvertiseDialogTest : public PersonalSellTest {
 protected:
     using A = UIPersonalShopADPanel;
+    // Every message `id` sent so far, once `count` of them are in and a
+    // marker behind them too, so that one more would be among them.
+    template <class T>
+    std::vector<T> Settled(int id, size_t count) {
+        Await<T>(id, count);
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
+        return server.ReceivedAs<T>(id);
+    }
     std::vector<pb::PBClientData> Saved(size_t count) {
         std::vector<pb::PBClientData> data;
-        for (const auto& n : Await<pb::PBMsgC2SClientDataNotify>(pb::ID_CORE_CLIENTDATA_NOTIFY, count))
+        for (const auto& n : Settled<pb::PBMsgC2SClientDataNotify>(pb::ID_CORE_CLIENTDATA_NOTIFY, count))
             data.push_back(n.client_data());
         return data;
     }
@@ -312,7 +321,7 @@ TEST_F(AdvertiseDialogTest, ChosenChannelsMakeTheMaskWhichEveryClosingSaves) {
     dialog = Open<A>(A::PanelName, runtime::MakeBoxArray(1234567, Shield));
     EXPECT_TRUE(Toggle(A::GuildPath)->value()) << "the choice stays for the run";
     Click(A::OkPath);
-    const auto sent = Await<pb::PBC2SAuctionShowRequest>(pb::ID_AUCTION_C2S_SHOW_REQUEST);
+    const auto sent = Settled<pb::PBC2SAuctionShowRequest>(pb::ID_AUCTION_C2S_SHOW_REQUEST, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].auction_id(), "1234567");
     EXPECT_EQ(sent[0].tpl_id(), std::to_string(Shield));

@@ -7,6 +7,7 @@
 #include "features/guild/GuildController.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
 #include "platform/engine/Transform.h"
@@ -229,6 +230,7 @@ TEST_F(WorldMapTest, TheSectButtonShowsItsCodeAndTheGuildButtonGoesToTheManorUnl
     Open();
     Click(ObjectCommonChild(P::ExitButtonPath));
     EXPECT_FALSE(Shown());
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(Sent(pb::ID_SCENE_C2S_ENTER_GUILD_MANOR_REQUEST), 1u);
 }
 

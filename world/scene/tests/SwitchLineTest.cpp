@@ -15,6 +15,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIToggle.h"
@@ -251,6 +252,7 @@ TEST_F(SwitchLineTest, ALineClickMovesThereAndTheAnswerIsShown) {
     lines[1]->ClickMe();  // the current line
     frames.Step();
     EXPECT_FALSE(Open());
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_C2S_CHANGE_LINE_REQUEST).empty());
 
     OpenWith(LineList(12, 7));

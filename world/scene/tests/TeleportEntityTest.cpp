@@ -6,6 +6,7 @@
 #include "core/LayerUtils.h"
 #include "features/tasks/OpenFunctionManager.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
 #include "testing/TempDataRoot.h"
@@ -88,6 +89,7 @@ TEST_F(TeleportEntityTest, DungeonPortalsOpenTheEntryPanelOrAskToLeaveAndCloseTh
     SingleBase<ZtUIManager>::GetInstance()->ShowPanel(TeleportEntity::DungeonEntryPanelName, true);
     WalkTo(Vector3(0, 0, -50));
     EXPECT_FALSE(EntryPanelShown()) << "leaving a way out closes the entry panel although it did not open it";
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_SCENE_TELEPORT_REQUEST).empty());
     EXPECT_TRUE(OpenedFunctions().empty());
 }

@@ -19,6 +19,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/runtime/DateTime.h"
@@ -163,9 +164,12 @@ protected:
         Answer(pb::ID_S2C_WORLD_LEVEL_RANK_RESPONSE, ranks,
                [&] { return Manager()->GetRankListByLevel(ranks.world_level()) != before; });
     }
+    // The requests `id` sent so far, once `atLeast` of them are in and a
+    // marker behind them too, so that one more would be counted.
     std::size_t Sent(int id, std::size_t atLeast) {
         EXPECT_TRUE(testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= atLeast; },
                                        testing::LoopbackWait, 0.0f));
+        EXPECT_TRUE(testing::SettleSends(server)) << "the marker behind the requests never arrived";
         return server.ReceivedWithId(id).size();
     }
     static std::string Text(engine::GameObject* root, const std::string& path) {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include "core/MonoBehaviourSingle.h"
+#include "net/MessageDataFactory.h"
+#include "net/MsgPingMgrHandler.h"
 #include "net/NetManager.h"
+#include "net/tests/LoopbackPump.h"
 #include "protocol/ids/core.pb.h"
 #include "protocol/messages/core.pb.h"
 #include "testing/FakeGameServer.h"
@@ -28,6 +35,50 @@ inline bool SettleSends(FakeGameServer& server) {
     return server.WaitUntil([&] {
         const auto pings = server.ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
         return std::any_of(pings.begin(), pings.end(), [&](const auto& ping) { return ping.key() == key; });
+    });
+}
+
+// The fixture's own frame loop: runs frames until the condition holds, false
+// once its real-time guard ran out.
+using PumpUntilFn = std::function<bool(const std::function<bool()>&)>;
+
+// Both ways settled: pings once, runs frames until the client has handled
+// the server's answer to it, runs one frame more (for what a handler leaves
+// to the next frame), then settles the sends. Frames of one connection come
+// in order each way and the loopback server answers in the order it reads,
+// so every frame the server sent before the ping, the answers to what the
+// client had sent included, has been handled, and what was sent until then,
+// by those handlers too, is at the server: a check that nothing (more) was
+// sent or that an answer changed nothing reads an exact state. The answer
+// is caught by a ping handler put in place of the game's: its keys are
+// negative, apart from the game's (milliseconds) and SettleSends' keys, and
+// every other answer goes on to the game's handler, so the watchdog sees
+// what it saw before. A fixture with a ping handler of its own loses it.
+inline bool SettleExchange(FakeGameServer& server, const PumpUntilFn& pumpUntil) {
+    static int serial = 0;
+    const int key = -++serial;
+    auto answered = std::make_shared<bool>(false);
+    MonoBehaviourSingle<NetManager>::GetInstance()->Register<pb::PBMsgS2CPingResponse>(
+        pb::ID_CORE_PING_RESPONSE,
+        MsgPBCallbackDelegate<pb::PBMsgS2CPingResponse>(
+            [key, answered](int id, const std::shared_ptr<pb::PBMsgS2CPingResponse>& record) {
+                if (record && record->key() < 0) {
+                    *answered = *answered || record->key() == key;
+                    return;
+                }
+                MsgPingMgrHandler::OnMsgPingResponse(id, record);
+            }));
+    SendPing(key);
+    if (!pumpUntil([&] { return *answered; })) return false;
+    pumpUntil([once = false]() mutable { return std::exchange(once, true); });
+    return SettleSends(server);
+}
+
+// The same over the loopback pump, with frames of `frameSeconds` (0 holds the game clock).
+inline bool SettleExchange(FakeGameServer& server, FrameStepper& frames,
+                           float frameSeconds = FrameStepper::DefaultFrame) {
+    return SettleExchange(server, [&](const std::function<bool()>& done) {
+        return PumpUntil(frames, done, LoopbackWait, frameSeconds);
     });
 }
 

@@ -220,7 +220,7 @@ TEST_F(JianmenLoopTest, EndOfChainInADungeonAsksAfterTheSceneLoadAndCancelSendsN
     ASSERT_TRUE(frames.StepUntil([] { return DialogShown(); }, 30, 0.0f));
     Singleton<DialogBoxManager>::GetInstance()->TriggerFun(DialogBoxManager::Left);
     frames.Run(H::JianmenRetryDialogSeconds + 1.0f);
-    server.WaitUntil([&] { return Accepts() > 0; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(Accepts(), 0u);
 }
 

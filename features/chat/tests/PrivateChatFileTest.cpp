@@ -93,7 +93,7 @@ TEST_F(PrivateChatFileTest, ConversationsSurviveARestartInOrderAndUnknownPartner
     // The list again after a reconnection: nothing doubles.
     ASSERT_TRUE(server.Send(pb::ID_FRIEND_RECENT_CONTACT_LIST_RESPONSE,
                             testing::RecentContactsBody({testing::Friend(OtherRole, 1, 0, 0)})));
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(testing::SettleExchange(server, frames)) << "the list was not handled";
     EXPECT_EQ(Texts(OtherRole), (std::vector<std::string>{"one", "two", "three"}));
 }
 

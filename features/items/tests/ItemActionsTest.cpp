@@ -231,8 +231,8 @@ TEST_F(ItemActionsTest, CommitChecksCountUnitsOverPacksButListOnlyStacksThatReac
 }
 
 TEST_F(ItemActionsTest, AHandInAnswerShowsAFailureOnly) {
-    ASSERT_TRUE(Deliver(pb::ID_S2C_ITEM_HAND_IN_RESPONSE, testing::HandInAnswerBody(0), [] { return true; }));
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(server.Send(pb::ID_S2C_ITEM_HAND_IN_RESPONSE, testing::HandInAnswerBody(0)));
+    ASSERT_TRUE(testing::SettleExchange(server, frames)) << "the accepted answer was not handled";
     EXPECT_TRUE(Notices().empty());
     ASSERT_TRUE(Deliver(pb::ID_S2C_ITEM_HAND_IN_RESPONSE, testing::HandInAnswerBody(7),
                         [&] { return !notices.Of(107).empty(); }));
@@ -270,7 +270,7 @@ TEST_F(ItemActionsTest, ClickingAPieceOfEquipmentComparesItWithTheWornOneOthersO
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return refresh.log.size() >= 2; }));
     EXPECT_EQ(refresh.log[0].args, (std::vector<std::string>{"true", "false"}));
     EXPECT_EQ(refresh.log[1].args, (std::vector<std::string>{"true", "true"}));
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(200));
+    frames.Run(0.2f);  // past the refresh's delay
     EXPECT_EQ(refresh.log.size(), 2u);
 }
 

@@ -131,10 +131,11 @@ protected:
     }
     bool Shown(const char* panel) const { return UI()->IsPanelVisible(panel); }
     size_t Leaves() { return server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).size(); }
-    // Waits for the leave requests on a held clock, then for any straggler.
+    // Waits for the leave requests on a held clock, then settles, so a
+    // request more is counted too.
     size_t LeavesArrived(size_t expected) {
         testing::PumpUntil(frames, [&] { return Leaves() >= expected; }, testing::LoopbackWait, 0.0f);
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f);
+        Settle(0.0f);
         return Leaves();
     }
     // The distinct texts of a label while the clock runs `seconds` in whole seconds.

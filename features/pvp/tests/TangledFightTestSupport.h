@@ -32,7 +32,8 @@ protected:
         return testing::PumpUntil(frames, arrived, testing::LoopbackWait, 0.0f);
     }
     bool Await(const std::function<bool()>& done) { return testing::PumpUntil(frames, done, testing::LoopbackWait, 0.0f); }
-    void Hold() { testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f); }
+    // The settle on the held clock.
+    void Hold() { Settle(0.0f); }
 
     testing::TangledFightServerScript melee;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "testing/ConfigContainerWriter.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -122,8 +125,10 @@ protected:
         return server.ReceivedAs<T>(id);
     }
     bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }
-    // A little longer, for what must not come.
-    void Settle() { testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150)); }
+    // Before a check that nothing (more) was sent or that an answer changed
+    // nothing: what the server sent is handled and what the client sent is
+    // at the server (testing::SettleExchange).
+    void Settle() { EXPECT_TRUE(testing::SettleExchange(server, frames)) << "the marker behind the frames never came back"; }
 
     testing::FakeGameServer server;
     testing::FrameStepper frames;

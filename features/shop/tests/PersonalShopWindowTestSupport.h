@@ -140,8 +140,12 @@ protected:
     bool PumpUntil(const std::function<bool()>& done) {
         return testing::PumpUntil(frames, done, testing::LoopbackWait, 0.0f);
     }
-    // A little longer, for what must not come.
-    void Settle() { testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f); }
+    // Before a check that nothing (more) was sent or that an answer changed
+    // nothing: what the server sent is handled and what the client sent is
+    // at the server (testing::SettleExchange), on the held clock.
+    void Settle() {
+        EXPECT_TRUE(testing::SettleExchange(server, frames, 0.0f)) << "the marker behind the frames never came back";
+    }
     template <class T>
     void Answer(int id, const T& record) {
         ASSERT_TRUE(server.Send(id, record.SerializeAsString()));

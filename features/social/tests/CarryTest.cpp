@@ -146,8 +146,8 @@ TEST_F(CarryTest, DisabledInvitationsAreIgnoredAndAReopenedDialogRestartsTheCloc
     Hugs()->set_disable_hug(true);
     pb::PBMsgS2CHoldRequestNotify notify;
     notify.set_role_id(Inviter);
-    server.Send(pb::ID_S2C_HOLD_REQUEST_NOTIFY, notify.SerializeAsString());
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150));
+    ASSERT_TRUE(server.Send(pb::ID_S2C_HOLD_REQUEST_NOTIFY, notify.SerializeAsString()));
+    ASSERT_TRUE(testing::SettleExchange(server, frames)) << "the invitation was not handled";
     EXPECT_EQ(Hugs()->inviterRoleId, 0);
 
     Hugs()->set_disable_hug(false);

@@ -97,7 +97,8 @@ protected:
         testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
         return server.ReceivedAs<T>(id);
     }
-    void Settle() { testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150)); }
+    // What the server sent is handled and what the client sent is at the server.
+    void Settle() { EXPECT_TRUE(testing::SettleExchange(server, frames)) << "the marker behind the frames never came back"; }
 
     testing::FakeGameServer server;
     testing::FrameStepper frames;

@@ -17,6 +17,7 @@
 #include "net/NetHandlerRegister.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/LocationService.h"
 #include "protocol/ids/scene.pb.h"
 #include "protocol/messages/scene_world.pb.h"
@@ -106,9 +107,12 @@ protected:
         }
         return true;
     }
+    // Before a check that nothing more was sent or that an answer changed
+    // nothing: what the server sent is handled and what the client sent is
+    // at the server, over the fixture's frames.
     void Settle() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(150);
-        while (std::chrono::steady_clock::now() < end) Frame();
+        EXPECT_TRUE(testing::SettleExchange(server, [this](const std::function<bool()>& done) { return Until(done); }))
+            << "the marker behind the frames never came back";
     }
     void Open() {
         SingleBase<ZtUIManager>::GetInstance()->ShowPanel(Panel::PanelName, true);

@@ -752,8 +752,8 @@ void LoginManager::OnReturnLogin(const runtime::Box&) {
 
 void LoginManager::ReturnLogin() {
     engine::Debug::Log("LoginManager: back to the login screen");
-    // The open windows close only on the login screen, when their requests
-    // could no longer leave: what their close would send goes now.
+    // The open windows close below, once their requests can no longer
+    // leave: what their close would send goes now.
     SessionEndPanel::EndShownPanels();
     GameSession::End();
     // Its connection acts on nothing from here on: closed now rather than
@@ -782,6 +782,17 @@ void LoginManager::ReturnLogin() {
     Singleton<PreloadManager>::GetInstance()->Clear();
     if (TPCamera* camera = TPCamera::get_instance()) camera->target = nullptr;
     EndSessionWork();
+    // The session's windows close here, on every layer, before a road shows
+    // its code: the login screen's panel closes only those of its layer and
+    // above, never an independent one. Kept are the login and role screens'
+    // own on the independent layer: the waiting mark, the dialog a code shows
+    // in, the banner (emptied and hidden below) and the role choice's top
+    // bar. At the login screen all that is open is its own, and its state
+    // would not begin again to show its panel.
+    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
+    if (services::GameStates().GetCurrentStateId() != LoginStateId)
+        ui->CloseSessionWindows({WaitingPanel, DialogBoxManager::DialogPanelName, MsgCodeManager::BroadcastPanelName,
+                                 UISelectPlayer::CompanionPanelName});
     Singleton<ZtSceneManager>::GetInstance()->LoadLoginScene(999, ZT_DELEGATE(this, &LoginManager::LoadCallback));
     engine::Debug::Log("LoginManager: log-out reported");
     Analytics()->TrackLoginOut("", "", experience);
@@ -789,7 +800,6 @@ void LoginManager::ReturnLogin() {
     // Hits still on their way belong to the role that is leaving.
     SingleBase<ActionReportManager>::GetInstance()->Clear();
     // Only hidden, it would run the session's texts first at the next banner.
-    ZtUIManager* ui = SingleBase<ZtUIManager>::GetInstance();
     if (auto* banner = dynamic_cast<UINoticePanel*>(ui->GetPanel(UINoticePanel::PanelName))) banner->ClearNotices();
     ui->ShowPanel(MsgCodeManager::BroadcastPanelName, false);
 }
@@ -811,7 +821,7 @@ void LoginManager::LoadCallback() {
     EntityManager::GetInstance()->RemoveAllEntity();
     // Again: what the session's last frames started while the level loaded.
     EndSessionWork();
-    services::GameStates().SetActiveState(2);
+    services::GameStates().SetActiveState(LoginStateId);
     MgrBase::ClearAll();
 }
 

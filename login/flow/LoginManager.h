@@ -35,6 +35,8 @@ struct LastLoginInfo {
 class LoginManager : public SingletonBase<LoginManager> {
 public:
     static constexpr const char* WaitingPanel = "UIWaitingPanel";
+    // The game state of the login screen, where the way back ends.
+    static constexpr int LoginStateId = 2;
     static constexpr const char* DefaultLoginHost = "127.0.0.1";
     static constexpr int DefaultLoginPort = 30000;
     static constexpr const char* DefaultUserAccount = "guest";

@@ -408,6 +408,43 @@ void ZtUIManager::BackToHud() {
     }
 }
 
+void ZtUIManager::CloseSessionWindows(const std::vector<std::string>& kept) {
+    auto keeps = [&](const std::string& name) { return Contains(residentPanels, name) || Contains(kept, name); };
+    // By index: a close may ask for a panel, which adds a record.
+    for (size_t i = 0; i < panelInfos.size(); ++i) {
+        PanelInfo& record = panelInfos[i];
+        record.fromPanel.clear();
+        if (!record.config || record.config->layer() == MainLayer || keeps(record.name)) continue;
+        const std::string name = record.name;
+        const bool loading = !record.panelObj && UIResourceManager::GetInstance()->IsLoading(name);
+        // Released, or never loaded: nothing to close.
+        if (!record.panelObj && !loading) continue;
+        const bool asked = IsPanelShown(name);
+        record.isShow = false;
+        lastRequest_[name] = false;
+        if (loading) {
+            // Asked for in the session's last frame: it comes hidden, and
+            // no other load is asked for it.
+            if (asked && !Contains(closedPanels, name)) closedPanels.push_back(name);
+        } else if (record.panelObj->activeSelf()) {
+            // The internal close: a request to hide would restore the
+            // windows this one's opening saved, or the HUD.
+            closeInternal(name);
+        }
+    }
+    // Hidden windows still listed open would turn the next session's request for them away.
+    openWindows.erase(std::remove_if(openWindows.begin(), openWindows.end(),
+                                     [&](const std::string& name) {
+                                         const PanelInfo* record = Find(name);
+                                         return !keeps(name) && !(record && record->panelObj &&
+                                                                  record->panelObj->activeSelf());
+                                     }),
+                      openWindows.end());
+    windowStack.clear();
+    rollbackPanels.clear();
+    rollbackArgs.clear();
+}
+
 bool ZtUIManager::DestroyPanel(const std::string& panelName, bool checkTime) {
     // A copy: the name may live in one of the lists this removes it from.
     const std::string name = panelName;
@@ -421,6 +458,9 @@ bool ZtUIManager::DestroyPanel(const std::string& panelName, bool checkTime) {
                                   " is still active and is not destroyed");
         return false;
     }
+    // Hidden before its load came: the closed mark is what keeps it hidden
+    // when it comes, so it goes only once the object is there.
+    if (!record->panelObj && UIResourceManager::GetInstance()->IsLoading(name)) return false;
     if (record->panelObj) {
         engine::Object::Destroy(record->panelObj.get());
         record->panelObj = nullptr;

@@ -76,6 +76,12 @@ public:
     void CloseWindowToRollback(const std::string& name);
     void ShowRollbackPanels(const std::string& name);
     void BackToHud();
+    // The session's end: every window it left open closes, on every layer,
+    // one still loading comes hidden, and nothing opens in its place (no
+    // saved list or rollback is restored, and both are dropped). Kept: the
+    // main layer's panels, which the next play state shows again and the way
+    // back hides with their parent, the resident panels, and `kept`.
+    void CloseSessionWindows(const std::vector<std::string>& kept);
     bool DestroyPanel(const std::string& name, bool checkTime);
     void ClearRes();
 

@@ -194,14 +194,10 @@ PendingCounts Pending() {
 // nothing pending that the start-up did not).
 const PendingCounts KeptOnPurpose{};
 
-// What the login screen itself shows.
+// What the login screen itself shows. The play state's panels stay loaded
+// under the main parent, which the way back hides: the next play state shows
+// them again.
 const std::set<std::string> LoginScreenPanels{GameStatePanels::Login};
-// Kept on purpose: the play state's panels stay asked for under the main
-// parent, which the way back hides; the next play state shows them again.
-bool HiddenWithTheMainParent(const std::string& panel) {
-    return std::find(std::begin(GameStatePanels::Play), std::end(GameStatePanels::Play), panel) !=
-           std::end(GameStatePanels::Play);
-}
 
 class ReturnToLoginTest;
 
@@ -243,6 +239,10 @@ protected:
         SingleBase<GameStateManager>::GetInstance()->Init();
         NetHandlerRegister::RegisterAllHandler();
         PlatformManager::GetInstance()->Init();
+        // The login panel as the data set has it: full-screen, so its opening
+        // closes the windows of every layer but the main and independent ones.
+        panels.Panel(GameStatePanels::Login, ZtUIManager::FullScreenLayer);
+        panels.Prefab(GameStatePanels::Login, *testing::LoginScreensBuilder::LoginPanel(GameStatePanels::Login));
         // Each on the layer the login screen leaves open.
         panels.DialogPanel(ZtUIManager::IndependentLayer);
         panels.ProgressPanel(ZtUIManager::IndependentLayer);
@@ -322,6 +322,13 @@ public:
     static ZtSceneManager* scenes() { return Singleton<ZtSceneManager>::GetInstance(); }
     static ZtUIManager* ui() { return ZtUIManager::GetInstance(); }
     static SoundManager* sound() { return SingleBase<SoundManager>::GetInstance(); }
+    // The panels whose objects are active in the hierarchy: what the player sees.
+    static std::set<std::string> Visible() {
+        std::set<std::string> shown;
+        for (const ZtUIManager::PanelInfo& record : ui()->panelInfos)
+            if (ui()->IsPanelVisible(record.name)) shown.insert(record.name);
+        return shown;
+    }
     static UINoticePanel* banner() { return dynamic_cast<UINoticePanel*>(ui()->GetPanel(UINoticePanel::PanelName)); }
     // Horns waiting on every horn strip, shown or hidden (the HUD hides with the main parent).
     static std::size_t HornsQueued() {
@@ -392,6 +399,8 @@ public:
     // what was before the first sign-in, only the login screen shown, and no
     // server message dispatched since the way back.
     void ExpectNothingOfTheSessionLeft(const std::string& when) {
+        // The login screen is up once its panel, asked for by the login state, has loaded.
+        EXPECT_TRUE(Run([] { return ui()->IsPanelVisible(GameStatePanels::Login); })) << "no login panel " << when;
         EXPECT_EQ(DispatchedSinceTheWayBack(), 0u) << "server messages dispatched after the way back, " << when;
         const PendingCounts now = Pending();
         for (const auto& [kit, count] : now) {
@@ -399,12 +408,7 @@ public:
             EXPECT_LE(count, beforeSignIn.at(kit) + (kept == KeptOnPurpose.end() ? 0 : kept->second))
                 << kit << " " << when;
         }
-        std::set<std::string> shown;
-        for (const std::string& panel : ui()->ShownPanels())
-            if (!HiddenWithTheMainParent(panel) || !ZtUIManager::mainParent() ||
-                ZtUIManager::mainParent()->gameObject()->activeSelf())
-                shown.insert(panel);
-        EXPECT_EQ(shown, LoginScreenPanels) << when;
+        EXPECT_EQ(Visible(), LoginScreenPanels) << when;
         // A voice would play over the login screen with the game music off,
         // and horns and banner texts would run first in the next session.
         if (engine::GameObject* bridge = engine::GameObject::Find(VoiceManager::kBridgeName)) {
@@ -491,7 +495,8 @@ TEST_P(ReturnToLoginTest, NothingOfTheOldSessionOpensAWindowOrReachesTheServerAf
     const std::set<int> ids = ReturnAndSignInAgain(started + c.delay + 1.0f, "after the row", c.endsWhileLoading ? started : -1.0f,
                                                    c.delay);
 
-    for (const std::string& window : c.windows) EXPECT_FALSE(ui()->IsPanelShown(window)) << window;
+    for (const std::string& window : c.windows)
+        EXPECT_FALSE(ui()->IsPanelShown(window) || ui()->IsPanelVisible(window)) << window;
     for (int id : c.requests) EXPECT_EQ(Received(id), 0u) << "request " << id;
     for (int id : ids) EXPECT_TRUE(ownIds.count(id)) << "message " << id << " reached the server in the next session";
 }
@@ -782,9 +787,9 @@ TEST_F(CameraPivotTest, OnePivotStaysAcrossAReconnectAndAReturnToLogin) {
 }
 
 // The settings window's own return button, one shield switch changed: the
-// window closes only on the login screen, with the connection gone, so its
-// write-back goes at the way back, and its close, whenever it comes, sends
-// nothing more (here: once the next session's connection is up).
+// way back closes the window once the connection is gone, so its write-back
+// goes before that, and neither that close nor a later request to hide it
+// (here once the next session's connection is up) sends anything more.
 struct ShieldSwitch {
     const char* name;
     const char* path;
@@ -844,16 +849,16 @@ INSTANTIATE_TEST_SUITE_P(EachShieldSwitch, SettingsWindowAtTheWayBackTest,
                                            ShieldSwitch{"Team", "Op/Team"}),
                          [](const ::testing::TestParamInfo<ShieldSwitch>& info) { return std::string(info.param.name); });
 
-// The advertise dialog saves its channels in the client data at every close,
-// which on the way back comes only once the session has ended: the channels
-// ticked go at the way back, on either road, and its close, on the login
-// screen or once the next session's connection is up (where a second save
-// would reach the server, into the next role's client data), saves nothing
-// more.
+// The advertise dialog saves its channels in the client data at every close.
+// The way back closes it, on its own layer or the independent one, once the
+// session's connection has ended: the channels ticked go at the way back, on
+// either road, and the dialog is shown neither at the login screen nor in the
+// next session, where a save would reach the server, into the next role's
+// client data.
 struct AdvertiseRoad {
     const char* name;
     void (*road)();
-    bool closeInTheNextSession;
+    int layer;
 };
 void PrintTo(const AdvertiseRoad& r, std::ostream* out) { *out << r.name; }
 
@@ -870,7 +875,7 @@ protected:
         saved.mutable_runecasedata();
         SessionFixture::SetUp();
         servers->clientData = saved;
-        panels.Panel(Dialog::PanelName, 3);
+        panels.Panel(Dialog::PanelName, GetParam().layer);
         panels.Prefab(Dialog::PanelName, *testing::PersonalShopADPanelPrefab());
     }
     bool EntersTheWorldFirst() const override { return false; }
@@ -893,7 +898,7 @@ protected:
     }
 };
 
-TEST_P(AdvertiseDialogAtTheWayBackTest, TheTickedChannelsAreSavedOnceBeforeTheSessionEnds) {
+TEST_P(AdvertiseDialogAtTheWayBackTest, TheTickedChannelsAreSavedOnceAndTheDialogClosesWithTheSession) {
     constexpr int Ticked = PersonalShopManager::ChannelWorld | PersonalShopManager::ChannelGuild;
     EnterWorld(FirstScene);
     ShowTheDialog();
@@ -907,26 +912,137 @@ TEST_P(AdvertiseDialogAtTheWayBackTest, TheTickedChannelsAreSavedOnceBeforeTheSe
     ASSERT_TRUE(Run([] { return State() == 2; }));
     ASSERT_TRUE(servers->scene().WaitUntil([this] { return servers->scene().OpenCount() == 0; }));
     EXPECT_EQ(SavedMasks(), std::vector<int>{Ticked});
+    EXPECT_TRUE(DialogClosed()) << "at the login screen";
+    ExpectNothingOfTheSessionLeft("at the login screen");
 
-    if (GetParam().closeInTheNextSession) EnterWorld(NextSessionScene);
-    ASSERT_FALSE(DialogClosed()) << "the way back closed the dialog itself";
-    ui()->ShowPanel(Dialog::PanelName, false);
-    ASSERT_TRUE(Run([] { return DialogClosed(); }));
-    if (!GetParam().closeInTheNextSession) EnterWorld(NextSessionScene);
-    // Once a ping behind the close is in, so is anything the close sent.
+    EnterWorld(NextSessionScene);
+    EXPECT_TRUE(DialogClosed()) << "in the next session";
+    // Once a ping behind the next session's sign-in is in, so is anything the dialog sent.
     ASSERT_TRUE(testing::SettleSends(servers->scene()));
-    EXPECT_EQ(SavedMasks(), std::vector<int>{Ticked}) << "the close saved the channels again";
+    EXPECT_EQ(SavedMasks(), std::vector<int>{Ticked}) << "the channels were saved again";
 }
 
 void WayBack() { LoginManager::GetInstance()->ReturnLogin(); }
 void PlatformLogOut() { LoginManager::GetInstance()->SDKLogout(); }
 
 INSTANTIATE_TEST_SUITE_P(BothRoads, AdvertiseDialogAtTheWayBackTest,
-                         ::testing::Values(AdvertiseRoad{"WayBackThenCloseAtTheLoginScreen", &WayBack, false},
-                                           AdvertiseRoad{"WayBackThenCloseInTheNextSession", &WayBack, true},
-                                           AdvertiseRoad{"PlatformLogOutThenCloseAtTheLoginScreen", &PlatformLogOut, false},
-                                           AdvertiseRoad{"PlatformLogOutThenCloseInTheNextSession", &PlatformLogOut, true}),
+                         ::testing::Values(AdvertiseRoad{"WayBackOnItsLayer", &WayBack, 3},
+                                           AdvertiseRoad{"WayBackOnTheIndependentLayer", &WayBack, ZtUIManager::IndependentLayer},
+                                           AdvertiseRoad{"PlatformLogOutOnItsLayer", &PlatformLogOut, 3},
+                                           AdvertiseRoad{"PlatformLogOutOnTheIndependentLayer", &PlatformLogOut,
+                                                         ZtUIManager::IndependentLayer}),
                          [](const ::testing::TestParamInfo<AdvertiseRoad>& info) { return std::string(info.param.name); });
+
+// A window of the session that counts its shows by panel name, across the
+// objects the name is loaded into.
+class UISessionWindow : public UIPanelBase {
+public:
+    void OnShow() override { ++shows[gameObject()->name()]; }
+    static inline std::map<std::string, int> shows;
+};
+ZT_SCRIPT(UISessionWindow, UIPanelBase) {}
+void RegisterSessionWindow(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, UISessionWindow); }
+
+// A window open on each layer when the way back comes, the independent one
+// included, among them one opened from another (its opening saved the windows
+// under it) and one that rolled a window back; two more asked for in the way
+// back's frame, still loading; and the HUD on the main layer. The way back
+// closes them and shows nothing again on the way (a request to hide would
+// reopen the saved windows and the HUD); at the login screen only its panel
+// shows; the next session shows the same HUD and none of the windows, each of
+// which opens again when asked.
+struct WindowsRoad {
+    const char* name;
+    void (*road)();
+};
+struct SessionWindow {
+    const char* name;
+    int layer;
+    bool canRollback = false;
+    // Asked for just before the way back, with no frame between.
+    bool late = false;
+};
+// In the order they open; the third rolls the second back, the fourth is
+// opened from the third.
+constexpr SessionWindow SessionWindows[] = {
+    {"FullScreenWindow", ZtUIManager::FullScreenLayer},
+    {"RolledBackWindow", 2, true},
+    {"SecondLayerWindow", 2, true},
+    {"ThirdLayerWindow", 3},
+    {"FifthLayerWindow", 5},
+    {"IndependentWindow", ZtUIManager::IndependentLayer},
+    {"LateWindow", 4, false, true},
+    {"LateIndependentWindow", ZtUIManager::IndependentLayer, false, true},
+};
+void PrintTo(const WindowsRoad& r, std::ostream* out) { *out << r.name; }
+
+class SessionWindowsAtTheWayBackTest : public SessionFixture, public ::testing::WithParamInterface<WindowsRoad> {
+protected:
+    static constexpr const char* Hud = GameStatePanels::Play[0];
+    using Window = SessionWindow;
+    static constexpr const auto& Windows = SessionWindows;
+    static constexpr const char* OpenedFrom = "SecondLayerWindow";
+    static constexpr const char* OpenedFromIt = "ThirdLayerWindow";
+
+    void SetUp() override {
+        UISessionWindow::shows.clear();
+        SessionFixture::SetUp();
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterSessionWindow);
+        panels.Panel(Hud, ZtUIManager::MainLayer);
+        panels.Prefab(Hud, "UISessionWindow");
+        for (const Window& w : Windows) {
+            panels.Panel(w.name, w.layer, false, w.canRollback);
+            panels.Prefab(w.name, "UISessionWindow");
+        }
+    }
+    bool EntersTheWorldFirst() const override { return false; }
+
+    void Open(const Window& w) {
+        ui()->ShowPanel(w.name, true, w.name == std::string(OpenedFromIt) ? OpenedFrom : "");
+        ASSERT_TRUE(Run([&] { return Started(w.name); })) << w.name;
+    }
+    // Shown, and its first show counted.
+    static bool Started(const char* name) {
+        const UIPanelBase* panel = ui()->GetPanel(name);
+        return ui()->IsPanelVisible(name) && panel && panel->isStarted();
+    }
+    static std::set<std::string> WindowsVisible() {
+        std::set<std::string> shown;
+        for (const Window& w : Windows)
+            if (ui()->IsPanelVisible(w.name)) shown.insert(w.name);
+        return shown;
+    }
+};
+
+TEST_P(SessionWindowsAtTheWayBackTest, TheyCloseShowingNothingAgainAndOpenAfreshInTheNextSession) {
+    EnterWorld(FirstScene);
+    ASSERT_TRUE(Run([] { return Started(Hud); }));
+    const int hud = ui()->GetPanelInfo(Hud)->panelObj->GetInstanceID();
+    for (const Window& w : Windows)
+        if (!w.late) Open(w);
+    ASSERT_EQ(WindowsVisible(), (std::set<std::string>{"FullScreenWindow", "SecondLayerWindow", "ThirdLayerWindow",
+                                                       "FifthLayerWindow", "IndependentWindow"}));
+    ASSERT_FALSE(ui()->windowStack.empty());
+    ASSERT_FALSE(ui()->rollbackPanels.empty());
+    const std::map<std::string, int> shows = UISessionWindow::shows;
+    for (const Window& w : Windows)
+        if (w.late) ui()->ShowPanel(w.name, true);
+
+    GetParam().road();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ExpectNothingOfTheSessionLeft("at the login screen");
+    EXPECT_EQ(UISessionWindow::shows, shows) << "a window or the HUD showed again on the way back";
+
+    EnterWorld(NextSessionScene);
+    ASSERT_TRUE(ui()->IsPanelVisible(Hud));
+    EXPECT_EQ(ui()->GetPanelInfo(Hud)->panelObj->GetInstanceID(), hud) << "the HUD was closed and loaded anew";
+    EXPECT_EQ(WindowsVisible(), std::set<std::string>{}) << "in the next session";
+    for (const Window& w : Windows) Open(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, SessionWindowsAtTheWayBackTest,
+                         ::testing::Values(WindowsRoad{"WayBack", &WayBack}, WindowsRoad{"PlatformLogOut", &PlatformLogOut}),
+                         [](const ::testing::TestParamInfo<WindowsRoad>& info) { return std::string(info.param.name); });
 
 // A private line is saved by the saver's next update, which comes after the
 // role has gone when the line arrived in the frame of the way back.
@@ -1024,6 +1140,21 @@ TEST_F(LogOutReportTest, TheWayBackReportsTheExperienceAndThePlatformsLogOutInTh
     Purse(5678, 20, 30);
     EXPECT_EQ(LogOutsOf(PlatformLogOut), (Reports{{"", "", "5678"}, {"20", "30", "5678"}}))
         << "the platform's log-out in the world";
+}
+
+// The platform's log-out at the login screen goes the way back too, with
+// nothing of a session open: the login screen keeps its panel, which its
+// state, already current, would not show again.
+class LogOutAtTheLoginScreenTest : public SessionFixture {};
+
+TEST_F(LogOutAtTheLoginScreenTest, KeepsTheLoginPanelShown) {
+    LoginManager::GetInstance()->ReturnLogin();
+    ASSERT_TRUE(Run([] { return State() == 2; }));
+    ExpectNothingOfTheSessionLeft("after the way back");
+    LoginManager::GetInstance()->SDKLogout();
+    Advance(3 * Frame);
+    EXPECT_EQ(State(), 2);
+    ExpectNothingOfTheSessionLeft("after the platform's log-out at the login screen");
 }
 
 // The pooled requests' share of the game's frame: a finished accessor goes

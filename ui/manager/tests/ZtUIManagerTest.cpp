@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -253,6 +254,52 @@ TEST_F(ZtUIManagerTest, ActivePanelIsRefusedAndClearResReleasesTheRest) {
     EXPECT_EQ(log.Warnings("I"), 1);
     EXPECT_EQ(Join(ui->closedPanels), "I");
     EXPECT_EQ(ui->GetPanelInfo("A")->panelObj, nullptr);
+}
+
+// Hidden before its load has come, a panel stays hidden when the load comes,
+// also after a release pass in between: its closed mark must outlive it.
+TEST_F(ZtUIManagerTest, APanelHiddenBeforeItsLoadStaysHiddenThroughAReleasePass) {
+    for (const char* name : {"I", "C"}) {
+        ui->ShowPanel(name, true);
+        ui->ShowPanel(name, false);
+        ui->ClearRes();
+        panels.Pump();
+        EXPECT_FALSE(ui->IsPanelVisible(name)) << name;
+        EXPECT_TRUE(std::count(ui->closedPanels.begin(), ui->closedPanels.end(), name)) << name;
+    }
+}
+
+// The session's end closes the windows of every layer, the independent one
+// included, but the main layer and the names kept; it shows nothing again
+// (not the windows a closed one saved or rolled back, not the HUD) and
+// leaves no saved list or rollback behind.
+TEST_F(ZtUIManagerTest, SessionWindowsCloseOnEveryLayerAndShowNothingAgain) {
+    panels.Panel("J", 99);
+    panels.Prefab("J", "UITestPanel");
+    Run("+Hud");
+    Run("+A");
+    Run("+B");  // B rolled A back
+    Run("+C<B");  // C saved B
+    Run("+I");
+    Run("+J");
+    panels.Pump();  // started, so that a show again would count
+    ASSERT_EQ(State(), "open=B,C closed=A stack=1 active=Hud0B10C20I990 main=0");
+    ASSERT_FALSE(ui->rollbackPanels.empty());
+    auto shows = [&] {
+        std::string out;
+        for (const char* name : {"Hud", "A", "B", "C", "I", "J"})
+            out += std::to_string(static_cast<UITestPanel*>(ui->GetPanel(name))->shows);
+        return out;
+    };
+    const std::string before = shows();
+    ui->CloseSessionWindows({"J"});
+    panels.Pump();
+    EXPECT_EQ(State(), "open= closed=A,B,C,I stack=0 active=Hud0 main=0");
+    EXPECT_TRUE(ui->IsPanelVisible("J"));
+    EXPECT_EQ(shows(), before);
+    EXPECT_TRUE(ui->rollbackPanels.empty());
+    EXPECT_TRUE(ui->rollbackArgs.empty());
+    EXPECT_EQ(ui->ShownPanels(), (std::vector<std::string>{"Hud", "J"}));
 }
 
 TEST_F(ZtUIManagerTest, ClearBacksToHudThenReleases) {

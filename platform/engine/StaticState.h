@@ -26,8 +26,9 @@ public:
 // processing thread): while it lives, a reset runs `stop` before any stop or
 // reset hook, newest holder first, since those threads call into state the
 // hooks reset and into objects the world's reset destroys. `stop` must end
-// the threads and return; the object may start them again when next used.
-// The destructor waits for a `stop` that runs at that moment.
+// the threads and return (it must not destroy its own holder); the object may
+// start them again when next used. The destructor waits for a `stop` that
+// runs at that moment.
 class StopOnReset {
 public:
     explicit StopOnReset(std::function<void()> stop);

@@ -48,8 +48,9 @@ LogState& State() {
     return state;
 }
 
-// A subscriber that logs would otherwise call itself again; nested messages
-// go to the console only.
+// Calls of log handlers in progress on this thread, on either event. A
+// subscriber that logs would otherwise call itself again, so nested messages
+// go to the console only; and a removal made inside a call must not wait.
 thread_local int handlerDepth = 0;
 
 int Severity(LogType type) {
@@ -80,7 +81,6 @@ void WriteConsole(LogType type, std::string_view message) {
 }
 
 void Invoke(const LogEvent& event, const std::string& condition, const CapturedStack& stackTrace, LogType type) {
-    ++handlerDepth;
     try {
         event.Invoke(condition, stackTrace, type);
     } catch (const std::exception& e) {
@@ -88,7 +88,6 @@ void Invoke(const LogEvent& event, const std::string& condition, const CapturedS
     } catch (...) {
         WriteConsole(LogType::Error, "log subscriber failed");
     }
-    --handlerDepth;
 }
 
 void Emit(LogType type, std::string_view message) {
@@ -373,10 +372,11 @@ struct LogEvent::Entry {
     bool removed = false;
 };
 
-namespace {
-// Calls of log handlers in progress on this thread, on any event.
-thread_local int callsOnThisThread = 0;
-}  // namespace
+LogEvent::EntryList LogEvent::EntriesOf(const LogCallback& handlers) {
+    EntryList entries;
+    for (auto& single : handlers.GetInvocationList()) entries.push_back(std::make_shared<Entry>(std::move(single)));
+    return entries;
+}
 
 LogEvent::LogEvent() : entries_(std::make_shared<const EntryList>()) {}
 LogEvent::~LogEvent() = default;
@@ -385,7 +385,7 @@ LogEvent& LogEvent::operator+=(const LogCallback& handler) {
     if (handler.IsEmpty()) return *this;
     std::lock_guard lock(mutex_);
     auto list = std::make_shared<EntryList>(*entries_);
-    for (auto& single : handler.GetInvocationList()) list->push_back(std::make_shared<Entry>(std::move(single)));
+    for (auto& entry : EntriesOf(handler)) list->push_back(std::move(entry));
     entries_ = std::move(list);
     return *this;
 }
@@ -413,8 +413,7 @@ LogEvent& LogEvent::operator-=(const LogCallback& handler) {
 }
 
 LogEvent& LogEvent::operator=(const LogCallback& handlers) {
-    auto list = std::make_shared<EntryList>();
-    for (auto& single : handlers.GetInvocationList()) list->push_back(std::make_shared<Entry>(std::move(single)));
+    auto list = std::make_shared<EntryList>(EntriesOf(handlers));
     std::unique_lock lock(mutex_);
     EntryList removed = *entries_;
     entries_ = std::move(list);
@@ -422,14 +421,9 @@ LogEvent& LogEvent::operator=(const LogCallback& handlers) {
     return *this;
 }
 
-bool LogEvent::IsEmpty() const {
-    std::lock_guard lock(mutex_);
-    return entries_->empty();
-}
-
 void LogEvent::AwaitRemoved(std::unique_lock<std::mutex>& lock, const EntryList& removed) {
     for (auto& entry : removed) entry->removed = true;
-    if (callsOnThisThread > 0) return;
+    if (handlerDepth > 0) return;
     idle_.wait(lock, [&] {
         return std::all_of(removed.begin(), removed.end(), [](const auto& entry) { return entry->running == 0; });
     });
@@ -451,9 +445,9 @@ void LogEvent::Invoke(const std::string& condition, const CapturedStack& stackTr
         struct Running {
             const LogEvent& event;
             Entry& entry;
-            Running(const LogEvent& e, Entry& en) : event(e), entry(en) { ++callsOnThisThread; }
+            Running(const LogEvent& e, Entry& en) : event(e), entry(en) { ++handlerDepth; }
             ~Running() {
-                --callsOnThisThread;
+                --handlerDepth;
                 std::lock_guard lock(event.mutex_);
                 if (--entry.running == 0 && entry.removed) event.idle_.notify_all();
             }

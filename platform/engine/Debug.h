@@ -116,7 +116,6 @@ public:
     LogEvent& operator-=(const LogCallback& handler);
     LogEvent& operator=(const LogCallback& handlers);
     void Clear() { *this = LogCallback(); }
-    bool IsEmpty() const;
 
     // Calls the handlers subscribed when the call begins, in order, skipping
     // each that has been removed before its turn. An exception from a handler
@@ -126,6 +125,9 @@ public:
 private:
     struct Entry;
     using EntryList = std::vector<std::shared_ptr<Entry>>;
+
+    // One entry per entry of the delegate.
+    static EntryList EntriesOf(const LogCallback& handlers);
 
     // Marks `removed` as gone and waits until none of them is running, unless
     // the caller is inside a call of a log handler.

@@ -140,9 +140,13 @@ public:
         changed_.notify_all();
         if (thread_.joinable()) thread_.join();
     }
-    void Add(PendingRename job) {
+    // False, leaving the job to the caller, while process state resets.
+    bool Add(PendingRename& job) {
         {
             std::lock_guard lock(mutex_);
+            // Read under the lock the reset's flush takes: a write handed
+            // over after that flush would still be going when the reset ends.
+            if (engine::StaticState::Resetting()) return false;
             for (auto it = queue_.begin(); it != queue_.end(); ++it)
                 if (it->target == job.target) {
                     ::close(it->fd);
@@ -154,6 +158,7 @@ public:
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
         }
         changed_.notify_all();
+        return true;
     }
     void Flush() {
         std::unique_lock lock(mutex_);
@@ -388,7 +393,12 @@ bool FileUtility::WriteSafely(std::string_view path, const char* data, std::size
         return false;
     }
     if (!background) return FinishRename(job);
-    BackgroundRenames::Get().Add(std::move(job));
+    if (!BackgroundRenames::Get().Add(job)) {
+        // No writer starts beside the reset's hooks, and nothing is lost:
+        // finished here, after the writes asked for before it.
+        BackgroundRenames::Get().Flush();
+        return FinishRename(job);
+    }
     return true;
 }
 

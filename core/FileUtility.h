@@ -37,7 +37,8 @@ public:
                                 WriteDurability durability = WriteDurability::Durable);
     // As SafelyWriteFile, but the wait for the disk and the rename happen on
     // one writer thread, in the order asked: the call answers once the
-    // temporary file holds the content (false, logged, when it cannot). A
+    // temporary file holds the content (false, logged, when it cannot); while
+    // process state resets the write is finished before the call answers. A
     // later write of the same file that comes before the earlier one's turn
     // replaces it. Readers of the file call FlushBackgroundWrites first.
     static bool SafelyWriteFileInBackground(std::string_view path, std::string_view text, WriteDurability durability);

@@ -48,23 +48,51 @@ MessageProcessHelper::MessageProcessHelper(ISocketSender* tcpClient, IMessagePro
 MessageProcessHelper::~MessageProcessHelper() { Dispose(); }
 
 void MessageProcessHelper::Init() {
-    std::lock_guard lifecycle(lifecycleLock_);
-    if (parseThread_.joinable()) return;
-    running_.store(true, std::memory_order_release);
-    parseThread_ = std::thread([this] { ParseMessageThread(); });
+    // Counted where the socket's lock is held, told here.
+    if (const int dropped = droppedWhileResetting_.exchange(0); dropped > 0)
+        engine::Debug::LogWarning("MessageProcessHelper: " + std::to_string(dropped) +
+                                  " received message(s) dropped while the process state reset");
+    {
+        std::lock_guard lifecycle(lifecycleLock_);
+        if (parseThread_.joinable()) return;
+        // Read under the lock the reset's Dispose takes: a thread started
+        // after that Dispose would decode into the pools the hooks clear.
+        if (!engine::StaticState::Resetting()) {
+            running_.store(true, std::memory_order_release);
+            parseThread_ = std::thread([this] { ParseMessageThread(); });
+            return;
+        }
+    }
+    engine::Debug::LogWarning("MessageProcessHelper: no processing thread starts while the process state resets");
 }
 
 void MessageProcessHelper::OnReceiveMessageData(int /*id*/, MessageDataBlockPtr& block) {
     if (!block) return;
+    bool refused = false;
     {
         std::lock_guard lock(receiveLock_);
-        receivedBlocks_.Enqueue(std::move(block));
+        // The socket's thread may still deliver after the reset's Dispose;
+        // a body kept now would be decoded into the next session. Left with
+        // the codec, which reuses the block.
+        refused = engine::StaticState::Resetting();
+        if (!refused) receivedBlocks_.Enqueue(std::move(block));
+    }
+    if (refused) {
+        // Not logged here: the socket holds its hand-over lock over this call.
+        droppedWhileResetting_.fetch_add(1);
+        return;
     }
     Wake();
 }
 
 void MessageProcessHelper::Send(int id, RecordPtr record) {
     if (id <= 0 || !record) return;
+    if (engine::StaticState::Resetting()) {
+        // Queued now it would outlive the reset's Dispose and go out on the next connection.
+        engine::Debug::LogWarning("MessageProcessHelper: message " + std::to_string(id) +
+                                  " is not sent while the process state resets");
+        return;
+    }
     outgoingPackages_.Enqueue(MessagePackagePool::ApplyPackage(id, std::move(record)));
     Wake();
 }

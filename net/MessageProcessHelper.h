@@ -29,7 +29,8 @@ public:
     MessageProcessHelper(const MessageProcessHelper&) = delete;
     MessageProcessHelper& operator=(const MessageProcessHelper&) = delete;
 
-    // Starts the processing thread unless one runs.
+    // Starts the processing thread unless one runs. While process state
+    // resets nothing starts, and nothing is queued to send or decode.
     void Init();
     // The codec's notification (socket completion thread): queues the body.
     void OnReceiveMessageData(int id, MessageDataBlockPtr& block);
@@ -87,6 +88,8 @@ private:
     // Producers signal only while the thread waits (or is about to).
     std::atomic<bool> workPending_{false};
     std::atomic<bool> waiting_{false};
+    // Received bodies refused while process state reset; the next Init logs them.
+    std::atomic<int> droppedWhileResetting_{0};
 
     // The thread decodes into the pools that a reset clears: it ends first,
     // and what it queued goes with it.

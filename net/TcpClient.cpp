@@ -72,7 +72,9 @@ struct TcpClient::Connection {
 
 TcpClient::TcpClient()
     : io_(std::make_unique<IoService>()), stopOnReset_([this] { StopThread(); }) {
-    StartThread();
+    // Made while process state resets: the thread would run beside the
+    // hooks, so it waits for the first Connect after the reset.
+    if (!engine::StaticState::Resetting()) StartThread();
 }
 
 TcpClient::~TcpClient() { StopThread(); }
@@ -121,6 +123,13 @@ bool TcpClient::IsSending() const { return sending_.load() == 1 || status_.load(
 
 void TcpClient::Connect(const std::string& host, int port) {
     Close(true, 1, CloseMode::InOrder);
+    if (engine::StaticState::Resetting()) {
+        // The reset ended the thread or is about to: as a connect that fails
+        // to start, no notification follows and the caller's time-out decides.
+        engine::Debug::LogWarning("TcpClient: no connection starts while the process state resets (" + host + ":" +
+                                  std::to_string(port) + ")");
+        return;
+    }
     // A reset ended the thread; the object is in use again.
     StartThread();
     sending_.store(0);

@@ -58,7 +58,8 @@ public:
     TcpClient(const TcpClient&) = delete;
     TcpClient& operator=(const TcpClient&) = delete;
 
-    // Main thread. Quietly replaces any earlier connection, closing it in order.
+    // Main thread. Quietly replaces any earlier connection, closing it in
+    // order. While process state resets it starts nothing (and logs).
     void Connect(const std::string& host, int port);
     // Any thread. A quiet close notifies nothing; a loud one notifies once.
     // Either way nothing the closed connection reads afterwards is handed on;
@@ -118,8 +119,9 @@ private:
     void ShutWriteSide(const ConnectionPtr& connection);
     void FinishDrain(const ConnectionPtr& connection);
 
-    // Main thread. The I/O thread runs from construction; a reset ends it
-    // (cutting any drain) and the next Connect starts it again.
+    // Main thread. The I/O thread runs from construction (unless made while
+    // process state resets); a reset ends it (cutting any drain) and the
+    // next Connect after the reset starts it again.
     void StartThread();
     void StopThread();
 

@@ -24,6 +24,18 @@ std::int32_t GetLe32(const std::uint8_t* at) {
                                      std::uint32_t{at[3]} << 24);
 }
 
+// A ping record of the marker key, as the client encodes it: field 1, a varint.
+const std::string& MarkerPingBody() {
+    static const std::string body = [] {
+        std::string out(1, '\x08');
+        auto bits = static_cast<std::uint32_t>(FakeGameServer::MarkerPingKey);
+        for (; bits >= 0x80; bits >>= 7) out.push_back(static_cast<char>((bits & 0x7F) | 0x80));
+        out.push_back(static_cast<char>(bits));
+        return out;
+    }();
+    return body;
+}
+
 }  // namespace
 
 struct FakeGameServer::Session : std::enable_shared_from_this<Session> {
@@ -228,7 +240,7 @@ void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
             auto scripted = impl_->responders.find(frame.id);
             if (scripted != impl_->responders.end()) {
                 answers = scripted->second(frame);
-            } else if (frame.id == PingRequestId && impl_->answerPings) {
+            } else if (frame.id == PingRequestId && impl_->answerPings && frame.body != MarkerPingBody()) {
                 // The answer has the request's shape: the body goes back as it came.
                 answers.push_back({PingResponseId, frame.body});
             }

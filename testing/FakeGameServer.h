@@ -22,10 +22,11 @@ namespace zt::testing {
 //   server to client: int32 total length (header included), int32 identifier,
 //   then the body. All little-endian.
 //
-// It records every frame it receives, answers each ping (267) with its
-// answer (268) carrying the same key, and answers scripted requests. Tests
-// send frames to the latest connection whole, split at chosen offsets, many
-// in one write, or as raw bytes (malformed headers); they can make it silent,
+// It records every frame it receives, answers each ping (267) but a marker
+// (MarkerPingKey) with its answer (268) carrying the same key, and answers
+// scripted requests. Tests send frames to the latest connection whole,
+// split at chosen offsets, many in one write, or as raw bytes (malformed
+// headers); they can make it silent,
 // close the connection gracefully or abruptly, and stop listening so that
 // connects are refused. The client's end of the stream ends the connection
 // on this side too, as a server's does.
@@ -46,6 +47,11 @@ public:
     static constexpr int ServerHeaderSize = 8;
     static constexpr int PingRequestId = 267;
     static constexpr int PingResponseId = 268;
+    // A ping of this key is a test's marker behind its frames (SettleSends):
+    // recorded, never answered, so the client's ping watchdog does not take
+    // it for an answer. No game ping has it: the game's keys are milliseconds
+    // held in a float, whose largest value below 2^31 is 2147483520.
+    static constexpr std::int32_t MarkerPingKey = 0x7FFFFFFF;
     // Client frames announcing more than this are malformed; the connection is dropped.
     static constexpr int MaxClientFrame = 1 << 20;
 

@@ -107,7 +107,7 @@ void PortraitManager::PortraitIsInCheckingResult(int operate) {
     if (!PluginUtilManager::HasInstance()) return;
     if (operate == OperateDelete) {
         // Stamped before the call: the signature's wait runs inside it.
-        deletions_.push_back(Deletion{GameSession::Current(), engine::Time::realtimeSinceStartupAsDouble()});
+        deletions_.push_back(Deletion{GameSession::Current(), engine::Time::runningRealtimeAsDouble()});
         DropUnanswerableDeletions();
         PluginUtilManager::SDKDeleteHeadImage(GenerateFileID());
     } else if (operate == OperateCamera || operate == OperatePhoto) {
@@ -119,11 +119,11 @@ void PortraitManager::PortraitIsInCheckingResult(int operate) {
 
 void PortraitManager::DropUnanswerableDeletions() {
     // One answer lost (none is sent before the receiver is named) would
-    // otherwise shift every later answer onto the deletion before it. Real
-    // time runs on while the application is paused and the native side's
-    // answer is only delivered after the resume, so the newest deletion is
-    // never dropped: only one that a newer deletion waits behind is.
-    const double now = engine::Time::realtimeSinceStartupAsDouble();
+    // otherwise shift every later answer onto the deletion before it. Ages
+    // count only the time the application ran: the native side's answers
+    // come after a resume, however long the pause. The newest deletion is
+    // never dropped, only one that a newer deletion waits behind.
+    const double now = engine::Time::runningRealtimeAsDouble();
     while (deletions_.size() > 1 && now - deletions_.front().began > DeletionAnswerSeconds) {
         engine::Debug::LogWarning("PortraitManager: a deletion was never answered and is no longer awaited");
         deletions_.pop_front();

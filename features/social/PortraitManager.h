@@ -79,7 +79,8 @@ private:
     };
     struct Deletion {
         int session = 0;
-        // Real time since start-up when it was handed to the native side.
+        // The application's running time (real time less its pauses) when
+        // it was handed to the native side.
         double began = 0.0;
     };
     // Drops the timed-out deletions that a newer one waits behind.

@@ -746,7 +746,9 @@ void LoginManager::OnReConnect(const runtime::Box&) {
 }
 
 void LoginManager::OnReturnLogin(const runtime::Box&) {
-    SingleBase<ZtUIManager>::GetInstance()->OnReConnect();
+    // Not the reconnect's clear of the windows: its hide of the full-screen
+    // window would open the windows that window saved. The way back closes
+    // them all itself.
     ReturnLogin();
 }
 

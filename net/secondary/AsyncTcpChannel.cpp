@@ -5,11 +5,16 @@
 
 #include <asio.hpp>
 
+#include <atomic>
+#include <deque>
 #include <stdexcept>
 #include <thread>
 
 namespace zt {
 
+// Everything but `stopped` belongs to the I/O thread. No handler blocks it,
+// so a stop or a close posted behind a large write runs at once, whatever a
+// peer that reads nothing does.
 struct AsyncTcpChannel::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
@@ -18,20 +23,66 @@ struct AsyncTcpChannel::Impl {
     std::vector<uint8_t> buffer = std::vector<uint8_t>(8192);
     AsyncTcpChannel* owner = nullptr;
     std::thread thread;
+    std::atomic<bool> stopped{false};
+
+    // Each Connect and Close begins a new link: what completes for an
+    // earlier one touches nothing and reports nothing.
+    unsigned link = 0;
+    bool linked = false;
+    // Closed by Close: a send until the next Connect is dropped unreported.
+    bool closedByOwner = false;
+    // Sends in order; the front is being written while `writing`. One write
+    // at a time, so frames of two sends never interleave.
+    std::deque<std::shared_ptr<const std::vector<uint8_t>>> outgoing;
+    bool writing = false;
+
+    void EndLink() {
+        ++link;
+        linked = false;
+        writing = false;
+        outgoing.clear();
+        asio::error_code ignored;
+        if (socket.is_open()) {
+            socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+    }
+
+    void Fail(const asio::error_code& ec) {
+        if (ec == asio::error::operation_aborted || stopped || !owner->error) return;
+        owner->error(ec.message());
+    }
 
     void StartRead() {
-        socket.async_read_some(asio::buffer(buffer), [this](const asio::error_code& ec, std::size_t n) {
+        socket.async_read_some(asio::buffer(buffer), [this, at = link](const asio::error_code& ec, std::size_t n) {
+            if (at != link || stopped) return;
             if (ec) {
-                if (ec == asio::error::operation_aborted) return;
                 if (ec == asio::error::eof) {
                     if (owner->closed) owner->closed();
-                } else if (owner->error) {
-                    owner->error(ec.message());
+                } else {
+                    Fail(ec);
                 }
                 return;
             }
             if (owner->dataReceived) owner->dataReceived(buffer, 0, static_cast<int>(n));
             StartRead();
+        });
+    }
+
+    void WriteNext() {
+        if (writing || !linked || outgoing.empty()) return;
+        writing = true;
+        auto data = outgoing.front();
+        asio::async_write(socket, asio::buffer(*data), [this, data, at = link](const asio::error_code& ec, std::size_t) {
+            if (at != link) return;
+            writing = false;
+            if (ec) {
+                outgoing.clear();
+                Fail(ec);
+                return;
+            }
+            outgoing.pop_front();
+            WriteNext();
         });
     }
 };
@@ -49,10 +100,12 @@ AsyncTcpChannel::~AsyncTcpChannel() { Stop(); }
 
 void AsyncTcpChannel::Stop() {
     if (!impl_->thread.joinable()) return;
+    // Set first: sends from here on are dropped, and nothing queued reports.
+    impl_->stopped = true;
     asio::post(impl_->io, [impl = impl_.get()] {
-        asio::error_code ignored;
-        impl->socket.close(ignored);
+        impl->EndLink();
         impl->work.reset();
+        impl->io.stop();
     });
     if (impl_->thread.get_id() == std::this_thread::get_id())
         impl_->thread.detach();
@@ -61,36 +114,46 @@ void AsyncTcpChannel::Stop() {
 }
 
 void AsyncTcpChannel::Connect() {
+    if (impl_->stopped) return;
     asio::post(impl_->io, [impl = impl_.get()] {
-        asio::error_code ignored;
-        if (impl->socket.is_open()) impl->socket.close(ignored);
-        impl->socket.async_connect(impl->endpoint, [impl](const asio::error_code& ec) {
+        impl->EndLink();
+        impl->closedByOwner = false;
+        impl->socket.async_connect(impl->endpoint, [impl, at = impl->link](const asio::error_code& ec) {
+            if (at != impl->link || impl->stopped) return;
             if (ec) {
-                if (ec != asio::error::operation_aborted && impl->owner->error) impl->owner->error(ec.message());
+                impl->outgoing.clear();
+                impl->Fail(ec);
                 return;
             }
+            impl->linked = true;
             if (impl->owner->connected) impl->owner->connected();
             impl->StartRead();
+            impl->WriteNext();
         });
     });
 }
 
 void AsyncTcpChannel::Send(const std::vector<uint8_t>& bytes, int offset, int count) {
+    if (impl_->stopped) return;
     if (offset < 0 || count <= 0 || static_cast<size_t>(offset) + static_cast<size_t>(count) > bytes.size()) return;
-    auto data = std::make_shared<std::vector<uint8_t>>(bytes.begin() + offset, bytes.begin() + offset + count);
-    asio::post(impl_->io, [impl = impl_.get(), data] {
-        // Written whole on the I/O thread, so frames of two sends never interleave.
-        asio::error_code ec;
-        asio::write(impl->socket, asio::buffer(*data), ec);
-        if (ec && ec != asio::error::operation_aborted && impl->owner->error) impl->owner->error(ec.message());
+    auto data = std::make_shared<const std::vector<uint8_t>>(bytes.begin() + offset, bytes.begin() + offset + count);
+    asio::post(impl_->io, [impl = impl_.get(), data = std::move(data)]() mutable {
+        if (impl->stopped || impl->closedByOwner) return;
+        if (!impl->socket.is_open()) {
+            impl->Fail(asio::error::not_connected);
+            return;
+        }
+        // Written once the connect under way has come.
+        impl->outgoing.push_back(std::move(data));
+        impl->WriteNext();
     });
 }
 
 void AsyncTcpChannel::Close() {
+    if (impl_->stopped) return;
     asio::post(impl_->io, [impl = impl_.get()] {
-        asio::error_code ignored;
-        impl->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-        impl->socket.close(ignored);
+        impl->EndLink();
+        impl->closedByOwner = true;
     });
 }
 

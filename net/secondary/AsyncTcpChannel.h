@@ -11,8 +11,11 @@
 namespace zt {
 
 // An asynchronous TCP client to one numeric address. Its events run on the
-// channel's own I/O thread, which a reset ends for good: a channel is not
-// used again after one.
+// channel's own I/O thread, which a reset or the destructor ends for good: a
+// channel is not used again after one. Sends are written one after another,
+// in order and without blocking that thread, so a stop, a Close and the
+// destructor end the link at once even while a peer reads nothing; what was
+// queued and not yet written is then dropped without an error.
 class AsyncTcpChannel {
 public:
     // The received bytes are buffer[start, end).

@@ -72,6 +72,14 @@ bool ThreadReviceConnection::BeginConnectServer(const std::string& host, int por
     }
     SetNetState(Connecting);
 
+    if (engine::StaticState::Resetting()) {
+        // Its receive thread would start beside the reset's hooks: failed
+        // as a socket that cannot be made, and the next update tells it.
+        engine::Debug::LogWarning("T3 connection: no connection to " + host + ":" + std::to_string(port) +
+                                  " starts while the process state resets");
+        SetNetState(ConnectFailed);
+        return false;
+    }
     int fd = ::socket(addressFamily, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         engine::Debug::LogError("T3 connection: cannot create a socket: " + ErrorText(errno));
@@ -145,6 +153,12 @@ void ThreadReviceConnection::InitConnection() {
 bool ThreadReviceConnection::UpdateConnection() {
     ConnectCallback();
     if (!connectedNotified_) {
+        if (engine::StaticState::Resetting()) {
+            // The receive thread starts with the notification: both wait for
+            // the first update after the reset.
+            engine::Debug::LogWarning("T3 connection: no receive thread starts while the process state resets");
+            return true;
+        }
         connectedNotified_ = true;
         OnConnectedServer();
         if (!recvThread_.joinable()) recvThread_ = std::thread([this] { ReceiveMsg(); });

@@ -47,6 +47,17 @@ protected:
         }
         return true;
     }
+    // Frames of no game time until no download runs, and none starts in the
+    // frame after: every request made until then has reached the server.
+    bool SettleDownloads() {
+        auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
+        while (std::chrono::steady_clock::now() < limit) {
+            if (!FramesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
+            Frame(0.0f);
+            if (engine::WWW::ActiveCount() == 0) return true;
+        }
+        return false;
+    }
     zt::ResponseDelegate Record() {
         return [this](const std::string& text, bool success) {
             answers.push_back({text, success, engine::Time::time()});
@@ -103,6 +114,7 @@ TEST_F(HttpAccessorTest, SilentServerTimesOutAfterTheTimeOutAndTheDownloadIsCanc
     EXPECT_EQ(engine::WWW::ActiveCount(), 0);
     for (int i = 0; i < 40; ++i) Frame();
     EXPECT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(SettleDownloads()) << "a download still runs";
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
@@ -190,6 +202,7 @@ TEST_F(HttpAccessorTest, CancelEndsOnlyTheRequestsOfThatAddress) {
     for (int i = 0; i < 40; ++i) Frame();
     ASSERT_EQ(answers.size(), 1u) << "the cancelled request answered";
     EXPECT_EQ(answers[0].text, "kept");
+    ASSERT_TRUE(SettleDownloads()) << "a download still runs";
     EXPECT_EQ(server.RequestCount(), 2u) << "the cancelled request was retried";
 }
 

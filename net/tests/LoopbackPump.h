@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/engine/WWW.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ThreadsAtRest.h"
@@ -38,6 +39,22 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
 // game time at the client's frame rate, and no real-time bound to guess.
 // Whether none or no more went out is for a settle behind them to tell.
 inline constexpr int QuietFrames = 900;
+
+// Frames of no game time until no download (engine::WWW) runs, and none
+// starts in the frame after: every request made until then has had its
+// answer, so the server's count of them is exact. False once the real-time
+// guard ran out.
+inline bool SettleDownloads(FrameStepper& frames, std::chrono::milliseconds limit = LoopbackWait) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + limit;
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+        if (left.count() <= 0 || !PumpUntil(frames, [] { return engine::WWW::ActiveCount() == 0; }, left, 0.0f))
+            return false;
+        frames.Step(0.0f);
+        if (engine::WWW::ActiveCount() == 0) return true;
+    }
+}
 
 // The same bound for a condition that needs no frames.
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = LoopbackWait) {

@@ -11,6 +11,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Time.h"
 #include "platform/timer/vp_Timer.h"
 #include "protocol/ids/core.pb.h"
@@ -136,6 +137,8 @@ TEST_F(MsgPingMgrTest, ASilentServerInThePlayStateIsGivenUpAtTheFourthLateTick) 
             EXPECT_FALSE(ping->pinging());
             RunGameTime(10.0f);
             EXPECT_EQ(disconnects, 1);
+            // The server drops the session at the client's end of the stream, behind all it sent.
+            ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
             EXPECT_EQ(server.ReceivedCount() - before, 5u) << "no request at the tick that gives up";
             EXPECT_GE(log.Errors().size(), 2u);
         } else {
@@ -145,6 +148,18 @@ TEST_F(MsgPingMgrTest, ASilentServerInThePlayStateIsGivenUpAtTheFourthLateTick) 
         }
         ping->StopMsgPing();
     }
+}
+
+// The marker a test settles its sends behind goes unanswered: the watchdog
+// never takes it for an answer (its key is no game time).
+TEST_F(MsgPingMgrTest, ASettlesMarkerIsNoAnswer) {
+    ASSERT_TRUE(Connect());
+    RunGameTime(1.0f);
+    ASSERT_TRUE(testing::SettleSends(server));
+    // An answer to the marker would come before this exchange's own.
+    ASSERT_TRUE(testing::SettleExchange(server, frames, 0.0f));
+    EXPECT_EQ(ping->lastReplyTime(), -1.0f);
+    EXPECT_EQ(ping->CostTime(), 0.0f);
 }
 
 TEST_F(MsgPingMgrTest, AnAnswerBetweenLateTicksResetsTheCount) {

@@ -24,18 +24,21 @@ inline void SendPing(int key) {
     MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_CORE_PING_REQUEST, request);
 }
 
-// Sends a ping of its own behind what the client has sent and waits until
-// the server has it. Frames of one connection arrive in order, so whatever
-// was sent before is in too: a count taken now is exact, and a test learns
-// that nothing more was sent without waiting out a bound.
+// Sends a marker ping behind what the client has sent and waits until the
+// server has it. Frames of one connection arrive in order, so whatever was
+// sent before is in too: a count taken now is exact, and a test learns that
+// nothing more was sent without waiting out a bound. Only the marker's
+// arrival counts: the server leaves it unanswered (MarkerPingKey), so the
+// game's ping watchdog never takes it for an answer.
 inline bool SettleSends(FakeGameServer& server) {
-    static int serial = 0;
-    const int key = 0x5e7700 + ++serial;
-    SendPing(key);
-    return server.WaitUntil([&] {
+    auto markers = [&server] {
         const auto pings = server.ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
-        return std::any_of(pings.begin(), pings.end(), [&](const auto& ping) { return ping.key() == key; });
-    });
+        return std::count_if(pings.begin(), pings.end(),
+                             [](const auto& ping) { return ping.key() == FakeGameServer::MarkerPingKey; });
+    };
+    const auto before = markers();
+    SendPing(FakeGameServer::MarkerPingKey);
+    return server.WaitUntil([&] { return markers() > before; });
 }
 
 // The fixture's own frame loop: runs frames until the condition holds, false
@@ -51,9 +54,10 @@ using PumpUntilFn = std::function<bool(const std::function<bool()>&)>;
 // by those handlers too, is at the server: a check that nothing (more) was
 // sent or that an answer changed nothing reads an exact state. The answer
 // is caught by a ping handler put in place of the game's: its keys are
-// negative, apart from the game's (milliseconds) and SettleSends' keys, and
-// every other answer goes on to the game's handler, so the watchdog sees
-// what it saw before. A fixture with a ping handler of its own loses it.
+// negative, apart from the game's (milliseconds; SettleSends' markers get
+// no answer), and every other answer goes on to the game's handler, so the
+// watchdog sees what it saw before. A fixture with a ping handler of its own
+// loses it.
 inline bool SettleExchange(FakeGameServer& server, const PumpUntilFn& pumpUntil) {
     static int serial = 0;
     const int key = -++serial;

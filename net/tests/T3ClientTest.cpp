@@ -176,8 +176,14 @@ TEST_F(T3ClientTest, RemoteCloseCallsTheHookButDisConnectClearsIt) {
     server.CloseGracefully();
     // Noticed by the receive thread, not yet by an update: the request is dropped, and says so.
     ASSERT_TRUE(zt::testing::WaitFor([&] { return client.Net().IsDisconnectPending(); }));
+    // The server has dropped the session: only the client's send hook sees whether bytes went out.
+    int written = 0;
+    client.SetDoNetSend(zt::NetSendDelegate([&](const uint8_t*, int) { ++written; }));
+    const auto sentBefore = client.Net().GetTotalSendLength();
     EXPECT_FALSE(client.Send(RecordId, ThreeByteRecord()));
-    EXPECT_EQ(server.ReceivedCount(), 0u);
+    EXPECT_EQ(written, 0) << "the dropped request was written to the socket";
+    EXPECT_EQ(client.Net().GetTotalSendLength(), sentBefore);
+    client.SetDoNetSend(zt::NetSendDelegate());
     ASSERT_TRUE(PumpUntil([&] { return hookCalls == 1; }));
     EXPECT_EQ(client.Net().GetNetState(), zt::T3::RemoteClosed);
     EXPECT_FALSE(client.Net().ReceiveThreadRunning());

@@ -20,6 +20,11 @@ public:
     // Ends the threads of every live StopOnReset, then runs the stop hooks,
     // the reset hooks and the engine's own reset, in that order.
     static void ResetAll();
+    // True from the start of ResetAll until it returns, on every thread: a
+    // queue or worker that the reset stops refuses work meanwhile, since it
+    // would start again beside hooks that reset what that work uses (and
+    // reopening in its own hook would reopen it for every older hook).
+    static bool Resetting();
 };
 
 // Held by an object that runs threads of its own (a socket's I/O thread, a

@@ -43,6 +43,11 @@ public:
     // Real time since start-up, read from the clock at the call.
     static float realtimeSinceStartup();
     static double realtimeSinceStartupAsDouble();
+    // Real time since start-up less the real time spent paused (from
+    // FrameDriver::SetPause(true) to SetPause(false)), read at the call: how
+    // long the application has run, for waits on answers that a pause holds
+    // back. Neither capped per frame nor scaled.
+    static double runningRealtimeAsDouble();
     // Game time since the last scene load.
     static float timeSinceLevelLoad();
     static int frameCount();

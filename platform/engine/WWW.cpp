@@ -187,7 +187,9 @@ struct WWWPoller {
             return true;
         }();
         (void)hook;
-        if (registered()) return;
+        // While a reset runs, a poller added now would be dropped with the
+        // engine's pollers after the hooks, yet counted: none would poll again.
+        if (registered() || StaticState::Resetting()) return;
         registered() = true;
         FrameDriver::AddFramePoller([] {
             // Copy: a completion may lead a caller to create or drop downloads.

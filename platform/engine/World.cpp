@@ -129,6 +129,9 @@ void World::Reset() {
     clock = std::make_shared<ManualClock>();
     startupReal = clock->Now();
     lastFrameReal = startupReal;
+    pausedReal = 0.0;
+    paused = false;
+    pausedSinceReal = startupReal;
     firstFrame = true;
     time = unscaledTime = levelLoadTime = 0.0;
     deltaTime = unscaledDeltaTime = 0.0f;
@@ -1151,7 +1154,10 @@ ResetHookList& ResetHooks() {
     static ResetHookList list;
     return list;
 }
+std::atomic<bool> resetting{false};
 }  // namespace
+
+bool StaticState::Resetting() { return resetting.load(std::memory_order_acquire); }
 
 void StaticState::AddResetHook(std::function<void()> hook) {
     auto& list = ResetHooks();
@@ -1190,6 +1196,7 @@ StopOnReset::~StopOnReset() {
 }
 
 void StaticState::ResetAll() {
+    resetting.store(true, std::memory_order_release);
     // Run from a copy: a hook may touch state that adds its own hook, and a
     // stop may destroy another holder.
     std::vector<std::function<void()>> stops, hooks;
@@ -1213,6 +1220,7 @@ void StaticState::ResetAll() {
     Random::ResetForTest();
     runtime::DateTime::SetNowProviderForTest(nullptr);
     detail::ResetLog();
+    resetting.store(false, std::memory_order_release);
 }
 
 double RealClock::Now() const {
@@ -1230,6 +1238,11 @@ float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStar
 double Time::realtimeSinceStartupAsDouble() {
     auto& world = World::Get();
     return world.clock->Now() - world.startupReal;
+}
+double Time::runningRealtimeAsDouble() {
+    auto& world = World::Get();
+    const double now = world.clock->Now();
+    return now - world.startupReal - world.pausedReal - (world.paused ? now - world.pausedSinceReal : 0.0);
 }
 float Time::timeSinceLevelLoad() {
     auto& world = World::Get();
@@ -1257,9 +1270,11 @@ void FrameDriver::UseClock(std::shared_ptr<Clock> clock) {
     // Real time keeps counting from where it was, on the new clock.
     double sinceStartup = world.clock->Now() - world.startupReal;
     double sinceFrame = world.clock->Now() - world.lastFrameReal;
+    double sincePause = world.clock->Now() - world.pausedSinceReal;
     world.clock = std::move(clock);
     world.startupReal = world.clock->Now() - sinceStartup;
     world.lastFrameReal = world.clock->Now() - sinceFrame;
+    world.pausedSinceReal = world.clock->Now() - sincePause;
 }
 Clock& FrameDriver::clock() { return *World::Get().clock; }
 ManualClock* FrameDriver::manualClock() { return dynamic_cast<ManualClock*>(World::Get().clock.get()); }
@@ -1272,7 +1287,18 @@ int FrameDriver::AddDestroyObserver(std::function<void(const Component*)> observ
 void FrameDriver::RemoveDestroyObserver(int id) { World::Get().RemoveDestroyObserver(id); }
 void FrameDriver::Quit() { World::Get().Quit(); }
 void FrameDriver::SetFocus(bool focus) { World::Get().BroadcastFocus(focus); }
-void FrameDriver::SetPause(bool pause) { World::Get().BroadcastPause(pause); }
+void FrameDriver::SetPause(bool pause) {
+    auto& world = World::Get();
+    // A repeated pause or resume changes nothing of the running time.
+    if (pause && !world.paused) {
+        world.paused = true;
+        world.pausedSinceReal = world.clock->Now();
+    } else if (!pause && world.paused) {
+        world.paused = false;
+        world.pausedReal += world.clock->Now() - world.pausedSinceReal;
+    }
+    world.BroadcastPause(pause);
+}
 
 int FrameDriver::Run(const RunOptions& options) {
     auto& world = World::Get();

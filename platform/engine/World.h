@@ -91,6 +91,11 @@ public:
     std::shared_ptr<Clock> clock;
     double startupReal = 0.0;
     double lastFrameReal = 0.0;
+    // Real time spent paused by FrameDriver::SetPause: the pauses that ended,
+    // and the clock's reading when the one under way began.
+    double pausedReal = 0.0;
+    bool paused = false;
+    double pausedSinceReal = 0.0;
     bool firstFrame = true;
     double time = 0.0;
     double unscaledTime = 0.0;

@@ -72,14 +72,22 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void GlobalQueue::async(std::function<void()> work) {
+bool GlobalQueue::async(std::function<void()> work) {
     auto& worker = TheWorker();
+    if (engine::StaticState::Resetting()) {
+        // The stop hook has ended the worker or is about to: a new one would
+        // run beside the hooks that reset what the work uses.
+        work = nullptr;
+        engine::Debug::LogWarning("GlobalQueue: work refused while the process state resets");
+        return false;
+    }
     {
         std::lock_guard lock(worker.mutex);
         worker.work.push_back(std::move(work));
         if (!worker.thread.joinable()) worker.thread = std::thread([&worker] { worker.Loop(); });
     }
     worker.wake.notify_one();
+    return true;
 }
 
 bool GlobalQueue::WaitIdle(double maxSeconds) {

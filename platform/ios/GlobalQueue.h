@@ -7,10 +7,12 @@ namespace zt::iOS {
 
 // The one background queue: a single worker thread that runs work in order.
 // The worker starts on first use and is stopped (pending work dropped) when
-// process state is reset.
+// process state is reset; while the reset runs it takes no work.
 class GlobalQueue {
 public:
-    static void async(std::function<void()> work);
+    // False when the work was refused (dropped and logged) because process
+    // state is being reset.
+    static bool async(std::function<void()> work);
     // Test side: waits up to `maxSeconds` for the queue to run dry.
     static bool WaitIdle(double maxSeconds = 5.0);
 };

@@ -10,6 +10,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/MainQueue.h"
@@ -41,10 +43,14 @@ struct ClientState {
 
     ClientState() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        // Resets run newest first: the queues must be made before this state,
-        // so that the tasks are stopped before the queues are emptied.
+        // Stops and resets run newest first: the queues must be made before
+        // this state, so that the transfers end before the global queue's
+        // worker stops and before either queue is emptied.
         (void)MainQueue::pendingCount();
         (void)GlobalQueue::WaitIdle(0.0);
+        // In the stop phase, before any reset hook: a completion would run
+        // beside the hooks that reset what it uses.
+        engine::StaticState::AddStopHook([this] { StopAll(); });
     }
     void Reset() { StopAll(); }
 
@@ -221,15 +227,22 @@ void Complete(const std::shared_ptr<Task>& task, HttpResponse response) {
         if (completion) completion(response);
     };
     auto& state = State();
+    bool abandoned;
     {
-        // Under the lock, so that a reset either sees the completion queued or drops it.
         std::lock_guard lock(state.mutex);
-        if (!task->abandoned) {
-            if (task->queue == CompletionQueue::Main)
-                MainQueue::async(std::move(deliver));
-            else
-                GlobalQueue::async(std::move(deliver));
-        }
+        abandoned = task->abandoned;
+    }
+    // Handed over outside the lock: a queue that refuses it while a reset
+    // runs logs. A reset that abandons the task after the check joins this
+    // thread before the queues stop or empty, and they refuse it meanwhile.
+    if (!abandoned) {
+        if (task->queue == CompletionQueue::Main)
+            MainQueue::async(std::move(deliver));
+        else
+            GlobalQueue::async(std::move(deliver));
+    }
+    {
+        std::lock_guard lock(state.mutex);
         task->done = true;
     }
     state.changed.notify_all();
@@ -241,24 +254,36 @@ int HttpClient::dataTask(HttpRequest request, CompletionQueue queue, Completion 
     auto& state = State();
     if (queue == CompletionQueue::Main) MainQueue::Attach();
     auto task = std::make_shared<Task>();
-    task->request = std::move(request);
     task->queue = queue;
-    task->completion = std::move(completion);
     std::optional<int> injected;
-    double scale;
+    double scale = 1.0;
+    bool refused = false;
     {
         std::lock_guard lock(state.mutex);
-        state.Reap();
-        task->id = state.nextId++;
-        for (auto it = state.injected.begin(); it != state.injected.end(); ++it) {
-            if (task->request.url.rfind(it->first, 0) == 0) {
-                injected = it->second;
-                state.injected.erase(it);
-                break;
+        // The transfers have been stopped or are being stopped: one started
+        // now (by a completion still running on a queue) would outlive them.
+        // Read under the lock, which the stop takes once the reset has begun.
+        refused = engine::StaticState::Resetting();
+        if (!refused) {
+            state.Reap();
+            task->id = state.nextId++;
+            for (auto it = state.injected.begin(); it != state.injected.end(); ++it) {
+                if (request.url.rfind(it->first, 0) == 0) {
+                    injected = it->second;
+                    state.injected.erase(it);
+                    break;
+                }
             }
+            scale = state.timeoutScale;
+            task->request = std::move(request);
+            task->completion = std::move(completion);
+            state.tasks[task->id] = task;
         }
-        scale = state.timeoutScale;
-        state.tasks[task->id] = task;
+    }
+    if (refused) {
+        engine::Debug::LogWarning("HttpClient: no transfer starts while the process state resets (" +
+                                  HostOf(request.url) + ")");
+        return 0;
     }
     if (!injected && Reachability::statusForHost(HostOf(task->request.url)) == Reachability::NotReachable)
         injected = NSURLErrorNotConnectedToInternet;
@@ -267,6 +292,11 @@ int HttpClient::dataTask(HttpRequest request, CompletionQueue queue, Completion 
         return task->id;
     }
     std::lock_guard lock(state.mutex);
+    // A stop that came in between found no thread to join: none starts.
+    if (task->abandoned) {
+        task->done = true;
+        return task->id;
+    }
     task->thread = std::thread([task, scale] { Complete(task, Perform(*task, scale)); });
     return task->id;
 }

@@ -61,7 +61,9 @@ class HttpClient {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
 
-    // Returns the task's id.
+    // Returns the task's id. While process state resets no transfer starts:
+    // 0, and the completion is dropped. The reset ends every transfer before
+    // its reset hooks run, and drops their completions.
     static int dataTask(HttpRequest request, CompletionQueue queue, Completion completion);
     // The task completes with NSURLErrorCancelled (if it has not completed).
     static void cancel(int taskId);

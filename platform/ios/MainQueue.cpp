@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,8 +55,17 @@ QueueState& State() {
     return ProcessState<QueueState>();
 }
 
+// Work queued while process state resets would outlive its owners' state
+// (the queue's own hook may already have emptied it), and a pump installed
+// then would be dropped with the engine's pollers while still counted.
+bool RefusedByReset(const char* what) {
+    if (!engine::StaticState::Resetting()) return false;
+    engine::Debug::LogWarning(std::string("MainQueue: ") + what + " refused while the process state resets");
+    return true;
+}
+
 void EnsurePump() {
-    if (!MainQueue::IsMainThread()) return;
+    if (!MainQueue::IsMainThread() || engine::StaticState::Resetting()) return;
     auto& state = State();
     if (state.pumpInstalled) return;
     state.pumpInstalled = true;
@@ -74,6 +84,7 @@ void RunGuarded(const std::function<void()>& work) {
 
 namespace detail {
 void AddTimer(std::shared_ptr<Timer> timer) {
+    if (RefusedByReset("a timer")) return;
     EnsurePump();
     State().timers.push_back(std::move(timer));
 }
@@ -86,6 +97,7 @@ bool MainQueue::IsMainThread() { return std::this_thread::get_id() == mainThread
 double MainQueue::Now() { return engine::FrameDriver::clock().Now(); }
 
 void MainQueue::async(std::function<void()> work) {
+    if (RefusedByReset("work")) return;
     auto& state = State();
     {
         std::lock_guard lock(state.mutex);
@@ -100,6 +112,7 @@ void MainQueue::asyncAfter(double seconds, std::function<void()> work) {
         async([seconds, work = std::move(work)]() mutable { asyncAfter(seconds, std::move(work)); });
         return;
     }
+    if (RefusedByReset("delayed work")) return;
     auto& state = State();
     {
         std::lock_guard lock(state.mutex);

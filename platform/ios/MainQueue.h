@@ -8,7 +8,8 @@ namespace zt::iOS {
 // The native main thread's queue. The main thread is the engine's: the queue
 // is pumped once per frame before the scripts' Update (the pump hooks itself
 // into the frame loop on first use from the main thread), and by tests through
-// RunPending or PumpUntil. Delays run on the engine's driven clock.
+// RunPending or PumpUntil. Delays run on the engine's driven clock. While
+// process state resets it takes no work (dropped and logged).
 class MainQueue {
 public:
     // From any thread; runs on the main thread at the next pump.

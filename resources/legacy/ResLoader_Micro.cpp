@@ -87,6 +87,12 @@ bool ResLoader_Micro::get_saveThreadRunning() const { return save_->running.load
 
 void ResLoader_Micro::StartThread() {
     if (saveThread.joinable()) return;
+    if (engine::StaticState::Resetting()) {
+        // It would write beside the reset's hooks and report through the
+        // error callback they clear.
+        engine::Debug::LogWarning("ResLoader_Micro: no save thread starts while the process state resets");
+        return;
+    }
     try {
         // The folder is read once, here, as the thread would on its start.
         WWWPathManager::GetInstance();
@@ -165,6 +171,12 @@ void ResLoader_Micro::SaveDataToFile(std::shared_ptr<SaveState> state, std::stri
 
 void ResLoader_Micro::AddSaveToFile(const std::string& name, std::string bytes) {
     if (name.empty()) return;
+    if (engine::StaticState::Resetting()) {
+        // The reset stopped the save thread; kept, the file would be written
+        // by the next one, into whatever state follows.
+        engine::Debug::LogWarning("ResLoader_Micro: " + name + " is not saved while the process state resets");
+        return;
+    }
     {
         std::lock_guard lock(save_->saveLock);
         save_->saveFileOver.store(false);
@@ -174,6 +186,12 @@ void ResLoader_Micro::AddSaveToFile(const std::string& name, std::string bytes) 
 }
 
 void ResLoader_Micro::AddContextToFile(const std::string& fileName, const std::string& text) {
+    // Checked before GetInstance: no loader is made for a record that is dropped.
+    if (engine::StaticState::Resetting()) {
+        engine::Debug::LogWarning("ResLoader_Micro: a record for " + fileName +
+                                  " is not saved while the process state resets");
+        return;
+    }
     ResLoader_Micro* loader = GetInstance();
     loader->save_->contextQueue.Enqueue(SaveContext{fileName, text});
     loader->save_->wake.notify_all();

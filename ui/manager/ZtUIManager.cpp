@@ -126,6 +126,11 @@ void ZtUIManager::showMain(bool visible) {
 
 void ZtUIManager::ShowPanel(const std::string& name, bool show, const std::string& fromPanel,
                             const runtime::BoxArray& args) {
+    if (show && sessionKept_ && !Contains(residentPanels, name) && !Contains(*sessionKept_, name)) {
+        // Nothing the session's end closes opens a window of the ended session.
+        engine::Debug::Log("ZtUIManager: " + name + " is not shown while the session's windows close");
+        return;
+    }
     lastRequest_[name] = show;
     PanelInfo* record = Find(name);
     if (!record) {
@@ -410,6 +415,14 @@ void ZtUIManager::BackToHud() {
 
 void ZtUIManager::CloseSessionWindows(const std::vector<std::string>& kept) {
     auto keeps = [&](const std::string& name) { return Contains(residentPanels, name) || Contains(kept, name); };
+    struct Refusing {
+        ZtUIManager& ui;
+        const std::vector<std::string>* before;
+        Refusing(ZtUIManager& owner, const std::vector<std::string>& kept) : ui(owner), before(owner.sessionKept_) {
+            ui.sessionKept_ = &kept;
+        }
+        ~Refusing() { ui.sessionKept_ = before; }
+    } refusing(*this, kept);
     // By index: a close may ask for a panel, which adds a record.
     for (size_t i = 0; i < panelInfos.size(); ++i) {
         PanelInfo& record = panelInfos[i];

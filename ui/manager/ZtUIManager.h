@@ -80,7 +80,9 @@ public:
     // one still loading comes hidden, and nothing opens in its place (no
     // saved list or rollback is restored, and both are dropped). Kept: the
     // main layer's panels, which the next play state shows again and the way
-    // back hides with their parent, the resident panels, and `kept`.
+    // back hides with their parent, the resident panels, and `kept`. While
+    // it runs, a request to show any other panel (a window's close asking
+    // for the one it came from) is refused and logged.
     void CloseSessionWindows(const std::vector<std::string>& kept);
     bool DestroyPanel(const std::string& name, bool checkTime);
     void ClearRes();
@@ -120,6 +122,8 @@ private:
 
     std::unordered_map<std::string, size_t> index_;
     std::unordered_map<std::string, bool> lastRequest_;
+    // The panels CloseSessionWindows keeps, while it runs.
+    const std::vector<std::string>* sessionKept_ = nullptr;
     inline static engine::Ref<engine::Transform> panelParent_;
     inline static engine::Ref<engine::Transform> mainParent_;
 };

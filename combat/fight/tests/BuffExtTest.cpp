@@ -5,6 +5,7 @@
 #include "combat/fight/tests/FightFixture.h"
 #include "combat/skills/TransformBuffManager.h"
 #include "core/ComponentPool.h"
+#include "net/tests/SettleSends.h"
 #include "world/ActorAssembleMgr.h"
 #include "world/avatar/ActorManager.h"
 #include "world/avatar/CharacterInstance.h"
@@ -224,6 +225,7 @@ TEST_F(BuffExtTest, ThreeCancelPressesWithinTheIntervalSendOneRequest) {
     UserBuffs()->CancelTransform();
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(790).size() >= 2; }));
     Run(0.5f);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(790).size(), 2u) << "one for the three presses, one after the interval";
     pb::PBMsgC2SCancelBuffRequest request;
     request.ParseFromString(server.ReceivedWithId(790).front().body);

@@ -94,6 +94,17 @@ protected:
         }
         return true;
     }
+    // Frames until no download runs, and none starts in the frame after:
+    // every request made until then has reached the code service.
+    bool SettleDownloads() {
+        const auto limit = std::chrono::steady_clock::now() + testing::LoopbackWait;
+        while (std::chrono::steady_clock::now() < limit) {
+            if (!FramesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
+            Frame();
+            if (engine::WWW::ActiveCount() == 0) return true;
+        }
+        return false;
+    }
     void Type(const std::string& code) {
         input->set_value(code);
         panel->OnClickEnsure();
@@ -152,6 +163,7 @@ TEST_F(GiftCodeTest, AStalledServiceTimesOutRetriesOnceAndEndsInAWarningWithoutT
     ASSERT_TRUE(FramesUntil([&] { return log.Warnings("ExchangeCodeMgr") == 1; }));
     EXPECT_EQ(log.Warnings(HttpAccessor::TimeoutText), 1);
     Advance(12.0f);
+    ASSERT_TRUE(SettleDownloads()) << "a third attempt is on the wire";
     EXPECT_EQ(http.RequestCount(), 2u);
     EXPECT_TRUE(notices.empty());
     for (const auto& line : log.lines) {
@@ -179,6 +191,7 @@ TEST_F(GiftCodeTest, ASecondClickWhileLoadingIsDropped) {
     http.Release(CodePath);
     ASSERT_TRUE(FramesUntil([&] { return !notices.empty(); }));
     for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_TRUE(SettleDownloads());
     EXPECT_EQ(http.RequestCount(), 1u);
     EXPECT_EQ(http.Requests()[0].Param("code"), "GIFT1");
     EXPECT_EQ(notices.size(), 1u);
@@ -204,6 +217,9 @@ protected:
 
 TEST_F(GiftCodeWithoutServiceTest, NoConfiguredAddressSendsNothingAndWarns) {
     Type("GIFT1");
+    // No address points at the loopback service: only the accessors show a
+    // request started, and one is listed from its start on, before any frame.
+    EXPECT_TRUE(HttpAccessorManager::GetInstance()->activeAccessors().empty()) << "a request was started";
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(log.Warnings("no gift-code service"), 1);
     EXPECT_EQ(http.RequestCount(), 0u);

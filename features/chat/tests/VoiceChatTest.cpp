@@ -123,7 +123,7 @@ TEST_F(VoiceChatTest, ARecordingIsSentOnTheChannelOfTheTabItWasRecordedOn) {
     voice()->onUploadFinish(second + ":1");
     EXPECT_EQ(chat()->GetVoiceContant(second), nullptr);
     frames.StepFrames(5);
-    EXPECT_EQ(server.ReceivedWithId(pb::ID_CHAT_C2S_CHAT_REQUEST).size(), 1u);
+    EXPECT_EQ(Sent(pb::ID_CHAT_C2S_CHAT_REQUEST, 1).size(), 1u);
 }
 
 TEST_F(VoiceChatTest, DraggingOffCancelsTheTimeOutEndsAndAnErrorClosesThePanel) {

@@ -151,7 +151,8 @@ TEST_F(BagInTheWorldTest, TheServerAnswersSalesAndHandInsAndRefusesWhatIsNotHeld
     // bag stays as it was.
     PackMsgHandler::ItemUseRequest(4, 9, pb::E_PACK_MAIN);
     ASSERT_TRUE(servers.scene().WaitUntil([&] { return Requests<pb::PBMsgC2SItemUseRequest>(pb::ID_ITEM_USE_REQUEST).size() == 1; }));
-    Run([] { return false; }, 0.5f);
+    // The refusal, and whatever the server sent with it, has been handled once this exchange has.
+    ASSERT_TRUE(testing::SettleExchange(servers.scene(), [&](const std::function<bool()>& done) { return Run(done); }));
     EXPECT_EQ(At(4)->ItemNum(), 8);
 }
 

@@ -268,6 +268,8 @@ TEST_F(ItemActionsTest, ClickingAPieceOfEquipmentComparesItWithTheWornOneOthersO
     handle->ClickPackageItem(10);
     handle->ClickPackageItem(99);  // nothing there: no refresh
     ASSERT_TRUE(testing::PumpUntil(frames, [&] { return refresh.log.size() >= 2; }));
+    frames.Step();  // a refresh pushed behind the two has come too
+    EXPECT_EQ(refresh.log.size(), 2u) << "the empty slot refreshed the bag";
     EXPECT_EQ(refresh.log[0].args, (std::vector<std::string>{"true", "false"}));
     EXPECT_EQ(refresh.log[1].args, (std::vector<std::string>{"true", "true"}));
     frames.Run(0.2f);  // past the refresh's delay

@@ -194,6 +194,7 @@ TEST_F(CampBattleMgrTest, RankRequestsReachTheServerAndTheAnswersKeepTheOtherLis
 
     battle()->OnSelectRankType(0);
     ASSERT_TRUE(Until([&] { return events.Count(CampBattleMgr::EventRankData) == 1; }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_JUDIAN_GUILD_DATA_REQUEST).size(), 1u);
     EXPECT_EQ(battle()->GetRankCount(), 3);
     EXPECT_EQ(battle()->GetGuildData(2)->guild_id(), 13);
@@ -204,6 +205,7 @@ TEST_F(CampBattleMgrTest, RankRequestsReachTheServerAndTheAnswersKeepTheOtherLis
 
     battle()->OnSelectRankType(1);
     ASSERT_TRUE(Until([&] { return events.Count(CampBattleMgr::EventRankData) == 2; }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_JUDIAN_ROLE_DATA_REQUEST).size(), 1u);
     EXPECT_EQ(battle()->GetRankCount(), 5);
     EXPECT_EQ(battle()->GetRoleData(4)->player_data().role_id(), 505);

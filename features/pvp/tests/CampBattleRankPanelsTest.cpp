@@ -159,6 +159,7 @@ TEST_F(CampBattleRankPanelsTest, SwitchingToRolesOfTheSameCountRebindsTheRowsInP
     const auto before = Rows(rankRoot, Rank::RankListPath);
     Click(rankRoot, Rank::RoleBtnPath);
     ASSERT_TRUE(Until([&] { return Text(rankRoot, Rank::TitleLabelPath) == "roles"; }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_JUDIAN_ROLE_DATA_REQUEST).size(), 1u);
     const auto after = Rows(rankRoot, Rank::RankListPath);
     EXPECT_EQ(after, before) << "the same rows, bound again";
@@ -170,6 +171,7 @@ TEST_F(CampBattleRankPanelsTest, SwitchingToRolesOfTheSameCountRebindsTheRowsInP
     // The guild button asks for the guilds again.
     Click(rankRoot, Rank::GuildBtnPath);
     ASSERT_TRUE(Until([&] { return Text(rankRoot, Rank::TitleLabelPath) == "guilds"; }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_JUDIAN_GUILD_DATA_REQUEST).size(), 2u);
     Click(rankRoot, Rank::ExitBtnPath);
     frames.Step();

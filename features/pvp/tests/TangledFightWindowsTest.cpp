@@ -278,6 +278,7 @@ TEST_F(TangledFightWindowsTest, TheResultScreenLeavesOnlyByItsLeaveButtonOrAScen
     frames.Step(0.0f);
     EXPECT_FALSE(UI()->IsPanelShown(TangledFightManager::DataPanelName));
     EXPECT_TRUE(Melee()->fightDataList.empty());
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).size(), 1u) << "a scene change sends nothing";
 }
 

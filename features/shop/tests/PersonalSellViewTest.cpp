@@ -118,6 +118,7 @@ TEST_F(PersonalSellViewTest, OwnListingsFollowTheAnswersOnlyAfterTheFirstOwnList
     view->ShowPanel();
     EXPECT_EQ(BagRows(), (Ids{1, 2}));
     ASSERT_TRUE(PumpUntil([&] { return view->ownListings.has_value(); }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_AUCTION_C2S_OWNERLIST_REQUEST).size(), 1u);
 
     // The early sale stays out; bag changes show with the next sale.

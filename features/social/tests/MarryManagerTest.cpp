@@ -274,6 +274,7 @@ TEST_F(MarryTest, TheFreeGiftOpensOncePerLocalDay) {
     events.clear();
     MarryManager::InvokeDoFunc("OnClickRoseLove");
     EXPECT_EQ(events.notices, std::vector<std::string>{"code 52303"});
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_GET_FREE_GIFT_REQUEST).size(), 2u);
 }
 

@@ -617,5 +617,63 @@ INSTANTIATE_TEST_SUITE_P(
                                          70.0}),
     [](const ::testing::TestParamInfo<PausedDeletionCase>& info) { return std::string(info.param.name); });
 
+// Two deletions 10 s apart, paused 5 s after the second began, the native
+// side answering the first "fail" and the second "success" while paused,
+// the resume two minutes later: each answer is still taken as its own
+// deletion's, since a deletion ages only while the application runs.
+class TwoPausedDeletionsTest : public PortraitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TwoPausedDeletionsTest, EachAnswerEndsItsOwnDeletion) {
+    const bool pauses = GetParam();
+    testing::FakeGameServer server;
+    NetManager* net = nullptr;
+    engine::GameObject* receiver = ConnectWithReceiver(net, server);
+    ASSERT_NE(receiver, nullptr);
+    const std::string cached = SignIn("a-5", OwnRole);
+    const std::string receiverName = receiver->name();
+    auto answer = [&](const char* result) {
+        std::thread([&] { UnitySendMessage(receiverName.c_str(), "onDeletePhotoFinish", result); }).join();
+    };
+    constexpr float frame = 0.5f;
+
+    portraits()->PortraitIsInCheckingResult(PortraitManager::OperateDelete);
+    frames.Run(10.0f, frame);
+    portraits()->PortraitIsInCheckingResult(PortraitManager::OperateDelete);
+    ASSERT_EQ(native.CallsTo("DeleteHeadImage").size(), 2u);
+    frames.Run(5.0f, frame);
+    // Seconds from the first deletion: the pause at 15, the answers at 30
+    // and 45, the resume at 135.
+    auto wait = [&](float seconds) {
+        if (pauses)
+            frames.Stall(seconds);
+        else
+            frames.Run(seconds, frame);
+    };
+    if (pauses) engine::FrameDriver::SetPause(true);
+    wait(15.0f);
+    answer("fail");
+    wait(15.0f);
+    answer("success");
+    if (pauses) {
+        frames.Stall(90.0f);
+        engine::FrameDriver::SetPause(false);
+    }
+
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+        return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).empty();
+    })) << "the success found no deletion waiting";
+    ASSERT_TRUE(testing::SettleSends(server));
+    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].head_icon(), "a-4");
+    EXPECT_EQ(notices, std::vector<std::string>{DeleteFailed});
+    EXPECT_FALSE(std::filesystem::exists(cached));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoPausedDeletions, TwoPausedDeletionsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "PausedFifteenSecondsIn" : "NoPause");
+                         });
+
 }  // namespace
 }  // namespace zt

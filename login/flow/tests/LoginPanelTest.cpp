@@ -28,6 +28,7 @@
 #include "login/service/UInotice_panel.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
@@ -173,6 +174,7 @@ TEST_P(LoginPanelTest, TheEnterButtonRunsTheSignInRoadToTheRoleScreens) {
             testing::ScriptedNativeFacade::LoginSuccess(LoginConstants::DemoAccount, "T1"));
     }
     ASSERT_TRUE(Run([] { return State() == 3 || State() == 4; }));
+    ASSERT_TRUE(testing::SettleSends(servers->login()));
     EXPECT_EQ(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).size(), 1u);
     if (GetParam()) {
         EXPECT_EQ(engine::PlayerPrefs::GetString(LoginConstants::LastAccountKey), LoginConstants::DemoAccount);

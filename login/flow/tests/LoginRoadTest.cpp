@@ -23,6 +23,7 @@
 #include "login/service/ServiceManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
@@ -579,6 +580,7 @@ TEST_F(LoginRoadTest, AFailedPlatformSignInLeavesTheLoginConnectionOpenWithoutAT
     Advance(30.0f, 0.25f);
     EXPECT_TRUE(TimesOf("LoginManager: code ").empty());
     EXPECT_EQ(servers->login().OpenCount(), 1);
+    ASSERT_TRUE(testing::SettleSends(servers->login()));
     EXPECT_TRUE(servers->login().ReceivedWithId(pb::ID_CORE_LOGIN_INFO_REQUEST).empty());
 }
 

@@ -50,6 +50,8 @@
 #include "features/guild/GuildController.h"
 #include "features/guild/UIguildbattle_final_panel.h"
 #include "features/items/CurrencyDataMgr.h"
+#include "features/pets/UIPetHuanhuaPanel.h"
+#include "features/pets/UserPetMgr.h"
 #include "features/pvp/CampBattleMgr.h"
 #include "features/pvp/OfflineArenaManager.h"
 #include "features/pvp/ScreenPromptManager.h"
@@ -102,6 +104,7 @@
 #include "protocol/messages/scene_world.pb.h"
 #include "protocol/records/player.pb.h"
 #include "resources/HotfixManager.h"
+#include "resources/runtime/UIResourceManager.h"
 #include "richtext/NewUIRichLabel.h"
 #include "shell/ClientDataManager.h"
 #include "shell/GameScripts.h"
@@ -126,6 +129,7 @@
 #include "testing/LoopbackWait.h"
 #include "testing/ObjectTree.h"
 #include "testing/PersonalShopSellBuilder.h"
+#include "testing/PetSkinWindowBuilder.h"
 #include "testing/PrefabBuilder.h"
 #include "testing/RevivePanelBuilder.h"
 #include "testing/ScriptedNativeFacade.h"
@@ -1030,6 +1034,13 @@ TEST_P(SessionWindowsAtTheWayBackTest, TheyCloseShowingNothingAgainAndOpenAfresh
 
     GetParam().road();
     ASSERT_TRUE(Run([] { return State() == 2; }));
+    // The late windows' loads come after the way back began: their shows are
+    // counted once none is on the way any more.
+    ASSERT_TRUE(Run([] {
+        for (const Window& w : Windows)
+            if (w.late && UIResourceManager::GetInstance()->IsLoading(w.name)) return false;
+        return true;
+    })) << "a late window's load never came";
     ExpectNothingOfTheSessionLeft("at the login screen");
     EXPECT_EQ(UISessionWindow::shows, shows) << "a window or the HUD showed again on the way back";
 
@@ -1043,6 +1054,117 @@ TEST_P(SessionWindowsAtTheWayBackTest, TheyCloseShowingNothingAgainAndOpenAfresh
 INSTANTIATE_TEST_SUITE_P(BothRoads, SessionWindowsAtTheWayBackTest,
                          ::testing::Values(WindowsRoad{"WayBack", &WayBack}, WindowsRoad{"PlatformLogOut", &PlatformLogOut}),
                          [](const ::testing::TestParamInfo<WindowsRoad>& info) { return std::string(info.param.name); });
+
+// Counts each time a window's object turns visible, by object name (a
+// panel's object carries its panel's name).
+class ShownCounter : public engine::MonoBehaviour {
+public:
+    void OnEnable() override { ++shows[gameObject()->name()]; }
+    static inline std::map<std::string, int> shows;
+};
+ZT_SCRIPT(ShownCounter, engine::MonoBehaviour) {}
+void RegisterShownCounter(engine::ScriptRegistration& r) { ZT_USE_SCRIPT(r, ShownCounter); }
+
+// Windows whose own close would open another: the pet skin window's close
+// asks for the pet window, and a hide of the full-screen window brings back
+// the list window its opening saved. The way back, plain or from the
+// disconnect dialog, shows none of them again: not on the way, not while the
+// login level loads, and each opens again in the next session.
+struct ReopenRoad {
+    const char* name;
+    // Through the disconnect dialog once the scene link has dropped, else ReturnLogin.
+    bool afterADrop;
+};
+void PrintTo(const ReopenRoad& r, std::ostream* out) { *out << r.name; }
+
+class WindowsTheirClosesWouldOpenTest : public SessionFixture, public ::testing::WithParamInterface<ReopenRoad> {
+protected:
+    static constexpr const char* SavedList = "SavedListWindow";
+    static constexpr const char* FullScreen = "FullScreenOverTheList";
+    static constexpr const char* Pet = UserPetMgr::PetPanelName;
+    static constexpr const char* PetSkin = UIPetHuanhuaPanel::PanelName;
+    static constexpr const char* Windows[] = {SavedList, FullScreen, Pet, PetSkin};
+    // In the order they open: the full-screen window, opened from the list,
+    // closes and saves it; the skin window closes the pet window, which lies above it and
+    // opens again over it, so that the pet window was asked for first and
+    // the way back closes it before the skin window.
+    static constexpr const char* Opening[] = {SavedList, FullScreen, Pet, PetSkin, Pet};
+
+    void SetUp() override {
+        ShownCounter::shows.clear();
+        SessionFixture::SetUp();
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterShownCounter);
+        engine::ScriptRegistry::Register(engine::ScriptOrigin::Game, &RegisterSessionWindow);
+        const std::pair<const char*, int> layers[] = {
+            {SavedList, 2}, {FullScreen, ZtUIManager::FullScreenLayer}, {Pet, 9}};
+        for (const auto& [name, layer] : layers) {
+            panels.Panel(name, layer);
+            testing::PrefabBuilder prefab(name);
+            prefab.root().Add("UISessionWindow");
+            prefab.root().Add("ShownCounter");
+            panels.Prefab(name, prefab);
+        }
+        // The skin window as it is, with no pet of the player's to show.
+        auto skin = testing::PetSkinWindowBuilder::SkinPanel();
+        skin->root().Add("ShownCounter");
+        panels.Panel(PetSkin, 8);
+        panels.Prefab(PetSkin, *skin);
+    }
+    bool EntersTheWorldFirst() const override { return false; }
+
+    void OpenAll(const std::set<std::string>& expected, const char* when) {
+        for (const char* name : Opening) {
+            // Opened from the list, the full-screen window saves it, to open it again when it is hidden.
+            ui()->ShowPanel(name, true, name == std::string(FullScreen) ? SavedList : "");
+            // Started: the skin window's first show has run.
+            ASSERT_TRUE(Run([&] {
+                const UIPanelBase* panel = ui()->GetPanel(name);
+                return ui()->IsPanelVisible(name) && panel && panel->isStarted();
+            })) << name << " " << when;
+        }
+        ASSERT_EQ(VisibleWindows(), expected) << when;
+    }
+    static std::set<std::string> VisibleWindows() {
+        std::set<std::string> visible;
+        for (const char* name : Windows)
+            if (ui()->IsPanelVisible(name)) visible.insert(name);
+        return visible;
+    }
+};
+
+TEST_P(WindowsTheirClosesWouldOpenTest, TheWayBackShowsNoneOfThemAgain) {
+    EnterWorld(FirstScene);
+    const std::set<std::string> open{FullScreen, Pet, PetSkin};
+    ASSERT_NO_FATAL_FAILURE(OpenAll(open, "in the first session"));
+
+    if (GetParam().afterADrop) {
+        servers->scene().CloseAbruptly();
+        ASSERT_TRUE(Run([] { return DisconnectDialogShown(); }));
+        ASSERT_EQ(VisibleWindows(), open) << "the drop closed none";
+    }
+    const std::map<std::string, int> shows = ShownCounter::shows;
+    if (GetParam().afterADrop)
+        dialog()->TriggerFun(DialogBoxManager::Left);
+    else
+        LoginManager::GetInstance()->ReturnLogin();
+    std::set<std::string> seenOnTheWay = VisibleWindows();
+    ASSERT_TRUE(Run([&] {
+        const std::set<std::string> now = VisibleWindows();
+        seenOnTheWay.insert(now.begin(), now.end());
+        return State() == 2;
+    }));
+    EXPECT_EQ(seenOnTheWay, std::set<std::string>{}) << "visible while the login level loaded";
+    ExpectNothingOfTheSessionLeft("at the login screen");
+    EXPECT_EQ(ShownCounter::shows, shows) << "shown again from the way back's start to the login screen";
+
+    EnterWorld(NextSessionScene);
+    EXPECT_EQ(VisibleWindows(), std::set<std::string>{}) << "in the next session";
+    ASSERT_NO_FATAL_FAILURE(OpenAll(open, "in the next session"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, WindowsTheirClosesWouldOpenTest,
+                         ::testing::Values(ReopenRoad{"WayBack", false}, ReopenRoad{"DisconnectDialog", true}),
+                         [](const ::testing::TestParamInfo<ReopenRoad>& info) { return std::string(info.param.name); });
 
 // A private line is saved by the saver's next update, which comes after the
 // role has gone when the line arrived in the frame of the way back.

@@ -107,6 +107,17 @@ protected:
         }
         return true;
     }
+    // Frames until no download runs, and none starts in the frame after:
+    // every lookup asked for until then has reached the address service.
+    bool SettleDownloads() {
+        const auto limit = std::chrono::steady_clock::now() + testing::LoopbackWait;
+        while (std::chrono::steady_clock::now() < limit) {
+            if (!Until([] { return engine::WWW::ActiveCount() == 0; })) return false;
+            Frame();
+            if (engine::WWW::ActiveCount() == 0) return true;
+        }
+        return false;
+    }
     // Before a check that nothing more was sent or that an answer changed
     // nothing: what the server sent is handled and what the client sent is
     // at the server, over the fixture's frames.
@@ -201,6 +212,7 @@ TEST_F(LocationTest, AFixDueAfterTheWayBackToLoginShowsAndAsksNothing) {
     EXPECT_EQ(LocationService::status(), engine::LocationServiceStatus::Stopped);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(Lbs()->fixText(), "");
+    ASSERT_TRUE(SettleDownloads());
     EXPECT_EQ(http.RequestCount(), asked);
 
     Device(0.0f);

@@ -207,6 +207,7 @@ TEST_F(PlatformBridgeTest, PaymentIsRefusedClosedPostedForThePlaceholderGameOrHa
                                         R"({"userName":"acc","productId":"p1","goodsId":"p1","amount":"60",)"
                                         R"("productDesc":"gold pack","roleLevel":"9"})"}));
     EXPECT_EQ(FixedEvents(), (std::vector<std::string>{"50001"}));
+    ASSERT_TRUE(zt::testing::SettleDownloads(frames));
     EXPECT_EQ(server.RequestCount(), 1u) << "the placeholder game's payment was posted once";
 }
 

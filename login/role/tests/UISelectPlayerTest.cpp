@@ -10,6 +10,7 @@
 #include "login/role/CreatePlayerMgr.h"
 #include "login/role/UISelectPlayer.h"
 #include "login/role/tests/RoleScreenTest.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/touch/EasyTouch.h"
 #include "platform/widgets/UICamera.h"
@@ -143,6 +144,7 @@ TEST_F(UISelectPlayerTest, ACountdownShowsHoursMinutesSecondsAndAtZeroTheRoleGoe
     // Entering with it shows the code and joins nothing.
     panel->OnEnterClick();
     for (int i = 0; i < 5; ++i) Frame();
+    ASSERT_TRUE(testing::SettleSends(servers.login()));
     EXPECT_TRUE(servers.login().ReceivedWithId(pb::ID_CORE_JOIN_GAME_REQUEST).empty());
 
     for (int i = 0; i < 3700 && login()->roleCount() > 0; ++i) Frame(1.0f);

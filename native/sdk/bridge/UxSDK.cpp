@@ -8,6 +8,7 @@
 #include "native/sdk/common/UxTools.h"
 #include "native/sdk/payment/RvPayment.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
 #include "platform/ios/Bundle.h"
 #include "platform/ios/Timer.h"
 #include "platform/ios/UIAlertView.h"
@@ -62,6 +63,14 @@ void UxSDK::Reset() {
 }
 
 void UxSDK::Start() {
+    if (engine::StaticState::Resetting()) {
+        // Its retry thread would run beside the reset's hooks (and a hook
+        // that already ran would not stop it): started by the first use
+        // after the reset instead.
+        started_ = false;
+        engine::Debug::LogWarning("UxSDK: not started while the process state resets");
+        return;
+    }
     initPayment();
     initReyun();
     RvSDK::defaultSDK().rvDeviceActivation();

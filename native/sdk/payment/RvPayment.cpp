@@ -12,6 +12,7 @@
 #include "native/sdk/common/TextValues.h"
 #include "native/sdk/common/UxTools.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
 #include "platform/ios/Base64.h"
 #include "platform/ios/Bundle.h"
 #include "platform/ios/DeviceProfile.h"
@@ -442,6 +443,15 @@ void RvPayment::completeTransaction(const std::shared_ptr<iOS::SKPaymentTransact
     verifyTimes_ = 0;
     ArchiveCurrentOrder();
     iOS::SKPaymentQueue::defaultQueue().finishTransaction(transaction);
+    if (engine::StaticState::Resetting()) {
+        // The verification would run beside the reset's hooks, and so would
+        // a listener told of its end. The order is archived with its receipt:
+        // the background re-post verifies it later.
+        engine::Debug::LogWarning("RvPayment: no receipt verification starts while the process state resets");
+        verifying_ = false;
+        setPaymentStatus(Idle);
+        return;
+    }
     JoinVerifyThread();
     verifyThread_ = std::thread([this, transaction] { verifyReceipt(transaction); });
 }

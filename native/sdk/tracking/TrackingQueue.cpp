@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/StaticState.h"
 #include "platform/ios/ProcessState.h"
 
@@ -41,6 +42,13 @@ struct Worker {
     }
 
     void Post(std::function<void()> item) {
+        if (engine::StaticState::Resetting()) {
+            // Stopped by its stop hook: work started now would run beside the
+            // hooks that reset the tracking side's state.
+            item = nullptr;
+            engine::Debug::LogWarning("TrackingQueue: work refused while the process state resets");
+            return;
+        }
         std::lock_guard lock(mutex);
         work.push_back(std::move(item));
         if (!thread.joinable()) {

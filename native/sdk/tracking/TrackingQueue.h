@@ -8,7 +8,7 @@ namespace zt {
 // the dispatch, the record writes, the uploads' completions, the drains and
 // the life-cycle hooks one at a time, so the shared records and the drain
 // need no lock. Reset with process state: pending work is dropped and the
-// worker is stopped and joined.
+// worker is stopped and joined; work posted while the reset runs is refused.
 class TrackingQueue {
 public:
     static void async(std::function<void()> work);

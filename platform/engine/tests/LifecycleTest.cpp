@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
@@ -460,6 +461,30 @@ TEST(Lifecycle, ACaptureFramerateAdvancesGameTimeByItsStepWhateverRealTimePassed
     engine::Time::SetCaptureFramerate(0);
     frames.Step(0.1f);
     EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.1f);
+}
+
+// The running time leaves out the real time between a pause and its resume,
+// read at the call (also mid-pause), and counts a repeated pause or resume
+// once; frame caps and the time scale do not touch it.
+TEST(Lifecycle, RunningTimeLeavesOutTheRealTimeSpentPaused) {
+    zt::testing::FrameStepper frames;
+    engine::Time::SetTimeScale(0.5f);
+    const double start = engine::Time::runningRealtimeAsDouble();
+    auto ran = [&] { return engine::Time::runningRealtimeAsDouble() - start; };
+    frames.Step(2.0f);  // far beyond the frame cap
+    EXPECT_DOUBLE_EQ(ran(), 2.0);
+    engine::FrameDriver::SetPause(true);
+    frames.Stall(30.0f);
+    engine::FrameDriver::SetPause(true);
+    frames.Stall(30.0f);
+    EXPECT_DOUBLE_EQ(ran(), 2.0) << "while paused";
+    engine::FrameDriver::SetPause(false);
+    frames.Stall(1.0f);
+    engine::FrameDriver::SetPause(false);
+    frames.Step(1.0f);
+    EXPECT_DOUBLE_EQ(ran(), 4.0);
+    EXPECT_DOUBLE_EQ(engine::Time::realtimeSinceStartupAsDouble() - start, 64.0) << "real time runs on";
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

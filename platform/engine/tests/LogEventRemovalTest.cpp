@@ -1,6 +1,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -67,36 +68,53 @@ struct RemovalProbe {
     }
 };
 
-// Logs on its own thread until stopped, counting its lines.
+// Logs on its own thread until stopped, counting its lines. The thread owns
+// its state with the logger, so one stuck inside a call can be left to itself.
 class Logger {
 public:
-    Logger()
-        : thread_([this] {
-              while (!stop_.load()) {
-                  Debug::Log("from the logging thread");
-                  ++lines_;
-              }
-          }) {}
+    explicit Logger(std::function<void()> logOnce = [] { Debug::Log("from the logging thread"); })
+        : state_(std::make_shared<State>()) {
+        thread_ = std::thread([state = state_, logOnce = std::move(logOnce)] {
+            while (!state->stop.load()) {
+                logOnce();
+                ++state->lines;
+            }
+            state->ended.Set();
+        });
+    }
     ~Logger() { Stop(); }
     // Returns once `count` more lines have gone out (a guard of seconds).
     bool LogMore(int count) const {
-        const int target = lines_.load() + count;
+        const int target = state_->lines.load() + count;
         const auto guard = std::chrono::steady_clock::now() + 10s;
-        while (lines_.load() < target) {
+        while (state_->lines.load() < target) {
             if (std::chrono::steady_clock::now() > guard) return false;
             std::this_thread::yield();
         }
         return true;
     }
-    void Stop() {
-        stop_.store(true);
-        if (thread_.joinable()) thread_.join();
+    // False when the thread has not ended within a guard of seconds: it is
+    // then detached, so that a hang fails the test instead of stopping the run.
+    bool Stop() {
+        if (!thread_.joinable()) return stopped_;
+        state_->stop.store(true);
+        stopped_ = state_->ended.WaitFor(10s);
+        if (stopped_)
+            thread_.join();
+        else
+            thread_.detach();
+        return stopped_;
     }
 
 private:
-    std::atomic<bool> stop_{false};
-    std::atomic<int> lines_{0};
+    struct State {
+        std::atomic<bool> stop{false};
+        std::atomic<int> lines{0};
+        Flag ended;
+    };
+    std::shared_ptr<State> state_;
     std::thread thread_;
+    bool stopped_ = true;
 };
 
 enum class Removal { Unsubscribe, Clear, Replace };
@@ -130,7 +148,7 @@ TEST_P(LogEventRemoval, NoCallReachesAHandlerOnceItsRemovalReturned) {
         }
         probe->removalReturned.Set();
         EXPECT_TRUE(logger.LogMore(200));
-        logger.Stop();
+        EXPECT_TRUE(logger.Stop()) << "round " << round << ": the logging thread hung in a call";
         EXPECT_EQ(probe->late.load(), 0) << "round " << round;
         EXPECT_GE(probe->calls.load(), 1);
         event.Clear();
@@ -146,25 +164,33 @@ INSTANTIATE_TEST_SUITE_P(Removals, LogEventRemoval,
 // A removal from inside a call cannot wait for that call: it returns at once,
 // and no later call reaches the handler.
 TEST(LogEventRemoval, AHandlerRemovesItself) {
-    Debug::SetConsoleEnabled(false);
-    auto& event = Application::logMessageReceivedThreaded;
+    // An event of the test's own: a removal that waited for its own call
+    // would hold the logging thread in the event for good, and the engine's
+    // events live until the process exits. This one is then never destroyed.
+    auto* event = new engine::LogEvent;
     auto self = std::make_shared<LogCallback>();
     auto calls = std::make_shared<std::atomic<int>>(0);
     auto removed = std::make_shared<Flag>();
-    *self = LogCallback([self = std::weak_ptr<LogCallback>(self), calls, removed](const std::string&,
-                                                                                  const engine::CapturedStack&, LogType) {
+    *self = LogCallback([event, self = std::weak_ptr<LogCallback>(self), calls, removed](
+                            const std::string&, const engine::CapturedStack&, LogType) {
         ++*calls;
         if (removed->IsSet()) return;
-        if (auto handler = self.lock()) Application::logMessageReceivedThreaded -= *handler;
+        if (auto handler = self.lock()) *event -= *handler;
         removed->Set();
     });
-    event += *self;
-    Logger logger;
-    ASSERT_TRUE(removed->WaitFor(10s));
-    EXPECT_TRUE(logger.LogMore(200));
-    logger.Stop();
+    *event += *self;
+    Logger logger([event] { event->Invoke("from the logging thread", engine::CapturedStack(), LogType::Log); });
+    const bool returned = removed->WaitFor(10s);
+    if (returned) {
+        EXPECT_TRUE(logger.LogMore(200));
+    }
+    if (!logger.Stop()) {
+        ADD_FAILURE() << "the removal inside the handler's call waited for that call; the logging thread is left in it";
+        return;
+    }
+    EXPECT_TRUE(returned);
     EXPECT_EQ(calls->load(), 1);
-    Debug::SetConsoleEnabled(true);
+    delete event;
 }
 
 // A removal waits for the calls of the handlers it removes, never for another

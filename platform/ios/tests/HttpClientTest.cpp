@@ -1,4 +1,8 @@
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -129,12 +133,42 @@ TEST(HttpClient, CompletesOnTheBackgroundQueueWhenAsked) {
 
 TEST(HttpClient, AResetStopsRunningTasksAndDropsTheirCompletions) {
     LoopbackHttpServer server;
+    // Silent: the server closes its end only once the client's has gone.
     server.Silent("/hang");
     bool called = false;
     HttpClient::dataTask(Get(server.Url("/hang")), CompletionQueue::Main, [&](const HttpResponse&) { called = true; });
     ASSERT_TRUE(MainQueue::PumpUntil([&] { return server.RequestCount() == 1; }, 5.0));
+
+    // A reset that waited for the transfer to end by itself would not return:
+    // past the bound the server drops the connection, which ends the transfer.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool resetReturned = false;
+    std::atomic<bool> hung{false};
+    std::thread guard([&] {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(15), [&] { return resetReturned; })) return;
+        hung = true;
+        lock.unlock();
+        server.Stop();
+    });
     zt::testing::ResetProcessState();
-    MainQueue::PumpUntil([] { return false; }, 0.05);
+    {
+        std::lock_guard lock(mutex);
+        resetReturned = true;
+    }
+    changed.notify_all();
+    guard.join();
+    ASSERT_FALSE(hung.load()) << "the reset waited for the running transfer instead of stopping it";
+    EXPECT_TRUE(MainQueue::PumpUntil([&] { return server.ClosedCount() == 1; }, 10.0))
+        << "the reset left the transfer running";
+
+    // A transfer still running ends now and hands over its completion.
+    server.Stop();
+    ASSERT_TRUE(HttpClient::WaitIdle());
+    bool marker = false;
+    MainQueue::async([&] { marker = true; });
+    ASSERT_TRUE(MainQueue::PumpUntil([&] { return marker; }, 5.0));
     EXPECT_FALSE(called);
 }
 

@@ -54,7 +54,8 @@ protected:
             [this] { ++overs; });
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return overs > 0; }, testing::LoopbackWait, frameSeconds));
         ASSERT_TRUE(testing::WaitFor([] { return ResLoader_Micro::GetInstance()->get_saveFileOver(); }));
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f);
+        // Every download the update started has had its answer: the file requests are all counted.
+        ASSERT_TRUE(testing::SettleDownloads(frames));
     }
     std::vector<std::string> FileRequests() const {
         std::vector<std::string> paths;

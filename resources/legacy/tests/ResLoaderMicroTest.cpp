@@ -248,7 +248,7 @@ TEST_F(ResLoaderMicroTest, FailedDownloadIsRetriedAfterOneTwoAndFourSecondsThenR
         if (tries == 4) break;
         // Short of its delay, no retry comes.
         frames.Step(ResLoader_Micro::RetryDelays[tries - 1] - 0.1f);
-        testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f);
+        ASSERT_TRUE(testing::SettleDownloads(frames));
         EXPECT_EQ(server.RequestCount(), tries);
         EXPECT_TRUE(errors.empty());
         frames.Step(0.2f);
@@ -256,7 +256,7 @@ TEST_F(ResLoaderMicroTest, FailedDownloadIsRetriedAfterOneTwoAndFourSecondsThenR
     ASSERT_TRUE(Await([&] { return errors.size() == 1; }));
     EXPECT_FALSE(errors[0].empty());
     frames.Step(10.0f);
-    testing::PumpUntil(frames, [] { return false; }, std::chrono::milliseconds(150), 0.0f);
+    ASSERT_TRUE(testing::SettleDownloads(frames));
     EXPECT_EQ(server.RequestCount(), 4u);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), 1.0f);

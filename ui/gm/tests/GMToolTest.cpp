@@ -19,6 +19,7 @@
 #include "ui/widgets/UILabel.h"
 #include "net/NetManager.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIInput.h"
 #include "protocol/ids/core.pb.h"
@@ -152,6 +153,7 @@ TEST_F(GMPanelTest, ALineThatIsNoSwitchGoesToTheServerAsADebugCommand) {
     panel->SetCommand(UITestCommond::TrackTypesOnKeyword);
     panel->OnSendCommond();
     frames.StepFrames(5);
+    ASSERT_TRUE(SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_CLIENT_DEBUG_COMMAND).size(), 1u);
     engine::Object::DestroyImmediate(net->gameObject());
 }
@@ -169,8 +171,7 @@ TEST_F(GMPanelTest, WithoutTheDeveloperToolsNoDebugCommandLeaves) {
     panel->OnSendCommond();
     EXPECT_EQ(log.Errors("debug commands are not part of this build"), 1);
     // Frames leave in order: once the marker is in, a debug command sent before it would be too.
-    net->Send(pb::ID_CORE_PING_REQUEST, pb::PBMsgC2SDebugCommand());
-    ASSERT_TRUE(PumpUntil(frames, [&] { return !server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).empty(); }));
+    ASSERT_TRUE(SettleSends(server));
     EXPECT_TRUE(server.ReceivedWithId(pb::ID_CORE_CLIENT_DEBUG_COMMAND).empty());
     engine::Object::DestroyImmediate(net->gameObject());
 }

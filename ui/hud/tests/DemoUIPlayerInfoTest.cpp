@@ -10,6 +10,7 @@
 #include "features/pets/Pet.h"
 #include "features/pets/UserPetMgr.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/GameObject.h"
 #include "shell/GameScripts.h"
 #include "ui/widgets/ObjectCommon.h"
@@ -198,6 +199,7 @@ TEST_F(DemoUIPlayerInfoTest, ReviveCountdownCountsWholeSecondsThenSendsOneFightR
     EXPECT_FALSE(panel->petCdSprite->gameObject()->activeSelf());
     EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size() >= 1; }));
     stepper.Run(1.0f);
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size(), 1u);
 }
 
@@ -223,6 +225,7 @@ TEST_F(DemoUIPlayerInfoTest, ReviveCountdownDueAfterTheWayBackToLoginSendsNothin
     Events()->PushEvent(DemoUIPlayerInfo::EventPetDieAutoFight, true, 0.0f);
     stepper.Run(3.5f, 0.1f);
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size() >= 1; }));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_C2S_PET_FIGHT_REQ).size(), 1u);
 }
 

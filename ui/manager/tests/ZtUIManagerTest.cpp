@@ -259,11 +259,14 @@ TEST_F(ZtUIManagerTest, ActivePanelIsRefusedAndClearResReleasesTheRest) {
 // Hidden before its load has come, a panel stays hidden when the load comes,
 // also after a release pass in between: its closed mark must outlive it.
 TEST_F(ZtUIManagerTest, APanelHiddenBeforeItsLoadStaysHiddenThroughAReleasePass) {
+    auto* resources = UIResourceManager::GetInstance();
+    testing::FrameStepper frames;
     for (const char* name : {"I", "C"}) {
         ui->ShowPanel(name, true);
         ui->ShowPanel(name, false);
         ui->ClearRes();
-        panels.Pump();
+        ASSERT_TRUE(frames.StepUntil([&] { return resources->loadCount(name) == 1; }, 10)) << name << ": no load came";
+        ASSERT_NE(ui->GetPanelInfo(name)->panelObj, nullptr) << name << ": the load was not taken up";
         EXPECT_FALSE(ui->IsPanelVisible(name)) << name;
         EXPECT_TRUE(std::count(ui->closedPanels.begin(), ui->closedPanels.end(), name)) << name;
     }

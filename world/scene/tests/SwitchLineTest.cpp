@@ -213,6 +213,7 @@ protected:
 
 TEST_F(SwitchLineTest, TwelveLinesOpenOnTheCurrentLinesPage) {
     OpenWith(LineList(12, 7, 8));
+    ASSERT_TRUE(testing::SettleSends(server));
     EXPECT_EQ(server.ReceivedWithId(pb::ID_SCENE_C2S_LINE_DATA_REQUEST).size(), 1u);
     EXPECT_EQ(panel->curLineLabel->text(), "[green]Line 7 (idle)");
 

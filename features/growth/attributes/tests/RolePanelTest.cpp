@@ -23,6 +23,7 @@
 #include "net/NetManager.h"
 #include "net/tests/LoopbackConnection.h"
 #include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ScriptRegistry.h"
@@ -341,6 +342,7 @@ TEST_F(RolePanelTest, GoHomeFollowsTheSceneTypeAndFightStatus) {
             // The return runs through a 2 s progress bar (2.5 s cut to whole seconds).
             ASSERT_TRUE(testing::PumpUntil(frames, [] { return Visible(CommonProgressManager::PanelName); }));
             frames.Run(1.5f, 0.1f);
+            ASSERT_TRUE(testing::SettleSends(server));
             EXPECT_EQ(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).size(), changesBefore);
             const auto changes = [&] { return server.ReceivedAs<pb::PBMsgC2SChangeSceneRequest>(pb::ID_SCENE_CHANGE_SCENE_REQUEST); };
             ASSERT_TRUE(testing::PumpUntil(frames, [&] { return changes().size() == changesBefore + 1; }));
@@ -348,6 +350,7 @@ TEST_F(RolePanelTest, GoHomeFollowsTheSceneTypeAndFightStatus) {
             EXPECT_EQ(ai->stops, stopsBefore + 1) << "the AI stops first";
         }
         frames.StepFrames(3);
+        ASSERT_TRUE(testing::SettleSends(server));
         EXPECT_EQ(server.ReceivedWithId(pb::ID_SCENE_LEAVE_DUNGEON_REQUEST).size(), leavesBefore + c.leaveRequests);
         if (!c.changeScene) {
             EXPECT_EQ(server.ReceivedWithId(pb::ID_SCENE_CHANGE_SCENE_REQUEST).size(), changesBefore);

@@ -76,9 +76,11 @@ TEST(CompletionsDuringReset, AHeldAnswerReleasedAfterTheStopsRunsNothingDuringTh
     ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 1; }));
 
     int lateTask = -1;
-    bool globalTook = true;
+    bool globalTook = true, transferEnded = false;
     std::atomic<int> refusedRuns{0};
     DuringTheHooks() = [&] {
+        // The stops have ended the transfer: none is left to hand over a completion.
+        transferEnded = HttpClient::WaitIdle(0.0);
         server.Release("/track");
         // A transfer still running now gets its answer and hands over its
         // completion, which a queue started again would run at once.
@@ -96,6 +98,7 @@ TEST(CompletionsDuringReset, AHeldAnswerReleasedAfterTheStopsRunsNothingDuringTh
     testing::ResetProcessState();
     ASSERT_EQ(DuringTheHooks(), nullptr) << "the hook did not run";
 
+    EXPECT_TRUE(transferEnded) << "the upload still ran when the reset hooks began";
     EXPECT_EQ(completions, 0) << "the held upload's completion ran";
     EXPECT_EQ(trackingRuns, 0);
     EXPECT_EQ(duringTheReset, 0);

@@ -119,6 +119,17 @@ std::unique_ptr<AsyncTcpChannel> Channel(int port, Counts& counts) {
 // Larger than both sockets' buffers together: the write cannot end while the peer reads nothing.
 constexpr size_t LargeSend = 48u << 20;
 
+// A channel to `peer` (which reads nothing) with a send larger than both
+// sockets' buffers under way; null when the link or the write did not begin.
+std::unique_ptr<AsyncTcpChannel> StalledChannel(Peer& peer, Counts& counts) {
+    auto channel = Channel(peer.port(), counts);
+    channel->Connect();
+    if (!WaitFor([&] { return counts.connected == 1 && peer.accepted(); })) return nullptr;
+    channel->Send(std::vector<uint8_t>(LargeSend, 0x5a), 0, static_cast<int>(LargeSend));
+    if (!WaitFor([&] { return peer.Unread() > 0; })) return nullptr;
+    return channel;
+}
+
 struct EndRow {
     const char* name;
     std::function<void(std::unique_ptr<AsyncTcpChannel>&)> end;
@@ -141,13 +152,10 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
         SCOPED_TRACE(row.name);
         Peer peer(false);
         Counts counts;
-        auto channel = Channel(peer.port(), counts);
-        channel->Connect();
-        ASSERT_TRUE(WaitFor([&] { return counts.connected == 1 && peer.accepted(); }));
-        channel->Send(std::vector<uint8_t>(LargeSend, 0x5a), 0, static_cast<int>(LargeSend));
+        auto channel = StalledChannel(peer, counts);
+        ASSERT_NE(channel, nullptr);
         // Queued behind the one being written: dropped with it.
         channel->Send(std::vector<uint8_t>(1024, 0x5b), 0, 1024);
-        ASSERT_TRUE(WaitFor([&] { return peer.Unread() > 0; }));
 
         std::atomic<bool> ended{false}, guardDropped{false};
         std::thread guard([&] {
@@ -171,11 +179,8 @@ TEST(AsyncTcpChannelTest, SendsFromTwoThreadsArriveWholeAndInOrderAfterAReset) {
     {
         Peer stalled(false);
         Counts counts;
-        auto old = Channel(stalled.port(), counts);
-        old->Connect();
-        ASSERT_TRUE(WaitFor([&] { return counts.connected == 1 && stalled.accepted(); }));
-        old->Send(std::vector<uint8_t>(LargeSend, 1), 0, static_cast<int>(LargeSend));
-        ASSERT_TRUE(WaitFor([&] { return stalled.Unread() > 0; }));
+        auto old = StalledChannel(stalled, counts);
+        ASSERT_NE(old, nullptr);
         zt::testing::ResetProcessState();
         // Not used again after its stop: a send is dropped.
         old->Send(std::vector<uint8_t>(8, 1), 0, 8);

@@ -9,6 +9,7 @@
 #include "core/ComponentPool.h"
 #include "net/HttpAccessor.h"
 #include "net/HttpAccessorManager.h"
+#include "net/tests/LoopbackPump.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WWW.h"
@@ -47,16 +48,10 @@ protected:
         }
         return true;
     }
-    // Frames of no game time until no download runs, and none starts in the
-    // frame after: every request made until then has reached the server.
+    // Every request made until now has reached the server (no download runs, nor starts a frame later).
     bool SettleDownloads() {
-        auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (!FramesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
-            Frame(0.0f);
-            if (engine::WWW::ActiveCount() == 0) return true;
-        }
-        return false;
+        return zt::testing::SettleDownloads([this](const std::function<bool()>& done) { return FramesUntil(done); },
+                                            [this] { Frame(0.0f); });
     }
     zt::ResponseDelegate Record() {
         return [this](const std::string& text, bool success) {

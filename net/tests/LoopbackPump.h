@@ -40,20 +40,32 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
 // Whether none or no more went out is for a settle behind them to tell.
 inline constexpr int QuietFrames = 900;
 
-// Frames of no game time until no download (engine::WWW) runs, and none
-// starts in the frame after: every request made until then has had its
-// answer, so the server's count of them is exact. False once the real-time
-// guard ran out.
-inline bool SettleDownloads(FrameStepper& frames, std::chrono::milliseconds limit = LoopbackWait) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + limit;
-    for (;;) {
-        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-        if (left.count() <= 0 || !PumpUntil(frames, [] { return engine::WWW::ActiveCount() == 0; }, left, 0.0f))
-            return false;
-        frames.Step(0.0f);
+// Frames until no download (engine::WWW) runs, and none starts in the frame
+// after: every request made until then has had its answer, so the server's
+// count of them is exact. `framesUntil` runs the fixture's own frames until
+// its condition holds (false at its bound), `frame` runs one. False once the
+// real-time guard ran out.
+inline bool SettleDownloads(const std::function<bool(const std::function<bool()>&)>& framesUntil,
+                            const std::function<void()>& frame, std::chrono::milliseconds limit = LoopbackWait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!framesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
+        frame();
         if (engine::WWW::ActiveCount() == 0) return true;
     }
+    return false;
+}
+
+// The same over frames of no game time.
+inline bool SettleDownloads(FrameStepper& frames, std::chrono::milliseconds limit = LoopbackWait) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    return SettleDownloads(
+        [&](const std::function<bool()>& done) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                   std::chrono::steady_clock::now());
+            return left.count() > 0 && PumpUntil(frames, done, left, 0.0f);
+        },
+        [&] { frames.Step(0.0f); }, limit);
 }
 
 // The same bound for a condition that needs no frames.

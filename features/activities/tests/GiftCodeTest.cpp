@@ -17,6 +17,7 @@
 #include "net/HttpAccessor.h"
 #include "net/HttpAccessorManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/tests/LoopbackPump.h"
 #include "platform/engine/WWW.h"
 #include "platform/widgets/UIInput.h"
 #include "protocol/ids/social.pb.h"
@@ -94,16 +95,10 @@ protected:
         }
         return true;
     }
-    // Frames until no download runs, and none starts in the frame after:
-    // every request made until then has reached the code service.
+    // Every request made until now has reached the server (no download runs, nor starts a frame later).
     bool SettleDownloads() {
-        const auto limit = std::chrono::steady_clock::now() + testing::LoopbackWait;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (!FramesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
-            Frame();
-            if (engine::WWW::ActiveCount() == 0) return true;
-        }
-        return false;
+        return zt::testing::SettleDownloads([this](const std::function<bool()>& done) { return FramesUntil(done); },
+                                            [this] { Frame(); });
     }
     void Type(const std::string& code) {
         input->set_value(code);

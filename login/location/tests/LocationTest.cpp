@@ -107,16 +107,10 @@ protected:
         }
         return true;
     }
-    // Frames until no download runs, and none starts in the frame after:
-    // every lookup asked for until then has reached the address service.
+    // Every request made until now has reached the server (no download runs, nor starts a frame later).
     bool SettleDownloads() {
-        const auto limit = std::chrono::steady_clock::now() + testing::LoopbackWait;
-        while (std::chrono::steady_clock::now() < limit) {
-            if (!Until([] { return engine::WWW::ActiveCount() == 0; })) return false;
-            Frame();
-            if (engine::WWW::ActiveCount() == 0) return true;
-        }
-        return false;
+        return zt::testing::SettleDownloads([this](const std::function<bool()>& done) { return Until(done); },
+                                            [this] { Frame(); });
     }
     // Before a check that nothing more was sent or that an answer changed
     // nothing: what the server sent is handled and what the client sent is

@@ -1,6 +1,8 @@
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,55 @@ TEST(GlobalQueue, AResetLetsTheRunningTaskFinishBeforeTheStateItUsesIsReset) {
     engine::StaticState::ResetAll();
     EXPECT_FALSE(sawReset.load());
     EXPECT_EQ(shared.generation.load(), 0);
+}
+
+// What a reset hook made before the main queue's own (so run after it) asks
+// of the queues while the reset runs.
+std::function<void()>& LateInTheReset() {
+    static std::function<void()> work;
+    return work;
+}
+const bool lateHookMade = [] {
+    engine::StaticState::AddResetHook([] {
+        if (auto run = std::exchange(LateInTheReset(), nullptr)) run();
+    });
+    return true;
+}();
+
+// Work, delayed work or a timer asked for while the reset runs, after the
+// main queue was emptied, would run in the next test, and a pump installed
+// then would be dropped with the engine's pollers while counted installed,
+// so nothing queued later would run by the frames. Both queues refuse work
+// meanwhile and serve again after the reset.
+TEST(MainQueue, WorkAskedForDuringAResetIsRefusedAndTheQueuesServeAfterIt) {
+    ASSERT_TRUE(lateHookMade);
+    FrameStepper frames;
+    frames.Step();
+    int stale = 0;
+    bool globalTook = true;
+    LateInTheReset() = [&] {
+        MainQueue::async([&] { ++stale; });
+        MainQueue::asyncAfter(0.0, [&] { ++stale; });
+        Timer::scheduledTimer(0.0, false, [&](Timer&) { ++stale; });
+        globalTook = GlobalQueue::async([&] { ++stale; });
+    };
+    engine::StaticState::ResetAll();
+    ASSERT_EQ(LateInTheReset(), nullptr) << "the hook did not run";
+    EXPECT_FALSE(globalTook);
+    EXPECT_EQ(MainQueue::pendingCount(), 0u);
+
+    // Hooked in by the main thread, as a caller whose completion comes from
+    // another thread does first; only a pump in the frame loop runs it then.
+    MainQueue::Attach();
+    std::atomic<int> ran{0};
+    std::thread([&] { MainQueue::async([&] { ++ran; }); }).join();
+    frames.Step();
+    frames.Step();
+    EXPECT_EQ(ran.load(), 1) << "no pump runs the main queue after the reset";
+    EXPECT_TRUE(GlobalQueue::async([&] { ++ran; }));
+    EXPECT_TRUE(GlobalQueue::WaitIdle());
+    EXPECT_EQ(ran.load(), 2);
+    EXPECT_EQ(stale, 0);
 }
 
 }  // namespace

@@ -572,6 +572,19 @@ struct PausedDeletionCase {
 };
 void PrintTo(const PausedDeletionCase& c, std::ostream* out) { *out << c.name; }
 
+// Once a change request has come and the sends are settled: it is the one
+// change of a deletion of "a-5", and no other went out.
+void ExpectTheDeletionsChange(testing::FakeGameServer& server, testing::FrameStepper& frames, const char* missing) {
+    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
+        return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).empty();
+    })) << missing;
+    ASSERT_TRUE(testing::SettleSends(server));
+    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].head_icon(), "a-4");
+    EXPECT_FALSE(changes[0].update());
+}
+
 class PausedDeletionTest : public PortraitTest, public ::testing::WithParamInterface<PausedDeletionCase> {};
 
 TEST_P(PausedDeletionTest, AnAnswerDeliveredAfterTheResumeStillSendsTheChange) {
@@ -598,14 +611,7 @@ TEST_P(PausedDeletionTest, AnAnswerDeliveredAfterTheResumeStillSendsTheChange) {
         engine::FrameDriver::SetPause(false);
     }
 
-    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
-        return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).empty();
-    })) << "the answer found no deletion waiting";
-    ASSERT_TRUE(testing::SettleSends(server));
-    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].head_icon(), "a-4");
-    EXPECT_FALSE(changes[0].update());
+    ASSERT_NO_FATAL_FAILURE(ExpectTheDeletionsChange(server, frames, "the answer found no deletion waiting"));
     EXPECT_FALSE(std::filesystem::exists(cached)) << "the cached head goes with the photo";
 }
 
@@ -659,13 +665,7 @@ TEST_P(TwoPausedDeletionsTest, EachAnswerEndsItsOwnDeletion) {
         engine::FrameDriver::SetPause(false);
     }
 
-    ASSERT_TRUE(testing::PumpUntil(frames, [&] {
-        return !server.ReceivedWithId(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST).empty();
-    })) << "the success found no deletion waiting";
-    ASSERT_TRUE(testing::SettleSends(server));
-    const auto changes = server.ReceivedAs<pb::PBMsgHeadIconChangeRequest>(pb::ID_C2S_HEAD_ICON_CHANGE_REQUEST);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].head_icon(), "a-4");
+    ASSERT_NO_FATAL_FAILURE(ExpectTheDeletionsChange(server, frames, "the success found no deletion waiting"));
     EXPECT_EQ(notices, std::vector<std::string>{DeleteFailed});
     EXPECT_FALSE(std::filesystem::exists(cached));
 }

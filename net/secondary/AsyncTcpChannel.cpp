@@ -93,7 +93,9 @@ AsyncTcpChannel::AsyncTcpChannel(const std::string& address, int port) : impl_(s
     if (ec || port < 0 || port > 65535) throw std::invalid_argument("not a numeric address and port: " + address);
     impl_->endpoint = asio::ip::tcp::endpoint(ip, static_cast<unsigned short>(port));
     impl_->owner = this;
-    impl_->thread = std::thread([impl = impl_.get()] { impl->io.run(); });
+    // The thread shares the state: one a handler's stop detached runs on
+    // after its channel is gone, until the posted stop ends it.
+    impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
 }
 
 AsyncTcpChannel::~AsyncTcpChannel() { Stop(); }

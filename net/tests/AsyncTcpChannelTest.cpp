@@ -24,15 +24,7 @@
 namespace {
 
 using zt::AsyncTcpChannel;
-
-bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = zt::testing::LoopbackWait) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using zt::testing::WaitFor;
 
 // A loopback peer that accepts one link and reads all of it, or reads nothing
 // and keeps the link open until dropped.
@@ -159,7 +151,7 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
 
         std::atomic<bool> ended{false}, guardDropped{false};
         std::thread guard([&] {
-            if (!WaitFor([&] { return ended.load(); }, std::chrono::milliseconds(5000))) {
+            if (!WaitFor([&] { return ended.load(); })) {
                 guardDropped = true;
                 peer.Drop();
             }

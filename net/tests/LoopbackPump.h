@@ -68,14 +68,4 @@ inline bool SettleDownloads(FrameStepper& frames, std::chrono::milliseconds limi
         [&] { frames.Step(0.0f); }, limit);
 }
 
-// The same bound for a condition that needs no frames.
-inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = LoopbackWait) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 }  // namespace zt::testing

@@ -33,6 +33,9 @@ struct Task {
     std::thread thread;
 };
 
+struct ClientState;
+ClientState& State();
+
 struct ClientState {
     std::mutex mutex;
     std::condition_variable changed;
@@ -50,7 +53,7 @@ struct ClientState {
         (void)GlobalQueue::WaitIdle(0.0);
         // In the stop phase, before any reset hook: a completion would run
         // beside the hooks that reset what it uses.
-        engine::StaticState::AddStopHook([this] { StopAll(); });
+        engine::StaticState::AddStopHook([] { State().StopAll(); });
     }
     void Reset() { StopAll(); }
 

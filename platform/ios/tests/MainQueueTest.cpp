@@ -1,8 +1,6 @@
 #include <atomic>
-#include <functional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include "platform/ios/ProcessState.h"
 #include "platform/ios/Timer.h"
 #include "platform/engine/StaticState.h"
+#include "testing/ArmedResetHook.h"
 #include "testing/FrameStepper.h"
 
 namespace {
@@ -157,18 +156,9 @@ TEST(GlobalQueue, AResetLetsTheRunningTaskFinishBeforeTheStateItUsesIsReset) {
     EXPECT_EQ(shared.generation.load(), 0);
 }
 
-// What a reset hook made before the main queue's own (so run after it) asks
-// of the queues while the reset runs.
-std::function<void()>& LateInTheReset() {
-    static std::function<void()> work;
-    return work;
-}
-const bool lateHookMade = [] {
-    engine::StaticState::AddResetHook([] {
-        if (auto run = std::exchange(LateInTheReset(), nullptr)) run();
-    });
-    return true;
-}();
+// Made at static initialisation, before the main queue's state: it runs
+// after that state's hook has emptied the queue and dropped its pump.
+zt::testing::ArmedResetHook lateInTheReset;
 
 // Work, delayed work or a timer asked for while the reset runs, after the
 // main queue was emptied, would run in the next test, and a pump installed
@@ -176,19 +166,18 @@ const bool lateHookMade = [] {
 // so nothing queued later would run by the frames. Both queues refuse work
 // meanwhile and serve again after the reset.
 TEST(MainQueue, WorkAskedForDuringAResetIsRefusedAndTheQueuesServeAfterIt) {
-    ASSERT_TRUE(lateHookMade);
     FrameStepper frames;
     frames.Step();
     int stale = 0;
     bool globalTook = true;
-    LateInTheReset() = [&] {
+    lateInTheReset.Arm([&] {
         MainQueue::async([&] { ++stale; });
         MainQueue::asyncAfter(0.0, [&] { ++stale; });
         Timer::scheduledTimer(0.0, false, [&](Timer&) { ++stale; });
         globalTook = GlobalQueue::async([&] { ++stale; });
-    };
+    });
     engine::StaticState::ResetAll();
-    ASSERT_EQ(LateInTheReset(), nullptr) << "the hook did not run";
+    ASSERT_FALSE(lateInTheReset.armed()) << "the hook did not run";
     EXPECT_FALSE(globalTook);
     EXPECT_EQ(MainQueue::pendingCount(), 0u);
 

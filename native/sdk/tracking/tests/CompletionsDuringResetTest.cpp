@@ -1,9 +1,7 @@
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "platform/engine/StaticState.h"
 #include "platform/ios/GlobalQueue.h"
 #include "platform/ios/HttpClient.h"
+#include "testing/ArmedResetHook.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ProcessReset.h"
@@ -23,29 +22,13 @@ using iOS::GlobalQueue;
 using iOS::HttpClient;
 using iOS::HttpRequest;
 using iOS::HttpResponse;
+using testing::WaitFor;
 
-bool WaitFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + testing::LoopbackWait;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return done();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// What the next reset runs among its reset hooks, once every stop has run:
-// a hook made now is the newest, so it runs before the queues' and the
-// HTTP client's own hooks.
-std::function<void()>& DuringTheHooks() {
-    static std::function<void()> work;
-    static const bool hooked = [] {
-        engine::StaticState::AddResetHook([] {
-            if (auto run = std::exchange(work, nullptr)) run();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return work;
+// Made at its first use, so newer than the queues' and the HTTP client's
+// state: it runs before their reset hooks, once every stop has run.
+testing::ArmedResetHook& DuringTheHooks() {
+    static testing::ArmedResetHook hook;
+    return hook;
 }
 
 HttpRequest Post(const std::string& url) {
@@ -78,7 +61,7 @@ TEST(CompletionsDuringReset, AHeldAnswerReleasedAfterTheStopsRunsNothingDuringTh
     int lateTask = -1;
     bool globalTook = true, transferEnded = false;
     std::atomic<int> refusedRuns{0};
-    DuringTheHooks() = [&] {
+    DuringTheHooks().Arm([&] {
         // The stops have ended the transfer: none is left to hand over a completion.
         transferEnded = HttpClient::WaitIdle(0.0);
         server.Release("/track");
@@ -94,9 +77,9 @@ TEST(CompletionsDuringReset, AHeldAnswerReleasedAfterTheStopsRunsNothingDuringTh
         TrackingQueue::async([&] { ++refusedRuns; });
         GlobalQueue::WaitIdle(5.0);
         TrackingQueue::WaitIdle(5.0);
-    };
+    });
     testing::ResetProcessState();
-    ASSERT_EQ(DuringTheHooks(), nullptr) << "the hook did not run";
+    ASSERT_FALSE(DuringTheHooks().armed()) << "the hook did not run";
 
     EXPECT_TRUE(transferEnded) << "the upload still ran when the reset hooks began";
     EXPECT_EQ(completions, 0) << "the held upload's completion ran";

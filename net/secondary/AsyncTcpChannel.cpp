@@ -72,18 +72,31 @@ struct AsyncTcpChannel::Impl {
     void WriteNext() {
         if (writing || !linked || outgoing.empty()) return;
         writing = true;
-        auto data = outgoing.front();
-        asio::async_write(socket, asio::buffer(*data), [this, data, at = link](const asio::error_code& ec, std::size_t) {
-            if (at != link) return;
-            writing = false;
-            if (ec) {
-                outgoing.clear();
-                Fail(ec);
-                return;
-            }
-            outgoing.pop_front();
-            WriteNext();
-        });
+        WritePiece(outgoing.front(), 0);
+    }
+
+    // One piece at a time, each begun only while its link is current: a
+    // composed write would carry on with the rest on the reopened socket,
+    // onto the next link. The handler keeps the bytes, as EndLink drops the
+    // queue.
+    void WritePiece(std::shared_ptr<const std::vector<uint8_t>> data, std::size_t done) {
+        socket.async_write_some(asio::buffer(*data) + done,
+                                [this, data, done, at = link](const asio::error_code& ec, std::size_t n) {
+                                    if (at != link || stopped) return;
+                                    if (ec) {
+                                        writing = false;
+                                        outgoing.clear();
+                                        Fail(ec);
+                                        return;
+                                    }
+                                    if (done + n < data->size()) {
+                                        WritePiece(data, done + n);
+                                        return;
+                                    }
+                                    writing = false;
+                                    outgoing.pop_front();
+                                    WriteNext();
+                                });
     }
 };
 

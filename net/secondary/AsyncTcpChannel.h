@@ -15,7 +15,9 @@ namespace zt {
 // channel is not used again after one. Sends are written one after another,
 // in order and without blocking that thread, so a stop, a Close and the
 // destructor end the link at once even while a peer reads nothing; what was
-// queued and not yet written is then dropped without an error.
+// queued and not yet written is then dropped without an error. A send belongs
+// to the link that was current when it was asked for: once a Connect or a
+// Close begins a new link, nothing of it goes out on a later one.
 class AsyncTcpChannel {
 public:
     // The received bytes are buffer[start, end).

@@ -39,14 +39,6 @@ void NetClient::InitSocketServer(const std::string& ip, int port, int key) {
 
 void NetClient::Connect() {
     if (!initialized_ || IsSocketOk() || !channel_) return;
-    {
-        // A new connection starts on a frame boundary, whatever the last one left behind.
-        std::lock_guard lock(lockObj_);
-        clear();
-        headerBytes_ = 0;
-        expectingHeader_ = true;
-        discarding_ = false;
-    }
     channel_->Connect();
 }
 
@@ -88,6 +80,16 @@ std::string NetClient::ToString() const {
 }
 
 void NetClient::onConnected() {
+    {
+        // A new link starts on a frame boundary. Reset here, on the channel's
+        // thread, where nothing of the old link can be handled any more: the
+        // old link's bytes may still come in after Connect was asked for.
+        std::lock_guard lock(lockObj_);
+        clear();
+        headerBytes_ = 0;
+        expectingHeader_ = true;
+        discarding_ = false;
+    }
     status_ = SocketStatus::Connected;
     NetClientPool::QueueEvent(ConnectedEventId, shared_from_this());
     engine::Debug::Log("pooled client " + ToString() + " connected");

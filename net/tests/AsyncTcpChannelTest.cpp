@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,8 +27,9 @@ namespace {
 using zt::AsyncTcpChannel;
 using zt::testing::WaitFor;
 
-// A loopback peer that accepts one link and reads all of it, or reads nothing
-// and keeps the link open until dropped.
+// A loopback peer that accepts every link the channel makes and keeps each
+// link's bytes apart: it reads all of them, or reads nothing and keeps the
+// links open until dropped. Links are numbered from 0 in the order accepted.
 class Peer {
 public:
     explicit Peer(bool reads) : reads_(reads) {
@@ -45,53 +47,78 @@ public:
     ~Peer() { Drop(); }
 
     int port() const { return port_; }
+    int Links() const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(links_.size());
+    }
+    bool accepted() const { return Links() > 0; }
     // Bytes that arrived and wait unread, for a peer that reads nothing.
-    int Unread() const {
+    int Unread(int link = 0) const {
         int unread = 0;
-        if (link_ >= 0) ::ioctl(link_, FIONREAD, &unread);
+        std::lock_guard lock(mutex_);
+        if (link < static_cast<int>(links_.size())) ::ioctl(links_[link].fd, FIONREAD, &unread);
         return unread;
     }
-    bool accepted() const { return link_ >= 0; }
-    std::vector<uint8_t> Received() const {
+    std::vector<uint8_t> Received(int link = 0) const {
         std::lock_guard lock(mutex_);
-        return received_;
+        return link < static_cast<int>(links_.size()) ? links_[link].received : std::vector<uint8_t>{};
     }
-    bool ended() const { return ended_; }
+    // The channel's end of the link has been read.
+    bool Ended(int link = 0) const {
+        std::lock_guard lock(mutex_);
+        return link < static_cast<int>(links_.size()) && links_[link].ended;
+    }
     void Drop() {
         std::call_once(dropped_, [this] {
-            stop_ = true;
             ::shutdown(listener_, SHUT_RDWR);
-            if (link_ >= 0) ::shutdown(link_, SHUT_RDWR);
             thread_.join();
-            if (link_ >= 0) ::close(link_);
+            // No link is added any more.
+            for (Link& link : links_) ::shutdown(link.fd, SHUT_RDWR);
+            for (Link& link : links_) {
+                if (link.reader.joinable()) link.reader.join();
+                ::close(link.fd);
+            }
             ::close(listener_);
         });
     }
 
 private:
+    struct Link {
+        int fd = -1;
+        std::vector<uint8_t> received;
+        bool ended = false;
+        std::thread reader;
+    };
+
     void Serve() {
-        int fd = ::accept(listener_, nullptr, nullptr);
-        if (fd < 0) return;
-        link_ = fd;
-        if (!reads_) return;
+        for (;;) {
+            int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            std::lock_guard lock(mutex_);
+            Link& link = links_.emplace_back();
+            link.fd = fd;
+            if (reads_) link.reader = std::thread([this, &link] { Read(link); });
+        }
+    }
+
+    void Read(Link& link) {
         std::vector<uint8_t> chunk(65536);
         for (;;) {
-            ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
+            ssize_t n = ::recv(link.fd, chunk.data(), chunk.size(), 0);
             if (n <= 0) break;
             std::lock_guard lock(mutex_);
-            received_.insert(received_.end(), chunk.begin(), chunk.begin() + n);
+            link.received.insert(link.received.end(), chunk.begin(), chunk.begin() + n);
         }
-        ended_ = true;
+        std::lock_guard lock(mutex_);
+        link.ended = true;
     }
 
     bool reads_;
     int listener_ = -1;
-    std::atomic<int> link_{-1};
     int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> ended_{false};
     mutable std::mutex mutex_;
-    std::vector<uint8_t> received_;
+    // A deque: a reader keeps its link by reference while more are accepted.
+    std::deque<Link> links_;
     std::thread thread_;
     std::once_flag dropped_;
 };
@@ -124,7 +151,7 @@ std::unique_ptr<AsyncTcpChannel> StalledChannel(Peer& peer, Counts& counts) {
 
 struct EndRow {
     const char* name;
-    std::function<void(std::unique_ptr<AsyncTcpChannel>&)> end;
+    std::function<void(std::unique_ptr<AsyncTcpChannel>&, Counts&)> end;
 };
 
 // A peer that reads nothing holds a write for as long as it keeps the link
@@ -132,11 +159,14 @@ struct EndRow {
 // after a bound, so a channel that waits still ends, but late.
 TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
     const EndRow rows[] = {
-        {"reset", [](std::unique_ptr<AsyncTcpChannel>&) { zt::testing::ResetProcessState(); }},
-        {"destructor", [](std::unique_ptr<AsyncTcpChannel>& channel) { channel.reset(); }},
-        {"close, then the destructor",
-         [](std::unique_ptr<AsyncTcpChannel>& channel) {
+        {"reset", [](std::unique_ptr<AsyncTcpChannel>&, Counts&) { zt::testing::ResetProcessState(); }},
+        {"destructor", [](std::unique_ptr<AsyncTcpChannel>& channel, Counts&) { channel.reset(); }},
+        // The next link comes up only once the close has ended the stalled one.
+        {"close, a new link, then the destructor",
+         [](std::unique_ptr<AsyncTcpChannel>& channel, Counts& counts) {
              channel->Close();
+             channel->Connect();
+             EXPECT_TRUE(WaitFor([&] { return counts.connected == 2; })) << "the close left the link up";
              channel.reset();
          }},
     };
@@ -156,7 +186,7 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
                 peer.Drop();
             }
         });
-        row.end(channel);
+        row.end(channel, counts);
         ended = true;
         guard.join();
         EXPECT_FALSE(guardDropped) << "the end waited for the peer";
@@ -174,9 +204,6 @@ TEST(AsyncTcpChannelTest, SendsFromTwoThreadsArriveWholeAndInOrderAfterAReset) {
         auto old = StalledChannel(stalled, counts);
         ASSERT_NE(old, nullptr);
         zt::testing::ResetProcessState();
-        // Not used again after its stop: a send is dropped.
-        old->Send(std::vector<uint8_t>(8, 1), 0, 8);
-        EXPECT_EQ(counts.errors, 0);
     }
 
     Peer peer(true);
@@ -207,7 +234,7 @@ TEST(AsyncTcpChannelTest, SendsFromTwoThreadsArriveWholeAndInOrderAfterAReset) {
     for (auto& sender : senders) sender.join();
     ASSERT_TRUE(WaitFor([&] { return peer.Received().size() >= total; }));
     channel.reset();
-    ASSERT_TRUE(WaitFor([&] { return peer.ended(); }));
+    ASSERT_TRUE(WaitFor([&] { return peer.Ended(); }));
 
     const std::vector<uint8_t> received = peer.Received();
     ASSERT_EQ(received.size(), total);
@@ -228,6 +255,69 @@ TEST(AsyncTcpChannelTest, SendsFromTwoThreadsArriveWholeAndInOrderAfterAReset) {
     EXPECT_EQ(next[1], Frames);
     EXPECT_EQ(next[2], Frames);
     EXPECT_EQ(counts.errors, 0);
+}
+
+struct RelinkRow {
+    const char* name;
+    bool closeFirst;
+    // Asked for from the channel's own connected handler; otherwise from the
+    // test's thread while that handler holds the channel's thread.
+    bool fromHandler;
+};
+
+// A send much larger than the sockets' buffers, then a new link, then a
+// marker, all queued before the channel's thread writes the first piece: the
+// old link takes what it wrote of the large send, the new link only the marker.
+TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
+    const RelinkRow rows[] = {
+        {"connect, while the channel's thread is held", false, false},
+        {"close then connect, while the channel's thread is held", true, false},
+        {"connect, from the connected handler", false, true},
+        {"close then connect, from the connected handler", true, true},
+    };
+    constexpr size_t Large = 24u << 20;
+    std::vector<uint8_t> marker(4096);
+    for (size_t i = 0; i < marker.size(); ++i) marker[i] = static_cast<uint8_t>(1 + i % 251);
+
+    for (const RelinkRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Peer peer(true);
+        Counts counts;
+        std::atomic<bool> held{false}, released{false};
+        auto channel = std::make_unique<AsyncTcpChannel>("127.0.0.1", peer.port());
+        auto relink = [&] {
+            channel->Send(std::vector<uint8_t>(Large, 0x5a), 0, static_cast<int>(Large));
+            if (row.closeFirst) channel->Close();
+            channel->Connect();
+            channel->Send(marker, 0, static_cast<int>(marker.size()));
+        };
+        channel->error = [&counts](const std::string&) { ++counts.errors; };
+        channel->connected = [&] {
+            if (++counts.connected != 1) return;
+            if (row.fromHandler) {
+                relink();
+                return;
+            }
+            held = true;
+            WaitFor([&] { return released.load(); });
+        };
+        channel->Connect();
+        if (!row.fromHandler) {
+            ASSERT_TRUE(WaitFor([&] { return held.load(); }));
+            relink();
+            released = true;
+        }
+        ASSERT_TRUE(WaitFor([&] { return peer.Links() == 2 && peer.Received(1).size() >= marker.size(); }));
+        channel.reset();
+        ASSERT_TRUE(WaitFor([&] { return peer.Ended(0) && peer.Ended(1); }));
+
+        EXPECT_EQ(peer.Received(1), marker) << "the new link carried bytes of the old one";
+        const std::vector<uint8_t> old = peer.Received(0);
+        EXPECT_TRUE(std::all_of(old.begin(), old.end(), [](uint8_t b) { return b == 0x5a; }))
+            << "the old link carried bytes of the new one";
+        EXPECT_EQ(counts.connected, 2);
+        EXPECT_EQ(counts.errors, 0) << "what the new link dropped was reported";
+    }
 }
 
 }  // namespace

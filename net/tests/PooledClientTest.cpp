@@ -9,6 +9,7 @@
 #include "core/ClientEventManager.h"
 #include "net/secondary/NetClientPool.h"
 #include "net/secondary/SerializationManager.h"
+#include "net/tests/LogLineHold.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
 #include "protocol/records/position.pb.h"
@@ -192,6 +193,48 @@ TEST_F(PooledClientTest, RegistryAndDispatchErrors) {
     NetClientPool::ConnentSocketServer(42);
     first->SendToSocketServer(1, nullptr);
     EXPECT_EQ(logs.Errors().size(), 2u);
+}
+
+// A send, a close and a reconnect asked for while the channel's thread is
+// still in the first link's connect: the new link carries only its own
+// request, and its reader starts afresh whatever the old link left in it.
+TEST_F(PooledClientTest, ANewLinkCarriesOnlyItsOwnFramesBothWays) {
+    zt::testing::LogLineHold hold("Connected] connected");
+    auto client = NetClientPool::RigisterSocketServer(server.host(), server.port(), 9);
+    NetClientPool::ConnentSocketServer(9);
+    ASSERT_TRUE(hold.WaitHeld());
+
+    // Far more than one piece, and under the server's frame bound.
+    client->SendToSocketServer(513, "1>" + zt::Base64::Encode(std::string(900 * 1024, 'x')));
+    NetClientPool::Close(9);
+    NetClientPool::ReConnectSocketServer(9);
+    // The old link's bytes may still be handled until the channel ends it:
+    // here a header and part of a body.
+    const ByteArray half = Bytes(FakeGameServer::ServerFrame(700, Encoded(5) + std::string(40, '\0')));
+    client->OnDataReceive(half, 0, 12);
+    hold.Release();
+
+    ASSERT_TRUE(Pump([&] { return clientEvents.size() == 2 && client->IsSocketOk(); }));
+    EXPECT_EQ(clientEvents, (std::vector<int>{NetClient::ConnectedEventId, NetClient::ConnectedEventId}));
+    ASSERT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() == 2; }));
+    ASSERT_TRUE(server.SendTo(2, 700, Encoded(77)));
+    ASSERT_TRUE(Pump([&] { return !scenes.empty(); }));
+    EXPECT_EQ(scenes, std::vector<int>{77});
+
+    PBPositionData record = FiveByteRecord();
+    NetClientPool::SendToSocketServer(9, 513, &record);
+    auto onSecond = [&] {
+        std::vector<FakeGameServer::ReceivedFrame> frames;
+        for (auto& frame : server.Received())
+            if (frame.connection == 2) frames.push_back(std::move(frame));
+        return frames;
+    };
+    ASSERT_TRUE(server.WaitUntil([&] { return !onSecond().empty() || server.MalformedCount() > 0; }));
+    EXPECT_EQ(server.MalformedCount(), 0) << "the new link began inside another frame";
+    const auto frames = onSecond();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 513);
+    EXPECT_EQ(frames[0].body, record.SerializeAsString());
 }
 
 }  // namespace

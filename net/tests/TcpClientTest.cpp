@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "net/TcpClient.h"
+#include "net/tests/LogLineHold.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
 #include "platform/engine/StaticState.h"
@@ -20,52 +19,7 @@ namespace zt {
 namespace {
 
 using testing::FakeGameServer;
-
-// Holds the first thread that logs a line containing `part` inside the log
-// call until Release, so the test can act between that thread's check and
-// what it does next. The hold is a guard of seconds: a broken test goes on.
-class LogLineHold {
-public:
-    explicit LogLineHold(std::string part)
-        : state_(std::make_shared<State>()),
-          handler_([state = state_, part = std::move(part)](const std::string& text, const engine::CapturedStack&,
-                                                             engine::LogType) {
-              if (text.find(part) == std::string::npos) return;
-              std::unique_lock lock(state->mutex);
-              if (state->held) return;
-              state->held = true;
-              state->changed.notify_all();
-              state->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state->released; });
-          }) {
-        engine::Application::logMessageReceivedThreaded += handler_;
-    }
-    ~LogLineHold() {
-        Release();
-        engine::Application::logMessageReceivedThreaded -= handler_;
-    }
-    LogLineHold(const LogLineHold&) = delete;
-    LogLineHold& operator=(const LogLineHold&) = delete;
-
-    bool WaitHeld() {
-        std::unique_lock lock(state_->mutex);
-        return state_->changed.wait_for(lock, std::chrono::seconds(10), [&] { return state_->held; });
-    }
-    void Release() {
-        std::lock_guard lock(state_->mutex);
-        state_->released = true;
-        state_->changed.notify_all();
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool held = false;
-        bool released = false;
-    };
-    std::shared_ptr<State> state_;
-    engine::LogCallback handler_;
-};
+using testing::LogLineHold;
 
 class TcpClientTest : public ::testing::Test {
 protected:

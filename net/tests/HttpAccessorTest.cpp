@@ -150,6 +150,18 @@ TEST_F(HttpAccessorTest, FailedAttemptIsRetriedFromTheNextFrameAndOnlyTheLastRes
     }
 }
 
+// A failed attempt with a retry left starts its next download only frames
+// after the failure: a settle right behind the failure still counts the retry.
+TEST_F(HttpAccessorTest, SettleAfterAFailedAttemptWaitsForItsRetry) {
+    server.Fail("/bad", "down");
+    ASSERT_TRUE(manager->StartRequestGet(server.Url("/bad"), Record(), 30000, 1));
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestCount() == 1; }));
+    ASSERT_TRUE(SettleDownloads()) << "a download still runs";
+    EXPECT_EQ(server.RequestCount(), 2u) << "the settle ended before the retry went out";
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].success);
+}
+
 TEST_F(HttpAccessorTest, AddressesAlreadyLoadingAreRefused) {
     server.Silent("/svc");
     server.Silent("/other");

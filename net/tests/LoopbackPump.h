@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 
+#include "net/HttpAccessorManager.h"
 #include "platform/engine/WWW.h"
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackWait.h"
@@ -40,18 +41,33 @@ inline bool PumpUntil(FrameStepper& frames, const std::function<bool()>& done,
 // Whether none or no more went out is for a settle behind them to tell.
 inline constexpr int QuietFrames = 900;
 
-// Frames until no download (engine::WWW) runs, and none starts in the frame
-// after: every request made until then has had its answer, so the server's
-// count of them is exact. `framesUntil` runs the fixture's own frames until
-// its condition holds (false at its bound), `frame` runs one. False once the
-// real-time guard ran out.
+// True when no download (engine::WWW) runs and every pooled accessor is
+// free: one whose attempt failed with a retry left goes through Finished
+// and Waiting before its next download starts, so no download running says
+// nothing of it. The manager is only looked at, never made.
+inline bool DownloadsAtRest() {
+    if (engine::WWW::ActiveCount() != 0) return false;
+    if (!HttpAccessorManager::HasInstance()) return true;
+    for (const auto& ref : HttpAccessorManager::GetInstance()->activeAccessors()) {
+        const HttpAccessor* accessor = ref.get();
+        if (accessor && !accessor->HttpFree()) return false;
+    }
+    return true;
+}
+
+// Frames until no download runs and no accessor has a request under way,
+// and none starts in the frame after: every request made until then has had
+// its answer, retries included, so the server's count of them is exact.
+// `framesUntil` runs the fixture's own frames until its condition holds
+// (false at its bound), `frame` runs one. False once the real-time guard ran
+// out.
 inline bool SettleDownloads(const std::function<bool(const std::function<bool()>&)>& framesUntil,
                             const std::function<void()>& frame, std::chrono::milliseconds limit = LoopbackWait) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!framesUntil([] { return engine::WWW::ActiveCount() == 0; })) return false;
+        if (!framesUntil(DownloadsAtRest)) return false;
         frame();
-        if (engine::WWW::ActiveCount() == 0) return true;
+        if (DownloadsAtRest()) return true;
     }
     return false;
 }

@@ -157,7 +157,8 @@ TEST(GlobalQueue, AResetLetsTheRunningTaskFinishBeforeTheStateItUsesIsReset) {
 }
 
 // Made at static initialisation, before the main queue's state: it runs
-// after that state's hook has emptied the queue and dropped its pump.
+// after that state's hook has emptied the queue and dropped its pump (the
+// test checks that order, since it meets nothing to refuse otherwise).
 zt::testing::ArmedResetHook lateInTheReset;
 
 // Work, delayed work or a timer asked for while the reset runs, after the
@@ -170,7 +171,10 @@ TEST(MainQueue, WorkAskedForDuringAResetIsRefusedAndTheQueuesServeAfterIt) {
     frames.Step();
     int stale = 0;
     bool globalTook = true;
+    // Work of the ending test: the queue's own hook drops it before the armed one runs.
+    MainQueue::async([&] { ++stale; });
     lateInTheReset.Arm([&] {
+        EXPECT_EQ(MainQueue::pendingCount(), 0u) << "the armed hook ran before the main queue's own";
         MainQueue::async([&] { ++stale; });
         MainQueue::asyncAfter(0.0, [&] { ++stale; });
         Timer::scheduledTimer(0.0, false, [&](Timer&) { ++stale; });

@@ -15,6 +15,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/StaticState.h"
+#include "testing/ArmedResetHook.h"
 #include "testing/TempDataRoot.h"
 
 namespace zt {
@@ -133,6 +135,38 @@ TEST_F(FileUtilityTest, BackgroundWritesLandInOrderWithTheNewestContentOfEachFil
     FileUtility::FlushBackgroundWrites();
     EXPECT_EQ(ReadAll(root() / "save/chat.bin"), "line 49");
     EXPECT_FALSE(fs::exists(outside.path() / "x.bin"));
+}
+
+// Made at its first use, in a test: its hook runs beside the reset's other hooks.
+testing::ArmedResetHook& DuringTheReset() {
+    static testing::ArmedResetHook hook;
+    return hook;
+}
+
+// No writer takes work while process state resets, so a background write
+// asked for then (a hook storing its owner's state) is finished by the
+// caller, behind the writes asked for before it: stored whole when the call
+// returns, not lost and not left to a writer still going after the reset.
+TEST_F(FileUtilityTest, ABackgroundWriteAskedForDuringAResetIsStoredWholeByTheCaller) {
+    using Durability = FileUtility::WriteDurability;
+    const std::string path = At("save/state.bin");
+    std::string content(1u << 20, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>('a' + i % 26);
+    ASSERT_TRUE(FileUtility::SafelyWriteFileInBackground(path, "asked for before the reset", Durability::Durable));
+
+    bool accepted = false;
+    std::string storedWhenAnswered;
+    DuringTheReset().Arm([&] {
+        accepted = FileUtility::SafelyWriteFileInBackground(path, content, Durability::Durable);
+        storedWhenAnswered = ReadAll(root() / "save/state.bin");
+    });
+    engine::StaticState::ResetAll();
+    ASSERT_FALSE(DuringTheReset().armed()) << "the hook did not run";
+    EXPECT_TRUE(accepted);
+    EXPECT_TRUE(storedWhenAnswered == content) << storedWhenAnswered.size() << " bytes stored when the write answered";
+    EXPECT_TRUE(ReadAll(root() / "save/state.bin") == content) << "the write asked for during the reset is not on disk";
+    for (const auto& entry : fs::directory_iterator(root() / "save"))
+        EXPECT_EQ(entry.path().filename(), "state.bin") << "no temporary file is left behind";
 }
 
 // Two writers of one file at once: each write that reports success stored

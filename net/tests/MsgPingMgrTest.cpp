@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/FPSCounter.h"
@@ -63,6 +64,25 @@ protected:
         if (!testing::PumpUntil(frames, [&] { return connected; })) return false;
         net->RegisterDisconnectDelegate(DisconnectCallback([this] { ++disconnects; }));
         return server.WaitUntil([&] { return server.OpenCount() == 1; });
+    }
+
+    // The game's pings the server has, a settle's markers left out.
+    std::size_t GamePings() const { return PingsOf(false); }
+    std::size_t PingsOf(bool markers) const {
+        const auto pings = server.ReceivedAs<PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
+        return static_cast<std::size_t>(std::count_if(pings.begin(), pings.end(), [markers](const auto& ping) {
+            return (ping.key() == FakeGameServer::MarkerPingKey) == markers;
+        }));
+    }
+    // SettleSends on the link of a session that has ended: the game sends
+    // nothing more on it (NetManager drops its records), so the marker goes
+    // through the client itself, behind whatever did go out.
+    bool SettleTheEndedSessionsLink() {
+        const std::size_t markers = PingsOf(true);
+        auto marker = std::make_shared<PBMsgC2SPingRequest>();
+        marker->set_key(FakeGameServer::MarkerPingKey);
+        net->client()->Send(pb::ID_CORE_PING_REQUEST, marker);
+        return server.WaitUntil([&] { return PingsOf(true) > markers; });
     }
 
     testing::NetLogCapture log;
@@ -190,7 +210,7 @@ TEST_F(MsgPingMgrTest, TheWayBackToLoginEndsThePingsAtTheirNextTick) {
     ASSERT_TRUE(Connect());
     ping->StartMsgPing();
     frames.Step(0.0f);
-    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() == 1; }));
+    ASSERT_TRUE(server.WaitUntil([&] { return GamePings() == 1; }));
     server.SetSilent(true);
 
     GameSession::End();
@@ -199,14 +219,15 @@ TEST_F(MsgPingMgrTest, TheWayBackToLoginEndsThePingsAtTheirNextTick) {
     EXPECT_EQ(vp_Timer::ActiveCount(), 0);
     RunGameTime(20.0f);  // where four late ticks would have given the link up
     EXPECT_EQ(disconnects, 0);
-    EXPECT_EQ(server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size(), 1u);
+    ASSERT_TRUE(SettleTheEndedSessionsLink());
+    EXPECT_EQ(GamePings(), 1u);
 
     // The next session's pings are its own, on its own connection.
     server.SetSilent(false);
     ASSERT_TRUE(Connect());
     ping->StartMsgPing();
     frames.Step(0.0f);
-    EXPECT_TRUE(server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() == 2; }));
+    EXPECT_TRUE(server.WaitUntil([&] { return GamePings() == 2; }));
     EXPECT_TRUE(ping->pinging());
     ping->StopMsgPing();
 }

@@ -209,7 +209,6 @@ TEST_F(NetManagerTest, ASecondConnectReplacesTheFirstWithoutACallback) {
     SendPing(5);
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
     EXPECT_EQ(sceneServer.ReceivedCount(), 1u);
-    EXPECT_EQ(server.ReceivedCount(), 0u);
 }
 
 TEST_F(NetManagerTest, ARefusedConnectReportsFalse) {

@@ -44,12 +44,12 @@ constexpr int Gateway = 21;
 class GiftCodeTest : public bagtest::ConnectedBag {
 protected:
     void SetUp() override { Install(http.Url(CodePath)); }
-    void Install(const std::string& base) {
+    // `base` is the game's channel's address, `other` another channel's.
+    void Install(const std::string& base, const std::string& other = "http://127.0.0.1:1/other") {
         auto items = bagtest::StandardItems();
         items.MsgCode(ExchangeCodeMgr::SuccessCode, "code 52500").MsgCode(30012, "code 30012");
         items.Object(ExchangeCodeMgr::ConfigName, "ConfUserComment",
-                     testing::ConfUserCommentBytes({{"other", "http://127.0.0.1:1/other"},
-                                                    {ExchangeCodeMgr::ChannelId, base}}));
+                     testing::ConfUserCommentBytes({{"other", other}, {ExchangeCodeMgr::ChannelId, base}}));
         items.Install();
         LoginManager::GetInstance()->UserAccount = Account;
         ServiceManager* services = ServiceManager::instance();
@@ -205,19 +205,22 @@ TEST_F(GiftCodeTest, NothingTypedSendsNothingNotThePlaceholder) {
     EXPECT_EQ(http.Requests()[0].Param("code"), "REAL");
 }
 
+// The game's channel has no address; another channel's points at the
+// loopback service, so a code sent to an address not the channel's shows there.
 class GiftCodeWithoutServiceTest : public GiftCodeTest {
 protected:
-    void SetUp() override { Install(""); }
+    void SetUp() override { Install("", http.Url("/other")); }
 };
 
 TEST_F(GiftCodeWithoutServiceTest, NoConfiguredAddressSendsNothingAndWarns) {
     Type("GIFT1");
-    // No address points at the loopback service: only the accessors show a
-    // request started, and one is listed from its start on, before any frame.
+    // A request with the empty address reaches no server: only the accessors
+    // show it started, and one is listed from its start on, before any frame.
     EXPECT_TRUE(HttpAccessorManager::GetInstance()->activeAccessors().empty()) << "a request was started";
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(log.Warnings("no gift-code service"), 1);
-    EXPECT_EQ(http.RequestCount(), 0u);
+    ASSERT_TRUE(SettleDownloads());
+    EXPECT_EQ(http.RequestCount(), 0u) << "the code went to another channel's service";
     EXPECT_TRUE(HttpAccessorManager::GetInstance()->activeAccessors().empty());
 }
 

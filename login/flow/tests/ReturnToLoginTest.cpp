@@ -389,6 +389,15 @@ public:
     std::pair<std::size_t, std::size_t> ReceivedSoFar() const {
         return {servers->scene().Received().size(), servers->login().Received().size()};
     }
+    // Before a count of what the two ports received: a marker behind what the
+    // client sent on the link it holds (to `held`), and every other link of
+    // either port closed as its server saw it, since what was sent on a link
+    // is in before its end of stream. False when a link stays open.
+    bool SettleBothPorts(testing::FakeGameServer& held) {
+        testing::FakeGameServer& other = &held == &servers->scene() ? servers->login() : servers->scene();
+        return other.WaitUntil([&] { return other.OpenCount() == 0; }) &&
+               held.WaitUntil([&] { return held.OpenCount() == 1; }) && testing::SettleSends(held);
+    }
 
     // The disconnect dialog, two buttons: "reconnect" on the right.
     static DialogBoxManager* dialog() { return Singleton<DialogBoxManager>::GetInstance(); }
@@ -443,6 +452,7 @@ public:
         const auto from = ReceivedSoFar();
         EnterWorld(NextSessionScene);
         Advance(std::max(0.0f, until - engine::Time::time()));
+        EXPECT_TRUE(SettleBothPorts(servers->scene())) << when;
         return IdsSince(from);
     }
 
@@ -1409,6 +1419,7 @@ TEST_P(ConnectUnderWayTest, EndsWithoutARequestACodeOrASecondWayBack) {
     ExpectNothingOfTheSessionLeft("after the way back");
     SignInToTheRoleList();
     Advance(reconnected + LoginManager::RequestTimeout + 1.0f - engine::Time::time());
+    ASSERT_TRUE(SettleBothPorts(servers->login()));
 
     EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: back to the login screen"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Log, "LoginManager: code -50042"), 0);
@@ -1523,6 +1534,7 @@ protected:
         const auto from = ReceivedSoFar();
         EnterWorld(NextSessionScene);
         Advance(NextSessionSeconds);
+        EXPECT_TRUE(SettleBothPorts(servers->scene())) << when;
         return IdsSince(from);
     }
 

@@ -81,12 +81,13 @@ TEST_F(BattlefieldTest, MatchingThenTheFightThenTheResultGoThroughTheManager) {
     UI()->ShowPanel(Field::MatchPanelName, true);
     Manager()->SendMatchRequest();
     ASSERT_TRUE(Arrives([&] { return events.Count(Field::MatchPlayerEvent) == 1; }));
-    EXPECT_EQ(Sent<pb::PBMsgC2SBattlefieldMatchRequest>(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 1u);
     EXPECT_TRUE(Manager()->get_matchState());
     EXPECT_EQ(events.Count(ActivityManager::MatchTypeEvent), 1);
     EXPECT_EQ(Manager()->CurMatcherCount, 3);
     EXPECT_EQ(Manager()->maxMatcherCount, 10);
     EXPECT_EQ(Manager()->leafMatchTime, 60);
+    // Counted after the countdown is read: the settle runs frames, and the countdown's timer ticks in them.
+    EXPECT_EQ(Sent<pb::PBMsgC2SBattlefieldMatchRequest>(pb::ID_C2S_BATTLEFIELD_MATCH_REQUSET).size(), 1u);
 
     Notify(pb::ID_S2C_BATTLEFIELD_ROLE_LIST_NOTIFY, testing::MakeBattlefieldRosters({77, 5}, {6}));
     ASSERT_TRUE(Arrives([&] { return Manager()->fighters != nullptr; }));

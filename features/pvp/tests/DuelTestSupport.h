@@ -105,7 +105,7 @@ protected:
     void Answer(bool ok) {
         const size_t before = Replies().size();
         Dialogs()->TriggerFun(ok ? DialogBoxManager::Right : DialogBoxManager::Left);
-        ASSERT_TRUE(Wait([&] { return Replies().size() > before; }));
+        ASSERT_TRUE(Wait([&] { return server.ReceivedWithId(pb::ID_C2S_PLAYERPK_REPLY_REQUEST).size() > before; }));
     }
 
     testing::DuelServerScript duelScript;

@@ -99,7 +99,7 @@ TEST_F(DungeonEntryHudTest, ThePortalsSceneFillsTheEntranceAndEnterAsksForThatSc
     EXPECT_EQ(TextOf(enter, Enter::BattleLabelPath), "weak 5000");
 
     Click(enter, Enter::EnterBtnPath);
-    ASSERT_TRUE(server.WaitUntil([&] { return !Sent<pb::PBMsgC2SEnterDungeonRequest>(pb::ID_SCENE_ENTER_DUNGEON_REQUEST).empty(); }));
+    ASSERT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_SCENE_ENTER_DUNGEON_REQUEST).empty(); }));
     EXPECT_EQ(Sent<pb::PBMsgC2SEnterDungeonRequest>(pb::ID_SCENE_ENTER_DUNGEON_REQUEST)[0].scene_id(), Cave);
     EXPECT_FALSE(UI()->IsPanelShown(TeleportEntity::DungeonEntryPanelName));
 

@@ -105,8 +105,12 @@ protected:
     engine::GameObject* AddPanel(const std::string& name, const std::function<void(engine::GameObject*)>& build = {}) {
         return panels.CodePanel<T>(name, 1, build);
     }
+    // Every `id` the client sent, read once the exchange settled on the held
+    // clock: a count read before a duplicate could arrive would pass it. A
+    // wait polls server.ReceivedWithId instead, as each read here settles.
     template <class T>
     std::vector<T> Sent(int id) {
+        Settle(0.0f);
         return server.ReceivedAs<T>(id);
     }
     bool PumpUntil(const std::function<bool()>& done) { return testing::PumpUntil(frames, done); }

@@ -82,6 +82,8 @@ protected:
     std::vector<pb::PBMsgC2SCastDaluandouSkillRequest> Casts() {
         return Sent<pb::PBMsgC2SCastDaluandouSkillRequest>(pb::ID_C2S_DALUANDOU_CAST_SKILL_REQUEST);
     }
+    // For waits: Casts settles on every read.
+    size_t CastsArrived() const { return server.ReceivedWithId(pb::ID_C2S_DALUANDOU_CAST_SKILL_REQUEST).size(); }
 
     engine::GameObject *hud = nullptr, *tip = nullptr;
     UserEntity* hero = nullptr;
@@ -126,7 +128,7 @@ TEST_F(TangledFightHudTest, GiftButtonsFollowTheSlotsAndCastTheirSlotNumber) {
     EXPECT_EQ(Sprite(hud, std::string(Hud::SecondSkillPath) + "/" + Skill::IconPath)->spriteName(), "ico_thunder");
     EXPECT_EQ(Button(Hud::SecondSkillPath)->cooldown, 10);
     ClickSkill(Hud::SecondSkillPath);
-    ASSERT_TRUE(Await([&] { return Casts().size() == 1; }));
+    ASSERT_TRUE(Await([&] { return CastsArrived() == 1; }));
     EXPECT_EQ(Casts()[0].skill_id(), 2) << "the slot, not the gift";
     EXPECT_FALSE(Casts()[0].is_stage_gift());
 
@@ -171,7 +173,7 @@ TEST_F(TangledFightHudTest, TheCooldownEmptiesOverItsSecondsAndBlocksCastsMeanwh
     EXPECT_FALSE(mask->gameObject()->activeSelf());
     EXPECT_FALSE(label->gameObject()->activeSelf());
     ClickSkill(Hud::FirstSkillPath);
-    ASSERT_TRUE(Await([&] { return Casts().size() == 1; })) << "one cast, after the cooldown";
+    ASSERT_TRUE(Await([&] { return CastsArrived() == 1; })) << "one cast, after the cooldown";
     Hold();
     EXPECT_EQ(Casts().size(), 1u);
 

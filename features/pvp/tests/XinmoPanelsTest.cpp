@@ -230,7 +230,7 @@ TEST_F(XinmoPanelsTest, APickedBossFillsTheDrawerAndOnlyABeatenOneOffersTheSweep
 
     // One tap sweeps; there is no question.
     Click(window, Panel::WipeBtnPath);
-    ASSERT_TRUE(server.WaitUntil([&] { return !Sent<pb::PBMsgC2SXinmoWipeReqeust>(pb::ID_C2S_XINMO_WIPE_REQUEST).empty(); }));
+    ASSERT_TRUE(server.WaitUntil([&] { return !server.ReceivedWithId(pb::ID_C2S_XINMO_WIPE_REQUEST).empty(); }));
     EXPECT_EQ(Sent<pb::PBMsgC2SXinmoWipeReqeust>(pb::ID_C2S_XINMO_WIPE_REQUEST)[0].boss_id(), 4);
 
     Click(RowAt(1)->bossCells[1]->gameObject(), Boss::BtnPath);
@@ -276,7 +276,8 @@ TEST_F(XinmoPanelsTest, ABeatenBossAskedAgainWithTheJoinsUsedUpNeedsConfirmation
             EXPECT_EQ(dialogs->strMessageInfo(), "");
         }
         ++sent;
-        ASSERT_TRUE(server.WaitUntil([&] { return challenges().size() == sent; }));
+        ASSERT_TRUE(
+            server.WaitUntil([&] { return server.ReceivedWithId(pb::ID_C2S_XINMO_CHALLENGE_REQUEST).size() == sent; }));
         EXPECT_EQ(challenges().back().boss_id(), c.boss);
     }
 
@@ -303,7 +304,7 @@ TEST_F(XinmoPanelsTest, AClaimableChestIsClaimedAndTurnsClaimedOnTheAnswer) {
 
     chest->OnBoxBtnClick();
     ASSERT_TRUE(server.WaitUntil(
-        [&] { return !Sent<pb::PBMsgC2SXinmoReceiveAwardRequest>(pb::ID_C2S_XINMO_RECEIVE_AWARD_REQUEST).empty(); }));
+        [&] { return !server.ReceivedWithId(pb::ID_C2S_XINMO_RECEIVE_AWARD_REQUEST).empty(); }));
     EXPECT_EQ(Sent<pb::PBMsgC2SXinmoReceiveAwardRequest>(pb::ID_C2S_XINMO_RECEIVE_AWARD_REQUEST)[0].group_id(), 1);
 
     pb::PBMsgS2CXinmoReceiveAwawdResponse answer;

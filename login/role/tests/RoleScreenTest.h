@@ -21,6 +21,7 @@
 #include "login/service/ServiceManager.h"
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
+#include "net/tests/SettleSends.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "shell/GameStateManager.h"
@@ -110,8 +111,28 @@ protected:
         }
         return true;
     }
+    // A marker behind what the client sent has arrived (as SettleSends): at
+    // the login port, or at the scene port once a join answer moved the
+    // client on, when the login server already had what came before the
+    // join. Only the sends: frames run here would hand a join answer on.
+    bool SettleLoginSends() {
+        auto markers = [this] {
+            std::size_t n = 0;
+            for (FakeGameServer* server : {&servers.login(), &servers.scene()})
+                for (const auto& ping : server->ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST))
+                    n += ping.key() == FakeGameServer::MarkerPingKey;
+            return n;
+        };
+        const std::size_t before = markers();
+        SendPing(FakeGameServer::MarkerPingKey);
+        return servers.login().WaitUntil([&] { return markers() > before; });
+    }
+    // Every `id` the client sent to the login port, read once the sends
+    // settled: a count read before a duplicate could arrive would pass it.
+    // A wait polls servers.login().ReceivedWithId instead.
     template <class T>
     std::vector<T> Sent(int id) {
+        EXPECT_TRUE(SettleLoginSends()) << "the marker behind the requests never arrived";
         std::vector<T> out;
         for (const auto& frame : servers.login().ReceivedWithId(id)) out.push_back(LoginGameServer::Decode<T>(frame.body));
         return out;

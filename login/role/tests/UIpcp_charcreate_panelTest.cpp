@@ -80,6 +80,8 @@ protected:
     std::vector<pb::PBMsgC2SCreateRoleRequest> Creates() {
         return Sent<pb::PBMsgC2SCreateRoleRequest>(pb::ID_CORE_CREATE_ROLE_REQUEST);
     }
+    // For waits: Creates settles on every read.
+    bool CreateArrived() { return !servers.login().ReceivedWithId(pb::ID_CORE_CREATE_ROLE_REQUEST).empty(); }
     static LoginManager* login() { return LoginManager::GetInstance(); }
     static ActorInstance* Preview() { return MonoBehaviourSingle<CreatePlayerMgr>::GetInstance()->preview(); }
 
@@ -157,7 +159,7 @@ TEST_F(CharCreatePanelTest, NamesOfSevenUnitsAreRefusedHereAndSixAreSent) {
     const std::string six = "\U0001F600\U0001F600\U0001F600";
     Type(six);
     PressEnter();
-    ASSERT_TRUE(servers.login().WaitUntil([&] { return !Creates().empty(); }));
+    ASSERT_TRUE(servers.login().WaitUntil([&] { return CreateArrived(); }));
     const pb::PBMsgC2SCreateRoleRequest sent = Creates().front();
     EXPECT_EQ(sent.role_name(), six);
     EXPECT_EQ(sent.occup(), 2);
@@ -182,7 +184,7 @@ TEST_F(CharCreatePanelTest, WithoutRandomNamesTheDefaultNameIsOffered) {
     EXPECT_EQ(panel->GetRandomName(), Panel::DefaultRandomName);
     EXPECT_EQ(Name(), Panel::DefaultRandomName);
     PressEnter();
-    ASSERT_TRUE(servers.login().WaitUntil([&] { return !Creates().empty(); })) << "the default name is one the panel sends";
+    ASSERT_TRUE(servers.login().WaitUntil([&] { return CreateArrived(); })) << "the default name is one the panel sends";
     EXPECT_EQ(Creates().front().role_name(), Panel::DefaultRandomName);
 }
 

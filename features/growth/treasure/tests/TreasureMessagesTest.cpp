@@ -7,6 +7,8 @@
 #include "net/MsgCodeManager.h"
 #include "net/NetHandlerRegister.h"
 #include "net/tests/LoopbackConnection.h"
+#include "net/tests/LoopbackPump.h"
+#include "net/tests/SettleSends.h"
 #include "protocol/ids/fight_growth.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
@@ -63,16 +65,13 @@ protected:
         return resp.SerializeAsString();
     }
     static ZtUIManager* Ui() { return SingleBase<ZtUIManager>::GetInstance(); }
+    // Every `id` the client sent, once `count` came and the exchange then
+    // settled: a count read at the first `count` would pass a duplicate.
     template <class T>
     std::vector<T> Requests(int id, std::size_t count) {
-        testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; });
-        std::vector<T> out;
-        for (const auto& frame : server.ReceivedWithId(id)) {
-            T record;
-            record.ParseFromString(frame.body);
-            out.push_back(record);
-        }
-        return out;
+        EXPECT_TRUE(testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= count; })) << id;
+        EXPECT_TRUE(testing::SettleExchange(server, frames)) << "the marker behind the requests never came back";
+        return server.ReceivedAs<T>(id);
     }
 
     testing::FakeGameServer server;

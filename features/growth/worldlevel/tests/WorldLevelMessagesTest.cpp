@@ -48,9 +48,12 @@ protected:
         ASSERT_TRUE(testing::PumpUntil(frames, [&] { return Manager()->GetRankListByLevel(marker) != nullptr; }));
     }
     void Deliver(int id, const google::protobuf::MessageLite& body) { DeliverThenMark(id, body.SerializeAsString()); }
+    // Every `id` the client sent, once `atLeast` came and the exchange then
+    // settled: a count read at the first `atLeast` would pass a duplicate.
     template <class T>
     std::vector<T> Sent(int id, std::size_t atLeast) {
         EXPECT_TRUE(testing::PumpUntil(frames, [&] { return server.ReceivedWithId(id).size() >= atLeast; }));
+        EXPECT_TRUE(testing::SettleExchange(server, frames)) << "the marker behind the requests never came back";
         return server.ReceivedAs<T>(id);
     }
 

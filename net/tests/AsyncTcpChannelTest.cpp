@@ -316,7 +316,7 @@ TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
         EXPECT_TRUE(std::all_of(old.begin(), old.end(), [](uint8_t b) { return b == 0x5a; }))
             << "the old link carried bytes of the new one";
         EXPECT_EQ(counts.connected, 2);
-        EXPECT_EQ(counts.errors, 0) << "what the new link dropped was reported";
+        EXPECT_EQ(counts.errors, 0) << "the dropped rest of the old send was reported";
     }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "core/FPSCounter.h"
@@ -67,22 +66,18 @@ protected:
     }
 
     // The game's pings the server has, a settle's markers left out.
-    std::size_t GamePings() const { return PingsOf(false); }
-    std::size_t PingsOf(bool markers) const {
-        const auto pings = server.ReceivedAs<PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
-        return static_cast<std::size_t>(std::count_if(pings.begin(), pings.end(), [markers](const auto& ping) {
-            return (ping.key() == FakeGameServer::MarkerPingKey) == markers;
-        }));
+    std::size_t GamePings() const {
+        return server.ReceivedWithId(pb::ID_CORE_PING_REQUEST).size() - testing::MarkersAt({&server});
     }
     // SettleSends on the link of a session that has ended: the game sends
     // nothing more on it (NetManager drops its records), so the marker goes
     // through the client itself, behind whatever did go out.
     bool SettleTheEndedSessionsLink() {
-        const std::size_t markers = PingsOf(true);
-        auto marker = std::make_shared<PBMsgC2SPingRequest>();
-        marker->set_key(FakeGameServer::MarkerPingKey);
-        net->client()->Send(pb::ID_CORE_PING_REQUEST, marker);
-        return server.WaitUntil([&] { return PingsOf(true) > markers; });
+        return testing::SettleSends({&server}, [this] {
+            auto marker = std::make_shared<PBMsgC2SPingRequest>();
+            marker->set_key(FakeGameServer::MarkerPingKey);
+            net->client()->Send(pb::ID_CORE_PING_REQUEST, marker);
+        });
     }
 
     testing::NetLogCapture log;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/MonoBehaviourSingle.h"
 #include "net/MessageDataFactory.h"
@@ -24,22 +24,32 @@ inline void SendPing(int key) {
     MonoBehaviourSingle<NetManager>::GetInstance()->Send(pb::ID_CORE_PING_REQUEST, request);
 }
 
+// The settle markers (MarkerPingKey pings) that the servers have received.
+inline std::size_t MarkersAt(const std::vector<const FakeGameServer*>& servers) {
+    std::size_t markers = 0;
+    for (const FakeGameServer* server : servers)
+        for (const auto& ping : server->ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST))
+            markers += ping.key() == FakeGameServer::MarkerPingKey;
+    return markers;
+}
+
 // Sends a marker ping behind what the client has sent and waits until the
 // server has it. Frames of one connection arrive in order, so whatever was
 // sent before is in too: a count taken now is exact, and a test learns that
 // nothing more was sent without waiting out a bound. Only the marker's
 // arrival counts: the server leaves it unanswered (MarkerPingKey), so the
 // game's ping watchdog never takes it for an answer.
-inline bool SettleSends(FakeGameServer& server) {
-    auto markers = [&server] {
-        const auto pings = server.ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST);
-        return std::count_if(pings.begin(), pings.end(),
-                             [](const auto& ping) { return ping.key() == FakeGameServer::MarkerPingKey; });
-    };
-    const auto before = markers();
-    SendPing(FakeGameServer::MarkerPingKey);
-    return server.WaitUntil([&] { return markers() > before; });
+//
+// The marker may be looked for at several servers (a client that may have
+// moved on from one to the next, after what it sent the first), and sent
+// another way than the game's (a link the game no longer sends on).
+inline bool SettleSends(const std::vector<const FakeGameServer*>& servers,
+                        const std::function<void()>& sendMarker = [] { SendPing(FakeGameServer::MarkerPingKey); }) {
+    const std::size_t before = MarkersAt(servers);
+    sendMarker();
+    return servers.front()->WaitUntil([&] { return MarkersAt(servers) > before; });
 }
+inline bool SettleSends(FakeGameServer& server) { return SettleSends({&server}); }
 
 // The fixture's own frame loop: runs frames until the condition holds, false
 // once its real-time guard ran out.

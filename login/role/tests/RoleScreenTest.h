@@ -115,18 +115,7 @@ protected:
     // the login port, or at the scene port once a join answer moved the
     // client on, when the login server already had what came before the
     // join. Only the sends: frames run here would hand a join answer on.
-    bool SettleLoginSends() {
-        auto markers = [this] {
-            std::size_t n = 0;
-            for (FakeGameServer* server : {&servers.login(), &servers.scene()})
-                for (const auto& ping : server->ReceivedAs<pb::PBMsgC2SPingRequest>(pb::ID_CORE_PING_REQUEST))
-                    n += ping.key() == FakeGameServer::MarkerPingKey;
-            return n;
-        };
-        const std::size_t before = markers();
-        SendPing(FakeGameServer::MarkerPingKey);
-        return servers.login().WaitUntil([&] { return markers() > before; });
-    }
+    bool SettleLoginSends() { return testing::SettleSends({&servers.login(), &servers.scene()}); }
     // Every `id` the client sent to the login port, read once the sends
     // settled: a count read before a duplicate could arrive would pass it.
     // A wait polls servers.login().ReceivedWithId instead.

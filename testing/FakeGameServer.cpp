@@ -10,6 +10,10 @@
 
 #include <asio.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace zt::testing {
 
 namespace {
@@ -130,10 +134,20 @@ struct FakeGameServer::Impl {
     std::size_t receivedBytes = 0;
     int accepted = 0;
     int open = 0;
+    // The listening socket's descriptor while it is open (-1 after), for the
+    // kernel's count of links that wait to be accepted.
+    int listening = -1;
     int malformed = 0;
     bool answerPings = true;
     bool silent = false;
     std::map<std::int32_t, Responder> responders;
+
+    void CloseAcceptor() {
+        std::lock_guard guard(lock);
+        listening = -1;
+        asio::error_code ignored;
+        acceptor.close(ignored);
+    }
 
     std::shared_ptr<Session> Latest() const {
         for (auto it = sessions.rbegin(); it != sessions.rend(); ++it)
@@ -149,6 +163,7 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
     impl_->acceptor.bind(endpoint);
     impl_->acceptor.listen();
     port_ = impl_->acceptor.local_endpoint().port();
+    impl_->listening = impl_->acceptor.native_handle();
 
     auto accept = std::make_shared<std::function<void()>>();
     *accept = [this, weak = std::weak_ptr<std::function<void()>>(accept)] {
@@ -180,8 +195,7 @@ FakeGameServer::~FakeGameServer() { Stop(); }
 void FakeGameServer::Stop() {
     if (!impl_->thread.joinable()) return;
     asio::post(impl_->context, [this] {
-        asio::error_code ignored;
-        impl_->acceptor.close(ignored);
+        impl_->CloseAcceptor();
         for (auto& session : impl_->sessions) session->Drop();
         impl_->sessions.clear();
     });
@@ -339,8 +353,7 @@ void FakeGameServer::StopListening() {
     std::condition_variable signal;
     bool closed = false;
     asio::post(impl_->context, [&] {
-        asio::error_code ignored;
-        impl_->acceptor.close(ignored);
+        impl_->CloseAcceptor();
         std::lock_guard guard(done);
         closed = true;
         signal.notify_all();
@@ -381,6 +394,16 @@ int FakeGameServer::AcceptedCount() const {
 int FakeGameServer::OpenCount() const {
     std::lock_guard guard(impl_->lock);
     return impl_->open;
+}
+
+int FakeGameServer::WaitingToBeAccepted() const {
+    std::lock_guard guard(impl_->lock);
+    if (impl_->listening < 0) return 0;
+    // For a listening socket the kernel reports its accept queue's length here.
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (::getsockopt(impl_->listening, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 0;
+    return static_cast<int>(info.tcpi_unacked);
 }
 
 int FakeGameServer::MalformedCount() const {

@@ -133,6 +133,9 @@ public:
     std::size_t ReceivedBytes() const;
     int AcceptedCount() const;
     int OpenCount() const;
+    // Links the kernel has made that the server has not accepted yet: neither
+    // count above has them, so a check that no link is open reads both.
+    int WaitingToBeAccepted() const;
     // Connections dropped because their client sent a malformed header.
     int MalformedCount() const;
     // Waits (without pumping anything) until `done` holds or the time is up.

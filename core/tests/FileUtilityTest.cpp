@@ -145,8 +145,10 @@ testing::ArmedResetHook& DuringTheReset() {
 
 // No writer takes work while process state resets, so a background write
 // asked for then (a hook storing its owner's state) is finished by the
-// caller, behind the writes asked for before it: stored whole when the call
-// returns, not lost and not left to a writer still going after the reset.
+// caller: stored whole when the call returns, not lost, not left to a writer
+// still going after the reset, and not replaced by the earlier write of the
+// same file. (That earlier write is through before any reset hook runs, as
+// the stop hooks flush the writer first, so this cannot show an order.)
 TEST_F(FileUtilityTest, ABackgroundWriteAskedForDuringAResetIsStoredWholeByTheCaller) {
     using Durability = FileUtility::WriteDurability;
     const std::string path = At("save/state.bin");

@@ -7,37 +7,54 @@
 
 #include <atomic>
 #include <deque>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/engine/Debug.h"
+
 namespace zt {
 
-// Everything but `stopped` belongs to the I/O thread. No handler blocks it,
-// so a stop or a close posted behind a large write runs at once, whatever a
-// peer that reads nothing does.
+// Everything but `stopped` and the ask count belongs to the I/O thread. No
+// handler blocks it, so a stop or a close posted behind a large write runs at
+// once, whatever a peer that reads nothing does.
 struct AsyncTcpChannel::Impl {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     asio::ip::tcp::socket socket{io};
     asio::ip::tcp::endpoint endpoint;
+    std::string name;
     std::vector<uint8_t> buffer = std::vector<uint8_t>(8192);
     AsyncTcpChannel* owner = nullptr;
     std::thread thread;
     std::atomic<bool> stopped{false};
 
-    // Each Connect and Close begins a new link: what completes for an
+    // Numbered and posted under one lock, so the I/O thread meets the asks
+    // in the order of their numbers.
+    std::mutex askLock;
+    unsigned asks = 0;
+
+    // The number of the current link, 0 for none: what completes for an
     // earlier one touches nothing and reports nothing.
     unsigned link = 0;
     bool linked = false;
-    // Closed by Close: a send until the next Connect is dropped unreported.
+    // Closed by the owner: a send until the next Connect is dropped unreported.
     bool closedByOwner = false;
     // Sends in order; the front is being written while `writing`. One write
     // at a time, so frames of two sends never interleave.
     std::deque<std::shared_ptr<const std::vector<uint8_t>>> outgoing;
     bool writing = false;
 
+    template <class Work>
+    unsigned Ask(Work work) {
+        std::lock_guard lock(askLock);
+        const unsigned at = ++asks;
+        asio::post(io, [at, work = std::move(work)] { work(at); });
+        return at;
+    }
+
     void EndLink() {
-        ++link;
+        link = 0;
         linked = false;
         writing = false;
         outgoing.clear();
@@ -48,24 +65,28 @@ struct AsyncTcpChannel::Impl {
         }
     }
 
-    void Fail(const asio::error_code& ec) {
-        if (ec == asio::error::operation_aborted || stopped || !owner->error) return;
-        owner->error(ec.message());
+    // The first failure or end of stream of link `at` ends it before it is
+    // told, so whatever else of that link completes afterwards reports nothing.
+    void Ended(unsigned at, const asio::error_code& ec) {
+        EndLink();
+        if (stopped) return;
+        if (!ec) {
+            if (owner->closed) owner->closed(at);
+        } else if (ec != asio::error::operation_aborted && owner->error) {
+            owner->error(at, ec.message());
+        }
     }
 
     void StartRead() {
         socket.async_read_some(asio::buffer(buffer), [this, at = link](const asio::error_code& ec, std::size_t n) {
             if (at != link || stopped) return;
             if (ec) {
-                if (ec == asio::error::eof) {
-                    if (owner->closed) owner->closed();
-                } else {
-                    Fail(ec);
-                }
+                Ended(at, ec == asio::error::eof ? asio::error_code() : ec);
                 return;
             }
-            if (owner->dataReceived) owner->dataReceived(buffer, 0, static_cast<int>(n));
-            StartRead();
+            if (owner->dataReceived) owner->dataReceived(at, buffer, 0, static_cast<int>(n));
+            // The handler may have ended the link.
+            if (at == link) StartRead();
         });
     }
 
@@ -84,9 +105,7 @@ struct AsyncTcpChannel::Impl {
                                 [this, data, done, at = link](const asio::error_code& ec, std::size_t n) {
                                     if (at != link || stopped) return;
                                     if (ec) {
-                                        writing = false;
-                                        outgoing.clear();
-                                        Fail(ec);
+                                        Ended(at, ec);
                                         return;
                                     }
                                     if (done + n < data->size()) {
@@ -105,6 +124,7 @@ AsyncTcpChannel::AsyncTcpChannel(const std::string& address, int port) : impl_(s
     auto ip = asio::ip::make_address(address, ec);
     if (ec || port < 0 || port > 65535) throw std::invalid_argument("not a numeric address and port: " + address);
     impl_->endpoint = asio::ip::tcp::endpoint(ip, static_cast<unsigned short>(port));
+    impl_->name = address + ":" + std::to_string(port);
     impl_->owner = this;
     // The thread shares the state: one a handler's stop detached runs on
     // after its channel is gone, until the posted stop ends it.
@@ -128,20 +148,21 @@ void AsyncTcpChannel::Stop() {
         impl_->thread.join();
 }
 
-void AsyncTcpChannel::Connect() {
-    if (impl_->stopped) return;
-    asio::post(impl_->io, [impl = impl_.get()] {
+unsigned AsyncTcpChannel::Connect() {
+    if (impl_->stopped) return 0;
+    return impl_->Ask([impl = impl_.get()](unsigned at) {
         impl->EndLink();
+        impl->link = at;
         impl->closedByOwner = false;
-        impl->socket.async_connect(impl->endpoint, [impl, at = impl->link](const asio::error_code& ec) {
+        impl->socket.async_connect(impl->endpoint, [impl, at](const asio::error_code& ec) {
             if (at != impl->link || impl->stopped) return;
             if (ec) {
-                impl->outgoing.clear();
-                impl->Fail(ec);
+                impl->Ended(at, ec);
                 return;
             }
             impl->linked = true;
-            if (impl->owner->connected) impl->owner->connected();
+            engine::Debug::Log("secondary channel " + impl->name + ": link " + std::to_string(at) + " up");
+            if (impl->owner->connected) impl->owner->connected(at);
             impl->StartRead();
             impl->WriteNext();
         });
@@ -154,8 +175,8 @@ void AsyncTcpChannel::Send(const std::vector<uint8_t>& bytes, int offset, int co
     auto data = std::make_shared<const std::vector<uint8_t>>(bytes.begin() + offset, bytes.begin() + offset + count);
     asio::post(impl_->io, [impl = impl_.get(), data = std::move(data)]() mutable {
         if (impl->stopped || impl->closedByOwner) return;
-        if (!impl->socket.is_open()) {
-            impl->Fail(asio::error::not_connected);
+        if (impl->link == 0) {
+            if (impl->owner->error) impl->owner->error(0, asio::error_code(asio::error::not_connected).message());
             return;
         }
         // Written once the connect under way has come.
@@ -164,9 +185,18 @@ void AsyncTcpChannel::Send(const std::vector<uint8_t>& bytes, int offset, int co
     });
 }
 
-void AsyncTcpChannel::Close() {
-    if (impl_->stopped) return;
-    asio::post(impl_->io, [impl = impl_.get()] {
+unsigned AsyncTcpChannel::Close() {
+    if (impl_->stopped) return 0;
+    return impl_->Ask([impl = impl_.get()](unsigned) {
+        impl->EndLink();
+        impl->closedByOwner = true;
+    });
+}
+
+void AsyncTcpChannel::CloseLink(unsigned link) {
+    if (impl_->stopped || link == 0) return;
+    asio::post(impl_->io, [impl = impl_.get(), link] {
+        if (impl->link != link) return;
         impl->EndLink();
         impl->closedByOwner = true;
     });

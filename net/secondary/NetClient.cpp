@@ -25,11 +25,11 @@ void NetClient::InitSocketServer(const std::string& ip, int port, int key) {
     status_ = SocketStatus::NotConnected;
     try {
         channel_ = std::make_unique<AsyncTcpChannel>(ip, port);
-        channel_->connected = [this] { onConnected(); };
-        channel_->closed = [this] { onClosed(); };
-        channel_->error = [this](const std::string& error) { onError(error); };
-        channel_->dataReceived = [this](const std::vector<uint8_t>& buffer, int start, int end) {
-            OnDataReceive(buffer, start, end);
+        channel_->connected = [this](unsigned link) { onConnected(link); };
+        channel_->closed = [this](unsigned link) { onClosed(link); };
+        channel_->error = [this](unsigned link, const std::string& error) { onError(link, error); };
+        channel_->dataReceived = [this](unsigned link, const std::vector<uint8_t>& buffer, int start, int end) {
+            OnDataReceive(link, buffer, start, end);
         };
     } catch (const std::exception& e) {
         engine::Debug::LogError("pooled client " + ToString() + ": " + e.what());
@@ -38,8 +38,10 @@ void NetClient::InitSocketServer(const std::string& ip, int port, int key) {
 }
 
 void NetClient::Connect() {
-    if (!initialized_ || IsSocketOk() || !channel_) return;
-    channel_->Connect();
+    if (!initialized_ || !channel_) return;
+    std::lock_guard lock(stateLock_);
+    if (IsSocketOk()) return;
+    ask_ = channel_->Connect();
 }
 
 void NetClient::Send(const ByteArray& bytes) {
@@ -63,7 +65,8 @@ void NetClient::SendToSocketServer(int id, const std::string& text) {
 }
 
 void NetClient::Close() {
-    if (channel_) channel_->Close();
+    std::lock_guard lock(stateLock_);
+    if (channel_) ask_ = channel_->Close();
     status_ = SocketStatus::NotConnected;
 }
 
@@ -79,40 +82,55 @@ std::string NetClient::ToString() const {
            (status_ == SocketStatus::Connected ? "Connected" : "NotConnected") + "]";
 }
 
-void NetClient::onConnected() {
+void NetClient::onConnected(unsigned link) {
     {
-        // A new link starts on a frame boundary. Reset here, on the channel's
-        // thread, where nothing of the old link can be handled any more: the
-        // old link's bytes may still come in after Connect was asked for.
+        std::lock_guard lock(stateLock_);
+        if (link != ask_) return;
+        status_ = SocketStatus::Connected;
+        NetClientPool::QueueEvent(ConnectedEventId, shared_from_this());
+    }
+    {
+        // A new link starts on a frame boundary, whatever the old one left.
         std::lock_guard lock(lockObj_);
         clear();
         headerBytes_ = 0;
         expectingHeader_ = true;
         discarding_ = false;
+        readerLink_ = link;
     }
-    status_ = SocketStatus::Connected;
-    NetClientPool::QueueEvent(ConnectedEventId, shared_from_this());
     engine::Debug::Log("pooled client " + ToString() + " connected");
 }
 
-void NetClient::onClosed() {
-    status_ = SocketStatus::NotConnected;
-    NetClientPool::QueueEvent(ClosedEventId, shared_from_this());
+void NetClient::onClosed(unsigned link) { LinkEnded(link, nullptr); }
+
+void NetClient::onError(unsigned link, const std::string& error) { LinkEnded(link, &error); }
+
+// Once per link, and only for the owner's latest link while it is connected:
+// an end that comes second, or of a link the owner has closed, tells nothing.
+void NetClient::LinkEnded(unsigned link, const std::string* error) {
+    std::string why;
+    {
+        std::lock_guard lock(stateLock_);
+        if (link != ask_ || !IsSocketOk()) return;
+        if (error) why = "pooled client " + ToString() + ": " + *error;
+        status_ = SocketStatus::NotConnected;
+        NetClientPool::QueueEvent(ClosedEventId, shared_from_this());
+    }
+    if (error) engine::Debug::Log(why);
     engine::Debug::Log("pooled client " + ToString() + " closed");
 }
 
-void NetClient::onError(const std::string& error) {
-    if (!IsSocketOk()) return;
-    engine::Debug::Log("pooled client " + ToString() + ": " + error);
-    onClosed();
+void NetClient::OnDataReceive(unsigned link, const std::vector<uint8_t>& buffer, int start, int end) {
+    std::lock_guard lock(lockObj_);
+    if (link == readerLink_) push(link, buffer, start, end);
 }
 
 void NetClient::OnDataReceive(const std::vector<uint8_t>& buffer, int start, int end) {
     std::lock_guard lock(lockObj_);
-    push(buffer, start, end);
+    push(readerLink_, buffer, start, end);
 }
 
-void NetClient::push(const std::vector<uint8_t>& buffer, int start, int end) {
+void NetClient::push(unsigned link, const std::vector<uint8_t>& buffer, int start, int end) {
     end = std::min(end, static_cast<int>(buffer.size()));
     if (discarding_) return;
     while (start < end) {
@@ -130,9 +148,10 @@ void NetClient::push(const std::vector<uint8_t>& buffer, int start, int end) {
                 headerBytes_ = 0;
                 clear();
                 discarding_ = true;
-                // The stream cannot be cut into frames any more: drop the connection itself.
-                if (channel_) channel_->Close();
-                onClosed();
+                // The stream cannot be cut into frames any more: drop the link
+                // itself, and only it, should the owner have begun another.
+                if (channel_) channel_->CloseLink(link);
+                onClosed(link);
                 return;
             }
             frame_.assign(static_cast<size_t>(frameLength_), 0);

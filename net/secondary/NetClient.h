@@ -41,15 +41,20 @@ public:
     static void Deserialization(ByteArray frame) { SerializationManager::PushMsg(std::move(frame)); }
     std::string ToString() const;
 
-    // Channel events (the channel's thread).
-    void onConnected();
-    void onClosed();
-    void onError(const std::string& error);
+    // Channel events (the channel's thread), each of the link it names. Only
+    // the link of the owner's latest Connect reports: one the owner has closed
+    // or replaced since is told nothing, its connect included.
+    void onConnected(unsigned link);
+    void onClosed(unsigned link);
+    void onError(unsigned link, const std::string& error);
+    void OnDataReceive(unsigned link, const std::vector<uint8_t>& buffer, int start, int end);
+    // Bytes of the link the reader is on (none before the first link).
     void OnDataReceive(const std::vector<uint8_t>& buffer, int start, int end);
 
 private:
-    void push(const std::vector<uint8_t>& buffer, int start, int end);
+    void push(unsigned link, const std::vector<uint8_t>& buffer, int start, int end);
     void Send(const ByteArray& bytes);
+    void LinkEnded(unsigned link, const std::string* error);
 
     int key_ = -1;
     ByteArray frame_;
@@ -60,10 +65,18 @@ private:
     int32_t headerBytes_ = 0;
     std::string ip_;
     int port_ = 0;
+    // Written under stateLock_, with ask_: the channel's number of the
+    // owner's latest Connect or Close. The connected handler checks its link
+    // against it under that lock, so a connect completing as the owner closes
+    // never leaves the client connected on a link the close ended.
     std::atomic<SocketStatus> status_{SocketStatus::NotConnected};
+    std::mutex stateLock_;
+    unsigned ask_ = 0;
     std::unique_ptr<AsyncTcpChannel> channel_;
+    // The reader: frame_ to headerBytes_, readerLink_ and discarding_.
     std::mutex lockObj_;
-    // After a refused header nothing more of that connection is cut into frames.
+    unsigned readerLink_ = 0;
+    // After a refused header nothing more of that link is cut into frames.
     bool discarding_ = false;
     bool initialized_ = false;
 };

@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,6 +13,7 @@
 #include <vector>
 
 #include "net/secondary/AsyncTcpChannel.h"
+#include "net/tests/LinkPeer.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ProcessReset.h"
 
@@ -27,111 +22,20 @@ namespace {
 using zt::AsyncTcpChannel;
 using zt::testing::WaitFor;
 
-// A loopback peer that accepts every link the channel makes and keeps each
-// link's bytes apart: it reads all of them, or reads nothing and keeps the
-// links open until dropped. Links are numbered from 0 in the order accepted.
-class Peer {
-public:
-    explicit Peer(bool reads) : reads_(reads) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        ::listen(listener_, 4);
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~Peer() { Drop(); }
-
-    int port() const { return port_; }
-    int Links() const {
-        std::lock_guard lock(mutex_);
-        return static_cast<int>(links_.size());
-    }
-    bool accepted() const { return Links() > 0; }
-    // Bytes that arrived and wait unread, for a peer that reads nothing.
-    int Unread(int link = 0) const {
-        int unread = 0;
-        std::lock_guard lock(mutex_);
-        if (link < static_cast<int>(links_.size())) ::ioctl(links_[link].fd, FIONREAD, &unread);
-        return unread;
-    }
-    std::vector<uint8_t> Received(int link = 0) const {
-        std::lock_guard lock(mutex_);
-        return link < static_cast<int>(links_.size()) ? links_[link].received : std::vector<uint8_t>{};
-    }
-    // The channel's end of the link has been read.
-    bool Ended(int link = 0) const {
-        std::lock_guard lock(mutex_);
-        return link < static_cast<int>(links_.size()) && links_[link].ended;
-    }
-    void Drop() {
-        std::call_once(dropped_, [this] {
-            ::shutdown(listener_, SHUT_RDWR);
-            thread_.join();
-            // No link is added any more.
-            for (Link& link : links_) ::shutdown(link.fd, SHUT_RDWR);
-            for (Link& link : links_) {
-                if (link.reader.joinable()) link.reader.join();
-                ::close(link.fd);
-            }
-            ::close(listener_);
-        });
-    }
-
-private:
-    struct Link {
-        int fd = -1;
-        std::vector<uint8_t> received;
-        bool ended = false;
-        std::thread reader;
-    };
-
-    void Serve() {
-        for (;;) {
-            int fd = ::accept(listener_, nullptr, nullptr);
-            if (fd < 0) return;
-            std::lock_guard lock(mutex_);
-            Link& link = links_.emplace_back();
-            link.fd = fd;
-            if (reads_) link.reader = std::thread([this, &link] { Read(link); });
-        }
-    }
-
-    void Read(Link& link) {
-        std::vector<uint8_t> chunk(65536);
-        for (;;) {
-            ssize_t n = ::recv(link.fd, chunk.data(), chunk.size(), 0);
-            if (n <= 0) break;
-            std::lock_guard lock(mutex_);
-            link.received.insert(link.received.end(), chunk.begin(), chunk.begin() + n);
-        }
-        std::lock_guard lock(mutex_);
-        link.ended = true;
-    }
-
-    bool reads_;
-    int listener_ = -1;
-    int port_ = 0;
-    mutable std::mutex mutex_;
-    // A deque: a reader keeps its link by reference while more are accepted.
-    std::deque<Link> links_;
-    std::thread thread_;
-    std::once_flag dropped_;
-};
+using Peer = zt::testing::LinkPeer;
+using Reads = Peer::Reads;
 
 struct Counts {
     std::atomic<int> connected{0};
     std::atomic<int> errors{0};
+    std::atomic<int> closed{0};
 };
 
 std::unique_ptr<AsyncTcpChannel> Channel(int port, Counts& counts) {
     auto channel = std::make_unique<AsyncTcpChannel>("127.0.0.1", port);
-    channel->connected = [&counts] { ++counts.connected; };
-    channel->error = [&counts](const std::string&) { ++counts.errors; };
+    channel->connected = [&counts](unsigned) { ++counts.connected; };
+    channel->error = [&counts](unsigned, const std::string&) { ++counts.errors; };
+    channel->closed = [&counts](unsigned) { ++counts.closed; };
     return channel;
 }
 
@@ -151,7 +55,7 @@ std::unique_ptr<AsyncTcpChannel> StalledChannel(Peer& peer, Counts& counts) {
 
 struct EndRow {
     const char* name;
-    std::function<void(std::unique_ptr<AsyncTcpChannel>&, Counts&)> end;
+    std::function<void(std::unique_ptr<AsyncTcpChannel>&, Counts&, Peer&)> end;
 };
 
 // A peer that reads nothing holds a write for as long as it keeps the link
@@ -159,20 +63,23 @@ struct EndRow {
 // after a bound, so a channel that waits still ends, but late.
 TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
     const EndRow rows[] = {
-        {"reset", [](std::unique_ptr<AsyncTcpChannel>&, Counts&) { zt::testing::ResetProcessState(); }},
-        {"destructor", [](std::unique_ptr<AsyncTcpChannel>& channel, Counts&) { channel.reset(); }},
-        // The next link comes up only once the close has ended the stalled one.
+        {"reset", [](std::unique_ptr<AsyncTcpChannel>&, Counts&, Peer&) { zt::testing::ResetProcessState(); }},
+        {"destructor", [](std::unique_ptr<AsyncTcpChannel>& channel, Counts&, Peer&) { channel.reset(); }},
+        // The close alone ends the link: the peer, reading it only now, meets
+        // its end behind what was written, before any new link is asked for.
         {"close, a new link, then the destructor",
-         [](std::unique_ptr<AsyncTcpChannel>& channel, Counts& counts) {
+         [](std::unique_ptr<AsyncTcpChannel>& channel, Counts& counts, Peer& peer) {
              channel->Close();
+             peer.StartReading(0);
+             EXPECT_TRUE(WaitFor([&] { return peer.Ended(0); })) << "the close left the link up";
              channel->Connect();
-             EXPECT_TRUE(WaitFor([&] { return counts.connected == 2; })) << "the close left the link up";
+             EXPECT_TRUE(WaitFor([&] { return counts.connected == 2; }));
              channel.reset();
          }},
     };
     for (const EndRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Peer peer(false);
+        Peer peer(Reads::None);
         Counts counts;
         auto channel = StalledChannel(peer, counts);
         ASSERT_NE(channel, nullptr);
@@ -186,7 +93,7 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
                 peer.Drop();
             }
         });
-        row.end(channel, counts);
+        row.end(channel, counts, peer);
         ended = true;
         guard.join();
         EXPECT_FALSE(guardDropped) << "the end waited for the peer";
@@ -199,14 +106,14 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
 // frames of sends from two threads arrive whole and in each sender's order.
 TEST(AsyncTcpChannelTest, SendsFromTwoThreadsArriveWholeAndInOrderAfterAReset) {
     {
-        Peer stalled(false);
+        Peer stalled(Reads::None);
         Counts counts;
         auto old = StalledChannel(stalled, counts);
         ASSERT_NE(old, nullptr);
         zt::testing::ResetProcessState();
     }
 
-    Peer peer(true);
+    Peer peer(Reads::All);
     Counts counts;
     auto channel = Channel(peer.port(), counts);
     channel->Connect();
@@ -281,7 +188,9 @@ TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
 
     for (const RelinkRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Peer peer(true);
+        // Link 0 is read only after the relink, so what it took of the large
+        // send waits in the sockets, and the rest of the send is still to go.
+        Peer peer(Reads::AllButTheFirst);
         Counts counts;
         std::atomic<bool> held{false}, released{false};
         auto channel = std::make_unique<AsyncTcpChannel>("127.0.0.1", peer.port());
@@ -291,8 +200,8 @@ TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
             channel->Connect();
             channel->Send(marker, 0, static_cast<int>(marker.size()));
         };
-        channel->error = [&counts](const std::string&) { ++counts.errors; };
-        channel->connected = [&] {
+        channel->error = [&counts](unsigned, const std::string&) { ++counts.errors; };
+        channel->connected = [&](unsigned) {
             if (++counts.connected != 1) return;
             if (row.fromHandler) {
                 relink();
@@ -308,15 +217,58 @@ TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
             released = true;
         }
         ASSERT_TRUE(WaitFor([&] { return peer.Links() == 2 && peer.Received(1).size() >= marker.size(); }));
+        peer.StartReading(0);
         channel.reset();
         ASSERT_TRUE(WaitFor([&] { return peer.Ended(0) && peer.Ended(1); }));
 
         EXPECT_EQ(peer.Received(1), marker) << "the new link carried bytes of the old one";
         const std::vector<uint8_t> old = peer.Received(0);
+        EXPECT_FALSE(old.empty()) << "the old link took none of its send";
+        EXPECT_LT(old.size(), Large) << "the old link's send went on after the relink";
         EXPECT_TRUE(std::all_of(old.begin(), old.end(), [](uint8_t b) { return b == 0x5a; }))
             << "the old link carried bytes of the new one";
         EXPECT_EQ(counts.connected, 2);
         EXPECT_EQ(counts.errors, 0) << "the dropped rest of the old send was reported";
+    }
+}
+
+struct PeerEndRow {
+    const char* name;
+    bool writing;
+    bool reset;
+};
+
+// The peer ends a link while a send larger than the sockets' buffers is
+// being written, or with nothing in flight (the control): the link's end is
+// told once, whichever of the write's error and the read's end comes first.
+// Both fail in the same pass of the channel's thread, so whatever else of
+// the link would be told is queued ahead of the next link's connect.
+TEST(AsyncTcpChannelTest, ALinksEndIsToldOnce) {
+    const PeerEndRow rows[] = {
+        {"the peer resets during a write", true, true},
+        {"the peer closes with the send unread", true, false},
+        {"the peer closes, nothing in flight", false, false},
+    };
+    for (const PeerEndRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Peer peer(Reads::None);
+        Counts counts;
+        std::unique_ptr<AsyncTcpChannel> channel;
+        if (row.writing) {
+            channel = StalledChannel(peer, counts);
+        } else {
+            channel = Channel(peer.port(), counts);
+            channel->Connect();
+            if (!WaitFor([&] { return counts.connected == 1 && peer.accepted(); })) channel.reset();
+        }
+        ASSERT_NE(channel, nullptr);
+        peer.End(0, row.reset);
+        ASSERT_TRUE(WaitFor([&] { return counts.errors + counts.closed > 0; }));
+        channel->Connect();
+        ASSERT_TRUE(WaitFor([&] { return counts.connected == 2 && peer.Links() == 2; }));
+        EXPECT_EQ(counts.errors + counts.closed, 1) << counts.errors << " errors, " << counts.closed << " closed";
+        if (!row.writing) EXPECT_EQ(counts.closed, 1);
+        channel.reset();
     }
 }
 

@@ -95,9 +95,11 @@ TEST_F(MsgPingMgrTest, TheFirstPingLeavesAtOnceWithTheGameTimeInMillisecondsAsKe
     ping->StartMsgPing();
     EXPECT_TRUE(ping->pinging());
     frames.Step(0.0f);
-    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; }));
+    ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() >= 1; }));
+    ASSERT_TRUE(testing::SettleSends(server));
+    ASSERT_EQ(GamePings(), 1u);
+    ASSERT_EQ(server.ReceivedCount(), 2u) << "only the ping and the settle's marker";
     const auto sent = server.ReceivedWithId(pb::ID_CORE_PING_REQUEST);
-    ASSERT_EQ(sent.size(), 1u);
     PBMsgC2SPingRequest request;
     ASSERT_TRUE(request.ParseFromString(sent[0].body));
     EXPECT_EQ(request.key(), expectedKey);
@@ -157,7 +159,9 @@ TEST_F(MsgPingMgrTest, ASilentServerInThePlayStateIsGivenUpAtTheFourthLateTick) 
             EXPECT_EQ(server.ReceivedCount() - before, 5u) << "no request at the tick that gives up";
             EXPECT_GE(log.Errors().size(), 2u);
         } else {
-            ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() - before == 6; }));
+            ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() - before >= 6; }));
+            ASSERT_TRUE(testing::SettleSends(server));
+            EXPECT_EQ(server.ReceivedCount() - before - testing::MarkersAt({&server}), 6u);
             EXPECT_TRUE(ping->pinging());
             EXPECT_EQ(disconnects, 0);
         }

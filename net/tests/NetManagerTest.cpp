@@ -208,7 +208,10 @@ TEST_F(NetManagerTest, ASecondConnectReplacesTheFirstWithoutACallback) {
 
     SendPing(5);
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
-    EXPECT_EQ(sceneServer.ReceivedCount(), 1u);
+    ASSERT_TRUE(testing::SettleSends(sceneServer));
+    EXPECT_EQ(sceneServer.ReceivedCount() - testing::MarkersAt({&sceneServer}), 1u);
+    // No second link to the replaced server, accepted or still waiting.
+    EXPECT_EQ(server.AcceptedCount() + server.WaitingToBeAccepted(), 1);
 }
 
 TEST_F(NetManagerTest, ARefusedConnectReportsFalse) {

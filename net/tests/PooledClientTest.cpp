@@ -3,17 +3,20 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Base64.h"
 #include "core/ClientEventManager.h"
 #include "net/secondary/NetClientPool.h"
 #include "net/secondary/SerializationManager.h"
+#include "net/tests/LinkPeer.h"
 #include "net/tests/LogLineHold.h"
 #include "net/tests/LoopbackPump.h"
 #include "net/tests/NetLogCapture.h"
 #include "protocol/records/position.pb.h"
 #include "testing/FakeGameServer.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -204,7 +207,9 @@ TEST_F(PooledClientTest, ANewLinkCarriesOnlyItsOwnFramesBothWays) {
     NetClientPool::ConnentSocketServer(9);
     ASSERT_TRUE(hold.WaitHeld());
 
-    // Far more than one piece, and under the server's frame bound.
+    // Under the server's frame bound, so the socket takes it whole on the old
+    // link: what is checked here is that nothing of it is sent again on the
+    // new one. A send cut by the relink is AsyncTcpChannelTest's case.
     client->SendToSocketServer(513, "1>" + zt::Base64::Encode(std::string(900 * 1024, 'x')));
     NetClientPool::Close(9);
     NetClientPool::ReConnectSocketServer(9);
@@ -235,6 +240,95 @@ TEST_F(PooledClientTest, ANewLinkCarriesOnlyItsOwnFramesBothWays) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, 513);
     EXPECT_EQ(frames[0].body, record.SerializeAsString());
+}
+
+struct PeerEndRow {
+    const char* name;
+    bool writing;
+    bool reset;
+};
+
+// The peer ends the link while a request larger than both sockets' buffers
+// is being written, or with nothing in flight: one closed event, however many
+// ways the link's end shows. A reconnect then settles the events: what the
+// old link still had to tell was queued ahead of the new link's connect.
+TEST_F(PooledClientTest, ALinksEndGivesOneClosedEvent) {
+    const PeerEndRow rows[] = {
+        {"the peer resets during a write", true, true},
+        {"the peer closes with the request unread", true, false},
+        {"the peer closes, nothing in flight", false, false},
+    };
+    const std::string large = "1>" + zt::Base64::Encode(std::string(9u << 20, 'x'));
+    int key = 20;
+    for (const PeerEndRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        clientEvents.clear();
+        zt::testing::LinkPeer peer(zt::testing::LinkPeer::Reads::None);
+        auto client = NetClientPool::RigisterSocketServer("127.0.0.1", peer.port(), ++key);
+        NetClientPool::ConnentSocketServer(key);
+        ASSERT_TRUE(Pump([&] { return client->IsSocketOk() && peer.accepted(); }));
+        if (row.writing) {
+            client->SendToSocketServer(513, large);
+            ASSERT_TRUE(zt::testing::WaitFor([&] { return peer.Unread() > 0; }));
+        }
+        peer.End(0, row.reset);
+        ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 2; }));
+        EXPECT_FALSE(client->IsSocketOk());
+        NetClientPool::ReConnectSocketServer(key);
+        ASSERT_TRUE(Pump([&] { return client->IsSocketOk() && peer.Links() == 2; }));
+        ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 3; }));
+        EXPECT_EQ(clientEvents, (std::vector<int>{NetClient::ConnectedEventId, NetClient::ClosedEventId,
+                                                  NetClient::ConnectedEventId}));
+        NetClientPool::Close(key);
+    }
+}
+
+// The owner closes while the channel's thread is held between the connect's
+// completion (its link-up log line) and the client's connected handling: the
+// client stays closed and queues nothing, and a later connect comes up.
+TEST_F(PooledClientTest, AConnectCompletingAsTheOwnerClosesLeavesItClosed) {
+    zt::testing::LogLineHold hold(":" + std::to_string(server.port()) + ": link ");
+    auto client = NetClientPool::RigisterSocketServer(server.host(), server.port(), 11);
+    NetClientPool::ConnentSocketServer(11);
+    ASSERT_TRUE(hold.WaitHeld());
+    NetClientPool::Close(11);
+    hold.Release();
+
+    // The close has ended the link, so the connected handling is over.
+    ASSERT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() == 1 && server.OpenCount() == 0; }));
+    EXPECT_FALSE(client->IsSocketOk()) << "connected on the link the close ended";
+    Pump([once = false]() mutable { return std::exchange(once, true); });
+    EXPECT_TRUE(clientEvents.empty()) << "an event of the superseded link";
+
+    NetClientPool::ConnentSocketServer(11);
+    ASSERT_TRUE(Pump([&] { return !clientEvents.empty(); }));
+    EXPECT_EQ(clientEvents, std::vector<int>{NetClient::ConnectedEventId});
+    EXPECT_TRUE(client->IsSocketOk());
+    EXPECT_TRUE(logs.Errors().empty()) << logs.Errors().front().text;
+    EXPECT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
+}
+
+// A refused header held at its log line while the owner closes and connects
+// again: the refusal ends only its own link and tells nothing, and the
+// reconnect comes up reading frames.
+TEST_F(PooledClientTest, AReconnectAskedForWhileARefusedHeaderIsHeldComesUp) {
+    auto client = ConnectedClient(12);
+    zt::testing::LogLineHold hold("the server announced a frame of");
+    ASSERT_TRUE(server.SendRaw(FakeGameServer::ServerHeader(7, 700) + std::string(8, '\0')));
+    ASSERT_TRUE(hold.WaitHeld());
+    NetClientPool::Close(12);
+    NetClientPool::ReConnectSocketServer(12);
+    hold.Release();
+
+    ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 2 && client->IsSocketOk(); }))
+        << "the refusal ended the reconnect's link";
+    EXPECT_EQ(clientEvents, (std::vector<int>{NetClient::ConnectedEventId, NetClient::ConnectedEventId}));
+    ASSERT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() == 2; }));
+    ASSERT_TRUE(server.SendTo(2, 700, Encoded(55)));
+    ASSERT_TRUE(Pump([&] { return !scenes.empty(); }));
+    EXPECT_EQ(scenes, std::vector<int>{55});
+    EXPECT_EQ(server.OpenCount(), 1);
+    EXPECT_EQ(clientEvents.size(), 2u);
 }
 
 }  // namespace

@@ -392,11 +392,13 @@ public:
     // Before a count of what the two ports received: a marker behind what the
     // client sent on the link it holds (to `held`), and every other link of
     // either port closed as its server saw it, since what was sent on a link
-    // is in before its end of stream. False when a link stays open.
+    // is in before its end of stream. A link still waiting to be accepted is
+    // open too. False when a link stays open.
     bool SettleBothPorts(testing::FakeGameServer& held) {
         testing::FakeGameServer& other = &held == &servers->scene() ? servers->login() : servers->scene();
-        return other.WaitUntil([&] { return other.OpenCount() == 0; }) &&
-               held.WaitUntil([&] { return held.OpenCount() == 1; }) && testing::SettleSends(held);
+        return other.WaitUntil([&] { return other.OpenCount() == 0 && other.WaitingToBeAccepted() == 0; }) &&
+               held.WaitUntil([&] { return held.OpenCount() == 1 && held.WaitingToBeAccepted() == 0; }) &&
+               testing::SettleSends(held);
     }
 
     // The disconnect dialog, two buttons: "reconnect" on the right.

@@ -113,9 +113,17 @@ protected:
     }
     // A marker behind what the client sent has arrived (as SettleSends): at
     // the login port, or at the scene port once a join answer moved the
-    // client on, when the login server already had what came before the
-    // join. Only the sends: frames run here would hand a join answer on.
-    bool SettleLoginSends() { return testing::SettleSends({&servers.login(), &servers.scene()}); }
+    // client on, and then the login link has ended as its server saw it (not
+    // one still waiting to be accepted), since what was sent on it is in
+    // before its end of stream. Only the sends: frames run here would hand a
+    // join answer on, so a test runs the frame it waits for first.
+    bool SettleLoginSends() {
+        const std::size_t atScene = testing::MarkersAt({&servers.scene()});
+        if (!testing::SettleSends({&servers.login(), &servers.scene()})) return false;
+        if (testing::MarkersAt({&servers.scene()}) == atScene) return true;
+        FakeGameServer& login = servers.login();
+        return login.WaitUntil([&] { return login.OpenCount() == 0 && login.WaitingToBeAccepted() == 0; });
+    }
     // Every `id` the client sent to the login port, read once the sends
     // settled: a count read before a duplicate could arrive would pass it.
     // A wait polls servers.login().ReceivedWithId instead.

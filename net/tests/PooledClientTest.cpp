@@ -258,7 +258,7 @@ TEST_F(PooledClientTest, ALinksEndGivesOneClosedEvent) {
         {"the peer closes with the request unread", true, false},
         {"the peer closes, nothing in flight", false, false},
     };
-    const std::string large = "1>" + zt::Base64::Encode(std::string(9u << 20, 'x'));
+    const std::string large = "1>" + zt::Base64::Encode(std::string(6u << 20, 'x'));
     int key = 20;
     for (const PeerEndRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,8 +275,9 @@ TEST_F(PooledClientTest, ALinksEndGivesOneClosedEvent) {
         ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 2; }));
         EXPECT_FALSE(client->IsSocketOk());
         NetClientPool::ReConnectSocketServer(key);
-        ASSERT_TRUE(Pump([&] { return client->IsSocketOk() && peer.Links() == 2; }));
-        ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 3; }));
+        ASSERT_TRUE(Pump([&] {
+            return client->IsSocketOk() && peer.Links() == 2 && clientEvents.back() == NetClient::ConnectedEventId;
+        }));
         EXPECT_EQ(clientEvents, (std::vector<int>{NetClient::ConnectedEventId, NetClient::ClosedEventId,
                                                   NetClient::ConnectedEventId}));
         NetClientPool::Close(key);

@@ -182,7 +182,7 @@ TEST_F(UISelectPlayerTest, DeleteAndRestoreAreSentOnlyForTheRightRoles) {
     panel->OnDeleteOK();  // Birch already waits
     panel->cancelDelete();
     ASSERT_TRUE(Run([&] { return !Active("Roles/Role1/DeleteTime"); }));
-    Frame();  // what the answer's handling leaves to the next frame is sent by the counts
+    Frame();  // one more: a request the answer's handling leaves to the next frame is in the counts
     EXPECT_EQ(Sent<pb::PBMsgC2SCancleDeleteRoleRequest>(pb::ID_CORE_CANCLE_DELETE_ROLE_REQUEST).at(0).role_id(), 8);
     EXPECT_EQ(login()->GetRoleInfo(1)->delete_left_time(), 0);
     EXPECT_EQ(Sent<pb::PBMsgC2SDeleteRoleRequest>(pb::ID_CORE_DELETE_ROLE_REQUEST).size(), 1u);

@@ -232,24 +232,13 @@ TEST(AsyncTcpChannelTest, ANewLinkCarriesNothingOfTheOldLinksSend) {
     }
 }
 
-struct PeerEndRow {
-    const char* name;
-    bool writing;
-    bool reset;
-};
-
 // The peer ends a link while a send larger than the sockets' buffers is
 // being written, or with nothing in flight (the control): the link's end is
 // told once, whichever of the write's error and the read's end comes first.
 // Both fail in the same pass of the channel's thread, so whatever else of
 // the link would be told is queued ahead of the next link's connect.
 TEST(AsyncTcpChannelTest, ALinksEndIsToldOnce) {
-    const PeerEndRow rows[] = {
-        {"the peer resets during a write", true, true},
-        {"the peer closes with the send unread", true, false},
-        {"the peer closes, nothing in flight", false, false},
-    };
-    for (const PeerEndRow& row : rows) {
+    for (const zt::testing::PeerEnd& row : zt::testing::PeerEnds) {
         SCOPED_TRACE(row.name);
         Peer peer(Reads::None);
         Counts counts;

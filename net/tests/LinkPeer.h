@@ -147,4 +147,17 @@ private:
     std::once_flag dropped_;
 };
 
+// How a peer ends a link in the end-of-link checks: while a send larger
+// than both sockets' buffers is being written, or with nothing in flight.
+struct PeerEnd {
+    const char* name;
+    bool writing;
+    bool reset;
+};
+inline constexpr PeerEnd PeerEnds[] = {
+    {"the peer resets during a write", true, true},
+    {"the peer closes with the send unread", true, false},
+    {"the peer closes, nothing in flight", false, false},
+};
+
 }  // namespace zt::testing

@@ -242,25 +242,14 @@ TEST_F(PooledClientTest, ANewLinkCarriesOnlyItsOwnFramesBothWays) {
     EXPECT_EQ(frames[0].body, record.SerializeAsString());
 }
 
-struct PeerEndRow {
-    const char* name;
-    bool writing;
-    bool reset;
-};
-
 // The peer ends the link while a request larger than both sockets' buffers
 // is being written, or with nothing in flight: one closed event, however many
 // ways the link's end shows. A reconnect then settles the events: what the
 // old link still had to tell was queued ahead of the new link's connect.
 TEST_F(PooledClientTest, ALinksEndGivesOneClosedEvent) {
-    const PeerEndRow rows[] = {
-        {"the peer resets during a write", true, true},
-        {"the peer closes with the request unread", true, false},
-        {"the peer closes, nothing in flight", false, false},
-    };
     const std::string large = "1>" + zt::Base64::Encode(std::string(6u << 20, 'x'));
     int key = 20;
-    for (const PeerEndRow& row : rows) {
+    for (const zt::testing::PeerEnd& row : zt::testing::PeerEnds) {
         SCOPED_TRACE(row.name);
         clientEvents.clear();
         zt::testing::LinkPeer peer(zt::testing::LinkPeer::Reads::None);

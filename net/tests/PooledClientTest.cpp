@@ -313,11 +313,11 @@ TEST_F(PooledClientTest, AReconnectAskedForWhileARefusedHeaderIsHeldComesUp) {
     ASSERT_TRUE(Pump([&] { return clientEvents.size() >= 2 && client->IsSocketOk(); }))
         << "the refusal ended the reconnect's link";
     EXPECT_EQ(clientEvents, (std::vector<int>{NetClient::ConnectedEventId, NetClient::ConnectedEventId}));
-    ASSERT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() == 2; }));
+    // The old link ended by the owner's close; the new one still carries frames.
+    ASSERT_TRUE(server.WaitUntil([&] { return server.AcceptedCount() == 2 && server.OpenCount() == 1; }));
     ASSERT_TRUE(server.SendTo(2, 700, Encoded(55)));
     ASSERT_TRUE(Pump([&] { return !scenes.empty(); }));
     EXPECT_EQ(scenes, std::vector<int>{55});
-    EXPECT_EQ(server.OpenCount(), 1);
     EXPECT_EQ(clientEvents.size(), 2u);
 }
 

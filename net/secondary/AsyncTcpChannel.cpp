@@ -85,8 +85,7 @@ struct AsyncTcpChannel::Impl {
                 return;
             }
             if (owner->dataReceived) owner->dataReceived(at, buffer, 0, static_cast<int>(n));
-            // The handler may have ended the link.
-            if (at == link) StartRead();
+            StartRead();
         });
     }
 

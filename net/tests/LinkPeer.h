@@ -88,7 +88,7 @@ public:
         std::call_once(dropped_, [this] {
             ::shutdown(listener_, SHUT_RDWR);
             thread_.join();
-            // No link is added any more, and none starts reading.
+            // No link is added any more.
             std::vector<std::thread*> readers;
             {
                 std::lock_guard lock(mutex_);

@@ -116,7 +116,8 @@ protected:
     // client on, and then the login link has ended as its server saw it (not
     // one still waiting to be accepted), since what was sent on it is in
     // before its end of stream. Only the sends: frames run here would hand a
-    // join answer on, so a test runs the frame it waits for first.
+    // join answer on, so a test that counts what a handler sends runs the
+    // frames for it first.
     bool SettleLoginSends() {
         const std::size_t atScene = testing::MarkersAt({&servers.scene()});
         if (!testing::SettleSends({&servers.login(), &servers.scene()})) return false;

@@ -406,6 +406,13 @@ int FakeGameServer::WaitingToBeAccepted() const {
     return static_cast<int>(info.tcpi_unacked);
 }
 
+int FakeGameServer::OpenOrWaitingCount() const {
+    // The queue first: a link leaves it before the server counts it open, so
+    // read the other way round it could be in neither.
+    const int waiting = WaitingToBeAccepted();
+    return waiting + OpenCount();
+}
+
 int FakeGameServer::MalformedCount() const {
     std::lock_guard guard(impl_->lock);
     return impl_->malformed;

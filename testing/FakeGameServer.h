@@ -134,8 +134,11 @@ public:
     int AcceptedCount() const;
     int OpenCount() const;
     // Links the kernel has made that the server has not accepted yet: neither
-    // count above has them, so a check that no link is open reads both.
+    // count above has them.
     int WaitingToBeAccepted() const;
+    // Open links, those still waiting to be accepted included: what a check
+    // that no other link is open reads.
+    int OpenOrWaitingCount() const;
     // Connections dropped because their client sent a malformed header.
     int MalformedCount() const;
     // Waits (without pumping anything) until `done` holds or the time is up.

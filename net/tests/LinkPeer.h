@@ -67,7 +67,8 @@ public:
         std::lock_guard lock(mutex_);
         if (link >= static_cast<int>(links_.size())) return;
         Link& which = links_[link];
-        if (!which.reader.joinable() && which.fd >= 0) which.reader = std::thread([this, &which] { Read(which); });
+        if (!dropped_ && !which.reader.joinable() && which.fd >= 0)
+            which.reader = std::thread([this, &which] { Read(which); });
     }
     // Ends the peer's side of a link it does not read: with `reset` the
     // client meets a reset, otherwise an end of stream (a reset too, to the
@@ -76,7 +77,7 @@ public:
         std::lock_guard lock(mutex_);
         if (link >= static_cast<int>(links_.size())) return;
         Link& which = links_[link];
-        if (which.fd < 0 || which.reader.joinable()) return;
+        if (dropped_ || which.fd < 0 || which.reader.joinable()) return;
         if (reset) {
             const linger abrupt{1, 0};
             ::setsockopt(which.fd, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
@@ -85,13 +86,14 @@ public:
         which.fd = -1;
     }
     void Drop() {
-        std::call_once(dropped_, [this] {
+        std::call_once(dropOnce_, [this] {
             ::shutdown(listener_, SHUT_RDWR);
             thread_.join();
-            // No link is added any more.
+            // No link is added any more, none starts reading or is ended.
             std::vector<std::thread*> readers;
             {
                 std::lock_guard lock(mutex_);
+                dropped_ = true;
                 for (Link& link : links_)
                     if (link.fd >= 0) ::shutdown(link.fd, SHUT_RDWR);
                 for (Link& link : links_) readers.push_back(&link.reader);
@@ -144,7 +146,8 @@ private:
     // A deque: a reader keeps its link by reference while more are accepted.
     std::deque<Link> links_;
     std::thread thread_;
-    std::once_flag dropped_;
+    std::once_flag dropOnce_;
+    bool dropped_ = false;
 };
 
 // How a peer ends a link in the end-of-link checks: while a send larger

@@ -210,8 +210,10 @@ TEST_F(NetManagerTest, ASecondConnectReplacesTheFirstWithoutACallback) {
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
     ASSERT_TRUE(testing::SettleSends(sceneServer));
     EXPECT_EQ(sceneServer.ReceivedCount() - testing::MarkersAt({&sceneServer}), 1u);
-    // No second link to the replaced server, accepted or still waiting.
-    EXPECT_EQ(server.AcceptedCount() + server.WaitingToBeAccepted(), 1);
+    // No second link to the replaced server, accepted or still waiting (the
+    // queue read first: a link leaves it before it is counted accepted).
+    const int waiting = server.WaitingToBeAccepted();
+    EXPECT_EQ(server.AcceptedCount() + waiting, 1);
 }
 
 TEST_F(NetManagerTest, ARefusedConnectReportsFalse) {

@@ -396,8 +396,8 @@ public:
     // open too. False when a link stays open.
     bool SettleBothPorts(testing::FakeGameServer& held) {
         testing::FakeGameServer& other = &held == &servers->scene() ? servers->login() : servers->scene();
-        return other.WaitUntil([&] { return other.OpenCount() == 0 && other.WaitingToBeAccepted() == 0; }) &&
-               held.WaitUntil([&] { return held.OpenCount() == 1 && held.WaitingToBeAccepted() == 0; }) &&
+        return other.WaitUntil([&] { return other.OpenOrWaitingCount() == 0; }) &&
+               held.WaitUntil([&] { return held.OpenOrWaitingCount() == 1; }) &&
                testing::SettleSends(held);
     }
 

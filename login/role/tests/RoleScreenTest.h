@@ -123,7 +123,7 @@ protected:
         if (!testing::SettleSends({&servers.login(), &servers.scene()})) return false;
         if (testing::MarkersAt({&servers.scene()}) == atScene) return true;
         FakeGameServer& login = servers.login();
-        return login.WaitUntil([&] { return login.OpenCount() == 0 && login.WaitingToBeAccepted() == 0; });
+        return login.WaitUntil([&] { return login.OpenOrWaitingCount() == 0; });
     }
     // Every `id` the client sent to the login port, read once the sends
     // settled: a count read before a duplicate could arrive would pass it.

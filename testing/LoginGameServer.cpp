@@ -64,12 +64,20 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
     ScriptScene(scene_);
 }
 
-LoginGameServer::~LoginGameServer() {
+LoginGameServer::~LoginGameServer() { Stop(); }
+
+void LoginGameServer::Stop() {
+    FakeGameServer* second = nullptr;
     {
         std::lock_guard guard(lock_);
         stopping_ = true;
+        second = secondScene_.get();
     }
     sceneStop_.notify_all();
+    // Outside the lock: a responder the stop waits for may be taking it.
+    login_.Stop();
+    scene_.Stop();
+    if (second) second->Stop();
     if (sceneThread_.joinable()) sceneThread_.join();
 }
 
@@ -135,7 +143,8 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     server.AnswerRequest(pb::ID_CORE_ENTER_GAME_REQUEST, [this, &server](const auto& request) {
         Out out = OnEnter(request);
         std::lock_guard guard(lock_);
-        if (sceneId > 0 && out.size() > 1 && !sceneThread_.joinable())
+        // Once stopping, no thread: the stop may already have joined the last one.
+        if (sceneId > 0 && out.size() > 1 && !stopping_ && !sceneThread_.joinable())
             sceneThread_ = std::thread([this, &server, connection = request.connection] { SceneLife(&server, connection); });
         return out;
     });

@@ -87,7 +87,7 @@ public:
     static constexpr int TeamId = 301;
 
     explicit LoginGameServer(std::filesystem::path rolesFile = {});
-    ~LoginGameServer();
+    ~LoginGameServer();  // Stop()
     LoginGameServer(const LoginGameServer&) = delete;
     LoginGameServer& operator=(const LoginGameServer&) = delete;
 
@@ -168,6 +168,10 @@ public:
     int LastSession() const;
     // Sends 270 on the scene connection, naming the second scene port and a new session.
     void OrderMove();
+    // Stops answering before anything the answers use goes: the login and
+    // scene ports end (no request is handled after), then the scene's later
+    // messages. What was received stays readable; idempotent.
+    void Stop();
     // The entities the default 264 carries (player id first).
     static pb::PBMsgS2CEnterGameResponse EnterGameAnswer(int roleId, int npcCount);
 

@@ -77,8 +77,20 @@ void LoopbackHttpServer::Slow(const std::string& path, double delaySeconds, std:
 void LoopbackHttpServer::Silent(const std::string& path) { SetRoute(path, {200, {}, 0.0, true}); }
 void LoopbackHttpServer::Handle(const std::string& path, Handler handler) {
     Route route;
-    route.handler = std::move(handler);
+    route.handler = std::make_shared<HandlerCalls>();
+    route.handler->handler = std::move(handler);
     SetRoute(path, std::move(route));
+}
+
+void LoopbackHttpServer::Remove(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    auto it = routes_.find(path);
+    if (it == routes_.end()) return;
+    std::shared_ptr<HandlerCalls> calls = std::move(it->second.handler);
+    routes_.erase(it);
+    if (!calls) return;
+    calls->removed = true;
+    handlerLeft_.wait(lock, [&] { return calls->inside == 0; });
 }
 
 void LoopbackHttpServer::Status(const std::string& path, int status) { SetRoute(path, {status, {}}); }
@@ -309,8 +321,23 @@ void LoopbackHttpServer::Serve(int fd) {
             contentRange = file.contentRange;
         }
         bool answer = true;
+        bool entered = false;
         if (route.handler) {
-            Reply reply = route.handler(request);
+            std::lock_guard lock(mutex_);
+            if (route.handler->removed) {
+                route = Route{404, "not found"};
+            } else {
+                ++route.handler->inside;
+                entered = true;
+            }
+        }
+        if (entered) {
+            Reply reply = route.handler->handler(request);
+            {
+                std::lock_guard lock(mutex_);
+                --route.handler->inside;
+            }
+            handlerLeft_.notify_all();
             route.status = reply.status;
             route.body = std::move(reply.body);
             route.delaySeconds = reply.delaySeconds;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -78,6 +79,12 @@ public:
     // Every request of `path` is answered by `handler`; a path ending in '/'
     // also answers the paths below it that have no route of their own.
     void Handle(const std::string& path, Handler handler);
+    // Takes the route of `path` away, waiting only for the calls already
+    // inside its handler (never from that handler, then): once it returns,
+    // no call reaches what the handler uses. A request that took the route
+    // but has not entered its handler yet (one held, say) is refused with a
+    // 404. Not waiting for held requests, as nothing might release them.
+    void Remove(const std::string& path);
     // `status` with an empty body.
     void Status(const std::string& path, int status);
     // The connection is closed without a reply.
@@ -105,12 +112,18 @@ public:
     void Stop();
 
 private:
+    // A handler's calls, so that Remove can wait for those already inside it.
+    struct HandlerCalls {
+        Handler handler;
+        int inside = 0;
+        bool removed = false;
+    };
     struct Route {
         int status = 200;
         std::string body;
         double delaySeconds = 0.0;
         bool silent = false;
-        Handler handler;
+        std::shared_ptr<HandlerCalls> handler;
     };
 
     void AcceptLoop();
@@ -131,6 +144,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable stopSignal_;
+    // A handler's last call inside it has returned.
+    std::condition_variable handlerLeft_;
     std::map<std::string, Route> routes_;
     std::vector<Request> requests_;
     std::string filesRoot_;

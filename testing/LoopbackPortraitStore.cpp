@@ -8,6 +8,8 @@ LoopbackPortraitStore::LoopbackPortraitStore(std::string bucket) : bucket_(std::
     server_.Handle(Path(), [this](const LoopbackHttpServer::Request& request) { return Serve(request); });
 }
 
+LoopbackPortraitStore::~LoopbackPortraitStore() { server_.Stop(); }
+
 bool LoopbackPortraitStore::IsValidId(const std::string& id) {
     static const std::regex rule("[A-Za-z0-9_.]{1,54}-[0-9]{1,9}");
     return std::regex_match(id, rule);

@@ -24,6 +24,10 @@ public:
     static constexpr std::size_t kMaxBodyBytes = 1u << 20;
 
     explicit LoopbackPortraitStore(std::string bucket = kBucket);
+    // Stops the server first: what is in flight is finished while the photos are there.
+    ~LoopbackPortraitStore();
+    LoopbackPortraitStore(const LoopbackPortraitStore&) = delete;
+    LoopbackPortraitStore& operator=(const LoopbackPortraitStore&) = delete;
     // The address of one photo, or with an empty id the base the ids follow.
     std::string Url(const std::string& id = {}) const { return server_.Url(Path() + id); }
     // The address the upload kit puts "/<bucket>/<id>" after.

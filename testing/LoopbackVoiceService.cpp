@@ -52,6 +52,13 @@ LoopbackVoiceService::LoopbackVoiceService() : own_(std::in_place), server_(&*ow
 
 LoopbackVoiceService::LoopbackVoiceService(LoopbackHttpServer& server) : server_(&server) { Install(); }
 
+LoopbackVoiceService::~LoopbackVoiceService() {
+    if (own_)
+        own_->Stop();
+    else
+        server_->Remove(kPath);
+}
+
 void LoopbackVoiceService::Install() {
     server_->Handle(kPath, [this](const LoopbackHttpServer::Request& request) { return Serve(request); });
 }
@@ -100,6 +107,16 @@ std::size_t LoopbackVoiceService::VoiceCount() const {
 LoopbackHttpServer::Request LoopbackVoiceService::LastRequest() const {
     std::lock_guard lock(mutex_);
     return last_;
+}
+
+std::string LoopbackVoiceService::UploadRequest(const std::string& name, const std::string& bytes) {
+    const std::string boundary = "voice-form-boundary";
+    const std::string body = "--" + boundary + "\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\n" + name +
+                             "\r\n--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"voice.amr\"\r\n\r\n" +
+                             bytes + "\r\n--" + boundary + "--\r\n";
+    return std::string("POST ") + kPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: multipart/form-data; boundary=" +
+           boundary + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 bool LoopbackVoiceService::IsValidName(const std::string& name) {

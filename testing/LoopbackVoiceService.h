@@ -28,6 +28,11 @@ public:
     // Serves on its own server, or on `server` (which must outlive this).
     LoopbackVoiceService();
     explicit LoopbackVoiceService(LoopbackHttpServer& server);
+    // Serving ends before the voices go: its own server is stopped (what is
+    // in flight is finished first), its route on another server removed.
+    ~LoopbackVoiceService();
+    LoopbackVoiceService(const LoopbackVoiceService&) = delete;
+    LoopbackVoiceService& operator=(const LoopbackVoiceService&) = delete;
 
     std::string Url() const { return server_->Url(kPath); }
     LoopbackHttpServer& server() { return *server_; }
@@ -48,6 +53,9 @@ public:
     LoopbackHttpServer::Request LastRequest() const;
 
     static bool IsValidName(const std::string& name);
+    // The upload of `bytes` under `name`, the whole request as a client
+    // writes it (for RawHttpExchange).
+    static std::string UploadRequest(const std::string& name, const std::string& bytes);
     // The form's fields by name ("name" and "file"), parsed with `boundary`;
     // none when the form is malformed.
     static std::optional<std::map<std::string, std::string>> ParseMultipart(const std::string& body,

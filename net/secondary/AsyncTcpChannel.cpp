@@ -157,6 +157,9 @@ unsigned AsyncTcpChannel::Connect() {
             if (at != impl->link || impl->stopped) return;
             if (ec) {
                 impl->Ended(at, ec);
+                // After the owner was told, so a reader of this line knows the failure is handled.
+                engine::Debug::Log("secondary channel " + impl->name + ": link " + std::to_string(at) +
+                                   " failed: " + ec.message());
                 return;
             }
             impl->linked = true;

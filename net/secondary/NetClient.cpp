@@ -14,8 +14,17 @@ std::shared_ptr<NetClient> NetClient::NetClientFactory(const std::string& ip, in
     return client;
 }
 
-// The channel goes first: its thread must not run into a half-destroyed client.
-NetClient::~NetClient() { channel_.reset(); }
+// The channel goes first: its thread must not run into a half-destroyed
+// client. It is taken out under the reader's lock, as a refused header reads
+// it on the channel's thread; the join then waits outside that lock.
+NetClient::~NetClient() {
+    std::unique_ptr<AsyncTcpChannel> channel;
+    {
+        std::lock_guard lock(lockObj_);
+        channel = std::move(channel_);
+    }
+    channel.reset();
+}
 
 void NetClient::InitSocketServer(const std::string& ip, int port, int key) {
     if (initialized_) return;
@@ -87,7 +96,7 @@ void NetClient::onConnected(unsigned link) {
         std::lock_guard lock(stateLock_);
         if (link != ask_) return;
         status_ = SocketStatus::Connected;
-        NetClientPool::QueueEvent(ConnectedEventId, shared_from_this());
+        NetClientPool::QueueEvent(ConnectedEventId, weak_from_this());
     }
     {
         // A new link starts on a frame boundary, whatever the old one left.
@@ -114,7 +123,7 @@ void NetClient::LinkEnded(unsigned link, const std::string* error) {
         if (link != ask_ || !IsSocketOk()) return;
         if (error) why = "pooled client " + ToString() + ": " + *error;
         status_ = SocketStatus::NotConnected;
-        NetClientPool::QueueEvent(ClosedEventId, shared_from_this());
+        NetClientPool::QueueEvent(ClosedEventId, weak_from_this());
     }
     if (error) engine::Debug::Log(why);
     engine::Debug::Log("pooled client " + ToString() + " closed");

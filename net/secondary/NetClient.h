@@ -43,7 +43,9 @@ public:
 
     // Channel events (the channel's thread), each of the link it names. Only
     // the link of the owner's latest Connect reports: one the owner has closed
-    // or replaced since is told nothing, its connect included.
+    // or replaced since is told nothing, its connect included. That thread
+    // never holds the client (its events are queued by weak reference), so
+    // the last holder may drop it at any moment, and is the one to destroy it.
     void onConnected(unsigned link);
     void onClosed(unsigned link);
     void onError(unsigned link, const std::string& error);

@@ -15,7 +15,9 @@ namespace {
 struct PoolState {
     std::map<int, std::shared_ptr<NetClient>> clients;
     std::mutex eventLock;
-    std::deque<std::pair<int, std::shared_ptr<NetClient>>> events;
+    // Weak: the channel threads that queue here never own a client, so the
+    // last holder's drop is the one that destroys it, on the holder's thread.
+    std::deque<std::pair<int, std::weak_ptr<NetClient>>> events;
 };
 
 PoolState& State() {
@@ -24,7 +26,7 @@ PoolState& State() {
         engine::StaticState::AddResetHook([] {
             PoolState& s = State();
             std::map<int, std::shared_ptr<NetClient>> clients;
-            std::deque<std::pair<int, std::shared_ptr<NetClient>>> events;
+            std::deque<std::pair<int, std::weak_ptr<NetClient>>> events;
             {
                 std::lock_guard lock(s.eventLock);
                 events.swap(s.events);
@@ -86,7 +88,7 @@ void NetClientPool::CloseAll() {
     for (auto& [key, client] : State().clients) client->Close();
 }
 
-void NetClientPool::QueueEvent(int eventId, std::shared_ptr<NetClient> client) {
+void NetClientPool::QueueEvent(int eventId, std::weak_ptr<NetClient> client) {
     PoolState& s = State();
     std::lock_guard lock(s.eventLock);
     s.events.emplace_back(eventId, std::move(client));
@@ -94,13 +96,18 @@ void NetClientPool::QueueEvent(int eventId, std::shared_ptr<NetClient> client) {
 
 void NetClientPool::Update() {
     PoolState& s = State();
-    std::deque<std::pair<int, std::shared_ptr<NetClient>>> events;
+    std::deque<std::pair<int, std::weak_ptr<NetClient>>> events;
     {
         std::lock_guard lock(s.eventLock);
         events.swap(s.events);
     }
-    for (auto& [eventId, client] : events)
-        MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(eventId, false, 0.0f, client);
+    // Locked outside eventLock: should a lock here be a client's last
+    // reference, its destructor joins a channel thread that may be waiting
+    // in QueueEvent for that lock. A client that is gone is told nothing.
+    for (auto& [eventId, weak] : events) {
+        std::shared_ptr<NetClient> client = weak.lock();
+        if (client) MonoBehaviourSingle<ClientEventManager>::GetInstance()->PushEvent(eventId, false, 0.0f, client);
+    }
 }
 
 }  // namespace zt

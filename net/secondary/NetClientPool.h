@@ -11,9 +11,10 @@
 namespace zt {
 
 // The pooled connections by key. Their connected and closed events are
-// queued from the channel threads and pushed as client events by Update(),
-// which SerializationManager::Update (the owner's per-frame call on the main
-// thread) runs first.
+// queued from the channel threads, each with a weak reference to its client,
+// and pushed as client events by Update(), which SerializationManager::Update
+// (the owner's per-frame call on the main thread) runs first; an event of a
+// client that is gone by then is dropped.
 class NetClientPool {
 public:
     static std::shared_ptr<NetClient> RigisterSocketServer(const std::string& ip, int port, int key);
@@ -24,7 +25,7 @@ public:
     static void CloseAll();
     static std::shared_ptr<NetClient> Find(int key);
 
-    static void QueueEvent(int eventId, std::shared_ptr<NetClient> client);
+    static void QueueEvent(int eventId, std::weak_ptr<NetClient> client);
     static void Update();
 };
 

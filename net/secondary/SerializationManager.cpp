@@ -119,7 +119,10 @@ size_t SerializationManager::PendingCount() {
 
 void SerializationManager::Update() {
     // The owner's one per-frame call: the pooled clients' connected and
-    // closed events come first, then the frames that arrived after them.
+    // closed events are queued on the event manager, then the frames in are
+    // dispatched. The events' listeners hear them only at the event
+    // manager's own update, so a link's first frame can be heard before its
+    // connected event.
     NetClientPool::Update();
     State& s = Get();
     for (;;) {

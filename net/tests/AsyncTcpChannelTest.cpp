@@ -99,6 +99,7 @@ TEST(AsyncTcpChannelTest, AStopOrCloseEndsTheLinkAtOnceWhileAPeerReadsNothing) {
         EXPECT_FALSE(guardDropped) << "the end waited for the peer";
         channel.reset();
         EXPECT_EQ(counts.errors, 0) << "what was dropped was reported";
+        EXPECT_EQ(counts.closed, 0) << "the owner's own end was reported";
     }
 }
 
@@ -256,7 +257,9 @@ TEST(AsyncTcpChannelTest, ALinksEndIsToldOnce) {
         channel->Connect();
         ASSERT_TRUE(WaitFor([&] { return counts.connected == 2 && peer.Links() == 2; }));
         EXPECT_EQ(counts.errors + counts.closed, 1) << counts.errors << " errors, " << counts.closed << " closed";
-        if (!row.writing) EXPECT_EQ(counts.closed, 1);
+        if (!row.writing) {
+            EXPECT_EQ(counts.closed, 1);
+        }
         channel.reset();
     }
 }

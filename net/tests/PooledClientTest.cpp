@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -319,6 +323,101 @@ TEST_F(PooledClientTest, AReconnectAskedForWhileARefusedHeaderIsHeldComesUp) {
     ASSERT_TRUE(Pump([&] { return !scenes.empty(); }));
     EXPECT_EQ(scenes, std::vector<int>{55});
     EXPECT_EQ(clientEvents.size(), 2u);
+}
+
+// A refused connect tells nothing: the client never connected, so its end
+// is no close. The channel logs the failure once the client has heard it.
+TEST_F(PooledClientTest, ARefusedConnectGivesNoEvent) {
+    server.StopListening();
+    auto client = NetClientPool::RigisterSocketServer(server.host(), server.port(), 13);
+    NetClientPool::ConnentSocketServer(13);
+    const std::string failed = ":" + std::to_string(server.port()) + ": link 1 failed";
+    ASSERT_TRUE(zt::testing::WaitFor([&] {
+        for (const auto& line : logs.Of(engine::LogType::Log))
+            if (line.text.find(failed) != std::string::npos) return true;
+        return false;
+    }));
+    Pump([once = false]() mutable { return std::exchange(once, true); });
+    EXPECT_TRUE(clientEvents.empty()) << "a closed event for a client that never connected";
+    EXPECT_FALSE(client->IsSocketOk());
+}
+
+// The last holder of a factory-made client drops it on another thread while
+// its channel's thread is held at a line where it goes on to report: that
+// thread must neither end the process nor touch the client, and no event of
+// the gone client is heard. Each row runs in a child process, as the fault
+// ends the process.
+TEST_F(PooledClientTest, AClientDroppedWhileItsChannelReportsIsNeverReached) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Row {
+        const char* name;
+        const char* hold;  // the line the channel's thread is held at (its port is added)
+        bool connectFirst;
+        std::string trigger;  // what the server sends once connected
+    };
+    const Row rows[] = {
+        {"while the connect completes", ": link ", false, ""},
+        {"while a refused header is handled", "the server announced a frame of", true,
+         FakeGameServer::ServerHeader(7, 700) + std::string(8, '\0')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EXIT(
+            {
+                const std::string part =
+                    row.connectFirst ? std::string(row.hold) : ":" + std::to_string(server.port()) + row.hold;
+                auto client = NetClient::NetClientFactory(server.host(), server.port(), 40);
+                std::unique_ptr<zt::testing::LogLineHold> hold;
+                if (!row.connectFirst) hold = std::make_unique<zt::testing::LogLineHold>(part);
+                client->Connect();
+                if (row.connectFirst) {
+                    if (!Pump([&] { return client->IsSocketOk() && !clientEvents.empty(); })) std::_Exit(10);
+                    eventClients.clear();  // the event's reference to the client
+                    hold = std::make_unique<zt::testing::LogLineHold>(part);
+                    if (!server.SendRaw(row.trigger)) std::_Exit(11);
+                    clientEvents.clear();
+                }
+                if (!hold->WaitHeld()) std::_Exit(12);
+                std::weak_ptr<NetClient> weak = client;
+                // The drop joins the channel's thread, which waits for the hold.
+                std::thread drop([owned = std::move(client)]() mutable { owned.reset(); });
+                const bool expired = zt::testing::WaitFor([&] { return weak.expired(); });
+                hold->Release();
+                drop.join();
+                if (!expired) std::_Exit(13);
+                Pump([once = false]() mutable { return std::exchange(once, true); });
+                if (!clientEvents.empty()) {
+                    std::fprintf(stderr, "an event of the dropped client was heard\n");
+                    std::_Exit(14);
+                }
+                std::_Exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// The same, unforced: clients dropped on another thread at random moments of
+// their connect.
+TEST_F(PooledClientTest, ClientsDroppedDuringTheirConnectNeverEndTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::minstd_rand random(7);
+            for (int i = 0; i < 40; ++i) {
+                auto client = NetClient::NetClientFactory(server.host(), server.port(), 50 + i);
+                client->Connect();
+                const auto spin = std::uniform_int_distribution<int>(0, 400)(random);
+                std::thread drop([owned = std::move(client), spin]() mutable {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(spin);
+                    while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                    owned.reset();
+                });
+                drop.join();
+            }
+            Pump([once = false]() mutable { return std::exchange(once, true); });
+            std::_Exit(clientEvents.empty() ? 0 : 14);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

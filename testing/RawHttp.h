@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zt::testing {
+
+// Requests written to a loopback HTTP server byte for byte, for what no
+// client library sends (a request in pieces, a request held while its
+// server goes).
+//   std::string reply = RawHttpExchange(server.port(), {RawGet("/list")});
+
+// Writes `pieces` to 127.0.0.1:`port`, each as a segment of its own with
+// `pause` after it, then reads the reply until the server closes the
+// connection; each read waits at most LoopbackWait. What was read, empty
+// when the connection failed.
+std::string RawHttpExchange(std::uint16_t port, const std::vector<std::string>& pieces,
+                            std::chrono::milliseconds pause = std::chrono::milliseconds(0));
+// "GET <target>" with a Host header.
+std::string RawGet(const std::string& target);
+
+}  // namespace zt::testing

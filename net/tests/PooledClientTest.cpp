@@ -397,7 +397,7 @@ TEST_F(PooledClientTest, AClientDroppedWhileItsChannelReportsIsNeverReached) {
 }
 
 // The same, unforced: clients dropped on another thread at random moments of
-// their connect.
+// their connect, each after a random count of yields.
 TEST_F(PooledClientTest, ClientsDroppedDuringTheirConnectNeverEndTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -406,10 +406,9 @@ TEST_F(PooledClientTest, ClientsDroppedDuringTheirConnectNeverEndTheProcess) {
             for (int i = 0; i < 40; ++i) {
                 auto client = NetClient::NetClientFactory(server.host(), server.port(), 50 + i);
                 client->Connect();
-                const auto spin = std::uniform_int_distribution<int>(0, 400)(random);
-                std::thread drop([owned = std::move(client), spin]() mutable {
-                    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(spin);
-                    while (std::chrono::steady_clock::now() < until) std::this_thread::yield();
+                const int yields = std::uniform_int_distribution<int>(0, 400)(random);
+                std::thread drop([owned = std::move(client), yields]() mutable {
+                    for (int n = 0; n < yields; ++n) std::this_thread::yield();
                     owned.reset();
                 });
                 drop.join();

@@ -7,12 +7,18 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <system_error>
 
 #include <asio.hpp>
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace zt::testing {
 
@@ -51,6 +57,9 @@ struct FakeGameServer::Session : std::enable_shared_from_this<Session> {
     void Read() {
         auto self = shared_from_this();
         socket.async_read_some(asio::buffer(chunk), [self](const asio::error_code& error, std::size_t count) {
+            // A read that completed before its session was dropped (by a
+            // close or the stop) is not handled: nothing it asks is answered.
+            if (!self->open) return;
             if (error) {
                 // As a server does: the client's end of the stream ends this side too.
                 self->Drop();
@@ -89,12 +98,22 @@ struct FakeGameServer::Session : std::enable_shared_from_this<Session> {
         return true;
     }
 
-    // I/O thread. Blocking writes keep the order of everything sent.
+    // I/O thread. Whole writes keep the order of everything sent; a peer
+    // that takes nothing more keeps it waiting only until the stop begins.
     void Write(std::string_view bytes) {
         if (!open) return;
-        asio::error_code error;
-        asio::write(socket, asio::buffer(bytes.data(), bytes.size()), error);
-        if (error) Drop();
+        const int fd = socket.native_handle();
+        while (!bytes.empty()) {
+            const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(sent));
+            } else if (sent < 0 && errno == EINTR) {
+                continue;
+            } else if (!(sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && server.AwaitWritable(fd))) {
+                Drop();
+                return;
+            }
+        }
     }
 
     void Drop() {
@@ -123,9 +142,14 @@ struct FakeGameServer::Impl {
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     asio::ip::tcp::acceptor acceptor{context};
     std::thread thread;
+    // Readable once a stop has begun: a write waiting on its peer gives up.
+    int stopWake = -1;
 
     // I/O thread only.
     std::vector<std::shared_ptr<Session>> sessions;
+    // Set by the stop's handler: what is accepted after it is refused, even
+    // an accept that completed just before that handler ran.
+    bool stopped = false;
 
     // Shared with the callers' threads.
     mutable std::mutex lock;
@@ -140,7 +164,12 @@ struct FakeGameServer::Impl {
     int malformed = 0;
     bool answerPings = true;
     bool silent = false;
-    std::map<std::int32_t, Responder> responders;
+    // Shared, so a responder runs outside the lock while it may be replaced.
+    std::map<std::int32_t, std::shared_ptr<const Responder>> responders;
+
+    ~Impl() {
+        if (stopWake >= 0) ::close(stopWake);
+    }
 
     void CloseAcceptor() {
         std::lock_guard guard(lock);
@@ -157,6 +186,8 @@ struct FakeGameServer::Impl {
 };
 
 FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
+    impl_->stopWake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (impl_->stopWake < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
     const asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), 0);
     impl_->acceptor.open(endpoint.protocol());
     impl_->acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
@@ -170,6 +201,11 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
         impl_->acceptor.async_accept([this, weak](const asio::error_code& error, asio::ip::tcp::socket socket) {
             if (error) return;  // stopped listening
             asio::error_code ignored;
+            if (impl_->stopped) {
+                // Accepted as the stop began: closed, not served nor counted.
+                socket.close(ignored);
+                return;
+            }
             socket.set_option(asio::ip::tcp::no_delay(true), ignored);
             int number = 0;
             {
@@ -194,13 +230,28 @@ FakeGameServer::~FakeGameServer() { Stop(); }
 
 void FakeGameServer::Stop() {
     if (!impl_->thread.joinable()) return;
+    // Frames posted before the stop are still written, as far as their peers
+    // take them; a write its peer has stopped taking gives up from now on.
+    const std::uint64_t one = 1;
+    (void)!::write(impl_->stopWake, &one, sizeof one);
     asio::post(impl_->context, [this] {
+        impl_->stopped = true;
         impl_->CloseAcceptor();
         for (auto& session : impl_->sessions) session->Drop();
         impl_->sessions.clear();
     });
     impl_->work.reset();
     impl_->thread.join();
+}
+
+bool FakeGameServer::AwaitWritable(int fd) const {
+    pollfd fds[2] = {{fd, POLLOUT, 0}, {impl_->stopWake, POLLIN, 0}};
+    for (;;) {
+        const int ready = ::poll(fds, 2, -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || (fds[1].revents & POLLIN)) return false;
+        if (fds[0].revents) return true;
+    }
 }
 
 void FakeGameServer::Notify() const {
@@ -220,8 +271,9 @@ void FakeGameServer::AnswerRequest(std::int32_t requestId, std::int32_t response
 }
 
 void FakeGameServer::AnswerRequest(std::int32_t requestId, Responder responder) {
+    auto shared = std::make_shared<const Responder>(std::move(responder));
     std::lock_guard guard(impl_->lock);
-    impl_->responders[requestId] = std::move(responder);
+    impl_->responders[requestId] = std::move(shared);
 }
 
 void FakeGameServer::SetSilent(bool silent) {
@@ -247,18 +299,31 @@ void FakeGameServer::OnClosed() {
 }
 
 void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
-    std::vector<OutFrame> answers;
+    std::shared_ptr<const Responder> responder;
+    bool answerPing = false;
     {
         std::lock_guard guard(impl_->lock);
         if (!impl_->silent) {
             auto scripted = impl_->responders.find(frame.id);
-            if (scripted != impl_->responders.end()) {
-                answers = scripted->second(frame);
-            } else if (frame.id == PingRequestId && impl_->answerPings && frame.body != MarkerPingBody()) {
-                // The answer has the request's shape: the body goes back as it came.
-                answers.push_back({PingResponseId, frame.body});
-            }
+            if (scripted != impl_->responders.end())
+                responder = scripted->second;
+            else
+                answerPing = frame.id == PingRequestId && impl_->answerPings && frame.body != MarkerPingBody();
         }
+    }
+    // Outside the lock: a responder takes its script's own lock, whose holder
+    // may be calling this server at the same time.
+    std::vector<OutFrame> answers;
+    if (responder) {
+        answers = (*responder)(frame);
+    } else if (answerPing) {
+        // The answer has the request's shape: the body goes back as it came.
+        answers.push_back({PingResponseId, frame.body});
+    }
+    {
+        // Recorded once its responder has returned: a test that waits for
+        // the frame reads what the responder changed.
+        std::lock_guard guard(impl_->lock);
         impl_->received.push_back(std::move(frame));
         impl_->changed.notify_all();
     }

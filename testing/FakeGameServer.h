@@ -41,6 +41,8 @@ namespace zt::testing {
 //
 // Bodies are raw bytes (a serialized record): the server knows no record types.
 // One I/O thread of its own; every method may be called from any thread.
+// Responders run on that thread outside the server's lock, one at a time,
+// so a script may hold its own lock while it calls the server.
 class FakeGameServer {
 public:
     static constexpr int ClientHeaderSize = 11;
@@ -116,6 +118,9 @@ public:
     // Every connection dropped and the server's thread ended: no answer runs
     // after it (a fixture's TearDown calls it, as scripts of derived fixtures
     // are destroyed before the server). What was received stays readable.
+    // It returns whatever the peers do: a link accepted as it runs is closed
+    // unserved and uncounted, and a peer that takes no more bytes loses what
+    // it would not take; frames sent before it are written first.
     void Stop();
 
     // --- what happened -----------------------------------------------------
@@ -155,7 +160,8 @@ private:
     struct Session;
 
     void Notify() const;
-    // I/O thread.
+    // I/O thread: waits until `fd` takes more bytes; false once the stop began.
+    bool AwaitWritable(int fd) const;
     void OnBytes(std::size_t count);
     void OnFrame(Session& session, ReceivedFrame frame);
     void OnMalformed();

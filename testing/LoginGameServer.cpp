@@ -61,6 +61,12 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
         answer.set_role_id(asked.role_id());
         return Out{{pb::ID_CORE_CANCLE_DELETE_ROLE_RESPONSE, Encode(answer)}};
     });
+    // Set once, here: the second scene's script comes while the first one's
+    // thread may be calling it.
+    tasks.handInAward = [this] {
+        std::lock_guard guard(lock_);
+        return demoGrowth ? GrowthServerScript::LevelRiseFrames(joinedRole_) : std::vector<FakeGameServer::OutFrame>{};
+    };
     ScriptScene(scene_);
 }
 
@@ -109,6 +115,7 @@ pb::PBMsgS2CEntityInVision PartnerInView() {
 
 }  // namespace
 
+// Handing in the demo task raises the player a level (`tasks.handInAward`).
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
     guild.Install(server);
@@ -121,11 +128,6 @@ void LoginGameServer::ScriptScene(FakeGameServer& server) {
     PortalServerScript::Install(server);
     WalkServerScript::Install(server);
     social.Install(server);
-    // Handing in the demo task raises the player a level.
-    tasks.handInAward = [this] {
-        std::lock_guard guard(lock_);
-        return demoGrowth ? GrowthServerScript::LevelRiseFrames(joinedRole_) : std::vector<FakeGameServer::OutFrame>{};
-    };
     tasks.Install(server);
     starSigns.Install(server);
     WorldLevelServerScript::Install(server);
@@ -364,23 +366,31 @@ Out LoginGameServer::SceneChangeFrames() const {
 }
 
 void LoginGameServer::SceneLife(FakeGameServer* server, int connection) {
-    std::unique_lock guard(lock_);
-    if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
+    // Waits under the lock, sends after it: the server's responders take
+    // the lock too. A send after a stop is refused or never written.
+    auto lives = [this](auto span) {
+        std::unique_lock guard(lock_);
+        return !sceneStop_.wait_for(guard, span, [this] { return stopping_; });
+    };
+    auto send = [&](const Out& frames) {
+        for (const auto& frame : frames) server->SendTo(connection, frame.id, frame.body);
+    };
+    if (!lives(sceneLife)) return;
     pb::PBMsgS2CEntityPositionUpdate move;
     move.set_entity_id(FirstCharacterId);
     move.mutable_position()->set_x(30);
     move.mutable_position()->set_z(44);
     move.set_speed(3.0f);
-    server->SendTo(connection, pb::ID_CORE_ENTITY_UPDATE_POSITION, Encode(move));
-    for (const auto& frame : social.LaterFrames()) server->SendTo(connection, frame.id, frame.body);
-    if (sceneStop_.wait_for(guard, sceneLife, [this] { return stopping_; })) return;
+    send({{pb::ID_CORE_ENTITY_UPDATE_POSITION, Encode(move)}});
+    send(social.LaterFrames());
+    if (!lives(sceneLife)) return;
     pb::PBMsgS2CEntityOutVision out;
     out.add_entity_id(FirstCharacterId + 1);
-    server->SendTo(connection, pb::ID_CORE_ENTITY_OUT_VISION, Encode(out));
+    send({{pb::ID_CORE_ENTITY_OUT_VISION, Encode(out)}});
     // Another dies, lies dead and is revived.
-    for (const auto& frame : StatesServerScript::DeathFrames()) server->SendTo(connection, frame.id, frame.body);
-    if (sceneStop_.wait_for(guard, StatesServerScript::DeadAfter, [this] { return stopping_; })) return;
-    for (const auto& frame : StatesServerScript::RebirthFrames()) server->SendTo(connection, frame.id, frame.body);
+    send(StatesServerScript::DeathFrames());
+    if (!lives(StatesServerScript::DeadAfter)) return;
+    send(StatesServerScript::RebirthFrames());
 }
 
 void LoginGameServer::OrderMove() {

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,13 +33,12 @@ const char* Reason(int status) {
     }
 }
 
-void SendAll(int fd, const std::string& data) {
-    size_t sent = 0;
-    while (sent < data.size()) {
-        ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
-        sent += static_cast<size_t>(n);
-    }
+// "bytes=N-", the only form the client sends; any other range is none.
+bool IsOpenRange(const std::string& range) {
+    if (range.size() < 8 || !range.starts_with("bytes=") || range.back() != '-') return false;
+    for (size_t i = 6; i + 1 < range.size(); ++i)
+        if (range[i] < '0' || range[i] > '9') return false;
+    return true;
 }
 
 }  // namespace
@@ -90,7 +91,9 @@ void LoopbackHttpServer::Remove(const std::string& path) {
     routes_.erase(it);
     if (!calls) return;
     calls->removed = true;
+    ++removalsWaiting_;
     handlerLeft_.wait(lock, [&] { return calls->inside == 0; });
+    --removalsWaiting_;
 }
 
 void LoopbackHttpServer::Status(const std::string& path, int status) { SetRoute(path, {status, {}}); }
@@ -131,6 +134,11 @@ int LoopbackHttpServer::MaxInFlight() const {
     return maxInFlight_;
 }
 
+int LoopbackHttpServer::RemovalsWaiting() const {
+    std::lock_guard lock(mutex_);
+    return removalsWaiting_;
+}
+
 LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) const {
     Reply reply{404, "not found"};
     if (filesRoot_.empty() || request.path.find("..") != std::string::npos || request.path.find('\0') != std::string::npos)
@@ -143,10 +151,12 @@ LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) 
     bytes << in.rdbuf();
     reply.status = 200;
     reply.body = bytes.str();
+    // Any other range is ignored and the whole file answered, as HTTP allows.
     const std::string range = request.Header("Range");
-    if (range.starts_with("bytes=")) {
-        const size_t from = std::stoul(range.substr(6));
-        if (from > reply.body.size()) return Reply{416, {}};
+    if (IsOpenRange(range)) {
+        size_t from = 0;
+        const auto parsed = std::from_chars(range.data() + 6, range.data() + range.size() - 1, from);
+        if (parsed.ec != std::errc() || from > reply.body.size()) return Reply{416, {}};
         reply.status = 206;
         reply.contentRange = "bytes " + std::to_string(from) + "-" + std::to_string(reply.body.size() - 1) + "/" +
                              std::to_string(reply.body.size());
@@ -280,16 +290,46 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
 }
 
 void LoopbackHttpServer::Serve(int fd) {
-    Request request;
-    const bool complete = ReadRequest(fd, request);
+    Exchange exchange;
+    exchange.fd = fd;
+    // Nothing leaves a connection's thread: what the server cannot handle is
+    // answered 500 and logged, and the next request is served as before.
+    try {
+        if (ReadRequest(fd, exchange.request)) Respond(exchange);
+    } catch (const std::exception& error) {
+        Refuse(exchange, error.what());
+    } catch (...) {
+        Refuse(exchange, "an unknown exception");
+    }
+    ::close(fd);
+    std::lock_guard lock(mutex_);
+    if (exchange.counted) --inFlight_;
+    ++closed_;
+}
+
+void LoopbackHttpServer::Refuse(Exchange& exchange, const std::string& what) {
+    const Request& request = exchange.request;
+    std::clog << ("LoopbackHttpServer: " + request.method + " " + request.target + " failed: " + what + "\n");
+    if (exchange.replied) return;
+    exchange.replied = true;
+    const std::string body = "server error";
+    SendAll(exchange.fd, "HTTP/1.1 500 " + std::string(Reason(500)) +
+                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body);
+}
+
+void LoopbackHttpServer::Respond(Exchange& exchange) {
+    const int fd = exchange.fd;
+    Request& request = exchange.request;
     char chunk[4096];
-    if (complete) {
+    {
         Route route{404, "not found"};
         bool scripted = false;
         size_t cut = std::string::npos;
         {
             std::lock_guard lock(mutex_);
             request.inFlight = ++inFlight_;
+            exchange.counted = true;
             maxInFlight_ = std::max(maxInFlight_, inFlight_);
             requests_.push_back(request);
             auto it = routes_.find(request.path);
@@ -332,12 +372,12 @@ void LoopbackHttpServer::Serve(int fd) {
             }
         }
         if (entered) {
-            Reply reply = route.handler->handler(request);
+            Reply reply;
             {
-                std::lock_guard lock(mutex_);
-                --route.handler->inside;
+                // Left on every way out, a throw included, so a Remove returns.
+                const HandlerLeave leave{*this, *route.handler};
+                reply = route.handler->handler(request);
             }
-            handlerLeft_.notify_all();
             route.status = reply.status;
             route.body = std::move(reply.body);
             route.delaySeconds = reply.delaySeconds;
@@ -347,6 +387,7 @@ void LoopbackHttpServer::Serve(int fd) {
                 linger hard{1, 0};
                 ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
                 answer = false;
+                exchange.replied = true;
                 route.silent = false;
                 route.delaySeconds = 0;
             }
@@ -357,6 +398,7 @@ void LoopbackHttpServer::Serve(int fd) {
                 if (::recv(fd, chunk, sizeof chunk, 0) <= 0) break;
             }
             answer = false;
+            exchange.replied = true;
         } else if (answer && route.delaySeconds > 0) {
             std::unique_lock lock(mutex_);
             answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
@@ -368,13 +410,42 @@ void LoopbackHttpServer::Serve(int fd) {
                                    std::to_string(route.body.size()) + "\r\n" +
                                    (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") +
                                    "Connection: close\r\n\r\n";
+            exchange.replied = true;
             SendAll(fd, response + (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
         }
     }
-    ::close(fd);
-    std::lock_guard lock(mutex_);
-    if (complete) --inFlight_;
-    ++closed_;
+}
+
+LoopbackHttpServer::HandlerLeave::~HandlerLeave() {
+    {
+        std::lock_guard lock(server.mutex_);
+        --calls.inside;
+    }
+    server.handlerLeft_.notify_all();
+}
+
+void LoopbackHttpServer::SendAll(int fd, const std::string& data) {
+    size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (!(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(fd))) {
+            return;
+        }
+    }
+}
+
+bool LoopbackHttpServer::WaitWritable(int fd) {
+    pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFds_[0], POLLIN, 0}};
+    for (;;) {
+        int n = ::poll(fds, 2, -1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (fds[1].revents & POLLIN)) return false;
+        if (fds[0].revents) return true;
+    }
 }
 
 void LoopbackHttpServer::Stop() {

@@ -53,7 +53,8 @@ public:
         // Sent as the Content-Range header when set (a 206).
         std::string contentRange;
     };
-    // Runs on the connection's thread, outside the server's lock.
+    // Runs on the connection's thread, outside the server's lock. One that
+    // throws is answered 500 and logged.
     using Handler = std::function<Reply(const Request&)>;
 
     // Percent-decodes `text`; a '%' without two hex digits stays as it is.
@@ -90,8 +91,9 @@ public:
     // The connection is closed without a reply.
     void Reset(const std::string& path);
     // Unscripted paths are files below `root` (GET and HEAD), with their
-    // length, and a "Range: bytes=N-" request gets 206 with the rest.
-    // Without a file tree, or for a name that is not there, 404.
+    // length, and a "Range: bytes=N-" request gets 206 with the rest (416
+    // when N is past the end); any other range is ignored (200, the whole
+    // file). Without a file tree, or for a name that is not there, 404.
     void ServeFiles(const std::string& root);
     // Requests of `path` (scripted or a file) wait until Release(path) or Stop.
     void Hold(const std::string& path);
@@ -100,6 +102,9 @@ public:
     void CutShort(const std::string& path, size_t bytes);
     // The most requests answered at once so far.
     int MaxInFlight() const;
+    // Calls of Remove waiting for their handler to be left: a test releases
+    // a handler once its removal is known to wait.
+    int RemovalsWaiting() const;
 
     std::vector<Request> Requests() const;
     size_t RequestCount() const;
@@ -126,12 +131,32 @@ private:
         std::shared_ptr<HandlerCalls> handler;
     };
 
+    // One connection's request and how far its answer got.
+    struct Exchange {
+        int fd = -1;
+        Request request;
+        bool counted = false;  // in inFlight_
+        bool replied = false;  // answered, reset or held: no 500 after it
+    };
+    // Leaves a handler's calls on every way out of it.
+    struct HandlerLeave {
+        LoopbackHttpServer& server;
+        HandlerCalls& calls;
+        ~HandlerLeave();
+    };
+
     void AcceptLoop();
     void Serve(int fd);
+    void Respond(Exchange& exchange);
+    // Logs what failed and answers 500 unless an answer was begun.
+    void Refuse(Exchange& exchange, const std::string& what);
+    // Writes all of `data` unless the peer leaves or the server stops first.
+    void SendAll(int fd, const std::string& data);
     // Reads one whole request off `fd`; false when the peer left or the server stopped first.
     bool ReadRequest(int fd, Request& request);
-    // Waits for readability of `fd` or the stop signal; false on stop.
+    // Waits for readability (writability) of `fd` or the stop signal; false on stop.
     bool WaitReadable(int fd);
+    bool WaitWritable(int fd);
     void SetRoute(const std::string& path, Route route);
     // The file's reply for `request`, or 404.
     Reply FileReply(const Request& request) const;
@@ -153,6 +178,7 @@ private:
     std::map<std::string, size_t> cutShort_;
     int inFlight_ = 0;
     int maxInFlight_ = 0;
+    int removalsWaiting_ = 0;
     size_t connections_ = 0;
     size_t closed_ = 0;
     std::thread acceptThread_;

@@ -183,8 +183,12 @@ void DemoServices::PrintNew() {
     auto posted = payment_.Verifications();
     auto verified = payment_.Verified();
     for (; verificationsPrinted_ < posted.size(); ++verificationsPrinted_) {
-        const std::string& id = posted[verificationsPrinted_].form.at("payMentId");
-        std::printf("ztdemo: payment %s verification %s\n", id.c_str(), verified.count(id) ? "accepted" : "refused");
+        // A client may leave the id out; the service refuses that form.
+        const auto& form = posted[verificationsPrinted_].form;
+        const auto id = form.find("payMentId");
+        const bool accepted = id != form.end() && verified.count(id->second);
+        std::printf("ztdemo: payment %s verification %s\n", id != form.end() ? id->second.c_str() : "(none)",
+                    accepted ? "accepted" : "refused");
     }
     auto names = voice_.Names();
     for (; voicesPrinted_ < names.size(); ++voicesPrinted_)

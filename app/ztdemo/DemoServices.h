@@ -47,6 +47,7 @@ public:
     testing::LoopbackHttpServer& server() { return server_; }
     testing::LoginGameServer& game() { return game_; }
     testing::LoopbackVoiceService& voice() { return voice_; }
+    testing::PaymentServiceFake& payment() { return payment_; }
 
 private:
     // First, so that nothing of an earlier run is read by what follows.

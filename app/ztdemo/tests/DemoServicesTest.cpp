@@ -37,5 +37,32 @@ TEST(DemoServicesTest, AStopWithAVoiceUploadInFlightFinishesItFirst) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("ok")) << reply;
 }
 
+// A payment verification that lacks its payment id is refused by the
+// service, printed with a stand-in for the id, and the demo goes on: the
+// next verification is answered and printed by its id.
+TEST(DemoServicesTest, AVerificationWithoutItsPaymentIdIsPrintedAndTheServicesGoOn) {
+    testing::TempDataRoot root;
+    app::DemoServices services(root.path());
+    const std::uint16_t port = services.payment().server().port();
+    auto verify = [&](const std::string& form) {
+        return testing::RawHttpExchange(port, {"POST /pay/verify HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                                               std::to_string(form.size()) + "\r\n\r\n" + form});
+    };
+    auto printed = [&] {
+        ::testing::internal::CaptureStdout();
+        EXPECT_NO_THROW(services.PrintNew());
+        return ::testing::internal::GetCapturedStdout();
+    };
+    const std::string missing = verify("transactionReceipt=abc");
+    EXPECT_TRUE(missing.starts_with("HTTP/1.1 200") && missing.ends_with("\r\n\r\n0")) << missing;
+    const std::string first = printed();
+    EXPECT_NE(first.find("ztdemo: payment (none) verification refused\n"), std::string::npos) << first;
+
+    const std::string next = verify("payMentId=P9&transactionReceipt=abc");
+    EXPECT_TRUE(next.starts_with("HTTP/1.1 200") && next.ends_with("\r\n\r\n0")) << next;
+    const std::string second = printed();
+    EXPECT_EQ(second, "ztdemo: payment P9 verification refused\n");
+}
+
 }  // namespace
 }  // namespace zt

@@ -1,6 +1,9 @@
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "testing/LoopbackVoiceService.h"
 #include "testing/LoopbackWait.h"
 #include "testing/RawHttp.h"
+#include "testing/TempDataRoot.h"
 
 namespace {
 
@@ -81,15 +85,17 @@ TEST(LoopbackHttpServer, ARemovedRouteIsNeverCalledAgain) {
     std::thread heldCaller([&] { held = RawHttpExchange(server.port(), {RawGet("/busy")}); });
     EXPECT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
 
-    std::atomic<bool> removing{false}, leftBeforeReturn{false};
+    std::atomic<bool> leftBeforeReturn{false};
     std::thread remover([&] {
-        removing = true;
         server.Remove("/busy");
         leftBeforeReturn = left.load();
     });
-    EXPECT_TRUE(WaitFor([&] { return removing.load(); }));
+    // The handler is released only once the removal waits for it; a removal
+    // that does not wait is never seen waiting.
+    const bool waited = WaitFor([&] { return server.RemovalsWaiting() == 1; });
     release = true;
     remover.join();
+    EXPECT_TRUE(waited) << "the removal never waited for the call inside the handler";
     EXPECT_TRUE(leftBeforeReturn) << "the removal returned with a call inside the handler";
     caller.join();
     EXPECT_TRUE(inside.ends_with("busy done")) << inside;
@@ -99,6 +105,83 @@ TEST(LoopbackHttpServer, ARemovedRouteIsNeverCalledAgain) {
     EXPECT_TRUE(held.starts_with("HTTP/1.1 404")) << held;
     EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/busy")}).starts_with("HTTP/1.1 404"));
     EXPECT_EQ(calls, 1);
+}
+
+std::string GetWithRange(uint16_t port, const std::string& path, const std::string& range) {
+    return RawHttpExchange(port, {"GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + range + "\r\n\r\n"});
+}
+
+// The open range the client sends is answered from its start; any other
+// range, however malformed, is ignored and the whole file answered; and the
+// server answers the next request as before.
+TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
+    zt::testing::TempDataRoot root;
+    std::ofstream(root.path() / "file.bin", std::ios::binary) << "0123456789";
+    LoopbackHttpServer server;
+    server.ServeFiles(root.path().string());
+    struct Row {
+        const char* range;
+        const char* statusLine;
+        const char* contentRange;  // empty: none
+        const char* body;
+    };
+    const Row rows[] = {
+        {"bytes=4-", "HTTP/1.1 206", "bytes 4-9/10", "456789"},
+        {"bytes=0-", "HTTP/1.1 206", "bytes 0-9/10", "0123456789"},
+        {"bytes=10-", "HTTP/1.1 206", "bytes 10-9/10", ""},
+        {"bytes=11-", "HTTP/1.1 416", "", ""},
+        {"bytes=99999999999999999999999-", "HTTP/1.1 416", "", ""},
+        {"bytes=zz-", "HTTP/1.1 200", "", "0123456789"},
+        {"bytes=-", "HTTP/1.1 200", "", "0123456789"},
+        {"bytes=-3", "HTTP/1.1 200", "", "0123456789"},
+        {"bytes=4-6", "HTTP/1.1 200", "", "0123456789"},
+        {"bytes= 4-", "HTTP/1.1 200", "", "0123456789"},
+        {"items=4-", "HTTP/1.1 200", "", "0123456789"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.range);
+        const std::string reply = GetWithRange(server.port(), "/file.bin", row.range);
+        EXPECT_TRUE(reply.starts_with(row.statusLine)) << reply;
+        const std::string contentRange = std::string("Content-Range: ") + row.contentRange + "\r\n";
+        EXPECT_EQ(reply.find("Content-Range:") != std::string::npos, *row.contentRange != 0) << reply;
+        if (*row.contentRange) EXPECT_NE(reply.find(contentRange), std::string::npos) << reply;
+        EXPECT_TRUE(reply.ends_with(std::string("\r\n\r\n") + row.body)) << reply;
+        const std::string next = RawHttpExchange(server.port(), {RawGet("/file.bin")});
+        EXPECT_TRUE(next.starts_with("HTTP/1.1 200") && next.ends_with("0123456789")) << next;
+    }
+}
+
+// A handler that throws is answered 500 and logged; it counts as left, so
+// its removal returns, and the next request is served as the only one in
+// flight.
+TEST(LoopbackHttpServer, AThrowingHandlerIsAnswered500AndTheServerGoesOn) {
+    // Shared with the removal's thread, which a wrong count would leave waiting.
+    auto server = std::make_shared<LoopbackHttpServer>();
+    server->Handle("/boom", [](const LoopbackHttpServer::Request&) -> LoopbackHttpServer::Reply {
+        throw std::runtime_error("the handler broke");
+    });
+    server->Answer("/fine", "fine");
+    ::testing::internal::CaptureStderr();
+    const std::string failed = RawHttpExchange(server->port(), {RawGet("/boom?x=1")});
+    EXPECT_TRUE(WaitFor([&] { return server->ClosedCount() == 1; }));
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(failed.starts_with("HTTP/1.1 500")) << failed;
+    EXPECT_NE(logged.find("LoopbackHttpServer: GET /boom?x=1 failed: the handler broke"), std::string::npos) << logged;
+
+    const std::string next = RawHttpExchange(server->port(), {RawGet("/fine")});
+    EXPECT_TRUE(next.starts_with("HTTP/1.1 200") && next.ends_with("fine")) << next;
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].inFlight, 1) << "the failed request still counts as in flight";
+
+    auto removed = std::make_shared<std::atomic<bool>>(false);
+    std::thread([server, removed]() mutable {
+        server->Remove("/boom");
+        server.reset();  // never the last holder once the test goes on
+        *removed = true;
+    }).detach();
+    EXPECT_TRUE(WaitFor([&] { return removed->load(); })) << "the removal waits for a handler that was left";
+    EXPECT_TRUE(WaitFor([&] { return server->ClosedCount() == 2; }));
 }
 
 // Each service is destroyed with a request of its own held in flight, after

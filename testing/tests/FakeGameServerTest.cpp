@@ -1,0 +1,88 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "testing/FakeGameServer.h"
+#include "testing/LoopbackWait.h"
+#include "testing/tests/HangWatchdog.h"
+
+namespace {
+
+using zt::testing::FakeGameServer;
+
+int ConnectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Reads until the server ends the link; the bytes read, or -1 when it stayed
+// open past the guard.
+long ReadUntilClosed(int fd) {
+    long total = 0;
+    char chunk[4096];
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(zt::testing::LoopbackWait.count())) <= 0) return -1;
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return total;
+        total += n;
+    }
+}
+
+// A stop that comes while a connect is being accepted returns, though the
+// peer keeps its end open: a link accepted as the stop runs is closed
+// unserved and uncounted, and after the stop nothing is open to send to.
+// The rounds run in a child, as a hang would otherwise last until CTest's
+// time-out.
+TEST(FakeGameServer, AStopRightAfterAConnectReturnsAndServesNothingNew) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("a stop right after a connect");
+            std::minstd_rand random(11);
+            const std::string ping = FakeGameServer::ClientFrame(FakeGameServer::PingRequestId, 1, "\x08\x05");
+            for (int round = 0; round < 1000; ++round) {
+                FakeGameServer server;
+                const int peer = ConnectTo(server.port());
+                if (peer < 0) std::_Exit(10);
+                // Answered only if the link is served.
+                (void)!::send(peer, ping.data(), ping.size(), MSG_NOSIGNAL);
+                const int yields = std::uniform_int_distribution<int>(0, 399)(random);
+                for (int n = 0; n < yields; ++n) std::this_thread::yield();
+                server.Stop();
+                if (server.OpenCount() != 0) {
+                    std::fprintf(stderr, "round %d: %d links open after the stop\n", round, server.OpenCount());
+                    std::_Exit(11);
+                }
+                if (server.SendTo(FakeGameServer::ToEveryone, 7, "late")) std::_Exit(12);
+                const long answered = ReadUntilClosed(peer);
+                ::close(peer);
+                if (answered < 0) std::_Exit(13);
+                if (answered > 0 && server.AcceptedCount() == 0) {
+                    std::fprintf(stderr, "round %d: a link never counted got %ld bytes\n", round, answered);
+                    std::_Exit(14);
+                }
+                watchdog.Progress();
+            }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -14,7 +14,7 @@
 
 #include "testing/FakeGameServer.h"
 #include "testing/LoopbackWait.h"
-#include "testing/tests/HangWatchdog.h"
+#include "testing/HangWatchdog.h"
 
 namespace {
 
@@ -80,6 +80,31 @@ TEST(FakeGameServer, AStopRightAfterAConnectReturnsAndServesNothingNew) {
                 }
                 watchdog.Progress();
             }
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A peer that sends requests and reads none of their answers, far more than
+// the sockets hold, keeps the server's thread writing; the stop still
+// returns, and nothing is open after it.
+TEST(FakeGameServer, AStopReturnsWhileAPeerTakesNoMoreBytes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("a stop with a peer that reads nothing");
+            FakeGameServer server;
+            server.AnswerRequest(700, 701, std::string(1 << 20, 'x'));
+            const int peer = ConnectTo(server.port());
+            if (peer < 0) std::_Exit(10);
+            std::string requests;
+            for (int i = 0; i < 64; ++i) requests += FakeGameServer::ClientFrame(700, static_cast<std::uint16_t>(i), "");
+            if (::send(peer, requests.data(), requests.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(requests.size()))
+                std::_Exit(11);
+            // The requests are being answered: the stop comes while the writes wait.
+            if (!server.WaitUntil([&] { return server.ReceivedCount() >= 1; })) std::_Exit(12);
+            server.Stop();
+            if (server.OpenCount() != 0) std::_Exit(13);
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");

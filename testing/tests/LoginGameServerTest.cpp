@@ -19,7 +19,7 @@
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/LoginGameServer.h"
-#include "testing/tests/HangWatchdog.h"
+#include "testing/HangWatchdog.h"
 
 namespace {
 

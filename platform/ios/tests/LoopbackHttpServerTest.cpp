@@ -1,3 +1,8 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -10,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/HangWatchdog.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackPortraitStore.h"
 #include "testing/LoopbackVoiceService.h"
@@ -182,6 +188,32 @@ TEST(LoopbackHttpServer, AThrowingHandlerIsAnswered500AndTheServerGoesOn) {
     }).detach();
     EXPECT_TRUE(WaitFor([&] { return removed->load(); })) << "the removal waits for a handler that was left";
     EXPECT_TRUE(WaitFor([&] { return server->ClosedCount() == 2; }));
+}
+
+// A client that asks for far more than the sockets hold and reads none of
+// it keeps its connection's thread writing; the stop still returns. In a
+// child, as a hang would otherwise last until CTest's time-out.
+TEST(LoopbackHttpServer, AStopReturnsWhileAClientTakesNoMoreBytes) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("a stop with a client that reads nothing");
+            LoopbackHttpServer server;
+            server.Answer("/big", std::string(32 << 20, 'x'));
+            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(server.port());
+            if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::_Exit(10);
+            const std::string request = RawGet("/big");
+            if (::send(client, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+                std::_Exit(11);
+            if (!WaitFor([&] { return server.RequestCount() == 1; })) std::_Exit(12);
+            server.Stop();
+            std::_Exit(server.ClosedCount() == 1 ? 0 : 13);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // Each service is destroyed with a request of its own held in flight, after

@@ -221,8 +221,11 @@ size_t LoopbackHttpServer::ClosedCount() const {
     return closed_;
 }
 
-bool LoopbackHttpServer::WaitReadable(int fd) {
-    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
+bool LoopbackHttpServer::WaitReadable(int fd) { return WaitReady(fd, POLLIN); }
+bool LoopbackHttpServer::WaitWritable(int fd) { return WaitReady(fd, POLLOUT); }
+
+bool LoopbackHttpServer::WaitReady(int fd, short events) {
+    pollfd fds[2] = {{fd, events, 0}, {wakeFds_[0], POLLIN, 0}};
     for (;;) {
         int n = ::poll(fds, 2, -1);
         if (n < 0 && errno == EINTR) continue;
@@ -435,16 +438,6 @@ void LoopbackHttpServer::SendAll(int fd, const std::string& data) {
         } else if (!(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(fd))) {
             return;
         }
-    }
-}
-
-bool LoopbackHttpServer::WaitWritable(int fd) {
-    pollfd fds[2] = {{fd, POLLOUT, 0}, {wakeFds_[0], POLLIN, 0}};
-    for (;;) {
-        int n = ::poll(fds, 2, -1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || (fds[1].revents & POLLIN)) return false;
-        if (fds[0].revents) return true;
     }
 }
 

@@ -157,6 +157,7 @@ private:
     // Waits for readability (writability) of `fd` or the stop signal; false on stop.
     bool WaitReadable(int fd);
     bool WaitWritable(int fd);
+    bool WaitReady(int fd, short events);
     void SetRoute(const std::string& path, Route route);
     // The file's reply for `request`, or 404.
     Reply FileReply(const Request& request) const;

@@ -18,6 +18,9 @@ namespace zt::testing {
 // when the connection failed.
 std::string RawHttpExchange(std::uint16_t port, const std::vector<std::string>& pieces,
                             std::chrono::milliseconds pause = std::chrono::milliseconds(0));
+// A blocking TCP connection to 127.0.0.1:`port` (any loopback server's, the
+// game server's too), or -1; the caller closes it.
+int ConnectLoopback(std::uint16_t port);
 // "GET <target>" with a Host header.
 std::string RawGet(const std::string& target);
 

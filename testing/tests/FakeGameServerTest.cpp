@@ -1,5 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,22 +12,12 @@
 
 #include "testing/FakeGameServer.h"
 #include "testing/LoopbackWait.h"
+#include "testing/RawHttp.h"
 #include "testing/HangWatchdog.h"
 
 namespace {
 
 using zt::testing::FakeGameServer;
-
-int ConnectTo(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
-    if (fd >= 0) ::close(fd);
-    return -1;
-}
 
 // Reads until the server ends the link; the bytes read, or -1 when it stayed
 // open past the guard.
@@ -59,7 +47,7 @@ TEST(FakeGameServer, AStopRightAfterAConnectReturnsAndServesNothingNew) {
             const std::string ping = FakeGameServer::ClientFrame(FakeGameServer::PingRequestId, 1, "\x08\x05");
             for (int round = 0; round < 1000; ++round) {
                 FakeGameServer server;
-                const int peer = ConnectTo(server.port());
+                const int peer = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(server.port()));
                 if (peer < 0) std::_Exit(10);
                 // Answered only if the link is served.
                 (void)!::send(peer, ping.data(), ping.size(), MSG_NOSIGNAL);
@@ -95,7 +83,7 @@ TEST(FakeGameServer, AStopReturnsWhileAPeerTakesNoMoreBytes) {
             zt::testing::HangWatchdog watchdog("a stop with a peer that reads nothing");
             FakeGameServer server;
             server.AnswerRequest(700, 701, std::string(1 << 20, 'x'));
-            const int peer = ConnectTo(server.port());
+            const int peer = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(server.port()));
             if (peer < 0) std::_Exit(10);
             std::string requests;
             for (int i = 0; i < 64; ++i) requests += FakeGameServer::ClientFrame(700, static_cast<std::uint16_t>(i), "");

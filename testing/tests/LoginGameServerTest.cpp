@@ -1,6 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,6 +16,7 @@
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/LoginGameServer.h"
+#include "testing/RawHttp.h"
 #include "testing/HangWatchdog.h"
 
 namespace {
@@ -38,12 +36,8 @@ std::int32_t Le32(const std::string& bytes, std::size_t at) {
 class Flood {
 public:
     Flood(int port, std::string first, std::string request) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        fd_ = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(port));
+        connected_ = fd_ >= 0;
         if (!connected_) return;
         reader_ = std::thread([this] { Read(); });
         writer_ = std::thread([this, first = std::move(first), request = std::move(request)] {

@@ -1,7 +1,4 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -200,12 +197,8 @@ TEST(LoopbackHttpServer, AStopReturnsWhileAClientTakesNoMoreBytes) {
             zt::testing::HangWatchdog watchdog("a stop with a client that reads nothing");
             LoopbackHttpServer server;
             server.Answer("/big", std::string(32 << 20, 'x'));
-            const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            address.sin_port = htons(server.port());
-            if (::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::_Exit(10);
+            const int client = zt::testing::ConnectLoopback(server.port());
+            if (client < 0) std::_Exit(10);
             const std::string request = RawGet("/big");
             if (::send(client, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
                 std::_Exit(11);

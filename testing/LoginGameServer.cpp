@@ -61,8 +61,8 @@ LoginGameServer::LoginGameServer(std::filesystem::path rolesFile)
         answer.set_role_id(asked.role_id());
         return Out{{pb::ID_CORE_CANCLE_DELETE_ROLE_RESPONSE, Encode(answer)}};
     });
-    // Set once, here: the second scene's script comes while the first one's
-    // thread may be calling it.
+    // Handing in the demo task raises the player a level. Set once, here: the
+    // second scene's script comes while the first scene's thread may call it.
     tasks.handInAward = [this] {
         std::lock_guard guard(lock_);
         return demoGrowth ? GrowthServerScript::LevelRiseFrames(joinedRole_) : std::vector<FakeGameServer::OutFrame>{};
@@ -115,7 +115,6 @@ pb::PBMsgS2CEntityInVision PartnerInView() {
 
 }  // namespace
 
-// Handing in the demo task raises the player a level (`tasks.handInAward`).
 void LoginGameServer::ScriptScene(FakeGameServer& server) {
     bag.Install(server);
     guild.Install(server);

@@ -325,97 +325,95 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
     const int fd = exchange.fd;
     Request& request = exchange.request;
     char chunk[4096];
+    Route route{404, "not found"};
+    bool scripted = false;
+    size_t cut = std::string::npos;
     {
-        Route route{404, "not found"};
-        bool scripted = false;
-        size_t cut = std::string::npos;
+        std::lock_guard lock(mutex_);
+        request.inFlight = ++inFlight_;
+        exchange.counted = true;
+        maxInFlight_ = std::max(maxInFlight_, inFlight_);
+        requests_.push_back(request);
+        auto it = routes_.find(request.path);
+        if (it == routes_.end()) {
+            // A route ending in '/' serves the paths below it; the longest wins.
+            for (auto r = routes_.begin(); r != routes_.end(); ++r)
+                if (!r->first.empty() && r->first.back() == '/' && request.path.starts_with(r->first) &&
+                    (it == routes_.end() || r->first.size() > it->first.size()))
+                    it = r;
+        }
+        if (it != routes_.end()) {
+            route = it->second;
+            scripted = true;
+        }
+        if (auto c = cutShort_.find(request.path); c != cutShort_.end()) cut = c->second;
+    }
+    std::clog << ("LoopbackHttpServer: " + request.method + " " + request.target + " (" +
+                  std::to_string(request.inFlight) + " in flight)\n");
+    {
+        std::unique_lock lock(mutex_);
+        stopSignal_.wait(lock, [&] { return stopping_ || !held_.contains(request.path); });
+    }
+    std::string contentRange;
+    if (!scripted) {
+        std::lock_guard lock(mutex_);
+        Reply file = FileReply(request);
+        route.status = file.status;
+        route.body = std::move(file.body);
+        contentRange = file.contentRange;
+    }
+    bool answer = true;
+    bool entered = false;
+    if (route.handler) {
+        std::lock_guard lock(mutex_);
+        if (route.handler->removed) {
+            route = Route{404, "not found"};
+        } else {
+            ++route.handler->inside;
+            entered = true;
+        }
+    }
+    if (entered) {
+        Reply reply;
         {
-            std::lock_guard lock(mutex_);
-            request.inFlight = ++inFlight_;
-            exchange.counted = true;
-            maxInFlight_ = std::max(maxInFlight_, inFlight_);
-            requests_.push_back(request);
-            auto it = routes_.find(request.path);
-            if (it == routes_.end()) {
-                // A route ending in '/' serves the paths below it; the longest wins.
-                for (auto r = routes_.begin(); r != routes_.end(); ++r)
-                    if (!r->first.empty() && r->first.back() == '/' && request.path.starts_with(r->first) &&
-                        (it == routes_.end() || r->first.size() > it->first.size()))
-                        it = r;
-            }
-            if (it != routes_.end()) {
-                route = it->second;
-                scripted = true;
-            }
-            if (auto c = cutShort_.find(request.path); c != cutShort_.end()) cut = c->second;
+            // Left on every way out, a throw included, so a Remove returns.
+            const HandlerLeave leave{*this, *route.handler};
+            reply = route.handler->handler(request);
         }
-        std::clog << ("LoopbackHttpServer: " + request.method + " " + request.target + " (" +
-                      std::to_string(request.inFlight) + " in flight)\n");
-        {
-            std::unique_lock lock(mutex_);
-            stopSignal_.wait(lock, [&] { return stopping_ || !held_.contains(request.path); });
-        }
-        std::string contentRange;
-        if (!scripted) {
-            std::lock_guard lock(mutex_);
-            Reply file = FileReply(request);
-            route.status = file.status;
-            route.body = std::move(file.body);
-            contentRange = file.contentRange;
-        }
-        bool answer = true;
-        bool entered = false;
-        if (route.handler) {
-            std::lock_guard lock(mutex_);
-            if (route.handler->removed) {
-                route = Route{404, "not found"};
-            } else {
-                ++route.handler->inside;
-                entered = true;
-            }
-        }
-        if (entered) {
-            Reply reply;
-            {
-                // Left on every way out, a throw included, so a Remove returns.
-                const HandlerLeave leave{*this, *route.handler};
-                reply = route.handler->handler(request);
-            }
-            route.status = reply.status;
-            route.body = std::move(reply.body);
-            route.delaySeconds = reply.delaySeconds;
-            route.silent = reply.silent;
-            if (reply.reset) {
-                // A zero linger makes the close a reset: the client sees the connection drop.
-                linger hard{1, 0};
-                ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
-                answer = false;
-                exchange.replied = true;
-                route.silent = false;
-                route.delaySeconds = 0;
-            }
-        }
-        if (answer && route.silent) {
-            // Hold the connection until the client gives up or the server stops.
-            while (WaitReadable(fd)) {
-                if (::recv(fd, chunk, sizeof chunk, 0) <= 0) break;
-            }
+        route.status = reply.status;
+        route.body = std::move(reply.body);
+        route.delaySeconds = reply.delaySeconds;
+        route.silent = reply.silent;
+        if (reply.reset) {
+            // A zero linger makes the close a reset: the client sees the connection drop.
+            linger hard{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
             answer = false;
             exchange.replied = true;
-        } else if (answer && route.delaySeconds > 0) {
-            std::unique_lock lock(mutex_);
-            answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
-                                           [this] { return stopping_; });
+            route.silent = false;
+            route.delaySeconds = 0;
         }
-        if (answer) {
-            std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-                                   "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                   std::to_string(route.body.size()) + "\r\n" +
-                                   (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") +
-                                   "Connection: close\r\n\r\n";
-            exchange.replied = true;
-            SendAll(fd, response + (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
+    }
+    if (answer && route.silent) {
+        // Hold the connection until the client gives up or the server stops.
+        while (WaitReadable(fd)) {
+            if (::recv(fd, chunk, sizeof chunk, 0) <= 0) break;
         }
+        answer = false;
+        exchange.replied = true;
+    } else if (answer && route.delaySeconds > 0) {
+        std::unique_lock lock(mutex_);
+        answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
+                                       [this] { return stopping_; });
+    }
+    if (answer) {
+        std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
+                               "\r\nContent-Type: text/plain\r\nContent-Length: " +
+                               std::to_string(route.body.size()) + "\r\n" +
+                               (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") +
+                               "Connection: close\r\n\r\n";
+        exchange.replied = true;
+        SendAll(fd, response + (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
     }
 }
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "testing/FakeGameServer.h"
+#include "testing/HangWatchdog.h"
 #include "testing/LoopbackWait.h"
 #include "testing/RawHttp.h"
-#include "testing/HangWatchdog.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "protocol/ids/social.pb.h"
 #include "protocol/messages/core_messages.pb.h"
 #include "testing/FakeGameServer.h"
+#include "testing/HangWatchdog.h"
 #include "testing/LoginGameServer.h"
 #include "testing/RawHttp.h"
-#include "testing/HangWatchdog.h"
 
 namespace {
 

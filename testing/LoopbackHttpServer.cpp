@@ -33,6 +33,13 @@ const char* Reason(int status) {
     }
 }
 
+// The head of every answer: one request per connection.
+std::string ResponseHead(int status, size_t length, const std::string& contentRange = {}) {
+    return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(length) + "\r\n" +
+           (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") + "Connection: close\r\n\r\n";
+}
+
 // "bytes=N-", the only form the client sends; any other range is none.
 bool IsOpenRange(const std::string& range) {
     if (range.size() < 8 || !range.starts_with("bytes=") || range.back() != '-') return false;
@@ -316,9 +323,7 @@ void LoopbackHttpServer::Refuse(Exchange& exchange, const std::string& what) {
     if (exchange.replied) return;
     exchange.replied = true;
     const std::string body = "server error";
-    SendAll(exchange.fd, "HTTP/1.1 500 " + std::string(Reason(500)) +
-                             "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body);
+    SendAll(exchange.fd, ResponseHead(500, body.size()) + body);
 }
 
 void LoopbackHttpServer::Respond(Exchange& exchange) {
@@ -407,13 +412,9 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
                                        [this] { return stopping_; });
     }
     if (answer) {
-        std::string response = "HTTP/1.1 " + std::to_string(route.status) + " " + Reason(route.status) +
-                               "\r\nContent-Type: text/plain\r\nContent-Length: " +
-                               std::to_string(route.body.size()) + "\r\n" +
-                               (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") +
-                               "Connection: close\r\n\r\n";
         exchange.replied = true;
-        SendAll(fd, response + (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
+        SendAll(fd, ResponseHead(route.status, route.body.size(), contentRange) +
+                        (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
     }
 }
 

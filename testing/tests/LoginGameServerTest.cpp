@@ -57,7 +57,8 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     bool connected() const { return connected_; }
-    bool Seen(std::int32_t id) const { return id == seen_.load(); }
+    // The scene's second wave (someone leaving the view) has come.
+    bool SawSecondWave() const { return sawSecondWave_.load(); }
 
 private:
     bool Write(const std::string& bytes) {
@@ -82,7 +83,7 @@ private:
                 if (total < static_cast<std::size_t>(FakeGameServer::ServerHeaderSize)) return;
                 if (pending.size() - at < total) break;
                 const std::int32_t id = Le32(pending, at + 4);
-                if (id == pb::ID_CORE_ENTITY_OUT_VISION) seen_ = id;
+                if (id == pb::ID_CORE_ENTITY_OUT_VISION) sawSecondWave_ = true;
                 at += total;
             }
             pending.erase(0, at);
@@ -92,7 +93,7 @@ private:
     int fd_ = -1;
     bool connected_ = false;
     std::atomic<bool> stop_{false};
-    std::atomic<std::int32_t> seen_{0};
+    std::atomic<bool> sawSecondWave_{false};
     std::thread reader_, writer_;
 };
 
@@ -132,7 +133,7 @@ TEST(LoginGameServer, TheScenesLaterMessagesAndAFloodOfRequestsNeverWaitOnEachOt
                         // The first enter starts the scene's thread.
                         Flood flood(servers.scene().port(), enterFrame, row.request);
                         if (!flood.connected()) std::_Exit(10);
-                        if (!zt::testing::WaitFor([&] { return flood.Seen(pb::ID_CORE_ENTITY_OUT_VISION); })) {
+                        if (!zt::testing::WaitFor([&] { return flood.SawSecondWave(); })) {
                             std::fprintf(stderr, "round %d: the scene's second wave never came\n", round);
                             std::_Exit(11);
                         }

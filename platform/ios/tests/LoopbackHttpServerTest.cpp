@@ -178,12 +178,19 @@ TEST(LoopbackHttpServer, AThrowingHandlerIsAnswered500AndTheServerGoesOn) {
     EXPECT_EQ(requests[1].inFlight, 1) << "the failed request still counts as in flight";
 
     auto removed = std::make_shared<std::atomic<bool>>(false);
-    std::thread([server, removed]() mutable {
+    std::thread remover([server, removed]() mutable {
         server->Remove("/boom");
         server.reset();  // never the last holder once the test goes on
         *removed = true;
-    }).detach();
-    EXPECT_TRUE(WaitFor([&] { return removed->load(); })) << "the removal waits for a handler that was left";
+    });
+    const bool returned = WaitFor([&] { return removed->load(); });
+    // A removal that never returns is left behind with what it holds, not joined.
+    if (returned) {
+        remover.join();
+    } else {
+        remover.detach();
+    }
+    EXPECT_TRUE(returned) << "the removal waits for a handler that was left";
     EXPECT_TRUE(WaitFor([&] { return server->ClosedCount() == 2; }));
 }
 

@@ -147,7 +147,9 @@ TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
         EXPECT_TRUE(reply.starts_with(row.statusLine)) << reply;
         const std::string contentRange = std::string("Content-Range: ") + row.contentRange + "\r\n";
         EXPECT_EQ(reply.find("Content-Range:") != std::string::npos, *row.contentRange != 0) << reply;
-        if (*row.contentRange) EXPECT_NE(reply.find(contentRange), std::string::npos) << reply;
+        if (*row.contentRange) {
+            EXPECT_NE(reply.find(contentRange), std::string::npos) << reply;
+        }
         EXPECT_TRUE(reply.ends_with(std::string("\r\n\r\n") + row.body)) << reply;
         const std::string next = RawHttpExchange(server.port(), {RawGet("/file.bin")});
         EXPECT_TRUE(next.starts_with("HTTP/1.1 200") && next.ends_with("0123456789")) << next;

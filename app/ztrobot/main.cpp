@@ -2,7 +2,9 @@
 //   ztrobot --config robots.xml --record robot_sending_record.bytes --run-time 10
 // Reads the robot configuration and the packet record, starts the robots at
 // the configured interval, runs frames for the run time (or until a signal)
-// and prints how many robots started, entered the game and failed.
+// and prints how many robots started, entered the game, failed and are still
+// waiting; the exit status is 0 only when every started robot entered and
+// none failed, 1 otherwise (and for files that cannot be read), 2 for usage.
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -24,7 +26,9 @@ void OnSignal(int) { stopRequested.store(true); }
 
 const char* Usage =
     "usage: ztrobot --config <robot configuration XML> --record <packet record> [--run-time <seconds>]\n"
-    "  The password of generated accounts is the setting ZT_ROBOT_PASSWORD.\n";
+    "  The password of generated accounts is the setting ZT_ROBOT_PASSWORD.\n"
+    "  Exits 0 when every started robot entered and none failed, 1 when one failed or still waits\n"
+    "  (or a file cannot be read), 2 on a usage error.\n";
 
 }  // namespace
 
@@ -74,15 +78,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ztrobot: the robot configuration or the packet record cannot be read\n");
         return 1;
     }
-    // The robots are gone once the run quits: their counts are read per frame.
-    int started = 0;
-    const int poller = engine::FrameDriver::AddFramePoller([&] { started = client->createdCount; });
     engine::FrameDriver::RunOptions run;
     run.runSeconds = runSeconds;
     run.stopRequested = &stopRequested;
     engine::FrameDriver::Run(run);
-    engine::FrameDriver::RemoveFramePoller(poller);
-    std::printf("robots started: %d, entered: %d, failed: %d\n", started, zt::RobotClient::enteredCount,
-                zt::RobotClient::failedCount);
-    return 0;
+    // A load test fails when any robot failed or never got in.
+    std::printf("%s\n", zt::RobotClient::SummaryText().c_str());
+    return zt::RobotClient::SummaryExitStatus();
 }

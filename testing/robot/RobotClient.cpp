@@ -26,6 +26,8 @@ void RobotClient::ResetCounts() {
     loginPort = gender = occupation = faceId = headId = bodyId = starSign = 0;
     failedCount = 0;
     enteredCount = 0;
+    startedCount = 0;
+    waitingCount = 0;
 }
 
 RobotClient* RobotClient::GetInstance() {
@@ -65,6 +67,8 @@ bool RobotClient::Init() {
     starSign = factory->star_sign();
     failedCount = 0;
     enteredCount = 0;
+    startedCount = 0;
+    waitingCount = 0;
     auto* root = engine::GameObject::Create(RootName);
     engine::Object::DontDestroyOnLoad(root);
     robotRoot = root;
@@ -108,5 +112,21 @@ void RobotClient::OnGUI() {
     if (runMode != RobotMode) return;
     label_ = CountsText();
 }
+
+void RobotClient::OnApplicationQuit() {
+    startedCount = createdCount;
+    waitingCount = 0;
+    // Inactive robots too: every started robot is entered, failed or waiting.
+    for (engine::GameObject* go : engine::AllGameObjects())
+        for (RobotPlayer* robot : go->GetComponents<RobotPlayer>())
+            if (robot->state != 1 && !robot->failed()) ++waitingCount;
+}
+
+std::string RobotClient::SummaryText() {
+    return "robots started: " + std::to_string(startedCount) + ", entered: " + std::to_string(enteredCount) +
+           ", failed: " + std::to_string(failedCount) + ", waiting: " + std::to_string(waitingCount);
+}
+
+int RobotClient::SummaryExitStatus() { return failedCount > 0 || waitingCount > 0 ? 1 : 0; }
 
 }  // namespace zt

@@ -50,6 +50,11 @@ public:
     inline static int failedCount = 0;
     // Robots that entered the game (for the counts at the end of a run).
     inline static int enteredCount = 0;
+    // Taken as the run quits, after its last frame's updates (the robots are
+    // gone after it): the robots started, and those of them neither entered
+    // nor failed, whose connection was never answered or who still queue.
+    inline static int startedCount = 0;
+    inline static int waitingCount = 0;
 
     static std::string DefaultPassword();
 
@@ -60,6 +65,11 @@ public:
     // The counts text the label shows.
     std::string CountsText() const;
     void OnGUI();
+    void OnApplicationQuit() override;
+    // The end-of-run line: "robots started: S, entered: E, failed: F, waiting: W".
+    static std::string SummaryText();
+    // 0 only when every started robot entered and none failed; 1 otherwise.
+    static int SummaryExitStatus();
     const std::string& label() const { return label_; }
 
     static void ResetCounts();

@@ -1,5 +1,6 @@
 #include "testing/robot/RobotClient.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/ids/core.pb.h"
 #include "testing/CompanionConfigBuilder.h"
@@ -33,9 +35,9 @@ protected:
     void TearDown() override { unsetenv(RobotClient::PasswordSetting); }
 
     // Writes the configuration and the record, and sets the client up.
-    RobotClient* Start(pb::PBRobotFactory factory, const pb::PBRobotSendingRecord& record = {}) {
+    RobotClient* Start(pb::PBRobotFactory factory, const pb::PBRobotSendingRecord& record = {}, int port = 0) {
         factory.set_login_ip("127.0.0.1");
-        factory.set_login_port(servers.login().port());
+        factory.set_login_port(port ? port : servers.login().port());
         const std::string folder = dataRoot.path().string();
         std::ofstream(folder + "/factory.xml") << RobotFactoryXml(factory);
         std::ofstream(folder + "/record.bytes", std::ios::binary) << record.SerializeAsString();
@@ -66,6 +68,13 @@ protected:
         return true;
     }
     static std::vector<RobotPlayer*> Robots() { return engine::FindObjectsOfType<RobotPlayer>(); }
+    // The end of a run as ztrobot has it: FrameDriver::Run quits the world.
+    static void RunToTheEnd(std::atomic<bool>& stop) {
+        engine::FrameDriver::RunOptions run;
+        run.runSeconds = 2.0;  // on the manual clock: a bound in frames, should the stop never come
+        run.stopRequested = &stop;
+        engine::FrameDriver::Run(run);
+    }
 
     LoginGameServer servers;
     FrameStepper frames;
@@ -176,6 +185,65 @@ TEST_F(RobotClientTest, NoRobotStartsForACountOfZeroOrWithoutSetUp) {
     RobotClient dormant;
     EXPECT_FALSE(dormant.Init());  // not in robot mode
     EXPECT_FALSE(dormant.factory);
+}
+
+// Lets a robot in and ends the run with that frame, as an enter answer that
+// arrives in the last frame of a run would.
+class EnterInTheLastFrame : public engine::MonoBehaviour {
+public:
+    RobotPlayer* robot = nullptr;
+    std::atomic<bool>* stop = nullptr;
+    void Update() override {
+        robot->OnEnterGameResponse(pb::ID_CORE_ENTER_GAME_RESPONSE, pb::PBMsgS2CEnterGameResponse());
+        stop->store(true);
+    }
+};
+
+TEST_F(RobotClientTest, RobotsThatAreNeverAnsweredWaitAndFailTheRunCountedAfterTheLastFrame) {
+    FakeGameServer silent;  // accepts and records, never answers
+    silent.SetSilent(true);
+    Start(Factory(3), {}, silent.port());
+    ASSERT_TRUE(RunUntil([&] { return silent.ReceivedCount() == 3; }));
+    const auto robots = Robots();
+    ASSERT_EQ(robots.size(), 3u);
+    std::atomic<bool> stop{false};
+    auto* last = engine::GameObject::Create("last frame")->AddComponent<EnterInTheLastFrame>();
+    last->robot = robots[0];
+    last->stop = &stop;
+    RunToTheEnd(stop);
+    EXPECT_EQ(RobotClient::SummaryText(), "robots started: 3, entered: 1, failed: 0, waiting: 2");
+    EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+}
+
+TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFailed) {
+    struct Case {
+        const char* password;  // of listed accounts; null for generated ones
+        bool loseLinks;        // after entering
+        const char* summary;
+        int status;
+    };
+    for (const Case& row : {Case{nullptr, false, "robots started: 2, entered: 2, failed: 0, waiting: 0", 0},
+                            Case{nullptr, true, "robots started: 2, entered: 2, failed: 2, waiting: 0", 1},
+                            Case{"wrong", false, "robots started: 2, entered: 0, failed: 2, waiting: 0", 1}}) {
+        SCOPED_TRACE(row.summary);
+        auto factory = Factory(2);
+        for (const char* name : {"listed0", "listed1"}) {
+            if (!row.password) break;
+            auto* account = factory.add_account_list();
+            account->set_account(name);
+            account->set_password(row.password);
+        }
+        Start(factory);
+        ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount + RobotClient::failedCount == 2; }));
+        if (row.loseLinks) {
+            servers.scene().CloseGracefully();
+            ASSERT_TRUE(RunUntil([] { return RobotClient::failedCount == 2; }));
+        }
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), row.summary);
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), row.status);
+    }
 }
 
 class RobotNetworkTest : public ::testing::Test {

@@ -13,9 +13,14 @@
 
 namespace zt::testing {
 
-int ConnectLoopback(std::uint16_t port) {
+int ConnectLoopback(std::uint16_t port, int receiveBuffer) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    // Only before the connect: the window is agreed in the handshake.
+    if (receiveBuffer > 0 && ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer) != 0) {
+        ::close(fd);
+        return -1;
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -26,8 +31,8 @@ int ConnectLoopback(std::uint16_t port) {
 }
 
 std::string RawHttpExchange(std::uint16_t port, const std::vector<std::string>& pieces,
-                            std::chrono::milliseconds pause) {
-    const int fd = ConnectLoopback(port);
+                            std::chrono::milliseconds pause, int receiveBuffer) {
+    const int fd = ConnectLoopback(port, receiveBuffer);
     if (fd < 0) return {};
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);

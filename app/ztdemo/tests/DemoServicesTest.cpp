@@ -37,31 +37,39 @@ TEST(DemoServicesTest, AStopWithAVoiceUploadInFlightFinishesItFirst) {
     EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with("ok")) << reply;
 }
 
-// A payment verification that lacks its payment id is refused by the
-// service, printed with a stand-in for the id, and the demo goes on: the
-// next verification is answered and printed by its id.
-TEST(DemoServicesTest, AVerificationWithoutItsPaymentIdIsPrintedAndTheServicesGoOn) {
+// Each payment verification is printed by its id, with the service's
+// verdict: one that lacks its id (refused, printed with a stand-in) leaves
+// the demo going, one of an id never issued is refused, and one of an
+// issued id with the expected receipt is accepted.
+TEST(DemoServicesTest, EachPaymentVerificationIsPrintedWithTheServicesVerdict) {
     testing::TempDataRoot root;
     app::DemoServices services(root.path());
+    // Issues P1, as a pre-order answered 1 would.
+    services.payment().ScriptPreOrderResult(1);
+    services.payment().ExpectReceipt("abc");
     const std::uint16_t port = services.payment().server().port();
-    auto verify = [&](const std::string& form) {
-        return testing::RawHttpExchange(port, {"POST /pay/verify HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
-                                               std::to_string(form.size()) + "\r\n\r\n" + form});
+    struct Row {
+        const char* form;
+        const char* answer;
+        const char* printed;
     };
-    auto printed = [&] {
+    const Row rows[] = {
+        {"transactionReceipt=abc", "0", "ztdemo: payment (none) verification refused\n"},
+        {"payMentId=P9&transactionReceipt=abc", "0", "ztdemo: payment P9 verification refused\n"},
+        {"payMentId=P1&transactionReceipt=abc", "1", "ztdemo: payment P1 verification accepted\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        const std::string form = row.form;
+        const std::string reply = testing::RawHttpExchange(
+            port, {"POST /pay/verify HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(form.size()) +
+                   "\r\n\r\n" + form});
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200") && reply.ends_with(std::string("\r\n\r\n") + row.answer))
+            << reply;
         ::testing::internal::CaptureStdout();
         EXPECT_NO_THROW(services.PrintNew());
-        return ::testing::internal::GetCapturedStdout();
-    };
-    const std::string missing = verify("transactionReceipt=abc");
-    EXPECT_TRUE(missing.starts_with("HTTP/1.1 200") && missing.ends_with("\r\n\r\n0")) << missing;
-    const std::string first = printed();
-    EXPECT_NE(first.find("ztdemo: payment (none) verification refused\n"), std::string::npos) << first;
-
-    const std::string next = verify("payMentId=P9&transactionReceipt=abc");
-    EXPECT_TRUE(next.starts_with("HTTP/1.1 200") && next.ends_with("\r\n\r\n0")) << next;
-    const std::string second = printed();
-    EXPECT_EQ(second, "ztdemo: payment P9 verification refused\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), row.printed);
+    }
 }
 
 }  // namespace

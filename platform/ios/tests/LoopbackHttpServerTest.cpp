@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -28,6 +31,10 @@ using zt::testing::LoopbackVoiceService;
 using zt::testing::RawGet;
 using zt::testing::RawHttpExchange;
 using zt::testing::WaitFor;
+
+// The client's receive buffer where a check needs the server's writes to
+// wait on it: small, so the sockets hold the same few bytes on any machine.
+constexpr int SmallReceiveBuffer = 64 << 10;
 
 // Each piece a segment of its own, with a pause after it.
 std::string SendInPieces(uint16_t port, const std::vector<std::string>& pieces) {
@@ -68,46 +75,103 @@ TEST(LoopbackHttpServer, ARequestArrivingInPiecesIsReadWholeWithEachHeaderOnce) 
     }
 }
 
-// A route taken away waits for the call inside its handler, refuses the
-// request held before it, and leaves the server answering as without it.
+// A route taken away waits for the call inside its handler however long it
+// stays there, refuses the request held before it, and leaves the server
+// answering as without it. In a child: a removal never told that the
+// handler was left would wait until CTest's time-out, and its thread holds
+// this stack's server, so it cannot be left behind.
 TEST(LoopbackHttpServer, ARemovedRouteIsNeverCalledAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("a removal waiting for its handler");
+            auto fail = [](int code, const std::string& what) {
+                std::fprintf(stderr, "%s\n", what.c_str());
+                std::_Exit(code);
+            };
+            LoopbackHttpServer server;
+            std::atomic<bool> entered{false};
+            std::atomic<bool> release{false};
+            std::atomic<bool> left{false};
+            std::atomic<int> calls{0};
+            server.Handle("/busy", [&](const LoopbackHttpServer::Request&) {
+                ++calls;
+                entered = true;
+                WaitFor([&] { return release.load(); });
+                left = true;
+                return LoopbackHttpServer::Reply{200, "busy done"};
+            });
+            std::string inside;
+            std::string held;
+            std::thread caller([&] { inside = RawHttpExchange(server.port(), {RawGet("/busy")}); });
+            if (!WaitFor([&] { return entered.load(); })) fail(10, "the first call never entered the handler");
+            server.Hold("/busy");
+            std::thread heldCaller([&] { held = RawHttpExchange(server.port(), {RawGet("/busy")}); });
+            if (!WaitFor([&] { return server.RequestCount() == 2; })) fail(11, "the held request never came");
+            watchdog.Progress();
+
+            std::atomic<bool> removed{false};
+            std::atomic<bool> leftBeforeReturn{false};
+            std::thread remover([&] {
+                server.Remove("/busy");
+                leftBeforeReturn = left.load();
+                removed = true;
+            });
+            // The handler is released only once the removal waits for it, and
+            // held a while longer than any short bound on that wait.
+            if (!WaitFor([&] { return server.RemovalsWaiting() == 1; }))
+                fail(12, "the removal never waited for the call inside the handler");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            if (removed) fail(13, "the removal returned with a call inside the handler");
+            release = true;
+            remover.join();
+            watchdog.Progress();
+            if (!leftBeforeReturn) fail(14, "the removal returned before the handler was left");
+            caller.join();
+            if (!inside.ends_with("busy done")) fail(15, "the call inside got: " + inside);
+
+            server.Release("/busy");
+            heldCaller.join();
+            if (!held.starts_with("HTTP/1.1 404")) fail(16, "the held request got: " + held);
+            const std::string after = RawHttpExchange(server.port(), {RawGet("/busy")});
+            if (!after.starts_with("HTTP/1.1 404")) fail(17, "a request after the removal got: " + after);
+            if (calls != 1) fail(18, "the handler was called " + std::to_string(calls) + " times");
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A link that closes before it sends anything is no request in flight: the
+// next request is the only one.
+TEST(LoopbackHttpServer, ABareLinkLeavesTheInFlightCountAlone) {
     LoopbackHttpServer server;
-    std::atomic<bool> entered{false}, release{false}, left{false};
-    std::atomic<int> calls{0};
-    server.Handle("/busy", [&](const LoopbackHttpServer::Request&) {
-        ++calls;
-        entered = true;
-        WaitFor([&] { return release.load(); });
-        left = true;
-        return LoopbackHttpServer::Reply{200, "busy done"};
-    });
-    std::string inside, held;
-    std::thread caller([&] { inside = RawHttpExchange(server.port(), {RawGet("/busy")}); });
-    EXPECT_TRUE(WaitFor([&] { return entered.load(); }));
-    server.Hold("/busy");
-    std::thread heldCaller([&] { held = RawHttpExchange(server.port(), {RawGet("/busy")}); });
-    EXPECT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
+    server.Answer("/file", "bytes");
+    const int bare = zt::testing::ConnectLoopback(server.port());
+    ASSERT_GE(bare, 0);
+    ::close(bare);
+    ASSERT_TRUE(WaitFor([&] { return server.ClosedCount() == 1; }));
+    EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/file")}).ends_with("bytes"));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].inFlight, 1);
+    EXPECT_EQ(server.MaxInFlight(), 1);
+}
 
-    std::atomic<bool> leftBeforeReturn{false};
-    std::thread remover([&] {
-        server.Remove("/busy");
-        leftBeforeReturn = left.load();
-    });
-    // The handler is released only once the removal waits for it; a removal
-    // that does not wait is never seen waiting.
-    const bool waited = WaitFor([&] { return server.RemovalsWaiting() == 1; });
-    release = true;
-    remover.join();
-    EXPECT_TRUE(waited) << "the removal never waited for the call inside the handler";
-    EXPECT_TRUE(leftBeforeReturn) << "the removal returned with a call inside the handler";
-    caller.join();
-    EXPECT_TRUE(inside.ends_with("busy done")) << inside;
-
-    server.Release("/busy");
-    heldCaller.join();
-    EXPECT_TRUE(held.starts_with("HTTP/1.1 404")) << held;
-    EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/busy")}).starts_with("HTTP/1.1 404"));
-    EXPECT_EQ(calls, 1);
+// A client that starts reading late, long after the sockets filled, gets
+// the whole body: the answer waits for its client as long as the server runs.
+TEST(LoopbackHttpServer, AClientThatReadsLateGetsTheWholeBody) {
+    LoopbackHttpServer server;
+    const std::string body(8 << 20, 'x');
+    server.Answer("/big", body);
+    std::random_device device;
+    // The pause after the request is when the reading starts: the lateness
+    // is what is tested, longer than a writer that gives up early would wait.
+    const std::chrono::milliseconds late(std::uniform_int_distribution<int>(300, 600)(device));
+    const std::string reply = RawHttpExchange(server.port(), {RawGet("/big")}, late, SmallReceiveBuffer);
+    const size_t head = reply.find("\r\n\r\n");
+    ASSERT_TRUE(reply.starts_with("HTTP/1.1 200") && head != std::string::npos) << reply.substr(0, 200);
+    EXPECT_EQ(reply.size() - head - 4, body.size());
+    EXPECT_TRUE(reply.ends_with("\r\n\r\n" + body)) << "the body arrived out of shape";
 }
 
 std::string GetWithRange(uint16_t port, const std::string& path, const std::string& range) {
@@ -206,7 +270,7 @@ TEST(LoopbackHttpServer, AStopReturnsWhileAClientTakesNoMoreBytes) {
             zt::testing::HangWatchdog watchdog("a stop with a client that reads nothing");
             LoopbackHttpServer server;
             server.Answer("/big", std::string(32 << 20, 'x'));
-            const int client = zt::testing::ConnectLoopback(server.port());
+            const int client = zt::testing::ConnectLoopback(server.port(), SmallReceiveBuffer);
             if (client < 0) std::_Exit(10);
             const std::string request = RawGet("/big");
             if (::send(client, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))

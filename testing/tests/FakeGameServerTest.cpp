@@ -33,10 +33,10 @@ constexpr int SmallReceiveBuffer = 64 << 10;
 void Spin(long count) {
     for (long n = 0; n < count; ++n) asm volatile("" ::: "memory");
 }
-// What a quiet machine's server thread takes from a connect to its answer
-// (measured: 0 to 399 yields there, about 170 us, are this many spins).
-constexpr long SpinsAcrossAnAccept = 300000;
-// Work far longer than another thread takes to wake and look (about 10 ms
+// About 180 us of a quiet core, what 0 to 399 yields took there: wide
+// enough for a stop to land from before the accept to after the answer.
+constexpr long SpinsAcrossAnAccept = 230000;
+// Work far longer than another thread takes to wake and look (about 15 ms
 // of a quiet core).
 constexpr long LongWork = 20000000;
 

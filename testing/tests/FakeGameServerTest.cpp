@@ -226,8 +226,10 @@ TEST(FakeGameServer, AResponderMayWaitForALockWhoseHolderCallsTheServer) {
 // late in the responder the change comes.
 TEST(FakeGameServer, AFrameIsRecordedOnceItsResponderHasReturned) {
     FakeGameServer server;
-    std::atomic<bool> changed{false};
+    std::atomic<bool> waiting{false}, changed{false};
     server.AnswerRequest(700, [&](const FakeGameServer::ReceivedFrame&) {
+        // The change comes long after the test began to look for the frame.
+        WaitFor([&] { return waiting.load(); });
         Spin(LongWork);
         changed = true;
         return std::vector<FakeGameServer::OutFrame>{};
@@ -235,6 +237,7 @@ TEST(FakeGameServer, AFrameIsRecordedOnceItsResponderHasReturned) {
     const int peer = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(server.port()));
     ASSERT_GE(peer, 0);
     ASSERT_TRUE(SendAll(peer, FakeGameServer::ClientFrame(700, 1, "")));
+    waiting = true;
     ASSERT_TRUE(server.WaitUntil([&] { return server.ReceivedCount() == 1; }));
     EXPECT_TRUE(changed) << "the frame was recorded while its responder ran";
     ::close(peer);

@@ -158,12 +158,18 @@ LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) 
     bytes << in.rdbuf();
     reply.status = 200;
     reply.body = bytes.str();
-    // Any other range is ignored and the whole file answered, as HTTP allows.
+    // Any other range is ignored and the whole file answered, as HTTP
+    // allows; so is every range of an empty file, which has no byte to start at.
     const std::string range = request.Header("Range");
-    if (IsOpenRange(range)) {
+    if (IsOpenRange(range) && !reply.body.empty()) {
         size_t from = 0;
         const auto parsed = std::from_chars(range.data() + 6, range.data() + range.size() - 1, from);
-        if (parsed.ec != std::errc() || from > reply.body.size()) return Reply{416, {}};
+        if (parsed.ec != std::errc() || from >= reply.body.size()) {
+            // No byte at or past the end: refused, with the whole length.
+            Reply refused{416, {}};
+            refused.contentRange = "bytes */" + std::to_string(reply.body.size());
+            return refused;
+        }
         reply.status = 206;
         reply.contentRange = "bytes " + std::to_string(from) + "-" + std::to_string(reply.body.size() - 1) + "/" +
                              std::to_string(reply.body.size());

@@ -92,8 +92,10 @@ public:
     void Reset(const std::string& path);
     // Unscripted paths are files below `root` (GET and HEAD), with their
     // length, and a "Range: bytes=N-" request gets 206 with the rest (416
-    // when N is past the end); any other range is ignored (200, the whole
-    // file). Without a file tree, or for a name that is not there, 404.
+    // with "Content-Range: bytes */<size>" when N is at or past the end, or
+    // too large to read); any other range, and any range of an empty file,
+    // is ignored (200, the whole file). Without a file tree, or for a name
+    // that is not there, 404.
     void ServeFiles(const std::string& root);
     // Requests of `path` (scripted or a file) wait until Release(path) or Stop.
     void Hold(const std::string& path);

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,28 @@ namespace engine {
 namespace {
 size_t Collect(char* data, size_t size, size_t count, void* user) {
     static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+// One header line at a time, the status line included. Redirects are
+// followed, so each status line starts the headers afresh: the caller sees
+// only the final answer's.
+size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
+    constexpr size_t MaxHeaders = 256;
+    auto* headers = static_cast<Headers*>(user);
+    std::string line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        headers->clear();
+        return size * count;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0 || headers->size() >= MaxHeaders) return size * count;
+    const size_t first = line.find_first_not_of(" \t", colon + 1);
+    const size_t last = line.find_last_not_of(" \t\r\n");
+    headers->emplace_back(line.substr(0, colon),
+                          first == std::string::npos || last < first ? "" : line.substr(first, last - first + 1));
     return size * count;
 }
 }  // namespace
@@ -29,6 +53,8 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response->body_);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CollectHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response->headers_);
     const std::string range = std::to_string(rangeFrom_) + "-";
     if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
     const CURLcode result = curl_easy_perform(easy);
@@ -42,8 +68,15 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     // A body cut short still answers; the reader sees it end early.
     if (status == 0 || (result != CURLE_OK && result != CURLE_PARTIAL_FILE))
         throw HttpException(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
-    if (status >= 400) throw HttpException("status " + std::to_string(status));
+    if (status >= 400)
+        throw HttpException("status " + std::to_string(status), static_cast<int>(status), response->Header("Content-Range"));
     return response;
+}
+
+std::string HttpResponse::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers_)
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    return {};
 }
 
 size_t HttpResponse::Read(char* buffer, size_t count) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +19,7 @@ public:
     // Asks for the bytes from `from` to the end.
     void AddRange(int64_t from) { rangeFrom_ = from; }
     // Performs the request; throws HttpException when no answer came or the
-    // status is an error.
+    // status is an error (400 or more), with that status and Content-Range.
     std::unique_ptr<HttpResponse> GetResponse();
     const std::string& url() const { return url_; }
 
@@ -28,7 +30,16 @@ private:
 
 class HttpException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit HttpException(const std::string& what, int status = 0, std::string contentRange = {})
+        : std::runtime_error(what), status_(status), contentRange_(std::move(contentRange)) {}
+    // The final status after redirects; 0 when the exchange itself failed.
+    int StatusCode() const { return status_; }
+    // What a 416 says of the whole length ("bytes */N"); empty when absent.
+    const std::string& ContentRange() const { return contentRange_; }
+
+private:
+    int status_;
+    std::string contentRange_;
 };
 
 class HttpResponse {
@@ -39,6 +50,9 @@ public:
     int64_t ContentLength() const { return contentLength_; }
     int StatusCode() const { return status_; }
     const std::string& ResponseUri() const { return url_; }
+    // The first header of that name (case-insensitive) of the final answer
+    // after redirects, or empty.
+    std::string Header(const std::string& name) const;
     // Up to `count` bytes (at most 64 KiB) of the body; 0 once it is all read.
     // A body that ended short simply ends: compare with the length.
     size_t Read(char* buffer, size_t count);
@@ -47,6 +61,7 @@ private:
     friend class HttpRequest;
     std::string url_;
     std::string body_;
+    std::vector<std::pair<std::string, std::string>> headers_;
     size_t position_ = 0;
     int64_t contentLength_ = -1;
     int status_ = 0;

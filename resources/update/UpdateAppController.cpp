@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "core/SafePath.h"
@@ -44,6 +46,16 @@ std::string EscapeAddress(const std::string& address) {
         }
     }
     return out;
+}
+
+// N of a refusal's "bytes */N", or -1.
+int64_t UnsatisfiedLength(const std::string& contentRange) {
+    constexpr std::string_view prefix = "bytes */";
+    if (!contentRange.starts_with(prefix)) return -1;
+    int64_t length = -1;
+    const char* end = contentRange.data() + contentRange.size();
+    const auto parsed = std::from_chars(contentRange.data() + prefix.size(), end, length);
+    return parsed.ec == std::errc() && parsed.ptr == end ? length : -1;
 }
 
 }  // namespace
@@ -97,19 +109,45 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
     const std::string path = SafePath::Join(ResourcePath::persistentDataPath(), name.substr(0, name.find('?')), "UpdateAppController");
     engine::Debug::Log("UpdateAppController: package file " + path);
     std::unique_ptr<engine::HttpResponse> response;
+    bool whole = false;  // the file on disk already is the whole package
     try {
         if (path.empty()) throw std::runtime_error("the package has no usable file name");
         if (!CheckUpdatePostion(path)) co_return;
         engine::HttpRequest request(EscapeAddress(address));
-        request.AddRange(downLoadPosition);
-        response = request.GetResponse();
-        totalLength = static_cast<int32_t>(response->ContentLength() + downLoadPosition);
+        while (!response && !whole) {
+            request.AddRange(downLoadPosition);
+            try {
+                response = request.GetResponse();
+            } catch (const engine::HttpException& refused) {
+                // A resume from the file's end (a launch cut in its last
+                // frames) or from past the server's end is refused with 416.
+                if (downLoadPosition <= 0 || refused.StatusCode() != 416) throw;
+                whole = UnsatisfiedLength(refused.ContentRange()) == FileLength(path);
+                // Once only: the next request starts at 0, whose refusal is a failure.
+                if (!whole) DiscardPart(path);
+            }
+        }
+        // A server may ignore the range: the body is then the whole package.
+        if (response && downLoadPosition > 0 && response->StatusCode() == 200) DiscardPart(path);
+        totalLength = whole ? downLoadPosition : static_cast<int32_t>(response->ContentLength() + downLoadPosition);
     } catch (const std::exception& exception) {
         engine::Debug::LogWarning(std::string("UpdateAppController: the download failed: ") + exception.what());
         ShowFailed(address);
         co_return;
     }
-    co_yield DownloadData(std::move(response), path);
+    if (whole) {
+        co_yield FinishDownload(path);
+    } else {
+        co_yield DownloadData(std::move(response), path);
+    }
+}
+
+void UpdateAppController::DiscardPart(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    downLoadPosition = 0;
+    engine::PlayerPrefs::SetInt(get_strUpdatepositionName(), 0);
+    engine::PlayerPrefs::Save();
 }
 
 bool UpdateAppController::CheckUpdatePostion(const std::string& path) {
@@ -173,6 +211,10 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
         ShowFailed(response->ResponseUri());
         co_return;
     }
+    co_yield FinishDownload(std::move(path));
+}
+
+engine::IEnumerator UpdateAppController::FinishDownload(std::string path) {
     co_yield nullptr;
     engine::PlayerPrefs::SetInt(get_strUpdatepositionName(), 0);
     engine::PlayerPrefs::Save();

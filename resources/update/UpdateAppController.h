@@ -47,6 +47,12 @@ public:
 
 private:
     void ShowFailed(const std::string& address);
+    // The stored part is not the start of the package: it goes, and the
+    // download starts from 0.
+    void DiscardPart(const std::string& path);
+    // The whole package is on disk: its checksum, size and version are
+    // stored and it is installed.
+    engine::IEnumerator FinishDownload(std::string path);
 };
 
 }  // namespace zt

@@ -179,12 +179,14 @@ std::string GetWithRange(uint16_t port, const std::string& path, const std::stri
     return RawHttpExchange(port, {"GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + range + "\r\n\r\n"});
 }
 
-// The open range the client sends is answered from its start; any other
-// range, however malformed, is ignored and the whole file answered; and the
-// server answers the next request as before.
+// The open range the client sends is answered from its start, and refused
+// with the whole length from the end on; any other range, however
+// malformed, is ignored and the whole file answered, as is every range of an
+// empty file; and the server answers the next request as before.
 TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
     zt::testing::TempDataRoot root;
     std::ofstream(root.path() / "file.bin", std::ios::binary) << "0123456789";
+    std::ofstream(root.path() / "empty.bin", std::ios::binary).flush();
     LoopbackHttpServer server;
     server.ServeFiles(root.path().string());
     struct Row {
@@ -192,23 +194,27 @@ TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
         const char* statusLine;
         const char* contentRange;  // empty: none
         const char* body;
+        const char* path = "/file.bin";
     };
     const Row rows[] = {
         {"bytes=4-", "HTTP/1.1 206", "bytes 4-9/10", "456789"},
         {"bytes=0-", "HTTP/1.1 206", "bytes 0-9/10", "0123456789"},
-        {"bytes=10-", "HTTP/1.1 206", "bytes 10-9/10", ""},
-        {"bytes=11-", "HTTP/1.1 416", "", ""},
-        {"bytes=99999999999999999999999-", "HTTP/1.1 416", "", ""},
+        {"bytes=10-", "HTTP/1.1 416", "bytes */10", ""},
+        {"bytes=11-", "HTTP/1.1 416", "bytes */10", ""},
+        {"bytes=99999999999999999999999-", "HTTP/1.1 416", "bytes */10", ""},
         {"bytes=zz-", "HTTP/1.1 200", "", "0123456789"},
         {"bytes=-", "HTTP/1.1 200", "", "0123456789"},
         {"bytes=-3", "HTTP/1.1 200", "", "0123456789"},
         {"bytes=4-6", "HTTP/1.1 200", "", "0123456789"},
         {"bytes= 4-", "HTTP/1.1 200", "", "0123456789"},
         {"items=4-", "HTTP/1.1 200", "", "0123456789"},
+        {"bytes=0-", "HTTP/1.1 200", "", "", "/empty.bin"},
+        {"bytes=1-", "HTTP/1.1 200", "", "", "/empty.bin"},
+        {"bytes=99999999999999999999999-", "HTTP/1.1 200", "", "", "/empty.bin"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.range);
-        const std::string reply = GetWithRange(server.port(), "/file.bin", row.range);
+        SCOPED_TRACE(std::string(row.path) + " " + row.range);
+        const std::string reply = GetWithRange(server.port(), row.path, row.range);
         EXPECT_TRUE(reply.starts_with(row.statusLine)) << reply;
         const std::string contentRange = std::string("Content-Range: ") + row.contentRange + "\r\n";
         EXPECT_EQ(reply.find("Content-Range:") != std::string::npos, *row.contentRange != 0) << reply;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "login/platform/PluginTool.h"
 #include "platform/engine/Application.h"
@@ -220,6 +224,81 @@ TEST_F(UpdateHelpersTest, PackageDownloadResumesWhereTheFileEnds) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(UpdateAppController::get_strUpdatepositionName()), 0);
     EXPECT_EQ(UpdateAppController::get_apk_size(), static_cast<int>(package.size()));
     EXPECT_EQ(UpdateAppController::get_apk_crc(), std::to_string(FileToCRC32::Compute(package.data(), package.size())));
+}
+
+// A resume the server cannot or will not answer from the stored position.
+struct ResumeCase {
+    const char* name;
+    size_t storedChunks;  // of the package's ten; more: the stored file goes on past the package
+    bool rangeIgnored;    // every request answered 200 with the whole package
+    std::vector<size_t> rangeStarts;  // in chunks, as the client asks
+};
+
+class PackageResumeTest : public UpdateHelpersTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(PackageResumeTest, EndsWithTheWholePackageInstalled) {
+    const ResumeCase& c = GetParam();
+    const size_t chunk = engine::HttpResponse::MaxReadBytes;
+    std::string bytes;
+    for (size_t i = 0; i < std::max<size_t>(10, c.storedChunks) * chunk; ++i) bytes += static_cast<char>('a' + i % 26);
+    const std::string package = bytes.substr(0, 10 * chunk);
+    if (c.rangeIgnored) {
+        server.Handle("/app.pkg", [package](const LoopbackHttpServer::Request&) {
+            return LoopbackHttpServer::Reply{200, package};
+        });
+    } else {
+        WriteBytes(siteRoot() / "app.pkg", package);
+    }
+    const std::string path = ResourcePath::persistentDataPath() + "/app.pkg";
+    WriteBytes(path, bytes.substr(0, c.storedChunks * chunk));
+    engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), static_cast<int>(c.storedChunks * chunk));
+
+    UpdateAppController* app = UpdateAppController::get_instance();
+    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
+    ASSERT_TRUE(PumpUntil([&] { return engine::Application::quitRequested() || DialogShown(); }));
+    EXPECT_FALSE(DialogShown()) << DialogText();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    std::vector<std::string> ranges, expected;
+    for (const auto& request : server.Requests()) ranges.push_back(request.Header("Range"));
+    for (size_t start : c.rangeStarts) expected.push_back("bytes=" + std::to_string(start * chunk) + "-");
+    EXPECT_EQ(ranges, expected);
+    const std::string onDisk = LocalFileAt(path);
+    EXPECT_EQ(onDisk.size(), package.size());
+    EXPECT_TRUE(onDisk == package) << "the package on disk is not the site's";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(UpdateAppController::get_strUpdatepositionName()), 0);
+    EXPECT_EQ(UpdateAppController::get_apk_size(), static_cast<int>(package.size()));
+    EXPECT_EQ(UpdateAppController::get_apk_crc(), std::to_string(FileToCRC32::Compute(package.data(), package.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PackageResumeTest,
+    ::testing::Values(
+        // Left whole by a launch cut in its last frames: refused with 416, and complete.
+        ResumeCase{"WholeFileStored", 10, false, {10}},
+        // The site's package was replaced by a smaller one: refused with 416, and fetched again from 0.
+        ResumeCase{"LongerFileStored", 12, false, {12, 0}},
+        // Answered 200 with the whole package, which replaces the part.
+        ResumeCase{"RangeIgnored", 3, true, {3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only one fresh start: a site that refuses that too ends in the dialog (the
+// third answer, a 500, ends a client that would go on asking).
+TEST_F(UpdateHelpersTest, AResumeRefusedAgainFromTheStartShowsTheFailure) {
+    server.Handle("/app.pkg", [calls = std::make_shared<std::atomic<int>>(0)](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Reply{++*calls <= 2 ? 416 : 500, {}};
+    });
+    const std::string path = ResourcePath::persistentDataPath() + "/app.pkg";
+    WriteBytes(path, std::string(1000, 'x'));
+    engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), 1000);
+
+    UpdateAppController* app = UpdateAppController::get_instance();
+    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
+    ASSERT_TRUE(PumpUntil([&] { return DialogShown(); }));
+    EXPECT_EQ(DialogText(), "text22 " + server.Url("/app.pkg"));
+    ASSERT_EQ(server.RequestCount(), 2u);
+    EXPECT_EQ(server.Requests()[1].Header("Range"), "bytes=0-");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(UpdateAppController::get_strUpdatepositionName()), 0);
 }
 
 TEST_F(UpdateHelpersTest, PackageStreamThatEndsEarlyShowsTheFailure) {

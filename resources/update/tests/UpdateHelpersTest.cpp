@@ -234,6 +234,8 @@ struct ResumeCase {
     std::vector<size_t> rangeStarts;  // in chunks, as the client asks
 };
 
+void PrintTo(const ResumeCase& c, std::ostream* out) { *out << c.name; }
+
 class PackageResumeTest : public UpdateHelpersTest, public ::testing::WithParamInterface<ResumeCase> {};
 
 TEST_P(PackageResumeTest, EndsWithTheWholePackageInstalled) {

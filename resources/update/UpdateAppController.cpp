@@ -122,7 +122,8 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
                 // A resume from the file's end (a launch cut in its last
                 // frames) or from past the server's end is refused with 416.
                 if (downLoadPosition <= 0 || refused.StatusCode() != 416) throw;
-                whole = UnsatisfiedLength(refused.ContentRange()) == FileLength(path);
+                // The position is the stored file's length: CheckUpdatePostion saw to it.
+                whole = UnsatisfiedLength(refused.ContentRange()) == downLoadPosition;
                 // Once only: the next request starts at 0, whose refusal is a failure.
                 if (!whole) DiscardPart(path);
             }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <system_error>
 
@@ -141,12 +142,18 @@ struct FakeGameServer::Impl {
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     asio::ip::tcp::acceptor acceptor{context};
+    // The pause before an accept that failed is tried again.
+    asio::steady_timer retryTimer{context};
     std::thread thread;
     // Readable once a stop has begun: a write waiting on its peer gives up.
     int stopWake = -1;
 
-    // I/O thread only.
+    // I/O thread only. In the order of accepts: Latest() and the connection
+    // numbers rely on it.
     std::vector<std::shared_ptr<Session>> sessions;
+    bool prunePosted = false;
+    // The pause of the accept retry now pending or next; zero while accepts succeed.
+    std::chrono::milliseconds retryPause{0};
     // Set by the stop's handler: what is accepted after it is refused, even
     // an accept that completed just before that handler ran.
     bool stopped = false;
@@ -162,6 +169,12 @@ struct FakeGameServer::Impl {
     // kernel's count of links that wait to be accepted.
     int listening = -1;
     int malformed = 0;
+    int failedAccepts = 0;
+    // sessions.size(), for the callers' threads.
+    int held = 0;
+    std::chrono::milliseconds firstRetryPause{4};
+    std::chrono::milliseconds retryPauseCap{1000};
+    bool recordFrames = true;
     bool answerPings = true;
     bool silent = false;
     // Shared, so a responder runs outside the lock while it may be replaced.
@@ -171,11 +184,19 @@ struct FakeGameServer::Impl {
         if (stopWake >= 0) ::close(stopWake);
     }
 
+    // I/O thread. A pending retry goes too: its timer would keep the stop
+    // waiting for the pause to end.
     void CloseAcceptor() {
+        retryTimer.cancel();
         std::lock_guard guard(lock);
         listening = -1;
         asio::error_code ignored;
         acceptor.close(ignored);
+    }
+
+    void SetHeld() {
+        std::lock_guard guard(lock);
+        held = static_cast<int>(sessions.size());
     }
 
     std::shared_ptr<Session> Latest() const {
@@ -199,7 +220,11 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
     auto accept = std::make_shared<std::function<void()>>();
     *accept = [this, weak = std::weak_ptr<std::function<void()>>(accept)] {
         impl_->acceptor.async_accept([this, weak](const asio::error_code& error, asio::ip::tcp::socket socket) {
-            if (error) return;  // stopped listening
+            if (error) {
+                if (auto next = weak.lock()) RetryAccept(error, *next);
+                return;
+            }
+            impl_->retryPause = std::chrono::milliseconds(0);
             asio::error_code ignored;
             if (impl_->stopped) {
                 // Accepted as the stop began: closed, not served nor counted.
@@ -215,6 +240,7 @@ FakeGameServer::FakeGameServer() : impl_(std::make_unique<Impl>()) {
             }
             auto session = std::make_shared<Session>(*this, std::move(socket), number);
             impl_->sessions.push_back(session);
+            impl_->SetHeld();
             session->Start();
             Notify();
             if (auto next = weak.lock()) (*next)();
@@ -239,6 +265,7 @@ void FakeGameServer::Stop() {
         impl_->CloseAcceptor();
         for (auto& session : impl_->sessions) session->Drop();
         impl_->sessions.clear();
+        impl_->SetHeld();
     });
     impl_->work.reset();
     impl_->thread.join();
@@ -276,6 +303,11 @@ void FakeGameServer::AnswerRequest(std::int32_t requestId, Responder responder) 
     impl_->responders[requestId] = std::move(shared);
 }
 
+void FakeGameServer::SetRecordFrames(bool record) {
+    std::lock_guard guard(impl_->lock);
+    impl_->recordFrames = record;
+}
+
 void FakeGameServer::SetSilent(bool silent) {
     std::lock_guard guard(impl_->lock);
     impl_->silent = silent;
@@ -293,9 +325,44 @@ void FakeGameServer::OnMalformed() {
 }
 
 void FakeGameServer::OnClosed() {
-    std::lock_guard guard(impl_->lock);
-    --impl_->open;
-    impl_->changed.notify_all();
+    {
+        std::lock_guard guard(impl_->lock);
+        --impl_->open;
+        impl_->changed.notify_all();
+    }
+    // Released by a handler of its own: the caller may be walking `sessions`.
+    if (impl_->prunePosted) return;
+    impl_->prunePosted = true;
+    asio::post(impl_->context, [this] { PruneSessions(); });
+}
+
+void FakeGameServer::PruneSessions() {
+    impl_->prunePosted = false;
+    std::erase_if(impl_->sessions, [](const std::shared_ptr<Session>& session) { return !session->open; });
+    impl_->SetHeld();
+    Notify();
+}
+
+void FakeGameServer::RetryAccept(const std::error_code& error, const std::function<void()>& accept) {
+    // Closed by the stop or StopListening: nothing to retry.
+    if (error == asio::error::operation_aborted || !impl_->acceptor.is_open() || impl_->stopped) return;
+    std::chrono::milliseconds first, cap;
+    {
+        std::lock_guard guard(impl_->lock);
+        ++impl_->failedAccepts;
+        first = impl_->firstRetryPause;
+        cap = impl_->retryPauseCap;
+        impl_->changed.notify_all();
+    }
+    // Once per burst of failures: out of descriptors, every retry fails alike.
+    if (impl_->retryPause.count() == 0)
+        std::clog << ("FakeGameServer: accept failed: " + error.message() + "; retrying\n");
+    impl_->retryPause = impl_->retryPause.count() == 0 ? first : std::min(impl_->retryPause * 2, cap);
+    impl_->retryTimer.expires_after(impl_->retryPause);
+    impl_->retryTimer.async_wait([this, &accept](const asio::error_code& waited) {
+        if (waited || impl_->stopped || !impl_->acceptor.is_open()) return;
+        accept();
+    });
 }
 
 void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
@@ -324,7 +391,7 @@ void FakeGameServer::OnFrame(Session& session, ReceivedFrame frame) {
         // Recorded once its responder has returned: a test that waits for
         // the frame reads what the responder changed.
         std::lock_guard guard(impl_->lock);
-        impl_->received.push_back(std::move(frame));
+        if (impl_->recordFrames) impl_->received.push_back(std::move(frame));
         impl_->changed.notify_all();
     }
     for (const OutFrame& answer : answers) {
@@ -481,6 +548,22 @@ int FakeGameServer::OpenOrWaitingCount() const {
 int FakeGameServer::MalformedCount() const {
     std::lock_guard guard(impl_->lock);
     return impl_->malformed;
+}
+
+int FakeGameServer::FailedAcceptCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->failedAccepts;
+}
+
+void FakeGameServer::SetAcceptBackOff(std::chrono::milliseconds first, std::chrono::milliseconds cap) {
+    std::lock_guard guard(impl_->lock);
+    impl_->firstRetryPause = first;
+    impl_->retryPauseCap = std::max(first, cap);
+}
+
+int FakeGameServer::HeldSessionCount() const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->held;
 }
 
 bool FakeGameServer::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) const {

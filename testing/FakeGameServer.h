@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include "testing/LoopbackWait.h"
@@ -87,6 +88,9 @@ public:
     // --- answers -----------------------------------------------------------
     // Pings are answered unless turned off (or the server is silent).
     void SetAnswerPings(bool answer);
+    // Off: frames are answered but not kept (Received() stays empty), for a
+    // server that runs long with nobody reading them. On by default.
+    void SetRecordFrames(bool record);
     // Every request `requestId` is answered with one frame.
     void AnswerRequest(std::int32_t requestId, std::int32_t responseId, std::string responseBody);
     void AnswerRequest(std::int32_t requestId, Responder responder);
@@ -146,6 +150,12 @@ public:
     int OpenOrWaitingCount() const;
     // Connections dropped because their client sent a malformed header.
     int MalformedCount() const;
+    // Accepts that failed (out of descriptors, say); each is retried after a
+    // pause that doubles from `first` up to `cap` while they keep failing.
+    int FailedAcceptCount() const;
+    void SetAcceptBackOff(std::chrono::milliseconds first, std::chrono::milliseconds cap);
+    // The sessions it still holds: its open links, and closed ones not yet released.
+    int HeldSessionCount() const;
     // Waits (without pumping anything) until `done` holds or the time is up.
     bool WaitUntil(const std::function<bool()>& done,
                    std::chrono::milliseconds timeout = LoopbackWait) const;
@@ -166,6 +176,10 @@ private:
     void OnFrame(Session& session, ReceivedFrame frame);
     void OnMalformed();
     void OnClosed();
+    // I/O thread: the next accept after `error`, or none once the acceptor is closed.
+    void RetryAccept(const std::error_code& error, const std::function<void()>& accept);
+    // I/O thread: releases the closed sessions, keeping the order of accepts.
+    void PruneSessions();
 
     std::unique_ptr<Impl> impl_;
     int port_ = 0;

@@ -91,9 +91,18 @@ FakeGameServer& LoginGameServer::secondScene() {
     std::lock_guard guard(lock_);
     if (!secondScene_) {
         secondScene_ = std::make_unique<FakeGameServer>();
+        secondScene_->SetRecordFrames(recordFrames_);
         ScriptScene(*secondScene_);
     }
     return *secondScene_;
+}
+
+void LoginGameServer::SetRecordFrames(bool record) {
+    std::lock_guard guard(lock_);
+    recordFrames_ = record;
+    login_.SetRecordFrames(record);
+    scene_.SetRecordFrames(record);
+    if (secondScene_) secondScene_->SetRecordFrames(record);
 }
 
 namespace {

@@ -95,6 +95,9 @@ public:
     FakeGameServer& scene() { return scene_; }
     // A second scene port, for the server's order to move (270).
     FakeGameServer& secondScene();
+    // Off: none of the ports keeps the frames it receives (the demo's, which
+    // nobody reads, would grow for as long as it runs).
+    void SetRecordFrames(bool record);
 
     // --- script knobs (any thread, before the request they change) ----------
     std::string account;
@@ -209,6 +212,7 @@ private:
     FakeGameServer login_;
     FakeGameServer scene_;
     std::unique_ptr<FakeGameServer> secondScene_;
+    bool recordFrames_ = true;
     // The scene change and the characters of that scene, after the enter-game answer.
     std::vector<FakeGameServer::OutFrame> SceneChangeFrames() const;
     pb::PBSkillInfoList SkillList() const;

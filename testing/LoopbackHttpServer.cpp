@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <system_error>
 #include <stdexcept>
 
 namespace zt::testing {
@@ -233,6 +234,15 @@ size_t LoopbackHttpServer::ClosedCount() const {
     std::lock_guard lock(mutex_);
     return closed_;
 }
+size_t LoopbackHttpServer::FailedAcceptCount() const {
+    std::lock_guard lock(mutex_);
+    return failedAccepts_;
+}
+void LoopbackHttpServer::SetAcceptBackOff(std::chrono::milliseconds first, std::chrono::milliseconds cap) {
+    std::lock_guard lock(mutex_);
+    firstRetryPause_ = first;
+    retryPauseCap_ = std::max(first, cap);
+}
 
 bool LoopbackHttpServer::WaitReadable(int fd) { return WaitReady(fd, POLLIN); }
 bool LoopbackHttpServer::WaitWritable(int fd) { return WaitReady(fd, POLLOUT); }
@@ -248,17 +258,73 @@ bool LoopbackHttpServer::WaitReady(int fd, short events) {
 }
 
 void LoopbackHttpServer::AcceptLoop() {
+    std::chrono::milliseconds pause{0};
     while (WaitReadable(listenFd_)) {
-        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            // A link the peer dropped before its accept leaves nothing waiting.
+            if (error == EINTR || error == ECONNABORTED || error == EAGAIN || error == EWOULDBLOCK) continue;
+            // Out of descriptors the link stays queued and the listener
+            // readable: without a pause the loop would spin on it.
+            if (!PauseAfterFailedAccept(error, pause)) break;
+            continue;
+        }
+        pause = std::chrono::milliseconds(0);
+        StartConnection(fd);
+    }
+}
+
+bool LoopbackHttpServer::PauseAfterFailedAccept(int error, std::chrono::milliseconds& pause) {
+    const bool burstBegins = pause.count() == 0;
+    {
+        std::lock_guard lock(mutex_);
+        ++failedAccepts_;
+        pause = burstBegins ? firstRetryPause_ : std::min(pause * 2, retryPauseCap_);
+    }
+    // Once per burst: out of descriptors, every retry fails alike.
+    if (burstBegins)
+        std::clog << ("LoopbackHttpServer: accept failed: " + std::error_code(error, std::generic_category()).message() +
+                      "; retrying\n");
+    // The wake pipe, never a sleep: a stop ends the pause at once.
+    pollfd wake{wakeFds_[0], POLLIN, 0};
+    for (;;) {
+        const int ready = ::poll(&wake, 1, static_cast<int>(pause.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        return ready == 0;
+    }
+}
+
+void LoopbackHttpServer::StartConnection(int fd) {
+    std::list<ConnectionThread> finished;
+    std::string failure;
+    {
         std::lock_guard lock(mutex_);
         if (stopping_) {
             ::close(fd);
-            break;
+            return;
         }
         ++connections_;
-        connectionThreads_.emplace_back([this, fd] { Serve(fd); });
+        // Threads past their last use of the lock are joined below, outside
+        // it, so the server's mappings follow its open connections.
+        for (auto it = connectionThreads_.begin(); it != connectionThreads_.end();) {
+            const auto next = std::next(it);
+            if (it->done) finished.splice(finished.end(), connectionThreads_, it);
+            it = next;
+        }
+        ConnectionThread& entry = connectionThreads_.emplace_back();
+        try {
+            entry.thread = std::thread([this, fd, &entry] { Serve(fd, entry); });
+        } catch (const std::system_error& error) {
+            // Only this connection is lost: it was counted, so it is closed too.
+            connectionThreads_.pop_back();
+            ::close(fd);
+            ++closed_;
+            failure = error.what();
+        }
     }
+    if (!failure.empty()) std::clog << ("LoopbackHttpServer: cannot serve a connection: " + failure + "\n");
+    for (auto& done : finished) done.thread.join();
 }
 
 bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
@@ -305,7 +371,7 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
     return true;
 }
 
-void LoopbackHttpServer::Serve(int fd) {
+void LoopbackHttpServer::Serve(int fd, ConnectionThread& self) {
     Exchange exchange;
     exchange.fd = fd;
     // Nothing leaves a connection's thread: what the server cannot handle is
@@ -321,6 +387,8 @@ void LoopbackHttpServer::Serve(int fd) {
     std::lock_guard lock(mutex_);
     if (exchange.counted) --inFlight_;
     ++closed_;
+    // The last step: from here the thread touches nothing of the server.
+    self.done = true;
 }
 
 void LoopbackHttpServer::Refuse(Exchange& exchange, const std::string& what) {
@@ -456,12 +524,12 @@ void LoopbackHttpServer::Stop() {
     char byte = 1;
     (void)!::write(wakeFds_[1], &byte, 1);
     if (acceptThread_.joinable()) acceptThread_.join();
-    std::vector<std::thread> threads;
+    std::list<ConnectionThread> threads;
     {
         std::lock_guard lock(mutex_);
         threads.swap(connectionThreads_);
     }
-    for (auto& thread : threads) thread.join();
+    for (auto& entry : threads) entry.thread.join();
     ::close(listenFd_);
     ::close(wakeFds_[0]);
     ::close(wakeFds_[1]);

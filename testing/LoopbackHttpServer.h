@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -114,6 +115,11 @@ public:
     size_t ConnectionCount() const;
     // Connections whose peer has gone (closed by the client) or that were answered.
     size_t ClosedCount() const;
+    // Accepts that failed (out of descriptors, say); each is followed by a
+    // pause that doubles from `first` up to `cap` while they keep failing,
+    // which a Stop ends at once.
+    size_t FailedAcceptCount() const;
+    void SetAcceptBackOff(std::chrono::milliseconds first, std::chrono::milliseconds cap);
 
     // Stops listening, drops open connections and joins every thread; idempotent.
     void Stop();
@@ -133,6 +139,13 @@ private:
         std::shared_ptr<HandlerCalls> handler;
     };
 
+    // A connection's thread; `done` is its last step, under mutex_, after
+    // which it may be joined.
+    struct ConnectionThread {
+        std::thread thread;
+        bool done = false;
+    };
+
     // One connection's request and how far its answer got.
     struct Exchange {
         int fd = -1;
@@ -148,7 +161,11 @@ private:
     };
 
     void AcceptLoop();
-    void Serve(int fd);
+    // Starts the thread that serves `fd`; without one, the connection is closed.
+    void StartConnection(int fd);
+    // Waits out the pause after a failed accept; false when the stop came first.
+    bool PauseAfterFailedAccept(int error, std::chrono::milliseconds& pause);
+    void Serve(int fd, ConnectionThread& self);
     void Respond(Exchange& exchange);
     // Logs what failed and answers 500 unless an answer was begun.
     void Refuse(Exchange& exchange, const std::string& what);
@@ -184,8 +201,12 @@ private:
     int removalsWaiting_ = 0;
     size_t connections_ = 0;
     size_t closed_ = 0;
+    size_t failedAccepts_ = 0;
+    std::chrono::milliseconds firstRetryPause_{4};
+    std::chrono::milliseconds retryPauseCap_{1000};
     std::thread acceptThread_;
-    std::vector<std::thread> connectionThreads_;
+    // Stable addresses: each thread marks its own entry done.
+    std::list<ConnectionThread> connectionThreads_;
 };
 
 }  // namespace zt::testing

@@ -73,6 +73,8 @@ void WriteNativePackage(testing::AccountServiceFake& account, const testing::Pay
 
 // The game's script for the demo: the road the client's autoplay walks.
 void ScriptDemoGame(testing::LoginGameServer& game) {
+    // Nothing in the demo reads the frames, and it serves for as long as it is left running.
+    game.SetRecordFrames(false);
     game.sceneId = DemoSceneId;
     // A bag of a dozen items with a potion, sent after entering the world;
     // using a potion brings silver, so the use shows a currency change.

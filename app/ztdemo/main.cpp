@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "app/OpenFileLimit.h"
 #include "app/ztdemo/DemoServices.h"
 #include "shell/GameServices.h"
 
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
                      argc > 0 ? argv[0] : "ztdemo");
         return 2;
     }
+    // Every client a load test brings is a descriptor or two.
+    zt::app::RaiseOpenFileLimit("ztdemo");
     try {
         std::signal(SIGINT, OnSignal);
         std::signal(SIGTERM, OnSignal);

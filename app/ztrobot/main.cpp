@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OpenFileLimit.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/Time.h"
@@ -33,6 +34,8 @@ const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each robot holds its own links.
+    zt::app::RaiseOpenFileLimit("ztrobot");
     // The robots run the game's own classes, wired as ztclient wires them.
     zt::InstallGameServices();
     std::string config;

@@ -1,0 +1,253 @@
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testing/FakeGameServer.h"
+#include "testing/HangWatchdog.h"
+#include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWait.h"
+#include "testing/RawHttp.h"
+
+namespace {
+
+using zt::testing::FakeGameServer;
+using zt::testing::LoopbackHttpServer;
+using zt::testing::LoopbackWait;
+
+// Every descriptor the process may still open, held until Free().
+class DescriptorHog {
+public:
+    ~DescriptorHog() { Free(); }
+    // False when opening stopped for another reason than the limit.
+    bool TakeAll() {
+        for (;;) {
+            const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return errno == EMFILE;
+            fds_.push_back(fd);
+        }
+    }
+    void Free() {
+        for (const int fd : fds_) ::close(fd);
+        fds_.clear();
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
+// A socket made while descriptors are still there, connected later: a
+// loopback connect needs no new descriptor of the connecting side.
+struct LaterLink {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ~LaterLink() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool Connect(int port) const {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        return fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+};
+
+// The next server frame on `fd`: its identifier, or -1 when none came within the guard.
+std::int32_t ReadServerFrame(int fd, std::string* body = nullptr) {
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+        if (bytes.size() >= static_cast<std::size_t>(FakeGameServer::ServerHeaderSize)) {
+            std::uint32_t total = 0;
+            std::int32_t id = 0;
+            for (int i = 3; i >= 0; --i) total = total << 8 | static_cast<std::uint8_t>(bytes[i]);
+            for (int i = 7; i >= 4; --i)
+                id = static_cast<std::int32_t>(static_cast<std::uint32_t>(id) << 8 | static_cast<std::uint8_t>(bytes[i]));
+            if (bytes.size() >= total) {
+                if (body) *body = bytes.substr(FakeGameServer::ServerHeaderSize, total - FakeGameServer::ServerHeaderSize);
+                return id;
+            }
+        }
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(LoopbackWait.count())) <= 0) return -1;
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return -1;
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+bool PingAnswered(int fd) {
+    const std::string ping = FakeGameServer::ClientFrame(FakeGameServer::PingRequestId, 1, "\x08\x05");
+    return ::send(fd, ping.data(), ping.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ping.size()) &&
+           ReadServerFrame(fd) == FakeGameServer::PingResponseId;
+}
+
+// Failed opens in the span the HTTP loop's accepts are counted over.
+constexpr int SpanSteps = 200000;
+
+int MappingLines() {
+    std::ifstream maps("/proc/self/maps");
+    int lines = 0;
+    for (std::string line; std::getline(maps, line);) ++lines;
+    return lines;
+}
+
+// Out of descriptors, both servers' accepts fail; they are retried after a
+// pause, so once descriptors are free each port serves a new link, the
+// HTTP loop tries only a few times meanwhile (spinning, it makes thousands
+// of attempts while the game server waits out a few pauses), and a stop in
+// the middle of a long pause returns at once.
+TEST(ServersUnderLoad, AcceptsOutOfDescriptorsAreRetriedAndAStopEndsTheirPause) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("accepts out of descriptors");
+            rlimit limit{};
+            ::getrlimit(RLIMIT_NOFILE, &limit);
+            limit.rlim_cur = 256;
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::_Exit(10);
+            FakeGameServer game;
+            LoopbackHttpServer http;
+            http.Answer("/ping", "pong");
+            LaterLink firstToGame, firstToHttp, secondToGame, secondToHttp;
+            DescriptorHog hog;
+
+            if (!hog.TakeAll()) std::_Exit(11);
+            if (!firstToGame.Connect(game.port()) || !firstToHttp.Connect(http.port())) std::_Exit(12);
+            if (!zt::testing::WaitFor([&] { return game.FailedAcceptCount() >= 1 && http.FailedAcceptCount() >= 1; }))
+                std::_Exit(13);
+            // A span of work of our own, each step a failed open: a loop
+            // that spins on the listener meanwhile fails thousands of
+            // accepts, one that pauses a handful.
+            const std::size_t httpBefore = http.FailedAcceptCount();
+            for (int i = 0; i < SpanSteps; ++i) {
+                const int fd = ::dup(0);
+                if (fd >= 0) ::close(fd);
+                asm volatile("" ::: "memory");
+            }
+            const std::size_t httpTries = http.FailedAcceptCount() - httpBefore;
+            if (httpTries > 40) {
+                std::fprintf(stderr, "the HTTP loop failed %zu accepts in the span\n", httpTries);
+                std::_Exit(14);
+            }
+            if (game.AcceptedCount() != 0 || http.ConnectionCount() != 0) std::_Exit(15);
+            watchdog.Progress();
+
+            hog.Free();
+            const int toGame = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
+            if (toGame < 0) std::_Exit(16);
+            const bool gameServes = PingAnswered(toGame);
+            ::close(toGame);
+            if (!gameServes) std::_Exit(17);
+            const std::string reply = zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")});
+            if (reply.find(" 200 ") == std::string::npos || !reply.ends_with("pong")) std::_Exit(18);
+            watchdog.Progress();
+
+            // Pauses longer than the watchdog's limit: a stop that waited for one would be caught.
+            game.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
+            http.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
+            const int gameFailed = game.FailedAcceptCount();
+            const std::size_t httpFailed = http.FailedAcceptCount();
+            if (!hog.TakeAll()) std::_Exit(19);
+            if (!secondToGame.Connect(game.port()) || !secondToHttp.Connect(http.port())) std::_Exit(20);
+            if (!zt::testing::WaitFor(
+                    [&] { return game.FailedAcceptCount() > gameFailed && http.FailedAcceptCount() > httpFailed; }))
+                std::_Exit(21);
+            game.Stop();
+            watchdog.Progress();
+            http.Stop();
+            hog.Free();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A thread that served its connection is joined once it has ended: after
+// thousands of connections the server's memory mappings (two a thread
+// stack) are about where they began. Its thread count would not tell: an
+// ended thread that was never joined is no thread, but keeps its stack.
+TEST(ServersUnderLoad, HttpServerMappingsStayFlatOverThousandsOfConnections) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("thousands of HTTP connections");
+            LoopbackHttpServer http;
+            http.Answer("/ping", "pong");
+            auto exchange = [&] {
+                const std::string reply = zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")});
+                if (!reply.ends_with("pong")) std::_Exit(10);
+            };
+            // The first connections bring what any thread brings once (allocator caches, the stack cache).
+            for (int i = 0; i < 100; ++i) exchange();
+            if (!zt::testing::WaitFor([&] { return http.ClosedCount() == http.ConnectionCount(); })) std::_Exit(11);
+            const int before = MappingLines();
+            constexpr int Connections = 3000;
+            for (int i = 0; i < Connections; ++i) {
+                exchange();
+                if (i % 100 == 0) watchdog.Progress();
+            }
+            if (!zt::testing::WaitFor([&] { return http.ClosedCount() == http.ConnectionCount(); })) std::_Exit(12);
+            const int after = MappingLines();
+            if (after - before > Connections / 10) {
+                std::fprintf(stderr, "mappings went from %d to %d over %d connections\n", before, after, Connections);
+                std::_Exit(13);
+            }
+            http.Stop();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Links that come and go leave no session behind: what the server holds
+// follows its open links. The links that stay keep their numbers and their
+// order, so a send by number and a send to the latest reach the right peer.
+// Recording off, every link is still answered and nothing is kept.
+TEST(ServersUnderLoad, GameServerHoldsTheSessionsOfItsOpenLinksOnly) {
+    FakeGameServer server;
+    server.SetRecordFrames(false);
+    const auto port = static_cast<std::uint16_t>(server.port());
+    const int first = zt::testing::ConnectLoopback(port);
+    ASSERT_GE(first, 0);
+    ASSERT_TRUE(PingAnswered(first));
+    constexpr int Cycles = 300;
+    for (int cycle = 0; cycle < Cycles; ++cycle) {
+        const int fd = zt::testing::ConnectLoopback(port);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(PingAnswered(fd)) << "cycle " << cycle;
+        ::close(fd);
+        ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; })) << "cycle " << cycle;
+    }
+    const int last = zt::testing::ConnectLoopback(port);
+    ASSERT_GE(last, 0);
+    ASSERT_TRUE(PingAnswered(last));
+    EXPECT_TRUE(server.WaitUntil([&] { return server.HeldSessionCount() == 2; }))
+        << server.HeldSessionCount() << " sessions held for 2 open links";
+    EXPECT_EQ(server.AcceptedCount(), Cycles + 2);
+
+    ASSERT_TRUE(server.SendTo(1, 901, "to the first"));
+    ASSERT_TRUE(server.Send(902, "to the latest"));
+    std::string body;
+    EXPECT_EQ(ReadServerFrame(first, &body), 901);
+    EXPECT_EQ(body, "to the first");
+    EXPECT_EQ(ReadServerFrame(last, &body), 902);
+    EXPECT_EQ(body, "to the latest");
+    EXPECT_TRUE(server.Received().empty());
+    ::close(first);
+    ::close(last);
+}
+
+}  // namespace

@@ -7,14 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#ifndef ASIO_STANDALONE
+#define ASIO_STANDALONE
+#endif
+#include <asio.hpp>
 #include <gtest/gtest.h>
 
 #include "testing/FakeGameServer.h"
@@ -106,74 +113,113 @@ int MappingLines() {
     return lines;
 }
 
+// Ends the child with status 3 when a step takes longer than the guard,
+// naming the step. Not a HangWatchdog: the sanitizer checks a virtual
+// call's type through a pipe the first time it meets that type, and a
+// watchdog thread that first ran once the descriptors were gone would be
+// reported as a bad type.
+const char* volatile guardedStep = "";
+void GuardStep(const char* step) {
+    guardedStep = step;
+    std::signal(SIGALRM, [](int) {
+        const char* what = guardedStep;
+        (void)!::write(2, what, std::strlen(what));
+        static const char tail[] = ": no end within the guard\n";
+        (void)!::write(2, tail, sizeof tail - 1);
+        std::_Exit(3);
+    });
+    ::alarm(static_cast<unsigned>(LoopbackWait.count() / 1000));
+}
+
+// The child of the check below; exits 0 when every step held.
+[[noreturn]] void RunOutOfDescriptorsAndBack() {
+    GuardStep("the accepts out of descriptors");
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 256;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::_Exit(10);
+    FakeGameServer game;
+    LoopbackHttpServer http;
+    http.Answer("/ping", "pong");
+    const LaterLink firstToGame;
+    const LaterLink firstToHttp;
+    const LaterLink secondToGame;
+    const LaterLink secondToHttp;
+    DescriptorHog hog;
+    // What the servers run while descriptors are out is run once before, so
+    // the sanitizer's first check of each type (see GuardStep) has its pipe:
+    // a link served and closed on each, the error categories they log with,
+    // and the timer types of the game server's pause.
+    {
+        const int link = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
+        if (link < 0 || !PingAnswered(link)) std::_Exit(11);
+        ::close(link);
+        if (!game.WaitUntil([&] { return game.HeldSessionCount() == 0; })) std::_Exit(12);
+        if (!zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")}).ends_with("pong")) std::_Exit(13);
+        (void)std::generic_category().message(EMFILE);
+        (void)std::system_category().message(EMFILE);
+        asio::io_context context;
+        asio::steady_timer timer(context, std::chrono::milliseconds(1));
+        timer.async_wait([](const asio::error_code&) {});
+        context.run();
+    }
+
+    if (!hog.TakeAll()) std::_Exit(14);
+    if (!firstToGame.Connect(game.port()) || !firstToHttp.Connect(http.port())) std::_Exit(15);
+    if (!zt::testing::WaitFor([&] { return game.FailedAcceptCount() >= 1 && http.FailedAcceptCount() >= 1; }))
+        std::_Exit(16);
+    // A span of work of our own, each step a failed open: a loop
+    // that spins on the listener meanwhile fails thousands of
+    // accepts, one that pauses a handful.
+    const std::size_t httpBefore = http.FailedAcceptCount();
+    for (int i = 0; i < SpanSteps; ++i) {
+        const int fd = ::dup(0);
+        if (fd >= 0) ::close(fd);
+        asm volatile("" ::: "memory");
+    }
+    const std::size_t httpTries = http.FailedAcceptCount() - httpBefore;
+    if (httpTries > 40) {
+        std::fprintf(stderr, "the HTTP loop failed %zu accepts in the span\n", httpTries);
+        std::_Exit(17);
+    }
+    if (game.AcceptedCount() != 1 || http.ConnectionCount() != 1) std::_Exit(18);
+    GuardStep("a new link served once descriptors are free");
+
+    hog.Free();
+    const int toGame = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
+    if (toGame < 0) std::_Exit(19);
+    const bool gameServes = PingAnswered(toGame);
+    ::close(toGame);
+    if (!gameServes) std::_Exit(20);
+    const std::string reply = zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")});
+    if (reply.find(" 200 ") == std::string::npos || !reply.ends_with("pong")) std::_Exit(21);
+    GuardStep("the stops during a long pause");
+
+    // Pauses longer than the watchdog's limit: a stop that waited for one would be caught.
+    game.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
+    http.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
+    const int gameFailed = game.FailedAcceptCount();
+    const std::size_t httpFailed = http.FailedAcceptCount();
+    if (!hog.TakeAll()) std::_Exit(22);
+    if (!secondToGame.Connect(game.port()) || !secondToHttp.Connect(http.port())) std::_Exit(23);
+    if (!zt::testing::WaitFor(
+            [&] { return game.FailedAcceptCount() > gameFailed && http.FailedAcceptCount() > httpFailed; }))
+        std::_Exit(24);
+    game.Stop();
+    GuardStep("the HTTP server's stop during a long pause");
+    http.Stop();
+    hog.Free();
+    std::_Exit(0);
+}
+
 // Out of descriptors, both servers' accepts fail; they are retried after a
 // pause, so once descriptors are free each port serves a new link, the
-// HTTP loop tries only a few times meanwhile (spinning, it makes thousands
-// of attempts while the game server waits out a few pauses), and a stop in
-// the middle of a long pause returns at once.
+// HTTP loop tries only a few times meanwhile (spinning, it fails thousands
+// of accepts in the test's own span of work), and a stop in the middle of a
+// long pause returns at once. In a child: it lowers its open-file limit.
 TEST(ServersUnderLoad, AcceptsOutOfDescriptorsAreRetriedAndAStopEndsTheirPause) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            zt::testing::HangWatchdog watchdog("accepts out of descriptors");
-            rlimit limit{};
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-            limit.rlim_cur = 256;
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) std::_Exit(10);
-            FakeGameServer game;
-            LoopbackHttpServer http;
-            http.Answer("/ping", "pong");
-            LaterLink firstToGame, firstToHttp, secondToGame, secondToHttp;
-            DescriptorHog hog;
-
-            if (!hog.TakeAll()) std::_Exit(11);
-            if (!firstToGame.Connect(game.port()) || !firstToHttp.Connect(http.port())) std::_Exit(12);
-            if (!zt::testing::WaitFor([&] { return game.FailedAcceptCount() >= 1 && http.FailedAcceptCount() >= 1; }))
-                std::_Exit(13);
-            // A span of work of our own, each step a failed open: a loop
-            // that spins on the listener meanwhile fails thousands of
-            // accepts, one that pauses a handful.
-            const std::size_t httpBefore = http.FailedAcceptCount();
-            for (int i = 0; i < SpanSteps; ++i) {
-                const int fd = ::dup(0);
-                if (fd >= 0) ::close(fd);
-                asm volatile("" ::: "memory");
-            }
-            const std::size_t httpTries = http.FailedAcceptCount() - httpBefore;
-            if (httpTries > 40) {
-                std::fprintf(stderr, "the HTTP loop failed %zu accepts in the span\n", httpTries);
-                std::_Exit(14);
-            }
-            if (game.AcceptedCount() != 0 || http.ConnectionCount() != 0) std::_Exit(15);
-            watchdog.Progress();
-
-            hog.Free();
-            const int toGame = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
-            if (toGame < 0) std::_Exit(16);
-            const bool gameServes = PingAnswered(toGame);
-            ::close(toGame);
-            if (!gameServes) std::_Exit(17);
-            const std::string reply = zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")});
-            if (reply.find(" 200 ") == std::string::npos || !reply.ends_with("pong")) std::_Exit(18);
-            watchdog.Progress();
-
-            // Pauses longer than the watchdog's limit: a stop that waited for one would be caught.
-            game.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
-            http.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
-            const int gameFailed = game.FailedAcceptCount();
-            const std::size_t httpFailed = http.FailedAcceptCount();
-            if (!hog.TakeAll()) std::_Exit(19);
-            if (!secondToGame.Connect(game.port()) || !secondToHttp.Connect(http.port())) std::_Exit(20);
-            if (!zt::testing::WaitFor(
-                    [&] { return game.FailedAcceptCount() > gameFailed && http.FailedAcceptCount() > httpFailed; }))
-                std::_Exit(21);
-            game.Stop();
-            watchdog.Progress();
-            http.Stop();
-            hog.Free();
-            std::_Exit(0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(RunOutOfDescriptorsAndBack(), ::testing::ExitedWithCode(0), "");
 }
 
 // A thread that served its connection is joined once it has ended: after
@@ -231,12 +277,17 @@ TEST(ServersUnderLoad, GameServerHoldsTheSessionsOfItsOpenLinksOnly) {
         ::close(fd);
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; })) << "cycle " << cycle;
     }
+    // Three more, the oldest of them closed: the latest stays the last accepted.
+    const int older = zt::testing::ConnectLoopback(port);
+    const int newer = zt::testing::ConnectLoopback(port);
     const int last = zt::testing::ConnectLoopback(port);
-    ASSERT_GE(last, 0);
-    ASSERT_TRUE(PingAnswered(last));
-    EXPECT_TRUE(server.WaitUntil([&] { return server.HeldSessionCount() == 2; }))
-        << server.HeldSessionCount() << " sessions held for 2 open links";
-    EXPECT_EQ(server.AcceptedCount(), Cycles + 2);
+    ASSERT_TRUE(older >= 0 && newer >= 0 && last >= 0);
+    ASSERT_TRUE(PingAnswered(older) && PingAnswered(newer) && PingAnswered(last));
+    ::close(older);
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 3; }));
+    EXPECT_TRUE(server.WaitUntil([&] { return server.HeldSessionCount() == 3; }))
+        << server.HeldSessionCount() << " sessions held for 3 open links";
+    EXPECT_EQ(server.AcceptedCount(), Cycles + 4);
 
     ASSERT_TRUE(server.SendTo(1, 901, "to the first"));
     ASSERT_TRUE(server.Send(902, "to the latest"));
@@ -247,6 +298,7 @@ TEST(ServersUnderLoad, GameServerHoldsTheSessionsOfItsOpenLinksOnly) {
     EXPECT_EQ(body, "to the latest");
     EXPECT_TRUE(server.Received().empty());
     ::close(first);
+    ::close(newer);
     ::close(last);
 }
 

@@ -291,7 +291,8 @@ bool LoopbackHttpServer::PauseAfterFailedAccept(int error, std::chrono::millisec
     for (;;) {
         const int ready = ::poll(&wake, 1, static_cast<int>(pause.count()));
         if (ready < 0 && errno == EINTR) continue;
-        return ready == 0;
+        // Only the wake pipe ends the loop; a poll that failed just ends the pause.
+        return ready <= 0;
     }
 }
 

@@ -306,6 +306,8 @@ Out LoginGameServer::OnEnter(const FakeGameServer::ReceivedFrame& request) {
         answer.set_return_code(refuseCode);
         return {{pb::ID_CORE_ENTER_GAME_RESPONSE, Encode(answer)}};
     }
+    // A scene session is entered once: kept past it, a long load test's robots would pile up.
+    if (robot) robotSessions_.erase(robotSession);
     answer = EnterGameAnswer(asked.role_id(), NpcCount);
     answer.set_account_id(asked.account_id());
     if (clientData) *answer.mutable_client_data() = *clientData;

@@ -464,6 +464,7 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         route.body = std::move(reply.body);
         route.delaySeconds = reply.delaySeconds;
         route.silent = reply.silent;
+        contentRange = std::move(reply.contentRange);
         if (reply.reset) {
             // A zero linger makes the close a reset: the client sees the connection drop.
             linger hard{1, 0};

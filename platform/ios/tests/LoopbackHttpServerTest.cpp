@@ -189,6 +189,12 @@ TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
     std::ofstream(root.path() / "empty.bin", std::ios::binary).flush();
     LoopbackHttpServer server;
     server.ServeFiles(root.path().string());
+    // A handler's own range answer goes out as it gave it.
+    server.Handle("/scripted.bin", [](const LoopbackHttpServer::Request&) {
+        LoopbackHttpServer::Reply reply{206, "23"};
+        reply.contentRange = "bytes 2-3/10";
+        return reply;
+    });
     struct Row {
         const char* range;
         const char* statusLine;
@@ -211,6 +217,7 @@ TEST(LoopbackHttpServer, AnyRangeHeaderIsAnsweredAndTheServerGoesOn) {
         {"bytes=0-", "HTTP/1.1 200", "", "", "/empty.bin"},
         {"bytes=1-", "HTTP/1.1 200", "", "", "/empty.bin"},
         {"bytes=99999999999999999999999-", "HTTP/1.1 200", "", "", "/empty.bin"},
+        {"bytes=2-3", "HTTP/1.1 206", "bytes 2-3/10", "23", "/scripted.bin"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.path) + " " + row.range);

@@ -205,7 +205,9 @@ bool AStarPlannerEx::PlanSucceeded(PathNode* node) {
         if (side == -1 || world->IsBlocked(side, planLayer) || world->GetDistance(side, goalNode->Index) >= 1.1f)
             continue;
         PathNode* reached = GetNode(side);
-        reached->Parent = node;
+        // A closed cell already has its way from the start, and may be an
+        // ancestor of node: linking it to node would close a loop.
+        if (reached->State != 2) reached->Parent = node;
         goalNode = reached;
         return true;
     }
@@ -223,10 +225,16 @@ bool AStarPlannerEx::PlanFailed(PathNode* node) {
 
 void AStarPlannerEx::ConstructSolution() {
     solution.clear();
-    // Bounded by the plan's nodes, should the map change under the plan and link a loop.
-    int guard = nodeCount + 1;
-    for (PathNode* node = goalNode; node && node != startNode && guard-- > 0; node = node->Parent)
-        solution.push_back(node);
+    // A chain longer than the plan's nodes, or one that never reaches the
+    // start, is no path: the plan fails rather than hand out a loop.
+    int guard = nodeCount;
+    PathNode* node = goalNode;
+    for (; node && node != startNode && guard > 0; node = node->Parent, --guard) solution.push_back(node);
+    if (node != startNode) {
+        solution.clear();
+        engine::Debug::LogError("AStarPlannerEx: the solution's parents do not lead back to the start");
+        return;
+    }
     solution.push_back(startNode);
     std::reverse(solution.begin(), solution.end());
 }
@@ -238,7 +246,7 @@ int AStarPlannerEx::RunSingleAStarCycle() {
     ++expansions;
     if (PlanSucceeded(node)) {
         ConstructSolution();
-        return 1;
+        return solution.empty() ? 2 : 1;
     }
     if (PlanFailed(node)) return 2;
     std::array<int, 8> neighbours{};

@@ -20,7 +20,8 @@ using FindTheWayNotify = std::function<void(bool success, const std::vector<engi
 
 // The game's A* over SimpleWorld: eight neighbours, 0.5 for every change of
 // direction, air walls +2 to enter, and (unless exactGoal) success as soon as a
-// free side neighbour of the expanded cell lies within 1.1 of the goal. A plan
+// free side neighbour of the expanded cell lies within 1.1 of the goal (one
+// the search already closed keeps its parent: it may be an ancestor). A plan
 // runs at most cyclesPerUpdate cycles per AsynUpdateFindingWay and calls back
 // once, inside the update that ends it.
 //

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,97 @@ TEST(AStarPlannerExPlans, ACallbackMayStartTheNextPlan) {
     EXPECT_EQ(calls, 2);
 }
 
+// "(x, z) (x, z) ...", so a wrong path reads as one.
+std::string Points(const std::vector<Vector3>& path) {
+    std::ostringstream text;
+    for (const Vector3& point : path) text << (text.tellp() > 0 ? " (" : "(") << point.x << ", " << point.z << ")";
+    return text.str();
+}
+
+// What a sound path is: every point but the last is a cell centre, each cell
+// beside the one before it and none twice. Empty when it holds.
+std::string ChainFault(const std::vector<Vector3>& path) {
+    if (path.size() < 2) return "fewer than two points";
+    const SimpleWorld* world = SimpleWorld::GetInstance();
+    std::vector<int> cells;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+        const int cell = world->GetIndexByPos(path[i]);
+        if (std::find(cells.begin(), cells.end(), cell) != cells.end())
+            return "cell " + std::to_string(cell) + " twice";
+        if (!cells.empty()) {
+            const int rows = std::abs(world->GetRow(cell) - world->GetRow(cells.back()));
+            const int columns = std::abs(world->GetColumn(cell) - world->GetColumn(cells.back()));
+            if (std::max(rows, columns) != 1)
+                return "a jump from cell " + std::to_string(cells.back()) + " to " + std::to_string(cell);
+        }
+        cells.push_back(cell);
+    }
+    return {};
+}
+
+TEST(AStarPlannerExBlockedGoals, AFreeSideOfTheGoalReachedFirstKeepsItsOwnParent) {
+    // Both ends blocked: the plan starts in the end's cell and aims at the
+    // walker's. Its free side (1, 1) is passed before (2, 1) finds it beside.
+    LoadRows({"####", "#...", "....", "...."});
+    AStarPlannerEx planner;
+    const Outcome outcome = Plan(planner, false, {1.25f, 0, 0}, {0, 0, 0});
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_TRUE(outcome.success);
+    EXPECT_EQ(Points(outcome.path), "(0.5, 0.5) (1.5, 1.5) (1.25, 0)");
+    EXPECT_EQ(ChainFault(outcome.path), "");
+}
+
+TEST(AStarPlannerExBlockedGoals, PathsEndInAFreeCellBesideTheGoalAsAChain) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::pair<int, int>> dynamic;  // (column, row) cells blocked by entities
+        Vector3 begin, end;
+        std::vector<Vector3> path;
+    };
+    const std::vector<Case> cases{
+        {"free side reached first", {"#....", "##..#", "....."}, {}, Centre(0, 0), Centre(0, 1),
+         {Centre(0, 1), Centre(1, 0), Centre(0, 0)}},
+        {"walker in a wall", {"......", "..##..", "......"}, {}, Centre(2, 1), Centre(3, 1),
+         {Centre(3, 1), Centre(2, 0), Centre(2, 1)}},
+        {"walker on a dynamic blocker", std::vector<std::string>(8, "........"),
+         {{3, 3}, {4, 3}, {4, 2}, {4, 4}}, Centre(3, 3), Centre(4, 3),
+         {Centre(4, 3), Centre(3, 4), Centre(3, 3)}},
+        // The control: a free goal ends at the goal, from a cell beside it.
+        {"free goal", {".....", ".#...", "....."}, {}, Centre(0, 1), Centre(3, 1),
+         {Centre(0, 1), Centre(1, 2), Centre(2, 2), Centre(3, 2), Centre(3, 1)}},
+    };
+    for (const auto& c : cases) {
+        SimpleWorld* world = LoadRows(c.rows);
+        const auto mark = [&](bool on) {
+            for (const auto& [column, row] : c.dynamic)
+                world->SetDynSolidity(column + row * world->GetNumberOfSide_wide(), on);
+        };
+        mark(true);
+        AStarPlannerEx planner;
+        const Outcome outcome = Plan(planner, false, c.begin, c.end);
+        mark(false);
+        EXPECT_EQ(outcome.calls, 1) << c.name;
+        ASSERT_TRUE(outcome.success) << c.name;
+        EXPECT_EQ(Points(outcome.path), Points(c.path)) << c.name;
+        EXPECT_EQ(ChainFault(outcome.path), "") << c.name;
+    }
+}
+
+TEST(AStarPlannerExBlockedGoals, ParentsThatNeverReachTheStartAreNoSolution) {
+    LoadRows({"....", "....", "...."});
+    AStarPlannerEx planner;
+    planner.StartANewPlanIndex(0, 11);
+    // The goal and a cell beside it linked to each other, as a loop would be.
+    PathNode* goal = planner.GetNode(11);
+    PathNode* beside = planner.GetNode(10);
+    goal->Parent = beside;
+    beside->Parent = goal;
+    planner.ConstructSolution();
+    EXPECT_TRUE(planner.Solution().empty());
+    EXPECT_FALSE(planner.GetRoughPath().has_value());
+}
+
 // The plain reference: the same rules with a linear scan of the open list.
 struct ReferencePlanner {
     struct Node {
@@ -228,7 +321,8 @@ struct ReferencePlanner {
                 for (int d : {0, 2, 4, 6}) {
                     const int side = world->GetNeighbor(current, d);
                     if (side != -1 && !world->IsBlocked(side) && world->GetDistance(side, goal) < 1.1f) {
-                        get(side).parent = current;
+                        // A closed side cell keeps its own way from the start.
+                        if (get(side).state != 2) get(side).parent = current;
                         reached = side;
                         break;
                     }
@@ -236,7 +330,11 @@ struct ReferencePlanner {
             }
             if (reached != -1) {
                 std::vector<int> path;
-                for (int at = reached; at != start; at = nodes[at].parent) path.insert(path.begin(), at);
+                for (int at = reached; at != start; at = nodes[at].parent) {
+                    // A loop is no path; the bound keeps a fault from hanging the test.
+                    if (at == -1 || path.size() > nodes.size()) return std::vector<int>{};
+                    path.insert(path.begin(), at);
+                }
                 path.insert(path.begin(), start);
                 return path;
             }
@@ -303,6 +401,46 @@ TEST(AStarPlannerExEquivalence, SamePathsAsAPlainReferenceOnSeededMaps) {
         }
         EXPECT_GT(found, 0) << m.name;
     }
+}
+
+TEST(AStarPlannerExEquivalence, BothEndsBlockedOnSeededGridsGiveChainsLikeTheReference) {
+    // Small grids with both ends in blocked cells: the plan's goal is then
+    // blocked too, which is where a side cell passed earlier gets found again.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> within(0.05f, 0.95f);
+    int plans = 0;
+    for (int map = 0; map < 2000; ++map) {
+        SimpleWorld* world = SimpleWorld::GetInstance();
+        world->LoadBlockDate(BlockMapGenerator::Random(8, 8, 0.3, random()).File());
+        std::vector<int> blocked;
+        for (int cell = 0; cell < world->GetCellCount(); ++cell)
+            if (world->IsBlocked(cell)) blocked.push_back(cell);
+        if (blocked.size() < 2) continue;
+        std::uniform_int_distribution<size_t> anyBlocked(0, blocked.size() - 1);
+        const int walker = blocked[anyBlocked(random)], target = blocked[anyBlocked(random)];
+        if (walker == target) continue;
+        auto inside = [&](int cell) {
+            return Vector3(static_cast<float>(world->GetColumn(cell)) + within(random), 0,
+                           static_cast<float>(world->GetRow(cell)) + within(random));
+        };
+        const Vector3 begin = inside(walker), end = inside(target);
+        if ((begin - end).magnitude() >= 4.0f) continue;
+        AStarPlannerEx planner;
+        const Outcome outcome = Plan(planner, false, begin, end);
+        ASSERT_EQ(outcome.calls, 1) << "map " << map;
+        if (outcome.success) {
+            ++plans;
+            EXPECT_EQ(ChainFault(outcome.path), "") << "map " << map << ": " << Points(outcome.path);
+        }
+        // The same cells by index, against the plain reference.
+        AStarPlannerEx byIndex;
+        byIndex.StartANewPlanIndex(target, walker);
+        byIndex.Update(AStarPlannerEx::kMaxNodes);
+        const auto expected = ReferencePlanner{}.Plan(target, walker, false);
+        ASSERT_EQ(byIndex.HasPlanSucceeded(), expected.has_value()) << "map " << map;
+        if (expected) EXPECT_EQ(SolutionCells(byIndex), *expected) << "map " << map;
+    }
+    EXPECT_GT(plans, 500);
 }
 
 }  // namespace

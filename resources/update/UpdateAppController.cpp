@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string_view>

@@ -5,13 +5,16 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,11 +37,26 @@ const char* Reason(int status) {
     }
 }
 
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
 // The head of every answer: one request per connection.
-std::string ResponseHead(int status, size_t length, const std::string& contentRange = {}) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
-           "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(length) + "\r\n" +
-           (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n") + "Connection: close\r\n\r\n";
+std::string ResponseHead(int status, size_t length, const std::string& contentRange = {}, const HeaderList& extra = {}) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) +
+                       "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(length) + "\r\n" +
+                       (contentRange.empty() ? "" : "Content-Range: " + contentRange + "\r\n");
+    for (const auto& [name, value] : extra) head += name + ": " + value + "\r\n";
+    return head + "Connection: close\r\n\r\n";
+}
+
+// A file's modification time as an HTTP date, as Last-Modified gives it; empty when unknown.
+std::string LastModifiedOf(const std::string& path) {
+    struct stat status {};
+    tm time{};
+    char text[64];
+    if (::stat(path.c_str(), &status) != 0 || !::gmtime_r(&status.st_mtime, &time) ||
+        std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &time) == 0)
+        return {};
+    return text;
 }
 
 // "bytes=N-", the only form the client sends; any other range is none.
@@ -159,15 +177,24 @@ LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) 
     bytes << in.rdbuf();
     reply.status = 200;
     reply.body = bytes.str();
+    const std::string etag = ETagOf(reply.body);
+    const std::string lastModified = LastModifiedOf(path);
+    reply.headers = {{"ETag", etag}};
+    if (!lastModified.empty()) reply.headers.emplace_back("Last-Modified", lastModified);
+    // A range of another version of the file is no range: the whole file is
+    // answered, as a server does for an If-Range that does not match.
+    const std::string ifRange = request.Header("If-Range");
+    const bool sameFile = ifRange.empty() || ifRange == etag || (!lastModified.empty() && ifRange == lastModified);
     // Any other range is ignored and the whole file answered, as HTTP
     // allows; so is every range of an empty file, which has no byte to start at.
     const std::string range = request.Header("Range");
-    if (IsOpenRange(range) && !reply.body.empty()) {
+    if (sameFile && IsOpenRange(range) && !reply.body.empty()) {
         size_t from = 0;
         const auto parsed = std::from_chars(range.data() + 6, range.data() + range.size() - 1, from);
         if (parsed.ec != std::errc() || from >= reply.body.size()) {
             // No byte at or past the end: refused, with the whole length.
             Reply refused{416, {}};
+            refused.headers = reply.headers;
             refused.contentRange = "bytes */" + std::to_string(reply.body.size());
             return refused;
         }
@@ -177,6 +204,15 @@ LoopbackHttpServer::Reply LoopbackHttpServer::FileReply(const Request& request) 
         reply.body = reply.body.substr(from);
     }
     return reply;
+}
+
+std::string LoopbackHttpServer::ETagOf(const std::string& bytes) {
+    // FNV-1a, 64 bits.
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    char text[40];
+    std::snprintf(text, sizeof text, "\"%016llx-%zx\"", static_cast<unsigned long long>(hash), bytes.size());
+    return text;
 }
 
 std::string LoopbackHttpServer::Request::Header(const std::string& name) const {
@@ -435,12 +471,15 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         stopSignal_.wait(lock, [&] { return stopping_ || !held_.contains(request.path); });
     }
     std::string contentRange;
+    HeaderList headers;
+    std::string raw;
     if (!scripted) {
         std::lock_guard lock(mutex_);
         Reply file = FileReply(request);
         route.status = file.status;
         route.body = std::move(file.body);
         contentRange = file.contentRange;
+        headers = std::move(file.headers);
     }
     bool answer = true;
     bool entered = false;
@@ -465,6 +504,8 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         route.delaySeconds = reply.delaySeconds;
         route.silent = reply.silent;
         contentRange = std::move(reply.contentRange);
+        headers = std::move(reply.headers);
+        raw = std::move(reply.raw);
         if (reply.reset) {
             // A zero linger makes the close a reset: the client sees the connection drop.
             linger hard{1, 0};
@@ -487,9 +528,12 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         answer = !stopSignal_.wait_for(lock, std::chrono::duration<double>(route.delaySeconds),
                                        [this] { return stopping_; });
     }
-    if (answer) {
+    if (answer && !raw.empty()) {
         exchange.replied = true;
-        SendAll(fd, ResponseHead(route.status, route.body.size(), contentRange) +
+        SendAll(fd, raw);
+    } else if (answer) {
+        exchange.replied = true;
+        SendAll(fd, ResponseHead(route.status, route.body.size(), contentRange, headers) +
                         (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
     }
 }

@@ -53,10 +53,20 @@ public:
         bool reset = false;
         // Sent as the Content-Range header when set (a 206).
         std::string contentRange;
+        // Sent after the server's own headers, names and values as given.
+        std::vector<std::pair<std::string, std::string>> headers;
+        // When set, written as it is in place of the whole answer (status,
+        // headers, body), then the connection is closed: a body in chunks,
+        // one that the close ends, one cut early, a redirect.
+        std::string raw;
     };
     // Runs on the connection's thread, outside the server's lock. One that
     // throws is answered 500 and logged.
     using Handler = std::function<Reply(const Request&)>;
+
+    // The ETag of a file answer: a hash of the bytes and their length, so a
+    // file replaced by another of the same length within a second changes it.
+    static std::string ETagOf(const std::string& bytes);
 
     // Percent-decodes `text`; a '%' without two hex digits stays as it is.
     static std::string Unescape(const std::string& text);
@@ -92,11 +102,12 @@ public:
     // The connection is closed without a reply.
     void Reset(const std::string& path);
     // Unscripted paths are files below `root` (GET and HEAD), with their
-    // length, and a "Range: bytes=N-" request gets 206 with the rest (416
-    // with "Content-Range: bytes */<size>" when N is at or past the end, or
-    // too large to read); any other range, and any range of an empty file,
-    // is ignored (200, the whole file). Without a file tree, or for a name
-    // that is not there, 404.
+    // length, ETagOf(bytes) and their Last-Modified, and a "Range: bytes=N-"
+    // request gets 206 with the rest (416 with "Content-Range: bytes */<size>"
+    // when N is at or past the end, or too large to read); any other range,
+    // any range of an empty file, and any range with an If-Range that is
+    // neither the ETag nor the Last-Modified, is ignored (200, the whole
+    // file). Without a file tree, or for a name that is not there, 404.
     void ServeFiles(const std::string& root);
     // Requests of `path` (scripted or a file) wait until Release(path) or Stop.
     void Hold(const std::string& path);

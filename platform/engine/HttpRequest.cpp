@@ -57,14 +57,27 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response->headers_);
     const std::string range = std::to_string(rangeFrom_) + "-";
     if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+    curl_slist* headers = nullptr;
+    for (const std::string& header : headers_) headers = curl_slist_append(headers, header.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     const CURLcode result = curl_easy_perform(easy);
     long status = 0;
+    long version = 0;
     curl_off_t length = -1;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     response->status_ = static_cast<int>(status);
     response->contentLength_ = length;
+    // libcurl answers a cut length or chunked body with CURLE_PARTIAL_FILE;
+    // for one the close ended it cannot tell.
+    response->endedInOrder_ = result == CURLE_OK;
+    if (version >= CURL_HTTP_VERSION_2_0 || strcasestr(response->Header("Transfer-Encoding").c_str(), "chunked"))
+        response->delimited_ = HttpResponse::BodyEnd::Framing;
+    else if (length < 0)
+        response->delimited_ = HttpResponse::BodyEnd::Close;
     // A body cut short still answers; the reader sees it end early.
     if (status == 0 || (result != CURLE_OK && result != CURLE_PARTIAL_FILE))
         throw HttpException(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));

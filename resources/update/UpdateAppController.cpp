@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,26 @@ int64_t UnsatisfiedLength(const std::string& contentRange) {
     return parsed.ec == std::errc() && parsed.ptr == end ? length : -1;
 }
 
+// First and last byte of a 206's "bytes A-B/T" (T a length or '*'); false when malformed.
+bool ParseContentRange(const std::string& contentRange, int64_t& first, int64_t& last) {
+    constexpr std::string_view prefix = "bytes ";
+    if (!contentRange.starts_with(prefix)) return false;
+    const char* end = contentRange.data() + contentRange.size();
+    const auto from = std::from_chars(contentRange.data() + prefix.size(), end, first);
+    if (from.ec != std::errc() || from.ptr == end || *from.ptr != '-') return false;
+    const auto to = std::from_chars(from.ptr + 1, end, last);
+    return to.ec == std::errc() && to.ptr != end && *to.ptr == '/' && first >= 0 && last >= first &&
+           last < INT32_MAX;
+}
+
+// A weak ETag ("W/...") cannot be sent in If-Range: only a quoted one counts.
+bool IsStrongETag(const std::string& etag) { return etag.size() >= 2 && etag.front() == '"'; }
+
+// The answer's value of the kind `stored` is: its ETag, or its Last-Modified.
+std::string ValidatorLike(const std::string& stored, const engine::HttpResponse& response) {
+    return response.Header(IsStrongETag(stored) ? "ETag" : "Last-Modified");
+}
+
 }  // namespace
 
 UpdateAppController* UpdateAppController::get_instance() {
@@ -84,6 +105,12 @@ void UpdateAppController::OpenUrl(const std::string& address) {
 std::string UpdateAppController::get_strUpdatepositionName() {
     return runtime::Format(PositionKeyFormat, engine::Application::identifier());
 }
+std::string UpdateAppController::get_strValidatorName() {
+    return runtime::Format(ValidatorKeyFormat, engine::Application::identifier());
+}
+std::string UpdateAppController::get_strPartVersionName() {
+    return runtime::Format(PartVersionKeyFormat, engine::Application::identifier());
+}
 std::string UpdateAppController::get_apk_crc() { return engine::PlayerPrefs::GetString(CrcKey, ""); }
 void UpdateAppController::set_apk_crc(const std::string& value) {
     engine::PlayerPrefs::SetString(CrcKey, value);
@@ -108,39 +135,104 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
     const std::string name = address.substr(address.find_last_of('/') + 1);
     const std::string path = SafePath::Join(ResourcePath::persistentDataPath(), name.substr(0, name.find('?')), "UpdateAppController");
     engine::Debug::Log("UpdateAppController: package file " + path);
-    std::unique_ptr<engine::HttpResponse> response;
-    bool whole = false;  // the file on disk already is the whole package
     try {
         if (path.empty()) throw std::runtime_error("the package has no usable file name");
         if (!CheckUpdatePostion(path)) co_return;
-        engine::HttpRequest request(EscapeAddress(address));
-        while (!response && !whole) {
-            request.AddRange(downLoadPosition);
-            try {
-                response = request.GetResponse();
-            } catch (const engine::HttpException& refused) {
-                // A resume from the file's end (a launch cut in its last
-                // frames) or from past the server's end is refused with 416.
-                if (downLoadPosition <= 0 || refused.StatusCode() != 416) throw;
-                // The position is the stored file's length: CheckUpdatePostion saw to it.
-                whole = UnsatisfiedLength(refused.ContentRange()) == downLoadPosition;
-                // Once only: the next request starts at 0, whose refusal is a failure.
-                if (!whole) DiscardPart(path);
-            }
-        }
-        // A server may ignore the range: the body is then the whole package.
-        if (response && downLoadPosition > 0 && response->StatusCode() == 200) DiscardPart(path);
-        totalLength = whole ? downLoadPosition : static_cast<int32_t>(response->ContentLength() + downLoadPosition);
     } catch (const std::exception& exception) {
         engine::Debug::LogWarning(std::string("UpdateAppController: the download failed: ") + exception.what());
         ShowFailed(address);
         co_return;
     }
-    if (whole) {
-        co_yield FinishDownload(path);
-    } else {
+    bool restarted = false;
+    bool confirming = false;
+    for (;;) {
+        std::unique_ptr<engine::HttpResponse> response;
+        Answer answer = Answer::Download;
+        try {
+            answer = Ask(address, path, confirming, response);
+            if (answer == Answer::Again) {
+                // Once a launch: no answer can make the client loop.
+                if (restarted) throw std::runtime_error("the site's answer from 0 does not fit either");
+                restarted = true;
+                DiscardPart(path);
+                continue;
+            }
+        } catch (const std::exception& exception) {
+            engine::Debug::LogWarning(std::string("UpdateAppController: the download failed: ") + exception.what());
+            ShowFailed(address);
+            co_return;
+        }
+        if (answer == Answer::Complete) {
+            co_yield FinishDownload(path);
+            co_return;
+        }
+        confirmPart_ = false;
         co_yield DownloadData(std::move(response), path);
+        if (!confirmPart_) co_return;
+        confirmPart_ = false;
+        // The close ended the body, which a cut ends too: only the site can
+        // say the part is whole, and only for a part it can name.
+        if (engine::PlayerPrefs::GetString(get_strValidatorName(), "").empty()) {
+            engine::Debug::LogWarning("UpdateAppController: the close ended the package, which has no validator to confirm it");
+            ShowFailed(address);
+            co_return;
+        }
+        confirming = true;
     }
+}
+
+UpdateAppController::Answer UpdateAppController::Ask(const std::string& address, const std::string& path,
+                                                     bool confirming, std::unique_ptr<engine::HttpResponse>& response) {
+    engine::HttpRequest request(EscapeAddress(address));
+    request.AddRange(downLoadPosition);
+    // A part always has one: CheckUpdatePostion saw to it.
+    const std::string validator = engine::PlayerPrefs::GetString(get_strValidatorName(), "");
+    if (downLoadPosition > 0) request.AddHeader("If-Range", validator);
+    try {
+        response = request.GetResponse();
+    } catch (const engine::HttpException& refused) {
+        // A resume from the file's end (a launch cut in its last frames) or
+        // from past the server's end is refused with 416.
+        if (downLoadPosition <= 0 || refused.StatusCode() != 416) throw;
+        // With If-Range sent, a changed file would have come whole: a
+        // refusal whose whole length is the part's says the part is whole.
+        if (UnsatisfiedLength(refused.ContentRange()) == downLoadPosition) return Answer::Complete;
+        if (confirming) throw std::runtime_error("the site did not confirm the end of the package");
+        return Answer::Again;
+    }
+    const int status = response->StatusCode();
+    if (status == 206) {
+        int64_t first = -1;
+        int64_t last = -1;
+        const std::string range = response->Header("Content-Range");
+        const bool fits = ParseContentRange(range, first, last) && first == downLoadPosition &&
+                          (downLoadPosition == 0 || ValidatorLike(validator, *response) == validator);
+        if (!fits) {
+            engine::Debug::LogWarning("UpdateAppController: a resume from " + std::to_string(downLoadPosition) +
+                                      " was answered with \"" + range.substr(0, 64) + "\" of another file or start");
+            if (confirming) throw std::runtime_error("the site did not confirm the end of the package");
+            return Answer::Again;
+        }
+        if (downLoadPosition == 0) BeginPart(*response);
+        totalLength = static_cast<int32_t>(last + 1);
+        return Answer::Download;
+    }
+    if (status != 200) throw std::runtime_error("the site answered status " + std::to_string(status));
+    if (confirming) throw std::runtime_error("the site answered the end of the package with a whole file");
+    // A server may ignore the range, or the file changed: the body is the whole package.
+    if (downLoadPosition > 0) DiscardPart(path);
+    BeginPart(*response);
+    totalLength = static_cast<int32_t>(response->Delimited() == engine::HttpResponse::BodyEnd::Length
+                                           ? response->ContentLength()
+                                           : response->BodyLength());
+    return Answer::Download;
+}
+
+void UpdateAppController::BeginPart(const engine::HttpResponse& response) {
+    const std::string etag = response.Header("ETag");
+    engine::PlayerPrefs::SetString(get_strValidatorName(), IsStrongETag(etag) ? etag : response.Header("Last-Modified"));
+    engine::PlayerPrefs::SetInt(get_strPartVersionName(), services::ServiceConf().AppUpgradeVersion());
+    engine::PlayerPrefs::Save();
 }
 
 void UpdateAppController::DiscardPart(const std::string& path) {
@@ -168,7 +260,14 @@ bool UpdateAppController::CheckUpdatePostion(const std::string& path) {
         std::filesystem::remove(path);
         return true;
     }
-    if (FileLength(path) == downLoadPosition) return true;
+    if (FileLength(path) == downLoadPosition) {
+        // Only a part that can name its file, and of this upgrade, resumes.
+        if (!engine::PlayerPrefs::GetString(get_strValidatorName(), "").empty() &&
+            engine::PlayerPrefs::HasKey(get_strPartVersionName()) &&
+            engine::PlayerPrefs::GetInt(get_strPartVersionName()) == services::ServiceConf().AppUpgradeVersion())
+            return true;
+        engine::Debug::Log("UpdateAppController: the stored part has no validator or is of another upgrade");
+    }
     std::filesystem::remove(path);
     downLoadPosition = 0;
     return true;
@@ -189,6 +288,8 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
             ShowFailed(response->ResponseUri());
             co_return;
         }
+        // Bytes past a range's end are not the package's.
+        read = std::min(read, static_cast<size_t>(std::max(totalLength - downLoadPosition, 0)));
         if (read == 0) break;
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
@@ -205,11 +306,17 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
         UpdateUIController::SetAppDownLoadInfo(static_cast<uint32_t>(downLoadPosition), static_cast<uint32_t>(totalLength));
         co_yield nullptr;
     }
-    if (downLoadPosition != totalLength) {
-        // The stream ended before its length: the position stays, so a relaunch resumes.
+    if (downLoadPosition != totalLength || !response->EndedInOrder()) {
+        // The stream ended before its length or its last chunk: the position
+        // stays, so a relaunch resumes.
         engine::Debug::LogWarning("UpdateAppController: the package ended at " + std::to_string(downLoadPosition) +
-                                  " of " + std::to_string(totalLength) + " bytes");
+                                  " of " + std::to_string(totalLength) + " bytes" +
+                                  (response->EndedInOrder() ? "" : ", cut"));
         ShowFailed(response->ResponseUri());
+        co_return;
+    }
+    if (response->StatusCode() == 200 && response->Delimited() == engine::HttpResponse::BodyEnd::Close) {
+        confirmPart_ = true;
         co_return;
     }
     co_yield FinishDownload(std::move(path));
@@ -218,6 +325,8 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
 engine::IEnumerator UpdateAppController::FinishDownload(std::string path) {
     co_yield nullptr;
     engine::PlayerPrefs::SetInt(get_strUpdatepositionName(), 0);
+    engine::PlayerPrefs::DeleteKey(get_strValidatorName());
+    engine::PlayerPrefs::DeleteKey(get_strPartVersionName());
     engine::PlayerPrefs::Save();
     co_yield nullptr;
     set_apk_crc(FileToCRC32::GetFileCRC32Str(path));

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/services/ServiceConf.h"
 #include "login/service/ServiceManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -140,6 +141,24 @@ protected:
         text << in.rdbuf();
         return in ? text.str() : "<missing>";
     }
+    // A part of the package left by an earlier launch: its bytes, their
+    // position and the validator of the answer it began with, of this upgrade.
+    static std::string PackagePath() { return ResourcePath::persistentDataPath() + "/app.pkg"; }
+    static void StorePart(const std::string& bytes, const std::string& validator,
+                          int upgradeVersion = services::ServiceConf().AppUpgradeVersion()) {
+        WriteBytes(PackagePath(), bytes);
+        engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), static_cast<int>(bytes.size()));
+        engine::PlayerPrefs::SetString(UpdateAppController::get_strValidatorName(), validator);
+        engine::PlayerPrefs::SetInt(UpdateAppController::get_strPartVersionName(), upgradeVersion);
+    }
+    // Downloads "/app.pkg" of the site until the package is installed or the dialog shows.
+    bool DownloadPackage() {
+        UpdateAppController* app = UpdateAppController::get_instance();
+        app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
+        return PumpUntil([&] { return engine::Application::quitRequested() || DialogShown(); });
+    }
+    int StoredPosition() const { return engine::PlayerPrefs::GetInt(UpdateAppController::get_strUpdatepositionName()); }
+
     int StoredResVersion() const { return engine::PlayerPrefs::GetInt(ServiceManager::ResVersionKey(), -1); }
     int StoredAppVersion() const { return engine::PlayerPrefs::GetInt(ServiceManager::ClientVersionKey(), -1); }
 

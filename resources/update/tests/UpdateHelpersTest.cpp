@@ -211,15 +211,14 @@ TEST_F(UpdateHelpersTest, PackageDownloadResumesWhereTheFileEnds) {
     for (size_t i = 0; i < 10 * chunk; ++i) package += static_cast<char>('a' + i % 26);
     WriteBytes(siteRoot() / "app.pkg", package);
     // Three chunks written by an earlier launch.
-    const std::string path = ResourcePath::persistentDataPath() + "/app.pkg";
-    WriteBytes(path, package.substr(0, 3 * chunk));
-    engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), static_cast<int>(3 * chunk));
+    const std::string path = PackagePath();
+    StorePart(package.substr(0, 3 * chunk), LoopbackHttpServer::ETagOf(package));
 
-    UpdateAppController* app = UpdateAppController::get_instance();
-    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
-    ASSERT_TRUE(PumpUntil([] { return engine::Application::quitRequested(); }));
+    ASSERT_TRUE(DownloadPackage());
+    ASSERT_TRUE(engine::Application::quitRequested());
     ASSERT_EQ(server.RequestCount(), 1u);
     EXPECT_EQ(server.Requests()[0].Header("Range"), "bytes=" + std::to_string(3 * chunk) + "-");
+    EXPECT_EQ(server.Requests()[0].Header("If-Range"), LoopbackHttpServer::ETagOf(package));
     EXPECT_EQ(LocalFileAt(path), package);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(UpdateAppController::get_strUpdatepositionName()), 0);
     EXPECT_EQ(UpdateAppController::get_apk_size(), static_cast<int>(package.size()));
@@ -251,19 +250,17 @@ TEST_P(PackageResumeTest, EndsWithTheWholePackageInstalled) {
     } else {
         WriteBytes(siteRoot() / "app.pkg", package);
     }
-    const std::string path = ResourcePath::persistentDataPath() + "/app.pkg";
-    WriteBytes(path, bytes.substr(0, c.storedChunks * chunk));
-    engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), static_cast<int>(c.storedChunks * chunk));
+    const std::string path = PackagePath();
+    StorePart(bytes.substr(0, c.storedChunks * chunk), LoopbackHttpServer::ETagOf(package));
 
-    UpdateAppController* app = UpdateAppController::get_instance();
-    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
-    ASSERT_TRUE(PumpUntil([&] { return engine::Application::quitRequested() || DialogShown(); }));
+    ASSERT_TRUE(DownloadPackage());
     EXPECT_FALSE(DialogShown()) << DialogText();
     EXPECT_TRUE(engine::Application::quitRequested());
     std::vector<std::string> ranges, expected;
     for (const auto& request : server.Requests()) ranges.push_back(request.Header("Range"));
     for (size_t start : c.rangeStarts) expected.push_back("bytes=" + std::to_string(start * chunk) + "-");
     EXPECT_EQ(ranges, expected);
+    EXPECT_EQ(server.Requests()[0].Header("If-Range"), LoopbackHttpServer::ETagOf(package));
     const std::string onDisk = LocalFileAt(path);
     EXPECT_EQ(onDisk.size(), package.size());
     EXPECT_TRUE(onDisk == package) << "the package on disk is not the site's";
@@ -278,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Left whole by a launch cut in its last frames: refused with 416, and complete.
         ResumeCase{"WholeFileStored", 10, false, {10}},
         // The site's package was replaced by a smaller one: refused with 416, and fetched again from 0.
+        // (With the site's own validator: a changed file would have come whole.)
         ResumeCase{"LongerFileStored", 12, false, {12, 0}},
         // Answered 200 with the whole package, which replaces the part.
         ResumeCase{"RangeIgnored", 3, true, {3}}),
@@ -289,13 +287,11 @@ TEST_F(UpdateHelpersTest, AResumeRefusedAgainFromTheStartShowsTheFailure) {
     server.Handle("/app.pkg", [calls = std::make_shared<std::atomic<int>>(0)](const LoopbackHttpServer::Request&) {
         return LoopbackHttpServer::Reply{++*calls <= 2 ? 416 : 500, {}};
     });
-    const std::string path = ResourcePath::persistentDataPath() + "/app.pkg";
-    WriteBytes(path, std::string(1000, 'x'));
-    engine::PlayerPrefs::SetInt(UpdateAppController::get_strUpdatepositionName(), 1000);
+    const std::string path = PackagePath();
+    StorePart(std::string(1000, 'x'), "\"x\"");
 
-    UpdateAppController* app = UpdateAppController::get_instance();
-    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
-    ASSERT_TRUE(PumpUntil([&] { return DialogShown(); }));
+    ASSERT_TRUE(DownloadPackage());
+    ASSERT_TRUE(DialogShown());
     EXPECT_EQ(DialogText(), "text22 " + server.Url("/app.pkg"));
     ASSERT_EQ(server.RequestCount(), 2u);
     EXPECT_EQ(server.Requests()[1].Header("Range"), "bytes=0-");

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/HttpRequest.h"
+#include "testing/LoopbackHttpServer.h"
+
+namespace {
+
+using engine::HttpRequest;
+using engine::HttpResponse;
+using zt::testing::LoopbackHttpServer;
+
+LoopbackHttpServer::Reply Raw(std::string bytes) {
+    LoopbackHttpServer::Reply reply;
+    reply.raw = std::move(bytes);
+    return reply;
+}
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    // `path` answers with exactly these bytes, then closes.
+    void AnswerRaw(const std::string& path, std::string bytes) {
+        server.Handle(path, [bytes](const LoopbackHttpServer::Request&) { return Raw(bytes); });
+    }
+    std::unique_ptr<HttpResponse> Get(const std::string& path) { return HttpRequest(server.Url(path)).GetResponse(); }
+    static std::string Body(HttpResponse& response) {
+        std::string body;
+        char buffer[HttpResponse::MaxReadBytes];
+        for (size_t n; (n = response.Read(buffer, sizeof buffer)) > 0;) body.append(buffer, n);
+        return body;
+    }
+
+    LoopbackHttpServer server;
+};
+
+TEST_F(HttpRequestTest, AddedHeadersGoWithTheRange) {
+    server.Answer("/file", "x");
+    HttpRequest request(server.Url("/file"));
+    request.AddRange(7);
+    request.AddHeader("If-Range", "\"abc\"");
+    request.GetResponse();
+    ASSERT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(server.Requests()[0].Header("Range"), "bytes=7-");
+    EXPECT_EQ(server.Requests()[0].Header("If-Range"), "\"abc\"");
+}
+
+// A redirect's own headers are not the answer's: a resume would take its
+// range or validator for the file's.
+TEST_F(HttpRequestTest, OnlyTheFinalAnswersHeadersAreSeen) {
+    const std::string moved = "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/new") +
+                              "\r\nContent-Range: bytes 0-1/2\r\nETag: \"old\"\r\nContent-Length: 0\r\n\r\n";
+    AnswerRaw("/old", moved);
+    server.Answer("/new", "body");
+    auto response = Get("/old");
+    EXPECT_EQ(response->StatusCode(), 200);
+    EXPECT_EQ(response->Header("ETag"), "");
+    EXPECT_EQ(response->Header("Content-Range"), "");
+    EXPECT_EQ(Body(*response), "body");
+
+    AnswerRaw("/gone", "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/refused") +
+                           "\r\nContent-Range: bytes */5\r\nContent-Length: 0\r\n\r\n");
+    server.Status("/refused", 416);
+    try {
+        Get("/gone");
+        ADD_FAILURE() << "a 416 answers";
+    } catch (const engine::HttpException& refused) {
+        EXPECT_EQ(refused.StatusCode(), 416);
+        EXPECT_EQ(refused.ContentRange(), "");
+    }
+}
+
+TEST_F(HttpRequestTest, HeaderNamesMatchInAnyCase) {
+    AnswerRaw("/lower", "HTTP/1.1 206 Partial Content\r\ncontent-range: bytes 2-3/4\r\netag: \"e\"\r\n"
+                        "content-length: 2\r\n\r\ncd");
+    auto response = Get("/lower");
+    EXPECT_EQ(response->Header("Content-Range"), "bytes 2-3/4");
+    EXPECT_EQ(response->Header("ETag"), "\"e\"");
+    EXPECT_EQ(response->ContentLength(), 2);
+
+    AnswerRaw("/refused", "HTTP/1.1 416 Range Not Satisfiable\r\nCONTENT-RANGE: bytes */4\r\nContent-Length: 0\r\n\r\n");
+    try {
+        Get("/refused");
+        ADD_FAILURE() << "a 416 answers";
+    } catch (const engine::HttpException& refused) {
+        EXPECT_EQ(refused.ContentRange(), "bytes */4");
+    }
+}
+
+TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
+    struct Case {
+        const char* what;
+        std::string raw;
+        HttpResponse::BodyEnd delimited;
+        bool inOrder;
+        std::string body;
+    };
+    const std::string ok = "HTTP/1.1 200 OK\r\n";
+    const Case cases[] = {
+        {"by its length", ok + "Content-Length: 5\r\n\r\nhello", HttpResponse::BodyEnd::Length, true, "hello"},
+        {"short of its length", ok + "Content-Length: 9\r\n\r\nhello", HttpResponse::BodyEnd::Length, false, "hello"},
+        {"by its last chunk", ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
+         HttpResponse::BodyEnd::Framing, true, "hello"},
+        {"before its last chunk", ok + "transfer-encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n",
+         HttpResponse::BodyEnd::Framing, false, "hello"},
+        {"by the close", ok + "Connection: close\r\n\r\nhello", HttpResponse::BodyEnd::Close, true, "hello"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerRaw("/body", c.raw);
+        auto response = Get("/body");
+        EXPECT_EQ(response->Delimited(), c.delimited);
+        EXPECT_EQ(response->EndedInOrder(), c.inOrder);
+        EXPECT_EQ(response->BodyLength(), static_cast<int64_t>(c.body.size()));
+        EXPECT_EQ(Body(*response), c.body);
+    }
+}
+
+}  // namespace

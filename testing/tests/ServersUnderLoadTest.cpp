@@ -241,12 +241,14 @@ void GuardStep(const char* step) {
         std::_Exit(41);
     }
     if (!acceptAgain()) std::_Exit(42);
-    GuardStep("a burst after a success, from the first pause");
+    GuardStep("a burst up to its cap, ended by a success");
 
-    // A burst of one-second pauses, ended by an accept that succeeds.
-    game.SetAcceptBackOff(1s, 1s);
-    http.SetAcceptBackOff(1s, 1s);
-    if (!failAccepts(beforeSuccessToGame, beforeSuccessToHttp, 1) || !acceptAgain()) std::_Exit(43);
+    // A burst long enough to double up to its one-second cap (from 1 ms
+    // or from the last burst's pause alike), ended by an accept that succeeds.
+    game.SetAcceptBackOff(1ms, 1s);
+    http.SetAcceptBackOff(1ms, 1s);
+    if (!failAccepts(beforeSuccessToGame, beforeSuccessToHttp, 11) || !acceptAgain()) std::_Exit(43);
+    GuardStep("the burst after a success, from the first pause");
     // The next burst starts again at its first pause: five retries within
     // milliseconds. Going on from the last pause, they would take 2+4+8+16 s.
     game.SetAcceptBackOff(1ms, 30s);

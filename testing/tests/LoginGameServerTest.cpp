@@ -158,7 +158,8 @@ TEST(LoginGameServer, PortsKeepNoFramesOnceRecordingIsOffTheSecondSceneMadeAfter
         const char* name;
         FakeGameServer& port;
     };
-    const Row rows[] = {{"login", servers.login()}, {"scene", servers.scene()}, {"second scene", servers.secondScene()}};
+    const Row rows[] = {
+        {"login", servers.login()}, {"scene", servers.scene()}, {"second scene", servers.secondScene()}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         LoopbackGameClient client;

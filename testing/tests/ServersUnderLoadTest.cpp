@@ -230,12 +230,13 @@ void GuardStep(const char* step) {
     const int gameCapped = game.FailedAcceptCount();
     const std::size_t httpCapped = http.FailedAcceptCount();
     const auto cappedFrom = std::chrono::steady_clock::now();
-    // Doubling past the cap, the 40th retry would come after weeks.
+    // Doubling past the cap, the 40th retry would come after years.
     if (!failAccepts(cappedToGame, cappedToHttp, 40)) std::_Exit(40);
     const long gameRetries = game.FailedAcceptCount() - gameCapped;
     const long httpRetries = static_cast<long>(http.FailedAcceptCount() - httpCapped);
     // No pause is shorter than asked: after the first few, one retry a cap at most.
-    const long most = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - cappedFrom) / cap + 8;
+    const auto cappedFor = std::chrono::steady_clock::now() - cappedFrom;
+    const long most = std::chrono::duration_cast<std::chrono::milliseconds>(cappedFor) / cap + 8;
     if (gameRetries > most || httpRetries > most) {
         std::fprintf(stderr, "%ld and %ld retries where the cap gives %ld at most\n", gameRetries, httpRetries, most);
         std::_Exit(41);

@@ -95,7 +95,9 @@ TEST(DemoServicesTest, TheDemoCountsRequestsAndKeepsNothingOfThem) {
     const Row rows[] = {
         {"update site", services.server(), {testing::RawGet(app::DemoGiftCodePath)}},
         {"account", services.account().server(), {testing::RawGet("/account/getnotice?id=1")}},
-        {"payment", services.payment().server(), {Post("/pay/prepare", "userName=a"), Post("/pay/verify", "payMentId=P9")}},
+        {"payment",
+         services.payment().server(),
+         {Post("/pay/prepare", "userName=a"), Post("/pay/verify", "payMentId=P9")}},
         {"statistics", services.statistics().server(), {Post("/stat/getParameter", "x"), Post("/stat/", "y")}},
     };
     for (const Row& row : rows) {

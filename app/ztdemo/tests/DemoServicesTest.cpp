@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/ztdemo/DemoData.h"
 #include "app/ztdemo/DemoServices.h"

@@ -260,7 +260,11 @@ std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
 }
 size_t LoopbackHttpServer::RequestCount() const {
     std::lock_guard lock(mutex_);
-    return requests_.size();
+    return requestCount_;
+}
+void LoopbackHttpServer::SetRecordRequests(bool record) {
+    std::lock_guard lock(mutex_);
+    recordRequests_ = record;
 }
 size_t LoopbackHttpServer::ConnectionCount() const {
     std::lock_guard lock(mutex_);
@@ -334,7 +338,6 @@ bool LoopbackHttpServer::PauseAfterFailedAccept(int error, std::chrono::millisec
 
 void LoopbackHttpServer::StartConnection(int fd) {
     std::list<ConnectionThread> finished;
-    std::string failure;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) {
@@ -349,6 +352,13 @@ void LoopbackHttpServer::StartConnection(int fd) {
             if (it->done) finished.splice(finished.end(), connectionThreads_, it);
             it = next;
         }
+    }
+    // Before the new thread: their stacks may be the room it needs. A stop
+    // begun meanwhile still joins the new one: it waits for the accept loop first.
+    for (auto& done : finished) done.thread.join();
+    std::string failure;
+    {
+        std::lock_guard lock(mutex_);
         ConnectionThread& entry = connectionThreads_.emplace_back();
         try {
             entry.thread = std::thread([this, fd, &entry] { Serve(fd, entry); });
@@ -361,7 +371,6 @@ void LoopbackHttpServer::StartConnection(int fd) {
         }
     }
     if (!failure.empty()) std::clog << ("LoopbackHttpServer: cannot serve a connection: " + failure + "\n");
-    for (auto& done : finished) done.thread.join();
 }
 
 bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
@@ -449,7 +458,8 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         request.inFlight = ++inFlight_;
         exchange.counted = true;
         maxInFlight_ = std::max(maxInFlight_, inFlight_);
-        requests_.push_back(request);
+        ++requestCount_;
+        if (recordRequests_) requests_.push_back(request);
         auto it = routes_.find(request.path);
         if (it == routes_.end()) {
             // A route ending in '/' serves the paths below it; the longest wins.

@@ -121,7 +121,11 @@ public:
     int RemovalsWaiting() const;
 
     std::vector<Request> Requests() const;
+    // Counts every request read, kept or not.
     size_t RequestCount() const;
+    // Off: requests are counted but not kept (Requests() stays empty), for a
+    // server that runs long with nobody reading them. On by default.
+    void SetRecordRequests(bool record);
     // Connections accepted so far, answered or not.
     size_t ConnectionCount() const;
     // Connections whose peer has gone (closed by the client) or that were answered.
@@ -204,6 +208,8 @@ private:
     std::condition_variable handlerLeft_;
     std::map<std::string, Route> routes_;
     std::vector<Request> requests_;
+    size_t requestCount_ = 0;
+    bool recordRequests_ = true;
     std::string filesRoot_;
     std::map<std::string, bool> held_;
     std::map<std::string, size_t> cutShort_;

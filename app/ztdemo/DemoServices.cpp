@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -127,6 +128,12 @@ DemoServices::DemoServices(const std::filesystem::path& dataRoot)
     // Whatever fails from here leaves every listener stopped before the
     // members go, in whichever order they are destroyed.
     try {
+        // Counted, not kept: nothing in the demo reads the requests, and it
+        // serves for as long as it is left running.
+        server_.SetRecordRequests(false);
+        account_.SetRecordRequests(false);
+        payment_.SetRecordRequests(false);
+        statistics_.SetRecordRequests(false);
         PrepareDemoData(dataRoot_, server_.port());
         PrepareDemoUpdateSite(dataRoot_);
         // The publisher's gift-code service takes any code.
@@ -176,17 +183,17 @@ void DemoServices::PrintAddresses() {
 }
 
 void DemoServices::PrintNew() {
-    auto all = statistics_.Uploads();
-    for (; uploadsPrinted_ < all.size(); ++uploadsPrinted_) {
-        const auto& body = all[uploadsPrinted_].body;
+    // Taken, so the services keep nothing once it is printed.
+    for (const auto& upload : statistics_.TakeUploads()) {
+        const auto& body = upload.body;
         std::string id = body && body->contains("eventId") ? (*body)["eventId"].dump() : "(unreadable)";
         std::printf("ztdemo: statistics event %s received\n", id.c_str());
     }
-    auto posted = payment_.Verifications();
-    auto verified = payment_.Verified();
-    for (; verificationsPrinted_ < posted.size(); ++verificationsPrinted_) {
+    const auto posted = payment_.TakeVerifications();
+    const auto verified = posted.empty() ? std::set<std::string>() : payment_.Verified();
+    for (const auto& verification : posted) {
         // A client may leave the id out; the service refuses that form.
-        const auto& form = posted[verificationsPrinted_].form;
+        const auto& form = verification.form;
         const auto id = form.find("payMentId");
         const bool accepted = id != form.end() && verified.count(id->second);
         std::printf("ztdemo: payment %s verification %s\n", id != form.end() ? id->second.c_str() : "(none)",

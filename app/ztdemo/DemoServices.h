@@ -47,7 +47,9 @@ public:
     testing::LoopbackHttpServer& server() { return server_; }
     testing::LoginGameServer& game() { return game_; }
     testing::LoopbackVoiceService& voice() { return voice_; }
+    testing::AccountServiceFake& account() { return account_; }
     testing::PaymentServiceFake& payment() { return payment_; }
+    testing::StatisticsServiceFake& statistics() { return statistics_; }
 
 private:
     // First, so that nothing of an earlier run is read by what follows.
@@ -60,8 +62,6 @@ private:
     testing::LoginGameServer game_;
     testing::LoopbackVoiceService voice_;
     testing::LoginDataSet data_;
-    std::size_t uploadsPrinted_ = 0;
-    std::size_t verificationsPrinted_ = 0;
     std::size_t voicesPrinted_ = 0;
 };
 

@@ -164,6 +164,12 @@ std::vector<AccountServiceFake::Call> AccountServiceFake::Calls(const std::strin
     return result;
 }
 
+void AccountServiceFake::SetRecordRequests(bool record) {
+    server_.SetRecordRequests(record);
+    std::lock_guard lock(mutex_);
+    recordCalls_ = record;
+}
+
 std::optional<AccountServiceFake::Call> AccountServiceFake::LastCall(const std::string& route) const {
     auto calls = Calls(route);
     if (calls.empty()) return std::nullopt;
@@ -187,7 +193,7 @@ AccountServiceFake::Reply AccountServiceFake::Handle(const std::string& route, c
     auto form = route == "activationSdkIos" ? ActivationForm(request.query)
                                             : ParseForm(request.method == "GET" ? request.query : request.body);
     std::lock_guard lock(mutex_);
-    calls_.push_back({route, form, request});
+    if (recordCalls_) calls_.push_back({route, form, request});
     if (auto it = scripted_.find(route); it != scripted_.end() && !it->second.empty()) {
         Reply reply = it->second.front();
         it->second.pop_front();

@@ -81,6 +81,10 @@ public:
     bool TokenValid(const std::string& account, const std::string& token) const;
 
     std::vector<Call> Calls(const std::string& route = "") const;
+    // Off: neither the service nor its server keeps the calls (Calls and
+    // CrashLogs stay empty), for a service that runs long with nobody
+    // reading them. On by default.
+    void SetRecordRequests(bool record);
     std::optional<Call> LastCall(const std::string& route) const;
     // The clear text of a wire value (Base64 twice, then the private key).
     std::optional<std::string> DecryptEnc(const std::string& text) const { return keys_.DecryptWireValue(text); }
@@ -104,6 +108,7 @@ private:
     std::map<std::string, std::deque<Reply>> scripted_;
     std::map<std::string, Reply> always_;
     std::vector<Call> calls_;
+    bool recordCalls_ = true;
     int guests_ = 0;
     int tokens_ = 0;
     std::map<std::string, std::string> tokenOf_;

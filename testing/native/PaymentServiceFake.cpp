@@ -1,5 +1,7 @@
 #include "testing/native/PaymentServiceFake.h"
 
+#include <utility>
+
 #include "platform/ios/Base64.h"
 #include "platform/ios/JSONSerialization.h"
 
@@ -72,7 +74,7 @@ PaymentServiceFake::Reply PaymentServiceFake::PreOrder(const LoopbackHttpServer:
     call.form = ParseForm(request.body, &call.keys);
     if (auto sealed = iOS::Base64::Decode(call.form["sign"])) call.signText = keys_.Decrypt(*sealed);
     std::lock_guard lock(mutex_);
-    preOrders_.push_back(call);
+    if (recordPreOrders_) preOrders_.push_back(call);
     if (auto reply = Next(preOrderScript_)) return *reply;
     if (call.signText != call.form["userName"] + call.form["cpId"] + call.form["gameId"])
         return {200, PreOrderBody(-21000, "")};
@@ -146,6 +148,17 @@ std::vector<PaymentServiceFake::Call> PaymentServiceFake::PreOrders() const {
 std::vector<PaymentServiceFake::Call> PaymentServiceFake::Verifications() const {
     std::lock_guard lock(mutex_);
     return verifications_;
+}
+
+std::vector<PaymentServiceFake::Call> PaymentServiceFake::TakeVerifications() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(verifications_, {});
+}
+
+void PaymentServiceFake::SetRecordRequests(bool record) {
+    server_.SetRecordRequests(record);
+    std::lock_guard lock(mutex_);
+    recordPreOrders_ = record;
 }
 
 std::set<std::string> PaymentServiceFake::Verified() const {

@@ -72,7 +72,14 @@ public:
     }
 
     std::vector<Call> PreOrders() const;
+    // The verifications not taken yet, oldest first.
     std::vector<Call> Verifications() const;
+    // Those, which the service then drops.
+    std::vector<Call> TakeVerifications();
+    // Off: neither the service nor its server keeps the requests (PreOrders
+    // stays empty; verifications are kept until taken), for a service that
+    // runs long. On by default.
+    void SetRecordRequests(bool record);
     // Payment ids the model accepted at verification.
     std::set<std::string> Verified() const;
 
@@ -89,6 +96,7 @@ private:
     std::optional<std::string> receipt_;
     std::vector<Call> preOrders_;
     std::vector<Call> verifications_;
+    bool recordPreOrders_ = true;
     std::set<std::string> issued_;
     std::set<std::string> verified_;
     std::set<std::string> refused_;

@@ -1,6 +1,7 @@
 #include "testing/native/StatisticsServiceFake.h"
 
 #include <random>
+#include <utility>
 
 #include "platform/ios/Base64.h"
 #include "platform/ios/Crypto.h"
@@ -47,7 +48,7 @@ StatisticsServiceFake::StatisticsServiceFake() {
     });
     server_.Handle("/stat/getParameter", [this](const LoopbackHttpServer::Request& request) {
         std::lock_guard lock(mutex_);
-        parameterRequests_.push_back(Parsed(request.body));
+        if (recordParameterRequests_) parameterRequests_.push_back(Parsed(request.body));
         return parameters_;
     });
 }
@@ -74,9 +75,20 @@ std::vector<StatisticsServiceFake::Upload> StatisticsServiceFake::Uploads() cons
     return uploads_;
 }
 
+std::vector<StatisticsServiceFake::Upload> StatisticsServiceFake::TakeUploads() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(uploads_, {});
+}
+
 std::vector<std::optional<iOS::Value>> StatisticsServiceFake::ParameterRequests() const {
     std::lock_guard lock(mutex_);
     return parameterRequests_;
+}
+
+void StatisticsServiceFake::SetRecordRequests(bool record) {
+    server_.SetRecordRequests(record);
+    std::lock_guard lock(mutex_);
+    recordParameterRequests_ = record;
 }
 
 }  // namespace zt::testing

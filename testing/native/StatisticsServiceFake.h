@@ -52,9 +52,16 @@ public:
     // The parameter reply (by default {"ok":"true","logoutSendMethod":0}).
     void Parameters(Reply reply);
 
+    // The uploads not taken yet, oldest first.
     std::vector<Upload> Uploads() const;
+    // Those, which the service then drops.
+    std::vector<Upload> TakeUploads();
     // Decrypted bodies of the parameter requests.
     std::vector<std::optional<iOS::Value>> ParameterRequests() const;
+    // Off: neither the service nor its server keeps the requests
+    // (ParameterRequests stays empty; uploads are kept until taken), for a
+    // service that runs long. On by default.
+    void SetRecordRequests(bool record);
 
 private:
     mutable std::mutex mutex_;
@@ -63,6 +70,7 @@ private:
     Reply parameters_{200, R"({"ok":"true","logoutSendMethod":0})"};
     std::vector<Upload> uploads_;
     std::vector<std::optional<iOS::Value>> parameterRequests_;
+    bool recordParameterRequests_ = true;
     LoopbackHttpServer server_;
 };
 

@@ -17,12 +17,14 @@
 #include "testing/FakeGameServer.h"
 #include "testing/HangWatchdog.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackGameClient.h"
 #include "testing/RawHttp.h"
 
 namespace {
 
 using zt::testing::FakeGameServer;
 using zt::testing::LoginGameServer;
+using zt::testing::LoopbackGameClient;
 namespace pb = zt::pb;
 
 std::int32_t Le32(const std::string& bytes, std::size_t at) {
@@ -144,6 +146,55 @@ TEST(LoginGameServer, TheScenesLaterMessagesAndAFloodOfRequestsNeverWaitOnEachOt
                 std::_Exit(0);
             },
             ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Recording off holds for every port, the second scene made after the
+// switch included: each answers a ping and keeps no frame.
+TEST(LoginGameServer, PortsKeepNoFramesOnceRecordingIsOffTheSecondSceneMadeAfterToo) {
+    LoginGameServer servers;
+    servers.SetRecordFrames(false);
+    struct Row {
+        const char* name;
+        FakeGameServer& port;
+    };
+    const Row rows[] = {
+        {"login", servers.login()}, {"scene", servers.scene()}, {"second scene", servers.secondScene()}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoopbackGameClient client;
+        ASSERT_TRUE(client.Connect(row.port.host(), row.port.port()));
+        ASSERT_TRUE(client.Send(FakeGameServer::PingRequestId, "\x08\x05"));
+        // Answered after the frame was recorded, were it recorded.
+        ASSERT_TRUE(client.WaitFor(FakeGameServer::PingResponseId));
+        EXPECT_TRUE(row.port.Received().empty()) << row.port.Received().size() << " frames kept";
+    }
+}
+
+// A robot's scene session serves one enter: the same session again is
+// refused, as a client's stale session is.
+TEST(LoginGameServer, ARobotsSceneSessionIsRefusedOnceItEntered) {
+    LoginGameServer servers;
+    servers.robotPassword = "robots";
+    LoopbackGameClient login;
+    ASSERT_TRUE(login.Connect(servers.login().host(), servers.login().port()));
+    pb::PBMsgC2SJoinGameRequest join;
+    join.set_role_id(LoginGameServer::FirstRoleId);
+    ASSERT_TRUE(login.Send(pb::ID_CORE_JOIN_GAME_REQUEST, join.SerializeAsString()));
+    const auto joined = login.WaitFor(pb::ID_CORE_JOIN_GAME_RESPONSE);
+    ASSERT_TRUE(joined);
+    // The robot's enter: its session and role, none of the client's own fields.
+    pb::PBMsgC2SEnterGameRequest enter;
+    enter.set_scene_session(LoginGameServer::Decode<pb::PBMsgS2CJoinGameResponse>(*joined).scene_session());
+    enter.set_role_id(LoginGameServer::FirstRoleId);
+    LoopbackGameClient scene;
+    ASSERT_TRUE(scene.Connect(servers.scene().host(), servers.scene().port()));
+    for (const int code : {0, LoginGameServer::BadSessionCode}) {
+        SCOPED_TRACE(code == 0 ? "first enter" : "second enter");
+        ASSERT_TRUE(scene.Send(pb::ID_CORE_ENTER_GAME_REQUEST, enter.SerializeAsString()));
+        const auto answer = scene.WaitFor(pb::ID_CORE_ENTER_GAME_RESPONSE);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgS2CEnterGameResponse>(*answer).return_code(), code);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -35,6 +36,10 @@ namespace {
 using zt::testing::FakeGameServer;
 using zt::testing::LoopbackHttpServer;
 using zt::testing::LoopbackWait;
+using zt::testing::RawGet;
+using zt::testing::RawHttpExchange;
+using zt::testing::WaitFor;
+using namespace std::chrono_literals;
 
 // Every descriptor the process may still open, held until Free().
 class DescriptorHog {
@@ -103,8 +108,15 @@ bool PingAnswered(int fd) {
            ReadServerFrame(fd) == FakeGameServer::PingResponseId;
 }
 
-// Failed opens in the span the HTTP loop's accepts are counted over.
-constexpr int SpanSteps = 200000;
+// A span of work of our own, each step a failed open: a loop that spins on
+// a listener meanwhile fails thousands of accepts, one that pauses a handful.
+void SpanOfWork() {
+    for (int i = 0; i < 200000; ++i) {
+        const int fd = ::dup(0);
+        if (fd >= 0) ::close(fd);
+        asm volatile("" ::: "memory");
+    }
+}
 
 int MappingLines() {
     std::ifstream maps("/proc/self/maps");
@@ -145,7 +157,31 @@ void GuardStep(const char* step) {
     const LaterLink firstToHttp;
     const LaterLink secondToGame;
     const LaterLink secondToHttp;
+    const LaterLink cappedToGame;
+    const LaterLink cappedToHttp;
+    const LaterLink beforeSuccessToGame;
+    const LaterLink beforeSuccessToHttp;
+    const LaterLink afterSuccessToGame;
+    const LaterLink afterSuccessToHttp;
     DescriptorHog hog;
+    // Descriptors out and a link to each server, until each failed `retries` more accepts.
+    auto failAccepts = [&](const LaterLink& toGame, const LaterLink& toHttp, int retries) {
+        const int game0 = game.FailedAcceptCount();
+        const std::size_t http0 = http.FailedAcceptCount();
+        if (!hog.TakeAll()) std::_Exit(30);
+        if (!toGame.Connect(game.port()) || !toHttp.Connect(http.port())) std::_Exit(31);
+        return WaitFor([&] {
+            return game.FailedAcceptCount() >= game0 + retries &&
+                   http.FailedAcceptCount() >= http0 + static_cast<std::size_t>(retries);
+        });
+    };
+    // Descriptors back: each server accepts the link that waits.
+    auto acceptAgain = [&] {
+        const int game0 = game.AcceptedCount();
+        const std::size_t http0 = http.ConnectionCount();
+        hog.Free();
+        return WaitFor([&] { return game.AcceptedCount() == game0 + 1 && http.ConnectionCount() == http0 + 1; });
+    };
     // What the servers run while descriptors are out is run once before, so
     // the sanitizer's first check of each type (see GuardStep) has its pipe:
     // a link served and closed on each, the error categories they log with,
@@ -168,15 +204,8 @@ void GuardStep(const char* step) {
     if (!firstToGame.Connect(game.port()) || !firstToHttp.Connect(http.port())) std::_Exit(15);
     if (!zt::testing::WaitFor([&] { return game.FailedAcceptCount() >= 1 && http.FailedAcceptCount() >= 1; }))
         std::_Exit(16);
-    // A span of work of our own, each step a failed open: a loop
-    // that spins on the listener meanwhile fails thousands of
-    // accepts, one that pauses a handful.
     const std::size_t httpBefore = http.FailedAcceptCount();
-    for (int i = 0; i < SpanSteps; ++i) {
-        const int fd = ::dup(0);
-        if (fd >= 0) ::close(fd);
-        asm volatile("" ::: "memory");
-    }
+    SpanOfWork();
     const std::size_t httpTries = http.FailedAcceptCount() - httpBefore;
     if (httpTries > 40) {
         std::fprintf(stderr, "the HTTP loop failed %zu accepts in the span\n", httpTries);
@@ -193,6 +222,43 @@ void GuardStep(const char* step) {
     if (!gameServes) std::_Exit(20);
     const std::string reply = zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")});
     if (reply.find(" 200 ") == std::string::npos || !reply.ends_with("pong")) std::_Exit(21);
+    GuardStep("the retries of a capped back-off");
+
+    constexpr std::chrono::milliseconds cap{8};
+    game.SetAcceptBackOff(1ms, cap);
+    http.SetAcceptBackOff(1ms, cap);
+    const int gameCapped = game.FailedAcceptCount();
+    const std::size_t httpCapped = http.FailedAcceptCount();
+    const auto cappedFrom = std::chrono::steady_clock::now();
+    // Doubling past the cap, the 40th retry would come after years.
+    if (!failAccepts(cappedToGame, cappedToHttp, 40)) std::_Exit(40);
+    const long gameRetries = game.FailedAcceptCount() - gameCapped;
+    const long httpRetries = static_cast<long>(http.FailedAcceptCount() - httpCapped);
+    // No pause is shorter than asked: after the first few, one retry a cap at most.
+    const auto cappedFor = std::chrono::steady_clock::now() - cappedFrom;
+    const long most = std::chrono::duration_cast<std::chrono::milliseconds>(cappedFor) / cap + 8;
+    if (gameRetries > most || httpRetries > most) {
+        std::fprintf(stderr, "%ld and %ld retries where the cap gives %ld at most\n", gameRetries, httpRetries, most);
+        std::_Exit(41);
+    }
+    if (!acceptAgain()) std::_Exit(42);
+    GuardStep("a burst up to its cap, ended by a success");
+
+    // A burst long enough to double up to its one-second cap (from 1 ms
+    // or from the last burst's pause alike), ended by an accept that succeeds.
+    game.SetAcceptBackOff(1ms, 1s);
+    http.SetAcceptBackOff(1ms, 1s);
+    if (!failAccepts(beforeSuccessToGame, beforeSuccessToHttp, 11) || !acceptAgain()) std::_Exit(43);
+    GuardStep("the burst after a success, from the first pause");
+    // The next burst starts again at its first pause: five retries within
+    // milliseconds. Going on from the last pause, they would take 2+4+8+16 s.
+    game.SetAcceptBackOff(1ms, 30s);
+    http.SetAcceptBackOff(1ms, 30s);
+    if (!failAccepts(afterSuccessToGame, afterSuccessToHttp, 5)) {
+        std::fprintf(stderr, "the burst after a success went on from the last pause\n");
+        std::_Exit(44);
+    }
+    if (!acceptAgain()) std::_Exit(45);
     GuardStep("the stops during a long pause");
 
     // Pauses longer than the watchdog's limit: a stop that waited for one would be caught.
@@ -205,6 +271,13 @@ void GuardStep(const char* step) {
     if (!zt::testing::WaitFor(
             [&] { return game.FailedAcceptCount() > gameFailed && http.FailedAcceptCount() > httpFailed; }))
         std::_Exit(24);
+    // The pause is the one set: no retry in a span that the default pauses fill with several.
+    SpanOfWork();
+    if (game.FailedAcceptCount() != gameFailed + 1 || http.FailedAcceptCount() != httpFailed + 1) {
+        std::fprintf(stderr, "%d and %zu retries in a 30 s pause\n", game.FailedAcceptCount() - gameFailed - 1,
+                     http.FailedAcceptCount() - httpFailed - 1);
+        std::_Exit(25);
+    }
     game.Stop();
     GuardStep("the HTTP server's stop during a long pause");
     http.Stop();
@@ -216,7 +289,9 @@ void GuardStep(const char* step) {
 // pause, so once descriptors are free each port serves a new link, the
 // HTTP loop tries only a few times meanwhile (spinning, it fails thousands
 // of accepts in the test's own span of work), and a stop in the middle of a
-// long pause returns at once. In a child: it lowers its open-file limit.
+// long pause returns at once. The pauses are those set: they double up to
+// the cap, start again from the first after an accept that succeeded, and a
+// long one has no retry in it. In a child: it lowers its open-file limit.
 TEST(ServersUnderLoad, AcceptsOutOfDescriptorsAreRetriedAndAStopEndsTheirPause) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(RunOutOfDescriptorsAndBack(), ::testing::ExitedWithCode(0), "");
@@ -256,6 +331,72 @@ TEST(ServersUnderLoad, HttpServerMappingsStayFlatOverThousandsOfConnections) {
             std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The address space in use as its limit counts it.
+rlim_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:")) return static_cast<rlim_t>(std::stoull(line.substr(7))) * 1024;
+    return 0;
+}
+
+// Ended connection threads are joined before the next one starts: with
+// room for one connection thread's stack, links one after another are all
+// served; a thread started first would find the last one's stack still
+// there, and its link would be reset. In a child with its address-space
+// limit just above what it uses, as the sanitizer has reserved far more
+// than any fixed limit.
+TEST(ServersUnderLoad, HttpServerJoinsEndedThreadsBeforeStartingTheNext) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("links one after another with room for one thread");
+            LoopbackHttpServer http;
+            http.Answer("/ping", "pong");
+            auto servedAndEnded = [&] {
+                return RawHttpExchange(http.port(), {RawGet("/ping")}).ends_with("pong") &&
+                       WaitFor([&] { return http.ClosedCount() == http.ConnectionCount(); });
+            };
+            if (!servedAndEnded()) std::_Exit(10);
+            // Threads started from here take this stack; the limit leaves room for one and a half.
+            constexpr std::size_t stack = 64 << 20;
+            pthread_attr_t attributes;
+            ::pthread_attr_init(&attributes);
+            ::pthread_attr_setstacksize(&attributes, stack);
+            if (::pthread_setattr_default_np(&attributes) != 0) std::_Exit(11);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = AddressSpaceInUse() + stack + stack / 2;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(12);
+            for (int link = 1; link <= 4; ++link) {
+                if (!servedAndEnded()) {
+                    std::fprintf(stderr, "link %d was not served\n", link);
+                    std::_Exit(13);
+                }
+                watchdog.Progress();
+            }
+            http.Stop();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Recording off, the HTTP server counts each request and keeps none; left
+// on, it keeps each as it came.
+TEST(ServersUnderLoad, HttpServerWithRecordingOffCountsRequestsAndKeepsNone) {
+    for (const bool record : {true, false}) {
+        SCOPED_TRACE(record ? "recording" : "not recording");
+        LoopbackHttpServer http;
+        if (!record) http.SetRecordRequests(false);
+        http.Answer("/ping", "pong");
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(RawHttpExchange(http.port(), {RawGet("/ping?n=" + std::to_string(i))}).ends_with("pong"));
+        EXPECT_EQ(http.RequestCount(), 3u);
+        const auto requests = http.Requests();
+        ASSERT_EQ(requests.size(), record ? 3u : 0u);
+        if (record) EXPECT_EQ(requests.back().query, "n=2");
+    }
 }
 
 // Links that come and go leave no session behind: what the server holds

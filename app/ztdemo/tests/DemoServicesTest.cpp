@@ -4,8 +4,12 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/ztdemo/DemoData.h"
 #include "app/ztdemo/DemoServices.h"
+#include "testing/FakeGameServer.h"
+#include "testing/LoopbackGameClient.h"
 #include "testing/LoopbackVoiceService.h"
 #include "testing/LoopbackWait.h"
 #include "testing/RawHttp.h"
@@ -15,6 +19,11 @@ namespace zt {
 namespace {
 
 using testing::LoopbackVoiceService;
+
+std::string Post(const std::string& path, const std::string& body) {
+    return "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\n\r\n" + body;
+}
 
 // The demo server stopped while a client's voice upload is in flight (held
 // at the server): the upload is finished while the voice service is there,
@@ -69,6 +78,55 @@ TEST(DemoServicesTest, EachPaymentVerificationIsPrintedWithTheServicesVerdict) {
         ::testing::internal::CaptureStdout();
         EXPECT_NO_THROW(services.PrintNew());
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), row.printed);
+    }
+}
+
+// The demo serves for as long as it is left running, so it keeps nothing
+// of each request: its four HTTP servers count them and keep none, the
+// services keep no call, the uploads and verifications go once printed,
+// and the game's ports keep no frame.
+TEST(DemoServicesTest, TheDemoCountsRequestsAndKeepsNothingOfThem) {
+    testing::TempDataRoot root;
+    app::DemoServices services(root.path());
+    struct Row {
+        const char* name;
+        testing::LoopbackHttpServer& server;
+        std::vector<std::string> requests;
+    };
+    const Row rows[] = {
+        {"update site", services.server(), {testing::RawGet(app::DemoGiftCodePath)}},
+        {"account", services.account().server(), {testing::RawGet("/account/getnotice?id=1")}},
+        {"payment",
+         services.payment().server(),
+         {Post("/pay/prepare", "userName=a"), Post("/pay/verify", "payMentId=P9")}},
+        {"statistics", services.statistics().server(), {Post("/stat/getParameter", "x"), Post("/stat/", "y")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& request : row.requests)
+            EXPECT_TRUE(testing::RawHttpExchange(row.server.port(), {request}).starts_with("HTTP/1.1 200")) << request;
+        EXPECT_EQ(row.server.RequestCount(), row.requests.size());
+        EXPECT_TRUE(row.server.Requests().empty());
+    }
+    EXPECT_TRUE(services.account().Calls().empty());
+    EXPECT_TRUE(services.payment().PreOrders().empty());
+    EXPECT_TRUE(services.statistics().ParameterRequests().empty());
+    EXPECT_EQ(services.payment().Verifications().size(), 1u);
+    EXPECT_EQ(services.statistics().Uploads().size(), 1u);
+    ::testing::internal::CaptureStdout();
+    services.PrintNew();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "ztdemo: statistics event (unreadable) received\nztdemo: payment P9 verification refused\n");
+    EXPECT_TRUE(services.payment().Verifications().empty());
+    EXPECT_TRUE(services.statistics().Uploads().empty());
+
+    for (testing::FakeGameServer* port : {&services.game().login(), &services.game().scene()}) {
+        testing::LoopbackGameClient client;
+        ASSERT_TRUE(client.Connect(port->host(), port->port()));
+        ASSERT_TRUE(client.Send(testing::FakeGameServer::PingRequestId, "\x08\x05"));
+        // Answered after the frame was recorded, were it recorded.
+        ASSERT_TRUE(client.WaitFor(testing::FakeGameServer::PingResponseId));
+        EXPECT_TRUE(port->Received().empty());
     }
 }
 

@@ -339,26 +339,25 @@ bool LoopbackHttpServer::PauseAfterFailedAccept(int error, std::chrono::millisec
 void LoopbackHttpServer::StartConnection(int fd) {
     std::list<ConnectionThread> finished;
     {
+        // Threads past their last use of the lock are joined outside it, so
+        // the server's mappings follow its open connections.
         std::lock_guard lock(mutex_);
-        if (stopping_) {
-            ::close(fd);
-            return;
-        }
-        ++connections_;
-        // Threads past their last use of the lock are joined below, outside
-        // it, so the server's mappings follow its open connections.
         for (auto it = connectionThreads_.begin(); it != connectionThreads_.end();) {
             const auto next = std::next(it);
             if (it->done) finished.splice(finished.end(), connectionThreads_, it);
             it = next;
         }
     }
-    // Before the new thread: their stacks may be the room it needs. A stop
-    // begun meanwhile still joins the new one: it waits for the accept loop first.
+    // Before the new thread: their stacks may be the room it needs.
     for (auto& done : finished) done.thread.join();
     std::string failure;
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) {
+            ::close(fd);
+            return;
+        }
+        ++connections_;
         ConnectionThread& entry = connectionThreads_.emplace_back();
         try {
             entry.thread = std::thread([this, fd, &entry] { Serve(fd, entry); });

@@ -279,12 +279,12 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
     EXPECT_EQ(codes, std::vector<int>{-5});
 
     for (std::int32_t length : {7, RobotNetwork::MaxFrameLength + 1}) {
-        if (!second.connected()) {
+        if (second.lost()) {
             ASSERT_TRUE(second.ConnectServer(server.host(), server.port()));
         }
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
         ASSERT_TRUE(server.SendRaw(FakeGameServer::ServerHeader(length, 258)));
-        ASSERT_TRUE(Pump(second, [&] { return !second.connected(); })) << length;
+        ASSERT_TRUE(Pump(second, [&] { return second.lost(); })) << length;
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
     }
     EXPECT_EQ(log.Errors("is outside 8.."), 2);
@@ -301,9 +301,15 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
     EXPECT_EQ(log.Errors("the server closed the connection"), 1);
     EXPECT_FALSE(first.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
 
+    // Only what fails at once is false; a refusal is the frame loop's to find.
     RobotNetwork refused;
+    EXPECT_FALSE(refused.ConnectServer(server.host(), 0));
+    EXPECT_FALSE(refused.lost());
     server.StopListening();
-    EXPECT_FALSE(refused.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(refused.ConnectServer(server.host(), server.port()));
+    EXPECT_TRUE(Pump(refused, [&] { return refused.lost(); }));
+    EXPECT_FALSE(refused.connected());
+    EXPECT_EQ(log.Errors("Connection refused"), 1);
 }
 
 }  // namespace

@@ -5,17 +5,25 @@
 #include <fstream>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/ids/core.pb.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/HangWatchdog.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
+#include "testing/TarpitListener.h"
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotPlayer.h"
 #include "testing/robot/RobotRecords.h"
@@ -25,6 +33,95 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
+
+// A scene server for links that end: each link has its first frame read and
+// answered with a successful enter, then stops being read (it stays open) or
+// is closed; or every link is reset as it is accepted. Its links take few
+// bytes (a small receive buffer), so a peer's sends soon stall.
+class EndingLinkServer {
+public:
+    enum class After { StopReading, Close, ResetAtOnce };
+
+    explicit EndingLinkServer(After after) : after_(after) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int receiveBuffer = 4096;
+        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 64) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot open the listener");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndingLinkServer() {
+        ::shutdown(listener_, SHUT_RDWR);  // ends the blocked accept
+        thread_.join();
+        ::close(listener_);
+        for (int link : held_) ::close(link);
+    }
+    int port() const { return port_; }
+    int answered() const { return answered_.load(); }
+
+private:
+    void Serve() {
+        for (;;) {
+            const int link = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (link < 0) return;
+            if (after_ == After::ResetAtOnce) {
+                const linger reset{1, 0};
+                ::setsockopt(link, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::close(link);
+                continue;
+            }
+            const timeval guard{10, 0};
+            ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+            std::string header(FakeGameServer::ClientHeaderSize, '\0');
+            if (!ReadAll(link, header)) {
+                ::close(link);
+                continue;
+            }
+            std::uint32_t total = 0;
+            for (int i = 3; i >= 0; --i) total = total << 8 | static_cast<std::uint8_t>(header[i]);
+            std::string body(total > header.size() ? total - header.size() : 0, '\0');
+            const std::string answer = FakeGameServer::ServerFrame(pb::ID_CORE_ENTER_GAME_RESPONSE,
+                                                                   pb::PBMsgS2CEnterGameResponse().SerializeAsString());
+            if (ReadAll(link, body) && ::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
+            if (after_ == After::Close) ::close(link);
+            else held_.push_back(link);
+        }
+    }
+    static bool ReadAll(int link, std::string& into) {
+        for (std::size_t got = 0; got < into.size();) {
+            const ssize_t n = ::recv(link, into.data() + got, into.size() - got, 0);
+            if (n <= 0) return false;
+            got += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    const After after_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<int> answered_{0};
+    std::vector<int> held_;  // the serving thread's until it is joined
+    std::thread thread_;
+};
+
+// Runs `check` in a child process (with threadsafe death tests, a fresh run
+// of the test) where a hang, a connect or a send that blocks, ends the child
+// within the watchdog's guard; the child exits 0 when no expectation failed.
+[[noreturn]] void InAChild(const char* what, const std::function<void(HangWatchdog&)>& check) {
+    {
+        HangWatchdog watchdog(what);
+        check(watchdog);
+    }
+    std::fflush(stdout);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
 
 class RobotClientTest : public DataRootTest {
 protected:
@@ -74,6 +171,42 @@ protected:
         run.runSeconds = 2.0;  // on the manual clock: a bound in frames, should the stop never come
         run.stopRequested = &stop;
         engine::FrameDriver::Run(run);
+    }
+
+    void EndTheLinksAfterEntering(EndingLinkServer::After after, HangWatchdog& watchdog) {
+        const bool stopReading = after == EndingLinkServer::After::StopReading;
+        EndingLinkServer scene(after);
+        servers.scenePort = scene.port();
+        // More than the links' socket buffers take (megabytes on loopback).
+        constexpr int Packets = 64;
+        pb::PBRobotSendingRecord record;
+        for (int i = 0; i < Packets; ++i) {
+            auto* packet = record.add_packet();
+            packet->set_sending_time(0.01f * static_cast<float>(i + 1));
+            packet->set_sending_data(FakeGameServer::ClientFrame(3000 + i, 0, std::string(80000, 'r')));
+        }
+        Start(Factory(2), record);
+        ASSERT_TRUE(RunUntil([] { return Robots().size() == 2; }));
+        // So that the send time-out, not the bound, ends the stalled links.
+        for (auto* robot : Robots()) robot->network.maxKeptBytes = 64u << 20;
+        ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 2; }));
+        watchdog.Progress();
+        if (stopReading) {
+            ASSERT_TRUE(RunUntil([] {
+                for (auto* robot : Robots())
+                    if (robot->replayIndex < Packets || robot->network.keptBytes() == 0) return false;
+                return true;
+            }));
+            frames.Run(static_cast<float>(RobotNetwork::DefaultSendTimeout) - 1.0f);
+            EXPECT_EQ(RobotClient::failedCount, 0);
+            watchdog.Progress();
+        }
+        ASSERT_TRUE(RunUntil([] { return RobotClient::failedCount == 2; }));
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+        if (stopReading) EXPECT_EQ(log.Errors("without a byte taken"), 2);
     }
 
     LoginGameServer servers;
@@ -246,6 +379,85 @@ TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFai
     }
 }
 
+// However a robot's link ends after it entered (bytes the server never
+// takes, past the send time-out while the frames go on; the server's close),
+// the robot is failed and still counts as entered. In a child: a send that
+// blocked would hold the frame loop.
+TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto after : {EndingLinkServer::After::StopReading, EndingLinkServer::After::Close}) {
+        SCOPED_TRACE(after == EndingLinkServer::After::StopReading ? "the server stops reading" : "it closes");
+        EXPECT_EXIT(InAChild("a link that ends after entering",
+                             [&](HangWatchdog& watchdog) { EndTheLinksAfterEntering(after, watchdog); }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Whichever call meets the reset first, the send of the login request or a
+// read, no robot is left waiting.
+TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
+    EndingLinkServer resetting(EndingLinkServer::After::ResetAtOnce);
+    Start(Factory(10), {}, resetting.port());
+    ASSERT_TRUE(RunUntil([] { return RobotClient::failedCount == 10; }));
+    std::atomic<bool> stop{true};
+    RunToTheEnd(stop);
+    EXPECT_EQ(RobotClient::SummaryText(), "robots started: 10, entered: 0, failed: 10, waiting: 0");
+}
+
+// Asks the run to stop once every robot has started, and counts the frames
+// that still come.
+class StopOnceStarted : public engine::MonoBehaviour {
+public:
+    std::atomic<bool>* stop = nullptr;
+    int* framesAfterStop = nullptr;  // outlives the run's end, which destroys this
+    void Update() override {
+        if (stop->load()) ++*framesAfterStop;
+        else if (RobotClient::GetInstance()->createdCount == 3) stop->store(true);
+    }
+};
+
+// Connects that the server's kernel never completes hold neither the run's
+// end nor a stop: robots still connecting at the end wait, and a connect
+// past its time-out fails its robot. In a child: a blocking connect holds
+// for minutes.
+TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAStop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        double runSeconds;  // on the manual clock; 0: until the stop
+        const char* summary;
+    };
+    for (const Case& row : {Case{1.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"},
+                            Case{RobotNetwork::DefaultConnectTimeout + 1.0,
+                                 "robots started: 3, entered: 0, failed: 3, waiting: 0"},
+                            Case{0.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"}}) {
+        SCOPED_TRACE(row.summary);
+        EXPECT_EXIT(InAChild("connects to a full accept queue",
+                             [&](HangWatchdog&) {
+                                 TarpitListener tarpit;
+                                 Start(Factory(3, 0.1f), {}, tarpit.port());
+                                 std::atomic<bool> stop{false};
+                                 int framesAfterStop = 0;
+                                 if (row.runSeconds == 0) {
+                                     auto* stopper =
+                                         engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
+                                     stopper->stop = &stop;
+                                     stopper->framesAfterStop = &framesAfterStop;
+                                 }
+                                 engine::FrameDriver::RunOptions run;
+                                 run.runSeconds = row.runSeconds > 0 ? row.runSeconds : 60.0;
+                                 run.stopRequested = &stop;
+                                 engine::FrameDriver::Run(run);
+                                 if (row.runSeconds == 0) {
+                                     EXPECT_TRUE(stop.load());
+                                     EXPECT_LE(framesAfterStop, 2);
+                                 }
+                                 EXPECT_EQ(RobotClient::SummaryText(), row.summary);
+                                 EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+                             }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
 class RobotNetworkTest : public ::testing::Test {
 protected:
     bool Pump(RobotNetwork& network, const std::function<bool()>& done) {
@@ -310,6 +522,110 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
     EXPECT_TRUE(Pump(refused, [&] { return refused.lost(); }));
     EXPECT_FALSE(refused.connected());
     EXPECT_EQ(log.Errors("Connection refused"), 1);
+}
+
+// Frames taken while connecting are kept, each counted as taken, and go out
+// whole and in order in the updates after the connect completes.
+TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) {
+    RobotNetwork network;
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(network.connecting());
+    const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(30000, 'k'));
+    constexpr int Frames = 30;  // more than one send takes
+    for (int i = 0; i < Frames; ++i)
+        ASSERT_TRUE(network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                        static_cast<int>(frame.size())));
+    EXPECT_EQ(network.sendCount(), Frames);
+    EXPECT_EQ(network.bytesSent(), static_cast<std::int64_t>(Frames * frame.size()));
+    EXPECT_EQ(network.keptBytes(), Frames * frame.size());
+    ASSERT_TRUE(Pump(network, [&] { return server.ReceivedCount() == Frames; }));
+    EXPECT_EQ(network.keptBytes(), 0u);
+    EXPECT_EQ(server.ReceivedBytes(), Frames * frame.size());
+    EXPECT_EQ(server.MalformedCount(), 0);
+}
+
+// A reset met by a send, with nothing read since it came, loses the link
+// as a reset met by a read does.
+TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
+    RobotNetwork network;
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected() && server.OpenCount() == 1; }));
+    server.CloseAbruptly();
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    const pb::PBMsgC2SLoginInfoRequest request;
+    // The first send after the reset may still be taken, and bring the reset back.
+    for (int i = 0; i < 100 && network.SendMessage(257, request); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(network.lost());
+    EXPECT_FALSE(network.connected());
+    EXPECT_EQ(log.Errors("sending failed"), 1);
+}
+
+// Nothing waits on the socket: a connect to a full accept queue and bytes a
+// peer never takes stay pending while updates return at once, until the
+// connect time-out, the send time-out or the bound on kept bytes loses the
+// link. In a child: a connect or a send that blocked would hang it.
+TEST_F(RobotNetworkTest, StalledConnectsAndSendsHoldNothingAndEndAtTheirLimits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        InAChild("stalled connects and sends",
+                 [&](HangWatchdog& watchdog) {
+                     engine::ManualClock& clock = *engine::FrameDriver::manualClock();
+                     const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(50000, 'k'));
+                     auto send = [&](RobotNetwork& network) {
+                         return network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                                    static_cast<int>(frame.size()));
+                     };
+
+                     TarpitListener tarpit;
+                     RobotNetwork pending;
+                     ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
+                     EXPECT_TRUE(send(pending));
+                     clock.Advance(RobotNetwork::DefaultConnectTimeout - 0.5);
+                     EXPECT_TRUE(pending.Update());
+                     EXPECT_TRUE(pending.connecting());
+                     clock.Advance(0.5);
+                     EXPECT_FALSE(pending.Update());
+                     EXPECT_TRUE(pending.lost());
+                     EXPECT_EQ(log.Errors("timed out after 10 s"), 1);
+                     watchdog.Progress();
+
+                     EndingLinkServer peer(EndingLinkServer::After::StopReading);
+                     // Until the socket keeps no more: every frame is taken at once.
+                     auto fill = [&](RobotNetwork& network, int links) {
+                         ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
+                         ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
+                         ASSERT_TRUE(Pump(network, [&] { return peer.answered() == links; }));
+                         for (int i = 0; i < 200 && network.keptBytes() == 0; ++i) ASSERT_TRUE(send(network));
+                         ASSERT_GT(network.keptBytes(), 0u);
+                     };
+                     RobotNetwork stalled;
+                     stalled.sendTimeout = 2.0;
+                     fill(stalled, 1);
+                     const int taken = stalled.sendCount();
+                     ASSERT_TRUE(send(stalled));  // kept behind the others
+                     EXPECT_EQ(stalled.sendCount(), taken + 1);
+                     clock.Advance(1.9);
+                     EXPECT_TRUE(stalled.Update());
+                     EXPECT_TRUE(stalled.connected());
+                     clock.Advance(0.2);
+                     EXPECT_FALSE(stalled.Update());
+                     EXPECT_TRUE(stalled.lost());
+                     EXPECT_EQ(log.Errors("without a byte taken"), 1);
+                     watchdog.Progress();
+
+                     RobotNetwork bounded;
+                     fill(bounded, 2);
+                     bounded.maxKeptBytes = bounded.keptBytes() + 2 * frame.size();
+                     const int before = bounded.sendCount();
+                     EXPECT_TRUE(send(bounded));
+                     EXPECT_TRUE(send(bounded));
+                     EXPECT_FALSE(send(bounded));
+                     EXPECT_TRUE(bounded.lost());
+                     EXPECT_EQ(bounded.sendCount(), before + 2);  // a frame not taken whole is not counted
+                     EXPECT_EQ(log.Errors("bytes would wait"), 1);
+                 }),
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -173,12 +173,13 @@ protected:
         engine::FrameDriver::Run(run);
     }
 
-    void EndTheLinksAfterEntering(EndingLinkServer::After after, HangWatchdog& watchdog) {
-        const bool stopReading = after == EndingLinkServer::After::StopReading;
+    void EndTheLinksAfterEntering(EndingLinkServer::After after, const char* error, HangWatchdog& watchdog) {
+        const bool timeOut = error && std::string_view(error) == "without a byte taken";
         EndingLinkServer scene(after);
         servers.scenePort = scene.port();
-        // More than the links' socket buffers take (megabytes on loopback).
-        constexpr int Packets = 64;
+        // More than the links' socket buffers take (megabytes on loopback)
+        // and the bound on kept bytes together.
+        constexpr int Packets = 100;
         pb::PBRobotSendingRecord record;
         for (int i = 0; i < Packets; ++i) {
             auto* packet = record.add_packet();
@@ -187,11 +188,11 @@ protected:
         }
         Start(Factory(2), record);
         ASSERT_TRUE(RunUntil([] { return Robots().size() == 2; }));
-        // So that the send time-out, not the bound, ends the stalled links.
-        for (auto* robot : Robots()) robot->network.maxKeptBytes = 64u << 20;
+        if (timeOut)
+            for (auto* robot : Robots()) robot->network.maxKeptBytes = 64u << 20;
         ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 2; }));
         watchdog.Progress();
-        if (stopReading) {
+        if (timeOut) {
             ASSERT_TRUE(RunUntil([] {
                 for (auto* robot : Robots())
                     if (robot->replayIndex < Packets || robot->network.keptBytes() == 0) return false;
@@ -206,7 +207,7 @@ protected:
         RunToTheEnd(stop);
         EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
-        if (stopReading) EXPECT_EQ(log.Errors("without a byte taken"), 2);
+        if (error) EXPECT_EQ(log.Errors(error), 2);
     }
 
     LoginGameServer servers;
@@ -379,16 +380,23 @@ TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFai
     }
 }
 
-// However a robot's link ends after it entered (bytes the server never
-// takes, past the send time-out while the frames go on; the server's close),
-// the robot is failed and still counts as entered. In a child: a send that
-// blocked would hold the frame loop.
+// However a robot's link ends after it entered, the robot is failed and
+// still counts as entered: the server stops reading (the kept bytes pass
+// their bound in a send, or wait past the send time-out while the frames go
+// on), or it closes. In a child: a send that blocked would hold the frame
+// loop.
 TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    for (const auto after : {EndingLinkServer::After::StopReading, EndingLinkServer::After::Close}) {
-        SCOPED_TRACE(after == EndingLinkServer::After::StopReading ? "the server stops reading" : "it closes");
+    struct Case {
+        EndingLinkServer::After after;
+        const char* error;  // logged once per robot; null: any error
+    };
+    for (const Case& row : {Case{EndingLinkServer::After::StopReading, "bytes would wait"},
+                            Case{EndingLinkServer::After::StopReading, "without a byte taken"},
+                            Case{EndingLinkServer::After::Close, nullptr}}) {
+        SCOPED_TRACE(row.error ? row.error : "the server closes");
         EXPECT_EXIT(InAChild("a link that ends after entering",
-                             [&](HangWatchdog& watchdog) { EndTheLinksAfterEntering(after, watchdog); }),
+                             [&](HangWatchdog& watchdog) { EndTheLinksAfterEntering(row.after, row.error, watchdog); }),
                     ::testing::ExitedWithCode(0), "");
     }
 }
@@ -525,9 +533,13 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
 }
 
 // Frames taken while connecting are kept, each counted as taken, and go out
-// whole and in order in the updates after the connect completes.
+// whole and in order in the updates after the connect completes; a new
+// connect drops what the link before it kept.
 TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) {
     RobotNetwork network;
+    FakeGameServer before;
+    ASSERT_TRUE(network.ConnectServer(before.host(), before.port()));
+    ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
     ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
     ASSERT_TRUE(network.connecting());
     const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(30000, 'k'));
@@ -535,13 +547,14 @@ TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) 
     for (int i = 0; i < Frames; ++i)
         ASSERT_TRUE(network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
                                         static_cast<int>(frame.size())));
-    EXPECT_EQ(network.sendCount(), Frames);
-    EXPECT_EQ(network.bytesSent(), static_cast<std::int64_t>(Frames * frame.size()));
+    EXPECT_EQ(network.sendCount(), Frames + 1);  // goes on across links
+    EXPECT_EQ(network.bytesSent() - RobotNetwork::HeaderSize, static_cast<std::int64_t>(Frames * frame.size()));
     EXPECT_EQ(network.keptBytes(), Frames * frame.size());
     ASSERT_TRUE(Pump(network, [&] { return server.ReceivedCount() == Frames; }));
     EXPECT_EQ(network.keptBytes(), 0u);
     EXPECT_EQ(server.ReceivedBytes(), Frames * frame.size());
     EXPECT_EQ(server.MalformedCount(), 0);
+    EXPECT_EQ(before.ReceivedCount(), 0u);
 }
 
 // A reset met by a send, with nothing read since it came, loses the link

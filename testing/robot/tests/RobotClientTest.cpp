@@ -123,6 +123,18 @@ private:
     std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
 }
 
+// Asks the run to stop once every robot has started, and counts the frames
+// that still come.
+class StopOnceStarted : public engine::MonoBehaviour {
+public:
+    std::atomic<bool>* stop = nullptr;
+    int* framesAfterStop = nullptr;  // outlives the run's end, which destroys this
+    void Update() override {
+        if (stop->load()) ++*framesAfterStop;
+        else if (RobotClient::GetInstance()->createdCount == 3) stop->store(true);
+    }
+};
+
 class RobotClientTest : public DataRootTest {
 protected:
     void SetUp() override {
@@ -208,6 +220,30 @@ protected:
         EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
         if (error) EXPECT_EQ(log.Errors(error), 2);
+    }
+
+    // Runs to the end (or, for a run time of 0, to a stop once every robot
+    // started) with robots whose connects never complete.
+    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
+        TarpitListener tarpit;
+        Start(Factory(3, 0.1f), {}, tarpit.port());
+        std::atomic<bool> stop{false};
+        int framesAfterStop = 0;
+        if (runSeconds == 0) {
+            auto* stopper = engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
+            stopper->stop = &stop;
+            stopper->framesAfterStop = &framesAfterStop;
+        }
+        engine::FrameDriver::RunOptions run;
+        run.runSeconds = runSeconds > 0 ? runSeconds : 60.0;  // on the manual clock
+        run.stopRequested = &stop;
+        engine::FrameDriver::Run(run);
+        if (runSeconds == 0) {
+            EXPECT_TRUE(stop.load());
+            EXPECT_LE(framesAfterStop, 2);
+        }
+        EXPECT_EQ(RobotClient::SummaryText(), summary);
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
     }
 
     LoginGameServer servers;
@@ -412,17 +448,6 @@ TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
     EXPECT_EQ(RobotClient::SummaryText(), "robots started: 10, entered: 0, failed: 10, waiting: 0");
 }
 
-// Asks the run to stop once every robot has started, and counts the frames
-// that still come.
-class StopOnceStarted : public engine::MonoBehaviour {
-public:
-    std::atomic<bool>* stop = nullptr;
-    int* framesAfterStop = nullptr;  // outlives the run's end, which destroys this
-    void Update() override {
-        if (stop->load()) ++*framesAfterStop;
-        else if (RobotClient::GetInstance()->createdCount == 3) stop->store(true);
-    }
-};
 
 // Connects that the server's kernel never completes hold neither the run's
 // end nor a stop: robots still connecting at the end wait, and a connect
@@ -440,28 +465,7 @@ TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAS
                             Case{0.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"}}) {
         SCOPED_TRACE(row.summary);
         EXPECT_EXIT(InAChild("connects to a full accept queue",
-                             [&](HangWatchdog&) {
-                                 TarpitListener tarpit;
-                                 Start(Factory(3, 0.1f), {}, tarpit.port());
-                                 std::atomic<bool> stop{false};
-                                 int framesAfterStop = 0;
-                                 if (row.runSeconds == 0) {
-                                     auto* stopper =
-                                         engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
-                                     stopper->stop = &stop;
-                                     stopper->framesAfterStop = &framesAfterStop;
-                                 }
-                                 engine::FrameDriver::RunOptions run;
-                                 run.runSeconds = row.runSeconds > 0 ? row.runSeconds : 60.0;
-                                 run.stopRequested = &stop;
-                                 engine::FrameDriver::Run(run);
-                                 if (row.runSeconds == 0) {
-                                     EXPECT_TRUE(stop.load());
-                                     EXPECT_LE(framesAfterStop, 2);
-                                 }
-                                 EXPECT_EQ(RobotClient::SummaryText(), row.summary);
-                                 EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
-                             }),
+                             [&](HangWatchdog&) { RunAgainstAFullAcceptQueue(row.runSeconds, row.summary); }),
                     ::testing::ExitedWithCode(0), "");
     }
 }
@@ -477,6 +481,65 @@ protected:
         }
         return true;
     }
+
+    // A connect to a full accept queue, then links whose peer stops reading.
+    void StallConnectsAndSends(HangWatchdog& watchdog) {
+        engine::ManualClock& clock = *engine::FrameDriver::manualClock();
+        const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(50000, 'k'));
+        auto send = [&](RobotNetwork& network) {
+            return network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                       static_cast<int>(frame.size()));
+        };
+
+        TarpitListener tarpit;
+        RobotNetwork pending;
+        ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
+        EXPECT_TRUE(send(pending));
+        clock.Advance(RobotNetwork::DefaultConnectTimeout - 0.5);
+        EXPECT_TRUE(pending.Update());
+        EXPECT_TRUE(pending.connecting());
+        clock.Advance(0.5);
+        EXPECT_FALSE(pending.Update());
+        EXPECT_TRUE(pending.lost());
+        EXPECT_EQ(log.Errors("timed out after 10 s"), 1);
+        watchdog.Progress();
+
+        EndingLinkServer peer(EndingLinkServer::After::StopReading);
+        // Until the socket keeps no more: every frame is taken at once.
+        auto fill = [&](RobotNetwork& network, int links) {
+            ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
+            ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
+            ASSERT_TRUE(Pump(network, [&] { return peer.answered() == links; }));
+            for (int i = 0; i < 200 && network.keptBytes() == 0; ++i) ASSERT_TRUE(send(network));
+            ASSERT_GT(network.keptBytes(), 0u);
+        };
+        RobotNetwork stalled;
+        stalled.sendTimeout = 2.0;
+        fill(stalled, 1);
+        const int taken = stalled.sendCount();
+        ASSERT_TRUE(send(stalled));  // kept behind the others
+        EXPECT_EQ(stalled.sendCount(), taken + 1);
+        clock.Advance(1.9);
+        EXPECT_TRUE(stalled.Update());
+        EXPECT_TRUE(stalled.connected());
+        clock.Advance(0.2);
+        EXPECT_FALSE(stalled.Update());
+        EXPECT_TRUE(stalled.lost());
+        EXPECT_EQ(log.Errors("without a byte taken"), 1);
+        watchdog.Progress();
+
+        RobotNetwork bounded;
+        fill(bounded, 2);
+        bounded.maxKeptBytes = bounded.keptBytes() + 2 * frame.size();
+        const int before = bounded.sendCount();
+        EXPECT_TRUE(send(bounded));
+        EXPECT_TRUE(send(bounded));
+        EXPECT_FALSE(send(bounded));
+        EXPECT_TRUE(bounded.lost());
+        EXPECT_EQ(bounded.sendCount(), before + 2);  // a frame not taken whole is not counted
+        EXPECT_EQ(log.Errors("bytes would wait"), 1);
+    }
+
     FakeGameServer server;
     LogRecorder log;
 };
@@ -581,63 +644,7 @@ TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
 TEST_F(RobotNetworkTest, StalledConnectsAndSendsHoldNothingAndEndAtTheirLimits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
-        InAChild("stalled connects and sends",
-                 [&](HangWatchdog& watchdog) {
-                     engine::ManualClock& clock = *engine::FrameDriver::manualClock();
-                     const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(50000, 'k'));
-                     auto send = [&](RobotNetwork& network) {
-                         return network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
-                                                    static_cast<int>(frame.size()));
-                     };
-
-                     TarpitListener tarpit;
-                     RobotNetwork pending;
-                     ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
-                     EXPECT_TRUE(send(pending));
-                     clock.Advance(RobotNetwork::DefaultConnectTimeout - 0.5);
-                     EXPECT_TRUE(pending.Update());
-                     EXPECT_TRUE(pending.connecting());
-                     clock.Advance(0.5);
-                     EXPECT_FALSE(pending.Update());
-                     EXPECT_TRUE(pending.lost());
-                     EXPECT_EQ(log.Errors("timed out after 10 s"), 1);
-                     watchdog.Progress();
-
-                     EndingLinkServer peer(EndingLinkServer::After::StopReading);
-                     // Until the socket keeps no more: every frame is taken at once.
-                     auto fill = [&](RobotNetwork& network, int links) {
-                         ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
-                         ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
-                         ASSERT_TRUE(Pump(network, [&] { return peer.answered() == links; }));
-                         for (int i = 0; i < 200 && network.keptBytes() == 0; ++i) ASSERT_TRUE(send(network));
-                         ASSERT_GT(network.keptBytes(), 0u);
-                     };
-                     RobotNetwork stalled;
-                     stalled.sendTimeout = 2.0;
-                     fill(stalled, 1);
-                     const int taken = stalled.sendCount();
-                     ASSERT_TRUE(send(stalled));  // kept behind the others
-                     EXPECT_EQ(stalled.sendCount(), taken + 1);
-                     clock.Advance(1.9);
-                     EXPECT_TRUE(stalled.Update());
-                     EXPECT_TRUE(stalled.connected());
-                     clock.Advance(0.2);
-                     EXPECT_FALSE(stalled.Update());
-                     EXPECT_TRUE(stalled.lost());
-                     EXPECT_EQ(log.Errors("without a byte taken"), 1);
-                     watchdog.Progress();
-
-                     RobotNetwork bounded;
-                     fill(bounded, 2);
-                     bounded.maxKeptBytes = bounded.keptBytes() + 2 * frame.size();
-                     const int before = bounded.sendCount();
-                     EXPECT_TRUE(send(bounded));
-                     EXPECT_TRUE(send(bounded));
-                     EXPECT_FALSE(send(bounded));
-                     EXPECT_TRUE(bounded.lost());
-                     EXPECT_EQ(bounded.sendCount(), before + 2);  // a frame not taken whole is not counted
-                     EXPECT_EQ(log.Errors("bytes would wait"), 1);
-                 }),
+        InAChild("stalled connects and sends", [&](HangWatchdog& watchdog) { StallConnectsAndSends(watchdog); }),
         ::testing::ExitedWithCode(0), "");
 }
 

@@ -115,6 +115,7 @@ private:
 // of the test) where a hang, a connect or a send that blocks, ends the child
 // within the watchdog's guard; the child exits 0 when no expectation failed.
 [[noreturn]] void InAChild(const char* what, const std::function<void(HangWatchdog&)>& check) {
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);  // the child's failures show in what the parent reports
     {
         HangWatchdog watchdog(what);
         check(watchdog);

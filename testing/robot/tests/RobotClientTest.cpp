@@ -115,12 +115,16 @@ private:
 // of the test) where a hang, a connect or a send that blocks, ends the child
 // within the watchdog's guard; the child exits 0 when no expectation failed.
 [[noreturn]] void InAChild(const char* what, const std::function<void(HangWatchdog&)>& check) {
-    ::dup2(STDERR_FILENO, STDOUT_FILENO);  // the child's failures show in what the parent reports
     {
         HangWatchdog watchdog(what);
         check(watchdog);
     }
-    std::fflush(stdout);
+    // On stderr, which the parent shows when the child fails.
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).failed())
+            std::fprintf(stderr, "%s:%d: %s\n", result.GetTestPartResult(i).file_name(),
+                         result.GetTestPartResult(i).line_number(), result.GetTestPartResult(i).message());
     std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
 }
 

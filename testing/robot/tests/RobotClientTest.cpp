@@ -496,17 +496,23 @@ protected:
                                        static_cast<int>(frame.size()));
         };
 
+        // Kept just short of `timeOut`, lost just past it.
+        auto endsAt = [&](RobotNetwork& network, double timeOut, const char* error) {
+            clock.Advance(timeOut - 0.1);
+            EXPECT_TRUE(network.Update());
+            EXPECT_FALSE(network.lost());
+            clock.Advance(0.2);
+            EXPECT_FALSE(network.Update());
+            EXPECT_TRUE(network.lost());
+            EXPECT_EQ(log.Errors(error), 1);
+        };
+
         TarpitListener tarpit;
         RobotNetwork pending;
         ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
         EXPECT_TRUE(send(pending));
-        clock.Advance(RobotNetwork::DefaultConnectTimeout - 0.5);
-        EXPECT_TRUE(pending.Update());
         EXPECT_TRUE(pending.connecting());
-        clock.Advance(0.5);
-        EXPECT_FALSE(pending.Update());
-        EXPECT_TRUE(pending.lost());
-        EXPECT_EQ(log.Errors("timed out after 10 s"), 1);
+        endsAt(pending, RobotNetwork::DefaultConnectTimeout, "timed out after 10 s");
         watchdog.Progress();
 
         EndingLinkServer peer(EndingLinkServer::After::StopReading);
@@ -524,13 +530,7 @@ protected:
         const int taken = stalled.sendCount();
         ASSERT_TRUE(send(stalled));  // kept behind the others
         EXPECT_EQ(stalled.sendCount(), taken + 1);
-        clock.Advance(1.9);
-        EXPECT_TRUE(stalled.Update());
-        EXPECT_TRUE(stalled.connected());
-        clock.Advance(0.2);
-        EXPECT_FALSE(stalled.Update());
-        EXPECT_TRUE(stalled.lost());
-        EXPECT_EQ(log.Errors("without a byte taken"), 1);
+        endsAt(stalled, stalled.sendTimeout, "without a byte taken");
         watchdog.Progress();
 
         RobotNetwork bounded;

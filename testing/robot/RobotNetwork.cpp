@@ -1,7 +1,5 @@
 #include "testing/robot/RobotNetwork.h"
 
-#include "platform/engine/Time.h"
-
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "platform/engine/Time.h"
 
 namespace zt {
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -14,8 +15,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
-#include "platform/engine/Time.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "protocol/ids/core.pb.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
@@ -23,6 +24,7 @@
 #include "testing/HangWatchdog.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackWait.h"
 #include "testing/TarpitListener.h"
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotPlayer.h"
@@ -36,8 +38,7 @@ constexpr const char* RobotPassword = "robot-secret";
 
 // A scene server for links that end: each link has its first frame read and
 // answered with a successful enter, then stops being read (it stays open) or
-// is closed; or every link is reset as it is accepted. Its links take few
-// bytes (a small receive buffer), so a peer's sends soon stall.
+// is closed; or every link is reset as it is accepted.
 class EndingLinkServer {
 public:
     enum class After { StopReading, Close, ResetAtOnce };
@@ -190,8 +191,11 @@ protected:
         engine::FrameDriver::Run(run);
     }
 
-    void EndTheLinksAfterEntering(EndingLinkServer::After after, const char* error, HangWatchdog& watchdog) {
-        const bool timeOut = error && std::string_view(error) == "without a byte taken";
+    // Two robots enter, replay, and their links end as `after` says; with
+    // `timeOut` they may keep more than they send, so the send time-out ends
+    // a stalled link. `error`: logged once per robot (null: any).
+    void EndTheLinksAfterEntering(EndingLinkServer::After after, bool timeOut, const char* error,
+                                  HangWatchdog& watchdog) {
         EndingLinkServer scene(after);
         servers.scenePort = scene.port();
         // More than the links' socket buffers take (megabytes on loopback)
@@ -430,14 +434,17 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         EndingLinkServer::After after;
-        const char* error;  // logged once per robot; null: any error
+        bool timeOut;
+        const char* error;
     };
-    for (const Case& row : {Case{EndingLinkServer::After::StopReading, "bytes would wait"},
-                            Case{EndingLinkServer::After::StopReading, "without a byte taken"},
-                            Case{EndingLinkServer::After::Close, nullptr}}) {
+    for (const Case& row : {Case{EndingLinkServer::After::StopReading, false, "bytes would wait"},
+                            Case{EndingLinkServer::After::StopReading, true, "without a byte taken"},
+                            Case{EndingLinkServer::After::Close, false, nullptr}}) {
         SCOPED_TRACE(row.error ? row.error : "the server closes");
         EXPECT_EXIT(InAChild("a link that ends after entering",
-                             [&](HangWatchdog& watchdog) { EndTheLinksAfterEntering(row.after, row.error, watchdog); }),
+                             [&](HangWatchdog& watchdog) {
+                                 EndTheLinksAfterEntering(row.after, row.timeOut, row.error, watchdog);
+                             }),
                     ::testing::ExitedWithCode(0), "");
     }
 }
@@ -452,7 +459,6 @@ TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
     RunToTheEnd(stop);
     EXPECT_EQ(RobotClient::SummaryText(), "robots started: 10, entered: 0, failed: 10, waiting: 0");
 }
-
 
 // Connects that the server's kernel never completes hold neither the run's
 // end nor a stop: robots still connecting at the end wait, and a connect
@@ -635,8 +641,8 @@ TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
     ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
     const pb::PBMsgC2SLoginInfoRequest request;
     // The first send after the reset may still be taken, and bring the reset back.
-    for (int i = 0; i < 100 && network.SendMessage(257, request); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto limit = std::chrono::steady_clock::now() + LoopbackWait;
+    while (network.SendMessage(257, request) && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     EXPECT_TRUE(network.lost());
     EXPECT_FALSE(network.connected());
     EXPECT_EQ(log.Errors("sending failed"), 1);

@@ -52,7 +52,7 @@ public:
     inline static int enteredCount = 0;
     // Taken as the run quits, after its last frame's updates (the robots are
     // gone after it): the robots started, and those of them neither entered
-    // nor failed, whose connection was never answered or who still queue.
+    // nor failed: still connecting, never answered or still queued.
     inline static int startedCount = 0;
     inline static int waitingCount = 0;
 

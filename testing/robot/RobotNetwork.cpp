@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -9,7 +10,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <fcntl.h>
+
+#include "platform/engine/Time.h"
 
 namespace zt {
 
@@ -19,8 +21,21 @@ RobotNetwork::RobotNetwork()
 
 RobotNetwork::~RobotNetwork() { DisconnectServer(); }
 
+namespace {
+
+double Now() { return engine::Time::realtimeSinceStartupAsDouble(); }
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", seconds);
+    return text;
+}
+
+}  // namespace
+
 bool RobotNetwork::ConnectServer(const std::string& host, int port) {
     DisconnectServer();
+    lost_ = false;
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -35,7 +50,7 @@ bool RobotNetwork::ConnectServer(const std::string& host, int port) {
         engine::Debug::LogError("RobotNetwork: " + host + ": " + gai_strerror(error));
         return false;
     }
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
     if (fd < 0) {
         freeaddrinfo(found);
         engine::Debug::LogError(std::string("RobotNetwork: socket: ") + std::strerror(errno));
@@ -44,15 +59,17 @@ bool RobotNetwork::ConnectServer(const std::string& host, int port) {
     const int result = connect(fd, found->ai_addr, found->ai_addrlen);
     const int connectError = errno;
     freeaddrinfo(found);
-    if (result != 0) {
+    peer_ = host + ":" + service;
+    if (result != 0 && connectError != EINPROGRESS) {
         close(fd);
-        engine::Debug::LogError("RobotNetwork: connecting to " + host + ":" + service + ": " + std::strerror(connectError));
+        engine::Debug::LogError("RobotNetwork: connecting to " + peer_ + ": " + std::strerror(connectError));
         return false;
     }
     const int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     socket_ = fd;
+    connecting_ = result != 0;
+    connectStart_ = lastProgress_ = Now();
     return true;
 }
 
@@ -62,27 +79,46 @@ bool RobotNetwork::DisconnectServer() {
         close(socket_);
     }
     socket_ = -1;
+    connecting_ = false;
+    kept_.clear();
+    keptStart_ = 0;
     recvState_ = 0;
     received_ = 0;
     toRead_ = 4;
     return true;
 }
 
+bool RobotNetwork::Write(const std::uint8_t* bytes, std::size_t length, std::size_t& written) {
+    while (written < length) {
+        const ssize_t n = send(socket_, bytes + written, length - written, MSG_NOSIGNAL);
+        if (n > 0) {
+            written += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) {
+            return true;
+        } else {
+            return Fail(std::string("sending failed: ") + std::strerror(errno));
+        }
+    }
+    return true;
+}
+
 bool RobotNetwork::SendMessage(const std::uint8_t* bytes, int offset, int length) {
     if (socket_ < 0) return false;
-    int sent = 0;
-    while (sent < length) {
-        const ssize_t n = send(socket_, bytes + offset + sent, static_cast<size_t>(length - sent), MSG_NOSIGNAL);
-        if (n > 0) {
-            sent += static_cast<int>(n);
-            continue;
+    const std::uint8_t* frame = bytes + offset;
+    const auto size = static_cast<std::size_t>(length);
+    std::size_t written = 0;
+    if (!connecting_ && keptBytes() == 0 && !Write(frame, size, written)) return false;
+    if (written < size) {
+        if (keptBytes() + (size - written) > maxKeptBytes)
+            return Fail("sending failed: more than " + std::to_string(maxKeptBytes) + " bytes would wait");
+        if (keptBytes() == 0) lastProgress_ = Now();
+        if (keptStart_ > 0 && keptStart_ >= kept_.size() / 2) {
+            kept_.erase(kept_.begin(), kept_.begin() + static_cast<std::ptrdiff_t>(keptStart_));
+            keptStart_ = 0;
         }
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            // The kernel's buffer is full: wait for room rather than drop half a frame.
-            pollfd ready{socket_, POLLOUT, 0};
-            if (poll(&ready, 1, 1000) > 0) continue;
-        }
-        return Fail(std::string("sending failed: ") + std::strerror(errno));
+        kept_.insert(kept_.end(), frame + written, frame + size);
     }
     ++sendCount_;
     bytesSent_ += length;
@@ -92,11 +128,52 @@ bool RobotNetwork::SendMessage(const std::uint8_t* bytes, int offset, int length
 bool RobotNetwork::Fail(const std::string& reason) {
     engine::Debug::LogError("RobotNetwork: " + reason);
     DisconnectServer();
+    lost_ = true;
     return false;
 }
 
+bool RobotNetwork::FinishConnect() {
+    pollfd ready{socket_, POLLOUT, 0};
+    if (poll(&ready, 1, 0) <= 0) {
+        if (Now() - connectStart_ >= connectTimeout)
+            return Fail("connecting to " + peer_ + " timed out after " + Seconds(connectTimeout));
+        return true;
+    }
+    int error = 0;
+    socklen_t length = sizeof error;
+    if (getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+    if (error != 0) return Fail("connecting to " + peer_ + ": " + std::strerror(error));
+    connecting_ = false;
+    lastProgress_ = Now();
+    return true;
+}
+
+bool RobotNetwork::SendKept() {
+    if (keptBytes() == 0) return true;
+    std::size_t written = 0;
+    if (!Write(kept_.data() + keptStart_, keptBytes(), written)) return false;
+    if (written > 0) lastProgress_ = Now();
+    keptStart_ += written;
+    if (keptBytes() == 0) {
+        kept_.clear();
+        keptStart_ = 0;
+    } else if (Now() - lastProgress_ >= sendTimeout) {
+        return Fail("sending failed: " + std::to_string(keptBytes()) + " bytes waited " + Seconds(sendTimeout) +
+                    " without a byte taken");
+    }
+    return true;
+}
+
 bool RobotNetwork::Update() {
-    while (socket_ >= 0) {
+    if (socket_ < 0) return true;
+    if (connecting_ && !FinishConnect()) return false;
+    if (connecting_) return true;
+    return SendKept() && Read();
+}
+
+bool RobotNetwork::Read() {
+    // A handler may move the robot to another link (or lose this one): reading stops with it.
+    while (socket_ >= 0 && !connecting_) {
         pollfd ready{socket_, POLLIN, 0};
         if (poll(&ready, 1, 0) <= 0 || !(ready.revents & (POLLIN | POLLHUP | POLLERR))) return true;
         const ssize_t n = recv(socket_, recvBuffer_->data() + received_, static_cast<size_t>(toRead_), 0);
@@ -129,7 +206,7 @@ bool RobotNetwork::Update() {
                 handler->second(id, data + 4, bodyLength);
         }
     }
-    return true;
+    return !lost_;
 }
 
 }  // namespace zt

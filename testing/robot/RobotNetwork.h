@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 
@@ -15,12 +17,18 @@ namespace zt {
 // 11-byte header: length, message id, flag byte, send count) over a socket
 // polled once per frame. Frames and records must fit the two 102,400-byte
 // buffers; a received length outside 8..102,404 closes the connection.
+// Nothing here waits on the socket: a connect completes, and bytes the socket
+// does not take go out, in later frames' Update, so one robot's stalled link
+// never holds the others.
 class RobotNetwork {
 public:
     static constexpr int BufferSize = 102400;
     static constexpr int HeaderSize = 11;
     static constexpr int MaxFrameLength = BufferSize + 4;
     static constexpr int MinFrameLength = 8;
+    static constexpr double DefaultConnectTimeout = 10.0;
+    static constexpr double DefaultSendTimeout = 10.0;
+    static constexpr std::size_t DefaultMaxKeptBytes = std::size_t{1} << 20;
 
     using MsgStreamCallbackDelegate = std::function<void(int id, const std::uint8_t* body, int length)>;
 
@@ -29,12 +37,25 @@ public:
     RobotNetwork(const RobotNetwork&) = delete;
     RobotNetwork& operator=(const RobotNetwork&) = delete;
 
-    // A blocking connect; then non-blocking. False, with the reason logged, on any error.
+    // Starts a non-blocking connect (closing any link first). False, with the
+    // reason logged, only for what fails at once; a connect refused or timed
+    // out later is a lost link, found by Update.
     bool ConnectServer(const std::string& host, int port);
+    // Our own close: the kept bytes and a pending connect go with it, and the
+    // link does not count as lost.
     bool DisconnectServer();
-    bool connected() const { return socket_ >= 0; }
+    bool connected() const { return socket_ >= 0 && !connecting_; }
+    bool connecting() const { return connecting_; }
+    // The link ended on its own (a failed or timed-out connect, a failed send
+    // or read, the server's close, a bad frame length, stalled kept bytes);
+    // cleared by the next ConnectServer.
+    bool lost() const { return lost_; }
 
-    // One send of the bytes as they are; false without a connection.
+    // Takes the frame whole: sent now as far as the socket takes it, the rest
+    // (all of it while connecting or while earlier bytes wait) kept for later
+    // frames. Counted in sendCount and bytesSent once taken. False without a
+    // link, and when the link is lost in it (a failed send, or kept bytes
+    // that would pass maxKeptBytes).
     bool SendMessage(const std::uint8_t* bytes, int offset, int length);
     template <class T>
     bool SendMessage(int id, const T& record);
@@ -43,19 +64,37 @@ public:
     template <class T>
     void Register(int id, std::function<void(int, const T&)> callback);
 
-    // Reads and dispatches what has arrived. False when the connection was
-    // lost in it (the server closed it, a read failed or a frame length was
-    // outside its bounds); it is then closed.
+    // Finishes a pending connect, sends kept bytes, then reads and dispatches
+    // what has arrived. False when the link was lost in it; it is then closed.
     bool Update();
 
     std::uint16_t sendCount() const { return sendCount_; }
     std::uint8_t headerFlag = 0;
     std::int64_t bytesSent() const { return bytesSent_; }
+    std::size_t keptBytes() const { return kept_.size() - keptStart_; }
+
+    // Seconds of real time (the engine's clock) a connect may take, and kept
+    // bytes may go without any of them being sent; the most bytes kept.
+    double connectTimeout = DefaultConnectTimeout;
+    double sendTimeout = DefaultSendTimeout;
+    std::size_t maxKeptBytes = DefaultMaxKeptBytes;
 
 private:
     bool Fail(const std::string& reason);
+    // Each false only with the link lost. Write sends what the socket takes now.
+    bool Write(const std::uint8_t* bytes, std::size_t length, std::size_t& written);
+    bool FinishConnect();
+    bool SendKept();
+    bool Read();
 
     int socket_ = -1;
+    bool connecting_ = false;
+    bool lost_ = false;
+    std::string peer_;
+    double connectStart_ = 0.0;
+    std::vector<std::uint8_t> kept_;
+    std::size_t keptStart_ = 0;
+    double lastProgress_ = 0.0;
     int recvState_ = 0;
     std::unique_ptr<std::array<std::uint8_t, BufferSize>> recvBuffer_;
     std::unique_ptr<std::array<std::uint8_t, BufferSize>> sendBuffer_;

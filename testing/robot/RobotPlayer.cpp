@@ -39,21 +39,28 @@ void RobotPlayer::Start() {
         Failed();  // nothing is sent on a connection that is not there
         return;
     }
+    // Kept until the connect completes.
     pb::PBMsgC2SLoginInfoRequest request;
     request.set_user_name(account);
     request.set_passwd(password);
-    network.SendMessage(pb::ID_CORE_LOGIN_INFO_REQUEST, request);
+    Send(pb::ID_CORE_LOGIN_INFO_REQUEST, request);
 }
 
 void RobotPlayer::Update() {
-    if (network.connected() && !network.Update()) Failed();
-    if (state != 1 || !record || !network.connected()) return;
-    const float elapsed = engine::Time::time() - replayStart;
-    while (replayIndex < record->packet_size() && elapsed > record->packet(replayIndex).sending_time()) {
-        const std::string& data = record->packet(replayIndex).sending_data();
-        network.SendMessage(reinterpret_cast<const std::uint8_t*>(data.data()), 0, static_cast<int>(data.size()));
-        ++replayIndex;
+    network.Update();
+    if (state == 1 && record && network.connected()) {
+        const float elapsed = engine::Time::time() - replayStart;
+        while (replayIndex < record->packet_size() && elapsed > record->packet(replayIndex).sending_time()) {
+            const std::string& data = record->packet(replayIndex).sending_data();
+            if (!network.SendMessage(reinterpret_cast<const std::uint8_t*>(data.data()), 0,
+                                     static_cast<int>(data.size())))
+                break;
+            ++replayIndex;
+        }
     }
+    // However it ended and whatever the robot was doing; our own close on the
+    // move to the scene server is no loss.
+    if (network.lost()) Failed();
 }
 
 void RobotPlayer::OnLoginResponse(int, const pb::PBMsgS2CLoginInfoResponse& response) {
@@ -70,7 +77,7 @@ void RobotPlayer::OnLoginResponse(int, const pb::PBMsgS2CLoginInfoResponse& resp
     if (response.role_list().account_role_size() > 0) {
         pb::PBMsgC2SJoinGameRequest join;
         join.set_role_id(response.role_list().account_role(0).role_id());
-        network.SendMessage(pb::ID_CORE_JOIN_GAME_REQUEST, join);
+        Send(pb::ID_CORE_JOIN_GAME_REQUEST, join);
         return;
     }
     pb::PBMsgC2SCreateRoleRequest create;
@@ -80,7 +87,7 @@ void RobotPlayer::OnLoginResponse(int, const pb::PBMsgS2CLoginInfoResponse& resp
     create.set_face(RobotClient::faceId);
     create.set_star_sign(RobotClient::starSign);
     *create.mutable_role_fashion() = PlayerInfoManager::GetRoleFashionView(create.occup(), create.gender());
-    network.SendMessage(pb::ID_CORE_CREATE_ROLE_REQUEST, create);
+    Send(pb::ID_CORE_CREATE_ROLE_REQUEST, create);
 }
 
 void RobotPlayer::OnCreateRoleResponse(int, const pb::PBMsgS2CCreateRoleResponse& response) {
@@ -92,7 +99,7 @@ void RobotPlayer::OnCreateRoleResponse(int, const pb::PBMsgS2CCreateRoleResponse
     }
     pb::PBMsgC2SJoinGameRequest join;
     join.set_role_id(response.role_list().account_role(0).role_id());
-    network.SendMessage(pb::ID_CORE_JOIN_GAME_REQUEST, join);
+    Send(pb::ID_CORE_JOIN_GAME_REQUEST, join);
 }
 
 void RobotPlayer::OnJoinGameResponse(int, const pb::PBMsgS2CJoinGameResponse& response) {
@@ -100,7 +107,7 @@ void RobotPlayer::OnJoinGameResponse(int, const pb::PBMsgS2CJoinGameResponse& re
         Failed();
         return;
     }
-    network.DisconnectServer();
+    // ConnectServer closes the login link first, with whatever it still kept.
     if (!network.ConnectServer(response.scene_ip(), response.scene_port())) {
         Failed();
         return;
@@ -109,7 +116,7 @@ void RobotPlayer::OnJoinGameResponse(int, const pb::PBMsgS2CJoinGameResponse& re
     enter.set_scene_session(response.scene_session());
     enter.set_role_id(response.role_id());
     enter.set_account_id(response.account_id());
-    network.SendMessage(pb::ID_CORE_ENTER_GAME_REQUEST, enter);
+    Send(pb::ID_CORE_ENTER_GAME_REQUEST, enter);
 }
 
 void RobotPlayer::OnEnterGameResponse(int, const pb::PBMsgS2CEnterGameResponse& response) {

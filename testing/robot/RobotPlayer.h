@@ -14,7 +14,8 @@ namespace zt {
 // One simulated player: logs in on its own connection, creates a role when
 // the account has none, joins, moves to the scene server, enters, then
 // replays the recorded packets at their times. Any refused step, a failed
-// connect and a lost connection count once in RobotClient::failedCount.
+// connect or send and a lost link, in whatever state, count once in
+// RobotClient::failedCount.
 class RobotPlayer : public engine::MonoBehaviour {
 public:
     static constexpr const char* DefaultAccount = "robot";
@@ -41,6 +42,11 @@ public:
 private:
     void Failed();
     bool CheckCode(int code) const;
+    // A request that is not taken leaves the robot stuck: it fails.
+    template <class T>
+    void Send(int id, const T& request) {
+        if (!network.SendMessage(id, request)) Failed();
+    }
 
     bool failed_ = false;
 };

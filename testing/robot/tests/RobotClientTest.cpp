@@ -3,19 +3,29 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "protocol/ids/core.pb.h"
 #include "testing/CompanionConfigBuilder.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/HangWatchdog.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
+#include "testing/LoopbackWait.h"
+#include "testing/TarpitListener.h"
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotPlayer.h"
 #include "testing/robot/RobotRecords.h"
@@ -25,6 +35,111 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
+
+// A scene server for links that end: each link has its first frame read and
+// answered with a successful enter, then stops being read (it stays open) or
+// is closed; or every link is reset as it is accepted.
+class EndingLinkServer {
+public:
+    enum class After { StopReading, Close, ResetAtOnce };
+
+    explicit EndingLinkServer(After after) : after_(after) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int receiveBuffer = 4096;
+        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 64) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot open the listener");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndingLinkServer() {
+        ::shutdown(listener_, SHUT_RDWR);  // ends the blocked accept
+        thread_.join();
+        ::close(listener_);
+        for (int link : held_) ::close(link);
+    }
+    int port() const { return port_; }
+    int answered() const { return answered_.load(); }
+
+private:
+    void Serve() {
+        for (;;) {
+            const int link = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (link < 0) return;
+            if (after_ == After::ResetAtOnce) {
+                const linger reset{1, 0};
+                ::setsockopt(link, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::close(link);
+                continue;
+            }
+            const timeval guard{10, 0};
+            ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+            std::string header(FakeGameServer::ClientHeaderSize, '\0');
+            if (!ReadAll(link, header)) {
+                ::close(link);
+                continue;
+            }
+            std::uint32_t total = 0;
+            for (int i = 3; i >= 0; --i) total = total << 8 | static_cast<std::uint8_t>(header[i]);
+            std::string body(total > header.size() ? total - header.size() : 0, '\0');
+            const std::string answer = FakeGameServer::ServerFrame(pb::ID_CORE_ENTER_GAME_RESPONSE,
+                                                                   pb::PBMsgS2CEnterGameResponse().SerializeAsString());
+            if (ReadAll(link, body) && ::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
+            if (after_ == After::Close) ::close(link);
+            else held_.push_back(link);
+        }
+    }
+    static bool ReadAll(int link, std::string& into) {
+        for (std::size_t got = 0; got < into.size();) {
+            const ssize_t n = ::recv(link, into.data() + got, into.size() - got, 0);
+            if (n <= 0) return false;
+            got += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    const After after_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<int> answered_{0};
+    std::vector<int> held_;  // the serving thread's until it is joined
+    std::thread thread_;
+};
+
+// Runs `check` in a child process (with threadsafe death tests, a fresh run
+// of the test) where a hang, a connect or a send that blocks, ends the child
+// within the watchdog's guard; the child exits 0 when no expectation failed.
+[[noreturn]] void InAChild(const char* what, const std::function<void(HangWatchdog&)>& check) {
+    {
+        HangWatchdog watchdog(what);
+        check(watchdog);
+    }
+    // On stderr, which the parent shows when the child fails.
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i)
+        if (result.GetTestPartResult(i).failed())
+            std::fprintf(stderr, "%s:%d: %s\n", result.GetTestPartResult(i).file_name(),
+                         result.GetTestPartResult(i).line_number(), result.GetTestPartResult(i).message());
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+// Asks the run to stop once every robot has started, and counts the frames
+// that still come.
+class StopOnceStarted : public engine::MonoBehaviour {
+public:
+    std::atomic<bool>* stop = nullptr;
+    int* framesAfterStop = nullptr;  // outlives the run's end, which destroys this
+    void Update() override {
+        if (stop->load()) ++*framesAfterStop;
+        else if (RobotClient::GetInstance()->createdCount == 3) stop->store(true);
+    }
+};
 
 class RobotClientTest : public DataRootTest {
 protected:
@@ -74,6 +189,70 @@ protected:
         run.runSeconds = 2.0;  // on the manual clock: a bound in frames, should the stop never come
         run.stopRequested = &stop;
         engine::FrameDriver::Run(run);
+    }
+
+    // Two robots enter, replay, and their links end as `after` says; with
+    // `timeOut` they may keep more than they send, so the send time-out ends
+    // a stalled link. `error`: logged once per robot (null: any).
+    void EndTheLinksAfterEntering(EndingLinkServer::After after, bool timeOut, const char* error,
+                                  HangWatchdog& watchdog) {
+        EndingLinkServer scene(after);
+        servers.scenePort = scene.port();
+        // More than the links' socket buffers take (megabytes on loopback)
+        // and the bound on kept bytes together.
+        constexpr int Packets = 100;
+        pb::PBRobotSendingRecord record;
+        for (int i = 0; i < Packets; ++i) {
+            auto* packet = record.add_packet();
+            packet->set_sending_time(0.01f * static_cast<float>(i + 1));
+            packet->set_sending_data(FakeGameServer::ClientFrame(3000 + i, 0, std::string(80000, 'r')));
+        }
+        Start(Factory(2), record);
+        ASSERT_TRUE(RunUntil([] { return Robots().size() == 2; }));
+        if (timeOut)
+            for (auto* robot : Robots()) robot->network.maxKeptBytes = 64u << 20;
+        ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 2; }));
+        watchdog.Progress();
+        if (timeOut) {
+            ASSERT_TRUE(RunUntil([] {
+                for (auto* robot : Robots())
+                    if (robot->replayIndex < Packets || robot->network.keptBytes() == 0) return false;
+                return true;
+            }));
+            frames.Run(static_cast<float>(RobotNetwork::DefaultSendTimeout) - 1.0f);
+            EXPECT_EQ(RobotClient::failedCount, 0);
+            watchdog.Progress();
+        }
+        ASSERT_TRUE(RunUntil([] { return RobotClient::failedCount == 2; }));
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+        if (error) EXPECT_EQ(log.Errors(error), 2);
+    }
+
+    // Runs to the end (or, for a run time of 0, to a stop once every robot
+    // started) with robots whose connects never complete.
+    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
+        TarpitListener tarpit;
+        Start(Factory(3, 0.1f), {}, tarpit.port());
+        std::atomic<bool> stop{false};
+        int framesAfterStop = 0;
+        if (runSeconds == 0) {
+            auto* stopper = engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
+            stopper->stop = &stop;
+            stopper->framesAfterStop = &framesAfterStop;
+        }
+        engine::FrameDriver::RunOptions run;
+        run.runSeconds = runSeconds > 0 ? runSeconds : 60.0;  // on the manual clock
+        run.stopRequested = &stop;
+        engine::FrameDriver::Run(run);
+        if (runSeconds == 0) {
+            EXPECT_TRUE(stop.load());
+            EXPECT_LE(framesAfterStop, 2);
+        }
+        EXPECT_EQ(RobotClient::SummaryText(), summary);
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
     }
 
     LoginGameServer servers;
@@ -246,6 +425,62 @@ TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFai
     }
 }
 
+// However a robot's link ends after it entered, the robot is failed and
+// still counts as entered: the server stops reading (the kept bytes pass
+// their bound in a send, or wait past the send time-out while the frames go
+// on), or it closes. In a child: a send that blocked would hold the frame
+// loop.
+TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        EndingLinkServer::After after;
+        bool timeOut;
+        const char* error;
+    };
+    for (const Case& row : {Case{EndingLinkServer::After::StopReading, false, "bytes would wait"},
+                            Case{EndingLinkServer::After::StopReading, true, "without a byte taken"},
+                            Case{EndingLinkServer::After::Close, false, nullptr}}) {
+        SCOPED_TRACE(row.error ? row.error : "the server closes");
+        EXPECT_EXIT(InAChild("a link that ends after entering",
+                             [&](HangWatchdog& watchdog) {
+                                 EndTheLinksAfterEntering(row.after, row.timeOut, row.error, watchdog);
+                             }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// Whichever call meets the reset first, the send of the login request or a
+// read, no robot is left waiting.
+TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
+    EndingLinkServer resetting(EndingLinkServer::After::ResetAtOnce);
+    Start(Factory(10), {}, resetting.port());
+    ASSERT_TRUE(RunUntil([] { return RobotClient::failedCount == 10; }));
+    std::atomic<bool> stop{true};
+    RunToTheEnd(stop);
+    EXPECT_EQ(RobotClient::SummaryText(), "robots started: 10, entered: 0, failed: 10, waiting: 0");
+}
+
+// Connects that the server's kernel never completes hold neither the run's
+// end nor a stop: robots still connecting at the end wait, and a connect
+// past its time-out fails its robot. In a child: a blocking connect holds
+// for minutes.
+TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAStop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        double runSeconds;  // on the manual clock; 0: until the stop
+        const char* summary;
+    };
+    for (const Case& row : {Case{1.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"},
+                            Case{RobotNetwork::DefaultConnectTimeout + 1.0,
+                                 "robots started: 3, entered: 0, failed: 3, waiting: 0"},
+                            Case{0.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"}}) {
+        SCOPED_TRACE(row.summary);
+        EXPECT_EXIT(InAChild("connects to a full accept queue",
+                             [&](HangWatchdog&) { RunAgainstAFullAcceptQueue(row.runSeconds, row.summary); }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
 class RobotNetworkTest : public ::testing::Test {
 protected:
     bool Pump(RobotNetwork& network, const std::function<bool()>& done) {
@@ -257,6 +492,65 @@ protected:
         }
         return true;
     }
+
+    // A connect to a full accept queue, then links whose peer stops reading.
+    void StallConnectsAndSends(HangWatchdog& watchdog) {
+        engine::ManualClock& clock = *engine::FrameDriver::manualClock();
+        const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(50000, 'k'));
+        auto send = [&](RobotNetwork& network) {
+            return network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                       static_cast<int>(frame.size()));
+        };
+
+        // Kept just short of `timeOut`, lost just past it.
+        auto endsAt = [&](RobotNetwork& network, double timeOut, const char* error) {
+            clock.Advance(timeOut - 0.1);
+            EXPECT_TRUE(network.Update());
+            EXPECT_FALSE(network.lost());
+            clock.Advance(0.2);
+            EXPECT_FALSE(network.Update());
+            EXPECT_TRUE(network.lost());
+            EXPECT_EQ(log.Errors(error), 1);
+        };
+
+        TarpitListener tarpit;
+        RobotNetwork pending;
+        ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
+        EXPECT_TRUE(send(pending));
+        EXPECT_TRUE(pending.connecting());
+        endsAt(pending, RobotNetwork::DefaultConnectTimeout, "timed out after 10 s");
+        watchdog.Progress();
+
+        EndingLinkServer peer(EndingLinkServer::After::StopReading);
+        // Until the socket keeps no more: every frame is taken at once.
+        auto fill = [&](RobotNetwork& network, int links) {
+            ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
+            ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
+            ASSERT_TRUE(Pump(network, [&] { return peer.answered() == links; }));
+            for (int i = 0; i < 200 && network.keptBytes() == 0; ++i) ASSERT_TRUE(send(network));
+            ASSERT_GT(network.keptBytes(), 0u);
+        };
+        RobotNetwork stalled;
+        stalled.sendTimeout = 2.0;
+        fill(stalled, 1);
+        const int taken = stalled.sendCount();
+        ASSERT_TRUE(send(stalled));  // kept behind the others
+        EXPECT_EQ(stalled.sendCount(), taken + 1);
+        endsAt(stalled, stalled.sendTimeout, "without a byte taken");
+        watchdog.Progress();
+
+        RobotNetwork bounded;
+        fill(bounded, 2);
+        bounded.maxKeptBytes = bounded.keptBytes() + 2 * frame.size();
+        const int before = bounded.sendCount();
+        EXPECT_TRUE(send(bounded));
+        EXPECT_TRUE(send(bounded));
+        EXPECT_FALSE(send(bounded));
+        EXPECT_TRUE(bounded.lost());
+        EXPECT_EQ(bounded.sendCount(), before + 2);  // a frame not taken whole is not counted
+        EXPECT_EQ(log.Errors("bytes would wait"), 1);
+    }
+
     FakeGameServer server;
     LogRecorder log;
 };
@@ -279,12 +573,12 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
     EXPECT_EQ(codes, std::vector<int>{-5});
 
     for (std::int32_t length : {7, RobotNetwork::MaxFrameLength + 1}) {
-        if (!second.connected()) {
+        if (second.lost()) {
             ASSERT_TRUE(second.ConnectServer(server.host(), server.port()));
         }
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 2; }));
         ASSERT_TRUE(server.SendRaw(FakeGameServer::ServerHeader(length, 258)));
-        ASSERT_TRUE(Pump(second, [&] { return !second.connected(); })) << length;
+        ASSERT_TRUE(Pump(second, [&] { return second.lost(); })) << length;
         ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 1; }));
     }
     EXPECT_EQ(log.Errors("is outside 8.."), 2);
@@ -301,9 +595,68 @@ TEST_F(RobotNetworkTest, UnknownFramesAreDroppedAndABadLengthClosesOnlyThatConne
     EXPECT_EQ(log.Errors("the server closed the connection"), 1);
     EXPECT_FALSE(first.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
 
+    // Only what fails at once is false; a refusal is the frame loop's to find.
     RobotNetwork refused;
+    EXPECT_FALSE(refused.ConnectServer(server.host(), 0));
+    EXPECT_FALSE(refused.lost());
     server.StopListening();
-    EXPECT_FALSE(refused.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(refused.ConnectServer(server.host(), server.port()));
+    EXPECT_TRUE(Pump(refused, [&] { return refused.lost(); }));
+    EXPECT_FALSE(refused.connected());
+    EXPECT_EQ(log.Errors("Connection refused"), 1);
+}
+
+// Frames taken while connecting are kept, each counted as taken, and go out
+// whole and in order in the updates after the connect completes; a new
+// connect drops what the link before it kept.
+TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) {
+    RobotNetwork network;
+    FakeGameServer before;
+    ASSERT_TRUE(network.ConnectServer(before.host(), before.port()));
+    ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(network.connecting());
+    const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(30000, 'k'));
+    constexpr int Frames = 30;  // more than one send takes
+    for (int i = 0; i < Frames; ++i)
+        ASSERT_TRUE(network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                        static_cast<int>(frame.size())));
+    EXPECT_EQ(network.sendCount(), Frames + 1);  // goes on across links
+    EXPECT_EQ(network.bytesSent() - RobotNetwork::HeaderSize, static_cast<std::int64_t>(Frames * frame.size()));
+    EXPECT_EQ(network.keptBytes(), Frames * frame.size());
+    ASSERT_TRUE(Pump(network, [&] { return server.ReceivedCount() == Frames; }));
+    EXPECT_EQ(network.keptBytes(), 0u);
+    EXPECT_EQ(server.ReceivedBytes(), Frames * frame.size());
+    EXPECT_EQ(server.MalformedCount(), 0);
+    EXPECT_EQ(before.ReceivedCount(), 0u);
+}
+
+// A reset met by a send, with nothing read since it came, loses the link
+// as a reset met by a read does.
+TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
+    RobotNetwork network;
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected() && server.OpenCount() == 1; }));
+    server.CloseAbruptly();
+    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
+    const pb::PBMsgC2SLoginInfoRequest request;
+    // The first send after the reset may still be taken, and bring the reset back.
+    const auto limit = std::chrono::steady_clock::now() + LoopbackWait;
+    while (network.SendMessage(257, request) && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    EXPECT_TRUE(network.lost());
+    EXPECT_FALSE(network.connected());
+    EXPECT_EQ(log.Errors("sending failed"), 1);
+}
+
+// Nothing waits on the socket: a connect to a full accept queue and bytes a
+// peer never takes stay pending while updates return at once, until the
+// connect time-out, the send time-out or the bound on kept bytes loses the
+// link. In a child: a connect or a send that blocked would hang it.
+TEST_F(RobotNetworkTest, StalledConnectsAndSendsHoldNothingAndEndAtTheirLimits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        InAChild("stalled connects and sends", [&](HangWatchdog& watchdog) { StallConnectsAndSends(watchdog); }),
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -32,6 +31,7 @@
 #include "protocol/messages/core.pb.h"
 #include "testing/FakeGameServer.h"
 #include "testing/FrameStepper.h"
+#include "testing/ProcessSockets.h"
 
 namespace zt {
 namespace {
@@ -173,20 +173,6 @@ private:
     int socket_ = -1;
     int port_ = 0;
 };
-
-// The descriptor of this process's socket bound to `port`, or -1: the
-// client's own, which the test only polls.
-int SocketWithLocalPort(int port) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        const int fd = std::atoi(entry.path().filename().c_str());
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
-            ntohs(address.sin_port) == port)
-            return fd;
-    }
-    return -1;
-}
 
 // The socket takes no more bytes (the kernel does not report it writable)
 // and its peer has closed its window: nothing moves until the peer reads.
@@ -433,7 +419,7 @@ TEST(OrderlyCloseDrainTest, AWriteInFlightAtTheCloseGoesOutWholeBeforeTheEnd) {
     ASSERT_TRUE(peer.Accept());
     // Frames until one stays in flight: a write waits on a socket that is
     // blocked by a peer that does not read.
-    const int own = SocketWithLocalPort(peer.FarPort());
+    const int own = testing::SocketWithLocalPort(peer.FarPort());
     ASSERT_GE(own, 0);
     std::string sent;
     bool inFlight = false;

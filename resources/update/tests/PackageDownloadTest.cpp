@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,10 +28,12 @@ std::string Package(char seed, size_t chunks = 10) {
 
 std::string RangeFrom(size_t chunks) { return "bytes=" + std::to_string(chunks * Chunk) + "-"; }
 
-// N of the request's "bytes=N-"; 0 without one.
+// N of the request's "bytes=N-"; 0 without one (or with one that names no number).
 size_t RangeStart(const Request& request) {
     const std::string range = request.Header("Range");
-    return range.starts_with("bytes=") ? std::stoul(range.substr(6)) : 0;
+    size_t from = 0;
+    if (range.starts_with("bytes=")) std::from_chars(range.data() + 6, range.data() + range.size(), from);
+    return from;
 }
 
 std::string ContentRange(size_t from, const std::string& bytes) {
@@ -284,8 +287,8 @@ TEST_P(UnsizedBodyTest, InstallsOnlyABodyKnownWhole) {
     const UnsizedCase& c = GetParam();
     const std::string package = Package('a');
     const std::string etag = LoopbackHttpServer::ETagOf(package);
-    server.Handle("/app.pkg", [&c, package, etag](const Request& request) {
-        return c.answer(package, etag, RangeStart(request));
+    server.Handle("/app.pkg", [answer = c.answer, package, etag](const Request& request) {
+        return answer(package, etag, RangeStart(request));
     });
     if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
 

@@ -1,13 +1,16 @@
 #include "testing/robot/RobotClient.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@
 #include "testing/LogRecorder.h"
 #include "testing/LoginGameServer.h"
 #include "testing/LoopbackWait.h"
+#include "testing/ProcessSockets.h"
 #include "testing/TarpitListener.h"
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotPlayer.h"
@@ -59,7 +63,13 @@ public:
         thread_ = std::thread([this] { Serve(); });
     }
     ~EndingLinkServer() {
-        ::shutdown(listener_, SHUT_RDWR);  // ends the blocked accept
+        {
+            // Ends the blocked accept, and a read of a link that never sends: the stop waits on no peer.
+            std::lock_guard lock(readingMutex_);
+            stopping_ = true;
+            ::shutdown(listener_, SHUT_RDWR);
+            if (reading_ >= 0) ::shutdown(reading_, SHUT_RDWR);
+        }
         thread_.join();
         ::close(listener_);
         for (int link : held_) ::close(link);
@@ -71,7 +81,15 @@ private:
     void Serve() {
         for (;;) {
             const int link = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (link < 0) return;
+            if (stopping_) {
+                if (link >= 0) ::close(link);
+                return;
+            }
+            if (link < 0) {
+                // Out of descriptors, say: tried again after a pause, never spinning.
+                if (errno != EINTR && errno != ECONNABORTED) ::poll(nullptr, 0, 10);
+                continue;
+            }
             if (after_ == After::ResetAtOnce) {
                 const linger reset{1, 0};
                 ::setsockopt(link, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -80,17 +98,35 @@ private:
             }
             const timeval guard{10, 0};
             ::setsockopt(link, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+            {
+                std::lock_guard lock(readingMutex_);
+                reading_ = link;
+                // A stop begun before the link was published did not shut it.
+                if (stopping_) ::shutdown(link, SHUT_RDWR);
+            }
             std::string header(FakeGameServer::ClientHeaderSize, '\0');
-            if (!ReadAll(link, header)) {
+            std::string body;
+            bool read = ReadAll(link, header);
+            if (read) {
+                std::uint32_t total = 0;
+                for (int i = 3; i >= 0; --i) total = total << 8 | static_cast<std::uint8_t>(header[i]);
+                // Beyond any robot's frame: not read, so no length can exhaust the thread.
+                read = total <= RobotNetwork::MaxFrameLength + RobotNetwork::HeaderSize;
+                body.resize(read && total > header.size() ? total - header.size() : 0);
+                read = read && ReadAll(link, body);
+            }
+            {
+                // Unpublished before any close, so the stop never shuts a reused descriptor.
+                std::lock_guard lock(readingMutex_);
+                reading_ = -1;
+            }
+            if (!read) {
                 ::close(link);
                 continue;
             }
-            std::uint32_t total = 0;
-            for (int i = 3; i >= 0; --i) total = total << 8 | static_cast<std::uint8_t>(header[i]);
-            std::string body(total > header.size() ? total - header.size() : 0, '\0');
             const std::string answer = FakeGameServer::ServerFrame(pb::ID_CORE_ENTER_GAME_RESPONSE,
                                                                    pb::PBMsgS2CEnterGameResponse().SerializeAsString());
-            if (ReadAll(link, body) && ::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
+            if (::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
             if (after_ == After::Close) ::close(link);
             else held_.push_back(link);
         }
@@ -108,6 +144,9 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<int> answered_{0};
+    std::atomic<bool> stopping_{false};
+    std::mutex readingMutex_;
+    int reading_ = -1;  // the link being read, for the stop to shut
     std::vector<int> held_;  // the serving thread's until it is joined
     std::thread thread_;
 };
@@ -614,6 +653,8 @@ TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) 
     FakeGameServer before;
     ASSERT_TRUE(network.ConnectServer(before.host(), before.port()));
     ASSERT_TRUE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
+    // Accepted, with no update of the robot's to finish its connect.
+    ASSERT_TRUE(before.WaitUntil([&] { return before.AcceptedCount() == 1; }));
     ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
     ASSERT_TRUE(network.connecting());
     const std::string frame = FakeGameServer::ClientFrame(3001, 0, std::string(30000, 'k'));
@@ -628,6 +669,8 @@ TEST_F(RobotNetworkTest, FramesTakenWhileConnectingGoOutInOrderOnceItCompletes) 
     EXPECT_EQ(network.keptBytes(), 0u);
     EXPECT_EQ(server.ReceivedBytes(), Frames * frame.size());
     EXPECT_EQ(server.MalformedCount(), 0);
+    // The old link's end has been read: whatever it carried has arrived.
+    ASSERT_TRUE(before.WaitUntil([&] { return before.OpenCount() == 0; }));
     EXPECT_EQ(before.ReceivedCount(), 0u);
 }
 
@@ -637,12 +680,15 @@ TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
     RobotNetwork network;
     ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
     ASSERT_TRUE(Pump(network, [&] { return network.connected() && server.OpenCount() == 1; }));
+    const int own = SocketWithPeerPort(server.port());
+    ASSERT_GE(own, 0);
     server.CloseAbruptly();
-    ASSERT_TRUE(server.WaitUntil([&] { return server.OpenCount() == 0; }));
-    const pb::PBMsgC2SLoginInfoRequest request;
-    // The first send after the reset may still be taken, and bring the reset back.
-    const auto limit = std::chrono::steady_clock::now() + LoopbackWait;
-    while (network.SendMessage(257, request) && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    // The reset has reached the robot's socket, which nothing reads meanwhile.
+    ASSERT_TRUE(WaitFor([&] {
+        pollfd ended{own, 0, 0};
+        return ::poll(&ended, 1, 0) == 1 && (ended.revents & (POLLERR | POLLHUP)) != 0;
+    }));
+    EXPECT_FALSE(network.SendMessage(257, pb::PBMsgC2SLoginInfoRequest()));
     EXPECT_TRUE(network.lost());
     EXPECT_FALSE(network.connected());
     EXPECT_EQ(log.Errors("sending failed"), 1);

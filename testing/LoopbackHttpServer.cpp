@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <stdexcept>
@@ -153,6 +154,24 @@ void LoopbackHttpServer::Release(const std::string& path) {
 void LoopbackHttpServer::CutShort(const std::string& path, size_t bytes) {
     std::lock_guard lock(mutex_);
     cutShort_[path] = bytes;
+}
+
+void LoopbackHttpServer::Pace(const std::string& path, size_t bytes, double pauseSeconds) {
+    std::lock_guard lock(mutex_);
+    paced_[path] = {bytes, pauseSeconds};
+}
+
+void LoopbackHttpServer::StallAfter(const std::string& path, size_t bytes, double guardSeconds) {
+    std::lock_guard lock(mutex_);
+    if (bytes == std::string::npos)
+        stalls_.erase(path);
+    else
+        stalls_[path] = {bytes, guardSeconds};
+}
+
+size_t LoopbackHttpServer::StallsLeftByClient() const {
+    std::lock_guard lock(mutex_);
+    return stallsLeftByClient_;
 }
 
 int LoopbackHttpServer::MaxInFlight() const {
@@ -542,8 +561,59 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         SendAll(fd, raw);
     } else if (answer) {
         exchange.replied = true;
-        SendAll(fd, ResponseHead(route.status, route.body.size(), contentRange, headers) +
-                        (cut == std::string::npos ? route.body : route.body.substr(0, cut)));
+        if (SendAll(fd, ResponseHead(route.status, route.body.size(), contentRange, headers)))
+            SendBody(fd, request.path, cut == std::string::npos ? route.body : route.body.substr(0, cut));
+    }
+}
+
+void LoopbackHttpServer::SendBody(int fd, const std::string& path, const std::string& body) {
+    Pacing pacing;
+    std::optional<Stall> stall;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = paced_.find(path); it != paced_.end()) pacing = it->second;
+        if (auto it = stalls_.find(path); it != stalls_.end()) stall = it->second;
+    }
+    const size_t end = stall ? std::min(stall->afterBytes, body.size()) : body.size();
+    const size_t piece = pacing.pieceBytes > 0 ? pacing.pieceBytes : std::max<size_t>(end, 1);
+    for (size_t at = 0; at < end; at += piece) {
+        if (at > 0 && !Pause(pacing.pauseSeconds)) return;
+        if (!SendAll(fd, body.substr(at, std::min(piece, end - at)))) return;
+    }
+    if (!stall) return;
+    // Held until the client leaves, the server stops or the guard passes.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                              std::chrono::duration<double>(stall->guardSeconds));
+    char chunk[4096];
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        const int n = ::poll(fds, 2, static_cast<int>(std::min<long long>(left, 1000)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (fds[1].revents & POLLIN)) return;
+        if (fds[0].revents && ::recv(fd, chunk, sizeof chunk, 0) <= 0) {
+            std::lock_guard lock(mutex_);
+            ++stallsLeftByClient_;
+            return;
+        }
+    }
+}
+
+bool LoopbackHttpServer::Pause(double seconds) {
+    if (seconds <= 0) return true;
+    // The wake pipe, never a sleep: a stop ends the pause at once.
+    pollfd wake{wakeFds_[0], POLLIN, 0};
+    const auto until = std::chrono::steady_clock::now() +
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return true;
+        const int ready = ::poll(&wake, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready != 0) return false;
     }
 }
 
@@ -555,7 +625,7 @@ LoopbackHttpServer::HandlerLeave::~HandlerLeave() {
     server.handlerLeft_.notify_all();
 }
 
-void LoopbackHttpServer::SendAll(int fd, const std::string& data) {
+bool LoopbackHttpServer::SendAll(int fd, const std::string& data) {
     size_t sent = 0;
     while (sent < data.size()) {
         const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -564,9 +634,10 @@ void LoopbackHttpServer::SendAll(int fd, const std::string& data) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (!(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable(fd))) {
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void LoopbackHttpServer::Stop() {

@@ -114,6 +114,16 @@ public:
     void Release(const std::string& path);
     // `path` announces its whole length but sends only the first `bytes`.
     void CutShort(const std::string& path, size_t bytes);
+    // The body of `path` goes out in pieces of `bytes`, `pauseSeconds` of
+    // real time apart (a stop ends a pause at once); 0 bytes: all at once.
+    void Pace(const std::string& path, size_t bytes, double pauseSeconds);
+    // `path` sends the first `bytes` of its body, then holds the link, neither
+    // writing nor closing, until the client leaves, the server stops or
+    // `guardSeconds` have passed (a guard for a client that never leaves).
+    // std::string::npos: the whole body again.
+    void StallAfter(const std::string& path, size_t bytes, double guardSeconds = 60.0);
+    // Stalled answers whose client left while the link was held.
+    size_t StallsLeftByClient() const;
     // The most requests answered at once so far.
     int MaxInFlight() const;
     // Calls of Remove waiting for their handler to be left: a test releases
@@ -185,7 +195,11 @@ private:
     // Logs what failed and answers 500 unless an answer was begun.
     void Refuse(Exchange& exchange, const std::string& what);
     // Writes all of `data` unless the peer leaves or the server stops first.
-    void SendAll(int fd, const std::string& data);
+    bool SendAll(int fd, const std::string& data);
+    // The body in the paced pieces of its path, then the stall, if any.
+    void SendBody(int fd, const std::string& path, const std::string& body);
+    // Waits `seconds` unless the server stops first; false on stop.
+    bool Pause(double seconds);
     // Reads one whole request off `fd`; false when the peer left or the server stopped first.
     bool ReadRequest(int fd, Request& request);
     // Waits for readability (writability) of `fd` or the stop signal; false on stop.
@@ -213,6 +227,17 @@ private:
     std::string filesRoot_;
     std::map<std::string, bool> held_;
     std::map<std::string, size_t> cutShort_;
+    struct Pacing {
+        size_t pieceBytes = 0;
+        double pauseSeconds = 0.0;
+    };
+    std::map<std::string, Pacing> paced_;
+    struct Stall {
+        size_t afterBytes = 0;
+        double guardSeconds = 0.0;
+    };
+    std::map<std::string, Stall> stalls_;
+    size_t stallsLeftByClient_ = 0;
     int inFlight_ = 0;
     int maxInFlight_ = 0;
     int removalsWaiting_ = 0;

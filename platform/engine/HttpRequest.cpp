@@ -5,97 +5,264 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+
+#include "platform/engine/StaticState.h"
 
 namespace engine {
 
+double HttpRequest::headerTimeout = HttpRequest::DefaultHeaderTimeout;
+double HttpRequest::readTimeout = HttpRequest::DefaultReadTimeout;
+
 namespace {
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+
+[[maybe_unused]] const bool timeoutsReset = [] {
+    StaticState::AddResetHook([] {
+        HttpRequest::headerTimeout = HttpRequest::DefaultHeaderTimeout;
+        HttpRequest::readTimeout = HttpRequest::DefaultReadTimeout;
+    });
+    return true;
+}();
+
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point After(double seconds) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-using Headers = std::vector<std::pair<std::string, std::string>>;
-
-// One header line at a time, the status line included. Redirects are
-// followed, so each status line starts the headers afresh: the caller sees
-// only the final answer's.
-size_t CollectHeader(char* data, size_t size, size_t count, void* user) {
-    constexpr size_t MaxHeaders = 256;
-    auto* headers = static_cast<Headers*>(user);
-    std::string line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        headers->clear();
-        return size * count;
-    }
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0 || headers->size() >= MaxHeaders) return size * count;
-    const size_t first = line.find_first_not_of(" \t", colon + 1);
-    const size_t last = line.find_last_not_of(" \t\r\n");
-    headers->emplace_back(line.substr(0, colon),
-                          first == std::string::npos || last < first ? "" : line.substr(first, last - first + 1));
-    return size * count;
+std::string Seconds(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
 }
+
 }  // namespace
 
+struct HttpResponse::Transfer {
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* requestHeaders = nullptr;
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    std::string range;
+
+    // The headers of the answer being read; each status line starts them afresh.
+    std::vector<std::pair<std::string, std::string>> headers;
+    int status = 0;
+    std::string version;
+    // The final answer's header block has ended: what follows is its body.
+    bool final = false;
+
+    // What arrived of the body and is not read yet: `held` from `taken` on.
+    std::string held;
+    size_t taken = 0;
+    int64_t received = 0;
+    bool paused = false;
+    bool done = false;
+    CURLcode result = CURLE_OK;
+
+    ~Transfer() {
+        if (multi && easy) curl_multi_remove_handle(multi, easy);
+        if (easy) curl_easy_cleanup(easy);
+        if (multi) curl_multi_cleanup(multi);
+        curl_slist_free_all(requestHeaders);
+    }
+
+    size_t Held() const { return held.size() - taken; }
+
+    std::string Header(const std::string& name) const {
+        for (const auto& [key, value] : headers)
+            if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+        return {};
+    }
+
+    // A followed redirect or an interim answer is not the one the caller reads.
+    bool IsFinalAnswer() const {
+        if (status >= 100 && status < 200) return false;
+        const bool followed = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+        return !(followed && !Header("Location").empty());
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        // The reader is behind: the transfer waits, and this block comes again.
+        if (self->Held() >= HeldBytes) {
+            self->paused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        if (self->taken > 0) {
+            self->held.erase(0, self->taken);
+            self->taken = 0;
+        }
+        self->held.append(data, size * count);
+        self->received += static_cast<int64_t>(size * count);
+        return size * count;
+    }
+
+    // One header line at a time, status lines and the blank line that ends
+    // each block included.
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        constexpr size_t MaxHeaders = 256;
+        auto* self = static_cast<Transfer*>(user);
+        const size_t length = size * count;
+        // Trailers after a chunked body are not the answer's headers.
+        if (self->final) return length;
+        const std::string line(data, length);
+        if (line.starts_with("HTTP/")) {
+            self->headers.clear();
+            const size_t space = line.find(' ');
+            self->version = line.substr(5, space == std::string::npos ? 0 : space - 5);
+            self->status = 0;
+            if (space != std::string::npos)
+                std::from_chars(line.data() + space + 1, line.data() + line.size(), self->status);
+            return length;
+        }
+        if (line == "\r\n" || line == "\n") {
+            self->final = self->status != 0 && self->IsFinalAnswer();
+            return length;
+        }
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || colon == 0 || self->headers.size() >= MaxHeaders) return length;
+        const size_t first = line.find_first_not_of(" \t", colon + 1);
+        const size_t last = line.find_last_not_of(" \t\r\n");
+        self->headers.emplace_back(line.substr(0, colon),
+                                   first == std::string::npos || last < first ? "" : line.substr(first, last - first + 1));
+        return length;
+    }
+
+    // Moves the transfer on until `ready` or `deadline`; false when the
+    // deadline came first.
+    template <class Ready>
+    bool RunUntil(Ready ready, Clock::time_point deadline) {
+        int running = 0;
+        for (;;) {
+            curl_multi_perform(multi, &running);
+            Collect();
+            if (done || ready()) return true;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) return false;
+            // libcurl shortens the wait to its own next timer.
+            curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 1000)), nullptr);
+        }
+    }
+
+    void Collect() {
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            done = true;
+            result = message->data.result;
+        }
+    }
+
+    std::string Failure() const { return errorBuffer[0] ? errorBuffer : curl_easy_strerror(result); }
+};
+
+HttpResponse::HttpResponse() = default;
+HttpResponse::~HttpResponse() = default;
+
 std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
-    CURL* easy = curl_easy_init();
-    if (!easy) throw HttpException("the request cannot start");
     auto response = std::make_unique<HttpResponse>();
     response->url_ = url_;
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    response->transfer_ = std::make_unique<HttpResponse::Transfer>();
+    HttpResponse::Transfer& transfer = *response->transfer_;
+    transfer.easy = curl_easy_init();
+    transfer.multi = curl_multi_init();
+    if (!transfer.easy || !transfer.multi) throw HttpException("the request cannot start");
+    CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response->body_);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CollectHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response->headers_);
-    const std::string range = std::to_string(rangeFrom_) + "-";
-    if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
-    curl_slist* headers = nullptr;
-    for (const std::string& header : headers_) headers = curl_slist_append(headers, header.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-    const CURLcode result = curl_easy_perform(easy);
-    long status = 0;
-    long version = 0;
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpResponse::Transfer::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpResponse::Transfer::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    if (rangeFrom_ >= 0) {
+        transfer.range = std::to_string(rangeFrom_) + "-";
+        curl_easy_setopt(easy, CURLOPT_RANGE, transfer.range.c_str());
+    }
+    for (const std::string& header : headers_)
+        transfer.requestHeaders = curl_slist_append(transfer.requestHeaders, header.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
+    if (curl_multi_add_handle(transfer.multi, easy) != CURLM_OK) throw HttpException("the request cannot start");
+
+    if (!transfer.RunUntil([&] { return transfer.final; }, After(headerTimeout)))
+        throw HttpException("no answer came within " + Seconds(headerTimeout) + " s");
+    // An empty body ends the transfer without a word of it; so does a failure.
+    if (!transfer.final) {
+        if (transfer.done && transfer.result == CURLE_OK && transfer.status != 0 && transfer.IsFinalAnswer())
+            transfer.final = true;
+        else
+            throw HttpException(transfer.done && transfer.result != CURLE_OK ? transfer.Failure() : "no answer came");
+    }
+    response->status_ = transfer.status;
     curl_off_t length = -1;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
-    response->status_ = static_cast<int>(status);
     response->contentLength_ = length;
-    // libcurl answers a cut length or chunked body with CURLE_PARTIAL_FILE;
-    // for one the close ended it cannot tell.
-    response->endedInOrder_ = result == CURLE_OK;
-    if (version >= CURL_HTTP_VERSION_2_0 || strcasestr(response->Header("Transfer-Encoding").c_str(), "chunked"))
+    if (transfer.version.starts_with("2") || transfer.version.starts_with("3") ||
+        strcasestr(transfer.Header("Transfer-Encoding").c_str(), "chunked"))
         response->delimited_ = HttpResponse::BodyEnd::Framing;
     else if (length < 0)
         response->delimited_ = HttpResponse::BodyEnd::Close;
-    // A body cut short still answers; the reader sees it end early.
-    if (status == 0 || (result != CURLE_OK && result != CURLE_PARTIAL_FILE))
-        throw HttpException(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
-    if (status >= 400)
-        throw HttpException("status " + std::to_string(status), static_cast<int>(status), response->Header("Content-Range"));
+    if (transfer.status >= 400)
+        throw HttpException("status " + std::to_string(transfer.status), transfer.status,
+                            transfer.Header("Content-Range"));
     return response;
 }
 
 std::string HttpResponse::Header(const std::string& name) const {
-    for (const auto& [key, value] : headers_)
-        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
-    return {};
+    return transfer_ ? transfer_->Header(name) : std::string();
+}
+
+int64_t HttpResponse::HeaderDate(const std::string& name) const {
+    const std::string value = Header(name);
+    if (value.empty()) return -1;
+    const time_t date = curl_getdate(value.c_str(), nullptr);
+    return date < 0 ? -1 : static_cast<int64_t>(date);
+}
+
+bool HttpResponse::EndedInOrder() const {
+    // libcurl ends a body cut short of its length or before its last chunk
+    // with CURLE_PARTIAL_FILE; one the close ended it cannot tell from a cut.
+    return transfer_ && transfer_->done && transfer_->result == CURLE_OK;
 }
 
 size_t HttpResponse::Read(char* buffer, size_t count) {
-    const size_t n = std::min({count, MaxReadBytes, body_.size() - position_});
-    std::memcpy(buffer, body_.data() + position_, n);
-    position_ += n;
+    if (!transfer_) return 0;
+    Transfer& transfer = *transfer_;
+    if (transfer.Held() == 0 && !transfer.done) {
+        if (transfer.paused) {
+            transfer.paused = false;
+            curl_easy_pause(transfer.easy, CURLPAUSE_CONT);
+        }
+        // Only the wait for this read counts: frames between reads do not.
+        if (!transfer.RunUntil([&] { return transfer.Held() > 0; }, After(HttpRequest::readTimeout)))
+            throw HttpException("no byte of the body came within " + Seconds(HttpRequest::readTimeout) + " s",
+                                status_);
+    }
+    received_ = transfer.received;
+    if (transfer.Held() == 0) {
+        if (transfer.result != CURLE_OK && transfer.result != CURLE_PARTIAL_FILE)
+            throw HttpException(transfer.Failure(), status_);
+        return 0;
+    }
+    const size_t n = std::min({count, MaxReadBytes, transfer.Held()});
+    std::memcpy(buffer, transfer.held.data() + transfer.taken, n);
+    transfer.taken += n;
+    if (transfer.paused && transfer.Held() < HeldBytes) {
+        transfer.paused = false;
+        // May hand over what waited at once, through OnBody.
+        curl_easy_pause(transfer.easy, CURLPAUSE_CONT);
+        received_ = transfer.received;
+    }
     return n;
 }
 

@@ -15,13 +15,25 @@ class HttpResponse;
 // places that read a response as a stream: a GET, optionally of a byte range.
 class HttpRequest {
 public:
+    static constexpr double DefaultHeaderTimeout = 30.0;
+    static constexpr double DefaultReadTimeout = 30.0;
+    static constexpr long MaxRedirects = 10;
+
+    // Seconds GetResponse waits for the final answer's headers, and a Read
+    // for the next byte of the body. Process-wide, since the callers make
+    // their requests themselves; back to the defaults at every state reset.
+    static double headerTimeout;
+    static double readTimeout;
+
     explicit HttpRequest(std::string url) : url_(std::move(url)) {}
     // Asks for the bytes from `from` to the end.
     void AddRange(int64_t from) { rangeFrom_ = from; }
     // Sent as "name: value" with the request (an If-Range, say).
     void AddHeader(const std::string& name, const std::string& value) { headers_.push_back(name + ": " + value); }
-    // Performs the request; throws HttpException when no answer came or the
-    // status is an error (400 or more), with that status and Content-Range.
+    // Sends the request and returns once the final answer's headers are in
+    // (redirects followed, at most MaxRedirects), its body still to come;
+    // throws HttpException when no answer came in time or the status is an
+    // error (400 or more), with that status and Content-Range.
     std::unique_ptr<HttpResponse> GetResponse();
     const std::string& url() const { return url_; }
 
@@ -45,46 +57,60 @@ private:
     std::string contentRange_;
 };
 
+// An answer whose body is read as it arrives. At most a few reads' worth of
+// it is held at once: the transfer waits while the reader is behind.
+// Destroying the response ends the transfer.
 class HttpResponse {
 public:
     static constexpr size_t MaxReadBytes = 65536;
+    // Bytes held for the reader before the transfer waits.
+    static constexpr size_t HeldBytes = 2 * MaxReadBytes;
 
-    // How the end of the body was known.
+    // How the end of the body is known.
     enum class BodyEnd {
         Length,   // Content-Length
         Framing,  // chunks, or HTTP/2's and HTTP/3's frames
-        Close,    // the server closed the connection
+        Close,    // the server closes the connection
     };
+
+    HttpResponse();
+    ~HttpResponse();
+    HttpResponse(const HttpResponse&) = delete;
+    HttpResponse& operator=(const HttpResponse&) = delete;
 
     // The length of the body the server announced (-1 when it gave none).
     int64_t ContentLength() const { return contentLength_; }
-    // The bytes of the body received (all of it is read before the answer is
-    // handed out).
-    int64_t BodyLength() const { return static_cast<int64_t>(body_.size()); }
     BodyEnd Delimited() const { return delimited_; }
-    // False when the body was cut: short of its length, or before its last
-    // chunk. A body that the close ended always ends in order, whole or
-    // not: nothing tells its end from a cut.
-    bool EndedInOrder() const { return endedInOrder_; }
+    // Facts of the body's end, known once Read has returned 0: the bytes of
+    // the body received, and whether it ended in order. A body cut short of
+    // its length, or before its last chunk, did not. A body that the close
+    // ended always ends in order, whole or not: nothing tells its end from a cut.
+    int64_t BodyLength() const { return received_; }
+    bool EndedInOrder() const;
     int StatusCode() const { return status_; }
     const std::string& ResponseUri() const { return url_; }
     // The first header of that name (case-insensitive) of the final answer
     // after redirects, or empty.
     std::string Header(const std::string& name) const;
-    // Up to `count` bytes (at most 64 KiB) of the body; 0 once it is all read.
-    // A body that ended short simply ends: compare with the length.
+    // That header as an HTTP date, in seconds since 1970; -1 when it is
+    // absent or no date.
+    int64_t HeaderDate(const std::string& name) const;
+    // Up to `count` bytes (at most 64 KiB) of the body, waiting for at least
+    // one byte or the body's end; 0 once it has ended. Throws HttpException
+    // when no byte came within HttpRequest::readTimeout, or when the transfer
+    // failed otherwise than by ending short; a body that ended short simply
+    // ends (compare with the length).
     size_t Read(char* buffer, size_t count);
 
 private:
     friend class HttpRequest;
+    struct Transfer;
+    std::unique_ptr<Transfer> transfer_;
     std::string url_;
-    std::string body_;
-    std::vector<std::pair<std::string, std::string>> headers_;
-    size_t position_ = 0;
     int64_t contentLength_ = -1;
+    int64_t received_ = 0;
     int status_ = 0;
     BodyEnd delimited_ = BodyEnd::Length;
-    bool endedInOrder_ = true;
 };
 
 }  // namespace engine

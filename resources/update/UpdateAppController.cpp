@@ -1,12 +1,15 @@
 #include "resources/update/UpdateAppController.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/SafePath.h"
@@ -59,16 +62,30 @@ int64_t UnsatisfiedLength(const std::string& contentRange) {
     return parsed.ec == std::errc() && parsed.ptr == end ? length : -1;
 }
 
-// First and last byte of a 206's "bytes A-B/T" (T a length or '*'); false when malformed.
-bool ParseContentRange(const std::string& contentRange, int64_t& first, int64_t& last) {
+// A 206's "bytes A-B/T": its first and last byte, and the whole length T
+// (-1 for '*'); false when malformed. T, when given, is past B.
+bool ParseContentRange(const std::string& contentRange, int64_t& first, int64_t& last, int64_t& whole) {
     constexpr std::string_view prefix = "bytes ";
     if (!contentRange.starts_with(prefix)) return false;
     const char* end = contentRange.data() + contentRange.size();
     const auto from = std::from_chars(contentRange.data() + prefix.size(), end, first);
     if (from.ec != std::errc() || from.ptr == end || *from.ptr != '-') return false;
     const auto to = std::from_chars(from.ptr + 1, end, last);
-    return to.ec == std::errc() && to.ptr != end && *to.ptr == '/' && first >= 0 && last >= first &&
-           last < INT32_MAX;
+    if (to.ec != std::errc() || to.ptr == end || *to.ptr != '/' || first < 0 || last < first) return false;
+    if (std::string_view(to.ptr + 1, end) == "*") {
+        whole = -1;
+        return true;
+    }
+    const auto length = std::from_chars(to.ptr + 1, end, whole);
+    // A length past what fits is still read as one, and refused as too large.
+    if (length.ec == std::errc::result_out_of_range) whole = INT64_MAX;
+    else if (length.ec != std::errc() || length.ptr != end) return false;
+    return whole > last;
+}
+
+// The position and the lengths are 32-bit.
+void CheckPackageLength(int64_t length) {
+    if (length > INT32_MAX) throw std::runtime_error("the package is larger than 2 GiB");
 }
 
 // A weak ETag ("W/...") cannot be sent in If-Range: only a quoted one counts.
@@ -144,17 +161,20 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
         co_return;
     }
     bool restarted = false;
-    bool confirming = false;
+    Asking asking = Asking::Start;
+    rangeEnd_ = -1;
+    wholeLength_ = -1;
     for (;;) {
         std::unique_ptr<engine::HttpResponse> response;
         Answer answer = Answer::Download;
         try {
-            answer = Ask(address, path, confirming, response);
+            answer = Ask(address, path, asking, response);
             if (answer == Answer::Again) {
                 // Once a launch: no answer can make the client loop.
                 if (restarted) throw std::runtime_error("the site's answer from 0 does not fit either");
                 restarted = true;
                 DiscardPart(path);
+                asking = Asking::Start;
                 continue;
             }
         } catch (const std::exception& exception) {
@@ -163,40 +183,47 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
             co_return;
         }
         if (answer == Answer::Complete) {
-            co_yield FinishDownload(path);
+            co_yield FinishDownload(path, totalLength, address);
             co_return;
         }
-        confirmPart_ = false;
+        next_ = Next::Stop;
         co_yield DownloadData(std::move(response), path);
-        if (!confirmPart_) co_return;
-        confirmPart_ = false;
-        // The close ended the body, which a cut ends too: only the site can
-        // say the part is whole, and only for a part it can name.
+        if (next_ == Next::Stop) co_return;
+        // The rest is asked of the file the part began with, or, after a
+        // body the close ended (which a cut ends too), the site confirms
+        // its end: both only for a part that can name its file.
         if (engine::PlayerPrefs::GetString(get_strValidatorName(), "").empty()) {
-            engine::Debug::LogWarning("UpdateAppController: the close ended the package, which has no validator to confirm it");
+            engine::Debug::LogWarning(next_ == Next::Confirm
+                                          ? "UpdateAppController: the close ended the package, which has no validator to confirm it"
+                                          : "UpdateAppController: the package goes on past the answer, which has no validator to ask for the rest");
             ShowFailed(address);
             co_return;
         }
-        confirming = true;
+        asking = next_ == Next::Confirm ? Asking::Confirm : Asking::GoOn;
     }
 }
 
 UpdateAppController::Answer UpdateAppController::Ask(const std::string& address, const std::string& path,
-                                                     bool confirming, std::unique_ptr<engine::HttpResponse>& response) {
+                                                     Asking asking, std::unique_ptr<engine::HttpResponse>& response) {
+    const bool confirming = asking == Asking::Confirm;
     engine::HttpRequest request(EscapeAddress(address));
     request.AddRange(downLoadPosition);
-    // A part always has one: CheckUpdatePostion saw to it.
+    // A part always has one: CheckUpdatePostion and HttpDownLoad saw to it.
     const std::string validator = engine::PlayerPrefs::GetString(get_strValidatorName(), "");
     if (downLoadPosition > 0) request.AddHeader("If-Range", validator);
     try {
         response = request.GetResponse();
     } catch (const engine::HttpException& refused) {
-        // A resume from the file's end (a launch cut in its last frames) or
-        // from past the server's end is refused with 416.
+        // A resume from the file's end (a launch cut in its last frames, a
+        // package whose length the answers left open) or from past the
+        // server's end is refused with 416.
         if (downLoadPosition <= 0 || refused.StatusCode() != 416) throw;
         // With If-Range sent, a changed file would have come whole: a
         // refusal whose whole length is the part's says the part is whole.
-        if (UnsatisfiedLength(refused.ContentRange()) == downLoadPosition) return Answer::Complete;
+        if (UnsatisfiedLength(refused.ContentRange()) == downLoadPosition) {
+            totalLength = downLoadPosition;
+            return Answer::Complete;
+        }
         if (confirming) throw std::runtime_error("the site did not confirm the end of the package");
         return Answer::Again;
     }
@@ -204,8 +231,9 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
     if (status == 206) {
         int64_t first = -1;
         int64_t last = -1;
+        int64_t whole = -1;
         const std::string range = response->Header("Content-Range");
-        const bool fits = ParseContentRange(range, first, last) && first == downLoadPosition &&
+        const bool fits = ParseContentRange(range, first, last, whole) && first == downLoadPosition &&
                           (downLoadPosition == 0 || ValidatorLike(validator, *response) == validator);
         if (!fits) {
             engine::Debug::LogWarning("UpdateAppController: a resume from " + std::to_string(downLoadPosition) +
@@ -213,8 +241,16 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
             if (confirming) throw std::runtime_error("the site did not confirm the end of the package");
             return Answer::Again;
         }
+        CheckPackageLength(whole);
+        if (asking == Asking::GoOn && whole >= 0 && wholeLength_ >= 0 && whole != wholeLength_) {
+            engine::Debug::LogWarning("UpdateAppController: the rest from " + std::to_string(downLoadPosition) +
+                                      " is of a package of another length, \"" + range.substr(0, 64) + "\"");
+            return Answer::Again;
+        }
         if (downLoadPosition == 0) BeginPart(*response);
-        totalLength = static_cast<int32_t>(last + 1);
+        rangeEnd_ = last + 1;
+        if (whole >= 0) wholeLength_ = whole;
+        totalLength = static_cast<int32_t>(std::max<int64_t>(wholeLength_, 0));
         return Answer::Download;
     }
     if (status != 200) throw std::runtime_error("the site answered status " + std::to_string(status));
@@ -222,15 +258,29 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
     // A server may ignore the range, or the file changed: the body is the whole package.
     if (downLoadPosition > 0) DiscardPart(path);
     BeginPart(*response);
-    totalLength = static_cast<int32_t>(response->Delimited() == engine::HttpResponse::BodyEnd::Length
-                                           ? response->ContentLength()
-                                           : response->BodyLength());
+    const bool sized = response->Delimited() == engine::HttpResponse::BodyEnd::Length;
+    if (sized) CheckPackageLength(response->ContentLength());
+    rangeEnd_ = sized ? response->ContentLength() : -1;
+    wholeLength_ = rangeEnd_;
+    totalLength = static_cast<int32_t>(std::max<int64_t>(wholeLength_, 0));
     return Answer::Download;
 }
 
 void UpdateAppController::BeginPart(const engine::HttpResponse& response) {
     const std::string etag = response.Header("ETag");
-    engine::PlayerPrefs::SetString(get_strValidatorName(), IsStrongETag(etag) ? etag : response.Header("Last-Modified"));
+    std::string validator;
+    if (IsStrongETag(etag)) {
+        validator = etag;
+    } else {
+        // A date is strong only well before the answer's own: a file changed
+        // within its second could otherwise pass for the part's.
+        const std::string lastModified = response.Header("Last-Modified");
+        const int64_t modified = response.HeaderDate("Last-Modified");
+        const int64_t answered = response.HeaderDate("Date");
+        if (modified >= 0 && answered >= 0 && answered - modified >= DateValidatorMarginSeconds)
+            validator = lastModified;
+    }
+    engine::PlayerPrefs::SetString(get_strValidatorName(), validator);
     engine::PlayerPrefs::SetInt(get_strPartVersionName(), services::ServiceConf().AppUpgradeVersion());
     engine::PlayerPrefs::Save();
 }
@@ -273,32 +323,61 @@ bool UpdateAppController::CheckUpdatePostion(const std::string& path) {
     return true;
 }
 
+std::string UpdateAppController::WriteChunk(const std::string& path, const char* bytes, size_t count) {
+    auto failed = [](const char* what) {
+        const int error = errno;
+        return std::string(what) + (error ? ": " + std::error_code(error, std::generic_category()).message() : "");
+    };
+    std::error_code error;
+    // A folder that cannot be made shows when the file does not open.
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    errno = 0;
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out.is_open()) out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
+    if (!out.is_open()) return failed("the file does not open");
+    if (!out.seekp(downLoadPosition)) return failed("the file does not seek");
+    if (!out.write(bytes, static_cast<std::streamsize>(count))) return failed("the write failed");
+    if (!out.flush()) return failed("the flush failed");
+    out.close();
+    if (out.fail()) return failed("the close failed");
+    return {};
+}
+
 engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::HttpResponse> response, std::string path) {
     if (!response) {
         ShowFailed({});
         co_return;
     }
+    const std::string address = response->ResponseUri();
+    const int32_t startedAt = downLoadPosition;
     std::vector<char> buffer(engine::HttpResponse::MaxReadBytes);
-    for (;;) {
+    bool ended = false;
+    // Bytes past the answer's range are not the package's: they are not read.
+    while (rangeEnd_ < 0 || downLoadPosition < rangeEnd_) {
         size_t read = 0;
         try {
             read = response->Read(buffer.data(), buffer.size());
         } catch (const std::exception& exception) {
             engine::Debug::LogWarning(std::string("UpdateAppController: reading the package failed: ") + exception.what());
-            ShowFailed(response->ResponseUri());
+            ShowFailed(address);
             co_return;
         }
-        // Bytes past a range's end are not the package's.
-        read = std::min(read, static_cast<size_t>(std::max(totalLength - downLoadPosition, 0)));
-        if (read == 0) break;
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-        {
-            std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-            if (!out.is_open()) out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-            out.seekp(downLoadPosition);
-            out.write(buffer.data(), static_cast<std::streamsize>(read));
-            out.flush();
+        if (read == 0) {
+            ended = true;
+            break;
+        }
+        if (rangeEnd_ >= 0) read = std::min(read, static_cast<size_t>(rangeEnd_ - downLoadPosition));
+        if (static_cast<int64_t>(downLoadPosition) + static_cast<int64_t>(read) > INT32_MAX) {
+            engine::Debug::LogWarning("UpdateAppController: the package is larger than 2 GiB");
+            ShowFailed(address);
+            co_return;
+        }
+        // A chunk counts once it is on disk: the position stays at the last one that is.
+        if (const std::string failure = WriteChunk(path, buffer.data(), read); !failure.empty()) {
+            engine::Debug::LogWarning("UpdateAppController: writing the package at " + std::to_string(downLoadPosition) +
+                                      " failed: " + failure);
+            ShowFailed(address);
+            co_return;
         }
         downLoadPosition += static_cast<int32_t>(read);
         engine::PlayerPrefs::SetInt(get_strUpdatepositionName(), downLoadPosition);
@@ -306,23 +385,46 @@ engine::IEnumerator UpdateAppController::DownloadData(std::unique_ptr<engine::Ht
         UpdateUIController::SetAppDownLoadInfo(static_cast<uint32_t>(downLoadPosition), static_cast<uint32_t>(totalLength));
         co_yield nullptr;
     }
-    if (downLoadPosition != totalLength || !response->EndedInOrder()) {
+    const bool cut = ended && !response->EndedInOrder();
+    if (cut || (rangeEnd_ >= 0 && downLoadPosition != rangeEnd_)) {
         // The stream ended before its length or its last chunk: the position
         // stays, so a relaunch resumes.
         engine::Debug::LogWarning("UpdateAppController: the package ended at " + std::to_string(downLoadPosition) +
-                                  " of " + std::to_string(totalLength) + " bytes" +
-                                  (response->EndedInOrder() ? "" : ", cut"));
-        ShowFailed(response->ResponseUri());
+                                  " of " + std::to_string(rangeEnd_ >= 0 ? rangeEnd_ : wholeLength_) + " bytes" +
+                                  (cut ? ", cut" : ""));
+        ShowFailed(address);
         co_return;
     }
     if (response->StatusCode() == 200 && response->Delimited() == engine::HttpResponse::BodyEnd::Close) {
-        confirmPart_ = true;
+        next_ = Next::Confirm;
         co_return;
     }
-    co_yield FinishDownload(std::move(path));
+    // A body whose length only its end told.
+    if (wholeLength_ < 0 && response->StatusCode() == 200) wholeLength_ = downLoadPosition;
+    if (wholeLength_ >= 0 && downLoadPosition == wholeLength_) {
+        co_yield FinishDownload(std::move(path), wholeLength_, address);
+        co_return;
+    }
+    // The answer covered less than the package, or left its length open.
+    if (downLoadPosition == startedAt) {
+        engine::Debug::LogWarning("UpdateAppController: an answer from " + std::to_string(downLoadPosition) +
+                                  " did not move the package on");
+        ShowFailed(address);
+        co_return;
+    }
+    next_ = Next::GoOn;
 }
 
-engine::IEnumerator UpdateAppController::FinishDownload(std::string path) {
+engine::IEnumerator UpdateAppController::FinishDownload(std::string path, int64_t length, std::string address) {
+    const int64_t onDisk = FileLength(path);
+    if (length <= 0 || onDisk != length) {
+        // An empty answer, or a file that is not what reached it: no package.
+        engine::Debug::LogWarning("UpdateAppController: the package file is " +
+                                  (onDisk < 0 ? std::string("missing") : std::to_string(onDisk) + " bytes") + ", not " +
+                                  std::to_string(length) + (length <= 0 ? " (an empty package)" : ""));
+        ShowFailed(address);
+        co_return;
+    }
     co_yield nullptr;
     engine::PlayerPrefs::SetInt(get_strUpdatepositionName(), 0);
     engine::PlayerPrefs::DeleteKey(get_strValidatorName());

@@ -30,7 +30,11 @@ public:
     static constexpr const char* StoreScheme = "itms-apps://";
 
     int32_t downLoadPosition = 0;
+    // The package's whole length; 0 while only the body's end can tell it.
     int32_t totalLength = 0;
+    // A Last-Modified is a validator only this long before its answer's
+    // Date: a file replaced within the same second keeps its date.
+    static constexpr int64_t DateValidatorMarginSeconds = 60;
 
     static UpdateAppController* get_instance();
     static void OpenUrl(const std::string& address);
@@ -54,29 +58,43 @@ public:
 private:
     // What an answer to the request from downLoadPosition leads to.
     enum class Answer {
-        Download,  // its body goes on at the position; totalLength is set
-        Complete,  // the part on disk is the whole package
+        Download,  // its body goes on at the position
+        Complete,  // the part on disk is the whole package (totalLength long)
         Again,     // the part is not of the site's file: start from 0
     };
+    // Why the request is made.
+    enum class Asking {
+        Start,     // the first of the launch, or a fresh start
+        GoOn,      // the rest, after an answer that covered less of the package
+        Confirm,   // the end of a whole-file body the close ended
+    };
+    // What follows an answer's body.
+    enum class Next { Stop, GoOn, Confirm };
 
     void ShowFailed(const std::string& address);
     // Asks for the package from downLoadPosition (with the part's validator
-    // as If-Range). While `confirming`, only the confirmation of a part that
-    // the close ended, or its continuation, is taken. Throws on a failure.
-    Answer Ask(const std::string& address, const std::string& path, bool confirming,
+    // as If-Range) and sets what the answer promises. Throws on a failure.
+    Answer Ask(const std::string& address, const std::string& path, Asking asking,
                std::unique_ptr<engine::HttpResponse>& response);
     // Stores the validator and version of the answer a part begins with.
     void BeginPart(const engine::HttpResponse& response);
     // The stored part is not the start of the package: it goes, and the
     // download starts from 0.
     void DiscardPart(const std::string& path);
-    // The whole package is on disk: its checksum, size and version are
-    // stored and it is installed.
-    engine::IEnumerator FinishDownload(std::string path);
+    // Writes `count` bytes at downLoadPosition; empty, or what failed.
+    std::string WriteChunk(const std::string& path, const char* bytes, size_t count);
+    // The package is on disk when the file is `length` bytes long (and not
+    // empty): its checksum, size and version are stored and it is installed.
+    // Anything else shows the dialog and stores nothing.
+    engine::IEnumerator FinishDownload(std::string path, int64_t length, std::string address);
 
-    // Set by DownloadData when the close ended a whole-file body: written,
-    // but only a confirmation by the site makes it the package.
-    bool confirmPart_ = false;
+    // Of the answer being read: the end of its bytes (past which none is
+    // written; -1 when only its body's end tells) and the package's length
+    // it gives (-1 when unknown; kept by the answers that go on from it).
+    int64_t rangeEnd_ = -1;
+    int64_t wholeLength_ = -1;
+    // Set by DownloadData when the package goes on past this answer.
+    Next next_ = Next::Stop;
 };
 
 }  // namespace zt

@@ -178,6 +178,11 @@ void UpdateUIController::SetDownLoadInfo(uint32_t finishedFiles, int32_t files, 
 }
 
 void UpdateUIController::SetAppDownLoadInfo(uint32_t finishedBytes, uint32_t totalBytes) {
+    // A length that only the body's end tells: the bar stays, the bytes show alone.
+    if (totalBytes == 0) {
+        services::LoadingScreen().SetViceLabel(Size(finishedBytes));
+        return;
+    }
     SetProgress(static_cast<float>(finishedBytes) / static_cast<float>(totalBytes));
     services::LoadingScreen().SetViceLabel(runtime::Format(TwoPartFormat, Size(finishedBytes), Size(totalBytes)));
 }

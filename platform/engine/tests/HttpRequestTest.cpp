@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/HttpRequest.h"
@@ -110,10 +111,56 @@ TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
         AnswerRaw("/body", c.raw);
         auto response = Get("/body");
         EXPECT_EQ(response->Delimited(), c.delimited);
+        // Facts of the end: known once the body is read.
+        EXPECT_EQ(Body(*response), c.body);
         EXPECT_EQ(response->EndedInOrder(), c.inOrder);
         EXPECT_EQ(response->BodyLength(), static_cast<int64_t>(c.body.size()));
-        EXPECT_EQ(Body(*response), c.body);
     }
+}
+
+// The answer is handed out with its headers and the body read as it comes:
+// a body that goes silent half-way ends the read that waits on it.
+TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
+    HttpRequest::readTimeout = 0.3;
+    const std::string body(5 * HttpResponse::MaxReadBytes, 'b');
+    server.Answer("/slow", body);
+    server.StallAfter("/slow", 2 * HttpResponse::MaxReadBytes);
+    auto response = Get("/slow");
+    EXPECT_EQ(response->StatusCode(), 200);
+    EXPECT_EQ(response->ContentLength(), static_cast<int64_t>(body.size()));
+    std::string got;
+    char buffer[HttpResponse::MaxReadBytes];
+    try {
+        for (size_t n; (n = response->Read(buffer, sizeof buffer)) > 0;) got.append(buffer, n);
+        ADD_FAILURE() << "the silent body ended";
+    } catch (const engine::HttpException& silent) {
+        EXPECT_STREQ(silent.what(), "no byte of the body came within 0.3 s");
+    }
+    EXPECT_EQ(got, body.substr(0, 2 * HttpResponse::MaxReadBytes));
+    // Destroying the response ends the transfer: the server sees the client leave.
+    response.reset();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.StallsLeftByClient() == 0 && std::chrono::steady_clock::now() < limit) {
+    }
+    EXPECT_EQ(server.StallsLeftByClient(), 1u);
+}
+
+TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {
+    HttpRequest::headerTimeout = 0.3;
+    server.Silent("/silent");
+    try {
+        Get("/silent");
+        ADD_FAILURE() << "a silent server answers";
+    } catch (const engine::HttpException& silent) {
+        EXPECT_STREQ(silent.what(), "no answer came within 0.3 s");
+        EXPECT_EQ(silent.StatusCode(), 0);
+    }
+
+    const size_t before = server.RequestCount();
+    AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_THROW(Get("/loop"), engine::HttpException);
+    // The first request and ten redirects.
+    EXPECT_EQ(server.RequestCount() - before, 1u + static_cast<size_t>(HttpRequest::MaxRedirects));
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -95,6 +99,16 @@ protected:
         EXPECT_EQ(UpdateAppController::get_apk_size(), static_cast<int>(package.size()));
         EXPECT_EQ(UpdateAppController::get_apk_crc(), std::to_string(FileToCRC32::Compute(package.data(), package.size())));
     }
+    // What is on disk when a write failed: the stored position counts only
+    // whole writes, so it is never past the file's end, and the part is the
+    // package's start.
+    static void ExpectPartOnDisk(const std::string& package, int position) {
+        const std::string onDisk = LocalFileAt(PackagePath());
+        const size_t length = onDisk == "<missing>" ? 0 : onDisk.size();
+        EXPECT_LE(static_cast<size_t>(position), length);
+        EXPECT_TRUE(package.compare(0, static_cast<size_t>(position), onDisk, 0, static_cast<size_t>(position)) == 0)
+            << "the stored part is not the package's start";
+    }
     // The dialog, and nothing stored as an installed package.
     void ExpectNothingInstalled() const {
         EXPECT_TRUE(DialogShown());
@@ -130,7 +144,8 @@ TEST_P(ReplacedPackageTest, InstallsTheNewFile) {
     } else if (std::string(c.ignoringWith) == "Last-Modified") {
         // Only a weak ETag beside it: the date is the validator.
         server.Handle("/app.pkg", IgnoringIfRange(newPackage, {{"ETag", "W/\"same\""},
-                                                               {"Last-Modified", "Sat, 02 Jan 2027 10:00:00 GMT"}}));
+                                                               {"Last-Modified", "Sat, 02 Jan 2027 10:00:00 GMT"},
+                                                               {"Date", "Sat, 02 Jan 2027 10:05:00 GMT"}}));
     } else {
         server.Handle("/app.pkg", IgnoringIfRange(newPackage, {{"ETag", LoopbackHttpServer::ETagOf(newPackage)}}));
     }
@@ -370,6 +385,341 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, {RangeFrom(0)}, 10 * Chunk}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A limit on the size of any file the process writes, with its signal
+// ignored, so a write past it fails (EFBIG) as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift() {
+        if (lifted_) return;
+        lifted_ = true;
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*handler_)(int) = SIG_DFL;
+    bool lifted_ = false;
+};
+
+TEST_F(PackageDownloadTest, AWriteThatFailsCountsNothingAndTheNextLaunchInstallsTheSitesBytes) {
+    const std::string package = Package('a');
+    WriteBytes(siteRoot() / "app.pkg", package);
+    struct Case {
+        const char* what;
+        // Makes the writes fail; returns what makes them succeed again.
+        std::function<std::function<void()>()> block;
+    };
+    const Case cases[] = {
+        {"a full file system (a file-size limit)",
+         [] {
+             auto limit = std::make_shared<FileSizeLimit>(3 * Chunk + 1000);
+             return [limit] { limit->Lift(); };
+         }},
+        {"a device that is full",
+         [] {
+             std::filesystem::create_symlink("/dev/full", PackagePath());
+             return [] { std::filesystem::remove(PackagePath()); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        ui->updateDialog->gameObject()->SetActive(false);
+        const size_t before = server.RequestCount();
+        std::function<void()> unblock = c.block();
+        ASSERT_TRUE(DownloadPackage());
+        const int position = StoredPosition();
+        unblock();
+        ExpectNothingInstalled();
+        ExpectPartOnDisk(package, position);
+        EXPECT_TRUE(log.Count(engine::LogType::Warning, "UpdateAppController: writing the package at") > 0);
+
+        // The next launch, on a disk that takes the writes.
+        ui->updateDialog->gameObject()->SetActive(false);
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        EXPECT_GE(server.RequestCount(), before + 2);
+        engine::Application::ResetForTest();
+        std::filesystem::remove(PackagePath());
+    }
+}
+
+// Answers that carry no package: nothing is installed, nor its facts stored.
+TEST_F(PackageDownloadTest, AnswersThatAreNoPackageInstallNothing) {
+    const std::string package = Package('a');
+    struct Case {
+        const char* what;
+        std::function<void(LoopbackHttpServer&)> site;
+        bool partStored;
+    };
+    const Case cases[] = {
+        {"an empty file", [](LoopbackHttpServer&) {}, false},
+        // The part's If-Range does not match: the empty file comes whole.
+        {"an empty file in place of the part's", [](LoopbackHttpServer&) {}, true},
+        {"a 203 carrying the whole package",
+         [package](LoopbackHttpServer& site) {
+             site.Handle("/app.pkg", [package](const Request&) { return Reply{203, package}; });
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        ui->updateDialog->gameObject()->SetActive(false);
+        server.Remove("/app.pkg");
+        WriteBytes(siteRoot() / "app.pkg", "");
+        c.site(server);
+        if (c.partStored) StorePart(package.substr(0, 3 * Chunk), LoopbackHttpServer::ETagOf(package));
+
+        ASSERT_TRUE(DownloadPackage());
+        ExpectNothingInstalled();
+        EXPECT_EQ(DialogText(), "text22 " + server.Url("/app.pkg"));
+        EXPECT_FALSE(std::filesystem::exists(PackagePath()));
+    }
+}
+
+// A site that answers each range with at most `cap` bytes, as servers and
+// CDNs that bound an answer's size do; If-Range of another file gets the
+// whole file. `total` is what its Content-Range says of the whole length.
+LoopbackHttpServer::Handler Capped(std::string bytes, std::string etag, size_t cap, std::string total) {
+    return [bytes, etag, cap, total](const Request& request) {
+        const size_t from = RangeStart(request);
+        const std::string ifRange = request.Header("If-Range");
+        Reply reply;
+        if (!etag.empty()) reply.headers = {{"ETag", etag}};
+        if (!ifRange.empty() && ifRange != etag) {
+            reply.body = bytes;
+            return reply;
+        }
+        if (from >= bytes.size()) {
+            reply.status = 416;
+            reply.contentRange = "bytes */" + std::to_string(bytes.size());
+            return reply;
+        }
+        const size_t last = std::min(from + cap, bytes.size()) - 1;
+        reply.status = 206;
+        reply.body = bytes.substr(from, last - from + 1);
+        reply.contentRange = "bytes " + std::to_string(from) + "-" + std::to_string(last) + "/" + total;
+        return reply;
+    };
+}
+
+struct CappedCase {
+    const char* name;
+    size_t storedChunks;
+    // The site's answer to its `call`-th request (from 1).
+    std::function<Reply(const std::string& package, const std::string& etag, const Request&, int call)> answer;
+    bool installs;
+    std::vector<size_t> rangeStarts;  // in chunks
+    size_t positionAfter = 0;         // in chunks, when nothing installs
+};
+
+void PrintTo(const CappedCase& c, std::ostream* out) { *out << c.name; }
+
+class CappedAnswerTest : public PackageDownloadTest, public ::testing::WithParamInterface<CappedCase> {};
+
+TEST_P(CappedAnswerTest, GoesOnToTheWholePackageInOneLaunch) {
+    const CappedCase& c = GetParam();
+    const std::string package = Package('a');
+    const std::string etag = LoopbackHttpServer::ETagOf(package);
+    server.Handle("/app.pkg", [c, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
+        return c.answer(package, etag, request, ++*calls);
+    });
+    if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
+
+    ASSERT_TRUE(DownloadPackage());
+    if (c.installs) {
+        ExpectInstalled(package);
+    } else {
+        ExpectNothingInstalled();
+        EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter * Chunk));
+    }
+    std::vector<std::string> expected;
+    for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
+    EXPECT_EQ(Ranges(), expected);
+}
+
+Reply Whole(const std::string& package, const std::string& etag) {
+    Reply reply{200, package};
+    reply.headers = {{"ETag", etag}};
+    return reply;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sites, CappedAnswerTest,
+    ::testing::Values(
+        CappedCase{"TwoChunksAnAnswer", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int) {
+                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                   },
+                   true, {0, 2, 4, 6, 8}},
+        CappedCase{"TwoChunksAnAnswerFromAPart", 3,
+                   [](const std::string& package, const std::string& etag, const Request& request, int) {
+                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                   },
+                   true, {3, 5, 7, 9}},
+        // The whole length left open: complete when a range from the end is refused with it.
+        CappedCase{"LengthLeftOpen", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int) {
+                       return Capped(package, etag, 4 * Chunk, "*")(request);
+                   },
+                   true, {0, 4, 8, 10}},
+        // What comes past the range's end is not the package's.
+        CappedCase{"BodyRunsPastItsRange", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int) {
+                       Reply reply = Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                       if (reply.status == 206) reply.body += std::string(Chunk, '#');
+                       return reply;
+                   },
+                   true, {0, 2, 4, 6, 8}},
+        // Another length half-way is another file: the download starts again.
+        CappedCase{"AnotherLengthOnTheWay", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                       if (call == 2) return Capped(package, etag, 2 * Chunk, std::to_string(package.size() + 1))(request);
+                       if (call == 3) return Whole(package, etag);
+                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                   },
+                   true, {0, 2, 0}},
+        // A 200 on the way is a whole-file start.
+        CappedCase{"WholeFileOnTheWay", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                       if (call == 2) return Whole(package, etag);
+                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                   },
+                   true, {0, 2}},
+        // The range it promises never comes: the part is kept for the next launch.
+        CappedCase{"AnAnswerThatDoesNotMoveOn", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                       if (call == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                       return Raw("HTTP/1.1 206 Partial Content\r\nTransfer-Encoding: chunked\r\nETag: " + etag +
+                                  "\r\nContent-Range: bytes " + std::to_string(2 * Chunk) + "-" +
+                                  std::to_string(4 * Chunk - 1) + "/" + std::to_string(package.size()) +
+                                  "\r\n\r\n" + Chunked(""));
+                   },
+                   false, {0, 2}, 2},
+        // No If-Range can be sent for the rest.
+        CappedCase{"WithoutAValidator", 0,
+                   [](const std::string& package, const std::string&, const Request& request, int) {
+                       return Capped(package, "", 2 * Chunk, std::to_string(package.size()))(request);
+                   },
+                   false, {0}, 2},
+        CappedCase{"LargerThan2GiB", 0,
+                   [](const std::string& package, const std::string& etag, const Request& request, int) {
+                       return Capped(package, etag, 2 * Chunk, "2147483648")(request);
+                   },
+                   false, {0}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackageDownloadTest, ABodyThatGoesSilentEndsTheReadAndResumesAtTheNextLaunch) {
+    engine::HttpRequest::readTimeout = 0.3;
+    const std::string package = Package('a');
+    WriteBytes(siteRoot() / "app.pkg", package);
+    server.StallAfter("/app.pkg", 5 * Chunk);
+    ASSERT_TRUE(DownloadPackage());
+    ExpectNothingInstalled();
+    EXPECT_EQ(StoredPosition(), static_cast<int>(5 * Chunk));
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "no byte of the body came within 0.3 s"), 1);
+
+    ui->updateDialog->gameObject()->SetActive(false);
+    server.StallAfter("/app.pkg", std::string::npos);
+    ASSERT_TRUE(DownloadPackage());
+    ExpectInstalled(package);
+    EXPECT_EQ(Ranges(), (std::vector<std::string>{RangeFrom(0), RangeFrom(5)}));
+    EXPECT_EQ(server.Requests()[1].Header("If-Range"), LoopbackHttpServer::ETagOf(package));
+}
+
+// The site holds the link after three chunks: what came is on disk, stored
+// and shown while the body has not ended, and a launch stopped then keeps it.
+TEST_F(PackageDownloadTest, WhatArrivesIsStoredAndShownBeforeTheBodyEnds) {
+    const std::string package = Package('a');
+    WriteBytes(siteRoot() / "app.pkg", package);
+    server.StallAfter("/app.pkg", 3 * Chunk);
+    UpdateAppController* app = UpdateAppController::get_instance();
+    app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
+    ASSERT_TRUE(PumpUntil([&] { return StoredPosition() == static_cast<int>(3 * Chunk) || DialogShown(); }));
+    EXPECT_FALSE(DialogShown()) << DialogText();
+    EXPECT_EQ(LocalFileAt(PackagePath()), package.substr(0, 3 * Chunk));
+    EXPECT_FLOAT_EQ(loading->progressBar->value(), 0.3f);
+    EXPECT_EQ(loading->viceLabel->text(), "192.00KB/640.00KB");
+
+    // The player closes the game: the transfer ends with the coroutine.
+    app->StopAllCoroutines();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.StallsLeftByClient() == 0 && std::chrono::steady_clock::now() < limit) {
+    }
+    ASSERT_EQ(server.StallsLeftByClient(), 1u);
+
+    server.StallAfter("/app.pkg", std::string::npos);
+    ASSERT_TRUE(DownloadPackage());
+    ExpectInstalled(package);
+    EXPECT_EQ(Ranges(), (std::vector<std::string>{RangeFrom(0), RangeFrom(3)}));
+}
+
+TEST_F(PackageDownloadTest, ARedirectLoopShowsTheDialog) {
+    server.Handle("/app.pkg", [](const Request&) {
+        return Raw("HTTP/1.1 302 Found\r\nLocation: /app.pkg\r\nContent-Length: 0\r\n\r\n");
+    });
+    ASSERT_TRUE(DownloadPackage());
+    ExpectNothingInstalled();
+    EXPECT_EQ(server.RequestCount(), 1u + static_cast<size_t>(engine::HttpRequest::MaxRedirects));
+}
+
+// A Last-Modified names the file only when the answer's Date is at least a
+// minute later: within its second, another file can carry the same date.
+TEST_F(PackageDownloadTest, ADateIsAValidatorOnlyWellBeforeItsAnswer) {
+    const std::string package = Package('a');
+    const std::string modified = "Sat, 02 Jan 2027 10:00:00 GMT";
+    struct Case {
+        const char* what;
+        const char* date;  // of every answer; none when null
+        bool validator;
+    };
+    for (const Case& c : {Case{"a Date 30 s later", "Sat, 02 Jan 2027 10:00:30 GMT", false},
+                          Case{"no Date", nullptr, false},
+                          Case{"a Date two minutes later", "Sat, 02 Jan 2027 10:02:00 GMT", true}}) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        ui->updateDialog->gameObject()->SetActive(false);
+        const size_t before = server.RequestCount();
+        server.Handle("/app.pkg", [package, modified, date = c.date](const Request& request) {
+            Reply reply{200, package};
+            const size_t from = RangeStart(request);
+            if (from > 0 && request.Header("If-Range") == modified) {
+                reply.status = 206;
+                reply.body = package.substr(from);
+                reply.contentRange = ContentRange(from, package);
+            }
+            reply.headers = {{"Last-Modified", modified}};
+            if (date) reply.headers.emplace_back("Date", date);
+            return reply;
+        });
+        server.CutShort("/app.pkg", 3 * Chunk);
+        ASSERT_TRUE(DownloadPackage());
+        ASSERT_TRUE(DialogShown());
+        ASSERT_EQ(StoredPosition(), static_cast<int>(3 * Chunk));
+
+        // The next launch.
+        ui->updateDialog->gameObject()->SetActive(false);
+        server.CutShort("/app.pkg", package.size());
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), before + 2);
+        EXPECT_EQ(requests.back().Header("If-Range"), c.validator ? modified : "");
+        EXPECT_EQ(requests.back().Header("Range"), c.validator ? RangeFrom(3) : RangeFrom(0));
+        engine::Application::ResetForTest();
+    }
+}
 
 }  // namespace
 }  // namespace zt::testing

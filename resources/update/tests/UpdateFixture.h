@@ -27,6 +27,7 @@
 #include "richtext/strings/SystemLangMrg.h"
 #include "testing/FrameStepper.h"
 #include "ui/widgets/UIButton.h"
+#include "ui/widgets/UILabel.h"
 #include "testing/LogRecorder.h"
 #include "testing/LoginDataSet.h"
 #include "testing/LoopbackHttpServer.h"
@@ -58,8 +59,9 @@ protected:
         auto* root = engine::GameObject::Create(LoadingController::LoadingObjectName);
         auto* display = engine::GameObject::Create(LoadingController::DisplayChildName);
         display->transform()->SetParent(root->transform());
-        auto* loading = display->AddComponent<LoadingController>();
+        loading = display->AddComponent<LoadingController>();
         loading->progressBar = engine::GameObject::Create("Bar")->AddComponent<UIProgressBar>();
+        loading->viceLabel = engine::GameObject::Create("Vice")->AddComponent<UILabel>();
         ui = UpdateUIController::BuildScreen(root->transform());
     }
 
@@ -166,6 +168,7 @@ protected:
     FrameStepper frames;
     LogRecorder log;
     UpdateUIController* ui = nullptr;
+    LoadingController* loading = nullptr;
 };
 
 }  // namespace zt::testing

@@ -292,6 +292,8 @@ struct UnsizedCase {
     bool installs;
     std::vector<std::string> ranges;
     size_t positionAfter = 0;  // in bytes, when nothing installs
+    // The size text at the end; unchecked when empty.
+    std::string sizeText = {};
 };
 
 void PrintTo(const UnsizedCase& c, std::ostream* out) { *out << c.name; }
@@ -314,6 +316,7 @@ TEST_P(UnsizedBodyTest, InstallsOnlyABodyKnownWhole) {
         ExpectNothingInstalled();
         EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter));
     }
+    if (!c.sizeText.empty()) EXPECT_EQ(loading->viceLabel->text(), c.sizeText);
     EXPECT_EQ(Ranges(), c.ranges);
     for (size_t i = 0; i < server.Requests().size(); ++i)
         if (server.Requests()[i].Header("Range") != RangeFrom(0))
@@ -340,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +
                                    Chunked(package));
                     },
-                    true, {RangeFrom(0)}},
+                    // No length known before the end: the bytes alone.
+                    true, {RangeFrom(0)}, 0, "640.00KB"},
         // Header names as HTTP/2 servers and some proxies send them.
         UnsizedCase{"ChunkedResume", 3,
                     [](const std::string& package, const std::string& etag, size_t from) {
@@ -348,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "\r\ncontent-range: " + ContentRange(from, package) + "\r\n\r\n" +
                                    Chunked(package.substr(from)));
                     },
-                    true, {RangeFrom(3)}},
+                    true, {RangeFrom(3)}, 0, "640.00KB/640.00KB"},
         UnsizedCase{"ChunkedCutEarly", 0,
                     [](const std::string& package, const std::string& etag, size_t) {
                         return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +

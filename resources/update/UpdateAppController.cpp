@@ -174,6 +174,7 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
                 if (restarted) throw std::runtime_error("the site's answer from 0 does not fit either");
                 restarted = true;
                 DiscardPart(path);
+                wholeLength_ = -1;
                 asking = Asking::Start;
                 continue;
             }
@@ -193,9 +194,10 @@ engine::IEnumerator UpdateAppController::HttpDownLoad(std::string address) {
         // body the close ended (which a cut ends too), the site confirms
         // its end: both only for a part that can name its file.
         if (engine::PlayerPrefs::GetString(get_strValidatorName(), "").empty()) {
-            engine::Debug::LogWarning(next_ == Next::Confirm
-                                          ? "UpdateAppController: the close ended the package, which has no validator to confirm it"
-                                          : "UpdateAppController: the package goes on past the answer, which has no validator to ask for the rest");
+            const char* why = next_ == Next::Confirm
+                                  ? "the close ended the package, which has no validator to confirm it"
+                                  : "the package goes on past the answer, which has no validator to ask for the rest";
+            engine::Debug::LogWarning(std::string("UpdateAppController: ") + why);
             ShowFailed(address);
             co_return;
         }

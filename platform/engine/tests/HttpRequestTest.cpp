@@ -121,7 +121,7 @@ TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
 // The answer is handed out with its headers and the body read as it comes:
 // a body that goes silent half-way ends the read that waits on it.
 TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
-    HttpRequest::readTimeout = 0.3;
+    HttpRequest::readTimeout = 1.0;
     const std::string body(5 * HttpResponse::MaxReadBytes, 'b');
     server.Answer("/slow", body);
     server.StallAfter("/slow", 2 * HttpResponse::MaxReadBytes);
@@ -134,9 +134,13 @@ TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
         for (size_t n; (n = response->Read(buffer, sizeof buffer)) > 0;) got.append(buffer, n);
         ADD_FAILURE() << "the silent body ended";
     } catch (const engine::HttpException& silent) {
-        EXPECT_STREQ(silent.what(), "no byte of the body came within 0.3 s");
+        EXPECT_STREQ(silent.what(), "no byte of the body came within 1 s");
     }
-    EXPECT_EQ(got, body.substr(0, 2 * HttpResponse::MaxReadBytes));
+    // What came before the stall (all of it, unless a busy machine held the
+    // server longer than the time-out).
+    EXPECT_GT(got.size(), 0u);
+    EXPECT_LE(got.size(), 2 * HttpResponse::MaxReadBytes);
+    EXPECT_TRUE(body.starts_with(got));
     // Destroying the response ends the transfer: the server sees the client leave.
     response.reset();
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);

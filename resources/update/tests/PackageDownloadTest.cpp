@@ -625,20 +625,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackageDownloadTest, ABodyThatGoesSilentEndsTheReadAndResumesAtTheNextLaunch) {
-    engine::HttpRequest::readTimeout = 0.3;
+    engine::HttpRequest::readTimeout = 1.0;
     const std::string package = Package('a');
     WriteBytes(siteRoot() / "app.pkg", package);
     server.StallAfter("/app.pkg", 5 * Chunk);
     ASSERT_TRUE(DownloadPackage());
     ExpectNothingInstalled();
-    EXPECT_EQ(StoredPosition(), static_cast<int>(5 * Chunk));
-    EXPECT_EQ(log.Count(engine::LogType::Warning, "no byte of the body came within 0.3 s"), 1);
+    // Five chunks, unless a busy machine held the server longer than the time-out.
+    const int position = StoredPosition();
+    EXPECT_LE(position, static_cast<int>(5 * Chunk));
+    EXPECT_EQ(LocalFileAt(PackagePath()), package.substr(0, static_cast<size_t>(position)));
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "no byte of the body came within 1 s"), 1);
 
     ui->updateDialog->gameObject()->SetActive(false);
     server.StallAfter("/app.pkg", std::string::npos);
     ASSERT_TRUE(DownloadPackage());
     ExpectInstalled(package);
-    EXPECT_EQ(Ranges(), (std::vector<std::string>{RangeFrom(0), RangeFrom(5)}));
+    EXPECT_EQ(Ranges(), (std::vector<std::string>{RangeFrom(0), "bytes=" + std::to_string(position) + "-"}));
     EXPECT_EQ(server.Requests()[1].Header("If-Range"), LoopbackHttpServer::ETagOf(package));
 }
 

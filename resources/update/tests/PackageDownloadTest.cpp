@@ -195,28 +195,6 @@ TEST_F(PackageDownloadTest, APartThatCannotNameItsFileOrIsOfAnotherUpgradeStarts
     }
 }
 
-TEST_F(PackageDownloadTest, AWeakETagIsNoValidator) {
-    const std::string package = Package('a');
-    // A site that names its file only weakly and answers every range whole.
-    server.Handle("/app.pkg", [package](const Request&) {
-        Reply reply{200, package};
-        reply.headers = {{"ETag", "W/\"weak\""}};
-        return reply;
-    });
-    server.CutShort("/app.pkg", 3 * Chunk);
-    ASSERT_TRUE(DownloadPackage());
-    ASSERT_TRUE(DialogShown());
-    ASSERT_EQ(StoredPosition(), static_cast<int>(3 * Chunk));
-
-    // The next launch.
-    ui->updateDialog->gameObject()->SetActive(false);
-    server.CutShort("/app.pkg", package.size());
-    ASSERT_TRUE(DownloadPackage());
-    ExpectInstalled(package);
-    EXPECT_EQ(Ranges(), (std::vector<std::string>{RangeFrom(0), RangeFrom(0)}));
-    EXPECT_EQ(server.Requests()[1].Header("If-Range"), "");
-}
-
 TEST_F(PackageDownloadTest, A206FromAnotherStartIsDownloadedAgainFromZero) {
     const std::string package = Package('a');
     const std::string etag = LoopbackHttpServer::ETagOf(package);
@@ -283,29 +261,29 @@ TEST_F(PackageDownloadTest, NoAnswerStartsTheDownloadAgainTwiceInALaunch) {
     }
 }
 
-// Bodies without Content-Length: in chunks, or ended by the close.
-struct UnsizedCase {
+// A scripted site, its answers in order, and how the download ends.
+struct SiteCase {
     const char* name;
     size_t storedChunks;  // a part of the package, with its ETag
-    // The answer to the request from `from` bytes.
-    std::function<Reply(const std::string& package, const std::string& etag, size_t from)> answer;
+    // The site's answer to its `call`-th request (from 1).
+    std::function<Reply(const std::string& package, const std::string& etag, const Request&, int call)> answer;
     bool installs;
-    std::vector<std::string> ranges;
-    size_t positionAfter = 0;  // in bytes, when nothing installs
+    std::vector<size_t> rangeStarts;  // in chunks, as the client asks
+    size_t positionAfter = 0;         // in bytes, when nothing installs
     // The size text at the end; unchecked when empty.
     std::string sizeText = {};
 };
 
-void PrintTo(const UnsizedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SiteCase& c, std::ostream* out) { *out << c.name; }
 
-class UnsizedBodyTest : public PackageDownloadTest, public ::testing::WithParamInterface<UnsizedCase> {};
+class ScriptedSiteTest : public PackageDownloadTest, public ::testing::WithParamInterface<SiteCase> {};
 
-TEST_P(UnsizedBodyTest, InstallsOnlyABodyKnownWhole) {
-    const UnsizedCase& c = GetParam();
+TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
+    const SiteCase& c = GetParam();
     const std::string package = Package('a');
     const std::string etag = LoopbackHttpServer::ETagOf(package);
-    server.Handle("/app.pkg", [answer = c.answer, package, etag](const Request& request) {
-        return answer(package, etag, RangeStart(request));
+    server.Handle("/app.pkg", [c, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
+        return c.answer(package, etag, request, ++*calls);
     });
     if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
 
@@ -317,10 +295,13 @@ TEST_P(UnsizedBodyTest, InstallsOnlyABodyKnownWhole) {
         EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter));
     }
     if (!c.sizeText.empty()) EXPECT_EQ(loading->viceLabel->text(), c.sizeText);
-    EXPECT_EQ(Ranges(), c.ranges);
-    for (size_t i = 0; i < server.Requests().size(); ++i)
+    std::vector<std::string> expected;
+    for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
+    EXPECT_EQ(Ranges(), expected);
+    for (size_t i = 0; i < server.Requests().size(); ++i) {
         if (server.Requests()[i].Header("Range") != RangeFrom(0))
             EXPECT_EQ(server.Requests()[i].Header("If-Range"), etag) << "request " << i;
+    }
 }
 
 // The body ended by the close: the first `bytes` of the package.
@@ -335,59 +316,64 @@ Reply RefusedFrom(const std::string& package) {
     return reply;
 }
 
+// Bodies without Content-Length: in chunks, or ended by the close.
 INSTANTIATE_TEST_SUITE_P(
-    Answers, UnsizedBodyTest,
+    Unsized, ScriptedSiteTest,
     ::testing::Values(
-        UnsizedCase{"Chunked", 0,
-                    [](const std::string& package, const std::string& etag, size_t) {
-                        return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +
-                                   Chunked(package));
-                    },
-                    // No length known before the end: the bytes alone.
-                    true, {RangeFrom(0)}, 0, "640.00KB"},
+        SiteCase{"Chunked", 0,
+                 [](const std::string& package, const std::string& etag, const Request&, int) {
+                     return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +
+                                Chunked(package));
+                 },
+                 // No length known before the end: the bytes alone.
+                 true, {0}, 0, "640.00KB"},
         // Header names as HTTP/2 servers and some proxies send them.
-        UnsizedCase{"ChunkedResume", 3,
-                    [](const std::string& package, const std::string& etag, size_t from) {
-                        return Raw("HTTP/1.1 206 Partial Content\r\ntransfer-encoding: chunked\r\netag: " + etag +
-                                   "\r\ncontent-range: " + ContentRange(from, package) + "\r\n\r\n" +
-                                   Chunked(package.substr(from)));
-                    },
-                    true, {RangeFrom(3)}, 0, "640.00KB/640.00KB"},
-        UnsizedCase{"ChunkedCutEarly", 0,
-                    [](const std::string& package, const std::string& etag, size_t) {
-                        return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +
-                                   Chunked(package.substr(0, 4 * Chunk), true));
-                    },
-                    false, {RangeFrom(0)}, 4 * Chunk},
+        SiteCase{"ChunkedResume", 3,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     const size_t from = RangeStart(request);
+                     return Raw("HTTP/1.1 206 Partial Content\r\ntransfer-encoding: chunked\r\netag: " + etag +
+                                "\r\ncontent-range: " + ContentRange(from, package) + "\r\n\r\n" +
+                                Chunked(package.substr(from)));
+                 },
+                 true, {3}, 0, "640.00KB/640.00KB"},
+        SiteCase{"ChunkedCutEarly", 0,
+                 [](const std::string& package, const std::string& etag, const Request&, int) {
+                     return Raw("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nETag: " + etag + "\r\n\r\n" +
+                                Chunked(package.substr(0, 4 * Chunk), true));
+                 },
+                 false, {0}, 4 * Chunk},
         // Confirmed by the site's refusal from the part's end.
-        UnsizedCase{"EndedByTheClose", 0,
-                    [](const std::string& package, const std::string& etag, size_t from) {
-                        return from == 0 ? CloseEnded(package, "ETag: " + etag + "\r\n", package.size())
-                                         : RefusedFrom(package);
-                    },
-                    true, {RangeFrom(0), RangeFrom(10)}},
+        SiteCase{"EndedByTheClose", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     const size_t from = RangeStart(request);
+                     return from == 0 ? CloseEnded(package, "ETag: " + etag + "\r\n", package.size())
+                                      : RefusedFrom(package);
+                 },
+                 true, {0, 10}},
         // The confirmation goes on with the rest.
-        UnsizedCase{"EndedByTheCloseThenResumed", 0,
-                    [](const std::string& package, const std::string& etag, size_t from) {
-                        if (from == 0) return CloseEnded(package, "ETag: " + etag + "\r\n", 6 * Chunk);
-                        Reply reply{206, package.substr(from)};
-                        reply.contentRange = ContentRange(from, package);
-                        reply.headers = {{"ETag", etag}};
-                        return reply;
-                    },
-                    true, {RangeFrom(0), RangeFrom(6)}},
-        UnsizedCase{"EndedByTheCloseCut", 0,
-                    [](const std::string& package, const std::string& etag, size_t from) {
-                        return from == 0 ? CloseEnded(package, "ETag: " + etag + "\r\n", 6 * Chunk)
-                                         : RefusedFrom(package);
-                    },
-                    false, {RangeFrom(0), RangeFrom(6)}, 6 * Chunk},
+        SiteCase{"EndedByTheCloseThenResumed", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     const size_t from = RangeStart(request);
+                     if (from == 0) return CloseEnded(package, "ETag: " + etag + "\r\n", 6 * Chunk);
+                     Reply reply{206, package.substr(from)};
+                     reply.contentRange = ContentRange(from, package);
+                     reply.headers = {{"ETag", etag}};
+                     return reply;
+                 },
+                 true, {0, 6}},
+        SiteCase{"EndedByTheCloseCut", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     const size_t from = RangeStart(request);
+                     return from == 0 ? CloseEnded(package, "ETag: " + etag + "\r\n", 6 * Chunk)
+                                      : RefusedFrom(package);
+                 },
+                 false, {0, 6}, 6 * Chunk},
         // Nothing can tell its end from a cut.
-        UnsizedCase{"EndedByTheCloseWithoutValidator", 0,
-                    [](const std::string& package, const std::string&, size_t) {
-                        return CloseEnded(package, "", package.size());
-                    },
-                    false, {RangeFrom(0)}, 10 * Chunk}),
+        SiteCase{"EndedByTheCloseWithoutValidator", 0,
+                 [](const std::string& package, const std::string&, const Request&, int) {
+                     return CloseEnded(package, "", package.size());
+                 },
+                 false, {0}, 10 * Chunk}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A limit on the size of any file the process writes, with its signal
@@ -518,41 +504,6 @@ LoopbackHttpServer::Handler Capped(std::string bytes, std::string etag, size_t c
     };
 }
 
-struct CappedCase {
-    const char* name;
-    size_t storedChunks;
-    // The site's answer to its `call`-th request (from 1).
-    std::function<Reply(const std::string& package, const std::string& etag, const Request&, int call)> answer;
-    bool installs;
-    std::vector<size_t> rangeStarts;  // in chunks
-    size_t positionAfter = 0;         // in chunks, when nothing installs
-};
-
-void PrintTo(const CappedCase& c, std::ostream* out) { *out << c.name; }
-
-class CappedAnswerTest : public PackageDownloadTest, public ::testing::WithParamInterface<CappedCase> {};
-
-TEST_P(CappedAnswerTest, GoesOnToTheWholePackageInOneLaunch) {
-    const CappedCase& c = GetParam();
-    const std::string package = Package('a');
-    const std::string etag = LoopbackHttpServer::ETagOf(package);
-    server.Handle("/app.pkg", [c, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
-        return c.answer(package, etag, request, ++*calls);
-    });
-    if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
-
-    ASSERT_TRUE(DownloadPackage());
-    if (c.installs) {
-        ExpectInstalled(package);
-    } else {
-        ExpectNothingInstalled();
-        EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter * Chunk));
-    }
-    std::vector<std::string> expected;
-    for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
-    EXPECT_EQ(Ranges(), expected);
-}
-
 Reply Whole(const std::string& package, const std::string& etag) {
     Reply reply{200, package};
     reply.headers = {{"ETag", etag}};
@@ -560,68 +511,68 @@ Reply Whole(const std::string& package, const std::string& etag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sites, CappedAnswerTest,
+    Capped, ScriptedSiteTest,
     ::testing::Values(
-        CappedCase{"TwoChunksAnAnswer", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int) {
-                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                   },
-                   true, {0, 2, 4, 6, 8}},
-        CappedCase{"TwoChunksAnAnswerFromAPart", 3,
-                   [](const std::string& package, const std::string& etag, const Request& request, int) {
-                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                   },
-                   true, {3, 5, 7, 9}},
+        SiteCase{"TwoChunksAnAnswer", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                 },
+                 true, {0, 2, 4, 6, 8}},
+        SiteCase{"TwoChunksAnAnswerFromAPart", 3,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                 },
+                 true, {3, 5, 7, 9}},
         // The whole length left open: complete when a range from the end is refused with it.
-        CappedCase{"LengthLeftOpen", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int) {
-                       return Capped(package, etag, 4 * Chunk, "*")(request);
-                   },
-                   true, {0, 4, 8, 10}},
+        SiteCase{"LengthLeftOpen", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     return Capped(package, etag, 4 * Chunk, "*")(request);
+                 },
+                 true, {0, 4, 8, 10}},
         // What comes past the range's end is not the package's.
-        CappedCase{"BodyRunsPastItsRange", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int) {
-                       Reply reply = Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                       if (reply.status == 206) reply.body += std::string(Chunk, '#');
-                       return reply;
-                   },
-                   true, {0, 2, 4, 6, 8}},
+        SiteCase{"BodyRunsPastItsRange", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     Reply reply = Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                     if (reply.status == 206) reply.body += std::string(Chunk, '#');
+                     return reply;
+                 },
+                 true, {0, 2, 4, 6, 8}},
         // Another length half-way is another file: the download starts again.
-        CappedCase{"AnotherLengthOnTheWay", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
-                       if (call == 2) return Capped(package, etag, 2 * Chunk, std::to_string(package.size() + 1))(request);
-                       if (call == 3) return Whole(package, etag);
-                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                   },
-                   true, {0, 2, 0}},
+        SiteCase{"AnotherLengthOnTheWay", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                     if (call == 2) return Capped(package, etag, 2 * Chunk, std::to_string(package.size() + 1))(request);
+                     if (call == 3) return Whole(package, etag);
+                     return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                 },
+                 true, {0, 2, 0}},
         // A 200 on the way is a whole-file start.
-        CappedCase{"WholeFileOnTheWay", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
-                       if (call == 2) return Whole(package, etag);
-                       return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                   },
-                   true, {0, 2}},
+        SiteCase{"WholeFileOnTheWay", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                     if (call == 2) return Whole(package, etag);
+                     return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                 },
+                 true, {0, 2}},
         // The range it promises never comes: the part is kept for the next launch.
-        CappedCase{"AnAnswerThatDoesNotMoveOn", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int call) {
-                       if (call == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-                       return Raw("HTTP/1.1 206 Partial Content\r\nTransfer-Encoding: chunked\r\nETag: " + etag +
-                                  "\r\nContent-Range: bytes " + std::to_string(2 * Chunk) + "-" +
-                                  std::to_string(4 * Chunk - 1) + "/" + std::to_string(package.size()) +
-                                  "\r\n\r\n" + Chunked(""));
-                   },
-                   false, {0, 2}, 2},
+        SiteCase{"AnAnswerThatDoesNotMoveOn", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                     if (call == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+                     return Raw("HTTP/1.1 206 Partial Content\r\nTransfer-Encoding: chunked\r\nETag: " + etag +
+                                "\r\nContent-Range: bytes " + std::to_string(2 * Chunk) + "-" +
+                                std::to_string(4 * Chunk - 1) + "/" + std::to_string(package.size()) +
+                                "\r\n\r\n" + Chunked(""));
+                 },
+                 false, {0, 2}, 2 * Chunk},
         // No If-Range can be sent for the rest.
-        CappedCase{"WithoutAValidator", 0,
-                   [](const std::string& package, const std::string&, const Request& request, int) {
-                       return Capped(package, "", 2 * Chunk, std::to_string(package.size()))(request);
-                   },
-                   false, {0}, 2},
-        CappedCase{"LargerThan2GiB", 0,
-                   [](const std::string& package, const std::string& etag, const Request& request, int) {
-                       return Capped(package, etag, 2 * Chunk, "2147483648")(request);
-                   },
-                   false, {0}, 0}),
+        SiteCase{"WithoutAValidator", 0,
+                 [](const std::string& package, const std::string&, const Request& request, int) {
+                     return Capped(package, "", 2 * Chunk, std::to_string(package.size()))(request);
+                 },
+                 false, {0}, 2 * Chunk},
+        SiteCase{"LargerThan2GiB", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     return Capped(package, etag, 2 * Chunk, "2147483648")(request);
+                 },
+                 false, {0}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackageDownloadTest, ABodyThatGoesSilentEndsTheReadAndResumesAtTheNextLaunch) {
@@ -681,33 +632,39 @@ TEST_F(PackageDownloadTest, ARedirectLoopShowsTheDialog) {
     EXPECT_EQ(server.RequestCount(), 1u + static_cast<size_t>(engine::HttpRequest::MaxRedirects));
 }
 
-// A Last-Modified names the file only when the answer's Date is at least a
-// minute later: within its second, another file can carry the same date.
-TEST_F(PackageDownloadTest, ADateIsAValidatorOnlyWellBeforeItsAnswer) {
+// What a part's next launch sends as If-Range. A weak ETag names no file. A
+// Last-Modified names it only when the answer's Date is at least a minute
+// later: within its second, another file can carry the same date.
+TEST_F(PackageDownloadTest, OnlyAStrongValidatorIsSentAtTheNextLaunch) {
     const std::string package = Package('a');
     const std::string modified = "Sat, 02 Jan 2027 10:00:00 GMT";
+    using Headers = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* what;
-        const char* date;  // of every answer; none when null
-        bool validator;
+        Headers headers;  // of every answer
+        std::string validator;
     };
-    for (const Case& c : {Case{"a Date 30 s later", "Sat, 02 Jan 2027 10:00:30 GMT", false},
-                          Case{"no Date", nullptr, false},
-                          Case{"a Date two minutes later", "Sat, 02 Jan 2027 10:02:00 GMT", true}}) {
+    const Case cases[] = {
+        {"a weak ETag", {{"ETag", "W/\"weak\""}}, ""},
+        {"a Date 30 s later", {{"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:00:30 GMT"}}, ""},
+        {"no Date", {{"Last-Modified", modified}}, ""},
+        {"a Date two minutes later", {{"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:02:00 GMT"}}, modified},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::PlayerPrefs::DeleteAll();
         ui->updateDialog->gameObject()->SetActive(false);
         const size_t before = server.RequestCount();
-        server.Handle("/app.pkg", [package, modified, date = c.date](const Request& request) {
+        // Every range whole, but for the rest of the file its validator names.
+        server.Handle("/app.pkg", [package, c](const Request& request) {
             Reply reply{200, package};
             const size_t from = RangeStart(request);
-            if (from > 0 && request.Header("If-Range") == modified) {
+            if (from > 0 && !c.validator.empty() && request.Header("If-Range") == c.validator) {
                 reply.status = 206;
                 reply.body = package.substr(from);
                 reply.contentRange = ContentRange(from, package);
             }
-            reply.headers = {{"Last-Modified", modified}};
-            if (date) reply.headers.emplace_back("Date", date);
+            reply.headers = c.headers;
             return reply;
         });
         server.CutShort("/app.pkg", 3 * Chunk);
@@ -722,8 +679,8 @@ TEST_F(PackageDownloadTest, ADateIsAValidatorOnlyWellBeforeItsAnswer) {
         ExpectInstalled(package);
         const auto requests = server.Requests();
         ASSERT_EQ(requests.size(), before + 2);
-        EXPECT_EQ(requests.back().Header("If-Range"), c.validator ? modified : "");
-        EXPECT_EQ(requests.back().Header("Range"), c.validator ? RangeFrom(3) : RangeFrom(0));
+        EXPECT_EQ(requests.back().Header("If-Range"), c.validator);
+        EXPECT_EQ(requests.back().Header("Range"), c.validator.empty() ? RangeFrom(0) : RangeFrom(3));
         engine::Application::ResetForTest();
     }
 }

@@ -568,6 +568,12 @@ INSTANTIATE_TEST_SUITE_P(
                      return Capped(package, "", 2 * Chunk, std::to_string(package.size()))(request);
                  },
                  false, {0}, 2 * Chunk},
+        SiteCase{"ContentLengthPast2GiB", 0,
+                 [](const std::string& package, const std::string& etag, const Request&, int) {
+                     return Raw("HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\nETag: " + etag + "\r\n\r\n" +
+                                package);
+                 },
+                 false, {0}, 0},
         SiteCase{"LargerThan2GiB", 0,
                  [](const std::string& package, const std::string& etag, const Request& request, int) {
                      return Capped(package, etag, 2 * Chunk, "2147483648")(request);

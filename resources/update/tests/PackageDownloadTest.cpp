@@ -301,8 +301,9 @@ TEST_P(UnsizedBodyTest, InstallsOnlyABodyKnownWhole) {
     }
     EXPECT_EQ(Ranges(), c.ranges);
     for (size_t i = 0; i < server.Requests().size(); ++i)
-        if (server.Requests()[i].Header("Range") != RangeFrom(0))
+        if (server.Requests()[i].Header("Range") != RangeFrom(0)) {
             EXPECT_EQ(server.Requests()[i].Header("If-Range"), etag) << "request " << i;
+        }
 }
 
 // The body ended by the close: the first `bytes` of the package.

@@ -267,7 +267,9 @@ protected:
         RunToTheEnd(stop);
         EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
-        if (error) EXPECT_EQ(log.Errors(error), 2);
+        if (error) {
+            EXPECT_EQ(log.Errors(error), 2);
+        }
     }
 
     // Runs to the end (or, for a run time of 0, to a stop once every robot

@@ -438,7 +438,9 @@ TEST(AStarPlannerExEquivalence, BothEndsBlockedOnSeededGridsGiveChainsLikeTheRef
         byIndex.Update(AStarPlannerEx::kMaxNodes);
         const auto expected = ReferencePlanner{}.Plan(target, walker, false);
         ASSERT_EQ(byIndex.HasPlanSucceeded(), expected.has_value()) << "map " << map;
-        if (expected) EXPECT_EQ(SolutionCells(byIndex), *expected) << "map " << map;
+        if (expected) {
+            EXPECT_EQ(SolutionCells(byIndex), *expected) << "map " << map;
+        }
     }
     EXPECT_GT(plans, 500);
 }

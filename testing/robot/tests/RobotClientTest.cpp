@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -433,6 +434,43 @@ TEST_F(RobotClientTest, RobotsThatAreNeverAnsweredWaitAndFailTheRunCountedAfterT
     RunToTheEnd(stop);
     EXPECT_EQ(RobotClient::SummaryText(), "robots started: 3, entered: 1, failed: 0, waiting: 2");
     EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+}
+
+// A robot enters once, whatever enter answers follow: a repeated acceptance
+// changes neither the counts nor its replay's start, a refusal after it
+// fails the robot once, and a robot refused first does not enter later.
+TEST_F(RobotClientTest, ARobotEntersOnceHoweverManyEnterAnswersCome) {
+    struct Case {
+        std::vector<int> codes;  // of the enter answers, in order
+        int state;
+        const char* summary;
+    };
+    for (const Case& row : {Case{{0, 0}, 1, "robots started: 1, entered: 1, failed: 0, waiting: 0"},
+                            Case{{0, -3}, 1, "robots started: 1, entered: 1, failed: 1, waiting: 0"},
+                            Case{{-3, 0}, 0, "robots started: 1, entered: 0, failed: 1, waiting: 0"},
+                            Case{{-3, -3}, 0, "robots started: 1, entered: 0, failed: 1, waiting: 0"}}) {
+        SCOPED_TRACE(row.summary);
+        FakeGameServer silent;  // the robot waits, connected, for answers it gets by hand
+        silent.SetSilent(true);
+        Start(Factory(1), {}, silent.port());
+        ASSERT_TRUE(RunUntil([&] { return silent.ReceivedCount() == 1; }));
+        RobotPlayer* robot = Robots().front();
+        std::optional<float> entered;
+        for (int code : row.codes) {
+            frames.Step(0.5f);  // a later answer, at a later time
+            pb::PBMsgS2CEnterGameResponse answer;
+            answer.set_return_code(code);
+            robot->OnEnterGameResponse(pb::ID_CORE_ENTER_GAME_RESPONSE, answer);
+            if (robot->state == 1 && !entered) entered = robot->replayStart;
+        }
+        EXPECT_EQ(robot->state, row.state);
+        if (entered) {
+            EXPECT_EQ(robot->replayStart, *entered);
+        }
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), row.summary);
+    }
 }
 
 TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFailed) {

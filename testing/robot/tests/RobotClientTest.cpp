@@ -10,8 +10,10 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -41,14 +43,18 @@ namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
 
-// A scene server for links that end: each link has its first frame read and
-// answered with a successful enter, then stops being read (it stays open) or
-// is closed; or every link is reset as it is accepted.
+// A scene server for links that end or run over: each link has its first
+// frame read and answered with a successful enter, then stops being read (it
+// stays open) or is closed; or every link is reset as it is accepted; or the
+// first link answered is flooded without end with frames no robot handles
+// (the others held), by a thread that never blocks on the robot.
 class EndingLinkServer {
 public:
-    enum class After { StopReading, Close, ResetAtOnce };
+    enum class After { StopReading, Close, ResetAtOnce, FloodTheFirst };
+    static constexpr int FloodId = 9999;
 
     explicit EndingLinkServer(After after) : after_(after) {
+        if (::pipe2(floodWake_, O_CLOEXEC) != 0) throw std::runtime_error("cannot open the wake pipe");
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const int receiveBuffer = 4096;
         ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
@@ -72,11 +78,18 @@ public:
             if (reading_ >= 0) ::shutdown(reading_, SHUT_RDWR);
         }
         thread_.join();
+        // The flood ends on its own flag, whatever the robot reads.
+        const char wake = 1;
+        (void)!::write(floodWake_[1], &wake, 1);
+        if (flooder_.joinable()) flooder_.join();
         ::close(listener_);
         for (int link : held_) ::close(link);
+        ::close(floodWake_[0]);
+        ::close(floodWake_[1]);
     }
     int port() const { return port_; }
     int answered() const { return answered_.load(); }
+    std::int64_t flooded() const { return flooded_.load(); }
 
 private:
     void Serve() {
@@ -128,8 +141,33 @@ private:
             const std::string answer = FakeGameServer::ServerFrame(pb::ID_CORE_ENTER_GAME_RESPONSE,
                                                                    pb::PBMsgS2CEnterGameResponse().SerializeAsString());
             if (::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
-            if (after_ == After::Close) ::close(link);
-            else held_.push_back(link);
+            if (after_ == After::Close) {
+                ::close(link);
+                continue;
+            }
+            held_.push_back(link);
+            if (after_ == After::FloodTheFirst && !flooder_.joinable())
+                flooder_ = std::thread([this, link] { Flood(link); });
+        }
+    }
+    // 8-byte frames, as fast as the link takes them, until the stop or the robot's close.
+    void Flood(int link) {
+        std::string frames;
+        for (int i = 0; i < 4096; ++i) frames += FakeGameServer::ServerHeader(FakeGameServer::ServerHeaderSize, FloodId);
+        std::size_t at = 0;
+        pollfd ready[2] = {{link, POLLOUT, 0}, {floodWake_[0], POLLIN, 0}};
+        while (!stopping_) {
+            const ssize_t n = ::send(link, frames.data() + at, frames.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                at = (at + static_cast<std::size_t>(n)) % frames.size();
+                flooded_ += n;
+            } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                return;
+            } else {
+                // The link is full: wait for room or the stop.
+                if (::poll(ready, 2, -1) < 0 && errno != EINTR) return;
+                if (ready[1].revents != 0) return;
+            }
         }
     }
     static bool ReadAll(int link, std::string& into) {
@@ -149,6 +187,9 @@ private:
     std::mutex readingMutex_;
     int reading_ = -1;  // the link being read, for the stop to shut
     std::vector<int> held_;  // the serving thread's until it is joined
+    int floodWake_[2] = {-1, -1};
+    std::atomic<std::int64_t> flooded_{0};
+    std::thread flooder_;  // started by the serving thread, joined after it
     std::thread thread_;
 };
 
@@ -295,6 +336,39 @@ protected:
         }
         EXPECT_EQ(RobotClient::SummaryText(), summary);
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+    }
+
+    // The first robot's scene server floods it without end once it entered;
+    // the robots after it start and enter all the same, and the run ends at
+    // its run time or (for 0) at a stop asked once every robot started.
+    void RunWithAFloodedRobot(double runSeconds, HangWatchdog& watchdog) {
+        EndingLinkServer scene(EndingLinkServer::After::FloodTheFirst);
+        servers.scenePort = scene.port();
+        Start(Factory(3, 0.5f));
+        ASSERT_TRUE(RunUntil([&] {
+            return RobotClient::enteredCount >= 1 &&
+                   scene.flooded() > static_cast<std::int64_t>(4 * RobotNetwork::MaxReadPerUpdate);
+        }));
+        watchdog.Progress();
+        ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 3; }));
+        watchdog.Progress();
+        std::atomic<bool> stop{false};
+        int framesAfterStop = 0;
+        if (runSeconds == 0) {
+            auto* stopper = engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
+            stopper->stop = &stop;
+            stopper->framesAfterStop = &framesAfterStop;
+        }
+        engine::FrameDriver::RunOptions run;
+        run.runSeconds = runSeconds > 0 ? runSeconds : 60.0;  // on the manual clock
+        run.stopRequested = &stop;
+        engine::FrameDriver::Run(run);
+        if (runSeconds == 0) {
+            EXPECT_TRUE(stop.load());
+            EXPECT_LE(framesAfterStop, 2);
+        }
+        // The flooded robot too: entered, and its link still up.
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 3, entered: 3, failed: 0, waiting: 0");
     }
 
     LoginGameServer servers;
@@ -528,6 +602,20 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
     }
 }
 
+// A robot whose server sends frames faster than it handles them reads a
+// bounded amount a frame: the robots after it still start and enter, and the
+// run ends at its run time or at a stop. In a child: a robot that read for as
+// long as bytes came would hold the frame loop for good.
+TEST_F(RobotClientTest, ARobotFloodedWithoutEndHoldsNeitherTheOtherRobotsNorTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const double runSeconds : {1.0, 0.0}) {
+        SCOPED_TRACE(runSeconds > 0 ? "until the run time" : "until the stop");
+        EXPECT_EXIT(InAChild("a flooded robot",
+                             [&](HangWatchdog& watchdog) { RunWithAFloodedRobot(runSeconds, watchdog); }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
 // Whichever call meets the reset first, the send of the login request or a
 // read, no robot is left waiting.
 TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
@@ -732,6 +820,44 @@ TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
     EXPECT_TRUE(network.lost());
     EXPECT_FALSE(network.connected());
     EXPECT_EQ(log.Errors("sending failed"), 1);
+}
+
+// One update reads at most MaxReadPerUpdate bytes: a frame longer than that
+// is read over two updates and handed on whole, with the frame behind it.
+TEST_F(RobotNetworkTest, AnUpdateReadsABoundedAmountAndALongerFrameArrivesWhole) {
+    RobotNetwork network;
+    std::vector<std::string> names;
+    network.Register<pb::PBMsgC2SLoginInfoRequest>(
+        9000, [&](int, const pb::PBMsgC2SLoginInfoRequest& record) { names.push_back(record.user_name()); });
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected() && server.OpenCount() == 1; }));
+    const int own = SocketWithPeerPort(server.port());
+    ASSERT_GE(own, 0);
+    // Room for both frames at once, whatever the machine's default.
+    const int room = 1 << 20;
+    ASSERT_EQ(::setsockopt(own, SOL_SOCKET, SO_RCVBUF, &room, sizeof room), 0);
+    std::string name(100000, ' ');
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>('a' + i % 26);
+    pb::PBMsgC2SLoginInfoRequest longer, after;
+    longer.set_user_name(name);
+    after.set_user_name("after");
+    const std::string bytes = FakeGameServer::ServerFrame(9000, longer.SerializeAsString()) +
+                              FakeGameServer::ServerFrame(9000, after.SerializeAsString());
+    ASSERT_GT(bytes.size(), RobotNetwork::MaxReadPerUpdate);
+    ASSERT_LT(bytes.size(), 2 * RobotNetwork::MaxReadPerUpdate);
+    ASSERT_TRUE(server.SendRaw(bytes));
+    auto waiting = [&] {
+        int queued = 0;
+        return ::ioctl(own, FIONREAD, &queued) == 0 ? static_cast<std::size_t>(queued) : std::size_t{0};
+    };
+    ASSERT_TRUE(WaitFor([&] { return waiting() == bytes.size(); }));
+    EXPECT_TRUE(network.Update());
+    EXPECT_EQ(waiting(), bytes.size() - RobotNetwork::MaxReadPerUpdate);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(network.Update());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0] == name);
+    EXPECT_EQ(names[1], "after");
 }
 
 // Nothing waits on the socket: a connect to a full accept queue and bytes a

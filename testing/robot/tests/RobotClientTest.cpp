@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -190,6 +192,104 @@ private:
     int floodWake_[2] = {-1, -1};
     std::atomic<std::int64_t> flooded_{0};
     std::thread flooder_;  // started by the serving thread, joined after it
+    std::thread thread_;
+};
+
+// One link's peer that reads only as far as the test lets it: up to a total
+// it is given, so a test feeds it a little at a time, or all at once. Its
+// thread waits on nothing but the link and its own wake pipe, so its stop
+// waits on no peer.
+class RationedReader {
+public:
+    RationedReader() {
+        if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open the wake pipe");
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A small window: the robot's socket takes little beyond what is read.
+        const int receiveBuffer = 4096;
+        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot open the listener");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RationedReader() {
+        stopping_ = true;
+        Wake();
+        thread_.join();
+        ::close(listener_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+    }
+    int port() const { return port_; }
+    // Reads on until `total` bytes have come in all.
+    void ReadUpTo(std::size_t total) {
+        {
+            std::lock_guard lock(mutex_);
+            allowed_ = total;
+        }
+        Wake();
+    }
+    std::size_t ReceivedSize() const {
+        std::lock_guard lock(mutex_);
+        return received_.size();
+    }
+    std::string Received() const {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    void Wake() {
+        const char byte = 1;
+        (void)!::write(wake_[1], &byte, 1);
+    }
+    void Serve() {
+        int link = -1;
+        bool ended = false;
+        char chunk[4096];
+        while (!stopping_) {
+            std::size_t room = 0;
+            {
+                std::lock_guard lock(mutex_);
+                room = allowed_ - received_.size();
+            }
+            // The link only while the test allows more of it.
+            const int watched = link < 0 ? listener_ : (room > 0 && !ended ? link : -1);
+            pollfd ready[2] = {{watched, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (::poll(ready, 2, -1) < 0) continue;
+            if (ready[1].revents != 0) {
+                while (::read(wake_[0], chunk, sizeof chunk) > 0) {
+                }
+                continue;
+            }
+            if (link < 0) {
+                link = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                continue;
+            }
+            const ssize_t n = ::recv(link, chunk, std::min(room, sizeof chunk), 0);
+            if (n > 0) {
+                std::lock_guard lock(mutex_);
+                received_.append(chunk, static_cast<std::size_t>(n));
+            } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                ended = true;
+            }
+        }
+        if (link >= 0) ::close(link);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::size_t allowed_ = 0;
+    std::string received_;
     std::thread thread_;
 };
 
@@ -682,6 +782,10 @@ protected:
 
         TarpitListener tarpit;
         RobotNetwork pending;
+        // A first link long before: each connect has its own time-out.
+        ASSERT_TRUE(pending.ConnectServer(server.host(), server.port()));
+        ASSERT_TRUE(Pump(pending, [&] { return pending.connected(); }));
+        clock.Advance(2 * RobotNetwork::DefaultConnectTimeout);
         ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
         EXPECT_TRUE(send(pending));
         EXPECT_TRUE(pending.connecting());
@@ -858,6 +962,67 @@ TEST_F(RobotNetworkTest, AnUpdateReadsABoundedAmountAndALongerFrameArrivesWhole)
     ASSERT_EQ(names.size(), 2u);
     EXPECT_TRUE(names[0] == name);
     EXPECT_EQ(names[1], "after");
+}
+
+// Kept bytes go out once each and in order to a peer that takes a little
+// each second: a frame taken meanwhile, even once the socket has room again,
+// waits behind them, and the send time-out counts from the last byte taken,
+// so a link that drains slowly outlives it.
+TEST_F(RobotNetworkTest, KeptBytesGoOutOnceAndInOrderToAPeerThatReadsALittleEachSecond) {
+    engine::ManualClock& clock = *engine::FrameDriver::manualClock();
+    RationedReader peer;
+    RobotNetwork network;
+    ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected(); }));
+    const int own = SocketWithPeerPort(peer.port());
+    ASSERT_GE(own, 0);
+    std::string expected;  // every frame taken, in order
+    int frames = 0;
+    auto send = [&] {
+        // Each frame of its own bytes: one sent twice or out of turn shows.
+        const std::string frame =
+            FakeGameServer::ClientFrame(4000 + frames, 0, std::string(30011, static_cast<char>('a' + frames % 26)));
+        ++frames;
+        if (!network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                 static_cast<int>(frame.size())))
+            return false;
+        expected += frame;
+        return true;
+    };
+    // Far more kept than the peer takes in the run, whatever the machine's buffer sizes.
+    const int sendBuffer = 64 << 10;
+    ASSERT_EQ(::setsockopt(own, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
+    while (network.keptBytes() < (256u << 10)) {
+        ASSERT_LT(frames, 1000);
+        ASSERT_TRUE(send());
+    }
+    constexpr std::size_t ALittle = 16 << 10;
+    for (int second = 1; second <= static_cast<int>(RobotNetwork::DefaultSendTimeout) + 3; ++second) {
+        SCOPED_TRACE(second);
+        const std::size_t read = peer.ReceivedSize() + ALittle;
+        peer.ReadUpTo(read);
+        ASSERT_TRUE(WaitFor([&] { return peer.ReceivedSize() == read; }));
+        ASSERT_TRUE(send());
+        const std::size_t kept = network.keptBytes();
+        ASSERT_TRUE(Pump(network, [&] { return network.keptBytes() < kept; }));
+        ASSERT_GT(network.keptBytes(), 0u);
+        clock.Advance(1.0);
+        ASSERT_TRUE(network.Update());
+    }
+    // The socket emptied with bytes still kept: the next frame goes behind them.
+    const std::size_t written = expected.size() - network.keptBytes();
+    peer.ReadUpTo(written);
+    ASSERT_TRUE(WaitFor([&] { return peer.ReceivedSize() == written; }));
+    ASSERT_TRUE(peer.Received() == expected.substr(0, written));
+    ASSERT_TRUE(WaitFor([&] {
+        int unsent = -1;
+        return ::ioctl(own, SIOCOUTQ, &unsent) == 0 && unsent == 0;
+    }));
+    ASSERT_TRUE(send());
+    peer.ReadUpTo(std::numeric_limits<std::size_t>::max());
+    ASSERT_TRUE(Pump(network, [&] { return network.keptBytes() == 0 && peer.ReceivedSize() >= expected.size(); }));
+    EXPECT_TRUE(peer.Received() == expected);
+    EXPECT_FALSE(network.lost());
 }
 
 // Nothing waits on the socket: a connect to a full accept queue and bytes a

@@ -45,6 +45,23 @@ namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
 
+// A listener on 127.0.0.1 whose links have a small receive window, so a
+// robot's socket takes little beyond what they read; `port` is its port.
+int SmallWindowListener(int& port) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int receiveBuffer = 4096;
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 64) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("cannot open the listener");
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 // A scene server for links that end or run over: each link has its first
 // frame read and answered with a successful enter, then stops being read (it
 // stays open) or is closed; or every link is reset as it is accepted; or the
@@ -57,18 +74,7 @@ public:
 
     explicit EndingLinkServer(After after) : after_(after) {
         if (::pipe2(floodWake_, O_CLOEXEC) != 0) throw std::runtime_error("cannot open the wake pipe");
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int receiveBuffer = 4096;
-        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 64) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot open the listener");
-        port_ = ntohs(address.sin_port);
+        listener_ = SmallWindowListener(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~EndingLinkServer() {
@@ -203,19 +209,7 @@ class RationedReader {
 public:
     RationedReader() {
         if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open the wake pipe");
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        // A small window: the robot's socket takes little beyond what is read.
-        const int receiveBuffer = 4096;
-        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 4) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot open the listener");
-        port_ = ntohs(address.sin_port);
+        listener_ = SmallWindowListener(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~RationedReader() {
@@ -414,11 +408,9 @@ protected:
         }
     }
 
-    // Runs to the end (or, for a run time of 0, to a stop once every robot
-    // started) with robots whose connects never complete.
-    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
-        TarpitListener tarpit;
-        Start(Factory(3, 0.1f), {}, tarpit.port());
+    // Runs frames for `runSeconds` of the manual clock, or for 0 until a stop
+    // asked once every robot started, which must end the run within a frame.
+    static void RunForOrUntilStopped(double runSeconds) {
         std::atomic<bool> stop{false};
         int framesAfterStop = 0;
         if (runSeconds == 0) {
@@ -434,6 +426,14 @@ protected:
             EXPECT_TRUE(stop.load());
             EXPECT_LE(framesAfterStop, 2);
         }
+    }
+
+    // Runs to the end (or, for a run time of 0, to a stop once every robot
+    // started) with robots whose connects never complete.
+    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
+        TarpitListener tarpit;
+        Start(Factory(3, 0.1f), {}, tarpit.port());
+        RunForOrUntilStopped(runSeconds);
         EXPECT_EQ(RobotClient::SummaryText(), summary);
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
     }
@@ -452,21 +452,7 @@ protected:
         watchdog.Progress();
         ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 3; }));
         watchdog.Progress();
-        std::atomic<bool> stop{false};
-        int framesAfterStop = 0;
-        if (runSeconds == 0) {
-            auto* stopper = engine::GameObject::Create("stopper")->AddComponent<StopOnceStarted>();
-            stopper->stop = &stop;
-            stopper->framesAfterStop = &framesAfterStop;
-        }
-        engine::FrameDriver::RunOptions run;
-        run.runSeconds = runSeconds > 0 ? runSeconds : 60.0;  // on the manual clock
-        run.stopRequested = &stop;
-        engine::FrameDriver::Run(run);
-        if (runSeconds == 0) {
-            EXPECT_TRUE(stop.load());
-            EXPECT_LE(framesAfterStop, 2);
-        }
+        RunForOrUntilStopped(runSeconds);
         // The flooded robot too: entered, and its link still up.
         EXPECT_EQ(RobotClient::SummaryText(), "robots started: 3, entered: 3, failed: 0, waiting: 0");
     }

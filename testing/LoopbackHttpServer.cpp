@@ -418,8 +418,7 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request, int& refusal) {
             contentLength = std::strtoul(value.c_str(), nullptr, 10);
         request.headers.emplace_back(line.substr(0, colon), std::move(value));
     }
-    // Refused before a byte of it is read (a length that does not parse as a
-    // count reads as the largest one).
+    // Refused before a byte of it is read; a negative length reads as a huge one.
     if (contentLength > MaxRequestBodyBytes) {
         refusal = 413;
         return false;

@@ -90,7 +90,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ztrobot: the robot configuration's login_count is %d; at least 1 robot must start\n",
                          factory.login_count());
         else
-            std::fprintf(stderr, "ztrobot: the robot configuration has no login_count, the number of robots to start\n");
+            std::fprintf(stderr,
+                         "ztrobot: the robot configuration has no login_count, the number of robots to start\n");
         return 1;
     }
     engine::FrameDriver::RunOptions run;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ protected:
         const std::string folder = dataRoot.path().string();
         std::ofstream(folder + "/robots.xml") << xml;
         std::ofstream(folder + "/record.bytes", std::ios::binary) << pb::PBRobotSendingRecord().SerializeAsString();
-        return RunProgram(ZT_ROBOT_PROGRAM,
-                          {"--config", folder + "/robots.xml", "--record", folder + "/record.bytes", "--run-time", runTime},
-                          false, limit);
+        const std::vector<std::string> arguments = {"--config", folder + "/robots.xml", "--record",
+                                                    folder + "/record.bytes", "--run-time", runTime};
+        return RunProgram(ZT_ROBOT_PROGRAM, arguments, false, limit);
     }
 };
 

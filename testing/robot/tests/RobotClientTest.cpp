@@ -161,7 +161,8 @@ private:
     // 8-byte frames, as fast as the link takes them, until the stop or the robot's close.
     void Flood(int link) {
         std::string frames;
-        for (int i = 0; i < 4096; ++i) frames += FakeGameServer::ServerHeader(FakeGameServer::ServerHeaderSize, FloodId);
+        for (int i = 0; i < 4096; ++i)
+            frames += FakeGameServer::ServerHeader(FakeGameServer::ServerHeaderSize, FloodId);
         std::size_t at = 0;
         pollfd ready[2] = {{link, POLLOUT, 0}, {floodWake_[0], POLLIN, 0}};
         while (!stopping_) {
@@ -251,7 +252,7 @@ private:
             std::size_t room = 0;
             {
                 std::lock_guard lock(mutex_);
-                room = allowed_ - received_.size();
+                room = allowed_ > received_.size() ? allowed_ - received_.size() : 0;
             }
             // The link only while the test allows more of it.
             const int watched = link < 0 ? listener_ : (room > 0 && !ended ? link : -1);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -33,6 +34,8 @@ const char* Reason(int status) {
         case 206: return "Partial Content";
         case 416: return "Range Not Satisfiable";
         case 404: return "Not Found";
+        case 413: return "Content Too Large";
+        case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
         default: return "Status";
     }
@@ -59,6 +62,10 @@ std::string LastModifiedOf(const std::string& path) {
         return {};
     return text;
 }
+
+// What is read and dropped after a request refused unread, before the close.
+constexpr size_t kDrainBytes = size_t{64} << 10;
+constexpr std::chrono::seconds kDrainTime{1};
 
 // "bytes=N-", the only form the client sends; any other range is none.
 bool IsOpenRange(const std::string& range) {
@@ -391,7 +398,7 @@ void LoopbackHttpServer::StartConnection(int fd) {
     if (!failure.empty()) std::clog << ("LoopbackHttpServer: cannot serve a connection: " + failure + "\n");
 }
 
-bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
+bool LoopbackHttpServer::ReadRequest(int fd, Request& request, int& refusal) {
     // The header block and the body may come in any number of segments: the
     // headers are parsed once, when their blank line is in, and the body is
     // read until Content-Length bytes are there.
@@ -405,8 +412,19 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
         return true;
     };
     size_t headerEnd;
-    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
+    for (size_t searched = 0; (headerEnd = data.find("\r\n\r\n", searched)) == std::string::npos;) {
+        // A head that does not end within the bound is kept no further.
+        if (data.size() >= MaxRequestHeadBytes) {
+            refusal = 431;
+            return false;
+        }
+        searched = data.size() < 3 ? 0 : data.size() - 3;
         if (!readMore()) return false;
+    }
+    if (headerEnd + 4 > MaxRequestHeadBytes) {
+        refusal = 431;
+        return false;
+    }
     const std::string headers = data.substr(0, headerEnd);
     size_t contentLength = 0;
     for (size_t at = headers.find("\r\n"); at != std::string::npos; at = headers.find("\r\n", at + 2)) {
@@ -418,6 +436,11 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request) {
         if (strcasecmp(line.substr(0, colon).c_str(), "content-length") == 0)
             contentLength = std::strtoul(value.c_str(), nullptr, 10);
         request.headers.emplace_back(line.substr(0, colon), std::move(value));
+    }
+    // Refused before a byte of it is read; a negative length reads as a huge one.
+    if (contentLength > MaxRequestBodyBytes) {
+        refusal = 413;
+        return false;
     }
     const size_t bodyAt = headerEnd + 4;
     while (data.size() < bodyAt + contentLength)
@@ -441,7 +464,9 @@ void LoopbackHttpServer::Serve(int fd, ConnectionThread& self) {
     // Nothing leaves a connection's thread: what the server cannot handle is
     // answered 500 and logged, and the next request is served as before.
     try {
-        if (ReadRequest(fd, exchange.request)) Respond(exchange);
+        int refusal = 0;
+        if (ReadRequest(fd, exchange.request, refusal)) Respond(exchange);
+        else if (refusal != 0) RefuseUnread(fd, refusal);
     } catch (const std::exception& error) {
         Refuse(exchange, error.what());
     } catch (...) {
@@ -453,6 +478,32 @@ void LoopbackHttpServer::Serve(int fd, ConnectionThread& self) {
     ++closed_;
     // The last step: from here the thread touches nothing of the server.
     self.done = true;
+}
+
+void LoopbackHttpServer::RefuseUnread(int fd, int status) {
+    std::clog << ("LoopbackHttpServer: a request over the server's bounds answered " + std::to_string(status) + "\n");
+    const std::string body = status == 431 ? "request head too large" : "request body too large";
+    SendAll(fd, ResponseHead(status, body.size()) + body);
+    // Closed with the client's bytes unread, the link would be reset, and
+    // the client might lose the answer with it.
+    ::shutdown(fd, SHUT_WR);
+    const auto deadline = std::chrono::steady_clock::now() + kDrainTime;
+    char chunk[4096];
+    for (size_t drained = 0; drained < kDrainBytes;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return;
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (fds[1].revents & POLLIN)) return;
+        const ssize_t n = ::recv(fd, chunk, std::min(sizeof chunk, kDrainBytes - drained), MSG_DONTWAIT);
+        if (n > 0) {
+            drained += static_cast<size_t>(n);
+        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            return;  // the client's end, or its reset
+        }
+    }
 }
 
 void LoopbackHttpServer::Refuse(Exchange& exchange, const std::string& what) {

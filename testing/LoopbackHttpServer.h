@@ -64,6 +64,14 @@ public:
     // throws is answered 500 and logged.
     using Handler = std::function<Reply(const Request&)>;
 
+    // The most the server keeps of a request it has not yet understood: a
+    // head (request line, headers and blank line) over MaxRequestHeadBytes is
+    // answered 431, a Content-Length over MaxRequestBodyBytes 413 before any
+    // of the body is read, and the connection is then ended in order, so the
+    // client reads the answer rather than a reset.
+    static constexpr size_t MaxRequestHeadBytes = size_t{64} << 10;
+    static constexpr size_t MaxRequestBodyBytes = size_t{4} << 20;
+
     // The ETag of a file answer: a hash of the bytes and their length, so a
     // file replaced by another of the same length within a second changes it.
     static std::string ETagOf(const std::string& bytes);
@@ -200,8 +208,14 @@ private:
     void SendBody(int fd, const std::string& path, const std::string& body);
     // Waits `seconds` unless the server stops first; false on stop.
     bool Pause(double seconds);
-    // Reads one whole request off `fd`; false when the peer left or the server stopped first.
-    bool ReadRequest(int fd, Request& request);
+    // Reads one whole request off `fd`; false when the peer left or the server
+    // stopped first, or when the request passes a bound (`refusal` is then the
+    // status to answer).
+    bool ReadRequest(int fd, Request& request, int& refusal);
+    // Answers `status` to a request left unread, then shuts the sending side
+    // and drops what the client still sends, for a bounded time and amount and
+    // never past the stop, before the caller closes.
+    void RefuseUnread(int fd, int status);
     // Waits for readability (writability) of `fd` or the stop signal; false on stop.
     bool WaitReadable(int fd);
     bool WaitWritable(int fd);

@@ -4,8 +4,10 @@
 // the configured interval, runs frames for the run time (or until a signal)
 // and prints how many robots started, entered the game, failed and are still
 // waiting; the exit status is 0 only when every started robot entered and
-// none failed, 1 otherwise (and for files that cannot be read), 2 for usage.
+// none failed, 1 otherwise (and for files that cannot be read or a
+// configuration of no robots), 2 for usage.
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +31,7 @@ const char* Usage =
     "usage: ztrobot --config <robot configuration XML> --record <packet record> [--run-time <seconds>]\n"
     "  The password of generated accounts is the setting ZT_ROBOT_PASSWORD.\n"
     "  Exits 0 when every started robot entered and none failed, 1 when one failed or still waits\n"
-    "  (or a file cannot be read), 2 on a usage error.\n";
+    "  (or a file cannot be read, or login_count is not at least 1), 2 on a usage error.\n";
 
 }  // namespace
 
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
         } else if (name == "--run-time" && hasValue) {
             char* end = nullptr;
             runSeconds = std::strtod(arguments[++i].c_str(), &end);
-            if (!end || *end || runSeconds <= 0) {
+            // NaN and infinity parse, and neither would ever end the run.
+            if (!end || *end || !std::isfinite(runSeconds) || runSeconds <= 0) {
                 std::fprintf(stderr, "ztrobot: the run time must be a positive number of seconds\n%s", Usage);
                 return 2;
             }
@@ -79,6 +82,16 @@ int main(int argc, char** argv) {
     client->recordPath = record;
     if (!client->Init()) {
         std::fprintf(stderr, "ztrobot: the robot configuration or the packet record cannot be read\n");
+        return 1;
+    }
+    // A run that starts no robot would pass having loaded nothing.
+    if (const auto& factory = *client->factory; factory.login_count() < 1) {
+        if (factory.has_login_count())
+            std::fprintf(stderr, "ztrobot: the robot configuration's login_count is %d; at least 1 robot must start\n",
+                         factory.login_count());
+        else
+            std::fprintf(stderr,
+                         "ztrobot: the robot configuration has no login_count, the number of robots to start\n");
         return 1;
     }
     engine::FrameDriver::RunOptions run;

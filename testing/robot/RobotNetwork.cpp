@@ -1,5 +1,6 @@
 #include "testing/robot/RobotNetwork.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
@@ -172,16 +173,21 @@ bool RobotNetwork::Update() {
 }
 
 bool RobotNetwork::Read() {
+    // A peer that sends faster than its frames are handled must not keep the
+    // frame loop here: what is left after this turn's bytes waits for the next
+    // update, part of a frame included (received_ and toRead_ carry over).
+    std::size_t budget = MaxReadPerUpdate;
     // A handler may move the robot to another link (or lose this one): reading stops with it.
-    while (socket_ >= 0 && !connecting_) {
-        pollfd ready{socket_, POLLIN, 0};
-        if (poll(&ready, 1, 0) <= 0 || !(ready.revents & (POLLIN | POLLHUP | POLLERR))) return true;
-        const ssize_t n = recv(socket_, recvBuffer_->data() + received_, static_cast<size_t>(toRead_), 0);
+    while (budget > 0 && socket_ >= 0 && !connecting_) {
+        // The socket does not block: an empty one answers EAGAIN.
+        const std::size_t wanted = std::min(static_cast<std::size_t>(toRead_), budget);
+        const ssize_t n = recv(socket_, recvBuffer_->data() + received_, wanted, 0);
         if (n == 0) return Fail("the server closed the connection");
         if (n < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return true;
             return Fail(std::string("reading failed: ") + std::strerror(errno));
         }
+        budget -= static_cast<std::size_t>(n);
         received_ += static_cast<int>(n);
         toRead_ -= static_cast<int>(n);
         if (toRead_ > 0) continue;

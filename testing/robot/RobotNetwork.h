@@ -29,6 +29,8 @@ public:
     static constexpr double DefaultConnectTimeout = 10.0;
     static constexpr double DefaultSendTimeout = 10.0;
     static constexpr std::size_t DefaultMaxKeptBytes = std::size_t{1} << 20;
+    // The most bytes one Update reads, so that no peer holds the frame loop.
+    static constexpr std::size_t MaxReadPerUpdate = std::size_t{64} << 10;
 
     using MsgStreamCallbackDelegate = std::function<void(int id, const std::uint8_t* body, int length)>;
 
@@ -65,7 +67,9 @@ public:
     void Register(int id, std::function<void(int, const T&)> callback);
 
     // Finishes a pending connect, sends kept bytes, then reads and dispatches
-    // what has arrived. False when the link was lost in it; it is then closed.
+    // what has arrived, at most MaxReadPerUpdate bytes: the rest, part of a
+    // frame too, is read by later updates. False when the link was lost in
+    // it; it is then closed.
     bool Update();
 
     std::uint16_t sendCount() const { return sendCount_; }

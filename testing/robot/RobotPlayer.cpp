@@ -124,6 +124,9 @@ void RobotPlayer::OnEnterGameResponse(int, const pb::PBMsgS2CEnterGameResponse& 
         Failed();
         return;
     }
+    // A robot enters once: a repeated answer would count it twice and
+    // restart its replay, and one that failed first stays a failure.
+    if (state == 1 || failed_) return;
     state = 1;
     replayStart = engine::Time::time();
     ++RobotClient::enteredCount;

@@ -395,7 +395,9 @@ TEST(ServersUnderLoad, HttpServerWithRecordingOffCountsRequestsAndKeepsNone) {
         EXPECT_EQ(http.RequestCount(), 3u);
         const auto requests = http.Requests();
         ASSERT_EQ(requests.size(), record ? 3u : 0u);
-        if (record) EXPECT_EQ(requests.back().query, "n=2");
+        if (record) {
+            EXPECT_EQ(requests.back().query, "n=2");
+        }
     }
 }
 

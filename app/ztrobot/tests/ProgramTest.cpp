@@ -1,6 +1,7 @@
 // The robot load tester run as a user runs it: its summary line and exit
 // status against servers that let every robot in, never answer, or never
-// accept; and the open-file limit it raises first.
+// accept; the run times and configurations it refuses; and the open-file
+// limit it raises first.
 
 #include <sys/resource.h>
 
@@ -9,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,17 +35,24 @@ protected:
     void SetUp() override { setenv(RobotClient::PasswordSetting, Password, 1); }
     void TearDown() override { unsetenv(RobotClient::PasswordSetting); }
 
-    // Two robots against `port` for `runTime` seconds.
-    ProgramOutcome RunRobots(int port, const char* runTime) {
+    // `count` robots (none: the setting left out) against `port` for `runTime` seconds.
+    ProgramOutcome RunRobots(int port, const char* runTime, std::optional<int> count = 2,
+                             std::chrono::seconds limit = std::chrono::seconds(60)) {
         pb::PBRobotFactory factory;
         factory.set_login_ip("127.0.0.1");
         factory.set_login_port(port);
-        factory.set_login_count(2);
+        factory.set_login_count(count.value_or(0));
+        std::string xml = RobotFactoryXml(factory);
+        if (!count) {
+            const size_t at = xml.find("<login_count>");
+            xml.erase(at, xml.find('\n', at) + 1 - at);
+        }
         const std::string folder = dataRoot.path().string();
-        std::ofstream(folder + "/robots.xml") << RobotFactoryXml(factory);
+        std::ofstream(folder + "/robots.xml") << xml;
         std::ofstream(folder + "/record.bytes", std::ios::binary) << pb::PBRobotSendingRecord().SerializeAsString();
-        return RunProgram(ZT_ROBOT_PROGRAM, {"--config", folder + "/robots.xml", "--record", folder + "/record.bytes",
-                                             "--run-time", runTime});
+        const std::vector<std::string> arguments = {"--config", folder + "/robots.xml", "--record",
+                                                    folder + "/record.bytes", "--run-time", runTime};
+        return RunProgram(ZT_ROBOT_PROGRAM, arguments, false, limit);
     }
 };
 
@@ -73,6 +83,36 @@ TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
                                     << outcome.output;
         EXPECT_EQ(outcome.status, row.status) << outcome.output;
         EXPECT_EQ(LastLine(outcome.output), row.summary);
+    }
+}
+
+// A run time that never ends the run is a usage error, and a configuration
+// of no robots is refused: neither may pass as a load test. Against a port
+// that never answers, a run that went ahead would wait to its end.
+TEST_F(RobotProgramTest, AnEndlessRunTimeOrNoRobotsIsRefused) {
+    FakeGameServer silent;
+    silent.SetSilent(true);
+    // A guard against a run that never ends; the refusals come at once.
+    constexpr std::chrono::seconds Guard{20};
+    for (const char* runTime : {"nan", "NaN", "-nan", "inf"}) {
+        SCOPED_TRACE(runTime);
+        const ProgramOutcome outcome = RunRobots(silent.port(), runTime, 2, Guard);
+        EXPECT_TRUE(outcome.exited) << outcome.output;
+        EXPECT_EQ(outcome.status, 2) << outcome.output;
+        EXPECT_NE(outcome.output.find("usage: ztrobot"), std::string::npos) << outcome.output;
+    }
+    struct Case {
+        std::optional<int> count;
+        const char* message;
+    };
+    for (const Case& row : {Case{0, "login_count is 0"}, Case{-5, "login_count is -5"},
+                            Case{std::nullopt, "has no login_count"}}) {
+        SCOPED_TRACE(row.message);
+        const ProgramOutcome outcome = RunRobots(silent.port(), "1", row.count, Guard);
+        EXPECT_TRUE(outcome.exited) << outcome.output;
+        EXPECT_EQ(outcome.status, 1) << outcome.output;
+        EXPECT_NE(outcome.output.find(row.message), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("robots started"), std::string::npos) << outcome.output;
     }
 }
 

@@ -299,8 +299,9 @@ TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
     for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
     EXPECT_EQ(Ranges(), expected);
     for (size_t i = 0; i < server.Requests().size(); ++i) {
-        if (server.Requests()[i].Header("Range") != RangeFrom(0))
+        if (server.Requests()[i].Header("Range") != RangeFrom(0)) {
             EXPECT_EQ(server.Requests()[i].Header("If-Range"), etag) << "request " << i;
+        }
     }
 }
 

@@ -4,13 +4,18 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,26 +45,36 @@ namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
 
-// A scene server for links that end: each link has its first frame read and
-// answered with a successful enter, then stops being read (it stays open) or
-// is closed; or every link is reset as it is accepted.
+// A listener on 127.0.0.1 whose links have a small receive window, so a
+// robot's socket takes little beyond what they read; `port` is its port.
+int SmallWindowListener(int& port) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int receiveBuffer = 4096;
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 64) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("cannot open the listener");
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
+// A scene server for links that end or run over: each link has its first
+// frame read and answered with a successful enter, then stops being read (it
+// stays open) or is closed; or every link is reset as it is accepted; or the
+// first link answered is flooded without end with frames no robot handles
+// (the others held), by a thread that never blocks on the robot.
 class EndingLinkServer {
 public:
-    enum class After { StopReading, Close, ResetAtOnce };
+    enum class After { StopReading, Close, ResetAtOnce, FloodTheFirst };
+    static constexpr int FloodId = 9999;
 
     explicit EndingLinkServer(After after) : after_(after) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int receiveBuffer = 4096;
-        ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(listener_, 64) != 0 ||
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot open the listener");
-        port_ = ntohs(address.sin_port);
+        if (::pipe2(floodWake_, O_CLOEXEC) != 0) throw std::runtime_error("cannot open the wake pipe");
+        listener_ = SmallWindowListener(port_);
         thread_ = std::thread([this] { Serve(); });
     }
     ~EndingLinkServer() {
@@ -71,11 +86,18 @@ public:
             if (reading_ >= 0) ::shutdown(reading_, SHUT_RDWR);
         }
         thread_.join();
+        // The flood ends on its own flag, whatever the robot reads.
+        const char wake = 1;
+        (void)!::write(floodWake_[1], &wake, 1);
+        if (flooder_.joinable()) flooder_.join();
         ::close(listener_);
         for (int link : held_) ::close(link);
+        ::close(floodWake_[0]);
+        ::close(floodWake_[1]);
     }
     int port() const { return port_; }
     int answered() const { return answered_.load(); }
+    std::int64_t flooded() const { return flooded_.load(); }
 
 private:
     void Serve() {
@@ -127,8 +149,34 @@ private:
             const std::string answer = FakeGameServer::ServerFrame(pb::ID_CORE_ENTER_GAME_RESPONSE,
                                                                    pb::PBMsgS2CEnterGameResponse().SerializeAsString());
             if (::send(link, answer.data(), answer.size(), MSG_NOSIGNAL) > 0) ++answered_;
-            if (after_ == After::Close) ::close(link);
-            else held_.push_back(link);
+            if (after_ == After::Close) {
+                ::close(link);
+                continue;
+            }
+            held_.push_back(link);
+            if (after_ == After::FloodTheFirst && !flooder_.joinable())
+                flooder_ = std::thread([this, link] { Flood(link); });
+        }
+    }
+    // 8-byte frames, as fast as the link takes them, until the stop or the robot's close.
+    void Flood(int link) {
+        std::string frames;
+        for (int i = 0; i < 4096; ++i)
+            frames += FakeGameServer::ServerHeader(FakeGameServer::ServerHeaderSize, FloodId);
+        std::size_t at = 0;
+        pollfd ready[2] = {{link, POLLOUT, 0}, {floodWake_[0], POLLIN, 0}};
+        while (!stopping_) {
+            const ssize_t n = ::send(link, frames.data() + at, frames.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                at = (at + static_cast<std::size_t>(n)) % frames.size();
+                flooded_ += n;
+            } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                return;
+            } else {
+                // The link is full: wait for room or the stop.
+                if (::poll(ready, 2, -1) < 0 && errno != EINTR) return;
+                if (ready[1].revents != 0) return;
+            }
         }
     }
     static bool ReadAll(int link, std::string& into) {
@@ -148,6 +196,95 @@ private:
     std::mutex readingMutex_;
     int reading_ = -1;  // the link being read, for the stop to shut
     std::vector<int> held_;  // the serving thread's until it is joined
+    int floodWake_[2] = {-1, -1};
+    std::atomic<std::int64_t> flooded_{0};
+    std::thread flooder_;  // started by the serving thread, joined after it
+    std::thread thread_;
+};
+
+// One link's peer that reads only as far as the test lets it: up to a total
+// it is given, so a test feeds it a little at a time, or all at once. Its
+// thread waits on nothing but the link and its own wake pipe, so its stop
+// waits on no peer.
+class RationedReader {
+public:
+    RationedReader() {
+        if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("cannot open the wake pipe");
+        listener_ = SmallWindowListener(port_);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~RationedReader() {
+        stopping_ = true;
+        Wake();
+        thread_.join();
+        ::close(listener_);
+        ::close(wake_[0]);
+        ::close(wake_[1]);
+    }
+    int port() const { return port_; }
+    // Reads on until `total` bytes have come in all.
+    void ReadUpTo(std::size_t total) {
+        {
+            std::lock_guard lock(mutex_);
+            allowed_ = total;
+        }
+        Wake();
+    }
+    std::size_t ReceivedSize() const {
+        std::lock_guard lock(mutex_);
+        return received_.size();
+    }
+    std::string Received() const {
+        std::lock_guard lock(mutex_);
+        return received_;
+    }
+
+private:
+    void Wake() {
+        const char byte = 1;
+        (void)!::write(wake_[1], &byte, 1);
+    }
+    void Serve() {
+        int link = -1;
+        bool ended = false;
+        char chunk[4096];
+        while (!stopping_) {
+            std::size_t room = 0;
+            {
+                std::lock_guard lock(mutex_);
+                room = allowed_ > received_.size() ? allowed_ - received_.size() : 0;
+            }
+            // The link only while the test allows more of it.
+            const int watched = link < 0 ? listener_ : (room > 0 && !ended ? link : -1);
+            pollfd ready[2] = {{watched, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (::poll(ready, 2, -1) < 0) continue;
+            if (ready[1].revents != 0) {
+                while (::read(wake_[0], chunk, sizeof chunk) > 0) {
+                }
+                continue;
+            }
+            if (link < 0) {
+                link = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                continue;
+            }
+            const ssize_t n = ::recv(link, chunk, std::min(room, sizeof chunk), 0);
+            if (n > 0) {
+                std::lock_guard lock(mutex_);
+                received_.append(chunk, static_cast<std::size_t>(n));
+            } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                ended = true;
+            }
+        }
+        if (link >= 0) ::close(link);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::size_t allowed_ = 0;
+    std::string received_;
     std::thread thread_;
 };
 
@@ -267,14 +404,14 @@ protected:
         RunToTheEnd(stop);
         EXPECT_EQ(RobotClient::SummaryText(), "robots started: 2, entered: 2, failed: 2, waiting: 0");
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
-        if (error) EXPECT_EQ(log.Errors(error), 2);
+        if (error) {
+            EXPECT_EQ(log.Errors(error), 2);
+        }
     }
 
-    // Runs to the end (or, for a run time of 0, to a stop once every robot
-    // started) with robots whose connects never complete.
-    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
-        TarpitListener tarpit;
-        Start(Factory(3, 0.1f), {}, tarpit.port());
+    // Runs frames for `runSeconds` of the manual clock, or for 0 until a stop
+    // asked once every robot started, which must end the run within a frame.
+    static void RunForOrUntilStopped(double runSeconds) {
         std::atomic<bool> stop{false};
         int framesAfterStop = 0;
         if (runSeconds == 0) {
@@ -290,8 +427,35 @@ protected:
             EXPECT_TRUE(stop.load());
             EXPECT_LE(framesAfterStop, 2);
         }
+    }
+
+    // Runs to the end (or, for a run time of 0, to a stop once every robot
+    // started) with robots whose connects never complete.
+    void RunAgainstAFullAcceptQueue(double runSeconds, const char* summary) {
+        TarpitListener tarpit;
+        Start(Factory(3, 0.1f), {}, tarpit.port());
+        RunForOrUntilStopped(runSeconds);
         EXPECT_EQ(RobotClient::SummaryText(), summary);
         EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+    }
+
+    // The first robot's scene server floods it without end once it entered;
+    // the robots after it start and enter all the same, and the run ends at
+    // its run time or (for 0) at a stop asked once every robot started.
+    void RunWithAFloodedRobot(double runSeconds, HangWatchdog& watchdog) {
+        EndingLinkServer scene(EndingLinkServer::After::FloodTheFirst);
+        servers.scenePort = scene.port();
+        Start(Factory(3, 0.5f));
+        ASSERT_TRUE(RunUntil([&] {
+            return RobotClient::enteredCount >= 1 &&
+                   scene.flooded() > static_cast<std::int64_t>(4 * RobotNetwork::MaxReadPerUpdate);
+        }));
+        watchdog.Progress();
+        ASSERT_TRUE(RunUntil([] { return RobotClient::enteredCount == 3; }));
+        watchdog.Progress();
+        RunForOrUntilStopped(runSeconds);
+        // The flooded robot too: entered, and its link still up.
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 3, entered: 3, failed: 0, waiting: 0");
     }
 
     LoginGameServer servers;
@@ -433,6 +597,43 @@ TEST_F(RobotClientTest, RobotsThatAreNeverAnsweredWaitAndFailTheRunCountedAfterT
     EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
 }
 
+// A robot enters once, whatever enter answers follow: a repeated acceptance
+// changes neither the counts nor its replay's start, a refusal after it
+// fails the robot once, and a robot refused first does not enter later.
+TEST_F(RobotClientTest, ARobotEntersOnceHoweverManyEnterAnswersCome) {
+    struct Case {
+        std::vector<int> codes;  // of the enter answers, in order
+        int state;
+        const char* summary;
+    };
+    for (const Case& row : {Case{{0, 0}, 1, "robots started: 1, entered: 1, failed: 0, waiting: 0"},
+                            Case{{0, -3}, 1, "robots started: 1, entered: 1, failed: 1, waiting: 0"},
+                            Case{{-3, 0}, 0, "robots started: 1, entered: 0, failed: 1, waiting: 0"},
+                            Case{{-3, -3}, 0, "robots started: 1, entered: 0, failed: 1, waiting: 0"}}) {
+        SCOPED_TRACE(row.summary);
+        FakeGameServer silent;  // the robot waits, connected, for answers it gets by hand
+        silent.SetSilent(true);
+        Start(Factory(1), {}, silent.port());
+        ASSERT_TRUE(RunUntil([&] { return silent.ReceivedCount() == 1; }));
+        RobotPlayer* robot = Robots().front();
+        std::optional<float> entered;
+        for (int code : row.codes) {
+            frames.Step(0.5f);  // a later answer, at a later time
+            pb::PBMsgS2CEnterGameResponse answer;
+            answer.set_return_code(code);
+            robot->OnEnterGameResponse(pb::ID_CORE_ENTER_GAME_RESPONSE, answer);
+            if (robot->state == 1 && !entered) entered = robot->replayStart;
+        }
+        EXPECT_EQ(robot->state, row.state);
+        if (entered) {
+            EXPECT_EQ(robot->replayStart, *entered);
+        }
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), row.summary);
+    }
+}
+
 TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFailed) {
     struct Case {
         const char* password;  // of listed accounts; null for generated ones
@@ -484,6 +685,20 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
                              [&](HangWatchdog& watchdog) {
                                  EndTheLinksAfterEntering(row.after, row.timeOut, row.error, watchdog);
                              }),
+                    ::testing::ExitedWithCode(0), "");
+    }
+}
+
+// A robot whose server sends frames faster than it handles them reads a
+// bounded amount a frame: the robots after it still start and enter, and the
+// run ends at its run time or at a stop. In a child: a robot that read for as
+// long as bytes came would hold the frame loop for good.
+TEST_F(RobotClientTest, ARobotFloodedWithoutEndHoldsNeitherTheOtherRobotsNorTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const double runSeconds : {1.0, 0.0}) {
+        SCOPED_TRACE(runSeconds > 0 ? "until the run time" : "until the stop");
+        EXPECT_EXIT(InAChild("a flooded robot",
+                             [&](HangWatchdog& watchdog) { RunWithAFloodedRobot(runSeconds, watchdog); }),
                     ::testing::ExitedWithCode(0), "");
     }
 }
@@ -554,6 +769,10 @@ protected:
 
         TarpitListener tarpit;
         RobotNetwork pending;
+        // A first link long before: each connect has its own time-out.
+        ASSERT_TRUE(pending.ConnectServer(server.host(), server.port()));
+        ASSERT_TRUE(Pump(pending, [&] { return pending.connected(); }));
+        clock.Advance(2 * RobotNetwork::DefaultConnectTimeout);
         ASSERT_TRUE(pending.ConnectServer("127.0.0.1", tarpit.port()));
         EXPECT_TRUE(send(pending));
         EXPECT_TRUE(pending.connecting());
@@ -692,6 +911,105 @@ TEST_F(RobotNetworkTest, AResetMetBySendingLosesTheLink) {
     EXPECT_TRUE(network.lost());
     EXPECT_FALSE(network.connected());
     EXPECT_EQ(log.Errors("sending failed"), 1);
+}
+
+// One update reads at most MaxReadPerUpdate bytes: a frame longer than that
+// is read over two updates and handed on whole, with the frame behind it.
+TEST_F(RobotNetworkTest, AnUpdateReadsABoundedAmountAndALongerFrameArrivesWhole) {
+    RobotNetwork network;
+    std::vector<std::string> names;
+    network.Register<pb::PBMsgC2SLoginInfoRequest>(
+        9000, [&](int, const pb::PBMsgC2SLoginInfoRequest& record) { names.push_back(record.user_name()); });
+    ASSERT_TRUE(network.ConnectServer(server.host(), server.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected() && server.OpenCount() == 1; }));
+    const int own = SocketWithPeerPort(server.port());
+    ASSERT_GE(own, 0);
+    // Room for both frames at once, whatever the machine's default.
+    const int room = 1 << 20;
+    ASSERT_EQ(::setsockopt(own, SOL_SOCKET, SO_RCVBUF, &room, sizeof room), 0);
+    std::string name(100000, ' ');
+    for (std::size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char>('a' + i % 26);
+    pb::PBMsgC2SLoginInfoRequest longer, after;
+    longer.set_user_name(name);
+    after.set_user_name("after");
+    const std::string bytes = FakeGameServer::ServerFrame(9000, longer.SerializeAsString()) +
+                              FakeGameServer::ServerFrame(9000, after.SerializeAsString());
+    ASSERT_GT(bytes.size(), RobotNetwork::MaxReadPerUpdate);
+    ASSERT_LT(bytes.size(), 2 * RobotNetwork::MaxReadPerUpdate);
+    ASSERT_TRUE(server.SendRaw(bytes));
+    auto waiting = [&] {
+        int queued = 0;
+        return ::ioctl(own, FIONREAD, &queued) == 0 ? static_cast<std::size_t>(queued) : std::size_t{0};
+    };
+    ASSERT_TRUE(WaitFor([&] { return waiting() == bytes.size(); }));
+    EXPECT_TRUE(network.Update());
+    EXPECT_EQ(waiting(), bytes.size() - RobotNetwork::MaxReadPerUpdate);
+    EXPECT_TRUE(names.empty());
+    EXPECT_TRUE(network.Update());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(names[0] == name);
+    EXPECT_EQ(names[1], "after");
+}
+
+// Kept bytes go out once each and in order to a peer that takes a little
+// each second: a frame taken meanwhile, even once the socket has room again,
+// waits behind them, and the send time-out counts from the last byte taken,
+// so a link that drains slowly outlives it.
+TEST_F(RobotNetworkTest, KeptBytesGoOutOnceAndInOrderToAPeerThatReadsALittleEachSecond) {
+    engine::ManualClock& clock = *engine::FrameDriver::manualClock();
+    RationedReader peer;
+    RobotNetwork network;
+    ASSERT_TRUE(network.ConnectServer("127.0.0.1", peer.port()));
+    ASSERT_TRUE(Pump(network, [&] { return network.connected(); }));
+    const int own = SocketWithPeerPort(peer.port());
+    ASSERT_GE(own, 0);
+    std::string expected;  // every frame taken, in order
+    int frames = 0;
+    auto send = [&] {
+        // Each frame of its own bytes: one sent twice or out of turn shows.
+        const std::string frame =
+            FakeGameServer::ClientFrame(4000 + frames, 0, std::string(30011, static_cast<char>('a' + frames % 26)));
+        ++frames;
+        if (!network.SendMessage(reinterpret_cast<const std::uint8_t*>(frame.data()), 0,
+                                 static_cast<int>(frame.size())))
+            return false;
+        expected += frame;
+        return true;
+    };
+    // Far more kept than the peer takes in the run, whatever the machine's buffer sizes.
+    const int sendBuffer = 64 << 10;
+    ASSERT_EQ(::setsockopt(own, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
+    while (network.keptBytes() < (256u << 10)) {
+        ASSERT_LT(frames, 1000);
+        ASSERT_TRUE(send());
+    }
+    constexpr std::size_t ALittle = 16 << 10;
+    for (int second = 1; second <= static_cast<int>(RobotNetwork::DefaultSendTimeout) + 3; ++second) {
+        SCOPED_TRACE(second);
+        const std::size_t read = peer.ReceivedSize() + ALittle;
+        peer.ReadUpTo(read);
+        ASSERT_TRUE(WaitFor([&] { return peer.ReceivedSize() == read; }));
+        ASSERT_TRUE(send());
+        const std::size_t kept = network.keptBytes();
+        ASSERT_TRUE(Pump(network, [&] { return network.keptBytes() < kept; }));
+        ASSERT_GT(network.keptBytes(), 0u);
+        clock.Advance(1.0);
+        ASSERT_TRUE(network.Update());
+    }
+    // The socket emptied with bytes still kept: the next frame goes behind them.
+    const std::size_t written = expected.size() - network.keptBytes();
+    peer.ReadUpTo(written);
+    ASSERT_TRUE(WaitFor([&] { return peer.ReceivedSize() == written; }));
+    ASSERT_TRUE(peer.Received() == expected.substr(0, written));
+    ASSERT_TRUE(WaitFor([&] {
+        int unsent = -1;
+        return ::ioctl(own, SIOCOUTQ, &unsent) == 0 && unsent == 0;
+    }));
+    ASSERT_TRUE(send());
+    peer.ReadUpTo(std::numeric_limits<std::size_t>::max());
+    ASSERT_TRUE(Pump(network, [&] { return network.keptBytes() == 0 && peer.ReceivedSize() >= expected.size(); }));
+    EXPECT_TRUE(peer.Received() == expected);
+    EXPECT_FALSE(network.lost());
 }
 
 // Nothing waits on the socket: a connect to a full accept queue and bytes a

@@ -266,7 +266,7 @@ TEST(AStarPlannerExBlockedGoals, PathsEndInAFreeCellBesideTheGoalAsAChain) {
     }
 }
 
-TEST(AStarPlannerExBlockedGoals, ParentsThatNeverReachTheStartAreNoSolution) {
+TEST(AStarPlannerExBlockedGoals, ParentsThatNeverReachTheStartAreNoSolutionAndFailThePlan) {
     LoadRows({"....", "....", "...."});
     AStarPlannerEx planner;
     planner.StartANewPlanIndex(0, 11);
@@ -278,6 +278,25 @@ TEST(AStarPlannerExBlockedGoals, ParentsThatNeverReachTheStartAreNoSolution) {
     planner.ConstructSolution();
     EXPECT_TRUE(planner.Solution().empty());
     EXPECT_FALSE(planner.GetRoughPath().has_value());
+
+    // In a running plan the goal reached over such a loop fails the plan,
+    // and its callback says so: a corridor, so the goal is taken next once open.
+    LoadRows({"......"});
+    AStarPlannerEx plan;
+    plan.cyclesPerUpdate = 1;
+    Outcome outcome;
+    plan.StartANewPlan(Record(outcome), true, Centre(0, 0), Centre(5, 0));
+    PathNode* end = plan.GetNode(5);
+    for (int i = 0; i < 10 && end->State != 1; ++i) plan.AsynUpdateFindingWay();
+    ASSERT_EQ(end->State, 1);
+    ASSERT_EQ(outcome.calls, 0);
+    ASSERT_EQ(end->Parent, plan.GetNode(4));
+    end->Parent->Parent = end;
+    plan.AsynUpdateFindingWay();
+    EXPECT_TRUE(plan.HasPlanFailed());
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(outcome.path.empty());
 }
 
 // The plain reference: the same rules with a linear scan of the open list.
@@ -438,7 +457,9 @@ TEST(AStarPlannerExEquivalence, BothEndsBlockedOnSeededGridsGiveChainsLikeTheRef
         byIndex.Update(AStarPlannerEx::kMaxNodes);
         const auto expected = ReferencePlanner{}.Plan(target, walker, false);
         ASSERT_EQ(byIndex.HasPlanSucceeded(), expected.has_value()) << "map " << map;
-        if (expected) EXPECT_EQ(SolutionCells(byIndex), *expected) << "map " << map;
+        if (expected) {
+            EXPECT_EQ(SolutionCells(byIndex), *expected) << "map " << map;
+        }
     }
     EXPECT_GT(plans, 500);
 }

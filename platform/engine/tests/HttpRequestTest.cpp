@@ -160,11 +160,13 @@ TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {
         EXPECT_EQ(silent.StatusCode(), 0);
     }
 
-    const size_t before = server.RequestCount();
+    HttpRequest::headerTimeout = HttpRequest::DefaultHeaderTimeout;
     AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
     EXPECT_THROW(Get("/loop"), engine::HttpException);
     // The first request and ten redirects.
-    EXPECT_EQ(server.RequestCount() - before, 1u + static_cast<size_t>(HttpRequest::MaxRedirects));
+    size_t loops = 0;
+    for (const auto& request : server.Requests()) loops += request.path == "/loop";
+    EXPECT_EQ(loops, 1u + static_cast<size_t>(HttpRequest::MaxRedirects));
 }
 
 }  // namespace

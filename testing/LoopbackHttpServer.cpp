@@ -163,11 +163,6 @@ void LoopbackHttpServer::CutShort(const std::string& path, size_t bytes) {
     cutShort_[path] = bytes;
 }
 
-void LoopbackHttpServer::Pace(const std::string& path, size_t bytes, double pauseSeconds) {
-    std::lock_guard lock(mutex_);
-    paced_[path] = {bytes, pauseSeconds};
-}
-
 void LoopbackHttpServer::StallAfter(const std::string& path, size_t bytes, double guardSeconds) {
     std::lock_guard lock(mutex_);
     if (bytes == std::string::npos)
@@ -618,20 +613,12 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
 }
 
 void LoopbackHttpServer::SendBody(int fd, const std::string& path, const std::string& body) {
-    Pacing pacing;
     std::optional<Stall> stall;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = paced_.find(path); it != paced_.end()) pacing = it->second;
         if (auto it = stalls_.find(path); it != stalls_.end()) stall = it->second;
     }
-    const size_t end = stall ? std::min(stall->afterBytes, body.size()) : body.size();
-    const size_t piece = pacing.pieceBytes > 0 ? pacing.pieceBytes : std::max<size_t>(end, 1);
-    for (size_t at = 0; at < end; at += piece) {
-        if (at > 0 && !Pause(pacing.pauseSeconds)) return;
-        if (!SendAll(fd, body.substr(at, std::min(piece, end - at)))) return;
-    }
-    if (!stall) return;
+    if (!SendAll(fd, stall ? body.substr(0, stall->afterBytes) : body) || !stall) return;
     // Held until the client leaves, the server stops or the guard passes.
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                               std::chrono::duration<double>(stall->guardSeconds));
@@ -649,22 +636,6 @@ void LoopbackHttpServer::SendBody(int fd, const std::string& path, const std::st
             ++stallsLeftByClient_;
             return;
         }
-    }
-}
-
-bool LoopbackHttpServer::Pause(double seconds) {
-    if (seconds <= 0) return true;
-    // The wake pipe, never a sleep: a stop ends the pause at once.
-    pollfd wake{wakeFds_[0], POLLIN, 0};
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-        if (left <= 0) return true;
-        const int ready = ::poll(&wake, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready != 0) return false;
     }
 }
 

@@ -122,9 +122,6 @@ public:
     void Release(const std::string& path);
     // `path` announces its whole length but sends only the first `bytes`.
     void CutShort(const std::string& path, size_t bytes);
-    // The body of `path` goes out in pieces of `bytes`, `pauseSeconds` of
-    // real time apart (a stop ends a pause at once); 0 bytes: all at once.
-    void Pace(const std::string& path, size_t bytes, double pauseSeconds);
     // `path` sends the first `bytes` of its body, then holds the link, neither
     // writing nor closing, until the client leaves, the server stops or
     // `guardSeconds` have passed (a guard for a client that never leaves).
@@ -204,10 +201,8 @@ private:
     void Refuse(Exchange& exchange, const std::string& what);
     // Writes all of `data` unless the peer leaves or the server stops first.
     bool SendAll(int fd, const std::string& data);
-    // The body in the paced pieces of its path, then the stall, if any.
+    // The body, or the part of it before its path's stall, then the stall.
     void SendBody(int fd, const std::string& path, const std::string& body);
-    // Waits `seconds` unless the server stops first; false on stop.
-    bool Pause(double seconds);
     // Reads one whole request off `fd`; false when the peer left or the server
     // stopped first, or when the request passes a bound (`refusal` is then the
     // status to answer).
@@ -241,11 +236,6 @@ private:
     std::string filesRoot_;
     std::map<std::string, bool> held_;
     std::map<std::string, size_t> cutShort_;
-    struct Pacing {
-        size_t pieceBytes = 0;
-        double pauseSeconds = 0.0;
-    };
-    std::map<std::string, Pacing> paced_;
     struct Stall {
         size_t afterBytes = 0;
         double guardSeconds = 0.0;

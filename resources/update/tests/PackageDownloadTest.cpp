@@ -294,7 +294,9 @@ TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
         ExpectNothingInstalled();
         EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter));
     }
-    if (!c.sizeText.empty()) EXPECT_EQ(loading->viceLabel->text(), c.sizeText);
+    if (!c.sizeText.empty()) {
+        EXPECT_EQ(loading->viceLabel->text(), c.sizeText);
+    }
     std::vector<std::string> expected;
     for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
     EXPECT_EQ(Ranges(), expected);

@@ -38,8 +38,10 @@ public:
         thread_ = std::thread([this] { Serve(); });
     }
     ~GeneratedBodyServer() {
+        // Ends a blocked accept, and a send to a reader that stopped: the join waits on no peer.
         stopping_ = true;
         ::shutdown(listenFd_, SHUT_RDWR);
+        if (const int link = link_.load(); link >= 0) ::shutdown(link, SHUT_RDWR);
         thread_.join();
         ::close(listenFd_);
     }
@@ -52,6 +54,8 @@ private:
         while (!stopping_) {
             const int fd = ::accept(listenFd_, nullptr, nullptr);
             if (fd < 0) return;
+            link_ = fd;
+            if (stopping_) ::shutdown(fd, SHUT_RDWR);
             char request[4096];
             (void)::recv(fd, request, sizeof request, 0);
             const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(BodyBytes) +
@@ -62,6 +66,7 @@ private:
                 open = n > 0;
                 sent += open ? static_cast<size_t>(n) : 0;
             }
+            link_ = -1;
             ::close(fd);
         }
     }
@@ -69,6 +74,7 @@ private:
     int listenFd_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> link_{-1};
     std::thread thread_;
 };
 

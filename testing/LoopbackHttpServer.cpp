@@ -631,7 +631,10 @@ void LoopbackHttpServer::SendBody(int fd, const std::string& path, const std::st
         const int n = ::poll(fds, 2, static_cast<int>(std::min<long long>(left, 1000)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 || (fds[1].revents & POLLIN)) return;
-        if (fds[0].revents && ::recv(fd, chunk, sizeof chunk, 0) <= 0) {
+        if (!fds[0].revents) continue;
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+        // The client's end, or its reset.
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
             std::lock_guard lock(mutex_);
             ++stallsLeftByClient_;
             return;

@@ -47,7 +47,6 @@ struct HttpResponse::Transfer {
     CURL* easy = nullptr;
     curl_slist* requestHeaders = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
-    std::string range;
 
     // The headers of the answer being read; each status line starts them afresh.
     std::vector<std::pair<std::string, std::string>> headers;
@@ -185,10 +184,8 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpResponse::Transfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    if (rangeFrom_ >= 0) {
-        transfer.range = std::to_string(rangeFrom_) + "-";
-        curl_easy_setopt(easy, CURLOPT_RANGE, transfer.range.c_str());
-    }
+    // libcurl keeps its own copy of option strings.
+    if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, (std::to_string(rangeFrom_) + "-").c_str());
     for (const std::string& header : headers_)
         transfer.requestHeaders = curl_slist_append(transfer.requestHeaders, header.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
@@ -229,6 +226,8 @@ int64_t HttpResponse::HeaderDate(const std::string& name) const {
     return date < 0 ? -1 : static_cast<int64_t>(date);
 }
 
+int64_t HttpResponse::BodyLength() const { return transfer_ ? transfer_->received : 0; }
+
 bool HttpResponse::EndedInOrder() const {
     // libcurl ends a body cut short of its length or before its last chunk
     // with CURLE_PARTIAL_FILE; one the close ended it cannot tell from a cut.
@@ -248,7 +247,6 @@ size_t HttpResponse::Read(char* buffer, size_t count) {
             throw HttpException("no byte of the body came within " + Seconds(HttpRequest::readTimeout) + " s",
                                 status_);
     }
-    received_ = transfer.received;
     if (transfer.Held() == 0) {
         if (transfer.result != CURLE_OK && transfer.result != CURLE_PARTIAL_FILE)
             throw HttpException(transfer.Failure(), status_);
@@ -261,7 +259,6 @@ size_t HttpResponse::Read(char* buffer, size_t count) {
         transfer.paused = false;
         // May hand over what waited at once, through OnBody.
         curl_easy_pause(transfer.easy, CURLPAUSE_CONT);
-        received_ = transfer.received;
     }
     return n;
 }

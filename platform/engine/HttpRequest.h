@@ -85,7 +85,7 @@ public:
     // the body received, and whether it ended in order. A body cut short of
     // its length, or before its last chunk, did not. A body that the close
     // ended always ends in order, whole or not: nothing tells its end from a cut.
-    int64_t BodyLength() const { return received_; }
+    int64_t BodyLength() const;
     bool EndedInOrder() const;
     int StatusCode() const { return status_; }
     const std::string& ResponseUri() const { return url_; }
@@ -108,7 +108,6 @@ private:
     std::unique_ptr<Transfer> transfer_;
     std::string url_;
     int64_t contentLength_ = -1;
-    int64_t received_ = 0;
     int status_ = 0;
     BodyEnd delimited_ = BodyEnd::Length;
 };

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "platform/engine/HttpRequest.h"
 #include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWait.h"
 
 namespace {
 
@@ -143,10 +143,7 @@ TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
     EXPECT_TRUE(body.starts_with(got));
     // Destroying the response ends the transfer: the server sees the client leave.
     response.reset();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server.StallsLeftByClient() == 0 && std::chrono::steady_clock::now() < limit) {
-    }
-    EXPECT_EQ(server.StallsLeftByClient(), 1u);
+    EXPECT_TRUE(zt::testing::WaitFor([&] { return server.StallsLeftByClient() == 1; }));
 }
 
 TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {

@@ -14,6 +14,7 @@
 
 #include "resources/update/FileToCRC32.h"
 #include "resources/update/tests/UpdateFixture.h"
+#include "testing/LoopbackWait.h"
 
 namespace zt::testing {
 namespace {
@@ -621,10 +622,7 @@ TEST_F(PackageDownloadTest, WhatArrivesIsStoredAndShownBeforeTheBodyEnds) {
 
     // The player closes the game: the transfer ends with the coroutine.
     app->StopAllCoroutines();
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server.StallsLeftByClient() == 0 && std::chrono::steady_clock::now() < limit) {
-    }
-    ASSERT_EQ(server.StallsLeftByClient(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return server.StallsLeftByClient() == 1; }));
 
     server.StallAfter("/app.pkg", std::string::npos);
     ASSERT_TRUE(DownloadPackage());

@@ -1,5 +1,7 @@
 #include "resources/update/UpdateAppController.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -90,6 +92,21 @@ void CheckPackageLength(int64_t length) {
 
 // A weak ETag ("W/...") cannot be sent in If-Range: only a quoted one counts.
 bool IsStrongETag(const std::string& etag) { return etag.size() >= 2 && etag.front() == '"'; }
+
+// The coding of a body other than identity that the answer names, or empty:
+// such a body is not the package's bytes.
+std::string ContentCoding(const engine::HttpResponse& response) {
+    const std::string codings = response.Header("Content-Encoding");
+    for (size_t at = 0; at < codings.size();) {
+        const size_t end = std::min(codings.find(',', at), codings.size());
+        std::string coding = codings.substr(at, end - at);
+        coding.erase(0, coding.find_first_not_of(" \t"));
+        coding.erase(coding.find_last_not_of(" \t") + 1);
+        if (!coding.empty() && strcasecmp(coding.c_str(), "identity") != 0) return coding;
+        at = end + 1;
+    }
+    return {};
+}
 
 // The answer's value of the kind `stored` is: its ETag, or its Last-Modified.
 std::string ValidatorLike(const std::string& stored, const engine::HttpResponse& response) {
@@ -210,6 +227,8 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
     const bool confirming = asking == Asking::Confirm;
     engine::HttpRequest request(EscapeAddress(address));
     request.AddRange(downLoadPosition);
+    // Any coding may be chosen for a request that names none; only the bytes themselves are the package.
+    request.AddHeader("Accept-Encoding", "identity");
     // A part always has one: CheckUpdatePostion and HttpDownLoad saw to it.
     const std::string validator = engine::PlayerPrefs::GetString(get_strValidatorName(), "");
     if (downLoadPosition > 0) request.AddHeader("If-Range", validator);
@@ -230,6 +249,11 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
         return Answer::Again;
     }
     const int status = response->StatusCode();
+    // Before anything of the answer is taken: a coded body is no package,
+    // and the part, its position and its validator stay as they are.
+    if (const std::string coding = ContentCoding(*response); !coding.empty())
+        throw std::runtime_error("the site answered in the content coding \"" + coding.substr(0, 32) +
+                                 "\", which is not the package's bytes");
     if (status == 206) {
         int64_t first = -1;
         int64_t last = -1;
@@ -269,18 +293,17 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
 }
 
 void UpdateAppController::BeginPart(const engine::HttpResponse& response) {
-    const std::string etag = response.Header("ETag");
+    // A file changed within the margin of its answer may be replaced in the
+    // same second by another that keeps its date, and a server's ETag may be
+    // made of that date and the length: no validator can tell them apart.
+    const int64_t modified = response.HeaderDate("Last-Modified");
+    const int64_t answered = response.HeaderDate("Date");
+    const bool dated = modified >= 0 && answered >= 0;
     std::string validator;
-    if (IsStrongETag(etag)) {
-        validator = etag;
-    } else {
-        // A date is strong only well before the answer's own: a file changed
-        // within its second could otherwise pass for the part's.
-        const std::string lastModified = response.Header("Last-Modified");
-        const int64_t modified = response.HeaderDate("Last-Modified");
-        const int64_t answered = response.HeaderDate("Date");
-        if (modified >= 0 && answered >= 0 && answered - modified >= DateValidatorMarginSeconds)
-            validator = lastModified;
+    if (!dated || answered - modified >= DateValidatorMarginSeconds) {
+        const std::string etag = response.Header("ETag");
+        if (IsStrongETag(etag)) validator = etag;
+        else if (dated) validator = response.Header("Last-Modified");
     }
     engine::PlayerPrefs::SetString(get_strValidatorName(), validator);
     engine::PlayerPrefs::SetInt(get_strPartVersionName(), services::ServiceConf().AppUpgradeVersion());
@@ -326,18 +349,29 @@ bool UpdateAppController::CheckUpdatePostion(const std::string& path) {
 }
 
 std::string UpdateAppController::WriteChunk(const std::string& path, const char* bytes, size_t count) {
-    auto failed = [](const char* what) {
+    auto failed = [](const std::string& what) {
         const int error = errno;
-        return std::string(what) + (error ? ": " + std::error_code(error, std::generic_category()).message() : "");
+        return what + (error ? ": " + std::error_code(error, std::generic_category()).message() : "");
     };
-    std::error_code error;
-    // A folder that cannot be made shows when the file does not open.
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     errno = 0;
-    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!out.is_open()) out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out.is_open()) return failed("the file does not open");
-    if (!out.seekp(downLoadPosition)) return failed("the file does not seek");
+    std::fstream out;
+    if (downLoadPosition == 0) {
+        // A folder that cannot be made shows when the file does not open.
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        errno = 0;
+        out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
+        if (!out.is_open()) return failed("the file does not open");
+    } else {
+        // The rest goes only where the part on disk ends: a part removed or
+        // cut meanwhile would leave a hole in the package.
+        out.open(path, std::ios::binary | std::ios::in | std::ios::out);
+        if (!out.is_open()) return failed("the part is gone");
+        const auto length = static_cast<int64_t>(out.seekg(0, std::ios::end).tellg());
+        if (length != downLoadPosition)
+            return "the part is " + std::to_string(length) + " bytes, not " + std::to_string(downLoadPosition);
+        if (!out.seekp(downLoadPosition)) return failed("the file does not seek");
+    }
     if (!out.write(bytes, static_cast<std::streamsize>(count))) return failed("the write failed");
     if (!out.flush()) return failed("the flush failed");
     out.close();

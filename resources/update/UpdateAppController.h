@@ -20,7 +20,8 @@ public:
     static constexpr const char* ObjectName = "UpdateAppController";
     static constexpr const char* PositionKeyFormat = "{0}.apk_position";
     // Beside the position: the validator of the answer that began the part
-    // (a strong ETag, else a Last-Modified) and the upgrade version it is of.
+    // (a strong ETag, else a Last-Modified; none for a file changed within
+    // DateValidatorMarginSeconds of that answer) and the upgrade version it is of.
     static constexpr const char* ValidatorKeyFormat = "{0}.apk_validator";
     static constexpr const char* PartVersionKeyFormat = "{0}.apk_part_version";
     static constexpr const char* CrcKey = "apk_crc";
@@ -32,8 +33,9 @@ public:
     int32_t downLoadPosition = 0;
     // The package's whole length; 0 while only the body's end can tell it.
     int32_t totalLength = 0;
-    // A Last-Modified is a validator only this long before its answer's
-    // Date: a file replaced within the same second keeps its date.
+    // A validator is kept only for a file this long older than its answer
+    // (its Last-Modified before its Date): a file replaced within the same
+    // second keeps its date, and an ETag made of the date and the length.
     static constexpr int64_t DateValidatorMarginSeconds = 60;
 
     static UpdateAppController* get_instance();
@@ -81,7 +83,8 @@ private:
     // The stored part is not the start of the package: it goes, and the
     // download starts from 0.
     void DiscardPart(const std::string& path);
-    // Writes `count` bytes at downLoadPosition; empty, or what failed.
+    // Writes `count` bytes at downLoadPosition, which begins a part at 0 and
+    // else continues one exactly that long; empty, or what failed.
     std::string WriteChunk(const std::string& path, const char* bytes, size_t count);
     // The package is on disk when the file is `length` bytes long (and not
     // empty): its checksum, size and version are stored and it is installed.

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,11 @@ struct SiteCase {
     size_t positionAfter = 0;         // in bytes, when nothing installs
     // The size text at the end; unchecked when empty.
     std::string sizeText = {};
+    // Bytes per step of rangeStarts.
+    size_t rangeUnit = Chunk;
+    // Each answer's body is held after this many bytes (with a read time-out
+    // of 2 s); npos: sent whole.
+    size_t stallAfter = std::string::npos;
 };
 
 void PrintTo(const SiteCase& c, std::ostream* out) { *out << c.name; }
@@ -287,6 +294,10 @@ TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
         return c.answer(package, etag, request, ++*calls);
     });
     if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
+    if (c.stallAfter != std::string::npos) {
+        engine::HttpRequest::readTimeout = 2.0;
+        server.StallAfter("/app.pkg", c.stallAfter);
+    }
 
     ASSERT_TRUE(DownloadPackage());
     if (c.installs) {
@@ -299,7 +310,7 @@ TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
         EXPECT_EQ(loading->viceLabel->text(), c.sizeText);
     }
     std::vector<std::string> expected;
-    for (size_t start : c.rangeStarts) expected.push_back(RangeFrom(start));
+    for (size_t start : c.rangeStarts) expected.push_back("bytes=" + std::to_string(start * c.rangeUnit) + "-");
     EXPECT_EQ(Ranges(), expected);
     for (size_t i = 0; i < server.Requests().size(); ++i) {
         if (server.Requests()[i].Header("Range") != RangeFrom(0)) {
@@ -533,6 +544,12 @@ INSTANTIATE_TEST_SUITE_P(
                      return Capped(package, etag, 4 * Chunk, "*")(request);
                  },
                  true, {0, 4, 8, 10}},
+        // The length given once and left open after.
+        SiteCase{"LengthThenLeftOpen", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int call) {
+                     return Capped(package, etag, 2 * Chunk, call == 1 ? std::to_string(package.size()) : "*")(request);
+                 },
+                 true, {0, 2, 4, 6, 8}},
         // What comes past the range's end is not the package's.
         SiteCase{"BodyRunsPastItsRange", 0,
                  [](const std::string& package, const std::string& etag, const Request& request, int) {
@@ -541,6 +558,15 @@ INSTANTIATE_TEST_SUITE_P(
                      return reply;
                  },
                  true, {0, 2, 4, 6, 8}},
+        // A range that ends inside a read, and a link held after a little
+        // past it: nothing past the end is written, nor waited for.
+        SiteCase{"BodyRunsPastAnUnevenRangeAndIsHeld", 0,
+                 [](const std::string& package, const std::string& etag, const Request& request, int) {
+                     Reply reply = Capped(package, etag, 2 * Chunk + 1000, std::to_string(package.size()))(request);
+                     if (reply.status == 206) reply.body += std::string(Chunk, '#');
+                     return reply;
+                 },
+                 true, {0, 1, 2, 3, 4}, 0, {}, 2 * Chunk + 1000, 2 * Chunk + 1500},
         // Another length half-way is another file: the download starts again.
         SiteCase{"AnotherLengthOnTheWay", 0,
                  [](const std::string& package, const std::string& etag, const Request& request, int call) {
@@ -632,16 +658,21 @@ TEST_F(PackageDownloadTest, WhatArrivesIsStoredAndShownBeforeTheBodyEnds) {
 
 TEST_F(PackageDownloadTest, ARedirectLoopShowsTheDialog) {
     server.Handle("/app.pkg", [](const Request&) {
-        return Raw("HTTP/1.1 302 Found\r\nLocation: /app.pkg\r\nContent-Length: 0\r\n\r\n");
+        // The server closes after each answer, and says so.
+        return Raw("HTTP/1.1 302 Found\r\nLocation: /app.pkg\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     });
     ASSERT_TRUE(DownloadPackage());
     ExpectNothingInstalled();
     EXPECT_EQ(server.RequestCount(), 1u + static_cast<size_t>(engine::HttpRequest::MaxRedirects));
+    // Ended by the redirect limit, not by a link that failed on the way.
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "UpdateAppController: the download failed"), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "redirects"), 1);
 }
 
 // What a part's next launch sends as If-Range. A weak ETag names no file. A
-// Last-Modified names it only when the answer's Date is at least a minute
-// later: within its second, another file can carry the same date.
+// Last-Modified names it, and a strong ETag keeps naming it, only when the
+// answer's Date is at least a minute later: within its second, another file
+// can carry the same date, and an ETag made of it.
 TEST_F(PackageDownloadTest, OnlyAStrongValidatorIsSentAtTheNextLaunch) {
     const std::string package = Package('a');
     const std::string modified = "Sat, 02 Jan 2027 10:00:00 GMT";
@@ -656,6 +687,18 @@ TEST_F(PackageDownloadTest, OnlyAStrongValidatorIsSentAtTheNextLaunch) {
         {"a Date 30 s later", {{"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:00:30 GMT"}}, ""},
         {"no Date", {{"Last-Modified", modified}}, ""},
         {"a Date two minutes later", {{"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:02:00 GMT"}}, modified},
+        {"a Date a minute later", {{"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:01:00 GMT"}}, modified},
+        // A strong ETag is kept unless the dates say the file is as new as its answer.
+        {"a strong ETag with no dates", {{"ETag", "\"strong\""}}, "\"strong\""},
+        {"a strong ETag and a Last-Modified with no Date", {{"ETag", "\"strong\""}, {"Last-Modified", modified}},
+         "\"strong\""},
+        {"a strong ETag on a file a minute older than its answer",
+         {{"ETag", "\"strong\""}, {"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:01:00 GMT"}},
+         "\"strong\""},
+        {"a strong ETag on a file 59 s older than its answer",
+         {{"ETag", "\"strong\""}, {"Last-Modified", modified}, {"Date", "Sat, 02 Jan 2027 10:00:59 GMT"}}, ""},
+        {"a strong ETag beside a Date that is no date",
+         {{"ETag", "\"strong\""}, {"Last-Modified", modified}, {"Date", "soon"}}, "\"strong\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -690,6 +733,187 @@ TEST_F(PackageDownloadTest, OnlyAStrongValidatorIsSentAtTheNextLaunch) {
         EXPECT_EQ(requests.back().Header("Range"), c.validator.empty() ? RangeFrom(0) : RangeFrom(3));
         engine::Application::ResetForTest();
     }
+}
+
+
+// An answer whose Content-Encoding names a coding (a precompressed copy, a
+// server that compresses unasked) carries no package bytes: nothing of it is
+// written, and a part stored before it stays as it was, on the first, the
+// going-on and the resuming ask alike. The plain file is then installed.
+TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartAsItWas) {
+    const std::string package = Package('a');
+    const std::string etag = LoopbackHttpServer::ETagOf(package);
+    // The site's answer in `coding`: the rest from the range asked (or from `from`), or the whole file.
+    auto coded = [package, etag](const char* coding, std::optional<size_t> from = std::nullopt, bool whole = false) {
+        return [=](const Request& request) {
+            const size_t start = from.value_or(RangeStart(request));
+            Reply reply{200, package};
+            if (!whole && start > 0) {
+                reply.status = 206;
+                reply.body = package.substr(start);
+                reply.contentRange = ContentRange(start, package);
+            }
+            reply.headers = {{"ETag", etag}, {"Content-Encoding", coding}};
+            return reply;
+        };
+    };
+    struct Case {
+        const char* what;
+        size_t storedChunks;
+        LoopbackHttpServer::Handler site;
+        size_t partAfter;  // in chunks: the part left on disk
+    };
+    const Case cases[] = {
+        {"a 200 in gzip", 0, coded("gzip"), 0},
+        {"a 206 from the part in GZIP", 3, coded("GZIP"), 3},
+        {"a 200 in gzip in place of the part", 3, coded("gzip", std::nullopt, true), 3},
+        // Taken plain, it would start the download again from 0.
+        {"a 206 from another start in gzip", 3, coded("gzip", size_t{5}), 3},
+        {"a list that ends in br", 0, coded("identity, br"), 0},
+        {"the rest after a capped answer, in deflate", 0,
+         [coded, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
+             if (++*calls == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
+             return coded("deflate")(request);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove(PackagePath());
+        ui->updateDialog->gameObject()->SetActive(false);
+        const size_t before = server.RequestCount();
+        server.Handle("/app.pkg", c.site);
+        if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
+
+        ASSERT_TRUE(DownloadPackage());
+        ExpectNothingInstalled();
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "content coding"), 1);
+        EXPECT_EQ(LocalFileAt(PackagePath()), c.partAfter > 0 ? package.substr(0, c.partAfter * Chunk) : "<missing>");
+        EXPECT_EQ(StoredPosition(), static_cast<int>(c.partAfter * Chunk));
+        if (c.partAfter > 0) {
+            EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), etag);
+        }
+
+        // The next launch, answered plain: from the part, to the site's package.
+        ui->updateDialog->gameObject()->SetActive(false);
+        server.Remove("/app.pkg");
+        WriteBytes(siteRoot() / "app.pkg", package);
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        const auto requests = server.Requests();
+        ASSERT_GT(requests.size(), before + 1);
+        EXPECT_EQ(requests.back().Header("Range"), RangeFrom(c.partAfter));
+        for (size_t i = before; i < requests.size(); ++i) {
+            EXPECT_EQ(requests[i].Header("Accept-Encoding"), "identity") << "request " << i;
+        }
+        engine::Application::ResetForTest();
+        log.lines.clear();
+    }
+}
+
+// A coding the answer names as identity is none.
+TEST_F(PackageDownloadTest, AnAnswerNamedIdentityIsThePackage) {
+    const std::string package = Package('a');
+    server.Handle("/app.pkg", [package](const Request&) {
+        Reply reply{200, package};
+        reply.headers = {{"ETag", LoopbackHttpServer::ETagOf(package)}, {"Content-Encoding", " Identity "}};
+        return reply;
+    });
+    ASSERT_TRUE(DownloadPackage());
+    ExpectInstalled(package);
+}
+
+// Something outside the client (a storage cleaner, say) changes the part
+// between two of its chunks: the rest is not written past a hole, the
+// dialog shows, and the next launch fetches the site's bytes from 0.
+TEST_F(PackageDownloadTest, APartRemovedOrCutDuringTheDownloadIsNotWrittenOn) {
+    const std::string package = Package('a');
+    WriteBytes(siteRoot() / "app.pkg", package);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the part deleted", [] { std::filesystem::remove(PackagePath()); }},
+        {"the part cut to half its length",
+         [] { std::filesystem::resize_file(PackagePath(), std::filesystem::file_size(PackagePath()) / 2); }},
+        {"its folder removed", [] { std::filesystem::remove_all(std::filesystem::path(PackagePath()).parent_path()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        ui->updateDialog->gameObject()->SetActive(false);
+        const size_t before = server.RequestCount();
+        UpdateAppController* app = UpdateAppController::get_instance();
+        app->StartCoroutine(app->HttpDownLoad(server.Url("/app.pkg")));
+        // A chunk is written a frame: this stops between two of them.
+        ASSERT_TRUE(PumpUntil([&] { return StoredPosition() >= static_cast<int>(2 * Chunk) || DialogShown(); }));
+        ASSERT_FALSE(DialogShown()) << DialogText();
+        const int position = StoredPosition();
+        ASSERT_LT(position, static_cast<int>(package.size()));
+        c.change();
+        ASSERT_TRUE(PumpUntil([&] { return engine::Application::quitRequested() || DialogShown(); }));
+        ExpectNothingInstalled();
+        EXPECT_EQ(StoredPosition(), position);
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "UpdateAppController: writing the package at"), 1);
+
+        ui->updateDialog->gameObject()->SetActive(false);
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        ASSERT_EQ(server.RequestCount(), before + 2);
+        EXPECT_EQ(server.Requests().back().Header("Range"), RangeFrom(0));
+        engine::Application::ResetForTest();
+        log.lines.clear();
+    }
+}
+
+// A site whose ETag is made of its file's modification second and length,
+// and whose Last-Modified is its Date: a file replaced within that second by
+// another of the same length keeps the ETag. A part begun then names no file,
+// so the next launch fetches the new one whole instead of joining the two.
+TEST_F(PackageDownloadTest, APackageReplacedWithinTheSecondItsPartBeganIsFetchedWhole) {
+    const std::string oldPackage = Package('a');
+    const std::string newPackage = Package('A');
+    const std::string second = "Sat, 02 Jan 2027 10:00:00 GMT";
+    char etag[64];
+    std::snprintf(etag, sizeof etag, "\"%llx-%zx\"", 1798884000ULL, oldPackage.size());
+    struct Site {
+        std::mutex mutex;
+        std::string bytes;
+    };
+    auto site = std::make_shared<Site>();
+    site->bytes = oldPackage;
+    server.Handle("/app.pkg", [site, second, etag = std::string(etag)](const Request& request) {
+        std::lock_guard lock(site->mutex);
+        Reply reply{200, site->bytes};
+        const size_t from = RangeStart(request);
+        if (from > 0 && from < site->bytes.size() && request.Header("If-Range") == etag) {
+            reply.status = 206;
+            reply.body = site->bytes.substr(from);
+            reply.contentRange = ContentRange(from, site->bytes);
+        }
+        reply.headers = {{"ETag", etag}, {"Last-Modified", second}, {"Date", second}};
+        return reply;
+    });
+    server.CutShort("/app.pkg", 3 * Chunk);
+    ASSERT_TRUE(DownloadPackage());
+    ASSERT_TRUE(DialogShown());
+    ASSERT_EQ(StoredPosition(), static_cast<int>(3 * Chunk));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), "");
+
+    {
+        std::lock_guard lock(site->mutex);
+        site->bytes = newPackage;
+    }
+    ui->updateDialog->gameObject()->SetActive(false);
+    server.CutShort("/app.pkg", newPackage.size());
+    ASSERT_TRUE(DownloadPackage());
+    ExpectInstalled(newPackage);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests.back().Header("Range"), RangeFrom(0));
+    EXPECT_EQ(requests.back().Header("If-Range"), "");
 }
 
 }  // namespace

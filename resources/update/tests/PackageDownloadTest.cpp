@@ -861,7 +861,7 @@ TEST_F(PackageDownloadTest, APartRemovedOrCutDuringTheDownloadIsNotWrittenOn) {
         ui->updateDialog->gameObject()->SetActive(false);
         ASSERT_TRUE(DownloadPackage());
         ExpectInstalled(package);
-        ASSERT_EQ(server.RequestCount(), before + 2);
+        EXPECT_EQ(server.RequestCount(), before + 2);
         EXPECT_EQ(server.Requests().back().Header("Range"), RangeFrom(0));
         engine::Application::ResetForTest();
         log.lines.clear();

@@ -366,7 +366,7 @@ std::string UpdateAppController::WriteChunk(const std::string& path, const char*
         // The rest goes only where the part on disk ends: a part removed or
         // cut meanwhile would leave a hole in the package.
         out.open(path, std::ios::binary | std::ios::in | std::ios::out);
-        if (!out.is_open()) return failed("the part is gone");
+        if (!out.is_open()) return failed("the part does not open");
         const auto length = static_cast<int64_t>(out.seekg(0, std::ios::end).tellg());
         if (length != downLoadPosition)
             return "the part is " + std::to_string(length) + " bytes, not " + std::to_string(downLoadPosition);

@@ -1,7 +1,7 @@
 // The robot load tester run as a user runs it: its summary line and exit
 // status against servers that let every robot in, never answer, or never
-// accept; the run times and configurations it refuses; and the open-file
-// limit it raises first.
+// accept, and for a run that ends before any robot starts; the run times and
+// configurations it refuses; and the open-file limit it raises first.
 
 #include <sys/resource.h>
 
@@ -58,24 +58,29 @@ protected:
 
 // A run ends at its run time whatever its robots' links do (a connect to a
 // full accept queue held it for minutes), and exits 0 only when every robot
-// entered.
+// entered. A run time that ends the run before its first frame starts no
+// robot, which is said before the summary and fails the run.
 TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
     LoginGameServer servers;
     servers.robotPassword = Password;
     FakeGameServer silent;
     silent.SetSilent(true);
     const TarpitListener tarpit;
+    constexpr const char* NoneStarted = "no robot started: the run time passed before the first robot could start";
     struct Case {
         const char* server;
         int port;
         const char* runTime;
         const char* summary;
         int status;
+        bool noneStarted = false;  // said on the error output, before the summary
     };
     for (const Case& row : {
              Case{"lets them in", servers.login().port(), "5", "robots started: 2, entered: 2, failed: 0, waiting: 0", 0},
              Case{"never answers", silent.port(), "1", "robots started: 2, entered: 0, failed: 0, waiting: 2", 1},
              Case{"never accepts", tarpit.port(), "1", "robots started: 2, entered: 0, failed: 0, waiting: 2", 1},
+             Case{"lets them in, for far less than a frame", servers.login().port(), "1e-9",
+                  "robots started: 0, entered: 0, failed: 0, waiting: 0", 1, true},
          }) {
         SCOPED_TRACE(row.server);
         const ProgramOutcome outcome = RunRobots(row.port, row.runTime);
@@ -83,6 +88,7 @@ TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
                                     << outcome.output;
         EXPECT_EQ(outcome.status, row.status) << outcome.output;
         EXPECT_EQ(LastLine(outcome.output), row.summary);
+        EXPECT_EQ(outcome.output.find(NoneStarted) != std::string::npos, row.noneStarted) << outcome.output;
     }
 }
 

@@ -557,12 +557,25 @@ TEST_F(RobotClientTest, JoiningWithAnExistingRoleAndFiftyRobotsInOneProcess) {
         EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgC2SJoinGameRequest>(join.body).role_id(), 4242);
 }
 
+// No robot starts for a count of 0, nor when the run is stopped before its
+// first frame; a run that started none fails. Nor without set-up.
 TEST_F(RobotClientTest, NoRobotStartsForACountOfZeroOrWithoutSetUp) {
-    RobotClient* client = Start(Factory(0));
-    frames.StepFrames(5);
-    EXPECT_EQ(client->createdCount, 0);
-    client->OnGUI();
-    EXPECT_EQ(client->label(), "robots failed: 0  started: 0");
+    struct Case {
+        int count;
+        int frames;  // before the stop
+    };
+    for (const Case& row : {Case{0, 5}, Case{2, 0}}) {
+        SCOPED_TRACE(row.count);
+        RobotClient* client = Start(Factory(row.count));
+        frames.StepFrames(row.frames);
+        EXPECT_EQ(client->createdCount, 0);
+        client->OnGUI();
+        EXPECT_EQ(client->label(), "robots failed: 0  started: 0");
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 0, entered: 0, failed: 0, waiting: 0");
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+    }
 
     RobotClient dormant;
     EXPECT_FALSE(dormant.Init());  // not in robot mode

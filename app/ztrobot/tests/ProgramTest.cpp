@@ -93,14 +93,15 @@ TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
 }
 
 // A run time that never ends the run is a usage error, and a configuration
-// of no robots is refused: neither may pass as a load test. Against a port
+// of no robots is refused: neither may pass as a load test. The frame loop
+// takes a run time of 0, or below it, as "until stopped". Against a port
 // that never answers, a run that went ahead would wait to its end.
 TEST_F(RobotProgramTest, AnEndlessRunTimeOrNoRobotsIsRefused) {
     FakeGameServer silent;
     silent.SetSilent(true);
     // A guard against a run that never ends; the refusals come at once.
     constexpr std::chrono::seconds Guard{20};
-    for (const char* runTime : {"nan", "NaN", "-nan", "inf"}) {
+    for (const char* runTime : {"nan", "NaN", "-nan", "inf", "0", "-1"}) {
         SCOPED_TRACE(runTime);
         const ProgramOutcome outcome = RunRobots(silent.port(), runTime, 2, Guard);
         EXPECT_TRUE(outcome.exited) << outcome.output;

@@ -29,11 +29,23 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* Password = "program-robot";
+// The data root a program takes when its command line names none.
+constexpr const char* DataRootVariable = "ZT_DATA_ROOT";
 
 class RobotProgramTest : public DataRootTest {
 protected:
-    void SetUp() override { setenv(RobotClient::PasswordSetting, Password, 1); }
-    void TearDown() override { unsetenv(RobotClient::PasswordSetting); }
+    void SetUp() override {
+        setenv(RobotClient::PasswordSetting, Password, 1);
+        // The program's folders go into the test's data root, which goes with
+        // the test, never into the user's.
+        if (const char* root = std::getenv(DataRootVariable)) previousDataRoot = root;
+        setenv(DataRootVariable, dataRoot.path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv(RobotClient::PasswordSetting);
+        if (previousDataRoot) setenv(DataRootVariable, previousDataRoot->c_str(), 1);
+        else unsetenv(DataRootVariable);
+    }
 
     // `count` robots (none: the setting left out) against `port` for `runTime` seconds.
     ProgramOutcome RunRobots(int port, const char* runTime, std::optional<int> count = 2,
@@ -54,6 +66,8 @@ protected:
                                                     folder + "/record.bytes", "--run-time", runTime};
         return RunProgram(ZT_ROBOT_PROGRAM, arguments, false, limit);
     }
+
+    std::optional<std::string> previousDataRoot;
 };
 
 // A run ends at its run time whatever its robots' links do (a connect to a

@@ -3,9 +3,10 @@
 // Reads the robot configuration and the packet record, starts the robots at
 // the configured interval, runs frames for the run time (or until a signal)
 // and prints how many robots started, entered the game, failed and are still
-// waiting; the exit status is 0 only when every started robot entered and
-// none failed, 1 otherwise (and for files that cannot be read or a
-// configuration of no robots), 2 for usage.
+// waiting; the exit status is 0 only when at least one robot started and
+// every started robot entered and none failed, 1 otherwise (a run that ended
+// before a robot could start, said on stderr before the summary, files that
+// cannot be read, a configuration of no robots), 2 for usage.
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -30,8 +31,10 @@ void OnSignal(int) { stopRequested.store(true); }
 const char* Usage =
     "usage: ztrobot --config <robot configuration XML> --record <packet record> [--run-time <seconds>]\n"
     "  The password of generated accounts is the setting ZT_ROBOT_PASSWORD.\n"
-    "  Exits 0 when every started robot entered and none failed, 1 when one failed or still waits\n"
-    "  (or a file cannot be read, or login_count is not at least 1), 2 on a usage error.\n";
+    "  Exits 0 when robots started and every one entered and none failed; 1 when one failed or\n"
+    "  still waits, when no robot started (the run time passed before the first could start, or\n"
+    "  a stop came before the first frame), when a file cannot be read, or when login_count is\n"
+    "  not at least 1; 2 on a usage error.\n";
 
 }  // namespace
 
@@ -98,7 +101,16 @@ int main(int argc, char** argv) {
     run.runSeconds = runSeconds;
     run.stopRequested = &stopRequested;
     engine::FrameDriver::Run(run);
+    // A run that started no robot tested nothing, so it fails; the reason
+    // goes out before the summary, which stays the last line.
+    if (zt::RobotClient::startedCount == 0) {
+        std::fputs("ztrobot: no robot started: the run time passed before the first robot could start,"
+                   " or a stop came before the first frame\n",
+                   stderr);
+        std::fflush(stderr);
+    }
     // A load test fails when any robot failed or never got in.
     std::printf("%s\n", zt::RobotClient::SummaryText().c_str());
+    std::fflush(stdout);
     return zt::RobotClient::SummaryExitStatus();
 }

@@ -127,6 +127,7 @@ std::string RobotClient::SummaryText() {
            ", failed: " + std::to_string(failedCount) + ", waiting: " + std::to_string(waitingCount);
 }
 
-int RobotClient::SummaryExitStatus() { return failedCount > 0 || waitingCount > 0 ? 1 : 0; }
+// A run that started no robot tested nothing, so it does not pass.
+int RobotClient::SummaryExitStatus() { return startedCount == 0 || failedCount > 0 || waitingCount > 0 ? 1 : 0; }
 
 }  // namespace zt

@@ -68,7 +68,8 @@ public:
     void OnApplicationQuit() override;
     // The end-of-run line: "robots started: S, entered: E, failed: F, waiting: W".
     static std::string SummaryText();
-    // 0 only when every started robot entered and none failed; 1 otherwise.
+    // 0 only when robots started and every one entered and none failed; 1
+    // otherwise, a run that started none included.
     static int SummaryExitStatus();
     const std::string& label() const { return label_; }
 

@@ -1,7 +1,7 @@
 // The robot load tester run as a user runs it: its summary line and exit
 // status against servers that let every robot in, never answer, or never
-// accept; the run times and configurations it refuses; and the open-file
-// limit it raises first.
+// accept, and for a run that ends before any robot starts; the run times and
+// configurations it refuses; and the open-file limit it raises first.
 
 #include <sys/resource.h>
 
@@ -29,11 +29,23 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* Password = "program-robot";
+// The data root a program takes when its command line names none.
+constexpr const char* DataRootVariable = "ZT_DATA_ROOT";
 
 class RobotProgramTest : public DataRootTest {
 protected:
-    void SetUp() override { setenv(RobotClient::PasswordSetting, Password, 1); }
-    void TearDown() override { unsetenv(RobotClient::PasswordSetting); }
+    void SetUp() override {
+        setenv(RobotClient::PasswordSetting, Password, 1);
+        // The program's folders go into the test's data root, which goes with
+        // the test, never into the user's.
+        if (const char* root = std::getenv(DataRootVariable)) previousDataRoot = root;
+        setenv(DataRootVariable, dataRoot.path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv(RobotClient::PasswordSetting);
+        if (previousDataRoot) setenv(DataRootVariable, previousDataRoot->c_str(), 1);
+        else unsetenv(DataRootVariable);
+    }
 
     // `count` robots (none: the setting left out) against `port` for `runTime` seconds.
     ProgramOutcome RunRobots(int port, const char* runTime, std::optional<int> count = 2,
@@ -54,28 +66,35 @@ protected:
                                                     folder + "/record.bytes", "--run-time", runTime};
         return RunProgram(ZT_ROBOT_PROGRAM, arguments, false, limit);
     }
+
+    std::optional<std::string> previousDataRoot;
 };
 
 // A run ends at its run time whatever its robots' links do (a connect to a
 // full accept queue held it for minutes), and exits 0 only when every robot
-// entered.
+// entered. A run time that ends the run before its first frame starts no
+// robot, which is said before the summary and fails the run.
 TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
     LoginGameServer servers;
     servers.robotPassword = Password;
     FakeGameServer silent;
     silent.SetSilent(true);
     const TarpitListener tarpit;
+    constexpr const char* NoneStarted = "no robot started: the run time passed before the first robot could start";
     struct Case {
         const char* server;
         int port;
         const char* runTime;
         const char* summary;
         int status;
+        bool noneStarted = false;  // said on the error output, before the summary
     };
     for (const Case& row : {
              Case{"lets them in", servers.login().port(), "5", "robots started: 2, entered: 2, failed: 0, waiting: 0", 0},
              Case{"never answers", silent.port(), "1", "robots started: 2, entered: 0, failed: 0, waiting: 2", 1},
              Case{"never accepts", tarpit.port(), "1", "robots started: 2, entered: 0, failed: 0, waiting: 2", 1},
+             Case{"lets them in, for far less than a frame", servers.login().port(), "1e-9",
+                  "robots started: 0, entered: 0, failed: 0, waiting: 0", 1, true},
          }) {
         SCOPED_TRACE(row.server);
         const ProgramOutcome outcome = RunRobots(row.port, row.runTime);
@@ -83,18 +102,20 @@ TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
                                     << outcome.output;
         EXPECT_EQ(outcome.status, row.status) << outcome.output;
         EXPECT_EQ(LastLine(outcome.output), row.summary);
+        EXPECT_EQ(outcome.output.find(NoneStarted) != std::string::npos, row.noneStarted) << outcome.output;
     }
 }
 
 // A run time that never ends the run is a usage error, and a configuration
-// of no robots is refused: neither may pass as a load test. Against a port
+// of no robots is refused: neither may pass as a load test. The frame loop
+// takes a run time of 0, or below it, as "until stopped". Against a port
 // that never answers, a run that went ahead would wait to its end.
 TEST_F(RobotProgramTest, AnEndlessRunTimeOrNoRobotsIsRefused) {
     FakeGameServer silent;
     silent.SetSilent(true);
     // A guard against a run that never ends; the refusals come at once.
     constexpr std::chrono::seconds Guard{20};
-    for (const char* runTime : {"nan", "NaN", "-nan", "inf"}) {
+    for (const char* runTime : {"nan", "NaN", "-nan", "inf", "0", "-1"}) {
         SCOPED_TRACE(runTime);
         const ProgramOutcome outcome = RunRobots(silent.port(), runTime, 2, Guard);
         EXPECT_TRUE(outcome.exited) << outcome.output;

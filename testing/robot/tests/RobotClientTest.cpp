@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/FileUtility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
@@ -44,6 +46,8 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
+// Set by the test main to the data root that the outermost test program owns.
+constexpr const char* ProcessRootVariable = "ZT_TEST_PROCESS_ROOT";
 
 // A listener on 127.0.0.1 whose links have a small receive window, so a
 // robot's socket takes little beyond what they read; `port` is its port.
@@ -302,7 +306,17 @@ private:
         if (result.GetTestPartResult(i).failed())
             std::fprintf(stderr, "%s:%d: %s\n", result.GetTestPartResult(i).file_name(),
                          result.GetTestPartResult(i).line_number(), result.GetTestPartResult(i).message());
-    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+    const int status = ::testing::Test::HasFailure() ? 1 : 0;
+    // _Exit runs no destructor, so the child's fixture would leave its data
+    // root behind: it goes here, as the fixture's destructor would remove it.
+    // The process root came from the parent, which removes it.
+    FileUtility::FlushBackgroundWrites();
+    const std::filesystem::path root = engine::Application::dataRoot();
+    const char* processRoot = std::getenv(ProcessRootVariable);
+    std::error_code error;
+    if (!root.empty() && !(processRoot && std::filesystem::path(processRoot) == root))
+        std::filesystem::remove_all(root, error);
+    std::_Exit(status);
 }
 
 // Asks the run to stop once every robot has started, and counts the frames
@@ -557,12 +571,25 @@ TEST_F(RobotClientTest, JoiningWithAnExistingRoleAndFiftyRobotsInOneProcess) {
         EXPECT_EQ(LoginGameServer::Decode<pb::PBMsgC2SJoinGameRequest>(join.body).role_id(), 4242);
 }
 
+// No robot starts for a count of 0, nor when the run is stopped before its
+// first frame; a run that started none fails. Nor without set-up.
 TEST_F(RobotClientTest, NoRobotStartsForACountOfZeroOrWithoutSetUp) {
-    RobotClient* client = Start(Factory(0));
-    frames.StepFrames(5);
-    EXPECT_EQ(client->createdCount, 0);
-    client->OnGUI();
-    EXPECT_EQ(client->label(), "robots failed: 0  started: 0");
+    struct Case {
+        int count;
+        int frames;  // before the stop
+    };
+    for (const Case& row : {Case{0, 5}, Case{2, 0}}) {
+        SCOPED_TRACE(row.count);
+        RobotClient* client = Start(Factory(row.count));
+        frames.StepFrames(row.frames);
+        EXPECT_EQ(client->createdCount, 0);
+        client->OnGUI();
+        EXPECT_EQ(client->label(), "robots failed: 0  started: 0");
+        std::atomic<bool> stop{true};
+        RunToTheEnd(stop);
+        EXPECT_EQ(RobotClient::SummaryText(), "robots started: 0, entered: 0, failed: 0, waiting: 0");
+        EXPECT_EQ(RobotClient::SummaryExitStatus(), 1);
+    }
 
     RobotClient dormant;
     EXPECT_FALSE(dormant.Init());  // not in robot mode

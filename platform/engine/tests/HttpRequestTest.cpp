@@ -20,7 +20,9 @@ LoopbackHttpServer::Reply Raw(std::string bytes) {
 
 class HttpRequestTest : public ::testing::Test {
 protected:
-    // `path` answers with exactly these bytes, then closes.
+    // `path` answers with exactly these bytes, then closes. A raw redirect
+    // says "Connection: close" as the server's own answers do, or libcurl
+    // follows it on the link the server is closing.
     void AnswerRaw(const std::string& path, std::string bytes) {
         server.Handle(path, [bytes](const LoopbackHttpServer::Request&) { return Raw(bytes); });
     }
@@ -50,7 +52,8 @@ TEST_F(HttpRequestTest, AddedHeadersGoWithTheRange) {
 // range or validator for the file's.
 TEST_F(HttpRequestTest, OnlyTheFinalAnswersHeadersAreSeen) {
     const std::string moved = "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/new") +
-                              "\r\nContent-Range: bytes 0-1/2\r\nETag: \"old\"\r\nContent-Length: 0\r\n\r\n";
+                              "\r\nContent-Range: bytes 0-1/2\r\nETag: \"old\"\r\nContent-Length: 0\r\n"
+                              "Connection: close\r\n\r\n";
     AnswerRaw("/old", moved);
     server.Answer("/new", "body");
     auto response = Get("/old");
@@ -60,7 +63,7 @@ TEST_F(HttpRequestTest, OnlyTheFinalAnswersHeadersAreSeen) {
     EXPECT_EQ(Body(*response), "body");
 
     AnswerRaw("/gone", "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/refused") +
-                           "\r\nContent-Range: bytes */5\r\nContent-Length: 0\r\n\r\n");
+                           "\r\nContent-Range: bytes */5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     server.Status("/refused", 416);
     try {
         Get("/gone");
@@ -158,8 +161,14 @@ TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {
     }
 
     HttpRequest::headerTimeout = HttpRequest::DefaultHeaderTimeout;
-    AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_THROW(Get("/loop"), engine::HttpException);
+    AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    try {
+        Get("/loop");
+        ADD_FAILURE() << "a redirect loop answers";
+    } catch (const engine::HttpException& loop) {
+        // The loop ended at the redirect bound, not at a link met closed.
+        EXPECT_NE(std::string(loop.what()).find("redirects"), std::string::npos) << loop.what();
+    }
     // The first request and ten redirects.
     size_t loops = 0;
     for (const auto& request : server.Requests()) loops += request.path == "/loop";

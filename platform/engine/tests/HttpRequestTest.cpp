@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/HttpRequest.h"
@@ -147,6 +148,25 @@ TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
     // Destroying the response ends the transfer: the server sees the client leave.
     response.reset();
     EXPECT_TRUE(zt::testing::WaitFor([&] { return server.StallsLeftByClient() == 1; }));
+}
+
+// The read time-out is a bound on silence: a body that keeps coming, each
+// gap far inside it, is read whole however long it takes in all.
+TEST_F(HttpRequestTest, ABodyThatKeepsArrivingOutlastsTheReadTimeout) {
+    HttpRequest::readTimeout = 1.0;
+    constexpr size_t Pieces = 25;
+    constexpr double Gap = 0.1;
+    std::string body;
+    for (size_t i = 0; i < Pieces; ++i) body += std::string(1024, static_cast<char>('a' + i));
+    server.Answer("/paced", body);
+    server.Pace("/paced", 1024, Gap);
+    const auto start = std::chrono::steady_clock::now();
+    auto response = Get("/paced");
+    EXPECT_EQ(Body(*response), body);
+    EXPECT_TRUE(response->EndedInOrder());
+    // The body really came over more than twice the time-out.
+    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              2 * HttpRequest::readTimeout);
 }
 
 TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {

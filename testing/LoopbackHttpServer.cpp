@@ -291,6 +291,10 @@ size_t LoopbackHttpServer::RequestCount() const {
     std::lock_guard lock(mutex_);
     return requestCount_;
 }
+size_t LoopbackHttpServer::RequestBytesRead() const {
+    std::lock_guard lock(mutex_);
+    return requestBytesRead_;
+}
 void LoopbackHttpServer::SetRecordRequests(bool record) {
     std::lock_guard lock(mutex_);
     recordRequests_ = record;
@@ -412,6 +416,8 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request, int& refusal) {
         ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
         if (n <= 0) return false;
         data.append(chunk, static_cast<size_t>(n));
+        std::lock_guard lock(mutex_);
+        requestBytesRead_ += static_cast<size_t>(n);
         return true;
     };
     size_t headerEnd;

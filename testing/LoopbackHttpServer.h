@@ -143,6 +143,10 @@ public:
     std::vector<Request> Requests() const;
     // Counts every request read, kept or not.
     size_t RequestCount() const;
+    // Bytes of requests read off every connection so far, refused ones' too
+    // (not what a refusal drops after its answer): a test that sends a
+    // request in pieces waits on it to know a piece has been read.
+    size_t RequestBytesRead() const;
     // Off: requests are counted but not kept (Requests() stays empty), for a
     // server that runs long with nobody reading them. On by default.
     void SetRecordRequests(bool record);
@@ -249,6 +253,7 @@ private:
     std::map<std::string, Route> routes_;
     std::vector<Request> requests_;
     size_t requestCount_ = 0;
+    size_t requestBytesRead_ = 0;
     bool recordRequests_ = true;
     std::string filesRoot_;
     std::map<std::string, bool> held_;

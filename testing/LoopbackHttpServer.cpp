@@ -171,6 +171,14 @@ void LoopbackHttpServer::StallAfter(const std::string& path, size_t bytes, doubl
         stalls_[path] = {bytes, guardSeconds};
 }
 
+void LoopbackHttpServer::Pace(const std::string& path, size_t bytesPerPiece, double secondsBetweenPieces) {
+    std::lock_guard lock(mutex_);
+    if (bytesPerPiece == 0)
+        paces_.erase(path);
+    else
+        paces_[path] = {bytesPerPiece, secondsBetweenPieces};
+}
+
 size_t LoopbackHttpServer::StallsLeftByClient() const {
     std::lock_guard lock(mutex_);
     return stallsLeftByClient_;
@@ -282,6 +290,10 @@ std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
 size_t LoopbackHttpServer::RequestCount() const {
     std::lock_guard lock(mutex_);
     return requestCount_;
+}
+size_t LoopbackHttpServer::RequestBytesRead() const {
+    std::lock_guard lock(mutex_);
+    return requestBytesRead_;
 }
 void LoopbackHttpServer::SetRecordRequests(bool record) {
     std::lock_guard lock(mutex_);
@@ -404,6 +416,8 @@ bool LoopbackHttpServer::ReadRequest(int fd, Request& request, int& refusal) {
         ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
         if (n <= 0) return false;
         data.append(chunk, static_cast<size_t>(n));
+        std::lock_guard lock(mutex_);
+        requestBytesRead_ += static_cast<size_t>(n);
         return true;
     };
     size_t headerEnd;
@@ -614,31 +628,49 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
 
 void LoopbackHttpServer::SendBody(int fd, const std::string& path, const std::string& body) {
     std::optional<Stall> stall;
+    Pacing pacing;
     {
         std::lock_guard lock(mutex_);
         if (auto it = stalls_.find(path); it != stalls_.end()) stall = it->second;
+        if (auto it = paces_.find(path); it != paces_.end()) pacing = it->second;
     }
-    if (!SendAll(fd, stall ? body.substr(0, stall->afterBytes) : body) || !stall) return;
+    if (!SendPaced(fd, stall ? body.substr(0, stall->afterBytes) : body, pacing) || !stall) return;
     // Held until the client leaves, the server stops or the guard passes.
+    if (PauseOnLink(fd, stall->guardSeconds) == PauseEnd::ClientLeft) {
+        std::lock_guard lock(mutex_);
+        ++stallsLeftByClient_;
+    }
+}
+
+bool LoopbackHttpServer::SendPaced(int fd, const std::string& data, const Pacing& pacing) {
+    if (pacing.bytesPerPiece == 0) return SendAll(fd, data);
+    for (size_t at = 0; at < data.size(); at += pacing.bytesPerPiece) {
+        if (!SendAll(fd, data.substr(at, pacing.bytesPerPiece))) return false;
+        if (at + pacing.bytesPerPiece >= data.size()) break;
+        if (PauseOnLink(fd, pacing.secondsBetweenPieces) != PauseEnd::Over) return false;
+    }
+    return true;
+}
+
+LoopbackHttpServer::PauseEnd LoopbackHttpServer::PauseOnLink(int fd, double seconds) {
+    // The wake pipe and the link, never a sleep: a stop or the client's
+    // leaving ends the pause at once.
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                              std::chrono::duration<double>(stall->guardSeconds));
+                                                              std::chrono::duration<double>(seconds));
     char chunk[4096];
     pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFds_[0], POLLIN, 0}};
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-        if (left <= 0) return;
+            std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return PauseEnd::Over;
         const int n = ::poll(fds, 2, static_cast<int>(std::min<long long>(left, 1000)));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || (fds[1].revents & POLLIN)) return;
+        if (n < 0 || (fds[1].revents & POLLIN)) return PauseEnd::Stopped;
         if (!fds[0].revents) continue;
         const ssize_t got = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
         // The client's end, or its reset.
-        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            std::lock_guard lock(mutex_);
-            ++stallsLeftByClient_;
-            return;
-        }
+        if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return PauseEnd::ClientLeft;
     }
 }
 

@@ -129,6 +129,11 @@ public:
     void StallAfter(const std::string& path, size_t bytes, double guardSeconds = 60.0);
     // Stalled answers whose client left while the link was held.
     size_t StallsLeftByClient() const;
+    // `path` (scripted or a file) sends its body in pieces of `bytesPerPiece`
+    // with `secondsBetweenPieces` of real time after each, for a body that
+    // keeps arriving; a stall still comes after its bytes. The wait ends at
+    // once when the client leaves or the server stops. 0 bytes: sent whole.
+    void Pace(const std::string& path, size_t bytesPerPiece, double secondsBetweenPieces);
     // The most requests answered at once so far.
     int MaxInFlight() const;
     // Calls of Remove waiting for their handler to be left: a test releases
@@ -138,6 +143,10 @@ public:
     std::vector<Request> Requests() const;
     // Counts every request read, kept or not.
     size_t RequestCount() const;
+    // Bytes of requests read off every connection so far, refused ones' too
+    // (not what a refusal drops after its answer): a test that sends a
+    // request in pieces waits on it to know a piece has been read.
+    size_t RequestBytesRead() const;
     // Off: requests are counted but not kept (Requests() stays empty), for a
     // server that runs long with nobody reading them. On by default.
     void SetRecordRequests(bool record);
@@ -201,8 +210,20 @@ private:
     void Refuse(Exchange& exchange, const std::string& what);
     // Writes all of `data` unless the peer leaves or the server stops first.
     bool SendAll(int fd, const std::string& data);
-    // The body, or the part of it before its path's stall, then the stall.
+    // The body, or the part of it before its path's stall, then the stall;
+    // in its path's pace.
     void SendBody(int fd, const std::string& path, const std::string& body);
+    struct Pacing {
+        size_t bytesPerPiece = 0;
+        double secondsBetweenPieces = 0.0;
+    };
+    // Writes `data` in `pacing`'s pieces; false when the client left or the
+    // server stopped first.
+    bool SendPaced(int fd, const std::string& data, const Pacing& pacing);
+    enum class PauseEnd { Over, ClientLeft, Stopped };
+    // Holds the link for `seconds`, writing nothing and dropping what the
+    // client sends, unless the client leaves or the server stops first.
+    PauseEnd PauseOnLink(int fd, double seconds);
     // Reads one whole request off `fd`; false when the peer left or the server
     // stopped first, or when the request passes a bound (`refusal` is then the
     // status to answer).
@@ -232,6 +253,7 @@ private:
     std::map<std::string, Route> routes_;
     std::vector<Request> requests_;
     size_t requestCount_ = 0;
+    size_t requestBytesRead_ = 0;
     bool recordRequests_ = true;
     std::string filesRoot_;
     std::map<std::string, bool> held_;
@@ -241,6 +263,7 @@ private:
         double guardSeconds = 0.0;
     };
     std::map<std::string, Stall> stalls_;
+    std::map<std::string, Pacing> paces_;
     size_t stallsLeftByClient_ = 0;
     int inFlight_ = 0;
     int maxInFlight_ = 0;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
@@ -29,19 +30,27 @@ bool SendAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// Sends `request` whole, reads the reply to the end of the stream, and
-// keeps its own end open until the server has closed the connection (a
-// server that waited for the client to go first would hold it). A reset met
-// anywhere on the way, one that comes after the end of the stream included,
-// is the outcome's.
-Outcome Exchange(LoopbackHttpServer& server, const std::string& request) {
+// Sends the request's `pieces`, each but the last once the server has read
+// all before it, reads the reply to the end of the stream, and keeps its own
+// end open until the server has closed the connection (a server that waited
+// for the client to go first would hold it). A reset met anywhere on the
+// way, one that comes after the end of the stream included, is the outcome's.
+Outcome Exchange(LoopbackHttpServer& server, const std::vector<std::string>& pieces) {
     Outcome outcome;
     const int fd = ConnectLoopback(server.port());
     if (fd < 0) return outcome;
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(LoopbackWait).count();
     const timeval bound{static_cast<time_t>(wait / 1000000), static_cast<suseconds_t>(wait % 1000000)};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    outcome.reset = !SendAll(fd, request);
+    size_t sent = 0;
+    for (const std::string& piece : pieces) {
+        if (sent > 0) EXPECT_TRUE(WaitFor([&] { return server.RequestBytesRead() == sent; }));
+        if (!SendAll(fd, piece)) {
+            outcome.reset = true;
+            break;
+        }
+        sent += piece.size();
+    }
     char chunk[4096];
     for (ssize_t n; (n = ::recv(fd, chunk, sizeof chunk, 0)) != 0;) {
         if (n < 0) {
@@ -62,7 +71,8 @@ Outcome Exchange(LoopbackHttpServer& server, const std::string& request) {
 // without the server keeping the rest (the body announced is not waited
 // for), and the client reads that answer to an orderly end, not a reset,
 // though it sent more than the server read; a request at the bounds is
-// served.
+// served. The bound holds for a head whose blank line comes in a piece of
+// its own, the rest read before it.
 TEST(LoopbackHttpBounds, AHeadOrBodyOverTheBoundIsRefusedAndTheClientReadsTheAnswer) {
     constexpr size_t MaxHead = LoopbackHttpServer::MaxRequestHeadBytes;
     constexpr size_t MaxBody = LoopbackHttpServer::MaxRequestBodyBytes;
@@ -75,21 +85,30 @@ TEST(LoopbackHttpBounds, AHeadOrBodyOverTheBoundIsRefusedAndTheClientReadsTheAns
     auto bodyOf = [&](size_t announced, size_t sent) {
         return start + "Content-Length: " + std::to_string(announced) + "\r\n\r\n" + std::string(sent, 'b');
     };
+    // The head in two pieces: the blank line after the rest.
+    auto blankLineLast = [](const std::string& head) {
+        return std::vector<std::string>{head.substr(0, head.size() - 4), head.substr(head.size() - 4)};
+    };
     struct Case {
         const char* name;
-        std::string request;
+        std::vector<std::string> request;
         const char* statusLine;
         const char* body;  // of a served request: the length of the body the route saw
     };
-    // The refused ones send well past what the server reads before it
+    // The refused ones sent whole send past what the server reads before it
     // answers: a close with those bytes unread would reset the link.
     const Case cases[] = {
-        {"a head at the bound", headOf(MaxHead), "HTTP/1.1 200 OK\r\n", "0"},
-        {"a head one byte over", headOf(MaxHead + 1), "HTTP/1.1 431 Request Header Fields Too Large\r\n", nullptr},
-        {"a head that never ends", start + std::string(MaxHead + (16 << 10), 'f'),
+        {"a head at the bound", {headOf(MaxHead)}, "HTTP/1.1 200 OK\r\n", "0"},
+        {"a head at the bound, its blank line last", blankLineLast(headOf(MaxHead)), "HTTP/1.1 200 OK\r\n", "0"},
+        {"a head one byte over", {headOf(MaxHead + 1)}, "HTTP/1.1 431 Request Header Fields Too Large\r\n", nullptr},
+        // The server holds less than the bound when the blank line comes, so
+        // only the check after it can refuse.
+        {"a head one byte over, its blank line last", blankLineLast(headOf(MaxHead + 1)),
          "HTTP/1.1 431 Request Header Fields Too Large\r\n", nullptr},
-        {"a body at the bound", bodyOf(MaxBody, MaxBody), "HTTP/1.1 200 OK\r\n", "4194304"},
-        {"a body one byte over, partly sent", bodyOf(MaxBody + 1, 32 << 10), "HTTP/1.1 413 Content Too Large\r\n",
+        {"a head that never ends", {start + std::string(MaxHead + (16 << 10), 'f')},
+         "HTTP/1.1 431 Request Header Fields Too Large\r\n", nullptr},
+        {"a body at the bound", {bodyOf(MaxBody, MaxBody)}, "HTTP/1.1 200 OK\r\n", "4194304"},
+        {"a body one byte over, partly sent", {bodyOf(MaxBody + 1, 32 << 10)}, "HTTP/1.1 413 Content Too Large\r\n",
          nullptr},
     };
     for (const Case& c : cases) {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <strings.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "testing/LoopbackHttpServer.h"
+#include "testing/LoopbackWait.h"
 #include "testing/PackagedContentBuilder.h"
 #include "testing/RawHttp.h"
 #include "testing/TempDataRoot.h"
@@ -106,6 +113,46 @@ TEST_F(LoopbackHttpFilesTest, AHandlerAddsHeadersOrWritesTheWholeAnswer) {
         return reply;
     });
     EXPECT_EQ(RawHttpExchange(server.port(), {RawGet("/raw")}), raw);
+}
+
+// A paced body comes a piece at a time, and the pause after a piece holds
+// neither a client that leaves nor the server's stop.
+TEST_F(LoopbackHttpFilesTest, APacedFileComesInPiecesAndALeaveOrAStopEndsThePause) {
+    WriteBytes(dataRoot.path() / "f.bin", "0123456789");
+    server.Pace("/f.bin", 4, 0.001);
+    EXPECT_EQ(Get("/f.bin").body, "0123456789");
+
+    // A pause far past the guard below: only the leave or the stop ends it.
+    server.Pace("/f.bin", 4, 30.0);
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop ? "the stop" : "the client leaves");
+        const int fd = ConnectLoopback(server.port());
+        ASSERT_GE(fd, 0);
+        const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(LoopbackWait).count();
+        const timeval bound{static_cast<time_t>(wait / 1000000), static_cast<suseconds_t>(wait % 1000000)};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        const std::string request = RawGet("/f.bin");
+        ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        std::string reply;
+        char chunk[4096];
+        for (ssize_t n; !reply.ends_with("\r\n\r\n0123") && (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;)
+            reply.append(chunk, static_cast<size_t>(n));
+        EXPECT_TRUE(reply.ends_with("\r\n\r\n0123")) << reply;
+        const size_t closed = server.ClosedCount();
+        if (stop) {
+            std::atomic<bool> stopped = false;
+            std::thread stopper([&] {
+                server.Stop();
+                stopped = true;
+            });
+            EXPECT_TRUE(WaitFor([&] { return stopped.load(); }));
+            stopper.join();
+            ::close(fd);
+        } else {
+            ::close(fd);
+            EXPECT_TRUE(WaitFor([&] { return server.ClosedCount() == closed + 1; }));
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/HttpRequest.h"
@@ -20,7 +21,9 @@ LoopbackHttpServer::Reply Raw(std::string bytes) {
 
 class HttpRequestTest : public ::testing::Test {
 protected:
-    // `path` answers with exactly these bytes, then closes.
+    // `path` answers with exactly these bytes, then closes. A raw redirect
+    // says "Connection: close" as the server's own answers do, or libcurl
+    // follows it on the link the server is closing.
     void AnswerRaw(const std::string& path, std::string bytes) {
         server.Handle(path, [bytes](const LoopbackHttpServer::Request&) { return Raw(bytes); });
     }
@@ -50,7 +53,8 @@ TEST_F(HttpRequestTest, AddedHeadersGoWithTheRange) {
 // range or validator for the file's.
 TEST_F(HttpRequestTest, OnlyTheFinalAnswersHeadersAreSeen) {
     const std::string moved = "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/new") +
-                              "\r\nContent-Range: bytes 0-1/2\r\nETag: \"old\"\r\nContent-Length: 0\r\n\r\n";
+                              "\r\nContent-Range: bytes 0-1/2\r\nETag: \"old\"\r\nContent-Length: 0\r\n"
+                              "Connection: close\r\n\r\n";
     AnswerRaw("/old", moved);
     server.Answer("/new", "body");
     auto response = Get("/old");
@@ -60,7 +64,7 @@ TEST_F(HttpRequestTest, OnlyTheFinalAnswersHeadersAreSeen) {
     EXPECT_EQ(Body(*response), "body");
 
     AnswerRaw("/gone", "HTTP/1.1 302 Found\r\nLocation: " + server.Url("/refused") +
-                           "\r\nContent-Range: bytes */5\r\nContent-Length: 0\r\n\r\n");
+                           "\r\nContent-Range: bytes */5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     server.Status("/refused", 416);
     try {
         Get("/gone");
@@ -146,6 +150,25 @@ TEST_F(HttpRequestTest, TheBodyIsReadAsItArrivesAndASilentOneEndsTheRead) {
     EXPECT_TRUE(zt::testing::WaitFor([&] { return server.StallsLeftByClient() == 1; }));
 }
 
+// The read time-out is a bound on silence: a body that keeps coming, each
+// gap far inside it, is read whole however long it takes in all.
+TEST_F(HttpRequestTest, ABodyThatKeepsArrivingOutlastsTheReadTimeout) {
+    HttpRequest::readTimeout = 1.0;
+    constexpr size_t Pieces = 25;
+    constexpr double Gap = 0.1;
+    std::string body;
+    for (size_t i = 0; i < Pieces; ++i) body += std::string(1024, static_cast<char>('a' + i));
+    server.Answer("/paced", body);
+    server.Pace("/paced", 1024, Gap);
+    const auto start = std::chrono::steady_clock::now();
+    auto response = Get("/paced");
+    EXPECT_EQ(Body(*response), body);
+    EXPECT_TRUE(response->EndedInOrder());
+    // The body really came over more than twice the time-out.
+    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+              2 * HttpRequest::readTimeout);
+}
+
 TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {
     HttpRequest::headerTimeout = 0.3;
     server.Silent("/silent");
@@ -158,8 +181,14 @@ TEST_F(HttpRequestTest, NoAnswerOrARedirectLoopThrows) {
     }
 
     HttpRequest::headerTimeout = HttpRequest::DefaultHeaderTimeout;
-    AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_THROW(Get("/loop"), engine::HttpException);
+    AnswerRaw("/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    try {
+        Get("/loop");
+        ADD_FAILURE() << "a redirect loop answers";
+    } catch (const engine::HttpException& loop) {
+        // The loop ended at the redirect bound, not at a link met closed.
+        EXPECT_NE(std::string(loop.what()).find("redirects"), std::string::npos) << loop.what();
+    }
     // The first request and ten redirects.
     size_t loops = 0;
     for (const auto& request : server.Requests()) loops += request.path == "/loop";

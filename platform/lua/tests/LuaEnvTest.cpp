@@ -389,6 +389,9 @@ TEST(LuaSandboxTest, SocketWaitsEndAtTheCallsTimeLimit) {
     LuaEnv env;
     EXPECT_EQ(env.timeLimit(), LuaEnv::DefaultTimeLimit);
     env.SetTimeLimit(std::chrono::milliseconds(200));
+    // Only the time limit may stop these, pure Lua loops included: no core
+    // runs this many instructions in 200 ms.
+    env.SetInstructionLimit(1'000'000'000'000);
     const std::string pastTime = "stopped: the script ran past its time limit of 200 ms";
     const std::string pair = "local socket = require('socket') local server = socket.bind('127.0.0.1', 0) "
                              "local ip, port = server:getsockname() local client = socket.connect(ip, port) ";
@@ -418,6 +421,7 @@ TEST(LuaSandboxTest, SocketWaitsEndAtTheCallsTimeLimit) {
     }
     // The rest waits a little, which a busy machine may stretch.
     env.SetTimeLimit(LuaEnv::DefaultTimeLimit);
+    env.SetInstructionLimit(LuaEnv::DefaultInstructionLimit);
     // Closing a lingering socket would wait inside C, past any limit.
     EXPECT_NE(ErrorOf(env, "require('socket').tcp4():setoption('linger', {on = true, timeout = 3600})")
                   .find("linger is not open to scripts"),

@@ -44,7 +44,9 @@ Outcome Exchange(LoopbackHttpServer& server, const std::vector<std::string>& pie
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
     size_t sent = 0;
     for (const std::string& piece : pieces) {
-        if (sent > 0) EXPECT_TRUE(WaitFor([&] { return server.RequestBytesRead() == sent; }));
+        if (sent > 0) {
+            EXPECT_TRUE(WaitFor([&] { return server.RequestBytesRead() == sent; }));
+        }
         if (!SendAll(fd, piece)) {
             outcome.reset = true;
             break;

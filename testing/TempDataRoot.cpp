@@ -19,13 +19,27 @@ TempDataRoot::TempDataRoot() {
     engine::PlayerPrefs::ResetForTest();
 }
 
-TempDataRoot::~TempDataRoot() {
+namespace {
+
+void Remove(const std::filesystem::path& root) {
     // No background write may still be renaming into the folder that goes.
     FileUtility::FlushBackgroundWrites();
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+}
+
+}  // namespace
+
+TempDataRoot::~TempDataRoot() {
     engine::PlayerPrefs::ResetForTest();
     engine::Application::SetDataRoot(previous_);
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
+    Remove(path_);
+}
+
+void RemoveChildDataRoot() {
+    const std::filesystem::path root = engine::Application::dataRoot();
+    const char* processRoot = std::getenv(TempDataRoot::ProcessRootVariable);
+    if (!root.empty() && !(processRoot && std::filesystem::path(processRoot) == root)) Remove(root);
 }
 
 }  // namespace zt::testing

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     // that a test starts again as its child (a death test, a client that is
     // killed) ends without cleaning up: it shares its parent's, which the
     // parent removes.
-    constexpr const char* ProcessRootVariable = "ZT_TEST_PROCESS_ROOT";
+    constexpr const char* ProcessRootVariable = zt::testing::TempDataRoot::ProcessRootVariable;
     std::optional<zt::testing::TempDataRoot> processRoot;
     if (const char* inherited = std::getenv(ProcessRootVariable); inherited && *inherited) {
         engine::Application::SetDataRoot(inherited);

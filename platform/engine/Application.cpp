@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path DefaultDataRoot() {
-    if (const char* root = std::getenv("ZT_DATA_ROOT"); root && *root) return root;
+    if (const char* root = std::getenv(Application::DataRootSetting); root && *root) return root;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "ztclient";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "ztclient";

@@ -18,6 +18,8 @@ enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 // ~/.local/share/ztclient).
 class Application {
 public:
+    // The environment setting of the data root, when the command line names none.
+    static constexpr const char* DataRootSetting = "ZT_DATA_ROOT";
     static void SetDataRoot(const std::filesystem::path& root);
     static const std::filesystem::path& dataRoot();
     // Writable, kept between runs.

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "app/OpenFileLimit.h"
+#include "platform/engine/Application.h"
 #include "testing/FakeGameServer.h"
 #include "testing/LoginGameServer.h"
 #include "testing/ProgramRun.h"
@@ -29,8 +30,6 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* Password = "program-robot";
-// The data root a program takes when its command line names none.
-constexpr const char* DataRootVariable = "ZT_DATA_ROOT";
 
 class RobotProgramTest : public DataRootTest {
 protected:
@@ -38,13 +37,13 @@ protected:
         setenv(RobotClient::PasswordSetting, Password, 1);
         // The program's folders go into the test's data root, which goes with
         // the test, never into the user's.
-        if (const char* root = std::getenv(DataRootVariable)) previousDataRoot = root;
-        setenv(DataRootVariable, dataRoot.path().c_str(), 1);
+        if (const char* root = std::getenv(engine::Application::DataRootSetting)) previousDataRoot = root;
+        setenv(engine::Application::DataRootSetting, dataRoot.path().c_str(), 1);
     }
     void TearDown() override {
         unsetenv(RobotClient::PasswordSetting);
-        if (previousDataRoot) setenv(DataRootVariable, previousDataRoot->c_str(), 1);
-        else unsetenv(DataRootVariable);
+        if (previousDataRoot) setenv(engine::Application::DataRootSetting, previousDataRoot->c_str(), 1);
+        else unsetenv(engine::Application::DataRootSetting);
     }
 
     // `count` robots (none: the setting left out) against `port` for `runTime` seconds.

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
@@ -22,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/FileUtility.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameDriver.h"
 #include "platform/engine/GameObject.h"
@@ -46,8 +44,6 @@ namespace zt::testing {
 namespace {
 
 constexpr const char* RobotPassword = "robot-secret";
-// Set by the test main to the data root that the outermost test program owns.
-constexpr const char* ProcessRootVariable = "ZT_TEST_PROCESS_ROOT";
 
 // A listener on 127.0.0.1 whose links have a small receive window, so a
 // robot's socket takes little beyond what they read; `port` is its port.
@@ -307,15 +303,7 @@ private:
             std::fprintf(stderr, "%s:%d: %s\n", result.GetTestPartResult(i).file_name(),
                          result.GetTestPartResult(i).line_number(), result.GetTestPartResult(i).message());
     const int status = ::testing::Test::HasFailure() ? 1 : 0;
-    // _Exit runs no destructor, so the child's fixture would leave its data
-    // root behind: it goes here, as the fixture's destructor would remove it.
-    // The process root came from the parent, which removes it.
-    FileUtility::FlushBackgroundWrites();
-    const std::filesystem::path root = engine::Application::dataRoot();
-    const char* processRoot = std::getenv(ProcessRootVariable);
-    std::error_code error;
-    if (!root.empty() && !(processRoot && std::filesystem::path(processRoot) == root))
-        std::filesystem::remove_all(root, error);
+    RemoveChildDataRoot();
     std::_Exit(status);
 }
 

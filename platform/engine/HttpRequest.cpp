@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "platform/engine/StaticState.h"
 
@@ -50,6 +51,13 @@ struct HttpResponse::Transfer {
 
     // The headers of the answer being read; each status line starts them afresh.
     std::vector<std::pair<std::string, std::string>> headers;
+    // Header lines read of this answer, continuations included, up to the cap.
+    size_t headerLines = 0;
+    // The last line was kept as the last of `headers`: a continuation joins it.
+    bool continuable = false;
+    // The names of headers with a line past the cap (a few; then `namesLost`).
+    std::vector<std::string> dropped;
+    bool namesLost = false;
     int status = 0;
     std::string version;
     // The final answer's header block has ended: what follows is its body.
@@ -76,6 +84,29 @@ struct HttpResponse::Transfer {
         for (const auto& [key, value] : headers)
             if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
         return {};
+    }
+
+    std::optional<std::string> HeaderList(const std::string& name) const {
+        if (namesLost) return std::nullopt;
+        for (const std::string& lost : dropped)
+            if (strcasecmp(lost.c_str(), name.c_str()) == 0) return std::nullopt;
+        std::string list;
+        bool first = true;
+        for (const auto& [key, value] : headers) {
+            if (strcasecmp(key.c_str(), name.c_str()) != 0) continue;
+            if (!first) list += ", ";
+            list += value;
+            first = false;
+        }
+        return list;
+    }
+
+    void Drop(std::string name) {
+        constexpr size_t MaxDroppedNames = 32;
+        for (const std::string& lost : dropped)
+            if (strcasecmp(lost.c_str(), name.c_str()) == 0) return;
+        if (dropped.size() < MaxDroppedNames) dropped.push_back(std::move(name));
+        else namesLost = true;
     }
 
     // A followed redirect or an interim answer is not the one the caller reads.
@@ -112,6 +143,10 @@ struct HttpResponse::Transfer {
         const std::string line(data, length);
         if (line.starts_with("HTTP/")) {
             self->headers.clear();
+            self->headerLines = 0;
+            self->continuable = false;
+            self->dropped.clear();
+            self->namesLost = false;
             const size_t space = line.find(' ');
             self->version = line.substr(5, space == std::string::npos ? 0 : space - 5);
             self->status = 0;
@@ -123,12 +158,37 @@ struct HttpResponse::Transfer {
             self->final = self->status != 0 && self->IsFinalAnswer();
             return length;
         }
+        // What a line holds from `from` on, without the white space around it.
+        auto trimmed = [&line](size_t from) {
+            const size_t first = line.find_first_not_of(" \t\r\n", from);
+            const size_t last = line.find_last_not_of(" \t\r\n");
+            return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+        };
+        const bool continuation = !line.empty() && (line.front() == ' ' || line.front() == '\t');
+        const bool overCap = ++self->headerLines > MaxHeaders;
+        if (continuation) {
+            // A folded line goes on with the header before it; with that
+            // one dropped, or none before it, it goes too.
+            if (!self->continuable) return length;
+            auto& [key, value] = self->headers.back();
+            if (overCap) {
+                self->Drop(key);
+                self->continuable = false;
+                return length;
+            }
+            const std::string more = trimmed(0);
+            if (!more.empty()) value += value.empty() ? more : " " + more;
+            return length;
+        }
+        self->continuable = false;
         const size_t colon = line.find(':');
-        if (colon == std::string::npos || colon == 0 || self->headers.size() >= MaxHeaders) return length;
-        const size_t first = line.find_first_not_of(" \t", colon + 1);
-        const size_t last = line.find_last_not_of(" \t\r\n");
-        self->headers.emplace_back(line.substr(0, colon),
-                                   first == std::string::npos || last < first ? "" : line.substr(first, last - first + 1));
+        if (colon == std::string::npos || colon == 0) return length;
+        if (overCap) {
+            self->Drop(line.substr(0, colon));
+            return length;
+        }
+        self->headers.emplace_back(line.substr(0, colon), trimmed(colon + 1));
+        self->continuable = true;
         return length;
     }
 
@@ -205,7 +265,7 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response->contentLength_ = length;
     if (transfer.version.starts_with("2") || transfer.version.starts_with("3") ||
-        strcasestr(transfer.Header("Transfer-Encoding").c_str(), "chunked"))
+        strcasestr(transfer.HeaderList("Transfer-Encoding").value_or("").c_str(), "chunked"))
         response->delimited_ = HttpResponse::BodyEnd::Framing;
     else if (length < 0)
         response->delimited_ = HttpResponse::BodyEnd::Close;
@@ -217,6 +277,10 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
 
 std::string HttpResponse::Header(const std::string& name) const {
     return transfer_ ? transfer_->Header(name) : std::string();
+}
+
+std::optional<std::string> HttpResponse::HeaderList(const std::string& name) const {
+    return transfer_ ? transfer_->HeaderList(name) : std::string();
 }
 
 int64_t HttpResponse::HeaderDate(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -92,6 +93,11 @@ public:
     // The first header of that name (case-insensitive) of the final answer
     // after redirects, or empty.
     std::string Header(const std::string& name) const;
+    // A list header (Content-Encoding, say): the values of every line of
+    // that name, in order, joined by ", "; empty when there is none, and no
+    // value when a line of it came past the cap of header lines, so that
+    // what it says is unknown.
+    std::optional<std::string> HeaderList(const std::string& name) const;
     // That header as an HTTP date, in seconds since 1970; -1 when it is
     // absent or no date.
     int64_t HeaderDate(const std::string& name) const;

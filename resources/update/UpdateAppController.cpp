@@ -10,6 +10,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -94,9 +95,12 @@ void CheckPackageLength(int64_t length) {
 bool IsStrongETag(const std::string& etag) { return etag.size() >= 2 && etag.front() == '"'; }
 
 // The coding of a body other than identity that the answer names, or empty:
-// such a body is not the package's bytes.
+// such a body is not the package's bytes. Its lines are one list; a line
+// the header parser could not keep names a coding nobody knows.
 std::string ContentCoding(const engine::HttpResponse& response) {
-    const std::string codings = response.Header("Content-Encoding");
+    const std::optional<std::string> list = response.HeaderList("Content-Encoding");
+    if (!list) return "unknown";
+    const std::string& codings = *list;
     for (size_t at = 0; at < codings.size();) {
         const size_t end = std::min(codings.find(',', at), codings.size());
         std::string coding = codings.substr(at, end - at);

@@ -126,6 +126,10 @@ TEST_F(LoopbackHttpFilesTest, APacedFileComesInPiecesAndALeaveOrAStopEndsThePaus
     server.Pace("/f.bin", 4, 30.0);
     for (const bool stop : {false, true}) {
         SCOPED_TRACE(stop ? "the stop" : "the client leaves");
+        // The server counts a close after it has closed: the count the leave
+        // is checked from waits until every earlier exchange's is in.
+        ASSERT_TRUE(WaitFor([&] { return server.ClosedCount() == server.ConnectionCount(); }));
+        const size_t closed = server.ClosedCount();
         const int fd = ConnectLoopback(server.port());
         ASSERT_GE(fd, 0);
         const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(LoopbackWait).count();
@@ -138,7 +142,7 @@ TEST_F(LoopbackHttpFilesTest, APacedFileComesInPiecesAndALeaveOrAStopEndsThePaus
         for (ssize_t n; !reply.ends_with("\r\n\r\n0123") && (n = ::recv(fd, chunk, sizeof chunk, 0)) > 0;)
             reply.append(chunk, static_cast<size_t>(n));
         EXPECT_TRUE(reply.ends_with("\r\n\r\n0123")) << reply;
-        const size_t closed = server.ClosedCount();
+        EXPECT_EQ(server.ClosedCount(), closed);
         if (stop) {
             std::atomic<bool> stopped = false;
             std::thread stopper([&] {

@@ -164,23 +164,51 @@ void GuardStep(const char* step) {
     const LaterLink afterSuccessToGame;
     const LaterLink afterSuccessToHttp;
     DescriptorHog hog;
+    // The check's links each server has accepted and that are still open.
+    int openLinks = 0;
+    // What a server still holds of a link the check closed is a descriptor
+    // it frees during the next burst, and the burst's link is then accepted
+    // with it: each server first lets go of all but the open links.
+    auto settle = [&] {
+        const bool settled =
+            game.WaitUntil([&] { return game.HeldSessionCount() == openLinks; }) &&
+            WaitFor([&] { return http.ConnectionCount() - http.ClosedCount() == static_cast<std::size_t>(openLinks); });
+        if (!settled) {
+            std::fprintf(stderr, "the servers hold %d and %zu links where %d are open\n", game.HeldSessionCount(),
+                         http.ConnectionCount() - http.ClosedCount(), openLinks);
+            std::_Exit(32);
+        }
+    };
+    // The accepted counts before the burst's links were made.
+    int gameAccepted = 0;
+    std::size_t httpAccepted = 0;
     // Descriptors out and a link to each server, until each failed `retries` more accepts.
     auto failAccepts = [&](const LaterLink& toGame, const LaterLink& toHttp, int retries) {
+        settle();
         const int game0 = game.FailedAcceptCount();
         const std::size_t http0 = http.FailedAcceptCount();
+        gameAccepted = game.AcceptedCount();
+        httpAccepted = http.ConnectionCount();
         if (!hog.TakeAll()) std::_Exit(30);
         if (!toGame.Connect(game.port()) || !toHttp.Connect(http.port())) std::_Exit(31);
-        return WaitFor([&] {
+        const bool failed = WaitFor([&] {
             return game.FailedAcceptCount() >= game0 + retries &&
                    http.FailedAcceptCount() >= http0 + static_cast<std::size_t>(retries);
         });
+        if (game.AcceptedCount() != gameAccepted || http.ConnectionCount() != httpAccepted) {
+            std::fprintf(stderr, "%d and %zu links accepted with no descriptor free\n", game.AcceptedCount() - gameAccepted,
+                         http.ConnectionCount() - httpAccepted);
+            std::_Exit(33);
+        }
+        return failed;
     };
     // Descriptors back: each server accepts the link that waits.
     auto acceptAgain = [&] {
-        const int game0 = game.AcceptedCount();
-        const std::size_t http0 = http.ConnectionCount();
         hog.Free();
-        return WaitFor([&] { return game.AcceptedCount() == game0 + 1 && http.ConnectionCount() == http0 + 1; });
+        if (!WaitFor([&] { return game.AcceptedCount() == gameAccepted + 1 && http.ConnectionCount() == httpAccepted + 1; }))
+            return false;
+        ++openLinks;
+        return true;
     };
     // What the servers run while descriptors are out is run once before, so
     // the sanitizer's first check of each type (see GuardStep) has its pipe:
@@ -190,7 +218,6 @@ void GuardStep(const char* step) {
         const int link = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
         if (link < 0 || !PingAnswered(link)) std::_Exit(11);
         ::close(link);
-        if (!game.WaitUntil([&] { return game.HeldSessionCount() == 0; })) std::_Exit(12);
         if (!zt::testing::RawHttpExchange(http.port(), {zt::testing::RawGet("/ping")}).ends_with("pong")) std::_Exit(13);
         (void)std::generic_category().message(EMFILE);
         (void)std::system_category().message(EMFILE);
@@ -200,10 +227,7 @@ void GuardStep(const char* step) {
         context.run();
     }
 
-    if (!hog.TakeAll()) std::_Exit(14);
-    if (!firstToGame.Connect(game.port()) || !firstToHttp.Connect(http.port())) std::_Exit(15);
-    if (!zt::testing::WaitFor([&] { return game.FailedAcceptCount() >= 1 && http.FailedAcceptCount() >= 1; }))
-        std::_Exit(16);
+    if (!failAccepts(firstToGame, firstToHttp, 1)) std::_Exit(16);
     const std::size_t httpBefore = http.FailedAcceptCount();
     SpanOfWork();
     const std::size_t httpTries = http.FailedAcceptCount() - httpBefore;
@@ -211,10 +235,10 @@ void GuardStep(const char* step) {
         std::fprintf(stderr, "the HTTP loop failed %zu accepts in the span\n", httpTries);
         std::_Exit(17);
     }
-    if (game.AcceptedCount() != 1 || http.ConnectionCount() != 1) std::_Exit(18);
+    if (game.AcceptedCount() != gameAccepted || http.ConnectionCount() != httpAccepted) std::_Exit(18);
     GuardStep("a new link served once descriptors are free");
 
-    hog.Free();
+    if (!acceptAgain()) std::_Exit(26);
     const int toGame = zt::testing::ConnectLoopback(static_cast<std::uint16_t>(game.port()));
     if (toGame < 0) std::_Exit(19);
     const bool gameServes = PingAnswered(toGame);
@@ -264,6 +288,7 @@ void GuardStep(const char* step) {
     // Pauses longer than the watchdog's limit: a stop that waited for one would be caught.
     game.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
     http.SetAcceptBackOff(std::chrono::seconds(30), std::chrono::seconds(30));
+    settle();
     const int gameFailed = game.FailedAcceptCount();
     const std::size_t httpFailed = http.FailedAcceptCount();
     if (!hog.TakeAll()) std::_Exit(22);

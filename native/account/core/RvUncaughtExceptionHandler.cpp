@@ -7,6 +7,7 @@
 #include <atomic>
 #include <charconv>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -106,8 +107,11 @@ std::string LocalTime(double seconds) {
     if (localtime_r(&time, &local) == nullptr) return {};
     // A year of more than four digits is no "yyyy-MM-dd" date.
     if (local.tm_year < 0 - 1900 || local.tm_year > 9999 - 1900) return {};
-    char text[32];
-    if (std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local) == 0) return {};
+    // %Y writes a year below 1000 with fewer than four digits. Room for any int in each field.
+    char text[80];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    if (length < 0 || static_cast<std::size_t>(length) >= sizeof text) return {};
     return text;
 }
 

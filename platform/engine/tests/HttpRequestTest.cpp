@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/engine/HttpRequest.h"
@@ -92,6 +93,47 @@ TEST_F(HttpRequestTest, HeaderNamesMatchInAnyCase) {
     }
 }
 
+// A list header is every line of its name, and a folded line goes on with
+// the header before it, whatever its name. A line past the cap of header
+// lines, a folded one included, leaves what its header says unknown.
+TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithTheOneBefore) {
+    std::string filler;
+    // With Content-Length, the cap's lines but one.
+    for (int i = 0; i < 254; ++i) filler += "X-Filler-" + std::to_string(i) + ": " + std::to_string(i) + "\r\n";
+    struct Case {
+        const char* what;
+        std::string headers;
+        const char* name;
+        std::optional<std::string> list;  // none: unknown
+        std::string first;
+    };
+    const Case cases[] = {
+        {"two lines", "Content-Encoding: identity\r\ncontent-encoding: gzip\r\n", "Content-Encoding", "identity, gzip",
+         "identity"},
+        {"an empty line, then one", "Content-Encoding:\r\nContent-Encoding: gzip\r\n", "Content-Encoding", ", gzip", ""},
+        {"a folded line", "Content-Encoding: identity\r\n gzip\r\n", "Content-Encoding", "identity gzip",
+         "identity gzip"},
+        {"folded twice with tabs, any header", "X-Note: one \r\n\t two\t\r\n \tthree\r\nX-After: a\r\n", "X-Note",
+         "one two three", "one two three"},
+        {"folded onto an empty value", "X-Note:\r\n two\r\n", "X-Note", "two", "two"},
+        {"none", "X-Other: gzip\r\n", "Content-Encoding", "", ""},
+        {"the last line the cap keeps", filler + "Content-Encoding: gzip\r\n", "Content-Encoding", "gzip", "gzip"},
+        {"a line past the cap", filler + "X-Last: 1\r\nContent-Encoding: gzip\r\n", "Content-Encoding", std::nullopt,
+         ""},
+        {"a folded line past the cap", filler + "Content-Encoding: identity\r\n gzip\r\n", "Content-Encoding",
+         std::nullopt, "identity"},
+        {"past the cap, another name", filler + "X-Last: 1\r\nContent-Encoding: gzip\r\n", "X-Filler-3", "3", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerRaw("/list", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n" + c.headers + "\r\nok");
+        auto response = Get("/list");
+        EXPECT_EQ(response->HeaderList(c.name), c.list);
+        EXPECT_EQ(response->Header(c.name), c.first);
+        EXPECT_EQ(Body(*response), "ok");
+    }
+}
+
 TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
     struct Case {
         const char* what;
@@ -109,6 +151,9 @@ TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
         {"before its last chunk", ok + "transfer-encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n",
          HttpResponse::BodyEnd::Framing, false, "hello"},
         {"by the close", ok + "Connection: close\r\n\r\nhello", HttpResponse::BodyEnd::Close, true, "hello"},
+        {"by its last chunk, named on a second line",
+         ok + "Transfer-Encoding: \r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
+         HttpResponse::BodyEnd::Framing, true, "hello"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -743,8 +743,10 @@ TEST_F(PackageDownloadTest, OnlyAStrongValidatorIsSentAtTheNextLaunch) {
 TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartAsItWas) {
     const std::string package = Package('a');
     const std::string etag = LoopbackHttpServer::ETagOf(package);
-    // The site's answer in `coding`: the rest from the range asked (or from `from`), or the whole file.
-    auto coded = [package, etag](const char* coding, std::optional<size_t> from = std::nullopt, bool whole = false) {
+    // The site's answer with a Content-Encoding line of each of `codings`
+    // (after the lines `before`): the rest from the range asked (or from `from`), or the whole file.
+    auto coded = [package, etag](std::vector<std::string> codings, std::optional<size_t> from = std::nullopt,
+                                 bool whole = false, std::vector<std::pair<std::string, std::string>> before = {}) {
         return [=](const Request& request) {
             const size_t start = from.value_or(RangeStart(request));
             Reply reply{200, package};
@@ -753,10 +755,15 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
                 reply.body = package.substr(start);
                 reply.contentRange = ContentRange(start, package);
             }
-            reply.headers = {{"ETag", etag}, {"Content-Encoding", coding}};
+            reply.headers = {{"ETag", etag}};
+            reply.headers.insert(reply.headers.end(), before.begin(), before.end());
+            for (const std::string& coding : codings) reply.headers.emplace_back("Content-Encoding", coding);
             return reply;
         };
     };
+    // Enough lines that a coding after them is past the client's cap.
+    std::vector<std::pair<std::string, std::string>> filler;
+    for (int i = 0; i < 256; ++i) filler.emplace_back("X-Filler-" + std::to_string(i), std::to_string(i));
     struct Case {
         const char* what;
         size_t storedChunks;
@@ -764,16 +771,25 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
         size_t partAfter;  // in chunks: the part left on disk
     };
     const Case cases[] = {
-        {"a 200 in gzip", 0, coded("gzip"), 0},
-        {"a 206 from the part in GZIP", 3, coded("GZIP"), 3},
-        {"a 200 in gzip in place of the part", 3, coded("gzip", std::nullopt, true), 3},
+        {"a 200 in gzip", 0, coded({"gzip"}), 0},
+        {"a 206 from the part in GZIP", 3, coded({"GZIP"}), 3},
+        {"a 200 in gzip in place of the part", 3, coded({"gzip"}, std::nullopt, true), 3},
         // Taken plain, it would start the download again from 0.
-        {"a 206 from another start in gzip", 3, coded("gzip", size_t{5}), 3},
-        {"a list that ends in br", 0, coded("identity, br"), 0},
+        {"a 206 from another start in gzip", 3, coded({"gzip"}, size_t{5}), 3},
+        {"a list that ends in br", 0, coded({"identity, br"}), 0},
+        // An empty element is no coding and ends nothing.
+        {"a list that starts empty", 0, coded({", gzip"}), 0},
+        {"a list with an empty element", 3, coded({"identity,,gzip"}), 3},
+        {"an empty element, then br", 0, coded({",br"}), 0},
+        // Several lines are one list, and a folded line goes on with the one before.
+        {"identity, then gzip on a second line", 3, coded({"identity", "gzip"}), 3},
+        {"an empty line, then gzip on a second", 0, coded({"", "gzip"}), 0},
+        {"identity folded onto gzip", 3, coded({"identity\r\n gzip"}), 3},
+        {"a coding past the cap of header lines", 3, coded({"gzip"}, std::nullopt, false, filler), 3},
         {"the rest after a capped answer, in deflate", 0,
          [coded, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
              if (++*calls == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
-             return coded("deflate")(request);
+             return coded({"deflate"})(request);
          },
          2},
     };
@@ -812,16 +828,23 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
     }
 }
 
-// A coding the answer names as identity is none.
+// A coding the answer names as identity is none, on one line or on several.
 TEST_F(PackageDownloadTest, AnAnswerNamedIdentityIsThePackage) {
     const std::string package = Package('a');
-    server.Handle("/app.pkg", [package](const Request&) {
-        Reply reply{200, package};
-        reply.headers = {{"ETag", LoopbackHttpServer::ETagOf(package)}, {"Content-Encoding", " Identity "}};
-        return reply;
-    });
-    ASSERT_TRUE(DownloadPackage());
-    ExpectInstalled(package);
+    for (const std::vector<std::string>& codings : {std::vector<std::string>{" Identity "}, {"identity", "", "IDENTITY"}}) {
+        SCOPED_TRACE(codings.size());
+        server.Handle("/app.pkg", [package, codings](const Request&) {
+            Reply reply{200, package};
+            reply.headers = {{"ETag", LoopbackHttpServer::ETagOf(package)}};
+            for (const std::string& coding : codings) reply.headers.emplace_back("Content-Encoding", coding);
+            return reply;
+        });
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove(PackagePath());
+        engine::Application::ResetForTest();
+    }
 }
 
 // Something outside the client (a storage cleaner, say) changes the part

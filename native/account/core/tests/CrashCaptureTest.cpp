@@ -210,12 +210,25 @@ TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime)
         EXPECT_EQ(Decoded(*record, "breakMessage"), "(\n    \"frame one\"\n)");
         EXPECT_EQ(record->value("gameId", ""), "1001");
     }
-    // The last day of the year 9999 still has its time.
-    std::ofstream(Handler::CrashFilePath(), std::ios::binary) << "RVCRASH\n0\n253402214400\n0\nledger broke";
-    NextStart();
-    ASSERT_TRUE(Stored());
-    EXPECT_EQ(Stored()->value("localTime", "").substr(0, 4), "9999");
-    EXPECT_EQ(Stored()->value("breakReason", ""), "ledger broke");
+    // The last day of the year 9999 and the years of fewer digits keep their
+    // time, four digits to the year; mid-year, no time zone moves the year.
+    struct Held {
+        const char* time;
+        const char* year;
+    };
+    for (const Held held : {Held{"253402214400", "9999"}, Held{"253386446400", "9999"}, Held{"-55871640000", "0199"},
+                            Held{"-62119915200", "0001"}, Held{"-62151451200", "0000"}}) {
+        SCOPED_TRACE(held.time);
+        std::ofstream(Handler::CrashFilePath(), std::ios::binary)
+            << "RVCRASH\n0\n" << held.time << "\n0\nledger broke";
+        UserDefaults::standard().removeObjectForKey(Handler::RecordKey);
+        NextStart();
+        ASSERT_TRUE(Stored());
+        const std::string localTime = Stored()->value("localTime", "");
+        EXPECT_TRUE(std::regex_match(localTime, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << localTime;
+        EXPECT_EQ(localTime.substr(0, 4), held.year);
+        EXPECT_EQ(Stored()->value("breakReason", ""), "ledger broke");
+    }
 }
 
 TEST_F(CrashCapture, OnlyTheExactAnswerOkRemovesTheRecord) {

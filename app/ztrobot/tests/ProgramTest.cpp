@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "testing/FakeGameServer.h"
 #include "testing/LoginGameServer.h"
 #include "testing/ProgramRun.h"
+#include "testing/ScopedEnvironment.h"
 #include "testing/TarpitListener.h"
 #include "testing/TempDataRoot.h"
 #include "testing/robot/RobotClient.h"
@@ -34,17 +36,19 @@ constexpr const char* Password = "program-robot";
 class RobotProgramTest : public DataRootTest {
 protected:
     void SetUp() override {
-        setenv(RobotClient::PasswordSetting, Password, 1);
-        // The program's folders go into the test's data root, which goes with
-        // the test, never into the user's.
-        if (const char* root = std::getenv(engine::Application::DataRootSetting)) previousDataRoot = root;
-        setenv(engine::Application::DataRootSetting, dataRoot.path().c_str(), 1);
+        password.emplace(RobotClient::PasswordSetting, Password);
+        // The program's folders go into a data root of the test's, named by
+        // the setting alone, which goes with the test. The user's folders
+        // are the test's too, where a program that missed the setting writes.
+        setting.emplace(engine::Application::DataRootSetting, programRoot().c_str());
+        home.emplace("HOME", (dataRoot.path() / "home").c_str());
+        xdgDataHome.emplace("XDG_DATA_HOME", (dataRoot.path() / "xdg").c_str());
     }
     void TearDown() override {
-        unsetenv(RobotClient::PasswordSetting);
-        if (previousDataRoot) setenv(engine::Application::DataRootSetting, previousDataRoot->c_str(), 1);
-        else unsetenv(engine::Application::DataRootSetting);
+        EXPECT_FALSE(std::filesystem::exists(dataRoot.path() / "home")) << "the program wrote into the user's folder";
+        EXPECT_FALSE(std::filesystem::exists(dataRoot.path() / "xdg")) << "the program wrote into the user's folder";
     }
+    std::filesystem::path programRoot() const { return dataRoot.path() / "program"; }
 
     // `count` robots (none: the setting left out) against `port` for `runTime` seconds.
     ProgramOutcome RunRobots(int port, const char* runTime, std::optional<int> count = 2,
@@ -66,7 +70,7 @@ protected:
         return RunProgram(ZT_ROBOT_PROGRAM, arguments, false, limit);
     }
 
-    std::optional<std::string> previousDataRoot;
+    std::optional<ScopedEnvironment> password, setting, home, xdgDataHome;
 };
 
 // A run ends at its run time whatever its robots' links do (a connect to a
@@ -102,6 +106,7 @@ TEST_F(RobotProgramTest, TheExitStatusSaysWhetherEveryRobotEntered) {
         EXPECT_EQ(outcome.status, row.status) << outcome.output;
         EXPECT_EQ(LastLine(outcome.output), row.summary);
         EXPECT_EQ(outcome.output.find(NoneStarted) != std::string::npos, row.noneStarted) << outcome.output;
+        EXPECT_TRUE(std::filesystem::is_directory(programRoot() / "data")) << "not written where the setting says";
     }
 }
 

@@ -3,12 +3,15 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -305,6 +308,15 @@ private:
     const int status = ::testing::Test::HasFailure() ? 1 : 0;
     RemoveChildDataRoot();
     std::_Exit(status);
+}
+
+// What a child of InAChild leaves: nothing in the temporary folder of the
+// children (its own data root removed), and its parent's process root. Only
+// the parent looks: a child re-running the test passes this on its way.
+void ExpectNothingLeftBy(const ChildTempFolder& children) {
+    if (!children.Owned()) return;
+    EXPECT_EQ(children.Left(), std::vector<std::string>{}) << "left in " << children.path();
+    EXPECT_TRUE(std::filesystem::is_directory(ProcessRoot())) << "the process root " << ProcessRoot() << " is gone";
 }
 
 // Asks the run to stop once every robot has started, and counts the frames
@@ -687,6 +699,7 @@ TEST_F(RobotClientTest, TheRunSucceedsOnlyWhenEveryStartedRobotEnteredAndNoneFai
 // loop.
 TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder children;
     struct Case {
         EndingLinkServer::After after;
         bool timeOut;
@@ -701,6 +714,7 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
                                  EndTheLinksAfterEntering(row.after, row.timeOut, row.error, watchdog);
                              }),
                     ::testing::ExitedWithCode(0), "");
+        ExpectNothingLeftBy(children);
     }
 }
 
@@ -710,11 +724,13 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
 // long as bytes came would hold the frame loop for good.
 TEST_F(RobotClientTest, ARobotFloodedWithoutEndHoldsNeitherTheOtherRobotsNorTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder children;
     for (const double runSeconds : {1.0, 0.0}) {
         SCOPED_TRACE(runSeconds > 0 ? "until the run time" : "until the stop");
         EXPECT_EXIT(InAChild("a flooded robot",
                              [&](HangWatchdog& watchdog) { RunWithAFloodedRobot(runSeconds, watchdog); }),
                     ::testing::ExitedWithCode(0), "");
+        ExpectNothingLeftBy(children);
     }
 }
 
@@ -735,6 +751,7 @@ TEST_F(RobotClientTest, LinksResetBeforeTheLoginAnswerFailEveryRobot) {
 // for minutes.
 TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAStop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder children;
     struct Case {
         double runSeconds;  // on the manual clock; 0: until the stop
         const char* summary;
@@ -747,6 +764,7 @@ TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAS
         EXPECT_EXIT(InAChild("connects to a full accept queue",
                              [&](HangWatchdog&) { RunAgainstAFullAcceptQueue(row.runSeconds, row.summary); }),
                     ::testing::ExitedWithCode(0), "");
+        ExpectNothingLeftBy(children);
     }
 }
 
@@ -1033,9 +1051,11 @@ TEST_F(RobotNetworkTest, KeptBytesGoOutOnceAndInOrderToAPeerThatReadsALittleEach
 // link. In a child: a connect or a send that blocked would hang it.
 TEST_F(RobotNetworkTest, StalledConnectsAndSendsHoldNothingAndEndAtTheirLimits) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTempFolder children;
     EXPECT_EXIT(
         InAChild("stalled connects and sends", [&](HangWatchdog& watchdog) { StallConnectsAndSends(watchdog); }),
         ::testing::ExitedWithCode(0), "");
+    ExpectNothingLeftBy(children);
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // A terrain height block, any bytes. A block reads exactly when it holds the
 // samples its size announces; then every sample is the little-endian word at
 // its place and a look-up answers it (0 outside the table); a refused or
-// too short block leaves the heights as they were.
+// too short block leaves the heights as they were. Each run's object is
+// gone with its frame, so memory stays flat over a long run.
 #include <vector>
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/engine/GameObject.h"
+#include "testing/FrameStepper.h"
+#include "testing/ProcessReset.h"
 #include "world/environment/HeightmapComponent_UnityTerrain.h"
 
 ZT_FUZZ_TARGET(HeightmapFuzz) {
+    // The engine's objects need the manual clock and an empty world to start from.
+    static const bool ready = (zt::testing::ResetProcessState(), true);
+    (void)ready;
     engine::GameObject* object = engine::GameObject::Create("FuzzTerrain");
     auto* map = object->AddComponent<zt::HeightmapComponent_UnityTerrain>();
     const std::vector<std::uint8_t> earlier{2, 0, 1, 0, 2, 0, 3, 0, 4, 0};
@@ -38,4 +44,7 @@ ZT_FUZZ_TARGET(HeightmapFuzz) {
                                            engine::Vector3{0, 0, edge}})
         ZT_FUZZ_CHECK(map->SampleHeight(outside) == 0.0f);
     engine::Object::DestroyImmediate(object);
+    // A script waits for its first frame in the world's start queue, which
+    // only a frame empties: without one every run would keep its object's handle.
+    zt::testing::FrameStepper().Step();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+
+#include "testing/ScopedEnvironment.h"
 
 namespace zt::testing {
 
@@ -12,33 +13,29 @@ namespace zt::testing {
 // so tests of local dates and times hold on any machine.
 class ScopedTimeZone {
 public:
-    explicit ScopedTimeZone(const char* rule) { Pin(rule); }
+    explicit ScopedTimeZone(const char* rule) : tz_(std::in_place, "TZ", rule) { tzset(); }
     // A named zone of the zone database when it is installed, else the
     // equivalent POSIX rule.
-    ScopedTimeZone(const char* zoneName, const char* posixRule) {
-        struct stat info {};
-        const std::string path = std::string("/usr/share/zoneinfo/") + zoneName;
-        Pin(stat(path.c_str(), &info) == 0 ? zoneName : posixRule);
+    ScopedTimeZone(const char* zoneName, const char* posixRule)
+        : tz_(std::in_place, "TZ", Installed(zoneName) ? zoneName : posixRule) {
+        tzset();
     }
     ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
+        tz_.reset();
         tzset();
     }
     ScopedTimeZone(const ScopedTimeZone&) = delete;
     ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
 
 private:
-    void Pin(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
+    static bool Installed(const char* zoneName) {
+        struct stat info {};
+        const std::string path = std::string("/usr/share/zoneinfo/") + zoneName;
+        return stat(path.c_str(), &info) == 0;
     }
 
-    std::optional<std::string> previous_;
+    // Reset before tzset, so the zone read again is the one restored.
+    std::optional<ScopedEnvironment> tz_;
 };
 
 }  // namespace zt::testing

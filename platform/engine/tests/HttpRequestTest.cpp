@@ -98,8 +98,8 @@ TEST_F(HttpRequestTest, HeaderNamesMatchInAnyCase) {
 // lines, a folded one included, leaves what its header says unknown.
 TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithTheOneBefore) {
     std::string filler;
-    // With Content-Length, the cap's lines but one.
-    for (int i = 0; i < 254; ++i) filler += "X-Filler-" + std::to_string(i) + ": " + std::to_string(i) + "\r\n";
+    // With Content-Length and Connection, the cap's lines but one.
+    for (int i = 0; i < 253; ++i) filler += "X-Filler-" + std::to_string(i) + ": " + std::to_string(i) + "\r\n";
     struct Case {
         const char* what;
         std::string headers;
@@ -126,7 +126,7 @@ TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AnswerRaw("/list", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n" + c.headers + "\r\nok");
+        AnswerRaw("/list", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n" + c.headers + "\r\nok");
         auto response = Get("/list");
         EXPECT_EQ(response->HeaderList(c.name), c.list);
         EXPECT_EQ(response->Header(c.name), c.first);
@@ -152,7 +152,7 @@ TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
          HttpResponse::BodyEnd::Framing, false, "hello"},
         {"by the close", ok + "Connection: close\r\n\r\nhello", HttpResponse::BodyEnd::Close, true, "hello"},
         {"by its last chunk, named on a second line",
-         ok + "Transfer-Encoding: \r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
+         ok + "Connection: close\r\nTransfer-Encoding: \r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
          HttpResponse::BodyEnd::Framing, true, "hello"},
     };
     for (const Case& c : cases) {

@@ -2,15 +2,12 @@
 
 #include <curl/curl.h>
 
-#include <strings.h>
-
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <optional>
 
+#include "platform/engine/HttpHeaderReader.h"
 #include "platform/engine/StaticState.h"
 
 namespace engine {
@@ -49,19 +46,8 @@ struct HttpResponse::Transfer {
     curl_slist* requestHeaders = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {0};
 
-    // The headers of the answer being read; each status line starts them afresh.
-    std::vector<std::pair<std::string, std::string>> headers;
-    // Header lines read of this answer, continuations included, up to the cap.
-    size_t headerLines = 0;
-    // The last line was kept as the last of `headers`: a continuation joins it.
-    bool continuable = false;
-    // The names of headers with a line past the cap (a few; then `namesLost`).
-    std::vector<std::string> dropped;
-    bool namesLost = false;
-    int status = 0;
-    std::string version;
-    // The final answer's header block has ended: what follows is its body.
-    bool final = false;
+    // The answers' header lines, as libcurl reads them.
+    HttpHeaderReader reader;
 
     // What arrived of the body and is not read yet: `held` from `taken` on.
     std::string held;
@@ -80,42 +66,6 @@ struct HttpResponse::Transfer {
 
     size_t Held() const { return held.size() - taken; }
 
-    std::string Header(const std::string& name) const {
-        for (const auto& [key, value] : headers)
-            if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
-        return {};
-    }
-
-    std::optional<std::string> HeaderList(const std::string& name) const {
-        if (namesLost) return std::nullopt;
-        for (const std::string& lost : dropped)
-            if (strcasecmp(lost.c_str(), name.c_str()) == 0) return std::nullopt;
-        std::string list;
-        bool first = true;
-        for (const auto& [key, value] : headers) {
-            if (strcasecmp(key.c_str(), name.c_str()) != 0) continue;
-            if (!first) list += ", ";
-            list += value;
-            first = false;
-        }
-        return list;
-    }
-
-    void Drop(std::string name) {
-        constexpr size_t MaxDroppedNames = 32;
-        for (const std::string& lost : dropped)
-            if (strcasecmp(lost.c_str(), name.c_str()) == 0) return;
-        if (dropped.size() < MaxDroppedNames) dropped.push_back(std::move(name));
-        else namesLost = true;
-    }
-
-    // A followed redirect or an interim answer is not the one the caller reads.
-    bool IsFinalAnswer() const {
-        if (status >= 100 && status < 200) return false;
-        const bool followed = status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-        return !(followed && !Header("Location").empty());
-    }
-
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         // The reader is behind: the transfer waits, and this block comes again.
@@ -133,63 +83,11 @@ struct HttpResponse::Transfer {
     }
 
     // One header line at a time, status lines and the blank line that ends
-    // each block included.
+    // each block included. A refused answer ends the transfer before its body.
     static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-        constexpr size_t MaxHeaders = 256;
         auto* self = static_cast<Transfer*>(user);
         const size_t length = size * count;
-        // Trailers after a chunked body are not the answer's headers.
-        if (self->final) return length;
-        const std::string line(data, length);
-        if (line.starts_with("HTTP/")) {
-            self->headers.clear();
-            self->headerLines = 0;
-            self->continuable = false;
-            self->dropped.clear();
-            self->namesLost = false;
-            const size_t space = line.find(' ');
-            self->version = line.substr(5, space == std::string::npos ? 0 : space - 5);
-            self->status = 0;
-            if (space != std::string::npos)
-                std::from_chars(line.data() + space + 1, line.data() + line.size(), self->status);
-            return length;
-        }
-        if (line == "\r\n" || line == "\n") {
-            self->final = self->status != 0 && self->IsFinalAnswer();
-            return length;
-        }
-        // What a line holds from `from` on, without the white space around it.
-        auto trimmed = [&line](size_t from) {
-            const size_t first = line.find_first_not_of(" \t\r\n", from);
-            const size_t last = line.find_last_not_of(" \t\r\n");
-            return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
-        };
-        const bool continuation = !line.empty() && (line.front() == ' ' || line.front() == '\t');
-        const bool overCap = ++self->headerLines > MaxHeaders;
-        if (continuation) {
-            // A folded line goes on with the header before it; with that
-            // one dropped, or none before it, it goes too.
-            if (!self->continuable) return length;
-            auto& [key, value] = self->headers.back();
-            if (overCap) {
-                self->Drop(key);
-                self->continuable = false;
-                return length;
-            }
-            const std::string more = trimmed(0);
-            if (!more.empty()) value += value.empty() ? more : " " + more;
-            return length;
-        }
-        self->continuable = false;
-        const size_t colon = line.find(':');
-        if (colon == std::string::npos || colon == 0) return length;
-        if (overCap) {
-            self->Drop(line.substr(0, colon));
-            return length;
-        }
-        self->headers.emplace_back(line.substr(0, colon), trimmed(colon + 1));
-        self->continuable = true;
-        return length;
+        return self->reader.Line(std::string_view(data, length)) ? length : 0;
     }
 
     // Moves the transfer on until `ready` or `deadline`; false when the
@@ -244,6 +142,8 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpResponse::Transfer::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    // A proxy's answer to CONNECT is not the site's.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     // libcurl keeps its own copy of option strings.
     if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, (std::to_string(rangeFrom_) + "-").c_str());
     for (const std::string& header : headers_)
@@ -251,43 +151,43 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
     if (curl_multi_add_handle(transfer.multi, easy) != CURLM_OK) throw HttpException("the request cannot start");
 
-    if (!transfer.RunUntil([&] { return transfer.final; }, After(headerTimeout)))
+    const HttpHeaderReader& reader = transfer.reader;
+    if (!transfer.RunUntil([&] { return reader.Final(); }, After(headerTimeout)))
         throw HttpException("no answer came within " + Seconds(headerTimeout) + " s");
+    // Nothing of a refused answer is handed over: not its status, nor its body.
+    if (reader.Refused()) throw HttpException(reader.Refusal());
     // An empty body ends the transfer without a word of it; so does a failure.
-    if (!transfer.final) {
-        if (transfer.done && transfer.result == CURLE_OK && transfer.status != 0 && transfer.IsFinalAnswer())
-            transfer.final = true;
-        else
-            throw HttpException(transfer.done && transfer.result != CURLE_OK ? transfer.Failure() : "no answer came");
-    }
-    response->status_ = transfer.status;
+    if (!reader.Final() && !(transfer.done && transfer.result == CURLE_OK && reader.Status() != 0))
+        throw HttpException(transfer.done && transfer.result != CURLE_OK ? transfer.Failure() : "no answer came");
+    response->status_ = reader.Status();
     curl_off_t length = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response->contentLength_ = length;
-    if (transfer.version.starts_with("2") || transfer.version.starts_with("3") ||
-        strcasestr(transfer.HeaderList("Transfer-Encoding").value_or("").c_str(), "chunked"))
+    if (reader.Version().starts_with("2") || reader.Version().starts_with("3") || reader.Chunked())
         response->delimited_ = HttpResponse::BodyEnd::Framing;
     else if (length < 0)
         response->delimited_ = HttpResponse::BodyEnd::Close;
-    if (transfer.status >= 400)
-        throw HttpException("status " + std::to_string(transfer.status), transfer.status,
-                            transfer.Header("Content-Range"));
+    // A Content-Range said twice over names no range: none is handed on.
+    if (reader.Status() >= 400)
+        throw HttpException("status " + std::to_string(reader.Status()), reader.Status(),
+                            reader.HeaderValue("Content-Range").value_or(""));
     return response;
 }
 
 std::string HttpResponse::Header(const std::string& name) const {
-    return transfer_ ? transfer_->Header(name) : std::string();
+    return transfer_ ? transfer_->reader.Header(name) : std::string();
 }
 
 std::optional<std::string> HttpResponse::HeaderList(const std::string& name) const {
-    return transfer_ ? transfer_->HeaderList(name) : std::string();
+    return transfer_ ? transfer_->reader.HeaderList(name) : std::string();
 }
 
-int64_t HttpResponse::HeaderDate(const std::string& name) const {
-    const std::string value = Header(name);
-    if (value.empty()) return -1;
-    const time_t date = curl_getdate(value.c_str(), nullptr);
-    return date < 0 ? -1 : static_cast<int64_t>(date);
+std::optional<std::string> HttpResponse::HeaderValue(const std::string& name) const {
+    return transfer_ ? transfer_->reader.HeaderValue(name) : std::string();
+}
+
+std::optional<int64_t> HttpResponse::HeaderDate(const std::string& name) const {
+    return transfer_ ? transfer_->reader.HeaderDate(name) : int64_t{-1};
 }
 
 int64_t HttpResponse::BodyLength() const { return transfer_ ? transfer_->received : 0; }

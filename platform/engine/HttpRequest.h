@@ -34,7 +34,9 @@ public:
     // Sends the request and returns once the final answer's headers are in
     // (redirects followed, at most MaxRedirects), its body still to come;
     // throws HttpException when no answer came in time or the status is an
-    // error (400 or more), with that status and Content-Range.
+    // error (400 or more), with that status and Content-Range, and with
+    // status 0 when the answer is refused because its headers could frame
+    // the body otherwise than libcurl reads it (see HttpHeaderReader).
     std::unique_ptr<HttpResponse> GetResponse();
     const std::string& url() const { return url_; }
 
@@ -50,7 +52,8 @@ public:
         : std::runtime_error(what), status_(status), contentRange_(std::move(contentRange)) {}
     // The final status after redirects; 0 when the exchange itself failed.
     int StatusCode() const { return status_; }
-    // What a 416 says of the whole length ("bytes */N"); empty when absent.
+    // What a 416 says of the whole length ("bytes */N"); empty when absent
+    // or unknown.
     const std::string& ContentRange() const { return contentRange_; }
 
 private:
@@ -90,17 +93,22 @@ public:
     bool EndedInOrder() const;
     int StatusCode() const { return status_; }
     const std::string& ResponseUri() const { return url_; }
-    // The first header of that name (case-insensitive) of the final answer
-    // after redirects, or empty.
+    // The headers of the final answer after redirects, names in any case; a
+    // folded line goes on with the one before. The first line of that name,
+    // or empty: for a field that may repeat.
     std::string Header(const std::string& name) const;
     // A list header (Content-Encoding, say): the values of every line of
     // that name, in order, joined by ", "; empty when there is none, and no
     // value when a line of it came past the cap of header lines, so that
     // what it says is unknown.
     std::optional<std::string> HeaderList(const std::string& name) const;
-    // That header as an HTTP date, in seconds since 1970; -1 when it is
-    // absent or no date.
-    int64_t HeaderDate(const std::string& name) const;
+    // A field of one value (Content-Range, ETag, Last-Modified, Date): empty
+    // when absent, no value when it is unknown, because its lines disagree
+    // or one came past the cap.
+    std::optional<std::string> HeaderValue(const std::string& name) const;
+    // That field as an HTTP date, in seconds since 1970: -1 when it is
+    // absent or no date, no value when it is unknown.
+    std::optional<int64_t> HeaderDate(const std::string& name) const;
     // Up to `count` bytes (at most 64 KiB) of the body, waiting for at least
     // one byte or the body's end; 0 once it has ended. Throws HttpException
     // when no byte came within HttpRequest::readTimeout, or when the transfer

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/engine/FrameDriver.h"
+#include "platform/engine/HttpHeaderReader.h"
 #include "platform/engine/StaticState.h"
 #include "platform/engine/bundle/AssetBundle.h"
 
@@ -30,7 +31,7 @@ struct WWW::Job {
 
     // Written by the worker before `finished`, read by the main thread after it.
     std::string body;
-    std::string statusLine;
+    HttpHeaderReader reader;
     std::string error;
     long code = 0;
     std::atomic<long long> received{0};
@@ -80,18 +81,10 @@ void ReadLocal(WWW::Job* job) {
     job->finished.store(true, std::memory_order_release);
 }
 
+// A refused answer ends the transfer before its body.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<WWW::Job*>(user);
-    std::string_view line(data, size * count);
-    // Every response of a redirect chain starts with its status line; keep the last.
-    if (line.starts_with("HTTP/")) {
-        job->body.clear();
-        size_t space = line.find(' ');
-        std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
-        while (!rest.empty() && (rest.back() == '\r' || rest.back() == '\n' || rest.back() == ' ')) rest.remove_suffix(1);
-        job->statusLine.assign(rest);
-    }
-    return size * count;
+    return job->reader.Line(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 void Transfer(WWW::Job* job) {
@@ -114,6 +107,8 @@ void Transfer(WWW::Job* job) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, job);
+    // A proxy's answer to CONNECT is not the site's.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, job);
@@ -151,10 +146,15 @@ void Transfer(WWW::Job* job) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &job->code);
     if (job->cancel.load()) {
         job->error = "Download aborted";
+    } else if (job->reader.Refused()) {
+        job->error = job->reader.Refusal();
+        job->code = 0;
+        job->body.clear();
     } else if (result != CURLE_OK) {
         job->error = errorBuffer[0] ? std::string(errorBuffer) : std::string(curl_easy_strerror(result));
     } else if (job->code >= 400) {
-        job->error = job->statusLine.empty() ? std::to_string(job->code) : job->statusLine;
+        const std::string& statusText = job->reader.StatusText();
+        job->error = statusText.empty() ? std::to_string(job->code) : statusText;
     }
     curl_multi_remove_handle(multi, easy);
     curl_multi_cleanup(multi);

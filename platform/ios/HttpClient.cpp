@@ -11,6 +11,7 @@
 #include <curl/curl.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/HttpHeaderReader.h"
 #include "platform/engine/StaticState.h"
 #include "platform/ios/DeviceProfile.h"
 #include "platform/ios/GlobalQueue.h"
@@ -96,6 +97,7 @@ struct Transfer {
     Task* task;
     HttpResponse response;
     bool tooLarge = false;
+    engine::HttpHeaderReader reader;
 };
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -109,20 +111,10 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
+// A refused answer ends the transfer before its body.
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
-    size_t bytes = size * count;
-    std::string line(data, bytes);
-    if (line.rfind("HTTP/", 0) == 0) transfer->response.headers.clear();  // a new response (redirect, 100)
-    auto colon = line.find(':');
-    if (colon != std::string::npos && transfer->response.headers.size() < 200) {
-        auto value = line.substr(colon + 1);
-        auto start = value.find_first_not_of(" \t");
-        auto end = value.find_last_not_of(" \t\r\n");
-        transfer->response.headers.emplace_back(
-            line.substr(0, colon), start == std::string::npos ? std::string() : value.substr(start, end - start + 1));
-    }
-    return bytes;
+    return transfer->reader.Line(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -169,7 +161,7 @@ std::string HostOf(const std::string& url) {
 }
 
 HttpResponse Perform(Task& task, double timeoutScale) {
-    Transfer transfer{&task, {}, false};
+    Transfer transfer{&task, {}, false, {}};
     const HttpRequest& request = task.request;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -204,6 +196,8 @@ HttpResponse Perform(Task& task, double timeoutScale) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    // A proxy's answer to CONNECT is not the site's.
+    curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -213,9 +207,12 @@ HttpResponse Perform(Task& task, double timeoutScale) {
     CURLcode result = curl_easy_perform(curl);
     if (result == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.response.status);
+        transfer.response.headers = transfer.reader.Lines();
     } else {
         int code = transfer.tooLarge ? NSURLErrorDataLengthExceedsMaximum : CodeOf(result);
         transfer.response.error = URLError{code, message[0] ? message : curl_easy_strerror(result)};
+        if (transfer.reader.Refused())
+            transfer.response.error = URLError{NSURLErrorBadServerResponse, transfer.reader.Refusal()};
         transfer.response.status = 0;
         transfer.response.body.clear();
     }

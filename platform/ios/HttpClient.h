@@ -19,6 +19,8 @@ enum URLErrorCode {
     NSURLErrorCannotFindHost = -1003,
     NSURLErrorCannotConnectToHost = -1004,
     NSURLErrorNetworkConnectionLost = -1005,
+    // The answer's headers could frame its body otherwise than it was read.
+    NSURLErrorBadServerResponse = -1011,
     NSURLErrorNotConnectedToInternet = -1009,
     NSURLErrorDataLengthExceedsMaximum = -1103,
     NSURLErrorSecureConnectionFailed = -1200,

@@ -112,9 +112,10 @@ std::string ContentCoding(const engine::HttpResponse& response) {
     return {};
 }
 
-// The answer's value of the kind `stored` is: its ETag, or its Last-Modified.
-std::string ValidatorLike(const std::string& stored, const engine::HttpResponse& response) {
-    return response.Header(IsStrongETag(stored) ? "ETag" : "Last-Modified");
+// The answer's value of the kind `stored` is: its ETag, or its Last-Modified;
+// none when the answer says two.
+std::optional<std::string> ValidatorLike(const std::string& stored, const engine::HttpResponse& response) {
+    return response.HeaderValue(IsStrongETag(stored) ? "ETag" : "Last-Modified");
 }
 
 }  // namespace
@@ -262,8 +263,10 @@ UpdateAppController::Answer UpdateAppController::Ask(const std::string& address,
         int64_t first = -1;
         int64_t last = -1;
         int64_t whole = -1;
-        const std::string range = response->Header("Content-Range");
-        const bool fits = ParseContentRange(range, first, last, whole) && first == downLoadPosition &&
+        // A range said twice over names no range, and a validator said twice no file.
+        const std::optional<std::string> said = response->HeaderValue("Content-Range");
+        const std::string range = said.value_or("two ranges");
+        const bool fits = said && ParseContentRange(range, first, last, whole) && first == downLoadPosition &&
                           (downLoadPosition == 0 || ValidatorLike(validator, *response) == validator);
         if (!fits) {
             engine::Debug::LogWarning("UpdateAppController: a resume from " + std::to_string(downLoadPosition) +
@@ -300,14 +303,17 @@ void UpdateAppController::BeginPart(const engine::HttpResponse& response) {
     // A file changed within the margin of its answer may be replaced in the
     // same second by another that keeps its date, and a server's ETag may be
     // made of that date and the length: no validator can tell them apart.
-    const int64_t modified = response.HeaderDate("Last-Modified");
-    const int64_t answered = response.HeaderDate("Date");
-    const bool dated = modified >= 0 && answered >= 0;
+    // A field the answer says twice over leaves the file unnamed.
+    const std::optional<int64_t> modified = response.HeaderDate("Last-Modified");
+    const std::optional<int64_t> answered = response.HeaderDate("Date");
+    const std::optional<std::string> etag = response.HeaderValue("ETag");
     std::string validator;
-    if (!dated || answered - modified >= DateValidatorMarginSeconds) {
-        const std::string etag = response.Header("ETag");
-        if (IsStrongETag(etag)) validator = etag;
-        else if (dated) validator = response.Header("Last-Modified");
+    if (modified && answered && etag) {
+        const bool dated = *modified >= 0 && *answered >= 0;
+        if (!dated || *answered - *modified >= DateValidatorMarginSeconds) {
+            if (IsStrongETag(*etag)) validator = *etag;
+            else if (dated) validator = response.HeaderValue("Last-Modified").value_or("");
+        }
     }
     engine::PlayerPrefs::SetString(get_strValidatorName(), validator);
     engine::PlayerPrefs::SetInt(get_strPartVersionName(), services::ServiceConf().AppUpgradeVersion());

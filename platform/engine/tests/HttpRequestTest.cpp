@@ -7,6 +7,7 @@
 #include "platform/engine/HttpRequest.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
+#include "testing/RawAnswers.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithT
         {"folded twice with tabs, any header", "X-Note: one \r\n\t two\t\r\n \tthree\r\nX-After: a\r\n", "X-Note",
          "one two three", "one two three"},
         {"folded onto an empty value", "X-Note:\r\n two\r\n", "X-Note", "two", "two"},
+        {"a folded line of white space only", "ETag: \"abc\"\r\n \t \r\n", "ETag", "\"abc\"", "\"abc\""},
         {"none", "X-Other: gzip\r\n", "Content-Encoding", "", ""},
         {"the last line the cap keeps", filler + "Content-Encoding: gzip\r\n", "Content-Encoding", "gzip", "gzip"},
         {"a line past the cap", filler + "X-Last: 1\r\nContent-Encoding: gzip\r\n", "Content-Encoding", std::nullopt,
@@ -131,6 +133,87 @@ TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithT
         EXPECT_EQ(response->HeaderList(c.name), c.list);
         EXPECT_EQ(response->Header(c.name), c.first);
         EXPECT_EQ(Body(*response), "ok");
+    }
+}
+
+// An answer is read once, as libcurl framed it: one whose header lines could
+// say another framing is refused, with no status, before any of its body.
+TEST_F(HttpRequestTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsRefusedBeforeIt) {
+    server.Answer("/target", zt::testing::RawAnswerBody());
+    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+        SCOPED_TRACE(answer.what);
+        AnswerRaw("/raw", answer.raw);
+        if (!answer.body) {
+            try {
+                Get("/raw");
+                ADD_FAILURE() << "the answer is read";
+            } catch (const engine::HttpException& refused) {
+                EXPECT_EQ(refused.StatusCode(), 0);
+                EXPECT_EQ(refused.ContentRange(), "");
+                EXPECT_TRUE(std::string(refused.what()).starts_with("the server's answer cannot be read as it was sent"))
+                    << refused.what();
+            }
+            continue;
+        }
+        auto response = Get("/raw");
+        EXPECT_EQ(response->StatusCode(), 200);
+        EXPECT_EQ(Body(*response), *answer.body);
+        EXPECT_TRUE(response->EndedInOrder());
+        EXPECT_EQ(response->Header(zt::testing::TrailerName), "");
+        // Known, and none: no line before the final answer's counts toward its cap.
+        EXPECT_EQ(response->HeaderList("Content-Encoding"), "");
+    }
+}
+
+// Content-Range, ETag, Last-Modified and Date hold one value: said twice
+// over, differently or past the cap, what they say is unknown.
+TEST_F(HttpRequestTest, AFieldOfOneValueSaidTwiceOverIsUnknown) {
+    std::string filler;
+    for (int i = 0; i < 256; ++i) filler += "X-Filler-" + std::to_string(i) + ": " + std::to_string(i) + "\r\n";
+    const std::string date = "Sat, 02 Jan 2027 10:00:00 GMT";
+    struct Case {
+        const char* what;
+        std::string headers;
+        const char* name;
+        std::optional<std::string> value;  // none: unknown
+        std::optional<int64_t> seconds;    // as a date
+    };
+    const Case cases[] = {
+        {"absent", "", "ETag", "", -1},
+        {"once", "ETag: \"a\"\r\n", "ETag", "\"a\"", -1},
+        {"the same twice", "ETag: \"a\"\r\netag: \"a\"\r\n", "ETag", "\"a\"", -1},
+        {"two values", "ETag: \"a\"\r\nETag: \"b\"\r\n", "ETag", std::nullopt, std::nullopt},
+        {"past the cap", filler + "ETag: \"a\"\r\n", "ETag", std::nullopt, std::nullopt},
+        {"once, then past the cap", "ETag: \"a\"\r\n" + filler + "ETag: \"a\"\r\n", "ETag", std::nullopt,
+         std::nullopt},
+        {"two ranges", "Content-Range: bytes 0-1/2\r\nContent-Range: bytes 0-1/3\r\n", "Content-Range",
+         std::nullopt, std::nullopt},
+        {"a date in two forms", "Date: " + date + "\r\nDate: Saturday, 02-Jan-27 10:00:00 GMT\r\n", "Date", date,
+         1798884000},
+        {"two dates", "Last-Modified: " + date + "\r\nLast-Modified: Sat, 02 Jan 2027 10:00:01 GMT\r\n",
+         "Last-Modified", std::nullopt, std::nullopt},
+        {"no date, then a date", "Date: soon\r\nDate: " + date + "\r\n", "Date", std::nullopt, std::nullopt},
+        {"no date once", "Date: soon\r\n", "Date", "soon", -1},
+        {"no date twice", "Date: soon\r\nDate: soon\r\n", "Date", "soon", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerRaw("/one", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n" + c.headers + "\r\nok");
+        auto response = Get("/one");
+        EXPECT_EQ(response->HeaderValue(c.name), c.value);
+        EXPECT_EQ(response->HeaderDate(c.name), c.seconds);
+        EXPECT_EQ(Body(*response), "ok");
+    }
+
+    // A refusal's whole length said twice over is none.
+    AnswerRaw("/refused", "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */3\r\n"
+                          "Content-Range: bytes */5\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    try {
+        Get("/refused");
+        ADD_FAILURE() << "a 416 answers";
+    } catch (const engine::HttpException& refused) {
+        EXPECT_EQ(refused.StatusCode(), 416);
+        EXPECT_EQ(refused.ContentRange(), "");
     }
 }
 

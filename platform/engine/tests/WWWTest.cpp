@@ -15,6 +15,7 @@
 #include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
+#include "testing/RawAnswers.h"
 
 namespace {
 
@@ -91,6 +92,31 @@ TEST_F(WWWTest, FailuresCarryAnErrorText) {
     EXPECT_EQ(file.text(), "");
     EXPECT_EQ(file.assetBundle(), nullptr);
     EXPECT_NE(empty.error(), "");
+}
+
+// An answer whose lines could frame its body otherwise than libcurl read it
+// finishes with an error of its own and no body; a trailer is no answer.
+TEST_F(WWWTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsAnError) {
+    server.Answer("/target", zt::testing::RawAnswerBody());
+    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+        SCOPED_TRACE(answer.what);
+        server.Handle("/raw", [raw = answer.raw](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
+            reply.raw = raw;
+            return reply;
+        });
+        WWW www(server.Url("/raw"));
+        ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
+        if (answer.body) {
+            EXPECT_EQ(www.error(), "");
+            EXPECT_EQ(www.responseCode(), 200);
+            EXPECT_TRUE(www.text() == *answer.body) << www.text().size() << " bytes";
+        } else {
+            EXPECT_TRUE(www.error().starts_with("the server's answer cannot be read as it was sent")) << www.error();
+            EXPECT_EQ(www.responseCode(), 0);
+            EXPECT_EQ(www.text(), "");
+        }
+    }
 }
 
 TEST_F(WWWTest, LocalFilesAreReadWithTheirBytesAndBundle) {

@@ -13,6 +13,7 @@
 #include "platform/ios/MainQueue.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/ProcessReset.h"
+#include "testing/RawAnswers.h"
 
 namespace {
 
@@ -34,6 +35,36 @@ HttpResponse Fetch(HttpRequest request, int* taskId = nullptr, std::function<voi
     if (started) started(id);
     EXPECT_TRUE(MainQueue::PumpUntil([&] { return response.has_value(); }, 10.0));
     return response.value_or(HttpResponse{});
+}
+
+// An answer whose lines could frame its body otherwise than libcurl read it
+// fails as a bad server answer; a trailer is none of the answer's headers.
+TEST(HttpClient, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseFailsAsABadAnswer) {
+    LoopbackHttpServer server;
+    server.Answer("/target", zt::testing::RawAnswerBody());
+    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+        SCOPED_TRACE(answer.what);
+        server.Handle("/raw", [raw = answer.raw](const LoopbackHttpServer::Request&) {
+            LoopbackHttpServer::Reply reply;
+            reply.raw = raw;
+            return reply;
+        });
+        const HttpResponse response = Fetch(Get(server.Url("/raw")));
+        if (answer.body) {
+            EXPECT_FALSE(response.error) << response.error->description;
+            EXPECT_EQ(response.status, 200);
+            EXPECT_TRUE(response.body == *answer.body) << response.body.size() << " bytes";
+            EXPECT_FALSE(response.headers.empty());
+            for (const auto& [name, value] : response.headers) EXPECT_NE(name, zt::testing::TrailerName);
+        } else {
+            ASSERT_TRUE(response.error);
+            EXPECT_EQ(response.error->code, NSURLErrorBadServerResponse);
+            EXPECT_TRUE(response.error->description.starts_with("the server's answer cannot be read as it was sent"))
+                << response.error->description;
+            EXPECT_EQ(response.status, 0);
+            EXPECT_EQ(response.body, "");
+        }
+    }
 }
 
 TEST(HttpClient, AnswersOfAnyStatusCompleteOnTheMainThreadWithHeadersAndBody) {

@@ -847,6 +847,195 @@ TEST_F(PackageDownloadTest, AnAnswerNamedIdentityIsThePackage) {
     }
 }
 
+// Answers whose lines could frame the body otherwise than libcurl read it,
+// or that say a field of one value twice over, are never taken for the
+// package: the launch shows the dialog with the part as it was, or starts
+// again from 0 and installs the site's bytes. After the dialog, the next
+// launch, answered plain, installs them from where the part can go on.
+TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
+    const std::string package = Package('a');
+    const std::string etag = LoopbackHttpServer::ETagOf(package);
+    const std::string length = std::to_string(package.size());
+    constexpr size_t part = 3 * Chunk;
+    const std::string dated = "Sat, 02 Jan 2027 10:00:00 GMT";
+    std::vector<std::pair<std::string, std::string>> filler;
+    for (int i = 0; i < 256; ++i) filler.emplace_back("X-Filler-" + std::to_string(i), std::to_string(i));
+    auto with = [](std::vector<std::pair<std::string, std::string>> lines,
+                   const std::vector<std::pair<std::string, std::string>>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    // The raw answer: a status, lines, and the body.
+    auto raw = [](const std::string& status, const std::string& lines, const std::string& body) {
+        return Raw("HTTP/1.1 " + status + "\r\n" + lines + "Connection: close\r\n\r\n" + body);
+    };
+    auto whole = [package, etag] { return Whole(package, etag); };
+    // The rest from `from`, with these lines in place of the server's Content-Range.
+    auto rest = [package](size_t from, std::vector<std::pair<std::string, std::string>> lines) {
+        Reply reply{206, package.substr(from)};
+        reply.headers = std::move(lines);
+        return reply;
+    };
+    // Of the whole package, cut after the part: a part begun with these lines.
+    auto cut = [package, length, raw](const std::string& lines) {
+        return raw("200 OK", "Content-Length: " + length + "\r\n" + lines, package.substr(0, part));
+    };
+    auto linesOf = [](const std::vector<std::pair<std::string, std::string>>& lines) {
+        std::string text;
+        for (const auto& [name, value] : lines) text += name + ": " + value + "\r\n";
+        return text;
+    };
+    const std::string etagLine = "ETag: " + etag + "\r\n";
+    struct Case {
+        const char* what;
+        size_t storedChunks;
+        // The site's answer to the launch's `call`-th ask (from 1), from `from`.
+        std::function<Reply(size_t from, int call)> site;
+        std::vector<size_t> ranges;  // in chunks, as the launch asks
+        bool installs;
+        size_t positionAfter = 0;  // in bytes, after the dialog
+        size_t nextFrom = 0;       // in chunks, the next launch's first ask
+    };
+    const Case cases[] = {
+        {"a 200 with Transfer-Encoding folded onto chunked", 0,
+         [&](size_t, int) { return raw("200 OK", etagLine + "Transfer-Encoding:\r\n chunked\r\n", Chunked(package)); },
+         {0}, false},
+        {"a resume answered with Transfer-Encoding folded onto chunked", 3,
+         [&](size_t from, int) {
+             return raw("206 Partial Content",
+                        etagLine + "Content-Range: " + ContentRange(from, package) + "\r\nTransfer-Encoding:\r\n chunked\r\n",
+                        Chunked(package.substr(from)));
+         },
+         {3}, false, part, 3},
+        {"a Content-Length, then another", 0,
+         [&](size_t, int) { return raw("200 OK", etagLine + "Content-Length: " + length + "\r\nContent-Length: 1000\r\n", package); },
+         {0}, false},
+        {"a Content-Length folded onto its last digits", 0,
+         [&](size_t, int) {
+             return raw("200 OK", etagLine + "Content-Length: " + length.substr(0, 3) + "\r\n " + length.substr(3) + "\r\n",
+                        package);
+         },
+         {0}, false},
+        {"white space before the colon of Content-Encoding, on a body in gzip", 0,
+         [&](size_t, int) {
+             Reply reply = whole();
+             reply.headers.emplace_back("Content-Encoding ", "gzip");
+             return reply;
+         },
+         {0}, false},
+        {"white space before the colon of Content-Range, on a resume", 3,
+         [&](size_t from, int) { return rest(from, {{"ETag", etag}, {"Content-Range ", ContentRange(from, package)}}); },
+         {3}, false, part, 3},
+        {"white space before the colon of ETag", 0,
+         [&](size_t, int) { return raw("200 OK", "ETag : " + etag + "\r\nContent-Length: " + length + "\r\n", package); },
+         {0}, false},
+        // As a server sends it with a Content-Range of its own added: twice
+        // over, from 0 too, it never fits.
+        {"a 206 from 0 with a Content-Range before its own", 0,
+         [&](size_t, int) {
+             return raw("206 Partial Content",
+                        etagLine + "Content-Range: bytes 0-9/10\r\nContent-Range: " + ContentRange(0, package) +
+                            "\r\nContent-Length: " + length + "\r\n",
+                        package);
+         },
+         {0, 0}, false},
+        {"a resume answered with the asked Content-Range, then the whole file's", 3,
+         [&](size_t from, int) {
+             return from == 0 ? whole()
+                              : rest(from, {{"ETag", etag},
+                                            {"Content-Range", ContentRange(from, package)},
+                                            {"Content-Range", ContentRange(0, package)}});
+         },
+         {3, 0}, true},
+        {"a resume refused with the part's length, then the file's", 3,
+         [&](size_t from, int) {
+             if (from == 0) return whole();
+             Reply reply{416, {}};
+             reply.headers = {{"Content-Range", "bytes */" + std::to_string(part)}, {"Content-Range", "bytes */" + length}};
+             return reply;
+         },
+         {3, 0}, true},
+        {"a resume whose ETag lines disagree", 3,
+         [&](size_t from, int) {
+             return from == 0 ? whole()
+                              : rest(from, {{"ETag", etag}, {"ETag", "\"other\""}, {"Content-Range", ContentRange(from, package)}});
+         },
+         {3, 0}, true},
+        {"a resume whose Content-Range comes past the cap of header lines", 3,
+         [&](size_t from, int) {
+             return from == 0 ? whole() : rest(from, with(with({{"ETag", etag}}, filler), {{"Content-Range", ContentRange(from, package)}}));
+         },
+         {3, 0}, true},
+        // A part begun so keeps no validator: the next launch starts from 0.
+        {"a part begun by an answer whose ETag lines disagree", 0,
+         [&](size_t, int) { return cut(etagLine + "ETag: \"other\"\r\n"); }, {0}, false, part, 0},
+        {"a part begun by an answer whose Date lines disagree", 0,
+         [&](size_t, int) { return cut(etagLine + "Date: " + dated + "\r\nDate: Sat, 02 Jan 2027 10:00:01 GMT\r\n"); },
+         {0}, false, part, 0},
+        {"a part begun by an answer whose Last-Modified comes past the cap", 0,
+         [&](size_t, int) { return cut(etagLine + linesOf(filler) + "Last-Modified: Sat, 02 Jan 2027 09:00:00 GMT\r\n"); },
+         {0}, false, part, 0},
+        // Read as sent.
+        {"a part begun by an answer with its ETag twice", 0, [&](size_t, int) { return cut(etagLine + etagLine); }, {0},
+         false, part, 3},
+        {"a part begun by an answer with its Date in two forms", 0,
+         [&](size_t, int) {
+             return cut(etagLine + "Last-Modified: Sat, 02 Jan 2027 09:00:00 GMT\r\nDate: " + dated +
+                        "\r\nDate: Saturday, 02-Jan-27 10:00:00 GMT\r\n");
+         },
+         {0}, false, part, 3},
+        // No line of a redirect counts toward the final answer's cap, nor
+        // leaves a name of the final answer unknown.
+        {"a redirect with lines past the cap, then the package", 0,
+         [&](size_t, int call) {
+             if (call > 1) return whole();
+             std::vector<std::pair<std::string, std::string>> past = filler;
+             for (int i = 0; i < 40; ++i) past.emplace_back("X-Past-" + std::to_string(i), "1");
+             past.emplace_back("Content-Encoding", "gzip");
+             past.emplace_back("ETag", "\"redirect\"");
+             return raw("302 Found", "Location: /app.pkg\r\nContent-Length: 0\r\n" + linesOf(past), "");
+         },
+         {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove(PackagePath());
+        engine::Application::ResetForTest();
+        ui->updateDialog->gameObject()->SetActive(false);
+        log.lines.clear();
+        const size_t before = server.RequestCount();
+        server.Handle("/app.pkg", [site = c.site, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
+            return site(RangeStart(request), ++*calls);
+        });
+        if (c.storedChunks > 0) StorePart(package.substr(0, c.storedChunks * Chunk), etag);
+
+        ASSERT_TRUE(DownloadPackage());
+        std::vector<std::string> asked;
+        for (size_t start : c.ranges) asked.push_back(RangeFrom(start));
+        const auto requests = server.Requests();
+        std::vector<std::string> ranges;
+        for (size_t i = before; i < requests.size(); ++i) ranges.push_back(requests[i].Header("Range"));
+        EXPECT_EQ(ranges, asked);
+        if (c.installs) {
+            ExpectInstalled(package);
+            continue;
+        }
+        ExpectNothingInstalled();
+        EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter));
+        EXPECT_EQ(LocalFileAt(PackagePath()), c.positionAfter > 0 ? package.substr(0, c.positionAfter) : "<missing>");
+        EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), c.nextFrom > 0 ? etag : "");
+
+        // The next launch, answered plain.
+        ui->updateDialog->gameObject()->SetActive(false);
+        server.Remove("/app.pkg");
+        WriteBytes(siteRoot() / "app.pkg", package);
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(package);
+        EXPECT_EQ(server.Requests().back().Header("Range"), RangeFrom(c.nextFrom));
+    }
+}
+
 // Something outside the client (a storage cleaner, say) changes the part
 // between two of its chunks: the rest is not written past a hole, the
 // dialog shows, and the next launch fetches the site's bytes from 0.

@@ -233,7 +233,10 @@ TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime)
 
 TEST_F(CrashCapture, OnlyTheExactAnswerOkRemovesTheRecord) {
     UserDefaults::standard().setObject(Handler::RecordKey, Handler::Record("Signal 6 was raised.", {"frame a"}, 1767000000));
-    const testing::AccountServiceFake::Reply kept[] = {{200, "OK"}, {200, "ok\n"}, {200, "ok "}, {500, ""}};
+    // A length folded onto a second line would read "okay" as "ok": the answer is refused.
+    testing::AccountServiceFake::Reply folded;
+    folded.raw = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n 0\r\nConnection: close\r\n\r\nokay";
+    const testing::AccountServiceFake::Reply kept[] = {{200, "OK"}, {200, "ok\n"}, {200, "ok "}, {500, ""}, folded};
     std::size_t posts = 0;
     for (const auto& reply : kept) {
         fake.Script("postClientLog", reply);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zt::testing {
+
+// Whole raw answers (status line to body, for LoopbackHttpServer's Reply::raw)
+// whose header lines a reader over libcurl could frame otherwise than
+// libcurl does, beside the ones it reads as sent: the same table goes
+// through every such reader.
+//   for (const RawAnswer& a : RawAnswers(server.Url("/target"))) { ... }
+struct RawAnswer {
+    const char* what;
+    std::string raw;
+    // The body the reader hands over with status 200; none: the answer is refused.
+    std::optional<std::string> body;
+};
+
+// The body of the answers: 4000 bytes.
+const std::string& RawAnswerBody();
+// `redirectTarget` is an address that answers RawAnswerBody() (a followed
+// redirect's). Every answer says "Connection: close".
+std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget);
+// A header line no reader keeps: a trailer after the body, named like a
+// status line.
+inline constexpr const char* TrailerName = "HTTP/1.1";
+
+}  // namespace zt::testing

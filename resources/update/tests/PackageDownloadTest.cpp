@@ -746,7 +746,8 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
     // The site's answer with a Content-Encoding line of each of `codings`
     // (after the lines `before`): the rest from the range asked (or from `from`), or the whole file.
     auto coded = [package, etag](std::vector<std::string> codings, std::optional<size_t> from = std::nullopt,
-                                 bool whole = false, std::vector<std::pair<std::string, std::string>> before = {}) {
+                                 bool whole = false, std::vector<std::pair<std::string, std::string>> before = {},
+                                 std::string name = "Content-Encoding") {
         return [=](const Request& request) {
             const size_t start = from.value_or(RangeStart(request));
             Reply reply{200, package};
@@ -757,13 +758,16 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
             }
             reply.headers = {{"ETag", etag}};
             reply.headers.insert(reply.headers.end(), before.begin(), before.end());
-            for (const std::string& coding : codings) reply.headers.emplace_back("Content-Encoding", coding);
+            for (const std::string& coding : codings) reply.headers.emplace_back(name, coding);
             return reply;
         };
     };
     // Enough lines that a coding after them is past the client's cap.
     std::vector<std::pair<std::string, std::string>> filler;
     for (int i = 0; i < 256; ++i) filler.emplace_back("X-Filler-" + std::to_string(i), std::to_string(i));
+    // And past it, more names than the client remembers of dropped lines.
+    auto pastNames = filler;
+    for (int i = 0; i < 33; ++i) pastNames.emplace_back("X-Past-" + std::to_string(i), "1");
     struct Case {
         const char* what;
         size_t storedChunks;
@@ -786,6 +790,9 @@ TEST_F(PackageDownloadTest, AnAnswerInAContentCodingIsNoPackageAndLeavesThePartA
         {"an empty line, then gzip on a second", 0, coded({"", "gzip"}), 0},
         {"identity folded onto gzip", 3, coded({"identity\r\n gzip"}), 3},
         {"a coding past the cap of header lines", 3, coded({"gzip"}, std::nullopt, false, filler), 3},
+        {"a coding past the cap, named in lower case", 3,
+         coded({"gzip"}, std::nullopt, false, filler, "content-encoding"), 3},
+        {"a coding past the cap after 33 other names past it", 0, coded({"gzip"}, std::nullopt, false, pastNames), 0},
         {"the rest after a capped answer, in deflate", 0,
          [coded, package, etag, calls = std::make_shared<std::atomic<int>>(0)](const Request& request) {
              if (++*calls == 1) return Capped(package, etag, 2 * Chunk, std::to_string(package.size()))(request);
@@ -1094,38 +1101,52 @@ TEST_F(PackageDownloadTest, APackageReplacedWithinTheSecondItsPartBeganIsFetched
         std::mutex mutex;
         std::string bytes;
     };
-    auto site = std::make_shared<Site>();
-    site->bytes = oldPackage;
-    server.Handle("/app.pkg", [site, second, etag = std::string(etag)](const Request& request) {
-        std::lock_guard lock(site->mutex);
-        Reply reply{200, site->bytes};
-        const size_t from = RangeStart(request);
-        if (from > 0 && from < site->bytes.size() && request.Header("If-Range") == etag) {
-            reply.status = 206;
-            reply.body = site->bytes.substr(from);
-            reply.contentRange = ContentRange(from, site->bytes);
-        }
-        reply.headers = {{"ETag", etag}, {"Last-Modified", second}, {"Date", second}};
-        return reply;
-    });
-    server.CutShort("/app.pkg", 3 * Chunk);
-    ASSERT_TRUE(DownloadPackage());
-    ASSERT_TRUE(DialogShown());
-    ASSERT_EQ(StoredPosition(), static_cast<int>(3 * Chunk));
-    EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), "");
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    // The dates the site sends: its Last-Modified the Date, or an old one
+    // first, which read alone would make the ETag name the file.
+    const Headers dates[] = {{{"Last-Modified", second}, {"Date", second}},
+                             {{"Last-Modified", "Sat, 02 Jan 2027 09:00:00 GMT"}, {"Last-Modified", second}, {"Date", second}}};
+    for (const Headers& dated : dates) {
+        SCOPED_TRACE(dated.size());
+        engine::PlayerPrefs::DeleteAll();
+        std::filesystem::remove(PackagePath());
+        engine::Application::ResetForTest();
+        ui->updateDialog->gameObject()->SetActive(false);
+        const size_t before = server.RequestCount();
+        auto site = std::make_shared<Site>();
+        site->bytes = oldPackage;
+        server.Handle("/app.pkg", [site, dated, etag = std::string(etag)](const Request& request) {
+            std::lock_guard lock(site->mutex);
+            Reply reply{200, site->bytes};
+            const size_t from = RangeStart(request);
+            if (from > 0 && from < site->bytes.size() && request.Header("If-Range") == etag) {
+                reply.status = 206;
+                reply.body = site->bytes.substr(from);
+                reply.contentRange = ContentRange(from, site->bytes);
+            }
+            reply.headers = {{"ETag", etag}};
+            reply.headers.insert(reply.headers.end(), dated.begin(), dated.end());
+            return reply;
+        });
+        server.CutShort("/app.pkg", 3 * Chunk);
+        ASSERT_TRUE(DownloadPackage());
+        ASSERT_TRUE(DialogShown());
+        ASSERT_EQ(StoredPosition(), static_cast<int>(3 * Chunk));
+        EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), "");
 
-    {
-        std::lock_guard lock(site->mutex);
-        site->bytes = newPackage;
+        {
+            std::lock_guard lock(site->mutex);
+            site->bytes = newPackage;
+        }
+        ui->updateDialog->gameObject()->SetActive(false);
+        server.CutShort("/app.pkg", newPackage.size());
+        ASSERT_TRUE(DownloadPackage());
+        ExpectInstalled(newPackage);
+        const auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), before + 2);
+        EXPECT_EQ(requests.back().Header("Range"), RangeFrom(0));
+        EXPECT_EQ(requests.back().Header("If-Range"), "");
     }
-    ui->updateDialog->gameObject()->SetActive(false);
-    server.CutShort("/app.pkg", newPackage.size());
-    ASSERT_TRUE(DownloadPackage());
-    ExpectInstalled(newPackage);
-    const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests.back().Header("Range"), RangeFrom(0));
-    EXPECT_EQ(requests.back().Header("If-Range"), "");
 }
 
 }  // namespace

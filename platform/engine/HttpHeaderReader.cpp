@@ -110,7 +110,8 @@ bool HttpHeaderReader::Line(std::string_view line) {
     const std::string_view value = Trimmed(line.substr(colon + 1));
     // libcurl matches a name only when the colon follows it at once.
     if (const size_t end = name.find_last_not_of(" \t") + 1; end < name.size()) {
-        if (ActedOn(name.substr(0, end))) Refuse("it has white space before the colon of " + std::string(name.substr(0, end)));
+        const std::string bare(name.substr(0, end));
+        if (ActedOn(bare)) Refuse("it has white space before the colon of " + bare);
     }
     // Followed whatever the cap, as libcurl keeps no count.
     if (status_ >= 300 && status_ < 400 && SameName(name, "Location") && !value.empty()) location_ = true;
@@ -145,7 +146,7 @@ void HttpHeaderReader::StartAnswer(std::string_view statusLine) {
     statusText_.clear();
     const std::string_view line = Trimmed(statusLine);
     const size_t space = line.find(' ');
-    if (line.starts_with("HTTP/")) version_ = line.substr(5, space == std::string_view::npos ? std::string_view::npos : space - 5);
+    if (line.starts_with("HTTP/")) version_ = line.substr(5, space == std::string_view::npos ? space : space - 5);
     if (space == std::string_view::npos) return;
     statusText_ = Trimmed(line.substr(space + 1));
     std::from_chars(statusText_.data(), statusText_.data() + statusText_.size(), status_);
@@ -235,7 +236,9 @@ bool HttpHeaderReader::Chunked() const {
     bool chunked = false;
     for (const auto& [key, value] : headers_)
         if (SameName(key, "Transfer-Encoding"))
-            ForEachElement(value, [&chunked](std::string_view coding) { chunked = chunked || SameName(coding, "chunked"); });
+            ForEachElement(value, [&chunked](std::string_view coding) {
+                chunked = chunked || SameName(coding, "chunked");
+            });
     return chunked;
 }
 

@@ -102,4 +102,17 @@ std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget) {
     };
 }
 
+std::vector<RawAnswer> ServeRawAnswers(LoopbackHttpServer& server) {
+    server.Answer("/target", RawAnswerBody());
+    return RawAnswers(server.Url("/target"));
+}
+
+void AnswerRaw(LoopbackHttpServer& server, const std::string& path, std::string raw) {
+    server.Handle(path, [raw = std::move(raw)](const LoopbackHttpServer::Request&) {
+        LoopbackHttpServer::Reply reply;
+        reply.raw = raw;
+        return reply;
+    });
+}
+
 }  // namespace zt::testing

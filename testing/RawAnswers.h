@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "testing/LoopbackHttpServer.h"
+
 namespace zt::testing {
 
 // Whole raw answers (status line to body, for LoopbackHttpServer's Reply::raw)
 // whose header lines a reader over libcurl could frame otherwise than
 // libcurl does, beside the ones it reads as sent: the same table goes
 // through every such reader.
-//   for (const RawAnswer& a : RawAnswers(server.Url("/target"))) { ... }
+//   for (const RawAnswer& a : ServeRawAnswers(server)) { AnswerRaw(server, "/raw", a.raw); ... }
 struct RawAnswer {
     const char* what;
     std::string raw;
@@ -23,6 +25,10 @@ const std::string& RawAnswerBody();
 // `redirectTarget` is an address that answers RawAnswerBody() (a followed
 // redirect's). Every answer says "Connection: close".
 std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget);
+// The table, with "/target" of `server` answering RawAnswerBody().
+std::vector<RawAnswer> ServeRawAnswers(LoopbackHttpServer& server);
+// `path` of `server` answers with exactly `raw`, then closes.
+void AnswerRaw(LoopbackHttpServer& server, const std::string& path, std::string raw);
 // A header line no reader keeps: a trailer after the body, named like a
 // status line.
 inline constexpr const char* TrailerName = "HTTP/1.1";

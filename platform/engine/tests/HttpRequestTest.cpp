@@ -139,8 +139,7 @@ TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithT
 // An answer is read once, as libcurl framed it: one whose header lines could
 // say another framing is refused, with no status, before any of its body.
 TEST_F(HttpRequestTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsRefusedBeforeIt) {
-    server.Answer("/target", zt::testing::RawAnswerBody());
-    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+    for (const zt::testing::RawAnswer& answer : zt::testing::ServeRawAnswers(server)) {
         SCOPED_TRACE(answer.what);
         AnswerRaw("/raw", answer.raw);
         if (!answer.body) {

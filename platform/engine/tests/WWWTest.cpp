@@ -97,14 +97,9 @@ TEST_F(WWWTest, FailuresCarryAnErrorText) {
 // An answer whose lines could frame its body otherwise than libcurl read it
 // finishes with an error of its own and no body; a trailer is no answer.
 TEST_F(WWWTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsAnError) {
-    server.Answer("/target", zt::testing::RawAnswerBody());
-    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+    for (const zt::testing::RawAnswer& answer : zt::testing::ServeRawAnswers(server)) {
         SCOPED_TRACE(answer.what);
-        server.Handle("/raw", [raw = answer.raw](const LoopbackHttpServer::Request&) {
-            LoopbackHttpServer::Reply reply;
-            reply.raw = raw;
-            return reply;
-        });
+        zt::testing::AnswerRaw(server, "/raw", answer.raw);
         WWW www(server.Url("/raw"));
         ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
         if (answer.body) {

@@ -41,14 +41,9 @@ HttpResponse Fetch(HttpRequest request, int* taskId = nullptr, std::function<voi
 // fails as a bad server answer; a trailer is none of the answer's headers.
 TEST(HttpClient, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseFailsAsABadAnswer) {
     LoopbackHttpServer server;
-    server.Answer("/target", zt::testing::RawAnswerBody());
-    for (const zt::testing::RawAnswer& answer : zt::testing::RawAnswers(server.Url("/target"))) {
+    for (const zt::testing::RawAnswer& answer : zt::testing::ServeRawAnswers(server)) {
         SCOPED_TRACE(answer.what);
-        server.Handle("/raw", [raw = answer.raw](const LoopbackHttpServer::Request&) {
-            LoopbackHttpServer::Reply reply;
-            reply.raw = raw;
-            return reply;
-        });
+        zt::testing::AnswerRaw(server, "/raw", answer.raw);
         const HttpResponse response = Fetch(Get(server.Url("/raw")));
         if (answer.body) {
             EXPECT_FALSE(response.error) << response.error->description;

@@ -314,6 +314,11 @@ void ReaderSeeds(const fs::path& scratch) {
 
     Seed("CrashRecordFuzz", "signal", "RVCRASH\n11\n1767000000\n2\nframe one\nframe two\n");
     Seed("CrashRecordFuzz", "exception", "RVCRASH\n0\n1767000000\n1\nframe\nledger broke");
+    // The calendar's edges, to the second either side: the years 0 and 9999 are held, -1 and 10000 are not.
+    Seed("CrashRecordFuzz", "first-second-of-year-0", "RVCRASH\n6\n-62167219200\n0\n");
+    Seed("CrashRecordFuzz", "last-second-of-year-minus-1", "RVCRASH\n6\n-62167219201\n0\n");
+    Seed("CrashRecordFuzz", "last-second-of-year-9999", "RVCRASH\n6\n253402300799\n0\n");
+    Seed("CrashRecordFuzz", "first-second-of-year-10000", "RVCRASH\n6\n253402300800\n0\n");
 
     zt::BlockCellGrid grid;
     grid.rowCount = 3;

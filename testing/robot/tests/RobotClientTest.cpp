@@ -294,7 +294,17 @@ private:
 // Runs `check` in a child process (with threadsafe death tests, a fresh run
 // of the test) where a hang, a connect or a send that blocks, ends the child
 // within the watchdog's guard; the child exits 0 when no expectation failed.
-[[noreturn]] void InAChild(const char* what, const std::function<void(HangWatchdog&)>& check) {
+// The child first makes sure it runs in `children`, its parent's folder:
+// what it left anywhere else, its parent would never see.
+[[noreturn]] void InAChild(const ChildTempFolder& children, const char* what,
+                           const std::function<void(HangWatchdog&)>& check) {
+    EXPECT_FALSE(children.Owned()) << "the child made a temporary folder of its own, " << children.path();
+    const char* temp = std::getenv("TMPDIR");
+    EXPECT_EQ(temp ? temp : "(unset)", children.path().string()) << "TMPDIR of the child";
+    const std::filesystem::path dataRoot = engine::Application::dataRoot();
+    if (dataRoot != ProcessRoot()) {
+        EXPECT_EQ(dataRoot.parent_path(), children.path()) << "the child's data root";
+    }
     {
         HangWatchdog watchdog(what);
         check(watchdog);
@@ -709,7 +719,7 @@ TEST_F(RobotClientTest, ARobotWhoseLinkEndsAfterEnteringFailsTheRun) {
                             Case{EndingLinkServer::After::StopReading, true, "without a byte taken"},
                             Case{EndingLinkServer::After::Close, false, nullptr}}) {
         SCOPED_TRACE(row.error ? row.error : "the server closes");
-        EXPECT_EXIT(InAChild("a link that ends after entering",
+        EXPECT_EXIT(InAChild(children, "a link that ends after entering",
                              [&](HangWatchdog& watchdog) {
                                  EndTheLinksAfterEntering(row.after, row.timeOut, row.error, watchdog);
                              }),
@@ -727,7 +737,7 @@ TEST_F(RobotClientTest, ARobotFloodedWithoutEndHoldsNeitherTheOtherRobotsNorTheR
     const ChildTempFolder children;
     for (const double runSeconds : {1.0, 0.0}) {
         SCOPED_TRACE(runSeconds > 0 ? "until the run time" : "until the stop");
-        EXPECT_EXIT(InAChild("a flooded robot",
+        EXPECT_EXIT(InAChild(children, "a flooded robot",
                              [&](HangWatchdog& watchdog) { RunWithAFloodedRobot(runSeconds, watchdog); }),
                     ::testing::ExitedWithCode(0), "");
         ExpectNothingLeftBy(children);
@@ -761,7 +771,7 @@ TEST_F(RobotClientTest, ConnectsToAFullAcceptQueueHoldNeitherTheEndOfTheRunNorAS
                                  "robots started: 3, entered: 0, failed: 3, waiting: 0"},
                             Case{0.0, "robots started: 3, entered: 0, failed: 0, waiting: 3"}}) {
         SCOPED_TRACE(row.summary);
-        EXPECT_EXIT(InAChild("connects to a full accept queue",
+        EXPECT_EXIT(InAChild(children, "connects to a full accept queue",
                              [&](HangWatchdog&) { RunAgainstAFullAcceptQueue(row.runSeconds, row.summary); }),
                     ::testing::ExitedWithCode(0), "");
         ExpectNothingLeftBy(children);
@@ -1053,7 +1063,8 @@ TEST_F(RobotNetworkTest, StalledConnectsAndSendsHoldNothingAndEndAtTheirLimits) 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const ChildTempFolder children;
     EXPECT_EXIT(
-        InAChild("stalled connects and sends", [&](HangWatchdog& watchdog) { StallConnectsAndSends(watchdog); }),
+        InAChild(children, "stalled connects and sends",
+                 [&](HangWatchdog& watchdog) { StallConnectsAndSends(watchdog); }),
         ::testing::ExitedWithCode(0), "");
     ExpectNothingLeftBy(children);
 }

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/ios/MainQueue.h"
 #include "platform/ios/UserDefaults.h"
 #include "testing/LogRecorder.h"
+#include "testing/ScopedTimeZone.h"
 #include "testing/TempDataRoot.h"
 #include "testing/native/AccountServiceFake.h"
 #include "testing/native/BundleBuilder.h"
@@ -37,6 +39,16 @@ using Handler = RvUncaughtExceptionHandler;
 // A death test's child runs the test again from its start in a new process:
 // it finds the parent's data root here, so the crash lands where the parent reads.
 constexpr const char* RootVariable = "ZT_CRASH_TEST_ROOT";
+
+// An instant as the calendar writes it `offset` seconds east of UTC, by the
+// C library's own form rather than the handler's.
+std::string CalendarText(long long seconds, long long offset) {
+    const std::time_t local = static_cast<std::time_t>(seconds + offset);
+    std::tm fields{};
+    char text[32];
+    if (!gmtime_r(&local, &fields) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields) == 0) return "?";
+    return text;
+}
 
 class CrashCapture : public ::testing::Test {
 protected:
@@ -93,6 +105,8 @@ protected:
 };
 
 TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart) {
+    // Three hours east of UTC: the record's time is the crash's local time.
+    const testing::ScopedTimeZone zone("XST-3");
     // The line of stars goes straight to the standard error on the way down.
     EXPECT_EXIT(
         {
@@ -101,6 +115,13 @@ TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart
         },
         ::testing::KilledBySignal(SIGSEGV), "(^|\n)\\*{56}\n");
     ASSERT_TRUE(std::filesystem::exists(Handler::CrashFilePath()));
+    // The crash file's third line is the moment of the crash, in seconds since 1970.
+    std::string line;
+    {
+        std::ifstream file(Handler::CrashFilePath(), std::ios::binary);
+        for (int i = 0; i < 3; ++i) std::getline(file, line);
+    }
+    const long long crashedAt = std::stoll(line);
 
     testing::LogRecorder log;
     NextStart();
@@ -112,7 +133,7 @@ TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart
     EXPECT_EQ(record->value("deviceId", ""), RvIADDDeviceIdentifier::getUniqueIdentifier());
     EXPECT_EQ(record->value("deviceModel", ""), "iPhone7,2");
     EXPECT_EQ(record->value("deviceOS", ""), "9.3.5");
-    EXPECT_TRUE(std::regex_match(record->value("localTime", ""), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)")));
+    EXPECT_EQ(record->value("localTime", ""), CalendarText(crashedAt, 3 * 3600));
     EXPECT_EQ(record->value("breakReason", ""), "Signal 11 was raised.");
     EXPECT_EQ(record->value("platform", ""), "Rv");
     EXPECT_EQ(record->value("platformversion", ""), "UxSDK-V2.0.1.13");
@@ -194,8 +215,14 @@ TEST_F(CrashCapture, ALaterCrashReplacesARecordNotYetDeliveredAndAMissingGameIdI
 }
 
 TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime) {
-    const char* times[] = {"9223372036854775807", "-9223372036854775808", "99999999999999999999", "253402387200",
-                           "1767000000x", ""};
+    // In UTC the edges of the years 0 to 9999 are known to the second.
+    std::optional<testing::ScopedTimeZone> zone(std::in_place, "UTC0");
+    // Past time_t both ways, past long long, the first second of the year
+    // 10000 and a day in it, the last second of the year -1 and a day in it,
+    // no number, nothing.
+    const char* times[] = {"9223372036854775807", "-9223372036854775808", "99999999999999999999",
+                           "253402300800",        "253402387200",         "-62167219201",
+                           "-62183030400",        "1767000000x",          ""};
     for (const char* time : times) {
         SCOPED_TRACE(time);
         std::filesystem::create_directories(Handler::CrashFilePath().parent_path());
@@ -205,28 +232,37 @@ TEST_F(CrashCapture, ACrashTimeTheCalendarCannotHoldLeavesOutOnlyTheRecordsTime)
         NextStart();
         auto record = Stored();
         ASSERT_TRUE(record);
-        EXPECT_FALSE(record->contains("localTime"));
+        EXPECT_EQ(record->value("localTime", "(none)"), "(none)");
         EXPECT_EQ(record->value("breakReason", ""), "Signal 11 was raised.");
         EXPECT_EQ(Decoded(*record, "breakMessage"), "(\n    \"frame one\"\n)");
         EXPECT_EQ(record->value("gameId", ""), "1001");
     }
-    // The last day of the year 9999 and the years of fewer digits keep their
-    // time, four digits to the year; mid-year, no time zone moves the year.
+    // Every field its own value, so a field moved or off by one shows; the
+    // first and last seconds held, four digits to the year; the local year
+    // decides, not UTC's.
     struct Held {
+        const char* zone;
         const char* time;
-        const char* year;
+        const char* text;
     };
-    for (const Held held : {Held{"253402214400", "9999"}, Held{"253386446400", "9999"}, Held{"-55871640000", "0199"},
-                            Held{"-62119915200", "0001"}, Held{"-62151451200", "0000"}}) {
-        SCOPED_TRACE(held.time);
+    for (const Held held : {Held{"UTC0", "1798971821", "2027-01-03 10:23:41"},
+                            Held{"XST-3", "1798971821", "2027-01-03 13:23:41"},
+                            Held{"YST+4:30", "1827388156", "2027-11-28 03:19:16"},
+                            Held{"XST-3", "946679415", "2000-01-01 01:30:15"},
+                            Held{"UTC0", "253402300799", "9999-12-31 23:59:59"},
+                            Held{"UTC0", "-55871640000", "0199-07-01 12:00:00"},
+                            Held{"UTC0", "-62119915200", "0001-07-01 12:00:00"},
+                            Held{"UTC0", "-62167219200", "0000-01-01 00:00:00"},
+                            Held{"XST-3", "-62167219201", "0000-01-01 02:59:59"}}) {
+        SCOPED_TRACE(std::string(held.zone) + " " + held.time);
+        zone.reset();
+        zone.emplace(held.zone);
         std::ofstream(Handler::CrashFilePath(), std::ios::binary)
             << "RVCRASH\n0\n" << held.time << "\n0\nledger broke";
         UserDefaults::standard().removeObjectForKey(Handler::RecordKey);
         NextStart();
         ASSERT_TRUE(Stored());
-        const std::string localTime = Stored()->value("localTime", "");
-        EXPECT_TRUE(std::regex_match(localTime, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)"))) << localTime;
-        EXPECT_EQ(localTime.substr(0, 4), held.year);
+        EXPECT_EQ(Stored()->value("localTime", ""), held.text);
         EXPECT_EQ(Stored()->value("breakReason", ""), "ledger broke");
     }
 }

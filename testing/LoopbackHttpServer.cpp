@@ -41,6 +41,18 @@ const char* Reason(int status) {
     }
 }
 
+// The entry of `path`, or else of the longest key ending in '/' that it lies below.
+template <typename Map>
+auto EntryFor(Map& entries, const std::string& path) {
+    auto it = entries.find(path);
+    if (it != entries.end()) return it;
+    for (auto e = entries.begin(); e != entries.end(); ++e)
+        if (!e->first.empty() && e->first.back() == '/' && path.starts_with(e->first) &&
+            (it == entries.end() || e->first.size() > it->first.size()))
+            it = e;
+    return it;
+}
+
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 // The head of every answer: one request per connection.
@@ -145,9 +157,9 @@ void LoopbackHttpServer::ServeFiles(const std::string& root) {
     filesRoot_ = root;
 }
 
-void LoopbackHttpServer::Hold(const std::string& path) {
+void LoopbackHttpServer::Hold(const std::string& path, double guardSeconds) {
     std::lock_guard lock(mutex_);
-    held_[path] = true;
+    held_[path] = guardSeconds;
 }
 
 void LoopbackHttpServer::Release(const std::string& path) {
@@ -538,14 +550,7 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
         maxInFlight_ = std::max(maxInFlight_, inFlight_);
         ++requestCount_;
         if (recordRequests_) requests_.push_back(request);
-        auto it = routes_.find(request.path);
-        if (it == routes_.end()) {
-            // A route ending in '/' serves the paths below it; the longest wins.
-            for (auto r = routes_.begin(); r != routes_.end(); ++r)
-                if (!r->first.empty() && r->first.back() == '/' && request.path.starts_with(r->first) &&
-                    (it == routes_.end() || r->first.size() > it->first.size()))
-                    it = r;
-        }
+        auto it = EntryFor(routes_, request.path);
         if (it != routes_.end()) {
             route = it->second;
             scripted = true;
@@ -556,7 +561,16 @@ void LoopbackHttpServer::Respond(Exchange& exchange) {
                   std::to_string(request.inFlight) + " in flight)\n");
     {
         std::unique_lock lock(mutex_);
-        stopSignal_.wait(lock, [&] { return stopping_ || !held_.contains(request.path); });
+        const auto released = [&] { return stopping_ || EntryFor(held_, request.path) == held_.end(); };
+        if (auto held = EntryFor(held_, request.path); held != held_.end() && held->second > 0) {
+            if (!stopSignal_.wait_for(lock, std::chrono::duration<double>(held->second), released)) {
+                lock.unlock();
+                std::clog << ("LoopbackHttpServer: " + request.method + " " + request.target +
+                              " let go by its hold's guard\n");
+            }
+        } else {
+            stopSignal_.wait(lock, released);
+        }
     }
     std::string contentRange;
     HeaderList headers;

@@ -117,8 +117,12 @@ public:
     // neither the ETag nor the Last-Modified, is ignored (200, the whole
     // file). Without a file tree, or for a name that is not there, 404.
     void ServeFiles(const std::string& root);
-    // Requests of `path` (scripted or a file) wait until Release(path) or Stop.
-    void Hold(const std::string& path);
+    // Requests of `path` (scripted or a file; a path ending in '/' also
+    // holds the paths below it) wait until Release(path) or Stop, and at most
+    // `guardSeconds` when it is above 0 (logged: a test that never released
+    // them). A check that work runs at once holds it here until all of it has
+    // been asked for, rather than hope the scheduler overlaps the links.
+    void Hold(const std::string& path, double guardSeconds = 0.0);
     void Release(const std::string& path);
     // `path` announces its whole length but sends only the first `bytes`.
     void CutShort(const std::string& path, size_t bytes);
@@ -256,7 +260,8 @@ private:
     size_t requestBytesRead_ = 0;
     bool recordRequests_ = true;
     std::string filesRoot_;
-    std::map<std::string, bool> held_;
+    // Held paths and their guards in seconds (0: none).
+    std::map<std::string, double> held_;
     std::map<std::string, size_t> cutShort_;
     struct Stall {
         size_t afterBytes = 0;

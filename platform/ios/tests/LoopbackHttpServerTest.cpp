@@ -158,6 +158,51 @@ TEST(LoopbackHttpServer, ABareLinkLeavesTheInFlightCountAlone) {
     EXPECT_EQ(server.MaxInFlight(), 1);
 }
 
+// A held folder holds every path below it until it is released; other
+// paths pass meanwhile.
+TEST(LoopbackHttpServer, AHeldFolderHoldsThePathsBelowItUntilReleased) {
+    LoopbackHttpServer server;
+    server.Answer("/files/a", "a");
+    server.Answer("/files/b", "b");
+    server.Answer("/other", "other");
+    server.Hold("/files/");
+    std::string a, b;
+    std::thread first([&] { a = RawHttpExchange(server.port(), {RawGet("/files/a")}); });
+    std::thread second([&] { b = RawHttpExchange(server.port(), {RawGet("/files/b")}); });
+    ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
+    EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/other")}).ends_with("other"));
+    ASSERT_TRUE(WaitFor([&] { return server.ClosedCount() >= 1; }));
+    EXPECT_EQ(server.ClosedCount(), 1u);  // the held links are still open
+    server.Release("/files/");
+    first.join();
+    second.join();
+    EXPECT_TRUE(a.ends_with("a")) << a;
+    EXPECT_TRUE(b.ends_with("b")) << b;
+}
+
+// A hold with a guard lets go of its requests once the guard has passed,
+// and a stop lets go of one without a guard at once.
+TEST(LoopbackHttpServer, AHoldEndsAtItsGuardOrTheStop) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            zt::testing::HangWatchdog watchdog("a stop with a held request");
+            LoopbackHttpServer server;
+            server.Answer("/guarded", "guarded");
+            server.Answer("/held", "held");
+            server.Hold("/guarded", 0.05);
+            server.Hold("/held");
+            if (!RawHttpExchange(server.port(), {RawGet("/guarded")}).ends_with("guarded")) std::_Exit(10);
+            watchdog.Progress();
+            std::thread caller([&] { RawHttpExchange(server.port(), {RawGet("/held")}); });
+            if (!WaitFor([&] { return server.RequestCount() == 2; })) std::_Exit(11);
+            server.Stop();
+            caller.join();
+            std::_Exit(server.ClosedCount() == 2 ? 0 : 12);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // A client that starts reading late, long after the sockets filled, gets
 // the whole body: the answer waits for its client as long as the server runs.
 TEST(LoopbackHttpServer, AClientThatReadsLateGetsTheWholeBody) {

@@ -8,7 +8,6 @@
 #include "resources/update/FileToCRC32.h"
 #include "resources/update/HotfixManager.h"
 #include "resources/update/UpdateConst.h"
-#include "resources/update/UpdateRes.h"
 #include "resources/update/tests/UpdateFixture.h"
 
 namespace zt::testing {
@@ -77,14 +76,25 @@ TEST_F(StartupUpdateTest, ResourceUpdateDownloadsFourAtATimeAndSavesTheListEvery
     UpdateSiteBuilder site(siteRoot(), announced);
     for (int i = 0; i < 120; ++i) site.AddFile("data/file" + std::to_string(i) + ".bundle", "bytes of " + std::to_string(i));
     site.Write();
+    // The files are held at the server until the client has asked for all it
+    // will at once: on a busy core each small file would be served and closed
+    // before the next link is read.
+    const std::string files = site.PathOf("data/");
+    server.Hold(files, 60.0);
     LoadService(pack, Control(announced));
 
-    ASSERT_TRUE(Run());
+    UpdateController::get_instance()->BeginUpdate();
+    // Frames of no game time: the held files do not run out the client's patience.
+    ASSERT_TRUE(PumpUntil([&] { return server.RequestCount() >= 5; }, 0.0f));  // the list and four files
+    // Any file asked for beside those has reached the server by now.
+    AwaitOtherThreadsAtRest(FrameHold::HoldGuard);
+    EXPECT_EQ(server.RequestCount(), 5u);
+    server.Release(files);
+    ASSERT_TRUE(PumpUntil([&] { return Ended() == 1 || DialogShown(); }));
     ASSERT_EQ(Ended(), 1);
     ASSERT_EQ(server.RequestCount(), 121u);
     EXPECT_EQ(server.Requests()[0].path, site.ListPath());
-    EXPECT_LE(server.MaxInFlight(), UpdateRes::downLoadSlotCount);
-    EXPECT_GE(server.MaxInFlight(), 2);
+    EXPECT_EQ(server.MaxInFlight(), 4);
     EXPECT_EQ(log.Count(engine::LogType::Log, "file list saved with 52 entries"), 1);   // 2 packaged + 50
     EXPECT_EQ(log.Count(engine::LogType::Log, "file list saved with 102 entries"), 1);
     EXPECT_EQ(log.Count(engine::LogType::Log, "file list saved with 122 entries"), 1);

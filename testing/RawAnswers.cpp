@@ -46,9 +46,9 @@ std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget) {
     const std::string length = "Content-Length: 4000\r\n";
     const std::string chunked = "Transfer-Encoding: chunked\r\n";
     const std::string trailer = std::string(TrailerName) + ": 500 Internal Server Error\r\n";
-    auto redirect = [&redirectTarget](const std::string& status) {
+    auto redirect = [&redirectTarget](const std::string& status, const std::string& lines = {}) {
         return "HTTP/1.1 " + status + "\r\nLocation: " + redirectTarget +
-               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+               "\r\nContent-Length: 0\r\nConnection: close\r\n" + lines + "\r\n";
     };
     return {
         // libcurl reads the line before a folded one alone.
@@ -95,10 +95,13 @@ std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget) {
         // libcurl follows any 3xx with a Location.
         {"a followed 300", redirect("300 Multiple Choices"), body},
         {"a followed 304", redirect("304 Not Modified"), body},
-        {"a followed 302 with lines past the cap",
-         "HTTP/1.1 302 Found\r\nLocation: " + redirectTarget + "\r\nContent-Length: 0\r\nConnection: close\r\n" +
-             Filler() + Filler(40, "X-Past-") + "Content-Encoding: gzip\r\n\r\n",
+        // No line of a followed answer counts toward the final one's cap, nor
+        // leaves one of its names unknown: a few names past the cap, and more
+        // than are remembered.
+        {"a followed 302 with a coding past the cap", redirect("302 Found", Filler() + "Content-Encoding: gzip\r\n"),
          body},
+        {"a followed 302 with many names past the cap",
+         redirect("302 Found", Filler() + Filler(40, "X-Past-") + "Content-Encoding: gzip\r\n"), body},
     };
 }
 

@@ -992,14 +992,22 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
          },
          {0}, false, part, 3},
         // No line of a redirect counts toward the final answer's cap, nor
-        // leaves a name of the final answer unknown.
-        {"a redirect with lines past the cap, then the package", 0,
+        // leaves a name of the final answer unknown: a few names past the
+        // cap, and more than are remembered.
+        {"a redirect with a coding past the cap, then the package", 0,
+         [&](size_t, int call) {
+             if (call > 1) return whole();
+             return raw("302 Found",
+                        "Location: /app.pkg\r\nContent-Length: 0\r\n" + linesOf(filler) + "Content-Encoding: gzip\r\n",
+                        "");
+         },
+         {0, 0}, true},
+        {"a redirect with many names past the cap, then the package", 0,
          [&](size_t, int call) {
              if (call > 1) return whole();
              std::vector<std::pair<std::string, std::string>> past = filler;
              for (int i = 0; i < 40; ++i) past.emplace_back("X-Past-" + std::to_string(i), "1");
              past.emplace_back("Content-Encoding", "gzip");
-             past.emplace_back("ETag", "\"redirect\"");
              return raw("302 Found", "Location: /app.pkg\r\nContent-Length: 0\r\n" + linesOf(past), "");
          },
          {0, 0}, true},

@@ -66,7 +66,7 @@ std::string UtcText(long long seconds) {
     const long long month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
     const long long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
     if (year < 0 || year > 9999) return {};
-    char text[32];
+    char text[64];  // room for any field the compiler cannot bound
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", year, month, day, second / 3600,
                   second / 60 % 60, second % 60);
     return text;

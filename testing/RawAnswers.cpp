@@ -4,6 +4,15 @@
 
 namespace zt::testing {
 
+const std::string& RawAnswerBody() {
+    static const std::string body = [] {
+        std::string bytes;
+        for (int i = 0; i < 4000; ++i) bytes += static_cast<char>('a' + i % 26);
+        return bytes;
+    }();
+    return body;
+}
+
 namespace {
 
 // In chunks of 1000 bytes, then the last chunk and `trailers`.
@@ -30,17 +39,7 @@ std::string Ok(const std::string& headers, const std::string& body) {
     return "HTTP/1.1 200 OK\r\nConnection: close\r\n" + headers + "\r\n" + body;
 }
 
-}  // namespace
-
-const std::string& RawAnswerBody() {
-    static const std::string body = [] {
-        std::string bytes;
-        for (int i = 0; i < 4000; ++i) bytes += static_cast<char>('a' + i % 26);
-        return bytes;
-    }();
-    return body;
-}
-
+// `redirectTarget` answers RawAnswerBody().
 std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget) {
     const std::string& body = RawAnswerBody();
     const std::string length = "Content-Length: 4000\r\n";
@@ -104,6 +103,8 @@ std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget) {
          redirect("302 Found", Filler() + Filler(40, "X-Past-") + "Content-Encoding: gzip\r\n"), body},
     };
 }
+
+}  // namespace
 
 std::vector<RawAnswer> ServeRawAnswers(LoopbackHttpServer& server) {
     server.Answer("/target", RawAnswerBody());

@@ -22,10 +22,8 @@ struct RawAnswer {
 
 // The body of the answers: 4000 bytes.
 const std::string& RawAnswerBody();
-// `redirectTarget` is an address that answers RawAnswerBody() (a followed
-// redirect's). Every answer says "Connection: close".
-std::vector<RawAnswer> RawAnswers(const std::string& redirectTarget);
-// The table, with "/target" of `server` answering RawAnswerBody().
+// The table, with "/target" of `server` answering RawAnswerBody() for the
+// followed redirects. Every answer says "Connection: close".
 std::vector<RawAnswer> ServeRawAnswers(LoopbackHttpServer& server);
 // `path` of `server` answers with exactly `raw`, then closes.
 void AnswerRaw(LoopbackHttpServer& server, const std::string& path, std::string raw);

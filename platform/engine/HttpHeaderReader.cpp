@@ -155,7 +155,7 @@ void HttpHeaderReader::StartAnswer(std::string_view statusLine) {
 void HttpHeaderReader::EndBlock() {
     // An interim answer, or a redirect libcurl follows: another answer comes.
     const bool interim = status_ >= 100 && status_ < 200;
-    const bool followed = follows_ && status_ >= 300 && status_ < 400 && location_;
+    const bool followed = status_ >= 300 && status_ < 400 && location_;
     if (interim || followed) {
         statusDue_ = true;
         return;

@@ -17,7 +17,8 @@ namespace engine {
 // body from single lines (the last Content-Length line, any Transfer-Encoding
 // line naming chunked) and tells nobody which framing it chose, so an answer
 // whose lines could say another framing than libcurl's reading of them is
-// refused whole, before any of its body is handed over.
+// refused whole, before any of its body is handed over. Every such reader
+// follows redirects: a 3xx with a Location is never the answer.
 //   HttpHeaderReader reader;
 //   for each line: if (!reader.Line(line)) stop the transfer;  // reader.Refusal() says why
 //   once reader.Final(): reader.Status(), reader.Header("ETag"), ...
@@ -30,11 +31,6 @@ public:
     static constexpr size_t MaxDroppedNames = 32;
 
     using Headers = std::vector<std::pair<std::string, std::string>>;
-
-    // With `followsRedirects`, as libcurl is set to, a 3xx with a Location is
-    // followed and is not the answer.
-    HttpHeaderReader() = default;
-    explicit HttpHeaderReader(bool followsRedirects) : follows_(followsRedirects) {}
 
     // One line with its line end. False once the answer is refused: the caller
     // ends the transfer (its header callback returns 0).
@@ -78,7 +74,6 @@ private:
     void Refuse(std::string why);
     void ReadLength(std::string_view value);
 
-    bool follows_ = true;
     bool final_ = false;
     // A status line is due: at the start, and after an interim or followed answer.
     bool statusDue_ = true;

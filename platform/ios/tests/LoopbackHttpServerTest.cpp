@@ -169,9 +169,10 @@ TEST(LoopbackHttpServer, AHeldFolderHoldsThePathsBelowItUntilReleased) {
     std::string a, b;
     std::thread first([&] { a = RawHttpExchange(server.port(), {RawGet("/files/a")}); });
     std::thread second([&] { b = RawHttpExchange(server.port(), {RawGet("/files/b")}); });
-    ASSERT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
+    // Expectations only: the callers are let go and joined whatever happened.
+    EXPECT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
     EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/other")}).ends_with("other"));
-    ASSERT_TRUE(WaitFor([&] { return server.ClosedCount() >= 1; }));
+    EXPECT_TRUE(WaitFor([&] { return server.ClosedCount() >= 1; }));
     EXPECT_EQ(server.ClosedCount(), 1u);  // the held links are still open
     server.Release("/files/");
     first.join();

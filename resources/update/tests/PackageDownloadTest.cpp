@@ -896,7 +896,8 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
     struct Case {
         const char* what;
         size_t storedChunks;
-        // The site's answer to the launch's `call`-th ask (from 1), from `from`.
+        // The site's answer to the launch's `call`-th ask (from 1), from `from`;
+        // it holds what it needs, as the server keeps it past the loop.
         std::function<Reply(size_t from, int call)> site;
         std::vector<size_t> ranges;  // in chunks, as the launch asks
         bool installs;
@@ -905,41 +906,41 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
     };
     const Case cases[] = {
         {"a 200 with Transfer-Encoding folded onto chunked", 0,
-         [&](size_t, int) { return raw("200 OK", etagLine + "Transfer-Encoding:\r\n chunked\r\n", Chunked(package)); },
+         [=](size_t, int) { return raw("200 OK", etagLine + "Transfer-Encoding:\r\n chunked\r\n", Chunked(package)); },
          {0}, false},
         {"a resume answered with Transfer-Encoding folded onto chunked", 3,
-         [&](size_t from, int) {
+         [=](size_t from, int) {
              return raw("206 Partial Content",
                         etagLine + "Content-Range: " + ContentRange(from, package) + "\r\nTransfer-Encoding:\r\n chunked\r\n",
                         Chunked(package.substr(from)));
          },
          {3}, false, part, 3},
         {"a Content-Length, then another", 0,
-         [&](size_t, int) { return raw("200 OK", etagLine + "Content-Length: " + length + "\r\nContent-Length: 1000\r\n", package); },
+         [=](size_t, int) { return raw("200 OK", etagLine + "Content-Length: " + length + "\r\nContent-Length: 1000\r\n", package); },
          {0}, false},
         {"a Content-Length folded onto its last digits", 0,
-         [&](size_t, int) {
+         [=](size_t, int) {
              return raw("200 OK", etagLine + "Content-Length: " + length.substr(0, 3) + "\r\n " + length.substr(3) + "\r\n",
                         package);
          },
          {0}, false},
         {"white space before the colon of Content-Encoding, on a body in gzip", 0,
-         [&](size_t, int) {
+         [=](size_t, int) {
              Reply reply = whole();
              reply.headers.emplace_back("Content-Encoding ", "gzip");
              return reply;
          },
          {0}, false},
         {"white space before the colon of Content-Range, on a resume", 3,
-         [&](size_t from, int) { return rest(from, {{"ETag", etag}, {"Content-Range ", ContentRange(from, package)}}); },
+         [=](size_t from, int) { return rest(from, {{"ETag", etag}, {"Content-Range ", ContentRange(from, package)}}); },
          {3}, false, part, 3},
         {"white space before the colon of ETag", 0,
-         [&](size_t, int) { return raw("200 OK", "ETag : " + etag + "\r\nContent-Length: " + length + "\r\n", package); },
+         [=](size_t, int) { return raw("200 OK", "ETag : " + etag + "\r\nContent-Length: " + length + "\r\n", package); },
          {0}, false},
         // As a server sends it with a Content-Range of its own added: twice
         // over, from 0 too, it never fits.
         {"a 206 from 0 with a Content-Range before its own", 0,
-         [&](size_t, int) {
+         [=](size_t, int) {
              return raw("206 Partial Content",
                         etagLine + "Content-Range: bytes 0-9/10\r\nContent-Range: " + ContentRange(0, package) +
                             "\r\nContent-Length: " + length + "\r\n",
@@ -947,7 +948,7 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
          },
          {0, 0}, false},
         {"a resume answered with the asked Content-Range, then the whole file's", 3,
-         [&](size_t from, int) {
+         [=](size_t from, int) {
              return from == 0 ? whole()
                               : rest(from, {{"ETag", etag},
                                             {"Content-Range", ContentRange(from, package)},
@@ -955,7 +956,7 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
          },
          {3, 0}, true},
         {"a resume refused with the part's length, then the file's", 3,
-         [&](size_t from, int) {
+         [=](size_t from, int) {
              if (from == 0) return whole();
              Reply reply{416, {}};
              reply.headers = {{"Content-Range", "bytes */" + std::to_string(part)}, {"Content-Range", "bytes */" + length}};
@@ -963,30 +964,30 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
          },
          {3, 0}, true},
         {"a resume whose ETag lines disagree", 3,
-         [&](size_t from, int) {
+         [=](size_t from, int) {
              return from == 0 ? whole()
                               : rest(from, {{"ETag", etag}, {"ETag", "\"other\""}, {"Content-Range", ContentRange(from, package)}});
          },
          {3, 0}, true},
         {"a resume whose Content-Range comes past the cap of header lines", 3,
-         [&](size_t from, int) {
+         [=](size_t from, int) {
              return from == 0 ? whole() : rest(from, with(with({{"ETag", etag}}, filler), {{"Content-Range", ContentRange(from, package)}}));
          },
          {3, 0}, true},
         // A part begun so keeps no validator: the next launch starts from 0.
         {"a part begun by an answer whose ETag lines disagree", 0,
-         [&](size_t, int) { return cut(etagLine + "ETag: \"other\"\r\n"); }, {0}, false, part, 0},
+         [=](size_t, int) { return cut(etagLine + "ETag: \"other\"\r\n"); }, {0}, false, part, 0},
         {"a part begun by an answer whose Date lines disagree", 0,
-         [&](size_t, int) { return cut(etagLine + "Date: " + dated + "\r\nDate: Sat, 02 Jan 2027 10:00:01 GMT\r\n"); },
+         [=](size_t, int) { return cut(etagLine + "Date: " + dated + "\r\nDate: Sat, 02 Jan 2027 10:00:01 GMT\r\n"); },
          {0}, false, part, 0},
         {"a part begun by an answer whose Last-Modified comes past the cap", 0,
-         [&](size_t, int) { return cut(etagLine + linesOf(filler) + "Last-Modified: Sat, 02 Jan 2027 09:00:00 GMT\r\n"); },
+         [=](size_t, int) { return cut(etagLine + linesOf(filler) + "Last-Modified: Sat, 02 Jan 2027 09:00:00 GMT\r\n"); },
          {0}, false, part, 0},
         // Read as sent.
-        {"a part begun by an answer with its ETag twice", 0, [&](size_t, int) { return cut(etagLine + etagLine); }, {0},
+        {"a part begun by an answer with its ETag twice", 0, [=](size_t, int) { return cut(etagLine + etagLine); }, {0},
          false, part, 3},
         {"a part begun by an answer with its Date in two forms", 0,
-         [&](size_t, int) {
+         [=](size_t, int) {
              return cut(etagLine + "Last-Modified: Sat, 02 Jan 2027 09:00:00 GMT\r\nDate: " + dated +
                         "\r\nDate: Saturday, 02-Jan-27 10:00:00 GMT\r\n");
          },
@@ -995,7 +996,7 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
         // leaves a name of the final answer unknown: a few names past the
         // cap, and more than are remembered.
         {"a redirect with a coding past the cap, then the package", 0,
-         [&](size_t, int call) {
+         [=](size_t, int call) {
              if (call > 1) return whole();
              return raw("302 Found",
                         "Location: /app.pkg\r\nContent-Length: 0\r\n" + linesOf(filler) + "Content-Encoding: gzip\r\n",
@@ -1003,7 +1004,7 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
          },
          {0, 0}, true},
         {"a redirect with many names past the cap, then the package", 0,
-         [&](size_t, int call) {
+         [=](size_t, int call) {
              if (call > 1) return whole();
              std::vector<std::pair<std::string, std::string>> past = filler;
              for (int i = 0; i < 40; ++i) past.emplace_back("X-Past-" + std::to_string(i), "1");

@@ -1,3 +1,5 @@
+#include <charconv>
+#include <cstdio>
 #include <pthread.h>
 
 #include <csignal>
@@ -45,8 +47,11 @@ constexpr const char* RootVariable = "ZT_CRASH_TEST_ROOT";
 std::string CalendarText(long long seconds, long long offset) {
     const std::time_t local = static_cast<std::time_t>(seconds + offset);
     std::tm fields{};
-    char text[32];
-    if (!gmtime_r(&local, &fields) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields) == 0) return "?";
+    if (!gmtime_r(&local, &fields)) return "?";
+    // Four digits to every year, as the record writes it.
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", fields.tm_year + 1900, fields.tm_mon + 1,
+                  fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
     return text;
 }
 
@@ -121,7 +126,9 @@ TEST_F(CrashCapture, ASignalOnABackgroundThreadIsRecordedAndPostedAtTheNextStart
         std::ifstream file(Handler::CrashFilePath(), std::ios::binary);
         for (int i = 0; i < 3; ++i) std::getline(file, line);
     }
-    const long long crashedAt = std::stoll(line);
+    long long crashedAt = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), crashedAt);
+    ASSERT_TRUE(error == std::errc() && end == line.data() + line.size()) << "the crash time reads \"" << line << "\"";
 
     testing::LogRecorder log;
     NextStart();

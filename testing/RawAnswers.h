@@ -8,22 +8,33 @@
 
 namespace zt::testing {
 
-// Whole raw answers (status line to body, for LoopbackHttpServer's Reply::raw)
-// whose header lines a reader over libcurl could frame otherwise than
-// libcurl does, beside the ones it reads as sent: the same table goes
-// through every such reader.
+// Whole raw answers, or chains of them (status line to body, for
+// LoopbackHttpServer's Reply::raw), whose header lines a reader over libcurl
+// could read otherwise than libcurl does, beside the ones it reads as sent:
+// the same table goes through every such reader.
 //   for (const RawAnswer& a : ServeRawAnswers(server)) { AnswerRaw(server, "/raw", a.raw); ... }
 struct RawAnswer {
     const char* what;
     std::string raw;
-    // The body the reader hands over with status 200; none: the answer is refused.
+    // The body the reader hands over; none: the answer is refused.
     std::optional<std::string> body;
+    // The final status it is read with.
+    int status = 200;
 };
 
-// The body of the answers: 4000 bytes.
+// The body of most answers: 4000 bytes.
 const std::string& RawAnswerBody();
-// The table, with "/target" of `server` answering RawAnswerBody() for the
-// followed redirects. Every answer says "Connection: close".
+// A body larger than what a reader holds before its transfer waits: an
+// answer that a reader took for unfinished would block on it.
+const std::string& RawAnswerLargeBody();
+// What a followed redirect's target of 404 answers.
+inline constexpr const char* RawMissingPage = "not found";
+// The table, with paths of `server` answering the followed redirects:
+// "/target" RawAnswerBody(), "/missing" a 404 of RawMissingPage, "/choices"
+// a 300 without a Location of RawAnswerLargeBody(). Redirects come both
+// ways real servers send them: with "Connection: close", and kept open with
+// a body (in chunks with trailers, or of a length) that libcurl reads before
+// it follows.
 std::vector<RawAnswer> ServeRawAnswers(LoopbackHttpServer& server);
 // `path` of `server` answers with exactly `raw`, then closes.
 void AnswerRaw(LoopbackHttpServer& server, const std::string& path, std::string raw);

@@ -56,6 +56,20 @@ bool Agree(std::string_view name, const std::string& a, const std::string& b) {
     return first >= 0 && first == DateOf(b);
 }
 
+// libcurl's white space: space, tab, LF, VT, FF and CR.
+bool CurlSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// A Location line libcurl acts on: the name at once followed by its colon, and
+// a value that is not empty once libcurl's white space is skipped (it reads
+// the value only up to a NUL).
+bool FollowedLocation(std::string_view line) {
+    constexpr std::string_view name = "Location:";
+    if (line.size() < name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0) return false;
+    for (const char c : line.substr(name.size()))
+        if (!CurlSpace(c)) return c != '\0';
+    return false;
+}
+
 // Each element of a comma list, trimmed; empty elements included.
 template <class Each>
 void ForEachElement(std::string_view list, Each each) {
@@ -69,68 +83,119 @@ void ForEachElement(std::string_view list, Each each) {
 
 }  // namespace
 
+void HttpHeaderReader::Attach(CURL* easy, long maxRedirects) {
+    easy_ = easy;
+    // Addresses come from downloaded configuration: nothing but the web.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+    // A proxy's answer to CONNECT is not the site's.
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpHeaderReader::OnHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+}
+
+size_t HttpHeaderReader::OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<HttpHeaderReader*>(user);
+    return self->Line(std::string_view(data, size * count)) ? size * count : 0;
+}
+
+bool HttpHeaderReader::Body() {
+    if (Refused()) return false;
+    return final_ || RefuseNow("its body began before its header block ended");
+}
+
+void HttpHeaderReader::Ended() {
+    if (!Refused() && !final_) RefuseNow("it ended before its header block did");
+}
+
 bool HttpHeaderReader::Line(std::string_view line) {
     if (Refused()) return false;
-    if (final_) return true;
-    if (statusDue_) {
-        StartAnswer(line);
-        return true;
+    long redirects = 0;
+    long code = 0;
+    if (easy_) {
+        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_COUNT, &redirects);
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     }
-    if (line == "\r\n" || line == "\n") {
+    // libcurl moves its count only once it goes on to the next answer.
+    if (final_) return redirects == redirects_ || RefuseNow("libcurl went on to another answer after it");
+    if (followed_) {
+        // The followed redirect's trailers.
+        if (redirects == redirects_) return true;
+        followed_ = false;
+        statusDue_ = true;
+    } else if (!statusDue_ && redirects != redirects_) {
+        return RefuseNow("libcurl went on to another answer before its header block ended");
+    }
+    if (statusDue_) {
+        redirects_ = redirects;
+        StartAnswer(line, code);
+        return !Refused();
+    }
+    if (line.empty()) return true;
+    // libcurl ends a block at any line that begins with CR or LF, and takes
+    // the rest of the line for nothing: what follows is the body.
+    if (line.front() == '\r' || line.front() == '\n') {
+        if (line != "\r\n" && line != "\n") return RefuseNow("a line of its header block begins with a carriage return");
         EndBlock();
         return !Refused();
     }
-    const bool folded = !line.empty() && (line.front() == ' ' || line.front() == '\t');
+    HeaderLine(line);
+    return true;
+}
+
+void HttpHeaderReader::HeaderLine(std::string_view line) {
+    const bool folded = line.front() == ' ' || line.front() == '\t';
     const bool overCap = ++lines_ > MaxLines;
     if (folded) {
         // libcurl reads the line before alone.
-        if (framingBefore_) Refuse("its " + headers_.back().first + " line is folded");
+        if (framingBefore_) Problem("its " + headers_.back().first + " line is folded");
         framingBefore_ = false;
         // A folded line goes on with the line before; with that one dropped,
         // or none before it, it goes too.
-        if (!continuable_) return true;
+        if (!continuable_) return;
         auto& [key, value] = headers_.back();
         if (overCap) {
             Drop(key);
             continuable_ = false;
-            return true;
+            return;
         }
         const std::string_view more = Trimmed(line);
         if (!more.empty()) {
             if (!value.empty()) value += ' ';
             value += more;
         }
-        return true;
+        return;
     }
     continuable_ = false;
     framingBefore_ = false;
+    // Followed whatever the cap, as libcurl keeps no count.
+    if (status_ >= 300 && status_ < 400 && FollowedLocation(line)) location_ = true;
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos || colon == 0) return true;
+    if (colon == std::string_view::npos || colon == 0) return;
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = Trimmed(line.substr(colon + 1));
     // libcurl matches a name only when the colon follows it at once.
     if (const size_t end = name.find_last_not_of(" \t") + 1; end < name.size()) {
         const std::string bare(name.substr(0, end));
-        if (ActedOn(bare)) Refuse("it has white space before the colon of " + bare);
+        if (ActedOn(bare)) Problem("it has white space before the colon of " + bare);
     }
-    // Followed whatever the cap, as libcurl keeps no count.
-    if (status_ >= 300 && status_ < 400 && SameName(name, "Location") && !value.empty()) location_ = true;
     if (FramesTheBody(name)) {
-        if (overCap) Refuse("its " + std::string(name) + " line comes past the cap of " + std::to_string(MaxLines) +
-                            " header lines");
+        if (overCap) Problem("its " + std::string(name) + " line comes past the cap of " + std::to_string(MaxLines) +
+                             " header lines");
         else if (SameName(name, "Content-Length")) ReadLength(value);
     }
     if (overCap) {
         Drop(name);
-        return true;
+        return;
     }
     headers_.emplace_back(std::string(name), std::string(value));
     continuable_ = true;
     framingBefore_ = FramesTheBody(name);
-    return true;
 }
 
-void HttpHeaderReader::StartAnswer(std::string_view statusLine) {
+void HttpHeaderReader::StartAnswer(std::string_view statusLine, long code) {
     statusDue_ = false;
     problem_.clear();
     headers_.clear();
@@ -142,30 +207,54 @@ void HttpHeaderReader::StartAnswer(std::string_view statusLine) {
     location_ = false;
     length_.reset();
     status_ = 0;
-    version_.clear();
     statusText_.clear();
+    framedLink_ = false;
+    // libcurl reads any case of the label, and a lower-case one as a 200.
+    if (!statusLine.starts_with("HTTP/")) {
+        RefuseNow("its status line does not begin with HTTP/");
+        return;
+    }
     const std::string_view line = Trimmed(statusLine);
     const size_t space = line.find(' ');
-    if (line.starts_with("HTTP/")) version_ = line.substr(5, space == std::string_view::npos ? space : space - 5);
-    if (space == std::string_view::npos) return;
-    statusText_ = Trimmed(line.substr(space + 1));
-    std::from_chars(statusText_.data(), statusText_.data() + statusText_.size(), status_);
+    if (space != std::string_view::npos) {
+        statusText_ = Trimmed(line.substr(space + 1));
+        std::from_chars(statusText_.data(), statusText_.data() + statusText_.size(), status_);
+    }
+    if (status_ != code) {
+        RefuseNow("libcurl reads its status line as status " + std::to_string(code));
+        return;
+    }
+    // libcurl takes a 101 it did not ask for as the answer, and what follows as its body.
+    if (status_ == 101) {
+        RefuseNow("it switches protocols, which was not asked");
+        return;
+    }
+    // Only a link of frames gives libcurl the status as a pseudo-header.
+    curl_header* pseudo = nullptr;
+    framedLink_ = easy_ && curl_easy_header(easy_, ":status", 0, CURLH_PSEUDO, -1, &pseudo) == CURLHE_OK;
 }
 
 void HttpHeaderReader::EndBlock() {
     // An interim answer, or a redirect libcurl follows: another answer comes.
-    const bool interim = status_ >= 100 && status_ < 200;
-    const bool followed = status_ >= 300 && status_ < 400 && location_;
-    if (interim || followed) {
+    if (status_ >= 100 && status_ < 200) {
         statusDue_ = true;
         return;
     }
+    if (status_ >= 300 && status_ < 400 && location_) {
+        followed_ = true;
+        return;
+    }
     final_ = true;
-    if (!problem_.empty()) refusal_ = "the server's answer cannot be read as it was sent: " + problem_;
+    if (!problem_.empty()) refusal_ = std::string(RefusalPrefix) + problem_;
 }
 
-void HttpHeaderReader::Refuse(std::string why) {
+void HttpHeaderReader::Problem(std::string why) {
     if (problem_.empty()) problem_ = std::move(why);
+}
+
+bool HttpHeaderReader::RefuseNow(const std::string& why) {
+    if (refusal_.empty()) refusal_ = std::string(RefusalPrefix) + why;
+    return false;
 }
 
 void HttpHeaderReader::ReadLength(std::string_view value) {
@@ -174,9 +263,9 @@ void HttpHeaderReader::ReadLength(std::string_view value) {
         const char* end = element.data() + element.size();
         const auto parsed = std::from_chars(element.data(), end, length);
         if (element.empty() || parsed.ec != std::errc() || parsed.ptr != end || length > INT64_MAX) {
-            Refuse("its Content-Length is not a length");
+            Problem("its Content-Length is not a length");
         } else if (length_ && *length_ != length) {
-            Refuse("its Content-Length lines disagree");
+            Problem("its Content-Length lines disagree");
         } else {
             length_ = length;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <curl/curl.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -10,18 +12,23 @@
 
 namespace engine {
 
-// Reads the header lines libcurl hands to a transfer's header callback
-// (status lines and the blank line of each block included) the way libcurl
-// itself acts on them, for every reader of an answer over libcurl: the
-// engine's request, WWW and the platform's HTTP client. libcurl frames a
-// body from single lines (the last Content-Length line, any Transfer-Encoding
-// line naming chunked) and tells nobody which framing it chose, so an answer
-// whose lines could say another framing than libcurl's reading of them is
-// refused whole, before any of its body is handed over. Every such reader
-// follows redirects: a 3xx with a Location is never the answer.
+// Reads the answers of one libcurl transfer for every reader of an answer
+// over libcurl (the engine's request, WWW and the platform's HTTP client),
+// as libcurl itself reads them. Which answer is final, its status and its
+// framing are libcurl's: the reader takes libcurl's response code and
+// redirect count at each header line, and the first byte of the body, and
+// refuses the answer wherever its own reading of the lines could differ
+// from libcurl's, or where libcurl's reading differs from what the lines
+// say. libcurl frames a body from single lines (the last Content-Length
+// line, any Transfer-Encoding line naming chunked) and tells nobody which
+// framing it chose, so an answer whose lines could say another framing is
+// refused too. A refused answer is refused whole, before any of its body is
+// handed over. Every such reader follows redirects.
 //   HttpHeaderReader reader;
-//   for each line: if (!reader.Line(line)) stop the transfer;  // reader.Refusal() says why
-//   once reader.Final(): reader.Status(), reader.Header("ETag"), ...
+//   reader.Attach(easy, 10);                   // the header callback, and how redirects are followed
+//   body callback: if (!reader.Body()) return 0;  // ends the transfer
+//   transfer ended well: reader.Ended();
+//   reader.Refused() ? reader.Refusal() : reader.Status(), reader.Header("ETag"), ...
 class HttpHeaderReader {
 public:
     // Lines of the final answer's block kept; a line past them is dropped and
@@ -32,21 +39,33 @@ public:
 
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
-    // One line with its line end. False once the answer is refused: the caller
-    // ends the transfer (its header callback returns 0).
-    bool Line(std::string_view line);
+    HttpHeaderReader() = default;
+    HttpHeaderReader(const HttpHeaderReader&) = delete;
+    HttpHeaderReader& operator=(const HttpHeaderReader&) = delete;
+
+    // Makes this reader `easy`'s header callback (it must outlive the
+    // transfer and stay where it is), and sets what every reader asks of
+    // libcurl: http and https only, redirects followed (at most
+    // `maxRedirects`), a proxy's answer to CONNECT kept from the callback.
+    void Attach(CURL* easy, long maxRedirects);
+
+    // libcurl hands over bytes of the body. False, and the answer refused,
+    // while no final answer has been read: the body callback returns 0.
+    bool Body();
+    // The transfer ended well: the answer is refused unless it was read whole.
+    void Ended();
 
     // The final answer's block has ended: what libcurl hands over next is
     // its body, and any header line after it is a trailer, which is ignored.
     bool Final() const { return final_; }
-    // Why the answer is refused; empty while it is not.
+    // Why the answer is refused; empty while it is not. Every text begins
+    // with RefusalPrefix.
     const std::string& Refusal() const { return refusal_; }
     bool Refused() const { return !refusal_.empty(); }
+    static constexpr std::string_view RefusalPrefix = "the server's answer cannot be read as it was sent: ";
 
     // Of the answer being read (the final one once Final()).
     int Status() const { return status_; }
-    // "1.1", "2".
-    const std::string& Version() const { return version_; }
     // The status line after the version: "404 Not Found".
     const std::string& StatusText() const { return statusText_; }
     // The kept lines in order, names as sent, a folded line joined to the
@@ -65,25 +84,39 @@ public:
     std::optional<int64_t> HeaderDate(std::string_view name) const;
     // libcurl reads the body in chunks.
     bool Chunked() const;
+    // The body's end is framed: in chunks, or by the frames of an HTTP/2 or
+    // HTTP/3 link (never by a status line's label alone).
+    bool Framed() const { return framedLink_ || Chunked(); }
 
 private:
-    void StartAnswer(std::string_view statusLine);
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user);
+    bool Line(std::string_view line);
+    void StartAnswer(std::string_view statusLine, long code);
     void EndBlock();
+    void HeaderLine(std::string_view line);
     void Drop(std::string_view name);
     bool Dropped(std::string_view name) const;
-    void Refuse(std::string why);
+    // What refuses the answer being read, should it be the final one.
+    void Problem(std::string why);
+    // What refuses the whole exchange at once.
+    bool RefuseNow(const std::string& why);
     void ReadLength(std::string_view value);
 
+    CURL* easy_ = nullptr;
     bool final_ = false;
-    // A status line is due: at the start, and after an interim or followed answer.
+    // A status line is due: at the start, and after an interim answer.
     bool statusDue_ = true;
+    // A followed redirect's block has ended: its trailers come until
+    // libcurl's redirect count moves, then the next answer's status line.
+    bool followed_ = false;
+    // libcurl's redirect count while the answer being read was read.
+    long redirects_ = 0;
     std::string refusal_;
-    // What makes the answer being read refused, should it be the final one.
     std::string problem_;
 
     int status_ = 0;
-    std::string version_;
     std::string statusText_;
+    bool framedLink_ = false;
     Headers headers_;
     size_t lines_ = 0;
     // The line before was kept as the last of headers_: a folded one joins it.

@@ -68,6 +68,9 @@ struct HttpResponse::Transfer {
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
+        // Before the hold, so the call that comes again after a pause finds
+        // the reader final.
+        if (!self->reader.Body()) return 0;
         // The reader is behind: the transfer waits, and this block comes again.
         if (self->Held() >= HeldBytes) {
             self->paused = true;
@@ -80,14 +83,6 @@ struct HttpResponse::Transfer {
         self->held.append(data, size * count);
         self->received += static_cast<int64_t>(size * count);
         return size * count;
-    }
-
-    // One header line at a time, status lines and the blank line that ends
-    // each block included. A refused answer ends the transfer before its body.
-    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-        auto* self = static_cast<Transfer*>(user);
-        const size_t length = size * count;
-        return self->reader.Line(std::string_view(data, length)) ? length : 0;
     }
 
     // Moves the transfer on until `ready` or `deadline`; false when the
@@ -131,19 +126,12 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     if (!transfer.easy || !transfer.multi) throw HttpException("the request cannot start");
     CURL* easy = transfer.easy;
     curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    transfer.reader.Attach(easy, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 30L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpResponse::Transfer::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpResponse::Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    // A proxy's answer to CONNECT is not the site's.
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     // libcurl keeps its own copy of option strings.
     if (rangeFrom_ >= 0) curl_easy_setopt(easy, CURLOPT_RANGE, (std::to_string(rangeFrom_) + "-").c_str());
     for (const std::string& header : headers_)
@@ -151,19 +139,19 @@ std::unique_ptr<HttpResponse> HttpRequest::GetResponse() {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.requestHeaders);
     if (curl_multi_add_handle(transfer.multi, easy) != CURLM_OK) throw HttpException("the request cannot start");
 
-    const HttpHeaderReader& reader = transfer.reader;
-    if (!transfer.RunUntil([&] { return reader.Final(); }, After(headerTimeout)))
+    HttpHeaderReader& reader = transfer.reader;
+    if (!transfer.RunUntil([&] { return reader.Final() || reader.Refused(); }, After(headerTimeout)))
         throw HttpException("no answer came within " + Seconds(headerTimeout) + " s");
+    if (transfer.done && transfer.result == CURLE_OK) reader.Ended();
     // Nothing of a refused answer is handed over: not its status, nor its body.
     if (reader.Refused()) throw HttpException(reader.Refusal());
-    // An empty body ends the transfer without a word of it; so does a failure.
-    if (!reader.Final() && !(transfer.done && transfer.result == CURLE_OK && reader.Status() != 0))
+    if (!reader.Final())
         throw HttpException(transfer.done && transfer.result != CURLE_OK ? transfer.Failure() : "no answer came");
     response->status_ = reader.Status();
     curl_off_t length = -1;
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     response->contentLength_ = length;
-    if (reader.Version().starts_with("2") || reader.Version().starts_with("3") || reader.Chunked())
+    if (reader.Framed())
         response->delimited_ = HttpResponse::BodyEnd::Framing;
     else if (length < 0)
         response->delimited_ = HttpResponse::BodyEnd::Close;
@@ -212,6 +200,8 @@ size_t HttpResponse::Read(char* buffer, size_t count) {
                                 status_);
     }
     if (transfer.Held() == 0) {
+        // libcurl went on past the answer read as final.
+        if (transfer.reader.Refused()) throw HttpException(transfer.reader.Refusal());
         if (transfer.result != CURLE_OK && transfer.result != CURLE_PARTIAL_FILE)
             throw HttpException(transfer.Failure(), status_);
         return 0;

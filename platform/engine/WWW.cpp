@@ -49,6 +49,7 @@ void GlobalInit() {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* job = static_cast<WWW::Job*>(user);
+    if (!job->reader.Body()) return 0;
     job->body.append(data, size * count);
     job->received.store(static_cast<long long>(job->body.size()), std::memory_order_relaxed);
     return size * count;
@@ -81,12 +82,6 @@ void ReadLocal(WWW::Job* job) {
     job->finished.store(true, std::memory_order_release);
 }
 
-// A refused answer ends the transfer before its body.
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* job = static_cast<WWW::Job*>(user);
-    return job->reader.Line(std::string_view(data, size * count)) ? size * count : 0;
-}
-
 void Transfer(WWW::Job* job) {
     CURL* easy = curl_easy_init();
     if (!easy) {
@@ -96,19 +91,11 @@ void Transfer(WWW::Job* job) {
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     curl_easy_setopt(easy, CURLOPT_URL, job->url.c_str());
-    // Addresses come from downloaded configuration: nothing but the web.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    job->reader.Attach(easy, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, job);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, job);
-    // A proxy's answer to CONNECT is not the site's.
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, job);
@@ -143,7 +130,9 @@ void Transfer(WWW::Job* job) {
         std::lock_guard lock(job->multiMutex);
         job->multi = nullptr;
     }
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &job->code);
+    if (result == CURLE_OK && !job->cancel.load()) job->reader.Ended();
+    // The answer as read, never libcurl's code for what the reader refused.
+    job->code = job->reader.Final() && !job->reader.Refused() ? job->reader.Status() : 0;
     if (job->cancel.load()) {
         job->error = "Download aborted";
     } else if (job->reader.Refused()) {

@@ -102,6 +102,7 @@ struct Transfer {
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
+    if (!transfer->reader.Body()) return 0;
     size_t bytes = size * count;
     if (transfer->response.body.size() + bytes > transfer->task->request.maxResponseBytes) {
         transfer->tooLarge = true;
@@ -109,12 +110,6 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     }
     transfer->response.body.append(data, bytes);
     return bytes;
-}
-
-// A refused answer ends the transfer before its body.
-size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    return transfer->reader.Line(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -173,10 +168,7 @@ HttpResponse Perform(Task& task, double timeoutScale) {
     // No 100-continue round trip before a body: the platform sends at once.
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    transfer.reader.Attach(curl, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     auto timeoutMs = static_cast<long>(request.timeoutSeconds * timeoutScale * 1000.0);
@@ -194,10 +186,6 @@ HttpResponse Perform(Task& task, double timeoutScale) {
     }
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    // A proxy's answer to CONNECT is not the site's.
-    curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -205,8 +193,9 @@ HttpResponse Perform(Task& task, double timeoutScale) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
 
     CURLcode result = curl_easy_perform(curl);
-    if (result == CURLE_OK) {
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.response.status);
+    if (result == CURLE_OK) transfer.reader.Ended();
+    if (result == CURLE_OK && !transfer.reader.Refused()) {
+        transfer.response.status = transfer.reader.Status();
         transfer.response.headers = transfer.reader.Lines();
     } else {
         int code = transfer.tooLarge ? NSURLErrorDataLengthExceedsMaximum : CodeOf(result);

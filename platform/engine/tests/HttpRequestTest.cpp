@@ -136,26 +136,29 @@ TEST_F(HttpRequestTest, AListHeaderIsReadAcrossItsLinesAndAFoldedLineGoesOnWithT
     }
 }
 
-// An answer is read once, as libcurl framed it: one whose header lines could
-// say another framing is refused, with no status, before any of its body.
+// An answer is read once, as libcurl read it: one whose header lines libcurl
+// could read otherwise is refused, with no status, before any of its body.
+// None waits for the header time-out.
 TEST_F(HttpRequestTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsRefusedBeforeIt) {
     for (const zt::testing::RawAnswer& answer : zt::testing::ServeRawAnswers(server)) {
         SCOPED_TRACE(answer.what);
         AnswerRaw("/raw", answer.raw);
-        if (!answer.body) {
+        if (!answer.body || answer.status >= 400) {
             try {
                 Get("/raw");
                 ADD_FAILURE() << "the answer is read";
             } catch (const engine::HttpException& refused) {
-                EXPECT_EQ(refused.StatusCode(), 0);
+                EXPECT_EQ(refused.StatusCode(), answer.body ? answer.status : 0);
                 EXPECT_EQ(refused.ContentRange(), "");
-                EXPECT_TRUE(std::string(refused.what()).starts_with("the server's answer cannot be read as it was sent"))
-                    << refused.what();
+                if (!answer.body)
+                    EXPECT_TRUE(
+                        std::string(refused.what()).starts_with("the server's answer cannot be read as it was sent: "))
+                        << refused.what();
             }
             continue;
         }
         auto response = Get("/raw");
-        EXPECT_EQ(response->StatusCode(), 200);
+        EXPECT_EQ(response->StatusCode(), answer.status);
         EXPECT_EQ(Body(*response), *answer.body);
         EXPECT_TRUE(response->EndedInOrder());
         EXPECT_EQ(response->Header(zt::testing::TrailerName), "");
@@ -233,6 +236,9 @@ TEST_F(HttpRequestTest, SaysHowTheBodyEndedAndWhetherInOrder) {
         {"before its last chunk", ok + "transfer-encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n",
          HttpResponse::BodyEnd::Framing, false, "hello"},
         {"by the close", ok + "Connection: close\r\n\r\nhello", HttpResponse::BodyEnd::Close, true, "hello"},
+        // A label is no link of frames.
+        {"by the close, under an HTTP/2 label", "HTTP/2 200\r\nConnection: close\r\n\r\nhello",
+         HttpResponse::BodyEnd::Close, true, "hello"},
         {"by its last chunk, named on a second line",
          ok + "Connection: close\r\nTransfer-Encoding: \r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2\r\nlo\r\n0\r\n\r\n",
          HttpResponse::BodyEnd::Framing, true, "hello"},

@@ -103,11 +103,15 @@ TEST_F(WWWTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsAnError) {
         WWW www(server.Url("/raw"));
         ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
         if (answer.body) {
-            EXPECT_EQ(www.error(), "");
-            EXPECT_EQ(www.responseCode(), 200);
+            // An error status is its own status text.
+            if (answer.status >= 400)
+                EXPECT_TRUE(www.error().starts_with(std::to_string(answer.status) + " ")) << www.error();
+            else
+                EXPECT_EQ(www.error(), "");
+            EXPECT_EQ(www.responseCode(), answer.status);
             EXPECT_TRUE(www.text() == *answer.body) << www.text().size() << " bytes";
         } else {
-            EXPECT_TRUE(www.error().starts_with("the server's answer cannot be read as it was sent")) << www.error();
+            EXPECT_TRUE(www.error().starts_with("the server's answer cannot be read as it was sent: ")) << www.error();
             EXPECT_EQ(www.responseCode(), 0);
             EXPECT_EQ(www.text(), "");
         }

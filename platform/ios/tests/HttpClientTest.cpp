@@ -47,14 +47,14 @@ TEST(HttpClient, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseFailsAsABadAnswer) 
         const HttpResponse response = Fetch(Get(server.Url("/raw")));
         if (answer.body) {
             EXPECT_FALSE(response.error) << response.error->description;
-            EXPECT_EQ(response.status, 200);
+            EXPECT_EQ(response.status, answer.status);
             EXPECT_TRUE(response.body == *answer.body) << response.body.size() << " bytes";
             EXPECT_FALSE(response.headers.empty());
             for (const auto& [name, value] : response.headers) EXPECT_NE(name, zt::testing::TrailerName);
         } else {
             ASSERT_TRUE(response.error);
             EXPECT_EQ(response.error->code, NSURLErrorBadServerResponse);
-            EXPECT_TRUE(response.error->description.starts_with("the server's answer cannot be read as it was sent"))
+            EXPECT_TRUE(response.error->description.starts_with("the server's answer cannot be read as it was sent: "))
                 << response.error->description;
             EXPECT_EQ(response.status, 0);
             EXPECT_EQ(response.body, "");

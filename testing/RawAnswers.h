@@ -18,9 +18,12 @@ struct RawAnswer {
     std::string raw;
     // The body the reader hands over; none: the answer is refused.
     std::optional<std::string> body;
-    // The final status it is read with.
+    // The final status it is read with; 0 when refused.
     int status = 200;
+    // Why it is refused: the refusal's text after RefusalPrefix.
+    std::string why = {};
 };
+inline constexpr const char* RefusalPrefix = "the server's answer cannot be read as it was sent: ";
 
 // The body of most answers: 4000 bytes.
 const std::string& RawAnswerBody();

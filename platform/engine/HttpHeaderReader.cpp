@@ -137,7 +137,8 @@ bool HttpHeaderReader::Line(std::string_view line) {
     // libcurl ends a block at any line that begins with CR or LF, and takes
     // the rest of the line for nothing: what follows is the body.
     if (line.front() == '\r' || line.front() == '\n') {
-        if (line != "\r\n" && line != "\n") return RefuseNow("a line of its header block begins with a carriage return");
+        if (line != "\r\n" && line != "\n")
+            return RefuseNow("a line of its header block begins with a carriage return");
         EndBlock();
         return !Refused();
     }

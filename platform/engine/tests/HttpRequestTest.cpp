@@ -150,10 +150,7 @@ TEST_F(HttpRequestTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsRefusedBef
             } catch (const engine::HttpException& refused) {
                 EXPECT_EQ(refused.StatusCode(), answer.body ? answer.status : 0);
                 EXPECT_EQ(refused.ContentRange(), "");
-                if (!answer.body)
-                    EXPECT_TRUE(
-                        std::string(refused.what()).starts_with("the server's answer cannot be read as it was sent: "))
-                        << refused.what();
+                if (!answer.body) EXPECT_EQ(refused.what(), zt::testing::RefusalPrefix + answer.why);
             }
             continue;
         }

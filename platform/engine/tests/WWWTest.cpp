@@ -111,7 +111,7 @@ TEST_F(WWWTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsAnError) {
             EXPECT_EQ(www.responseCode(), answer.status);
             EXPECT_TRUE(www.text() == *answer.body) << www.text().size() << " bytes";
         } else {
-            EXPECT_TRUE(www.error().starts_with("the server's answer cannot be read as it was sent: ")) << www.error();
+            EXPECT_EQ(www.error(), zt::testing::RefusalPrefix + answer.why);
             EXPECT_EQ(www.responseCode(), 0);
             EXPECT_EQ(www.text(), "");
         }

@@ -54,8 +54,7 @@ TEST(HttpClient, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseFailsAsABadAnswer) 
         } else {
             ASSERT_TRUE(response.error);
             EXPECT_EQ(response.error->code, NSURLErrorBadServerResponse);
-            EXPECT_TRUE(response.error->description.starts_with("the server's answer cannot be read as it was sent: "))
-                << response.error->description;
+            EXPECT_EQ(response.error->description, zt::testing::RefusalPrefix + answer.why);
             EXPECT_EQ(response.status, 0);
             EXPECT_EQ(response.body, "");
         }

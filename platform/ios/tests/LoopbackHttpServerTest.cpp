@@ -158,50 +158,106 @@ TEST(LoopbackHttpServer, ABareLinkLeavesTheInFlightCountAlone) {
     EXPECT_EQ(server.MaxInFlight(), 1);
 }
 
-// A held folder holds every path below it until it is released; other
-// paths pass meanwhile.
+// A held folder holds every path below it until it is released, and a held
+// file only itself: a path that merely begins with its name passes, as do
+// other paths.
 TEST(LoopbackHttpServer, AHeldFolderHoldsThePathsBelowItUntilReleased) {
     LoopbackHttpServer server;
     server.Answer("/files/a", "a");
     server.Answer("/files/b", "b");
+    server.Answer("/app.pkg", "pkg");
+    server.Answer("/app.pkg.sig", "sig");
     server.Answer("/other", "other");
     server.Hold("/files/");
-    std::string a, b;
+    server.Hold("/app.pkg");
+    std::string a, b, pkg;
     std::thread first([&] { a = RawHttpExchange(server.port(), {RawGet("/files/a")}); });
     std::thread second([&] { b = RawHttpExchange(server.port(), {RawGet("/files/b")}); });
+    std::thread third([&] { pkg = RawHttpExchange(server.port(), {RawGet("/app.pkg")}); });
     // Expectations only: the callers are let go and joined whatever happened.
-    EXPECT_TRUE(WaitFor([&] { return server.RequestCount() == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return server.RequestCount() == 3; }));
     EXPECT_TRUE(RawHttpExchange(server.port(), {RawGet("/other")}).ends_with("other"));
-    EXPECT_TRUE(WaitFor([&] { return server.ClosedCount() >= 1; }));
-    EXPECT_EQ(server.ClosedCount(), 1u);  // the held links are still open
+    const std::string sig = RawHttpExchange(server.port(), {RawGet("/app.pkg.sig")});
+    EXPECT_TRUE(sig.ends_with("sig")) << "/app.pkg.sig is not held by the hold of /app.pkg: " << sig;
+    EXPECT_TRUE(WaitFor([&] { return server.ClosedCount() >= 2; }));
+    EXPECT_EQ(server.ClosedCount(), 2u);  // the held links are still open
     server.Release("/files/");
+    server.Release("/app.pkg");
     first.join();
     second.join();
+    third.join();
     EXPECT_TRUE(a.ends_with("a")) << a;
     EXPECT_TRUE(b.ends_with("b")) << b;
+    EXPECT_TRUE(pkg.ends_with("pkg")) << pkg;
 }
 
 // A hold with a guard lets go of its requests once the guard has passed,
-// and a stop lets go of one without a guard at once.
+// the guard of the innermost held folder above a path too, whatever an outer
+// one says; and a stop lets go of one without a guard at once.
 TEST(LoopbackHttpServer, AHoldEndsAtItsGuardOrTheStop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            zt::testing::HangWatchdog watchdog("a stop with a held request");
+            // Longer than an exchange's read bound, so a request held for good
+            // fails with its own text rather than the watchdog's.
+            zt::testing::HangWatchdog watchdog("a held request that its guard or the stop lets go",
+                                               2 * zt::testing::LoopbackWait);
+            auto fail = [](int code, const std::string& what) {
+                std::fprintf(stderr, "%s\n", what.c_str());
+                std::_Exit(code);
+            };
             LoopbackHttpServer server;
             server.Answer("/guarded", "guarded");
+            server.Answer("/site/data/x", "inner");
             server.Answer("/held", "held");
             server.Hold("/guarded", 0.05);
+            server.Hold("/site/");
+            server.Hold("/site/data/", 0.05);
             server.Hold("/held");
-            if (!RawHttpExchange(server.port(), {RawGet("/guarded")}).ends_with("guarded")) std::_Exit(10);
+            if (!RawHttpExchange(server.port(), {RawGet("/guarded")}).ends_with("guarded"))
+                fail(10, "the guard did not let /guarded go");
+            watchdog.Progress();
+            // Held for good were /site/ taken for it: the exchange's read bound ends that.
+            const std::string inner = RawHttpExchange(server.port(), {RawGet("/site/data/x")});
+            if (!inner.ends_with("inner"))
+                fail(11, "the guard of /site/data/ did not let /site/data/x go: " + inner);
             watchdog.Progress();
             std::thread caller([&] { RawHttpExchange(server.port(), {RawGet("/held")}); });
-            if (!WaitFor([&] { return server.RequestCount() == 2; })) std::_Exit(11);
+            if (!WaitFor([&] { return server.RequestCount() == 3; })) fail(12, "the held request never came");
             server.Stop();
             caller.join();
-            std::_Exit(server.ClosedCount() == 2 ? 0 : 12);
+            if (server.ClosedCount() != 3) fail(13, "the stop left a held link open");
+            std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// A path takes its own route, else that of the innermost folder above it:
+// never a route that its name merely begins with (a 404, as from a file
+// server), nor an outer folder's where an inner one is routed.
+TEST(LoopbackHttpServer, APathTakesItsOwnRouteOrTheInnermostFolderAboveIt) {
+    LoopbackHttpServer server;
+    server.Answer("/data/a", "data a");
+    server.Answer("/site/", "site");
+    server.Answer("/site/data/", "site data");
+    struct Row {
+        const char* path;
+        const char* statusLine;
+        const char* body;
+    };
+    const Row rows[] = {
+        {"/data/a", "HTTP/1.1 200", "data a"},
+        {"/data/ab", "HTTP/1.1 404", "not found"},
+        {"/data/a/b", "HTTP/1.1 404", "not found"},
+        {"/site/x", "HTTP/1.1 200", "site"},
+        {"/site/data/x", "HTTP/1.1 200", "site data"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const std::string reply = RawHttpExchange(server.port(), {RawGet(row.path)});
+        EXPECT_TRUE(reply.starts_with(row.statusLine)) << reply;
+        EXPECT_TRUE(reply.ends_with(std::string("\r\n\r\n") + row.body)) << reply;
+    }
 }
 
 // A client that starts reading late, long after the sockets filled, gets

@@ -114,10 +114,8 @@ bool HttpHeaderReader::Line(std::string_view line) {
     if (Refused()) return false;
     long redirects = 0;
     long code = 0;
-    if (easy_) {
-        curl_easy_getinfo(easy_, CURLINFO_REDIRECT_COUNT, &redirects);
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
-    }
+    curl_easy_getinfo(easy_, CURLINFO_REDIRECT_COUNT, &redirects);
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &code);
     // libcurl moves its count only once it goes on to the next answer.
     if (final_) return redirects == redirects_ || RefuseNow("libcurl went on to another answer after it");
     if (followed_) {
@@ -232,7 +230,7 @@ void HttpHeaderReader::StartAnswer(std::string_view statusLine, long code) {
     }
     // Only a link of frames gives libcurl the status as a pseudo-header.
     curl_header* pseudo = nullptr;
-    framedLink_ = easy_ && curl_easy_header(easy_, ":status", 0, CURLH_PSEUDO, -1, &pseudo) == CURLHE_OK;
+    framedLink_ = curl_easy_header(easy_, ":status", 0, CURLH_PSEUDO, -1, &pseudo) == CURLHE_OK;
 }
 
 void HttpHeaderReader::EndBlock() {

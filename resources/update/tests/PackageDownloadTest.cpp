@@ -320,8 +320,9 @@ TEST_P(ScriptedSiteTest, EndsWithTheSitesPackageOrTheDialog) {
 }
 
 // The body ended by the close: the first `bytes` of the package.
-Reply CloseEnded(const std::string& package, const std::string& validators, size_t bytes) {
-    return Raw("HTTP/1.1 200 OK\r\n" + validators + "Connection: close\r\n\r\n" + package.substr(0, bytes));
+Reply CloseEnded(const std::string& package, const std::string& validators, size_t bytes,
+                 const std::string& statusLine = "HTTP/1.1 200 OK") {
+    return Raw(statusLine + "\r\n" + validators + "Connection: close\r\n\r\n" + package.substr(0, bytes));
 }
 
 // How the loopback site refuses a range at or past the package's end.
@@ -329,6 +330,21 @@ Reply RefusedFrom(const std::string& package) {
     Reply reply{416, {}};
     reply.contentRange = "bytes */" + std::to_string(package.size());
     return reply;
+}
+
+// A site whose first answer, under `statusLine` and with the ETag, the close
+// ends after `bytes` of the package; a range from there gets the rest, or
+// 416 from the end.
+decltype(SiteCase::answer) ClosedAfter(std::string statusLine, size_t bytes) {
+    return [statusLine, bytes](const std::string& package, const std::string& etag, const Request& request, int) {
+        const size_t from = RangeStart(request);
+        if (from == 0) return CloseEnded(package, "ETag: " + etag + "\r\n", bytes, statusLine);
+        if (from >= package.size()) return RefusedFrom(package);
+        Reply reply{206, package.substr(from)};
+        reply.contentRange = ContentRange(from, package);
+        reply.headers = {{"ETag", etag}};
+        return reply;
+    };
 }
 
 // Bodies without Content-Length: in chunks, or ended by the close.
@@ -388,7 +404,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& package, const std::string&, const Request&, int) {
                      return CloseEnded(package, "", package.size());
                  },
-                 false, {0}, 10 * Chunk}),
+                 false, {0}, 10 * Chunk},
+        // A status line's label frames no body: on this link, a body
+        // without a length is ended by the close, and confirmed as one.
+        SiteCase{"AnHttp2LabelEndedByTheClose", 0, ClosedAfter("HTTP/2 200", 10 * Chunk), true, {0, 10}},
+        SiteCase{"AnHttp2LabelCutByTheClose", 0, ClosedAfter("HTTP/2 200", 50000), true, {0, 50000}, 0, {}, 1},
+        SiteCase{"AnHttp10AnswerCutByTheClose", 0, ClosedAfter("HTTP/1.0 200 OK", 50000), true, {0, 50000}, 0, {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A limit on the size of any file the process writes, with its signal
@@ -893,6 +914,25 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
         return text;
     };
     const std::string etagLine = "ETag: " + etag + "\r\n";
+    const std::string lengthLine = "Content-Length: " + length + "\r\n";
+    // The package's sound answer, as raw bytes to put after others.
+    const std::string sound = raw("200 OK", etagLine + lengthLine, package).raw;
+    const std::string oddLine = "\rX-Odd: y\r\n";
+    // Larger than what the engine request holds before its transfer waits.
+    const std::string large(300000, '#');
+    const std::string largeLength = "Content-Length: " + std::to_string(large.size()) + "\r\n";
+    // A redirect back to the package as real servers send one: the link kept
+    // open and a body in chunks with `trailers`, which libcurl reads before
+    // it follows.
+    auto keptOpen = [](const std::string& trailers) {
+        return Raw("HTTP/1.1 302 Found\r\nLocation: /app.pkg\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                   Chunked("<a href=\"/app.pkg\">moved</a>", true) + "0\r\n" + trailers + "\r\n");
+    };
+    // What the dialog follows: the engine request's refusal, or the status read.
+    const char* refused = "the download failed: the server's answer cannot be read as it was sent: ";
+    // A guard only: a row that waits for an answer ends in 5 s with another
+    // failure than its own, which the row's check reports.
+    engine::HttpRequest::headerTimeout = 5.0;
     struct Case {
         const char* what;
         size_t storedChunks;
@@ -903,6 +943,8 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
         bool installs;
         size_t positionAfter = 0;  // in bytes, after the dialog
         size_t nextFrom = 0;       // in chunks, the next launch's first ask
+        // When set, the one warning the dialog follows contains it.
+        const char* failure = nullptr;
     };
     const Case cases[] = {
         {"a 200 with Transfer-Encoding folded onto chunked", 0,
@@ -1012,6 +1054,120 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
              return raw("302 Found", "Location: /app.pkg\r\nContent-Length: 0\r\n" + linesOf(past), "");
          },
          {0, 0}, true},
+        // libcurl ends a block at any line that begins with CR, and takes
+        // what follows for the body.
+        {"a line that begins with CR, then more lines", 0,
+         [=](size_t, int) { return raw("200 OK", etagLine + lengthLine + oddLine + "X-After: 1\r\n", package); }, {0},
+         false, 0, 0, refused},
+        {"two lengths, then a line of CR CR LF", 0,
+         [=](size_t, int) {
+             return raw("200 OK", etagLine + "Content-Length: 1000\r\n" + lengthLine + "\r\r\n", package);
+         },
+         {0}, false, 0, 0, refused},
+        {"a resume with a line that begins with CR", 3,
+         [=](size_t from, int) {
+             if (from == 0) return whole();
+             return raw("206 Partial Content",
+                        etagLine + "Content-Range: " + ContentRange(from, package) + "\r\nContent-Length: " +
+                            std::to_string(package.size() - from) + "\r\n" + oddLine + "X-After: 1\r\n",
+                        package.substr(from));
+         },
+         {3}, false, part, 3, refused},
+        {"a followed 302, then a line that begins with CR", 0,
+         [=](size_t, int call) {
+             if (call > 1) return whole();
+             return raw("302 Found", "Location: /app.pkg\r\n" + oddLine + "Content-Length: 0\r\n", "");
+         },
+         {0}, false, 0, 0, refused},
+        // libcurl takes a 101 nobody asked for as the answer, and a
+        // lower-case status line as a 200.
+        {"a 101 nobody asked for, then the package", 0,
+         [=](size_t, int) {
+             return Raw("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\nConnection: Upgrade\r\n\r\n" + sound);
+         },
+         {0}, false, 0, 0, refused},
+        {"the package under a lower-case status line", 0,
+         [=](size_t, int) {
+             return Raw("http/1.1 200 OK\r\n" + etagLine + lengthLine + "Connection: close\r\n\r\n" + package);
+         },
+         {0}, false, 0, 0, refused},
+        {"a 302 with a lower-case status line", 0,
+         [=](size_t, int call) {
+             if (call > 1) return whole();
+             return Raw("http/1.1 302 Found\r\nLocation: /app.pkg\r\nContent-Length: 8\r\n"
+                        "Connection: close\r\n\r\nredirect");
+         },
+         {0}, false, 0, 0, refused},
+        // An interim answer's lines refuse nothing; the final one's do.
+        {"a 103, then the package with lengths that disagree", 0,
+         [=](size_t, int) {
+             return Raw("HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n" +
+                        raw("200 OK", etagLine + "Content-Length: 1000\r\n" + lengthLine, package).raw);
+         },
+         {0}, false, 0, 0, refused},
+        {"content-length lines in lower case that disagree", 0,
+         [=](size_t, int) {
+             return raw("200 OK", etagLine + "content-length: 1000\r\ncontent-length: " + length + "\r\n", package);
+         },
+         {0}, false, 0, 0, refused},
+        {"lines that end in LF with lengths that disagree", 0,
+         [=](size_t, int) {
+             return Raw("HTTP/1.1 200 OK\nETag: " + etag + "\nContent-Length: 1000\nContent-Length: " + length +
+                        "\nConnection: close\n\n" + package);
+         },
+         {0}, false, 0, 0, refused},
+        // A kept-open redirect's trailers start no answer and fill no header.
+        {"a kept-open 302 to a 404, its trailer like a status", 0,
+         [=](size_t, int call) { return call > 1 ? Reply{404, "not found"} : keptOpen("X-Check: 200\r\n"); }, {0, 0},
+         false, 0, 0, "the download failed: status 404"},
+        // A Location libcurl finds empty is followed nowhere, and a 3xx
+        // without one neither: the 3xx is the answer, and no package.
+        {"a 302 whose Location is a vertical tab, with a large body", 0,
+         [=](size_t, int call) {
+             return call > 1 ? whole() : raw("302 Found", "Location: \v\r\n" + largeLength, large);
+         },
+         {0}, false, 0, 0, "the download failed: the site answered status 302"},
+        {"a followed 302, then a 300 without a Location", 0,
+         [=](size_t, int call) {
+             return call > 1 ? raw("300 Multiple Choices", largeLength, large)
+                             : raw("302 Found", "Location: /app.pkg\r\nContent-Length: 0\r\n", "");
+         },
+         {0, 0}, false, 0, 0, "the download failed: the site answered status 300"},
+        // Read as sent.
+        {"a kept-open 302 whose trailer is a status of 1, then the package", 0,
+         [=](size_t, int call) { return call > 1 ? whole() : keptOpen("X-Check: 1\r\n"); }, {0, 0}, true},
+        {"a kept-open 302 whose trailers say a length, then the package", 0,
+         [=](size_t, int call) { return call > 1 ? whole() : keptOpen("X-Check: 1\r\nContent-Length: 5\r\n"); },
+         {0, 0}, true},
+        {"a kept-open 302 whose trailer is named like a status line, then the package", 0,
+         [=](size_t, int call) { return call > 1 ? whole() : keptOpen("HTTP/1.1: x\r\n"); }, {0, 0}, true},
+        {"a kept-open 302 with a body of a length, then the package", 0,
+         [=](size_t, int call) {
+             if (call > 1) return whole();
+             return Raw("HTTP/1.1 302 Found\r\nLocation: /app.pkg\r\nContent-Length: 5\r\n\r\nmoved");
+         },
+         {0, 0}, true},
+        // A followed redirect's lines refuse nothing.
+        {"a followed 302 with two lengths, then the package", 0,
+         [=](size_t, int call) {
+             if (call > 1) return whole();
+             return raw("302 Found", "Location: /app.pkg\r\nContent-Length: 0\r\nContent-Length: 7\r\n", "");
+         },
+         {0, 0}, true},
+        {"a 100, then the package", 0, [=](size_t, int) { return Raw("HTTP/1.1 100 Continue\r\n\r\n" + sound); }, {0},
+         true},
+        {"a 103 with a Location, then the package", 0,
+         [=](size_t, int) {
+             return Raw("HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\nLocation: /elsewhere\r\n\r\n" +
+                        sound);
+         },
+         {0}, true},
+        {"the package with lines that end in LF", 0,
+         [=](size_t, int) {
+             return Raw("HTTP/1.1 200 OK\nETag: " + etag + "\nContent-Length: " + length + "\nConnection: close\n\n" +
+                        package);
+         },
+         {0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1038,11 +1194,16 @@ TEST_F(PackageDownloadTest, AnAnswerReadTwoWaysIsNeverThePackage) {
             continue;
         }
         ExpectNothingInstalled();
+        if (c.failure) {
+            EXPECT_EQ(log.Count(engine::LogType::Warning, c.failure), 1);
+        }
         EXPECT_EQ(StoredPosition(), static_cast<int>(c.positionAfter));
         EXPECT_EQ(LocalFileAt(PackagePath()), c.positionAfter > 0 ? package.substr(0, c.positionAfter) : "<missing>");
         EXPECT_EQ(engine::PlayerPrefs::GetString(UpdateAppController::get_strValidatorName()), c.nextFrom > 0 ? etag : "");
 
-        // The next launch, answered plain.
+        // The next launch, answered plain; a launch that wrongly installed
+        // does not end its wait at once.
+        engine::Application::ResetForTest();
         ui->updateDialog->gameObject()->SetActive(false);
         server.Remove("/app.pkg");
         WriteBytes(siteRoot() / "app.pkg", package);

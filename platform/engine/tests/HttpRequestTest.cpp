@@ -150,7 +150,9 @@ TEST_F(HttpRequestTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsRefusedBef
             } catch (const engine::HttpException& refused) {
                 EXPECT_EQ(refused.StatusCode(), answer.body ? answer.status : 0);
                 EXPECT_EQ(refused.ContentRange(), "");
-                if (!answer.body) EXPECT_EQ(refused.what(), zt::testing::RefusalPrefix + answer.why);
+                if (!answer.body) {
+                    EXPECT_EQ(refused.what(), zt::testing::RefusalPrefix + answer.why);
+                }
             }
             continue;
         }

@@ -104,10 +104,11 @@ TEST_F(WWWTest, AnAnswerWhoseLinesCouldFrameItsBodyOtherwiseIsAnError) {
         ASSERT_TRUE(PumpUntil([&] { return www.isDone(); }));
         if (answer.body) {
             // An error status is its own status text.
-            if (answer.status >= 400)
+            if (answer.status >= 400) {
                 EXPECT_TRUE(www.error().starts_with(std::to_string(answer.status) + " ")) << www.error();
-            else
+            } else {
                 EXPECT_EQ(www.error(), "");
+            }
             EXPECT_EQ(www.responseCode(), answer.status);
             EXPECT_TRUE(www.text() == *answer.body) << www.text().size() << " bytes";
         } else {

@@ -103,6 +103,11 @@ std::vector<RawAnswer> RawAnswers(const Targets& to) {
          std::nullopt, 0, "its Content-Length line comes past the cap of 256 header lines"},
         {"a Transfer-Encoding past the cap of header lines", Ok(Filler() + chunked, Chunked(body)),
          std::nullopt, 0, "its Transfer-Encoding line comes past the cap of 256 header lines"},
+        // libcurl undoes any transfer coding, asked or not.
+        {"a transfer coding before chunked", Ok("Transfer-Encoding: gzip, chunked\r\n", Chunked(body)), std::nullopt, 0,
+         "its Transfer-Encoding names gzip"},
+        {"a transfer coding of a body the close ends", Ok("Transfer-Encoding: deflate\r\n", body), std::nullopt, 0,
+         "its Transfer-Encoding names deflate"},
         // A name that ends in white space is no name libcurl matches.
         {"white space before the colon of Content-Length", Ok("Content-Length : 4000\r\n", body),
          std::nullopt, 0, "it has white space before the colon of Content-Length"},

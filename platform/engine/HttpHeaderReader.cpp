@@ -184,6 +184,7 @@ void HttpHeaderReader::HeaderLine(std::string_view line) {
         if (overCap) Problem("its " + std::string(name) + " line comes past the cap of " + std::to_string(MaxLines) +
                              " header lines");
         else if (SameName(name, "Content-Length")) ReadLength(value);
+        else ReadCodings(value);
     }
     if (overCap) {
         Drop(name);
@@ -268,6 +269,15 @@ void HttpHeaderReader::ReadLength(std::string_view value) {
         } else {
             length_ = length;
         }
+    });
+}
+
+void HttpHeaderReader::ReadCodings(std::string_view value) {
+    // libcurl undoes every transfer coding it is sent, asked or not: the body
+    // it hands over would not be the one sent.
+    ForEachElement(value, [this](std::string_view coding) {
+        if (!coding.empty() && !SameName(coding, "chunked"))
+            Problem("its Transfer-Encoding names " + std::string(coding));
     });
 }
 

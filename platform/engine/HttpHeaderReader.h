@@ -101,6 +101,7 @@ private:
     // What refuses the whole exchange at once.
     bool RefuseNow(const std::string& why);
     void ReadLength(std::string_view value);
+    void ReadCodings(std::string_view value);
 
     CURL* easy_ = nullptr;
     bool final_ = false;

@@ -334,6 +334,238 @@ void ReaderSeeds(const fs::path& scratch) {
     Seed("HeightmapFuzz", "three", Bytes{3, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 0xFF, 0xFF, 0xAA});
 }
 
+// An answer of HttpHeaderReaderFuzz's chain, in its encoding; each field is
+// an index into that target's table of the same name.
+struct HttpAnswerSeed {
+    enum Status : std::uint8_t {
+        S200, S404, S302, S301, S303, S307, S308, S300, S500, S204, S304, S206, S999, S101, S103
+    };
+    enum Label : std::uint8_t { Http11, Http10, NoReason, LowerCase, Http2 };
+    enum Ending : std::uint8_t { Crlf, Lf, Mixed, CrCrLfBlank };
+    enum Framing : std::uint8_t {
+        Length, Chunked, Longer, Shorter, ByClose, LengthTwice, LengthsDisagree, LengthList, ChunkedAndLength,
+        FoldedChunked, FoldedLength, ChunkedTwice, ChunkedOnSecondLine, GzipChunked, LowerChunked, SpacedLength
+    };
+    enum Connection : std::uint8_t { NoConnection, Close };
+    enum Location : std::uint8_t {
+        NoLocation, Relative, LowerName, NoSpace, Blank, SpaceBeforeColon, TwoLocations, FoldedLocation, NulFirst,
+        Absolute
+    };
+    // Blank's values, by target.
+    enum BlankValue : std::uint8_t { Empty, Spaces, VerticalTab };
+    // Where a followed Location leads, by target.
+    enum Target : std::uint8_t { Next, AfterNext, First, Itself };
+    enum Extra : std::uint8_t { After, CrFirst, VtFirst, FfFirst, SpaceFolded, TabFolded, NoColon, SpacedName, CrAlone,
+                                StatusLike };
+    enum Position : std::uint8_t { AfterStatus, AfterLocation, AfterFraming, AfterConnection };
+    enum Interim : std::uint8_t { I100, I102, I103, I150, I199, I101 };
+    enum InterimExtra : std::uint8_t { NoInterimExtra, LinkLine, BodyByte, InterimLocation };
+    enum Trailer : std::uint8_t { CheckStatus, CheckOne, TrailerLength, StatusNamed, StatusLine };
+
+    Status status = S200;
+    Label label = Http11;
+    Ending ending = Crlf;
+    Framing framing = Length;
+    std::uint8_t delta = 0;
+    // Body bytes: length * {1, 7, 61, 257}[scale].
+    std::uint8_t length = 40;
+    std::uint8_t scale = 0;
+    // Pieces of 1 + (chunk & 63) times {1, 16, 256, 1024}[chunk >> 6]; style: upper case, extension, zeros.
+    std::uint8_t chunk = 9;
+    std::uint8_t chunkStyle = 0;
+    Connection connection = Close;
+    Location location = NoLocation;
+    std::uint8_t target = Next;
+    std::vector<std::pair<Extra, Position>> extras;
+    std::vector<std::pair<Interim, InterimExtra>> interims;
+    std::vector<Trailer> trailers;
+
+    Bytes Encode() const {
+        // The target reads each count as b % 4.
+        if (extras.size() > 3 || interims.size() > 3 || trailers.size() > 3)
+            throw std::runtime_error("an answer seed of more than three extras, interims or trailers");
+        Bytes out = {status, label, ending, framing, delta, length,
+                     scale, chunk, chunkStyle, connection, location, target};
+        out.push_back(static_cast<std::uint8_t>(extras.size()));
+        for (const auto& [kind, at] : extras) out.insert(out.end(), {kind, at});
+        out.push_back(static_cast<std::uint8_t>(interims.size()));
+        for (const auto& [code, extra] : interims) out.insert(out.end(), {code, extra});
+        out.push_back(static_cast<std::uint8_t>(trailers.size()));
+        out.insert(out.end(), trailers.begin(), trailers.end());
+        return out;
+    }
+};
+
+Bytes HttpChain(const std::vector<HttpAnswerSeed>& answers) {
+    Bytes out = {static_cast<std::uint8_t>(answers.size() - 1)};
+    for (const HttpAnswerSeed& answer : answers) out = Cat(out, answer.Encode());
+    return out;
+}
+
+// Chains of answers as real servers send them and as the odd ones do, among
+// them the kinds of the raw-answer table the readers' tests go through.
+void HttpAnswerSeeds() {
+    using A = HttpAnswerSeed;
+    auto seed = [](const std::string& name, const std::vector<A>& chain) {
+        Seed("HttpHeaderReaderFuzz", name, HttpChain(chain));
+    };
+    A redirect;
+    redirect.status = A::S302;
+    redirect.location = A::Relative;
+    A keptOpen = redirect;
+    keptOpen.connection = A::NoConnection;
+    keptOpen.framing = A::Chunked;
+    keptOpen.length = 20;
+    A ok;
+    A missing;
+    missing.status = A::S404;
+    missing.length = 9;
+
+    A toMissing = keptOpen;
+    toMissing.trailers = {A::CheckStatus};
+    seed("kept-open-302-to-404-trailer-like-a-status", {toMissing, missing});
+    A lengthTrailer = keptOpen;
+    lengthTrailer.trailers = {A::CheckOne, A::TrailerLength};
+    seed("kept-open-302-trailers-say-a-length", {lengthTrailer, ok});
+    A named = keptOpen;
+    named.trailers = {A::StatusNamed, A::StatusLine};
+    seed("kept-open-302-trailers-named-like-status-lines", {named, ok});
+    A lengthBody = redirect;
+    lengthBody.connection = A::NoConnection;
+    lengthBody.length = 5;
+    seed("kept-open-302-body-of-a-length", {lengthBody, ok});
+
+    A switching = ok;
+    switching.interims = {{A::I101, A::NoInterimExtra}};
+    switching.scale = 3;
+    seed("101-then-200", {switching});
+    A lower = missing;
+    lower.label = A::LowerCase;
+    seed("lower-case-404", {lower});
+    A lowerRedirect = redirect;
+    lowerRedirect.label = A::LowerCase;
+    lowerRedirect.length = 8;
+    seed("lower-case-302", {lowerRedirect, ok});
+    A verticalTab = redirect;
+    verticalTab.location = A::Blank;
+    verticalTab.target = A::VerticalTab;
+    verticalTab.length = 200;
+    verticalTab.scale = 3;
+    seed("302-location-vertical-tab-large-body", {verticalTab});
+    A empty = verticalTab;
+    empty.target = A::Empty;
+    seed("302-location-empty-large-body", {empty});
+    A crAfterLocation = redirect;
+    crAfterLocation.length = 0;
+    crAfterLocation.extras = {{A::CrFirst, A::AfterLocation}};
+    seed("302-location-then-cr-line-then-length", {crAfterLocation, ok});
+    A crAfterLength = ok;
+    crAfterLength.extras = {{A::CrFirst, A::AfterFraming}, {A::After, A::AfterFraming}};
+    seed("length-then-cr-line-then-more", {crAfterLength});
+    A interims = ok;
+    interims.interims = {{A::I100, A::NoInterimExtra}, {A::I103, A::LinkLine}};
+    seed("100-and-103-before-200", {interims});
+    A http2 = ok;
+    http2.label = A::Http2;
+    http2.framing = A::ByClose;
+    seed("http2-label-no-length", {http2});
+
+    A disagree = ok;
+    disagree.framing = A::LengthsDisagree;
+    disagree.delta = 9;
+    seed("two-lengths-disagree", {disagree});
+    A disagreeLf = disagree;
+    disagreeLf.ending = A::Lf;
+    seed("lf-two-lengths-disagree", {disagreeLf});
+    A twice = ok;
+    twice.framing = A::LengthTwice;
+    seed("same-length-twice", {twice});
+    A list = ok;
+    list.framing = A::LengthList;
+    seed("length-list-of-one-value", {list});
+    A foldedChunked = ok;
+    foldedChunked.framing = A::FoldedChunked;
+    seed("transfer-encoding-folded-onto-chunked", {foldedChunked});
+    A foldedLength = ok;
+    foldedLength.framing = A::FoldedLength;
+    seed("content-length-folded", {foldedLength});
+    A secondLine = ok;
+    secondLine.framing = A::ChunkedOnSecondLine;
+    seed("chunked-named-on-a-second-line", {secondLine});
+    A both = ok;
+    both.framing = A::ChunkedAndLength;
+    seed("chunked-and-a-length", {both});
+    A crCrLf = ok;
+    crCrLf.ending = A::CrCrLfBlank;
+    seed("block-ended-by-cr-cr-lf", {crCrLf});
+    A http10 = ok;
+    http10.label = A::Http10;
+    http10.framing = A::ByClose;
+    seed("http10-ended-by-the-close", {http10});
+    A notModified = redirect;
+    notModified.status = A::S304;
+    seed("followed-304", {notModified, ok});
+    A spacedLocation = redirect;
+    spacedLocation.location = A::SpaceBeforeColon;
+    seed("302-space-before-colon-of-location", {spacedLocation, ok});
+    A folded = ok;
+    folded.extras = {{A::After, A::AfterConnection}, {A::SpaceFolded, A::AfterConnection}};
+    seed("a-folded-line-of-another-header", {folded});
+    A withBody = ok;
+    withBody.interims = {{A::I100, A::BodyByte}};
+    seed("interim-with-a-body", {withBody});
+    // libcurl fails the transfer on a line without a colon; the reader refuses nothing for it.
+    A noColon = ok;
+    noColon.extras = {{A::NoColon, A::AfterStatus}, {A::StatusLike, A::AfterFraming}};
+    seed("header-lines-without-a-colon", {noColon});
+    A loop = redirect;
+    loop.target = A::First;
+    loop.length = 0;
+    seed("redirect-loop", {loop});
+
+    // Plain chains: each ends with its final answer's status and body.
+    A movedLf = keptOpen;
+    movedLf.status = A::S301;
+    movedLf.ending = A::Lf;
+    movedLf.trailers = {A::StatusNamed};
+    A temporary = redirect;
+    temporary.status = A::S307;
+    temporary.location = A::Absolute;
+    temporary.interims = {{A::I100, A::InterimLocation}};
+    A permanent = keptOpen;
+    permanent.status = A::S308;
+    permanent.ending = A::Mixed;
+    permanent.chunkStyle = 7;
+    permanent.location = A::LowerName;
+    A last = ok;
+    last.framing = A::Chunked;
+    last.length = 150;
+    last.scale = 2;
+    last.chunk = 0x80 | 3;
+    last.trailers = {A::CheckStatus, A::StatusNamed};
+    last.extras = {{A::VtFirst, A::AfterStatus}, {A::FfFirst, A::AfterFraming}, {A::SpacedName, A::AfterConnection}};
+    seed("plain-chain-of-redirects", {movedLf, temporary, permanent, last});
+    A partial = ok;
+    partial.status = A::S206;
+    partial.framing = A::Shorter;
+    partial.delta = 4;
+    partial.label = A::NoReason;
+    seed("plain-206-shorter-length", {partial});
+    A odd = missing;
+    odd.status = A::S999;
+    odd.extras = {{A::SpacedName, A::AfterStatus}};
+    seed("plain-999", {odd});
+    A noContent = ok;
+    noContent.status = A::S204;
+    noContent.framing = A::Chunked;
+    seed("plain-204-chunked", {noContent});
+
+    // One literal answer, the encoding's other way.
+    const std::string literal = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
+    Seed("HttpHeaderReaderFuzz", "literal-200",
+         Cat(Cat({0, 15}, Le16(static_cast<std::uint16_t>(literal.size()))), Bytes(literal.begin(), literal.end())));
+}
+
 // One seed per server message the game binds, a record of the type it is
 // bound to with every field set. Ids and counts of 1 pass the handlers'
 // range checks, so the mutations start from a message a handler takes in.
@@ -363,6 +595,7 @@ int main(int argc, char** argv) {
         BundleSeeds();
         TextSeeds(scratch);
         ReaderSeeds(scratch);
+        HttpAnswerSeeds();
         ServerMessageSeeds();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zt_fuzz_seeds: %s\n", error.what());

@@ -27,11 +27,7 @@
 //   an extension, bit 2 leading zeros), connection, location, target, then
 //   a count (b % 4) of extra lines (kind, position), of interim blocks
 //   before the answer (code, extra line) and of trailers (kind).
-#include <arpa/inet.h>
 #include <curl/curl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -502,28 +498,14 @@ public:
     }
     uint16_t Port() const { return server_.port(); }
 
-    // Waits until the server is done with every link of the fetch and has
-    // joined the threads that served them (a new link's accept joins them),
-    // so that none of them frees what this input allocated while the next
-    // input runs, or while libFuzzer counts this one's leaks.
-    void Settle() {
+    // Waits until the server has closed every link of the fetch: a thread
+    // still serving one would free what this input allocated while the next
+    // input runs, or while libFuzzer counts this one's leaks, and be taken
+    // for a leak.
+    void Settle() const {
         const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        auto waitFor = [&guard](auto condition) {
-            while (!condition() && std::chrono::steady_clock::now() < guard)
-                std::this_thread::sleep_for(std::chrono::microseconds(50));
-        };
-        auto closed = [this] { return server_.ClosedCount() == server_.ConnectionCount(); };
-        waitFor(closed);
-        const size_t before = server_.ConnectionCount();
-        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (probe < 0) return;
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(Port());
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        const bool linked = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(probe);
-        if (linked) waitFor([&] { return server_.ConnectionCount() > before && closed(); });
+        while (server_.ClosedCount() != server_.ConnectionCount() && std::chrono::steady_clock::now() < guard)
+            std::this_thread::yield();
     }
 
 private:

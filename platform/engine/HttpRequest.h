@@ -35,8 +35,8 @@ public:
     // (redirects followed, at most MaxRedirects), its body still to come;
     // throws HttpException when no answer came in time or the status is an
     // error (400 or more), with that status and Content-Range, and with
-    // status 0 when the answer is refused because its headers could frame
-    // the body otherwise than libcurl reads it (see HttpHeaderReader).
+    // status 0 when the answer is refused because libcurl could read its
+    // lines otherwise than they say (see HttpHeaderReader).
     std::unique_ptr<HttpResponse> GetResponse();
     const std::string& url() const { return url_; }
 

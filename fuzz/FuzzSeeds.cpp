@@ -24,6 +24,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "features/chat/NewChatPrivateContentController.h"
+#include "fuzz/HttpAnswerChain.h"
 #include "testing/ChatFixture.h"
 #include "platform/ios/JSONSerialization.h"
 #include "protocol/MessageCatalogue.h"
@@ -42,6 +43,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace chain = zt::fuzz::chain;
 using Bytes = std::vector<std::uint8_t>;
 
 fs::path root;
@@ -334,38 +336,27 @@ void ReaderSeeds(const fs::path& scratch) {
     Seed("HeightmapFuzz", "three", Bytes{3, 0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8, 0, 0xFF, 0xFF, 0xAA});
 }
 
-// An answer of HttpHeaderReaderFuzz's chain, in its encoding; each field is
-// an index into that target's table of the same name.
+// An answer of HttpHeaderReaderFuzz's chain, in its encoding
+// (fuzz/HttpAnswerChain.h).
 struct HttpAnswerSeed {
-    enum Status : std::uint8_t {
-        S200, S404, S302, S301, S303, S307, S308, S300, S500, S204, S304, S206, S999, S101, S103
-    };
-    enum Label : std::uint8_t { Http11, Http10, NoReason, LowerCase, Http2 };
-    enum Ending : std::uint8_t { Crlf, Lf, Mixed, CrCrLfBlank };
-    enum Framing : std::uint8_t {
-        Length, Chunked, Longer, Shorter, ByClose, LengthTwice, LengthsDisagree, LengthList, ChunkedAndLength,
-        FoldedChunked, FoldedLength, ChunkedTwice, ChunkedOnSecondLine, GzipChunked, LowerChunked, SpacedLength
-    };
-    enum Connection : std::uint8_t { NoConnection, Close };
-    enum Location : std::uint8_t {
-        NoLocation, Relative, LowerName, NoSpace, Blank, SpaceBeforeColon, TwoLocations, FoldedLocation, NulFirst,
-        Absolute
-    };
-    // Blank's values, by target.
-    enum BlankValue : std::uint8_t { Empty, Spaces, VerticalTab };
-    // Where a followed Location leads, by target.
-    enum Target : std::uint8_t { Next, AfterNext, First, Itself };
-    enum Extra : std::uint8_t { After, CrFirst, VtFirst, FfFirst, SpaceFolded, TabFolded, NoColon, SpacedName, CrAlone,
-                                StatusLike };
-    enum Position : std::uint8_t { AfterStatus, AfterLocation, AfterFraming, AfterConnection };
-    enum Interim : std::uint8_t { I100, I102, I103, I150, I199, I101 };
-    enum InterimExtra : std::uint8_t { NoInterimExtra, LinkLine, BodyByte, InterimLocation };
-    enum Trailer : std::uint8_t { CheckStatus, CheckOne, TrailerLength, StatusNamed, StatusLine };
+    using enum chain::StatusIndex;
+    using enum chain::Label;
+    using enum chain::Ending;
+    using enum chain::Framing;
+    using enum chain::Connection;
+    using enum chain::Location;
+    using enum chain::BlankValue;
+    using enum chain::Target;
+    using enum chain::Extra;
+    using enum chain::Position;
+    using enum chain::InterimCode;
+    using enum chain::InterimExtra;
+    using enum chain::Trailer;
 
-    Status status = S200;
-    Label label = Http11;
-    Ending ending = Crlf;
-    Framing framing = Length;
+    chain::StatusIndex status = S200;
+    chain::Label label = Http11;
+    chain::Ending ending = Crlf;
+    chain::Framing framing = Length;
     std::uint8_t delta = 0;
     // Body bytes: length * {1, 7, 61, 257}[scale].
     std::uint8_t length = 40;
@@ -373,12 +364,12 @@ struct HttpAnswerSeed {
     // Pieces of 1 + (chunk & 63) times {1, 16, 256, 1024}[chunk >> 6]; style: upper case, extension, zeros.
     std::uint8_t chunk = 9;
     std::uint8_t chunkStyle = 0;
-    Connection connection = Close;
-    Location location = NoLocation;
+    chain::Connection connection = Close;
+    chain::Location location = NoLocation;
     std::uint8_t target = Next;
-    std::vector<std::pair<Extra, Position>> extras;
-    std::vector<std::pair<Interim, InterimExtra>> interims;
-    std::vector<Trailer> trailers;
+    std::vector<std::pair<chain::Extra, chain::Position>> extras;
+    std::vector<std::pair<chain::InterimCode, chain::InterimExtra>> interims;
+    std::vector<chain::Trailer> trailers;
 
     Bytes Encode() const {
         // The target reads each count as b % 4.

@@ -43,6 +43,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/HttpAnswerChain.h"
 #include "platform/engine/HttpHeaderReader.h"
 #include "testing/LoopbackHttpServer.h"
 
@@ -51,6 +52,7 @@ namespace {
 using engine::HttpHeaderReader;
 using zt::fuzz::FuzzInput;
 using zt::testing::LoopbackHttpServer;
+using namespace zt::fuzz::chain;
 
 constexpr size_t MaxAnswers = 8;
 constexpr long MaxRedirects = 10;
@@ -59,88 +61,10 @@ constexpr size_t MaxLiteralBytes = 4096;
 // length longer than its body ends in milliseconds.
 constexpr long TransferGuardMs = 2000;
 
-constexpr int Statuses[] = {200, 404, 302, 301, 303, 307, 308, 300, 500, 204, 304, 206, 999, 101, 103};
-constexpr uint8_t LiteralAnswer = 15;
-constexpr size_t BodyScales[] = {1, 7, 61, 257};
-constexpr size_t PieceScales[] = {1, 16, 256, 1024};
-
-enum Label : uint8_t { Http11, Http10, NoReason, LowerCase, Http2, MixedCase, LeadingSpace, FourDigits, LabelKinds };
-// Mixed: CRLF and LF in turn; CrCrLfBlank: the block ends in CR CR LF;
-// BareCr: header lines end in a CR alone, which libcurl reads as one line.
-enum Ending : uint8_t { Crlf, Lf, Mixed, CrCrLfBlank, BareCr, EndingKinds };
-enum Framing : uint8_t {
-    Length,
-    Chunked,
-    Longer,
-    Shorter,
-    ByClose,
-    LengthTwice,
-    LengthsDisagree,
-    LengthList,
-    ChunkedAndLength,
-    FoldedChunked,
-    FoldedLength,
-    ChunkedTwice,
-    ChunkedOnSecondLine,
-    GzipChunked,
-    LowerChunked,
-    SpacedLength,
-    FramingKinds
-};
-enum Connection : uint8_t { NoConnection, Close, CloseOtherCase, KeepAlive, ConnectionKinds };
-enum Location : uint8_t {
-    NoLocation,
-    Relative,
-    LowerName,
-    NoSpace,
-    Blank,
-    SpaceBeforeColon,
-    TwoLocations,
-    FoldedLocation,
-    NulFirst,
-    Absolute,
-    TrailingSpace,
-    ContentLocation,
-    LocationKinds
-};
-constexpr const char* Blanks[] = {"", " ", "\v", "\f", "\t", " \v "};
-enum Extra : uint8_t {
-    After,
-    CrFirst,
-    VtFirst,
-    FfFirst,
-    SpaceFolded,
-    TabFolded,
-    NoColon,
-    SpacedName,
-    CrAlone,
-    StatusLike,
-    SpacedETag,
-    KeepAliveLine,
-    ExtraKinds
-};
-constexpr const char* ExtraLines[] = {"X-After: 1", "\rX-Odd: y", "\vX-Odd: y", "\fX-Odd: y", " folded", "\tfolded",
-                                      "garbage",    "X-Note : 1", "\r",       "HTTP/1.1 200 OK", "ETag : \"a\"",
-                                      "Connection: keep-alive"};
-enum Position : uint8_t { AfterStatus, AfterLocation, AfterFraming, AfterConnection, PositionKinds };
-constexpr int InterimCodes[] = {100, 102, 103, 150, 199, 101};
-enum InterimExtra : uint8_t { NoInterimExtra, LinkLine, BodyByte, InterimLocation, InterimExtraKinds };
-constexpr const char* Trailers[] = {"X-Check: 200",
-                                    "X-Check: 1",
-                                    "Content-Length: 5",
-                                    "HTTP/1.1: x",
-                                    "HTTP/1.1 500 Internal Server Error",
-                                    "Transfer-Encoding: chunked",
-                                    "Location: /0",
-                                    "X-Note: a"};
-
 template <class T, size_t N>
 constexpr size_t Kinds(const T (&)[N]) {
     return N;
 }
-// The status byte's sixteen values: the table, then the literal answer.
-static_assert(Kinds(Statuses) == LiteralAnswer);
-static_assert(Kinds(ExtraLines) == ExtraKinds);
 
 // One answer as sent, and what libcurl makes of it where it is plain.
 struct Answer {

@@ -1,8 +1,6 @@
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +9,6 @@
 #include "platform/engine/WWW.h"
 #include "platform/ios/HttpClient.h"
 #include "platform/ios/MainQueue.h"
-#include "testing/FrameStepper.h"
 #include "testing/LoopbackHttpServer.h"
 #include "testing/LoopbackWait.h"
 #include "testing/ScopedEnvironment.h"
@@ -55,17 +52,6 @@ protected:
         });
     }
 
-    // Runs frames until `done` holds, bounded in real time.
-    bool PumpFramesUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + zt::testing::LoopbackWait;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            frames.Step();
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
     LoopbackHttpServer proxy;
     const std::string proxyUrl = proxy.Url("");
     // libcurl reads either spelling; no exemption may send the site past the proxy.
@@ -74,7 +60,6 @@ protected:
     ScopedEnvironment lowerExempt{"no_proxy", nullptr};
     ScopedEnvironment upperExempt{"NO_PROXY", nullptr};
     const std::string url = std::string("https://") + Site + "/app.pkg";
-    zt::testing::FrameStepper frames;
 };
 
 TEST_F(ProxyConnectTest, EveryReaderFailsAsTheHandshakeBehindAProxysTunnel) {
@@ -96,7 +81,8 @@ TEST_F(ProxyConnectTest, EveryReaderFailsAsTheHandshakeBehindAProxysTunnel) {
         {"engine::WWW",
          [&]() -> std::optional<Outcome> {
              engine::WWW www(url);
-             if (!PumpFramesUntil([&] { return www.isDone(); })) return std::nullopt;
+             // A guard against a hang only: the handshake fails at once.
+             if (!www.WaitUntilDone(zt::testing::LoopbackWait.count() / 1000.0)) return std::nullopt;
              return Outcome{www.responseCode(), www.error(), www.text()};
          }},
         {"zt::iOS::HttpClient",
